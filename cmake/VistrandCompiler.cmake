@@ -1,0 +1,44 @@
+# Compiler settings shared by every target.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_CUDA_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
+endif()
+
+add_compile_options($<$<COMPILE_LANGUAGE:CXX,C>:-Wall> $<$<COMPILE_LANGUAGE:CXX,C>:-Wextra>)
+
+if(VISTRAND_SANITIZE)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX,C>:-fsanitize=address,undefined>
+                      $<$<COMPILE_LANGUAGE:CXX,C>:-fno-omit-frame-pointer>
+                      $<$<COMPILE_LANGUAGE:CXX,C>:-fno-sanitize-recover=undefined>)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# CUDA sources are built only where the toolkit is installed; the device
+# check at run time still picks the CPU when no usable GPU is present.
+find_program(VISTRAND_NVCC nvcc HINTS /usr/local/cuda/bin)
+if(VISTRAND_NVCC)
+  set(_vistrand_cuda_default ON)
+else()
+  set(_vistrand_cuda_default OFF)
+endif()
+option(VISTRAND_WITH_CUDA "Build the CUDA paths of the algorithm libraries" ${_vistrand_cuda_default})
+if(VISTRAND_WITH_CUDA)
+  if(NOT CMAKE_CUDA_COMPILER)
+    set(CMAKE_CUDA_COMPILER ${VISTRAND_NVCC})
+  endif()
+  include(CheckLanguage)
+  check_language(CUDA)
+  if(CMAKE_CUDA_COMPILER)
+    enable_language(CUDA)
+    set(VISTRAND_HAVE_CUDA ON)
+  else()
+    message(STATUS "nvcc found but not usable: CUDA paths are not built")
+    set(VISTRAND_HAVE_CUDA OFF)
+  endif()
+endif()

@@ -1,0 +1,115 @@
+# vistrand_library(NAME
+#     [QT]                      run moc/rcc/uic on the sources
+#     [STATIC]                  a static library instead of a shared one
+#     [SOURCES file...]         default: every source below the folder except tests/ and bench/
+#     [DEPS target...]          public link dependencies (the architecture)
+#     [PRIVATE_DEPS target...]  private link dependencies
+#     [TEST_MAIN gtest|qt|none] main() of the test program: plain GoogleTest (default),
+#                               GoogleTest inside a QApplication, or the tests bring their own
+#     [TEST_DEPS target...]     extra link dependencies of the test program
+#     [TEST_LABELS label...]    ctest labels of the tests (for example "network")
+#     [TEST_TIMEOUT seconds])   per-test time limit (default 120)
+#
+# Creates the library NAME from the folder's sources with a generated export
+# header <name>_export.h (macro <NAME>_EXPORT), the test program NAME_tests from
+# tests/*.cpp (each GoogleTest case is one ctest test) and the benchmark program
+# NAME_bench from bench/*.cpp.
+include(GenerateExportHeader)
+include(GoogleTest)
+
+set(VISTRAND_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen"
+    "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:detect_odr_violation=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "LSAN_OPTIONS=detect_leaks=0")
+
+function(vistrand_library NAME)
+  cmake_parse_arguments(ARG "QT;STATIC" "TEST_MAIN;TEST_TIMEOUT"
+                        "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT ARG_SOURCES)
+    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS
+         ${dir}/*.cpp ${dir}/*.c ${dir}/*.h ${dir}/*.hpp ${dir}/*.qrc ${dir}/*.ui)
+    list(FILTER ARG_SOURCES EXCLUDE REGEX "^${dir}/(tests|bench)/")
+    if(VISTRAND_HAVE_CUDA)
+      file(GLOB_RECURSE cuda_sources CONFIGURE_DEPENDS ${dir}/*.cu)
+      list(FILTER cuda_sources EXCLUDE REGEX "^${dir}/(tests|bench)/")
+      list(APPEND ARG_SOURCES ${cuda_sources})
+    endif()
+  endif()
+  if(ARG_STATIC)
+    add_library(${NAME} STATIC ${ARG_SOURCES})
+  else()
+    add_library(${NAME} SHARED ${ARG_SOURCES})
+  endif()
+  if(ARG_QT)
+    set_target_properties(${NAME} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON)
+  endif()
+  string(TOLOWER ${NAME} lower)
+  string(TOUPPER ${NAME} upper)
+  generate_export_header(${NAME} BASE_NAME ${upper}
+                         EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/export/${lower}_export.h)
+  target_include_directories(${NAME} PUBLIC ${dir} ${CMAKE_CURRENT_BINARY_DIR}/export)
+  target_link_libraries(${NAME} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+
+  if(VISTRAND_BUILD_TESTS AND EXISTS ${dir}/tests)
+    file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tests/*.cpp ${dir}/tests/*.h)
+    if(test_sources)
+      if(NOT ARG_TEST_MAIN)
+        set(ARG_TEST_MAIN gtest)
+      endif()
+      if(NOT ARG_TEST_TIMEOUT)
+        set(ARG_TEST_TIMEOUT 120)
+      endif()
+      add_executable(${NAME}_tests ${test_sources})
+      set_target_properties(${NAME}_tests PROPERTIES AUTOMOC ${ARG_QT})
+      target_include_directories(${NAME}_tests PRIVATE ${dir}/tests)
+      target_compile_definitions(${NAME}_tests PRIVATE
+          VISTRAND_TEST_DATA_DIR="${dir}/tests/data"
+          VISTRAND_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+      target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock)
+      if(ARG_TEST_MAIN STREQUAL "gtest")
+        target_link_libraries(${NAME}_tests PRIVATE GTest::gtest_main)
+      elseif(ARG_TEST_MAIN STREQUAL "qt")
+        target_link_libraries(${NAME}_tests PRIVATE VistrandQtTestMain)
+      endif()
+      gtest_discover_tests(${NAME}_tests
+          DISCOVERY_MODE PRE_TEST
+          DISCOVERY_TIMEOUT 60
+          TEST_PREFIX "${NAME}."
+          PROPERTIES ENVIRONMENT "${VISTRAND_TEST_ENVIRONMENT}"
+                     TIMEOUT ${ARG_TEST_TIMEOUT}
+                     LABELS "${NAME};${ARG_TEST_LABELS}")
+    endif()
+  endif()
+
+  if(VISTRAND_BUILD_BENCH AND EXISTS ${dir}/bench)
+    file(GLOB bench_sources CONFIGURE_DEPENDS ${dir}/bench/*.cpp ${dir}/bench/*.h)
+    if(bench_sources)
+      add_executable(${NAME}_bench ${bench_sources})
+      set_target_properties(${NAME}_bench PROPERTIES AUTOMOC ${ARG_QT})
+      target_link_libraries(${NAME}_bench PRIVATE ${NAME} ${ARG_TEST_DEPS} benchmark::benchmark)
+      if(NOT EXISTS ${dir}/bench/main.cpp)
+        target_link_libraries(${NAME}_bench PRIVATE benchmark::benchmark_main)
+      endif()
+    endif()
+  endif()
+endfunction()
+
+# Adds every direct child folder of ROOT that holds a CMakeLists.txt.
+function(vistrand_add_subdirectories ROOT)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/${ROOT}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# main() for GoogleTest programs that need a QApplication (widgets, queued
+# signals, timers). Runs offscreen unless the caller chose a platform.
+if(VISTRAND_BUILD_TESTS)
+  add_library(VistrandQtTestMain STATIC ${CMAKE_CURRENT_LIST_DIR}/testmain/qt_gtest_main.cpp)
+  target_link_libraries(VistrandQtTestMain PUBLIC Qt5::Widgets GTest::gtest)
+endif()
