@@ -97,7 +97,8 @@ public:
     bool ClosePrismDoc();
 
     // ---- reading
-    // Opens path as given (no extension added) and decodes header and footer.
+    // Opens path as given (no extension added) and decodes header and footer;
+    // a file opened by an earlier load is closed first.
     // False, with the document left empty, when the file is missing,
     // unreadable, shorter than a header, or its footer gain is not a number.
     bool LoadPrismDoc(const QString& path);

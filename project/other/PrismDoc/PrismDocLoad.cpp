@@ -52,6 +52,13 @@ NumberStatus textToDouble(const std::string& text, double& value)
 
 bool PrismDoc::LoadPrismDoc(const QString& path)
 {
+    // A file already open for reading gives way to the one asked for; a file
+    // being written keeps its header record, which is then decoded as it is.
+    if (file_ && file_->isReading())
+    {
+        file_->closeFile();
+        file_.reset();
+    }
     if (!file_)
     {
         const std::string localPath = path.toLocal8Bit().toStdString();
@@ -202,13 +209,19 @@ int64_t PrismDoc::ReadableFrameLength(int index) const
 
 bool PrismDoc::ReadFrame(int index, int* values)
 {
-    if (file_->frameBytes() == 0)
+    const uint64_t bytes = file_->frameBytes();
+    if (bytes == 0)
+        return true;
+    // A frame that starts behind the end of the file holds no values (this
+    // also keeps index x frame bytes far from 64-bit overflow).
+    const uint64_t dataBytes = file_->fileSize() > SPE::kHeaderSize ? file_->fileSize() - SPE::kHeaderSize : 0;
+    if (static_cast<uint64_t>(index) > dataBytes / bytes)
         return true;
     std::ifstream& in = file_->readHandle();
     in.clear();
     in.seekg(static_cast<std::streamoff>(file_->frameOffset(static_cast<uint64_t>(index))));
     if (in)
-        in.read(reinterpret_cast<char*>(values), static_cast<std::streamsize>(file_->frameBytes()));
+        in.read(reinterpret_cast<char*>(values), static_cast<std::streamsize>(bytes));
     const std::streamsize got = std::max<std::streamsize>(in.gcount(), 0);
     in.clear();
     // A trailing partial value of a truncated file stays 0.

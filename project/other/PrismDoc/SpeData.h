@@ -4,6 +4,7 @@
 // library; not thread-safe (a record belongs to one document).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <ostream>

@@ -106,7 +106,7 @@ TEST_F(DamagedSpe, HostileDimensionsDoNotAllocateBeyondTheFile)
         uint16_t width, height;
         int32_t frames;
     };
-    for (const Case c : {Case{65535, 65535, 1}, Case{65535, 65535, 0x7FFFFFFF}, Case{65535, 2, 3},
+    for (const Case c : {Case{65535, 65535, 1}, Case{65535, 65535, 0x7FFFFFFF}, Case{65535, 2, 3}, Case{6, 2, 0x7FFFFFFF},
                          Case{6, 4, -5}, Case{0, 0, 1000000}})
     {
         QByteArray bytes = good;
@@ -118,6 +118,11 @@ TEST_F(DamagedSpe, HostileDimensionsDoNotAllocateBeyondTheFile)
         if (uint64_t{c.width} * c.height * 4 > static_cast<uint64_t>(bytes.size()))
         {
             EXPECT_EQ(doc.GetFrameByIndex(0), nullptr);
+        }
+        if (c.frames == 0x7FFFFFFF && c.width == 6)
+        {
+            // the last announced frame lies far behind the end of the file
+            EXPECT_EQ(doc.GetDataVectorByIndex(c.frames - 1), std::vector<int>(2u * c.width, 0));
         }
         if (c.frames < 0)
         {

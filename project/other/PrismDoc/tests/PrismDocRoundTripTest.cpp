@@ -299,3 +299,15 @@ TEST_F(PrismDocRoundTrip, LoadingAMissingFileOrAFolderFailsAndLeavesTheDocumentE
     EXPECT_TRUE(doc.LoadPrismDoc(base("after.spe")));
     EXPECT_EQ(doc.GetDataVectorByIndex(0), pattern(3, 1, 0));
 }
+
+TEST_F(PrismDocRoundTrip, LoadingASecondFileReadsThatFileNotTheFirst)
+{
+    writeFile("one", 3, 1, 1);
+    writeFile("two", 5, 2, 2);
+    PrismDoc doc;
+    ASSERT_TRUE(doc.LoadPrismDoc(base("one.spe")));
+    ASSERT_TRUE(doc.LoadPrismDoc(base("two.spe")));
+    EXPECT_EQ(metaOf(doc).width, 5);
+    EXPECT_EQ(metaOf(doc).frameCount, 2);
+    EXPECT_EQ(doc.GetDataVectorByIndex(1), pattern(5, 2, 1));
+}
