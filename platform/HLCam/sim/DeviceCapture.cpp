@@ -96,9 +96,9 @@ int Device::Start(int triggerMode)
     abortPending_ = false;
     pendingTriggers_ = 0;
     latest_.reset();
+    queue_.clear();
     delivered_.reset();
     dataFrame_.reset();
-    latestSeq_ = deliveredSeq_ = 0;
     captureThread_ = std::thread([this] { CaptureLoop(); });
     return HLCAM_OK;
 }
@@ -120,6 +120,7 @@ int Device::Stop()
         worker.join();
     std::lock_guard<std::mutex> lock(frameMutex_);
     latest_.reset();
+    queue_.clear();
     delivered_.reset();
     dataFrame_.reset();
     return HLCAM_OK;
@@ -128,7 +129,7 @@ int Device::Stop()
 int Device::ClearBuffer()
 {
     std::lock_guard<std::mutex> lock(frameMutex_);
-    deliveredSeq_ = latestSeq_;
+    queue_.clear();
     pendingTriggers_ = 0;
     return HLCAM_OK;
 }
@@ -177,11 +178,15 @@ void Device::CaptureLoop()
         int mode;
         double interval;
         int delayUs;
+        size_t capacity;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            mode = state_->trigger.nTgrMode;
+            const HLCAM_TRIGGER_ATTR& t = state_->trigger;
+            mode = t.nTgrMode;
             interval = IntervalMsLocked();
-            delayUs = state_->trigger.nDelayTm;
+            delayUs = t.nDelayTm;
+            // The camera buffers its acquisition frames, and a whole triggered burst.
+            capacity = size_t(std::max(1, mode == 0 ? t.nBufferFrames : std::max(t.nBufferFrames, t.nFrames)));
         }
         // Wait until the next frame is due (free run) or triggered.
         {
@@ -248,7 +253,12 @@ void Device::CaptureLoop()
             if (stopRequested_ || shutdown_)
                 break;
             latest_ = frame;
-            ++latestSeq_;
+            queueCapacity_ = capacity;
+            queue_.push_back(frame);
+            while (queue_.size() > queueCapacity_) {
+                queue_.pop_front();
+                ++droppedFrames_;
+            }
             callback = callback_;
             context = callbackContext_;
         }
@@ -465,7 +475,7 @@ int Device::Wait(HLCAM_FRAME& frame, int timeoutMs)
             return HLCAM_ERR_ABORTED;
         if (!capturing_)
             return HLCAM_ERR_NOT_STARTED;
-        auto ready = [this] { return abortPending_ || !capturing_ || shutdown_ || latestSeq_ > deliveredSeq_; };
+        auto ready = [this] { return abortPending_ || !capturing_ || shutdown_ || !queue_.empty(); };
         ++waiters_;
         if (timeoutMs < 0)
             frameCv_.wait(lock, ready);
@@ -478,11 +488,11 @@ int Device::Wait(HLCAM_FRAME& frame, int timeoutMs)
         }
         if (shutdown_ || !capturing_)
             return HLCAM_ERR_ABORTED;
-        if (latestSeq_ <= deliveredSeq_)
+        if (queue_.empty())
             return HLCAM_ERR_TIMEOUT;
-        deliveredSeq_ = latestSeq_;
-        delivered_ = latest_;
-        f = latest_;
+        f = queue_.front();
+        queue_.pop_front();
+        delivered_ = f;
     }
     return Deliver(f, frame);
 }

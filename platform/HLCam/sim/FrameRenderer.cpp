@@ -164,8 +164,10 @@ void DrawTestImage(const RenderParams& p, cv::Mat& out)
 // A few particles drifting through the field (Brownian-looking, periodic).
 void DrawParticles(const RenderParams& p, const cv::Rect& sensorRect, cv::Mat& out)
 {
+    // Particles are part of the specimen: their signal follows exposure and gain.
     const double maxValue = double((1 << p.depth) - 1);
-    const double level = p.colour ? 0.15 * maxValue : std::min(maxValue, p.blackLevel + 0.7 * maxValue);
+    const double fullSignal = p.exposureMs * p.sensitivity * p.gain * std::max(1.0, p.sumFactor) * maxValue;
+    const double level = std::min(maxValue, p.blackLevel + (p.colour ? 0.15 : 0.8) * fullSignal);
     std::mt19937 rng(4242);
     std::uniform_real_distribution<double> u(0.0, 1.0);
     for (int i = 0; i < 12; ++i) {
