@@ -174,6 +174,7 @@ void Device::CaptureLoop()
     Clock::time_point lastFrame{};
     bool haveLast = false;
     uint32_t index = 0;
+    std::vector<cv::Mat> pool; // frame buffers of this thread, reused when free
     for (;;) {
         int mode;
         double interval;
@@ -228,8 +229,16 @@ void Device::CaptureLoop()
             scene = scene_;
         }
         RenderResult result;
+        for (cv::Mat& m : pool) // a buffer that no queued or pinned frame still holds
+            if (m.u && m.u->refcount == 1) {
+                result.pixels = m;
+                break;
+            }
         if (scene)
             RenderFrame(*scene, params, result);
+        if (pool.size() < 6 && std::none_of(pool.begin(), pool.end(),
+                                            [&](const cv::Mat& m) { return m.data == result.pixels.data; }))
+            pool.push_back(result.pixels);
         auto frame = std::make_shared<RawFrame>();
         frame->pixels = result.pixels;
         frame->depth = params.depth;
