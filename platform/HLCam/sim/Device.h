@@ -35,7 +35,9 @@ struct RawFrame {
     double intervalMs = 0.0;
 };
 
-class Device {
+// Created by Library as a shared object: the capture thread holds a reference
+// while it runs.
+class Device : public std::enable_shared_from_this<Device> {
 public:
     Device(const CameraModel& model, int index, int usbPort, std::string configFolder,
            double driftPxPerSec);

@@ -99,7 +99,7 @@ int Device::Start(int triggerMode)
     queue_.clear();
     delivered_.reset();
     dataFrame_.reset();
-    captureThread_ = std::thread([this] { CaptureLoop(); });
+    captureThread_ = std::thread([self = shared_from_this()] { self->CaptureLoop(); });
     return HLCAM_OK;
 }
 

@@ -172,3 +172,22 @@ TEST_F(SimSdk, CoolingFollowsTheTargetOverTime)
     HLCAM colour = Open(kColour);
     EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_Dev_GetInfo(&colour, &zero));
 }
+
+TEST(HLCamIds, LogNamesMatchTheIdTables)
+{
+    EXPECT_STREQ("Resolution", HLCAM_CapaName(HLCAM_CAPA_RESOLUTION));
+    EXPECT_STREQ("Histogram ", HLCAM_CapaName(HLCAM_CAPA_HISTOGRAM)); // ends with a blank
+    EXPECT_STREQ("", HLCAM_CapaName(19));
+    EXPECT_STREQ(HLCAM_CapaName(25), HLCAM_CapaName(26));
+    EXPECT_STREQ("The Summation Binning", HLCAM_CapaName(HLCAM_CAPA_BINNING));
+    EXPECT_STREQ("Low Power Mode", HLCAM_CapaName(74));
+    EXPECT_STREQ("", HLCAM_CapaName(75));
+    EXPECT_STREQ("", HLCAM_CapaName(-1));
+    EXPECT_STREQ("Exposure Time", HLCAM_PropName(HLCAM_PROP_EXPOSURE_TIME));
+    EXPECT_STREQ(HLCAM_PropName(6), HLCAM_PropName(16));
+    EXPECT_STREQ("Property End", HLCAM_PropName(43));
+    EXPECT_STREQ("Metering Level", HLCAM_PropName(44));
+    EXPECT_STREQ("", HLCAM_PropName(45));
+    EXPECT_STREQ("System Gain K", HLCAM_VendorPropName(HLCAM_VPROP_SYSTEM_GAIN_K));
+    EXPECT_STREQ("HLIDI_BUS", HLCAM_InfoName(HLCAM_INFO_BUS));
+}

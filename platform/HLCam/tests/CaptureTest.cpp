@@ -379,3 +379,34 @@ TEST_F(Capture, SettingsMayChangeWhileAnotherThreadWaitsForFrames)
     changer.join();
     EXPECT_GT(frames, 3);
 }
+
+namespace {
+struct Closer {
+    HLCAM cam{0, nullptr};
+    std::atomic<int> result{0};
+    std::atomic<bool> done{false};
+};
+void CloseFromCallback(void* context)
+{
+    auto* c = static_cast<Closer*>(context);
+    if (c->done.exchange(true))
+        return;
+    HLCAM copy = c->cam;
+    c->result = HLCAM_Dev_Close(&copy);
+}
+} // namespace
+
+TEST_F(Capture, ClosingTheCameraFromItsOwnCallbackIsSafe)
+{
+    Closer closer;
+    closer.cam = Open(kMono);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Buf_DataCallBack(&closer.cam, CloseFromCallback, &closer));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Start(&closer.cam, 0));
+    const auto until = Clock::now() + std::chrono::seconds(3);
+    while (!closer.done && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(HLCAM_OK, closer.result.load());
+    int v = 0;
+    EXPECT_EQ(HLCAM_ERR_INVALID_HANDLE, HLCAM_Capa_GetValue(&closer.cam, HLCAM_CAPA_BINNING, &v));
+}
