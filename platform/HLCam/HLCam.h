@@ -6,6 +6,23 @@
  * network-stream camera) through the same flat C interface, so that the whole
  * live path of the program runs and can be tested on any machine.
  *
+ * Which cameras are present: the environment variable HLCAM_SIM_CAMERAS, else
+ * the line "cameras = ..." of the file hlcam-sim.ini in the configuration
+ * folder given to HLCAM_Api_Init, else "orvek880,vantor8" (one monochrome and
+ * one colour USB camera). The value is a comma-separated list of model keys,
+ * each optionally followed by ":WIDTHxHEIGHT" for another sensor size:
+ *   orvek880      USB 3.0, monochrome, cooled, 2048 x 2048, 8/16 bit
+ *   vantor8       USB 3.0, colour (Bayer), 2048 x 1536, 8/12 bit
+ *   vantoraf12    USB, colour, motorised focus, 1920 x 1080
+ *   orvek520bsiv3 USB, monochrome, rolling-scan readout, 2048 x 2048
+ *   spectra2048   USB, monochrome, spectrograph image, 2048 x 512
+ *   pw7362mcl     CameraLink, monochrome, cooled, 2048 x 2048, 16 bit
+ *   ze990gige     GigE Vision (GenICam), monochrome, cooled, 2448 x 2048
+ *   pemba7302     CoaXPress (GenICam) behind a frame grabber, 4096 x 3072
+ *   brisel5krtsp  network stream (RTSP), colour, 1920 x 1080
+ * HLCAM_SIM_DRIFT (or "drift = ...") moves the specimen under the camera at
+ * that many pixels per second (default 0); a few particles always move.
+ *
  * Conventions
  * - Every function returns HLCAM_OK (1) on success; any other value is a
  *   failure code (HLCAM_ERR_*). No function throws or crashes on bad input:

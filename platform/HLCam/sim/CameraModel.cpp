@@ -289,9 +289,9 @@ std::vector<CameraModel> BuildCatalogue()
     }
     { // Spectroscopy camera: a wide, short sensor looking at a spectrograph.
         CameraModel m;
-        m.key = "b3370swir";
-        m.name = "B3370 SWIR";
-        m.productId = 0xE42C; // USB id of the spectroscopy line
+        m.key = "spectra2048";
+        m.name = "Spectra 2048";
+        m.productId = 0xE45A;
         m.sensorWidth = 2048;
         m.sensorHeight = 512;
         m.scene = SceneKind::Spectrum;

@@ -180,9 +180,12 @@ void Device::CaptureLoop()
         double interval;
         int delayUs;
         size_t capacity;
+        double exposureMs;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             const HLCAM_TRIGGER_ATTR& t = state_->trigger;
+            auto e = state_->prop.find({HLCAM_PROP_EXPOSURE_TIME, 0});
+            exposureMs = e == state_->prop.end() ? 10.0 : e->second;
             mode = t.nTgrMode;
             interval = IntervalMsLocked();
             delayUs = t.nDelayTm;
@@ -209,7 +212,9 @@ void Device::CaptureLoop()
                 }
                 const auto minNext = haveLast ? lastFrame + std::chrono::microseconds(int64_t(interval * 1000))
                                               : now;
-                const auto due = std::max(minNext, now + std::chrono::microseconds(delayUs));
+                // A triggered frame is read out after the delay and its exposure.
+                const auto due = std::max(minNext, now + std::chrono::microseconds(delayUs) +
+                                                       std::chrono::microseconds(int64_t(exposureMs * 1000)));
                 if (Clock::now() < due) {
                     frameCv_.wait_until(lock, due, [this] { return stopRequested_ || shutdown_; });
                     if (stopRequested_ || shutdown_)

@@ -279,7 +279,8 @@ void RenderFrame(const Scene& scene, const RenderParams& p, RenderResult& out)
             RenderInto<uint16_t>(rad, blurred, p, frame, out.meanFraction);
         else
             RenderInto<uint8_t>(rad, blurred, p, frame, out.meanFraction);
-        DrawParticles(p, sensorRect, frame);
+        if (p.particles)
+            DrawParticles(p, sensorRect, frame);
         if (p.hotPixels)
             DrawHotPixels(p, roi, frame);
     }

@@ -32,6 +32,7 @@ struct RenderParams {
     double channelGain[3] = {1.0, 1.0, 1.0}; // B, G, R sensitivity of a colour sensor
     bool vignetting = true;
     bool hotPixels = true;
+    bool particles = true;    // a few moving particles over the scene
     bool noise = true;
     int testImage = 0;        // 0 scene, 1 gradient, 2 bars
     double defocus = 0.0;     // 0 sharp .. 1 fully blurred (scene must carry blurred)
