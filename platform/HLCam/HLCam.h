@@ -396,13 +396,18 @@ HLCAM_EXPORT int HLCAM_Dev_GetInfo(HLCAM* cam, HLCAM_DEV_INFO* info);
 
 HLCAM_EXPORT int HLCAM_Capa_GetAttr(HLCAM* cam, HLCAM_CAPA_ATTR* attr);
 HLCAM_EXPORT int HLCAM_Capa_GetValue(HLCAM* cam, int id, int* value);
-/* Values outside the attribute range are clamped to it (and to its step). */
+/* A numeric value outside the attribute range is clamped to it (and to its
+ * step); a value with no entry in a list capability is HLCAM_ERR_OUT_OF_RANGE. */
 HLCAM_EXPORT int HLCAM_Capa_SetValue(HLCAM* cam, int id, int value);
 /* The text of one value of a capability (a list entry, or the number). */
 HLCAM_EXPORT int HLCAM_Capa_GetValueText(HLCAM* cam, int id, int value, char* text, int size);
 
 HLCAM_EXPORT int HLCAM_Prop_GetAttr(HLCAM* cam, HLCAM_PROP_ATTR* attr);
 HLCAM_EXPORT int HLCAM_Prop_GetValue(HLCAM* cam, int id, double* value, int channel);
+/* As capabilities: numeric values are clamped, list values must exist. The
+ * channel (0..3) matters for per-channel properties (12 channel gain, 10 and
+ * 11 levels, 42 level percentage; channel 0 of property 12 sets all three
+ * gains); other properties ignore it. */
 HLCAM_EXPORT int HLCAM_Prop_SetValue(HLCAM* cam, int id, double value, int channel);
 HLCAM_EXPORT int HLCAM_Prop_GetValueText(HLCAM* cam, int id, double value, char* text, int size);
 
