@@ -192,18 +192,25 @@ void Device::CaptureLoop()
             // The camera buffers its acquisition frames, and a whole triggered burst.
             capacity = size_t(std::max(1, mode == 0 ? t.nBufferFrames : std::max(t.nBufferFrames, t.nFrames)));
         }
-        // Wait until the next frame is due (free run) or triggered.
+        // Wait until the next frame is due (free run) or triggered. `stamp` is
+        // the moment the camera reads the frame out: its time stamp.
+        Clock::time_point stamp;
         {
             std::unique_lock<std::mutex> lock(frameMutex_);
             if (stopRequested_ || shutdown_)
                 break;
             const Clock::time_point now = Clock::now();
             if (mode == 0) {
+                // A shorter interval (the exposure was cut) takes effect at once.
+                if (haveLast)
+                    next = std::min(next, lastFrame + std::chrono::microseconds(int64_t(interval * 1000)));
                 if (now < next) {
                     frameCv_.wait_until(lock, std::min(next, now + std::chrono::milliseconds(50)),
                                         [this] { return stopRequested_ || shutdown_; });
                     continue; // re-read the settings, then check the time again
                 }
+                // On time: the scheduled moment; far behind: now.
+                stamp = now - next > std::chrono::microseconds(int64_t(interval * 1000)) ? now : next;
             } else {
                 if (pendingTriggers_ <= 0) {
                     frameCv_.wait_for(lock, std::chrono::milliseconds(50),
@@ -221,11 +228,12 @@ void Device::CaptureLoop()
                         break;
                 }
                 --pendingTriggers_;
+                stamp = Clock::now();
             }
         }
 
         // Render outside every lock.
-        const Clock::time_point start = Clock::now();
+        const Clock::time_point start = stamp;
         RenderParams params;
         std::shared_ptr<const Scene> scene;
         {
@@ -258,7 +266,7 @@ void Device::CaptureLoop()
         }
         lastFrame = start;
         haveLast = true;
-        next = std::max(next + std::chrono::microseconds(int64_t(interval * 1000)), Clock::now());
+        next = start + std::chrono::microseconds(int64_t(interval * 1000));
 
         HLCAM_DATA_CALLBACK callback;
         void* context;

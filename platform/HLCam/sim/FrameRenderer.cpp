@@ -220,6 +220,24 @@ void DrawHotPixels(const RenderParams& p, const cv::Rect& roi, cv::Mat& out)
     }
 }
 
+void Orient(const RenderParams& p, cv::Mat& m)
+{
+    if (p.flipH || p.flipV) {
+        cv::Mat flipped;
+        cv::flip(m, flipped, p.flipH && p.flipV ? -1 : (p.flipH ? 1 : 0));
+        m = flipped;
+    }
+    cv::Mat turned;
+    if (p.rotation == 90)
+        cv::rotate(m, turned, cv::ROTATE_90_CLOCKWISE);
+    else if (p.rotation == 180)
+        cv::rotate(m, turned, cv::ROTATE_180);
+    else if (p.rotation == 270)
+        cv::rotate(m, turned, cv::ROTATE_90_COUNTERCLOCKWISE);
+    if (!turned.empty())
+        m = turned;
+}
+
 } // namespace
 
 cv::Size OutputSize(const RenderParams& p)
@@ -249,16 +267,18 @@ void RenderFrame(const Scene& scene, const RenderParams& p, RenderResult& out)
     const cv::Rect worldRect = sensorRect & cv::Rect(0, 0, scene.sharp.cols, scene.sharp.rows);
 
     // Reuse the caller's matrix (the caller guarantees that no one reads it).
+    const cv::Size outSize = OutputSize(p);
     cv::Mat frame;
-    if (!out.pixels.empty() && out.pixels.size() == roi.size() && out.pixels.type() == type &&
-        p.rotation == 0)
+    if (!out.pixels.empty() && out.pixels.size() == outSize && out.pixels.type() == type)
         frame = out.pixels;
     else
-        frame.create(roi.size(), type);
+        frame.create(outSize, type);
     if (p.testImage != 0 || worldRect.size() != sensorRect.size()) {
-        frame.setTo(cv::Scalar(p.blackLevel));
+        cv::Mat plain(roi.size(), type, cv::Scalar(p.blackLevel));
         if (p.testImage != 0)
-            DrawTestImage(p, frame);
+            DrawTestImage(p, plain);
+        Orient(p, plain);
+        plain.copyTo(frame);
         out.meanFraction = 0.5;
     } else {
         cv::Mat rad = scene.sharp(worldRect);
@@ -275,6 +295,24 @@ void RenderFrame(const Scene& scene, const RenderParams& p, RenderResult& out)
                 blurred = b2;
             }
         }
+        if (!p.maskRegions.empty()) {
+            // Multi-ROI: only the regions are read out; the rest stays dark.
+            cv::Mat mask(rad.size(), CV_8U, cv::Scalar(0));
+            for (const cv::Rect& r : p.maskRegions)
+                mask(cv::Rect(r.x - roi.x, r.y - roi.y, r.width, r.height) &
+                     cv::Rect(0, 0, rad.cols, rad.rows)).setTo(255);
+            rad = rad.clone();
+            rad.setTo(cv::Scalar::all(0), ~mask);
+            if (!blurred.empty()) {
+                blurred = blurred.clone();
+                blurred.setTo(cv::Scalar::all(0), ~mask);
+            }
+        }
+        // Mirrors and rotation act on the light before it reaches the colour
+        // filter, so a Bayer frame keeps its RGGB phase.
+        Orient(p, rad);
+        if (!blurred.empty())
+            Orient(p, blurred);
         if (type == CV_16UC1)
             RenderInto<uint16_t>(rad, blurred, p, frame, out.meanFraction);
         else
@@ -284,21 +322,6 @@ void RenderFrame(const Scene& scene, const RenderParams& p, RenderResult& out)
         if (p.hotPixels)
             DrawHotPixels(p, roi, frame);
     }
-    if (!p.maskRegions.empty()) {
-        cv::Mat mask(frame.size(), CV_8U, cv::Scalar(0));
-        for (const cv::Rect& r : p.maskRegions)
-            mask(cv::Rect(r.x - roi.x, r.y - roi.y, r.width, r.height) &
-                 cv::Rect(0, 0, frame.cols, frame.rows)).setTo(255);
-        frame.setTo(cv::Scalar(p.blackLevel), ~mask);
-    }
-    if (p.flipH || p.flipV)
-        cv::flip(frame, frame, p.flipH && p.flipV ? -1 : (p.flipH ? 1 : 0));
-    if (p.rotation == 90)
-        cv::rotate(frame, frame, cv::ROTATE_90_CLOCKWISE);
-    else if (p.rotation == 180)
-        cv::rotate(frame, frame, cv::ROTATE_180);
-    else if (p.rotation == 270)
-        cv::rotate(frame, frame, cv::ROTATE_90_COUNTERCLOCKWISE);
     out.pixels = frame;
 }
 

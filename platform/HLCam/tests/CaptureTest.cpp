@@ -178,6 +178,18 @@ TEST_F(Capture, ColourCameraDeliversBgrProcessedAndBayerRaw)
     EXPECT_EQ(1, raw.nChannels);
     EXPECT_EQ(0x01080009u, raw.nPixelFormat); // BayerRG8
     EXPECT_EQ(f.nFrameIndex, raw.nFrameIndex); // the same frame again
+
+    // Mirroring and rotating a colour camera keep its colours (Bayer phase).
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_AUTO_WHITE_BALANCE, 0));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_HORIZONTAL_MIRROR, 1));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_ROTATE_RIGHT, 1));
+    HLCAM_Cap_ClearBuffer(&cam_);
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    EXPECT_EQ(192, f.nWidth); // turned by 90 degrees
+    const cv::Scalar turned = cv::mean(Pixels(f));
+    EXPECT_NEAR(m[0] / m[1], turned[0] / turned[1], 0.1);
+    EXPECT_NEAR(m[2] / m[1], turned[2] / turned[1], 0.1);
 }
 
 TEST_F(Capture, SoftwareTriggerYieldsExactlyOneFrameAndWaitTimesOut)
@@ -430,7 +442,7 @@ TEST_F(Capture, FrameIntervalFollowsExposureAndTheFrameRateLimit)
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 1.0, 0));
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_FRAME_RATE, 10.0, 0));
     HLCAM_Cap_ClearBuffer(&cam_);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i) // frames already under way keep the old pace
         ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
     std::memcpy(&interval, buf_.data() + HLCAM_HDR_INTERVAL_MS, sizeof interval);
     EXPECT_GE(interval, 99.0);
@@ -463,4 +475,15 @@ TEST_F(SimSdk, DefaultCamerasDeliverFullSizeFrames)
         EXPECT_EQ(HLCAM_OK, HLCAM_Buf_Release(&cam));
         EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
     }
+}
+
+TEST_F(Capture, CuttingALongExposureTakesEffectAtOnce)
+{
+    StartCamera(kMono);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 100000.0, 0));
+    Begin();
+    HLCAM_FRAME f;
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f)); // the first frame comes at once
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 2.0, 0));
+    EXPECT_EQ(HLCAM_OK, Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 1000));
 }
