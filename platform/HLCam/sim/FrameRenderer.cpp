@@ -15,17 +15,24 @@ constexpr double kFullWell = 30000.0; // electrons at full scale, gain 1
 constexpr double kReadNoise = 2.0;    // electrons
 
 // Standard normal samples, built once; frames read it from random offsets.
+// Never freed: capture threads may still render while the process exits.
 const float* NoiseTable()
 {
-    static const std::vector<float> table = [] {
-        std::vector<float> t(kNoiseTableSize + 4096);
+    static const std::vector<float>* table = [] {
+        auto* t = new std::vector<float>(kNoiseTableSize + 4096);
         std::mt19937 rng(12345);
         std::normal_distribution<float> n(0.f, 1.f);
-        for (float& v : t)
+        for (float& v : *t)
             v = n(rng);
         return t;
     }();
-    return table.data();
+    return table->data();
+}
+
+const float* ZeroTable()
+{
+    static const std::vector<float>* table = new std::vector<float>(kNoiseTableSize + 4096, 0.f);
+    return table->data();
 }
 
 inline uint32_t XorShift(uint32_t& s)
@@ -95,8 +102,7 @@ void RenderInto(const cv::Mat& rad, const cv::Mat& blurred, const RenderParams& 
     const float noiseA = p.noise ? float(kReadNoise * kReadNoise * k * k) : 0.f;
     const float noiseB = p.noise ? float(k) : 0.f;
     const float* table = NoiseTable();
-    static const std::vector<float> zeros(kNoiseTableSize + 4096, 0.f);
-    const float* noiseSrc = p.noise ? table : zeros.data();
+    const float* noiseSrc = p.noise ? table : ZeroTable();
     uint32_t rng = p.seed * 2654435761u + 1u;
 
     // Vignetting: separable cos^4-like fall-off, 15 % at the corners.
