@@ -72,7 +72,7 @@ void AddMonoScientific(CameraModel& m)
     m.capas[HLCAM_CAPA_TRIGGER_OUT] = Capa(0, 1, 0, {"Off", "On"});
     m.capas[HLCAM_CAPA_SIGNAL_FILTER] = Capa(0, 3, 0, {"Off", "1us", "10us", "100us"});
     m.capas[HLCAM_CAPA_AUTO_LEVEL_GEAR] = Capa(0, 2, 1, {"Low", "Medium", "High"});
-    m.props[HLCAM_PROP_GLOBAL_GAIN] = Prop(0, 2, 1, 1, false, {"High Dynamic", "High Gain", "Low Gain"});
+    m.props[HLCAM_PROP_GLOBAL_GAIN] = Prop(0, 2, 0, 1, false, {"High Dynamic", "High Gain", "Low Gain"});
     m.props[HLCAM_PROP_OFFSET] = Prop(0, 1000, 100, 1);
     m.props[HLCAM_PROP_DEFECT_LEVEL] = Prop(0, 3, 1, 1, false, {"Off", "Low", "Medium", "High"});
     m.props[HLCAM_PROP_3D_NOISE] = Prop(0, 10, 0, 1);
