@@ -9,7 +9,9 @@
  * Which cameras are present: the environment variable HLCAM_SIM_CAMERAS, else
  * the line "cameras = ..." of the file hlcam-sim.ini in the configuration
  * folder given to HLCAM_Api_Init, else "orvek880,vantor8" (one monochrome and
- * one colour USB camera). The value is a comma-separated list of model keys,
+ * one colour USB camera; when the transports chosen with HLCAM_API_TRANSPORTS
+ * exclude USB, one camera of each chosen transport). The value is a
+ * comma-separated list of model keys,
  * each optionally followed by ":WIDTHxHEIGHT" for another sensor size:
  *   orvek880      USB 3.0, monochrome, cooled, 2048 x 2048, 8/16 bit
  *   vantor8       USB 3.0, colour (Bayer), 2048 x 1536, 8/12 bit

@@ -275,7 +275,7 @@ std::vector<CameraModel> BuildCatalogue()
         m.productId = 1;
         m.transport = Transport::Rtsp;
         m.bus = 0;
-        m.transferRateMBps = 12;
+        m.transferRateMBps = 55; // a compressed stream: about 25 frames per second
         m.colour = true;
         m.sensorWidth = 1920;
         m.sensorHeight = 1080;

@@ -62,6 +62,10 @@ TEST_F(SimSdk, TransportMaskLimitsEnumerationAndDefaultSetHasMonoAndColour)
     EXPECT_EQ(HLCAM_ERR_OUT_OF_RANGE, HLCAM_Api_Config(HLCAM_API_TRANSPORTS, 0x100));
 
     ::unsetenv("HLCAM_SIM_CAMERAS");
+    // Only GigE chosen and no cameras configured: one GigE camera is offered.
+    ASSERT_EQ(HLCAM_OK, HLCAM_Api_Config(HLCAM_API_TRANSPORTS, HLCAM_TRANSPORT_GIGE));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
+    EXPECT_EQ(1, init.nCameraCount);
     ASSERT_EQ(HLCAM_OK, HLCAM_Api_Config(HLCAM_API_TRANSPORTS, HLCAM_TRANSPORT_ALL));
     ASSERT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
     ASSERT_EQ(2, init.nCameraCount);
