@@ -243,7 +243,7 @@ void Device::CaptureLoop()
         }
         RenderResult result;
         for (cv::Mat& m : pool) // a buffer that no queued or pinned frame still holds
-            if (m.u && m.u->refcount == 1) {
+            if (m.u && CV_XADD(&m.u->refcount, 0) == 1) { // read atomically
                 result.pixels = m;
                 break;
             }
