@@ -426,18 +426,23 @@ HLCAM_EXPORT int HLCAM_Vendor_Update(HLCAM* cam, const HLCAM_UPDATE_ATTR* update
 
 /* ---- Capture and capture records ------------------------------------------- */
 
-/* Starts capture with the given trigger mode (also stored in the trigger record). */
+/* Starts capture with the given trigger mode (also stored in the trigger
+ * record); HLCAM_ERR_BUSY while capture already runs. In free run the frame
+ * interval follows exposure, readout (rows x line time), link bandwidth and
+ * the frame-rate property 25. */
 HLCAM_EXPORT int HLCAM_Cap_Start(HLCAM* cam, int triggerMode);
 /* Stops capture; ends pending waits. Harmless when not capturing. */
 HLCAM_EXPORT int HLCAM_Cap_Stop(HLCAM* cam);
-/* Drops the frame not yet taken, so the next wait returns a new frame. */
+/* Drops the frames not yet taken and pending triggers, so the next wait
+ * returns a new frame. */
 HLCAM_EXPORT int HLCAM_Cap_ClearBuffer(HLCAM* cam);
 /* Announces a buffer slot for a frame-grabber ring (index 0..63); the
  * simulation keeps the announcement only. */
 HLCAM_EXPORT int HLCAM_Cap_AnnounceBuffer(HLCAM* cam, int index, void* buffer);
-/* Software trigger (trigger mode 4): the camera delivers nFrames frames. A
- * non-zero line simulates a pulse on hardware trigger input `line` (modes 1,
- * 2, 3, 17). */
+/* Software trigger (trigger mode 4): the camera delivers nFrames frames, each
+ * after the trigger delay and its exposure. A line 1..3 simulates a pulse on
+ * that hardware trigger input instead (modes 1, 2, 3, 17). A trigger that the
+ * current mode does not take is HLCAM_ERR_NOT_SUPPORTED. */
 HLCAM_EXPORT int HLCAM_Cap_DoSoftwareTrigger(HLCAM* cam, int line);
 
 HLCAM_EXPORT int HLCAM_Cap_GetROI(HLCAM* cam, HLCAM_ROI_ATTR* roi);
@@ -462,21 +467,24 @@ HLCAM_EXPORT int HLCAM_Calc_SetROI(HLCAM* cam, const HLCAM_CALC_ROI_ATTR* roi);
 
 /* ---- Buffers and frames --------------------------------------------------- */
 
-/* The SDK allocates its own frame block for the largest frame of the current
- * settings and fills the record: geometry in the format requested in
- * frame->nFormat, nHeaderSize and pBuffer (the SDK's block, owned by the SDK
- * until HLCAM_Buf_Release). */
+/* The SDK allocates its own frame block, large enough for any frame of the
+ * camera (full sensor, 16-bit, histograms behind the pixels), and fills the
+ * record: the current geometry in the format requested in frame->nFormat,
+ * nHeaderSize and pBuffer (the SDK's block, owned by the SDK until
+ * HLCAM_Buf_Release). Frames go to it while no buffer is attached. */
 HLCAM_EXPORT int HLCAM_Buf_Alloc(HLCAM* cam, HLCAM_FRAME* frame);
 HLCAM_EXPORT int HLCAM_Buf_Release(HLCAM* cam);
 /* The caller's block of `size` bytes becomes the capture buffer; the caller
  * owns it and must not free it before HLCAM_Buf_Detach. */
 HLCAM_EXPORT int HLCAM_Buf_Attach(HLCAM* cam, unsigned char* buffer, int size);
 HLCAM_EXPORT int HLCAM_Buf_Detach(HLCAM* cam);
-/* Waits up to timeoutMs for a frame newer than the last one this camera
+/* Waits up to timeoutMs (negative: without limit) for the next frame not yet
  * delivered, writes it in the format requested in frame->nFormat into the
- * attached buffer (else the allocated one) and fills the record. Returns
- * HLCAM_ERR_TIMEOUT, HLCAM_ERR_ABORTED (HLCAM_Buf_AbortWait, HLCAM_Cap_Stop,
- * HLCAM_Dev_Close) or HLCAM_ERR_NOT_STARTED. */
+ * attached buffer (else the allocated one) and fills the record. The camera
+ * keeps nBufferFrames frames of its trigger record (a triggered burst
+ * entirely); older ones are dropped. Returns HLCAM_ERR_TIMEOUT,
+ * HLCAM_ERR_ABORTED (HLCAM_Buf_AbortWait, HLCAM_Cap_Stop, HLCAM_Dev_Close),
+ * HLCAM_ERR_NOT_STARTED or HLCAM_ERR_NO_BUFFER (none, or too small). */
 HLCAM_EXPORT int HLCAM_Buf_WaitForFrame(HLCAM* cam, HLCAM_FRAME* frame, int timeoutMs);
 /* Ends a pending (or the next) wait on this camera at once. */
 HLCAM_EXPORT int HLCAM_Buf_AbortWait(HLCAM* cam);
