@@ -21,6 +21,8 @@
  *   pw7362mcl     CameraLink, monochrome, cooled, 2048 x 2048, 16 bit
  *   ze990gige     GigE Vision (GenICam), monochrome, cooled, 2448 x 2048
  *   pemba7302     CoaXPress (GenICam) behind a frame grabber, 4096 x 3072
+ *   orvek5ktdi    CoaXPress TDI line scan, 4096 wide; a frame is one grabber
+ *                 buffer ("BufferHeight") of lines at "AcquisitionLineRate"
  *   brisel5krtsp  network stream (RTSP), colour, 1920 x 1080
  * HLCAM_SIM_DRIFT (or "drift = ...") moves the specimen under the camera at
  * that many pixels per second (default 0); a few particles always move.

@@ -268,6 +268,31 @@ std::vector<CameraModel> BuildCatalogue()
         m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(0, 2, 2, {"Mono8", "Mono12", "Mono16"});
         all.push_back(m);
     }
+    { // CoaXPress TDI line-scan camera: the specimen moves under the sensor.
+        CameraModel m;
+        m.key = "orvek5ktdi";
+        m.name = "Orvek 5K TDI";
+        m.productId = 0xE415;
+        m.transport = Transport::CoaXPress;
+        m.bus = 0;
+        m.transferRateMBps = 1250;
+        m.sensorWidth = 4096;
+        m.sensorHeight = 2048; // scanned length kept in the scene
+        m.genicam = true;
+        m.grabber = true;
+        m.lineScan = true;
+        m.exposureNodeFloat = true;
+        m.versionText = "2A1.0.3";
+        AddCommon(m);
+        AddMonoScientific(m);
+        AddCooling(m, 0);
+        m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Prop(-20, 30, 10, 1);
+        m.props[HLCAM_PROP_CURRENT_TEMPERATURE] = Prop(-100, 100, 25, 0.1);
+        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 0, 0, {"4096x1024"});
+        m.resolutionFactors = {1};
+        m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(0, 2, 2, {"Mono8", "Mono10", "Mono12"});
+        all.push_back(m);
+    }
     { // Network-stream (RTSP) colour camera.
         CameraModel m;
         m.key = "brisel5krtsp";

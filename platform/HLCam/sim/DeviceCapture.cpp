@@ -317,7 +317,9 @@ RenderParams Device::RenderParamsLocked(double timeSec, uint32_t index) const
     p.flipV = capa(HLCAM_CAPA_VERTICAL_MIRROR) != 0;
     p.rotation = RotationLocked();
     p.depth = g.depth;
-    p.exposureMs = prop(HLCAM_PROP_EXPOSURE_TIME, 10.0);
+    p.exposureMs = LineScanningLocked() ? TdiExposureMsLocked() : prop(HLCAM_PROP_EXPOSURE_TIME, 10.0);
+    if (LineScanningLocked())
+        p.scrollRows = s.scrolledLines;
     p.gain = GainLocked();
     p.sensitivity = model_.scene == SceneKind::Brightfield ? 0.04 : 0.08;
     const double maxValue = (1 << g.depth) - 1;
@@ -347,6 +349,8 @@ void Device::AfterFrameLocked(const RenderResult& r, const cv::Mat& raw, double 
 {
     State& s = *state_;
     ++s.frameCounter;
+    if (LineScanningLocked()) // the specimen moved on by one buffer of lines
+        s.scrolledLines += (s.scanDirection == 0 ? 1 : -1) * std::max(1, raw.rows);
     if (intervalMs > 0)
         s.measuredFps = 1000.0 / intervalMs;
     // Automatic exposure: steer the mean towards the target brightness.

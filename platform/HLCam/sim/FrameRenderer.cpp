@@ -268,6 +268,10 @@ void RenderFrame(const Scene& scene, const RenderParams& p, RenderResult& out)
         ox += int(a * std::sin(p.timeSec * w));
         oy += int(a * std::sin(p.timeSec * w * 0.71 + 1.0));
     }
+    if (p.scrollRows != 0) {
+        const int64_t span = std::max<int64_t>(1, scene.sharp.rows - int64_t(roi.height) * p.binY);
+        oy = int(((p.scrollRows % span) + span) % span);
+    }
     const cv::Rect sensorRect(ox + roi.x * p.binX, oy + roi.y * p.binY, roi.width * p.binX,
                               roi.height * p.binY);
     const cv::Rect worldRect = sensorRect & cv::Rect(0, 0, scene.sharp.cols, scene.sharp.rows);

@@ -38,6 +38,7 @@ struct RenderParams {
     double defocus = 0.0;     // 0 sharp .. 1 fully blurred (scene must carry blurred)
     double timeSec = 0.0;     // time since the camera was opened (moving objects)
     double driftPxPerSec = 0.0;
+    int64_t scrollRows = 0;   // line scan: rows the specimen has moved (wraps)
     uint32_t seed = 1;
     std::vector<cv::Rect> maskRegions; // multi-ROI: keep only these (binned coordinates)
 };
