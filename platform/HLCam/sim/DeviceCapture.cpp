@@ -33,6 +33,8 @@ uint32_t BayerPixelFormat(int depth)
     }
 }
 
+constexpr size_t kQueueBudgetBytes = size_t(512) << 20; // frames waiting to be taken
+
 bool IsSoftwareMode(int mode) { return mode == 4; }
 bool IsHardwareMode(int mode) { return mode == 1 || mode == 2 || mode == 3 || mode == 17; }
 
@@ -191,6 +193,10 @@ void Device::CaptureLoop()
             delayUs = t.nDelayTm;
             // The camera buffers its acquisition frames, and a whole triggered burst.
             capacity = size_t(std::max(1, mode == 0 ? t.nBufferFrames : std::max(t.nBufferFrames, t.nFrames)));
+            // ... within a memory budget, whatever the record asks for.
+            const Geometry g = GeometryLocked();
+            const size_t frameBytes = size_t(std::max(1, g.outW * g.outH)) * (g.depth > 8 ? 2 : 1);
+            capacity = std::min(capacity, std::max<size_t>(1, kQueueBudgetBytes / frameBytes));
         }
         // Wait until the next frame is due (free run) or triggered. `stamp` is
         // the moment the camera reads the frame out: its time stamp.
