@@ -7,7 +7,8 @@
 #     [TEST_MAIN gtest|qt|none] main() of the test program: plain GoogleTest (default),
 #                               GoogleTest inside a QApplication, or the tests bring their own
 #     [TEST_DEPS target...]     extra link dependencies of the test program
-#     [TEST_LABELS label...]    ctest labels of the tests (for example "network")
+#     [TEST_LABELS label...]    more ctest labels (for example "network"); they are joined
+#                               into one label "NAME-network" that -L NAME and -L network find
 #     [TEST_TIMEOUT seconds])   per-test time limit (default 120)
 #
 # Creates the library NAME from the folder's sources with a generated export
@@ -17,11 +18,6 @@
 include(GenerateExportHeader)
 include(GoogleTest)
 
-set(VISTRAND_TEST_ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen"
-    "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:detect_odr_violation=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    "LSAN_OPTIONS=detect_leaks=0")
 
 function(vistrand_library NAME)
   cmake_parse_arguments(ARG "QT;STATIC" "TEST_MAIN;TEST_TIMEOUT"
@@ -61,7 +57,7 @@ function(vistrand_library NAME)
       if(NOT ARG_TEST_TIMEOUT)
         set(ARG_TEST_TIMEOUT 120)
       endif()
-      add_executable(${NAME}_tests ${test_sources})
+      add_executable(${NAME}_tests ${test_sources} ${PROJECT_SOURCE_DIR}/cmake/testmain/sanitizer_defaults.cpp)
       set_target_properties(${NAME}_tests PROPERTIES AUTOMOC ${ARG_QT})
       target_include_directories(${NAME}_tests PRIVATE ${dir}/tests)
       target_compile_definitions(${NAME}_tests PRIVATE
@@ -73,13 +69,22 @@ function(vistrand_library NAME)
       elseif(ARG_TEST_MAIN STREQUAL "qt")
         target_link_libraries(${NAME}_tests PRIVATE VistrandQtTestMain)
       endif()
+      # The discovered tests carry scalar properties only: CMake 3.25 loses the
+      # escaping of list values here, so the environment comes from the
+      # sanitizer defaults compiled into the program and from scripts/test.
+      # ctest -L takes a regular expression: "EtherCamLink-network" is found by
+      # both -L EtherCamLink and -L network.
+      list(JOIN ARG_TEST_LABELS "-" extra_label)
+      set(test_label ${NAME})
+      if(extra_label)
+        set(test_label ${NAME}-${extra_label})
+      endif()
       gtest_discover_tests(${NAME}_tests
           DISCOVERY_MODE PRE_TEST
           DISCOVERY_TIMEOUT 60
           TEST_PREFIX "${NAME}."
-          PROPERTIES ENVIRONMENT "${VISTRAND_TEST_ENVIRONMENT}"
-                     TIMEOUT ${ARG_TEST_TIMEOUT}
-                     LABELS "${NAME};${ARG_TEST_LABELS}")
+          PROPERTIES TIMEOUT ${ARG_TEST_TIMEOUT}
+                     LABELS ${test_label})
     endif()
   endif()
 
