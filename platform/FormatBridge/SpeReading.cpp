@@ -31,11 +31,10 @@ bool LoadSpe(const QString& path, PrismDoc& doc, PrismDoc::METADATA& meta)
     if (fileSize < kSpeHeaderSize)
         return false;
     try {
-        QString name = path;
-        if (!doc.LoadPrismDoc(name))
+        if (!doc.LoadPrismDoc(path))
             return false;
     } catch (const std::exception&) {
-        return false;
+        return false; // no exception leaves this library
     }
     meta = *static_cast<const PrismDoc::METADATA*>(doc.GetMetadata());
     return true;
@@ -62,7 +61,7 @@ QImage DrawCurve(const cv::Mat& row)
     const int n = row.cols;
     for (int i = 0; i < n; ++i) {
         const double x = n > 1 ? double(i) * (kWidth - 1) / (n - 1) : kWidth / 2.0;
-        const double y = (kHeight - 1) - (row.at<qint32>(0, i) - lo) / span * (kHeight - 1);
+        const double y = (kHeight - 1) - (row.at<int>(0, i) - lo) / span * (kHeight - 1);
         curve << QPointF(x, y);
     }
     QPainter painter(&image);
@@ -94,9 +93,9 @@ QImage* FormatBridge::GetSpeImage(const QString& path, int /*mode*/)
     PrismDoc::METADATA meta{};
     if (!LoadSpe(path, doc, meta) || !FirstFrameFits(path, meta))
         return nullptr;
-    std::unique_ptr<qint32[]> values;
+    std::unique_ptr<int[]> values;
     try {
-        values.reset(reinterpret_cast<qint32*>(doc.GetFrameByIndex(0)));
+        values.reset(doc.GetFrameByIndex(0));
     } catch (const std::exception&) {
         return nullptr;
     }

@@ -11,7 +11,7 @@ QImage* FormatBridge::GetVideoFrame(const QString& path)
 {
     if (!QFile::exists(path))
         return nullptr;
-    cv::VideoCapture capture(QFile::encodeName(path).toStdString(), cv::CAP_ANY);
+    cv::VideoCapture capture(QFile::encodeName(path).toStdString(), cv::CAP_FFMPEG);
     if (!capture.isOpened())
         return nullptr;
     cv::Mat frame;

@@ -11,16 +11,22 @@
 
 namespace hvrfixture {
 
-inline void PutU8(QByteArray& r, int off, quint8 v) { r[off] = char(v); }
-inline void PutU16(QByteArray& r, int off, quint16 v) { std::memcpy(r.data() + off, &v, 2); }
-inline void PutU32(QByteArray& r, int off, quint32 v) { std::memcpy(r.data() + off, &v, 4); }
-inline void PutI32(QByteArray& r, int off, qint32 v) { std::memcpy(r.data() + off, &v, 4); }
-inline void PutF32(QByteArray& r, int off, float v) { std::memcpy(r.data() + off, &v, 4); }
-inline void PutF64(QByteArray& r, int off, double v) { std::memcpy(r.data() + off, &v, 8); }
+template <typename T>
+inline void Put(QByteArray& r, int off, T v)
+{
+    r.replace(off, int(sizeof v), reinterpret_cast<const char*>(&v), int(sizeof v));
+}
+inline void PutU8(QByteArray& r, int off, quint8 v) { Put(r, off, v); }
+inline void PutU16(QByteArray& r, int off, quint16 v) { Put(r, off, v); }
+inline void PutU32(QByteArray& r, int off, quint32 v) { Put(r, off, v); }
+inline void PutI32(QByteArray& r, int off, qint32 v) { Put(r, off, v); }
+inline void PutF32(QByteArray& r, int off, float v) { Put(r, off, v); }
+inline void PutF64(QByteArray& r, int off, double v) { Put(r, off, v); }
 inline void PutText(QByteArray& r, int off, int width, const QByteArray& text)
 {
-    std::memset(r.data() + off, 0, size_t(width));
-    std::memcpy(r.data() + off, text.constData(), size_t(qMin(width, text.size())));
+    QByteArray field = text.left(width);
+    field.append(QByteArray(width - field.size(), '\0'));
+    r.replace(off, width, field);
 }
 
 // A record for a frame of width x height samples; the sequence header fields

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QtConcurrent/QtConcurrent>
 
 #include <dcmtk/config/osconfig.h>
 #include <dcmtk/dcmdata/dctk.h>
@@ -17,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -218,14 +219,19 @@ TEST_F(FormatBridgeReading, PicturesCanBeReadFromSeveralThreadsAtOnce)
     QStringList paths{WriteDeepTiff("t.tif"), WriteColourImage("p.png", 64, 48), WriteDicom("d.dcm", 32, 32, 16)};
     ASSERT_TRUE(hvrfixture::WriteFile(Path("h.hvr"), {hvrfixture::MakeRecord(32, 8, 1, 2)}));
     paths << Path("h.hvr");
-    QStringList work;
-    for (int i = 0; i < 8; ++i)
-        work << paths;
-    const QList<bool> ok = QtConcurrent::blockingMapped<QList<bool>>(work, [](const QString& p) {
-        ImagePtr image(FormatBridge::ReadQImage(p, 0));
-        return bool(image);
-    });
-    EXPECT_EQ(ok.count(true), work.size());
+    std::atomic<int> decoded{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&paths, &decoded] {
+            for (int round = 0; round < 2; ++round) {
+                for (const QString& p : paths)
+                    decoded += ImagePtr(FormatBridge::ReadQImage(p, 0)) ? 1 : 0;
+            }
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(decoded.load(), 4 * 2 * paths.size());
 }
 
 } // namespace
