@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QPointer>
+#include <QTextEdit>
 #include <QString>
 
 #include <memory>

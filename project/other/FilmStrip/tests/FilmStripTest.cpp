@@ -76,9 +76,8 @@ TEST_F(StripTest, FilesAreAddedNewestLeftWithTheirKinds)
     auto* row = qobject_cast<QHBoxLayout*>(strip.GetContents()->layout());
     EXPECT_EQ(row->itemAt(0)->widget(), strip.GetTiles()[2]->parentWidget());
     // Landscape 400 x 200 scales to 160 x 80 (no screen scaling offscreen).
-    const QPixmap* pm = strip.GetTiles()[0]->GetPictureLabel()->pixmap();
-    ASSERT_TRUE(pm);
-    EXPECT_EQ(pm->size(), QSize(CommonKit::GetActualSize(160), CommonKit::GetActualSize(160) / 2));
+    const QPixmap pm = strip.GetTiles()[0]->GetPictureLabel()->pixmap(Qt::ReturnByValue);
+    EXPECT_EQ(pm.size(), QSize(CommonKit::GetActualSize(160), CommonKit::GetActualSize(160) / 2));
     // Badges: the count of the continuous capture, none but a play badge for the video.
     EXPECT_EQ(strip.GetTiles()[1]->findChild<QPushButton*>("pushButtonContinueCapture")->text(), "25");
     EXPECT_TRUE(strip.GetTiles()[2]->findChild<QPushButton*>("pushButtonVideo"));
