@@ -17,7 +17,10 @@ void HeaderDialogForm::Build(QDialog* dialog, const char* name)
 {
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->resize(400, 300);
+    topLayout = new QVBoxLayout();
+    topLayout->setContentsMargins(0, 0, 0, 0);
     verticalLayoutWidget = new QWidget(dialog);
+    topLayout->addWidget(verticalLayoutWidget);
     verticalLayoutWidget->setObjectName("verticalLayoutWidget");
     verticalLayout = new QVBoxLayout(verticalLayoutWidget);
     verticalLayout->setObjectName("verticalLayout");

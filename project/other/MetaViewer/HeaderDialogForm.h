@@ -9,6 +9,7 @@ class QWidget;
 // The form shared by both header dialogs: a vertical layout holding the export
 // row; the name/value table is inserted above it.
 struct HeaderDialogForm {
+    QVBoxLayout* topLayout = nullptr;        // parentless; handed to the dialog frame
     QWidget* verticalLayoutWidget = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
 

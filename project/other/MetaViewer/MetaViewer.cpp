@@ -15,7 +15,7 @@ MetaViewer::MetaViewer(const QString& path, QWidget* parent)
     , m_exportFolder(CommonKit::GetGlobalDirectory())
 {
     m_form->Build(this, "MetaViewer");
-    SetFrameLayout(m_form->verticalLayout, tr("Image Info"), true);
+    SetFrameLayout(m_form->topLayout, tr("Image Info"), true);
     FormatBridge::GetHvrImageHeaderList(m_path, m_headers);
     QStringList rows;
     GetImageHeaderStringList(rows);

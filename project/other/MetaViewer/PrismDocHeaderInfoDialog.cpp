@@ -15,7 +15,7 @@ PrismDocHeaderInfoDialog::PrismDocHeaderInfoDialog(const QString& path, QWidget*
     , m_exportFolder(CommonKit::GetGlobalDirectory())
 {
     m_form->Build(this, "PrismDocHeaderInfoDialog");
-    SetFrameLayout(m_form->verticalLayout, tr("Image Info"), true);
+    SetFrameLayout(m_form->topLayout, tr("Image Info"), true);
     // Numbers start as "absent" so that an unreadable file shows no exposure
     // and no gain row.
     PrismDoc::METADATA record{};
