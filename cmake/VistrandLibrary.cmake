@@ -68,6 +68,9 @@ function(vistrand_library NAME)
           VISTRAND_TEST_DATA_DIR="${dir}/tests/data"
           VISTRAND_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
       target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock)
+      if(VISTRAND_SANITIZE)
+        target_link_libraries(${NAME}_tests PRIVATE VistrandSanitizerOptions)
+      endif()
       if(ARG_TEST_MAIN STREQUAL "gtest")
         target_link_libraries(${NAME}_tests PRIVATE GTest::gtest_main)
       elseif(ARG_TEST_MAIN STREQUAL "qt")
@@ -106,6 +109,12 @@ function(vistrand_add_subdirectories ROOT)
     endif()
   endforeach()
 endfunction()
+
+# Sanitizer defaults linked into every test program of the sanitizer build
+# (an object library, so that its symbols are always linked in).
+if(VISTRAND_SANITIZE)
+  add_library(VistrandSanitizerOptions OBJECT ${CMAKE_CURRENT_LIST_DIR}/testmain/sanitizer_options.cpp)
+endif()
 
 # main() for GoogleTest programs that need a QApplication (widgets, queued
 # signals, timers). Runs offscreen unless the caller chose a platform.
