@@ -80,9 +80,20 @@ function(vistrand_library NAME)
           DISCOVERY_MODE PRE_TEST
           DISCOVERY_TIMEOUT 60
           TEST_PREFIX "${NAME}."
-          PROPERTIES ENVIRONMENT "${VISTRAND_TEST_ENVIRONMENT}"
-                     TIMEOUT ${ARG_TEST_TIMEOUT}
-                     LABELS "${NAME};${ARG_TEST_LABELS}")
+          TEST_LIST ${NAME}_tests_TESTS)
+      # List-valued properties (labels, environment) cannot pass through
+      # gtest_discover_tests' PROPERTIES, which flattens them: a second ctest
+      # include, read after the discovered tests, sets them on every test.
+      set(labels ${NAME} ${ARG_TEST_LABELS})
+      set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_tests_properties.cmake)
+      file(WRITE ${properties_file}
+           "foreach(test IN LISTS ${NAME}_tests_TESTS)\n"
+           "  set_tests_properties(\"\${test}\" PROPERTIES\n"
+           "    ENVIRONMENT \"${VISTRAND_TEST_ENVIRONMENT}\"\n"
+           "    TIMEOUT ${ARG_TEST_TIMEOUT}\n"
+           "    LABELS \"${labels}\")\n"
+           "endforeach()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
     endif()
   endif()
 

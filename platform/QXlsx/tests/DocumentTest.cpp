@@ -1,0 +1,205 @@
+#include "PythonRunner.h"
+#include "xlsxdocument.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using QXlsx::CellRange;
+using QXlsx::Document;
+
+namespace {
+
+// Prints every sheet as "name:" followed by its rows, cells joined by "|".
+const char kDumpWorkbook[] = R"(
+import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+for ws in wb.worksheets:
+    print(ws.title + ':')
+    for row in ws.iter_rows(min_row=1, max_row=ws.max_row, values_only=True):
+        print('|'.join('~' if v is None else repr(v) for v in row))
+)";
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(Document, NewWorkbookOpensInOpenpyxlWithTheSameCells)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("new.xlsx");
+    Document document;
+    EXPECT_FALSE(document.isLoadPackage());
+    EXPECT_EQ(document.sheetNames(), QStringList{"Sheet1"});
+    EXPECT_TRUE(document.write(1, 1, "Name"));
+    EXPECT_TRUE(document.write(1, 2, QString("  padded & <tagged> ")));
+    EXPECT_TRUE(document.write(2, 1, 12.5));
+    EXPECT_TRUE(document.write(2, 2, 7));
+    EXPECT_TRUE(document.write(2, 3, true));
+    EXPECT_TRUE(document.write("D3", QString("=SUM(A2:B2)")));
+    EXPECT_TRUE(document.write(3, 1, QString("bell\x07" "end")));
+    EXPECT_FALSE(document.write(0, 1, "x"));
+    EXPECT_FALSE(document.write(1, 16385, "x"));
+    ASSERT_TRUE(document.saveAs(path));
+
+    EXPECT_EQ(RunPython(kDumpWorkbook, {path}),
+              "Sheet1:\n"
+              "'Name'|'  padded & <tagged> '|~|~\n"
+              "12.5|7|True|~\n"
+              // openpyxl shows the file format's escape of a control character as it stands
+              "'bell_x0007_end'|~|~|'=SUM(A2:B2)'\n");
+
+    Document reopened(path);
+    EXPECT_TRUE(reopened.isLoadPackage());
+    EXPECT_EQ(reopened.read(1, 2).toString(), "  padded & <tagged> ");
+    EXPECT_EQ(reopened.read(2, 1).toDouble(), 12.5);
+    EXPECT_EQ(reopened.read(2, 3).toBool(), true);
+    EXPECT_EQ(reopened.read(3, 1).toString(), QString("bell\x07" "end"));
+    EXPECT_EQ(reopened.read("D3").toString(), "=SUM(A2:B2)") << "texts never become formulas";
+    EXPECT_EQ(reopened.cellAt(9, 9), nullptr);
+    const CellRange used = reopened.dimension();
+    EXPECT_EQ(used.firstRow(), 1);
+    EXPECT_EQ(used.lastRow(), 3);
+    EXPECT_EQ(used.lastColumn(), 4);
+}
+
+TEST(Document, TemplateOpenedFilledAndSavedKeepsItsOtherCellsAndStyles)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("template.xlsx");
+    const QString made = RunPython(R"(
+import sys, openpyxl
+from openpyxl.styles import Font, PatternFill
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.title = 'Report'
+ws['A1'] = 'Title'
+ws['A1'].font = Font(bold=True, size=16)
+ws['B3'] = 'typename'
+ws['B3'].fill = PatternFill('solid', fgColor='FFFF00')
+ws['C3'] = 'count'
+ws['D5'] = 3
+ws['E5'] = '=D5*2'
+ws.merge_cells('A8:C8')
+ws['A8'] = 'merged'
+ws.column_dimensions['B'].width = 30
+other = wb.create_sheet('Notes')
+other['A1'] = 'keep me'
+wb.save(sys.argv[1])
+print('ok')
+)",
+                                   {path});
+    ASSERT_EQ(made, "ok\n");
+
+    Document document(path);
+    ASSERT_TRUE(document.isLoadPackage());
+    EXPECT_EQ(document.sheetNames(), (QStringList{"Report", "Notes"}));
+    EXPECT_EQ(document.read(1, 1).toString(), "Title");
+    EXPECT_EQ(document.read(3, 2).toString(), "typename");
+    EXPECT_EQ(document.read(5, 4).toDouble(), 3.0);
+    ASSERT_NE(document.cellAt(5, 5), nullptr);
+    EXPECT_TRUE(document.cellAt(5, 5)->hasFormula());
+    const CellRange used = document.dimension();
+    EXPECT_EQ(used.firstRow(), 1);
+    EXPECT_EQ(used.lastRow(), 8);
+
+    // Fill the tagged cells as the report code does, then append below.
+    EXPECT_TRUE(document.write(3, 2, "Name"));
+    EXPECT_TRUE(document.write(4, 2, "Cell A"));
+    EXPECT_TRUE(document.write(4, 3, 42));
+    ASSERT_TRUE(document.save());
+
+    EXPECT_EQ(RunPython(R"(
+import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+ws = wb['Report']
+print(ws['A1'].value, ws['A1'].font.b, ws['A1'].font.sz)
+print(ws['B3'].value, ws['B3'].fill.fgColor.rgb)
+print(ws['B4'].value, ws['C4'].value, ws['C3'].value, ws['D5'].value, ws['E5'].value)
+print([str(r) for r in ws.merged_cells.ranges], ws['A8'].value, ws.column_dimensions['B'].width)
+print(wb['Notes']['A1'].value, wb.sheetnames)
+)",
+                        {path}),
+              "Title True 16.0\n"
+              "Name 00FFFF00\n"
+              "Cell A 42 count 3 =D5*2\n"
+              "['A8:C8'] merged 30.0\n"
+              "keep me ['Report', 'Notes']\n");
+}
+
+TEST(Document, MissingFileIsCreatedOnSaveAndAnUnreadableOneIsNeverOverwritten)
+{
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath("fresh.xlsx");
+    {
+        Document document(fresh);
+        EXPECT_FALSE(document.isLoadPackage());
+        EXPECT_EQ(document.dimension().rowCount(), 0) << "an empty sheet has no used rows";
+        ASSERT_TRUE(document.save());
+    }
+    Document appended(fresh);
+    EXPECT_TRUE(appended.isLoadPackage());
+    EXPECT_EQ(appended.dimension().rowCount(), 0);
+    appended.write(appended.dimension().rowCount() + 1, 1, "first");
+    ASSERT_TRUE(appended.save());
+    EXPECT_EQ(Document(fresh).read(1, 1).toString(), "first");
+
+    const QString notes = dir.filePath("notes.xlsx");
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a workbook");
+    }
+    Document broken(notes);
+    EXPECT_FALSE(broken.isLoadPackage());
+    broken.write(1, 1, "x");
+    EXPECT_FALSE(broken.save());
+    EXPECT_EQ(ReadAll(notes), "not a workbook");
+    EXPECT_FALSE(Document().save()) << "a document without a file name";
+}
+
+TEST(Document, AddedSheetsAreNamedSelectedAndWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheets.xlsx");
+    Document document;
+    EXPECT_TRUE(document.addSheet("Automatic Counting Table"));
+    EXPECT_EQ(document.currentWorksheet()->sheetName(), "Automatic Counting Table");
+    document.write(1, 1, "in table");
+    EXPECT_FALSE(document.addSheet("automatic counting table")) << "names are unique without regard to case";
+    EXPECT_FALSE(document.addSheet("bad/name"));
+    EXPECT_TRUE(document.addSheet());
+    EXPECT_EQ(document.sheetNames(), (QStringList{"Sheet1", "Automatic Counting Table", "Sheet3"}));
+    EXPECT_TRUE(document.selectSheet("Sheet1"));
+    document.write(2, 2, "first sheet");
+    EXPECT_FALSE(document.selectSheet("nope"));
+    ASSERT_TRUE(document.saveAs(path));
+    EXPECT_EQ(RunPython(kDumpWorkbook, {path}),
+              "Sheet1:\n~|~\n~|'first sheet'\n"
+              "Automatic Counting Table:\n'in table'\n"
+              "Sheet3:\n~\n");
+
+    // A sheet added to an opened workbook.
+    Document opened(path);
+    ASSERT_TRUE(opened.addSheet("Statistics"));
+    opened.write(3, 1, 1.5);
+    ASSERT_TRUE(opened.save());
+    EXPECT_TRUE(RunPython(kDumpWorkbook, {path}).endsWith("Statistics:\n~\n~\n1.5\n"));
+}
+
+TEST(CellReference, NamesAndNumbers)
+{
+    EXPECT_EQ(QXlsx::CellReference("B3").row(), 3);
+    EXPECT_EQ(QXlsx::CellReference("B3").column(), 2);
+    EXPECT_EQ(QXlsx::CellReference("$AA$10").column(), 27);
+    EXPECT_FALSE(QXlsx::CellReference("3B").isValid());
+    EXPECT_FALSE(QXlsx::CellReference("B").isValid());
+    EXPECT_EQ(QXlsx::CellReference(1, 16384).toString(), "XFD1");
+    EXPECT_EQ(CellRange(2, 1, 5, 3).toString(), "A2:C5");
+    EXPECT_EQ(CellRange(2, 1, 5, 3).rowCount(), 4);
+    EXPECT_FALSE(CellRange().isValid());
+}
