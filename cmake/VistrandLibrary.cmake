@@ -111,13 +111,14 @@ function(vistrand_library NAME)
 endfunction()
 
 # Adds every direct child folder of ROOT that holds a CMakeLists.txt.
+# The glob is checked again at every build, so that a library folder added
+# later (for example by a merge) is configured without a manual cmake run.
 function(vistrand_add_subdirectories ROOT)
-  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/${ROOT}/*)
-  list(SORT children)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
+  file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ROOT}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list_file ${lists})
+    get_filename_component(child ${list_file} DIRECTORY)
+    add_subdirectory(${child})
   endforeach()
 endfunction()
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,6 +34,14 @@ void ModalKit::SetFrameLayout(QLayout* content, const QString& title, bool closa
 
     m_titleBar = new QWidget(this);
     m_titleBar->setObjectName(QStringLiteral("modalKitTitleBar"));
+    m_titleBar->setAttribute(Qt::WA_StyledBackground);
+    // Scoped to the title bar, so that the application's style sheet still
+    // decides the look of the content.
+    m_titleBar->setStyleSheet(QStringLiteral(
+        "#modalKitTitleBar { background-color: #3a3f44; }"
+        "#modalKitTitle { color: white; font-weight: bold; }"
+        "#modalKitClose { color: white; border: none; padding: 0px 6px; }"
+        "#modalKitClose:hover { background-color: #c42b1c; }"));
     auto* titleLayout = new QHBoxLayout(m_titleBar);
     titleLayout->setContentsMargins(10, 4, 4, 4);
     m_titleLabel = new QLabel(title, m_titleBar);
@@ -53,6 +62,15 @@ void ModalKit::SetFrameLayout(QLayout* content, const QString& title, bool closa
     m_frameLayout->addWidget(m_titleBar);
     m_frameLayout->addWidget(holder, 1);
     setWindowTitle(title);
+}
+
+void ModalKit::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // A frameless window needs its own edge.
+    QPainter painter(this);
+    painter.setPen(QColor(0x3a, 0x3f, 0x44));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void ModalKit::AddStretch()
