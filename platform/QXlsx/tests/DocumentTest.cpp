@@ -203,3 +203,59 @@ TEST(CellReference, NamesAndNumbers)
     EXPECT_EQ(CellRange(2, 1, 5, 3).rowCount(), 4);
     EXPECT_FALSE(CellRange().isValid());
 }
+
+TEST(Document, SpreadsheetProgramExtensionsAndTheCalculationChainSurviveAWrite)
+{
+    // A template as spreadsheet programs write it: extension attributes on
+    // rows under a prefix declared on the root, and a calculation chain.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("excel.xlsx");
+    ASSERT_EQ(RunPython(R"(
+import sys, zipfile, openpyxl
+wb = openpyxl.Workbook()
+ws = wb.active
+ws['A1'] = 'count'
+ws['B1'] = 2
+ws['C1'] = '=B1*2'
+wb.save(sys.argv[1] + '.tmp')
+src = zipfile.ZipFile(sys.argv[1] + '.tmp')
+out = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)
+for item in src.infolist():
+    data = src.read(item.filename)
+    if item.filename == 'xl/worksheets/sheet1.xml':
+        text = data.decode()
+        text = text.replace('<worksheet ', '<worksheet xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" '
+                            'xmlns:x14ac="http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac" mc:Ignorable="x14ac" ', 1)
+        text = text.replace('<row r="1"', '<row r="1" x14ac:dyDescent="0.25"')
+        data = text.encode()
+    if item.filename == '[Content_Types].xml':
+        data = data.replace(b'</Types>', b'<Override PartName="/xl/calcChain.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml"/></Types>')
+    if item.filename == 'xl/_rels/workbook.xml.rels':
+        data = data.replace(b'</Relationships>', b'<Relationship Id="rId99" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/calcChain" Target="calcChain.xml"/></Relationships>')
+    out.writestr(item, data)
+out.writestr('xl/calcChain.xml', '<?xml version="1.0" encoding="UTF-8"?><calcChain xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><c r="C1" i="1"/></calcChain>')
+out.close()
+print('ok')
+)",
+                        {path}),
+              "ok\n");
+
+    Document document(path);
+    ASSERT_TRUE(document.isLoadPackage());
+    EXPECT_EQ(document.read(1, 2).toDouble(), 2.0);
+    document.write(1, 3, "overwritten formula");
+    document.write(2, 1, "below");
+    ASSERT_TRUE(document.save());
+
+    EXPECT_EQ(RunPython(R"(
+import sys, zipfile, openpyxl
+z = zipfile.ZipFile(sys.argv[1])
+sheet = z.read('xl/worksheets/sheet1.xml').decode()
+print('x14ac:dyDescent="0.25"' in sheet, 'xl/calcChain.xml' in z.namelist(),
+      b'calcChain' in z.read('[Content_Types].xml'), b'calcChain' in z.read('xl/_rels/workbook.xml.rels'))
+ws = openpyxl.load_workbook(sys.argv[1]).active
+print(ws['A1'].value, ws['B1'].value, ws['C1'].value, ws['A2'].value)
+)",
+                        {path}),
+              "True False False False\ncount 2 overwritten formula below\n");
+}
