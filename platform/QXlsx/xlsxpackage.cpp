@@ -79,6 +79,7 @@ bool Write(const QString& path, const Parts& parts)
             return false;
     }
     QSaveFile file(path);
+    file.setDirectWriteFallback(true); // a writable file in a folder that is not
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(bytes) != bytes.size()) {

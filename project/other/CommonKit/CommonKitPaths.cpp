@@ -1,5 +1,6 @@
 // Configuration paths, folders and file operations.
 #include "CommonKit.h"
+#include "CommonKitLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,7 @@ QString CommonKit::GetCustomINIPath(CUSTOM_INI_TYPE type)
     else if (type == CUSTOM_INI_COMPANY)
         name = QStringLiteral("company");
     const QString path = ":/" + name + ".ini";
-    qDebug("%s", qUtf8Printable(path));
+    qCDebug(lcCommonKit, "%s", qUtf8Printable(path));
     return path;
 }
 
@@ -98,7 +99,11 @@ bool CommonKit::CopyFileTo(QString& from, QString& to, bool overwrite)
     return QFile::copy(from, to);
 }
 
-bool CommonKit::CopyDirectoryFiles(const QString& from, const QString& to, bool overwrite)
+namespace {
+
+// `ancestors` holds the canonical paths of the folders being copied above this
+// one: a symbolic link back to one of them would never end.
+bool CopyFolder(const QString& from, const QString& to, bool overwrite, QStringList ancestors)
 {
     QDir source(from);
     QDir target(to);
@@ -106,11 +111,14 @@ bool CommonKit::CopyDirectoryFiles(const QString& from, const QString& to, bool 
         return false;
     if (!source.exists())
         return true;
+    ancestors << QFileInfo(from).canonicalFilePath();
     const QFileInfoList entries = source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
         const QString destination = target.filePath(entry.fileName());
         if (entry.isDir()) {
-            if (!CopyDirectoryFiles(entry.filePath(), destination, overwrite))
+            if (ancestors.contains(entry.canonicalFilePath()))
+                return false;
+            if (!CopyFolder(entry.filePath(), destination, overwrite, ancestors))
                 return false;
         } else {
             if (overwrite && target.exists(entry.fileName()))
@@ -120,6 +128,13 @@ bool CommonKit::CopyDirectoryFiles(const QString& from, const QString& to, bool 
         }
     }
     return true;
+}
+
+} // namespace
+
+bool CommonKit::CopyDirectoryFiles(const QString& from, const QString& to, bool overwrite)
+{
+    return CopyFolder(from, to, overwrite, QStringList());
 }
 
 int CommonKit::GetFileCount(const QString& folder, const QStringList& nameFilters)
@@ -173,5 +188,5 @@ void CommonKit::GetFolderList(const QString& folder, const QString& pattern, QSt
     }
     globfree(&matches);
     if (!found)
-        qDebug("Get folder list failed.");
+        qCDebug(lcCommonKit, "Get folder list failed.");
 }

@@ -1,5 +1,6 @@
 // Screen scaling, text width and style sheets.
 #include "CommonKit.h"
+#include "CommonKitLog.h"
 #include "ScreenScaling.h"
 
 #include <QCursor>
@@ -112,7 +113,7 @@ void CommonKit::LoadAllStyleSheet(QWidget* widget, const QString& folder)
     const QString sheet = widget->styleSheet() + ConcatenateStyleFiles(folder, &ReadFileAllContent) +
                           ScaledStyleRules(PrimaryScreenExtent());
     widget->setStyleSheet(sheet);
-    qDebug("setStyleSheet finished");
+    qCDebug(lcCommonKit, "setStyleSheet finished");
 }
 
 void CommonKit::LoadAllStyleSheetOnly(QWidget* widget, const QString& folder)

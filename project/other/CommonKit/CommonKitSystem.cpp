@@ -1,5 +1,6 @@
 // Memory, disk, version, system and machine queries, and process control.
 #include "CommonKit.h"
+#include "CommonKitLog.h"
 #include "ProcessTable.h"
 #include "SystemInfo.h"
 
@@ -87,7 +88,7 @@ qint64 CommonKit::GetCurrentProcessMemorySize()
     errno = 0;
     const qint64 kilobytes = ParseStatusKilobytes(ReadSystemFile(QStringLiteral("/proc/self/status")), "VmHWM");
     if (kilobytes < 0) {
-        qDebug("GetCurrentProcessMemorySize fail, lastErrorCode:%d\n", errno);
+        qCDebug(lcCommonKit, "GetCurrentProcessMemorySize fail, lastErrorCode:%d\n", errno);
         return -1;
     }
     return kilobytes * 1024;
@@ -104,7 +105,7 @@ int CommonKit::GetDiskFreeSpaceMB(const QString& path)
     }
     struct statvfs volume{};
     if (statvfs(QFile::encodeName(existing).constData(), &volume) != 0) {
-        qDebug("Call GetDiskFreeSpaceEx() failed!");
+        qCDebug(lcCommonKit, "Call GetDiskFreeSpaceEx() failed!");
         return 0;
     }
     // Blocks free for an ordinary user: the ones reserved for root cannot be
@@ -190,7 +191,7 @@ bool CommonKit::IsAppRunning(const QString& name)
     QStringList ids;
     for (int pid : pids)
         ids << QString::number(pid);
-    qDebug("%s", qUtf8Printable(name + ": " + ids.join(' ')));
+    qCDebug(lcCommonKit, "%s", qUtf8Printable(name + ": " + ids.join(' ')));
     return true;
 }
 
@@ -198,7 +199,7 @@ std::vector<int> CommonKit::GetPIDList(const QString& name)
 {
     const std::vector<int> pids = FindProcessesNamed(name);
     for (int pid : pids)
-        qDebug("pid: %d", pid);
+        qCDebug(lcCommonKit, "pid: %d", pid);
     return pids;
 }
 

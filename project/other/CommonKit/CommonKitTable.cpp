@@ -25,6 +25,7 @@ QString CsvCell(const QString& cell)
 bool CommonKit::SaveToCSV(const QString& path, const QList<QStringList>& rows)
 {
     QSaveFile file(path);
+    file.setDirectWriteFallback(true); // a writable file in a folder that is not
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream stream(&file);

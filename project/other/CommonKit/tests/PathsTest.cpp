@@ -130,6 +130,14 @@ TEST_F(CommonKitPaths, CopyDirectoryFilesCopiesNestedFoldersAndStopsOnExistingFi
     EXPECT_FALSE(CommonKit::CopyDirectoryFiles(path("src"), path("no/such/parent"), false));
 }
 
+TEST_F(CommonKitPaths, CopyDirectoryFilesStopsAtALinkBackToAnOuterFolder)
+{
+    WriteFile(path("loop/a.txt"), "a");
+    ASSERT_TRUE(QFile::link(path("loop"), path("loop/again")));
+    EXPECT_FALSE(CommonKit::CopyDirectoryFiles(path("loop"), path("copy"), false));
+    EXPECT_EQ(ReadAll(path("copy/a.txt")), "a");
+}
+
 TEST_F(CommonKitPaths, FileCountsPathListsAndFolderLists)
 {
     WriteFile(path("f/b.tif"), "");
