@@ -1,5 +1,6 @@
 #include "xlsxdocument.h"
 
+#include "xlsxdrawing_p.h"
 #include "xlsxpackage.h"
 #include "xlsxworksheet_p.h"
 
@@ -295,6 +296,12 @@ Cell* Document::cellAt(const CellReference& cell) const
     return cellAt(cell.row(), cell.column());
 }
 
+bool Document::insertImage(int row, int column, const QImage& image)
+{
+    Worksheet* sheet = currentWorksheet();
+    return sheet && sheet->insertImage(row, column, image);
+}
+
 CellRange Document::dimension() const
 {
     Worksheet* sheet = currentWorksheet();
@@ -455,10 +462,16 @@ bool Document::saveAs(const QString& xlsxName) const
     package::Parts parts = d->parts;
     bool changed = false;
     for (const auto& sheet : d->sheets) {
-        if (WorksheetAccess::isModified(*sheet)) {
-            parts.content.insert(WorksheetAccess::partName(*sheet), WorksheetAccess::saveToXml(*sheet));
-            changed = true;
-        }
+        const QString part = WorksheetAccess::partName(*sheet);
+        const bool modified = WorksheetAccess::isModified(*sheet);
+        const QVector<SheetImage>& images = WorksheetAccess::images(*sheet);
+        if (!modified && images.isEmpty())
+            continue;
+        QByteArray xml = WorksheetAccess::saveToXml(*sheet);
+        if (!AddSheetDrawing(parts, part, xml, images))
+            return false;
+        parts.content.insert(part, xml);
+        changed = changed || modified;
     }
     if (changed) {
         // The calculation chain lists formula cells; a rewritten sheet may

@@ -39,6 +39,8 @@ public:
     Cell* cellAt(int row, int column) const;
     Cell* cellAt(const CellReference& cell) const;
     CellRange dimension() const;
+    // A picture on the current sheet; see Worksheet::insertImage.
+    bool insertImage(int row, int column, const QImage& image);
 
     QStringList sheetNames() const;
     // Adds a worksheet (named "SheetN" when no name is given) and makes it current.

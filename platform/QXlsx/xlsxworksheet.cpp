@@ -172,6 +172,8 @@ bool Worksheet::load(const QByteArray& xml, const QStringList& sharedStrings)
         return false;
     d->head = text.left(sheetDataStart);
     d->tail = text.mid(sheetDataEnd);
+    static const QRegularExpression drawing(QStringLiteral("<(?:\\w+:)?drawing\\b"));
+    d->hasDrawing = d->tail.contains(drawing);
     d->modified = false;
     return true;
 }
@@ -221,6 +223,14 @@ bool Worksheet::write(int row, int column, const QVariant& value, const Format& 
 bool Worksheet::write(const CellReference& cell, const QVariant& value, const Format& format)
 {
     return write(cell.row(), cell.column(), value, format);
+}
+
+bool Worksheet::insertImage(int row, int column, const QImage& image)
+{
+    if (image.isNull() || row < 0 || column < 0 || row >= kMaxRow || column >= kMaxColumn || d->hasDrawing)
+        return false;
+    d->images.append({row, column, image});
+    return true;
 }
 
 Cell* Worksheet::cellAt(int row, int column) const

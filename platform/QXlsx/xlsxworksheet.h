@@ -4,6 +4,7 @@
 #include "xlsxcellrange.h"
 #include "xlsxformat.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <map>
@@ -43,6 +44,11 @@ public:
     Cell* cellAt(const CellReference& cell) const;
     // The used range: from the first to the last row and column holding a cell.
     CellRange dimension() const;
+    // Places the picture at its pixel size with its top-left corner at the
+    // cell (row and column from 0, as pictures count them). False for a null
+    // image, a negative cell, or a sheet of an opened workbook that already
+    // carries drawings.
+    bool insertImage(int row, int column, const QImage& image);
 
 private:
     friend class Document;

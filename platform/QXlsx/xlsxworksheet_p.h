@@ -22,6 +22,13 @@ struct RowData
     std::map<int, CellData> cells;           // by column
 };
 
+struct SheetImage
+{
+    int row = 0;    // from 0
+    int column = 0; // from 0
+    QImage image;
+};
+
 struct WorksheetData
 {
     QString partName;    // e.g. "xl/worksheets/sheet1.xml"
@@ -30,6 +37,8 @@ struct WorksheetData
     QString tail;        // everything after </sheetData>
     QString prefix;      // namespace prefix of the sheet elements ("" or "x:")
     std::map<int, RowData> rows;
+    QVector<SheetImage> images; // pictures to add when the workbook is saved
+    bool hasDrawing = false;    // the loaded sheet already refers to a drawing
     bool modified = false;
 };
 
@@ -44,6 +53,7 @@ struct WorksheetAccess
     static QString partName(const Worksheet& sheet) { return sheet.partName(); }
     static bool isModified(const Worksheet& sheet) { return sheet.isModified(); }
     static QByteArray saveToXml(const Worksheet& sheet) { return sheet.saveToXml(); }
+    static const QVector<SheetImage>& images(const Worksheet& sheet) { return sheet.d->images; }
 };
 
 QXLSX_END_NAMESPACE

@@ -259,3 +259,53 @@ print(ws['A1'].value, ws['B1'].value, ws['C1'].value, ws['A2'].value)
                         {path}),
               "True False False False\ncount 2 overwritten formula below\n");
 }
+
+TEST(Document, PicturesAreSavedAtTheirPixelSizeOnTheirSheets)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pictures.xlsx");
+    QImage image(64, 32, QImage::Format_RGB888);
+    image.fill(Qt::red);
+    Document document;
+    ASSERT_TRUE(document.addSheet("Automatic Counting Image"));
+    EXPECT_TRUE(document.insertImage(0, 0, image));
+    EXPECT_FALSE(document.insertImage(0, 0, QImage()));
+    EXPECT_FALSE(document.insertImage(-1, 0, image));
+    ASSERT_TRUE(document.addSheet("Automatic Counting Table"));
+    document.write(1, 1, "Index");
+    QImage second(10, 20, QImage::Format_RGB888);
+    second.fill(Qt::blue);
+    EXPECT_TRUE(document.insertImage(2, 3, second));
+    ASSERT_TRUE(document.saveAs(path));
+    ASSERT_TRUE(document.saveAs(path)) << "saving twice writes the pictures once";
+
+    EXPECT_EQ(RunPython(R"(
+import sys, zipfile, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+for ws in wb.worksheets:
+    for img in ws._images:
+        a = img.anchor._from
+        print(ws.title, a.row, a.col, img.width, img.height, img._data()[:4] == b'\x89PNG')
+print(len([n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.startswith('xl/media/')]))
+print(wb['Automatic Counting Table']['A1'].value)
+)",
+                        {path}),
+              "Automatic Counting Image 0 0 64 32 True\n"
+              "Automatic Counting Table 2 3 10 20 True\n"
+              "2\nIndex\n");
+
+    // A picture on a sheet of an opened workbook.
+    Document opened(path);
+    ASSERT_TRUE(opened.selectSheet("Sheet1"));
+    EXPECT_TRUE(opened.insertImage(1, 1, second));
+    ASSERT_TRUE(opened.selectSheet("Automatic Counting Image"));
+    EXPECT_FALSE(opened.insertImage(5, 5, second)) << "a sheet that already has drawings";
+    ASSERT_TRUE(opened.save());
+    EXPECT_EQ(RunPython(R"(
+import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+print([len(ws._images) for ws in wb.worksheets])
+)",
+                        {path}),
+              "[1, 1, 1]\n");
+}
