@@ -80,12 +80,12 @@ std::vector<uint8_t> make_ack(uint16_t status, uint16_t acknowledge, uint16_t ac
 }
 
 namespace {
-int make_loopback_socket(uint16_t* port)
+int make_loopback_socket(uint16_t* port, bool any_address = false)
 {
     int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_addr.s_addr = htonl(any_address ? INADDR_ANY : INADDR_LOOPBACK);
     if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
         throw std::runtime_error("cannot bind responder socket");
     socklen_t len = sizeof addr;
@@ -96,9 +96,9 @@ int make_loopback_socket(uint16_t* port)
 }
 } // namespace
 
-ScriptedResponder::ScriptedResponder(Script script) : m_script(std::move(script))
+ScriptedResponder::ScriptedResponder(Script script, bool any_address) : m_script(std::move(script))
 {
-    m_socket = make_loopback_socket(&m_port);
+    m_socket = make_loopback_socket(&m_port, any_address);
     m_other_socket = make_loopback_socket(nullptr);
     m_thread = std::thread([this] { run(); });
 }

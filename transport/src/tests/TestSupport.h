@@ -48,7 +48,9 @@ public:
     };
     using Script = std::function<void(const Request&, ScriptedResponder&)>;
 
-    explicit ScriptedResponder(Script script);
+    // any_address binds to 0.0.0.0 so that broadcasts arrive too; use it only
+    // inside a private network namespace.
+    explicit ScriptedResponder(Script script, bool any_address = false);
     ~ScriptedResponder();
     ScriptedResponder(const ScriptedResponder&) = delete;
     ScriptedResponder& operator=(const ScriptedResponder&) = delete;
