@@ -67,6 +67,7 @@ TEST(FakeCamera, DiscoveryFindsItAndRegistersMatchArvTool)
             return 1;
         }
         EXPECT_EQ(gige_init_lib(), 0);
+        EXPECT_EQ(gige_set_enum_bind_ip("127.0.0.1"), 0);
         auto* list = new GEV_DEVICE_LIST;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(gige_enum_device_time_out(list, 5000), 0);
@@ -85,8 +86,14 @@ TEST(FakeCamera, DiscoveryFindsItAndRegistersMatchArvTool)
         EXPECT_EQ(gige_is_device_accessible(&info, 0), 0);
         EXPECT_EQ(gige_is_device_accessible(&info, 2), 0); // nobody holds it
 
+        // The handle binds to the address the camera was found through, even
+        // after the enumeration address changed.
+        EXPECT_EQ(gige_set_enum_bind_ip("0.0.0.0"), 0);
         GEV_HANDLE handle = 0;
         EXPECT_EQ(gige_create_handle(&handle, &info), 0);
+        EXPECT_NE(ecltest::read_file("logs/gigevision.log")
+                      .find("Using saved bind IP '127.0.0.1' for device MAC: " + std::string(info.mac_addr_stz)),
+                  std::string::npos);
         // arv-tool takes control privilege itself while it runs, so the
         // privilege register is compared on its own below.
         for (uint32_t address : {0x0000u, 0x0900u, 0x0904u}) {

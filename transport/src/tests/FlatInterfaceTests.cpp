@@ -102,6 +102,25 @@ TEST_F(FlatInterface, HandlesAreIndependentAndDestroyedOnce)
               std::string::npos);
 }
 
+TEST_F(FlatInterface, HandleDestroyedDuringAnOperationOutlivesIt)
+{
+    ASSERT_EQ(gige_init_lib(), 0);
+    // Unicast to 127.0.0.1, where no camera answers: the read runs its retries.
+    const GEV_DEVICE_INFO info = sample_device("00:11:22:33:44:56", "127.0.0.1");
+    GEV_HANDLE handle = 0;
+    ASSERT_EQ(gige_create_handle(&handle, &info), 0);
+    int32_t result = 0;
+    std::thread reader([&] {
+        uint32_t value = 0;
+        result = gige_read_register(handle, 0x0000, &value);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(gige_destory_handle(handle), 0);
+    reader.join();
+    EXPECT_EQ(result, GEV_ERR_TIMEOUT);
+    EXPECT_EQ(gige_deinit_lib(), 0);
+}
+
 TEST_F(FlatInterface, CallbacksAndDriverVersionAreNotOffered)
 {
     int dummy = 0;

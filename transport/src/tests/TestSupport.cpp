@@ -71,11 +71,17 @@ std::vector<uint8_t> be32(uint32_t value)
 std::vector<uint8_t> make_ack(uint16_t status, uint16_t acknowledge, uint16_t ack_id,
                               const std::vector<uint8_t>& payload)
 {
-    std::vector<uint8_t> out = {static_cast<uint8_t>(status >> 8), static_cast<uint8_t>(status),
-                                static_cast<uint8_t>(acknowledge >> 8), static_cast<uint8_t>(acknowledge),
-                                static_cast<uint8_t>(payload.size() >> 8), static_cast<uint8_t>(payload.size()),
-                                static_cast<uint8_t>(ack_id >> 8), static_cast<uint8_t>(ack_id)};
-    out.insert(out.end(), payload.begin(), payload.end());
+    std::vector<uint8_t> out(8 + payload.size());
+    out[0] = static_cast<uint8_t>(status >> 8);
+    out[1] = static_cast<uint8_t>(status);
+    out[2] = static_cast<uint8_t>(acknowledge >> 8);
+    out[3] = static_cast<uint8_t>(acknowledge);
+    out[4] = static_cast<uint8_t>(payload.size() >> 8);
+    out[5] = static_cast<uint8_t>(payload.size());
+    out[6] = static_cast<uint8_t>(ack_id >> 8);
+    out[7] = static_cast<uint8_t>(ack_id);
+    for (std::size_t i = 0; i < payload.size(); ++i)
+        out[8 + i] = payload[i];
     return out;
 }
 
