@@ -14,6 +14,7 @@
 #include "device/Device.h"
 #include "gvcp/GvcpModule.h"
 #include "socket/Socket.h"
+#include "system/ConsoleEvents.h"
 #include "utility/ConfigManager.h"
 #include "utility/CrashHandler.h"
 #include "utility/LogSetup.h"
@@ -23,7 +24,6 @@
 namespace {
 
 std::atomic<bool> g_atexit_registered{false};
-std::atomic<bool> g_console_handler_registered{false};
 std::atomic<bool> g_cleanup_done{false};
 
 // Runs f; a raised GEV_ERROR becomes its value, anything else -10001.
@@ -47,6 +47,11 @@ std::string text_or_empty_marker(const std::string& text)
 void emergency_cleanup_at_exit()
 {
     GigEVisionImpl::instance().emergency_cleanup();
+}
+
+bool console_event(uint32_t event_type)
+{
+    return GigEVisionImpl::instance().console_ctrl_handler(event_type);
 }
 
 } // namespace
@@ -104,11 +109,16 @@ void GigEVisionImpl::register_exit_handlers()
         std::atexit(emergency_cleanup_at_exit);
         LOG_INFO("Atexit cleanup handler registered for graceful shutdown");
     }
-    if (!g_console_handler_registered.load()) {
-        // A shared library must not take over SIGHUP/SIGTERM from its host
-        // process, so console events reach console_ctrl_handler only when the
-        // host forwards them.
+    switch (ecl::install_console_event_handler(console_event)) {
+    case ecl::ConsoleHandlerState::Installed:
+        LOG_INFO("Console control handler registered (SIGHUP, SIGTERM)");
+        break;
+    case ecl::ConsoleHandlerState::Refused:
+        // The host process handles these signals itself; try again next time.
         LOG_DEBUG("Console control handler registration skipped (may be GUI app or no console)");
+        break;
+    case ecl::ConsoleHandlerState::AlreadyInstalled:
+        break;
     }
 }
 

@@ -2,6 +2,10 @@
 // versions, handles, argument checks and the log it writes.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <thread>
 
@@ -152,6 +156,26 @@ TEST_F(FlatInterface, ArgumentChecksComeBeforeAnyTraffic)
     EXPECT_EQ(list->device_num, 777u);
     delete list;
     EXPECT_EQ(gige_deinit_lib(), 0);
+}
+
+TEST_F(FlatInterface, ShutdownSignalRunsTheEmergencyCleanupAndStillEndsTheProcess)
+{
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::signal(SIGTERM, SIG_DFL);
+        if (gige_init_lib() != 0)
+            ::_exit(2);
+        ::kill(::getpid(), SIGTERM);
+        ::sleep(5);
+        ::_exit(3); // not reached when the signal ends the process
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    const std::string log = ecltest::read_file("logs/gigevision.log");
+    EXPECT_NE(log.find("Console control event received (type: 6), starting emergency cleanup"), std::string::npos);
 }
 
 TEST(TransportType, ParsedFromConfigurationText)
