@@ -2,6 +2,7 @@
 // versions, handles, argument checks and the log it writes.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,8 +50,16 @@ TEST_F(FlatInterface, InitialisationsAreCounted)
     GEV_INTERFACE_LIST* interfaces = new GEV_INTERFACE_LIST;
     EXPECT_EQ(gige_enum_interface_time_out(interfaces, 0), 0); // still initialised
     bool loopback = false;
-    for (uint32_t i = 0; i < interfaces->interface_num; ++i)
-        loopback |= std::strcmp(interfaces->interface_info[i].ip_addr_stz, "127.0.0.1") == 0;
+    for (uint32_t i = 0; i < interfaces->interface_num; ++i) {
+        const GEV_INTERFACE_INFO& entry = interfaces->interface_info[i];
+        if (std::strcmp(entry.ip_addr_stz, "127.0.0.1") != 0)
+            continue;
+        loopback = true;
+        EXPECT_STREQ(entry.subnet_mask_stz, "255.0.0.0"); // the real netmask
+        EXPECT_EQ(entry.ip_addr, htonl(0x7F000001u));
+        EXPECT_STREQ(entry.mac_addr_stz, "00:00:00:00:00:00");
+        EXPECT_EQ(entry.flags, 0u); // no RDMA here
+    }
     EXPECT_TRUE(loopback);
     EXPECT_EQ(gige_deinit_lib(), 0);
     EXPECT_EQ(gige_deinit_lib(), GEV_ERR_NOT_AVAILABLE);
@@ -125,6 +134,22 @@ TEST_F(FlatInterface, HandleDestroyedDuringAnOperationOutlivesIt)
     EXPECT_EQ(gige_deinit_lib(), 0);
 }
 
+TEST_F(FlatInterface, TransportTypeOfANewHandleComesFromTheConfiguration)
+{
+    ecltest::write_file("transport.conf", "[Transport]\nType = Socket\n");
+    ::setenv("GENTL_CONFIG_PATH", (dir.path() + "/transport.conf").c_str(), 1);
+    ASSERT_EQ(gige_init_lib(), 0);
+    ::unsetenv("GENTL_CONFIG_PATH");
+    const GEV_DEVICE_INFO info = sample_device("00:11:22:33:44:57", "127.0.0.1");
+    GEV_HANDLE handle = 0;
+    ASSERT_EQ(gige_create_handle(&handle, &info), 0);
+    EXPECT_EQ(gige_destory_handle(handle), 0);
+    EXPECT_EQ(gige_deinit_lib(), 0);
+    const std::string log = ecltest::read_file("logs/gigevision.log");
+    EXPECT_NE(log.find("Reading transport type from config: Socket (value: 2)"), std::string::npos);
+    EXPECT_EQ(log.find("load log config failed"), std::string::npos);
+}
+
 TEST_F(FlatInterface, CallbacksAndDriverVersionAreNotOffered)
 {
     int dummy = 0;
@@ -155,6 +180,7 @@ TEST_F(FlatInterface, ArgumentChecksComeBeforeAnyTraffic)
     EXPECT_EQ(gige_enum_device_time_out(list, 0), GEV_ERR_SOCKET);
     EXPECT_EQ(list->device_num, 777u);
     delete list;
+    EXPECT_EQ(gige_set_enum_bind_ip(""), 0); // back to no particular address
     EXPECT_EQ(gige_deinit_lib(), 0);
 }
 
