@@ -17,93 +17,94 @@ constexpr int kMaxLevels = 5;
 constexpr double kDetailGain = 1.01;
 constexpr int kRegionLimit = 1000;
 
+// Working images of one input's pyramid. They are kept between merges so
+// that a stack of equal-sized images reuses their memory instead of paying
+// for fresh page-faulted buffers at every call.
 struct Pyramid {
-    std::vector<cv::Mat> detail;    // level 0 .. L-1, widened 16-bit
-    std::vector<cv::Mat> activity;  // one channel 16-bit
-    cv::Mat base;
+    cv::Mat padded8, padded;                 // the padded input, 8-bit and widened
+    std::vector<cv::Mat> level;              // level l + 1 (the reductions)
+    std::vector<cv::Mat> up;                 // re-expanded reduction of level l
+    std::vector<cv::Mat> detail;             // level l - up[l], 16-bit
+    std::vector<cv::Mat> magnitude, blurred, activity;
+    cv::Mat green;
+    const cv::Mat& base(int levels) const { return levels == 0 ? padded : level[levels - 1]; }
 };
 
-// Smoothed magnitude of a detail level: colour images measure the second
-// (green) channel, gray images the level itself.
-cv::Mat activityOf(const cv::Mat& detail, bool colour)
+// Scratch of the merge; only one merge runs at a time (calls are serialised
+// by the caller), so one process-wide workspace serves every call.
+struct Workspace {
+    Pyramid a, b;
+    std::vector<cv::Mat> mask, fused, expanded, raised, recon;
+    cv::Mat merged, merged8;
+};
+
+Workspace& workspace()
 {
-    cv::Mat magnitude;
-    if (colour) {
-        cv::Mat green;
-        cv::extractChannel(detail, green, 1);
-        magnitude = cv::abs(green);
-    } else {
-        magnitude = cv::abs(detail);
-    }
+    static Workspace w;
+    return w;
+}
+
+void buildPyramid(const cv::Mat& input, const CpuGeometry& g, bool colour, Pyramid& p)
+{
+    const int levels = g.levels;
+    cv::copyMakeBorder(input, p.padded8, g.top, g.bottom, g.left, g.right, cv::BORDER_WRAP);
+    p.padded8.convertTo(p.padded, colour ? CV_16SC3 : CV_16SC1);
+    for (auto* v : {&p.level, &p.up, &p.detail, &p.magnitude, &p.blurred, &p.activity})
+        v->resize(levels);
     const int k = colour ? 7 : 3;
-    cv::Mat blurred;
-    cv::GaussianBlur(magnitude, blurred, cv::Size(k, k), 1.0, 1.0);
-    cv::Mat activity;
-    cv::boxFilter(blurred, activity, -1, cv::Size(k, k));
-    return activity;
-}
-
-Pyramid buildPyramid(const cv::Mat& padded16, int levels, bool colour)
-{
-    Pyramid p;
-    cv::Mat cur = padded16;
     for (int l = 0; l < levels; ++l) {
-        cv::Mat down, up;
-        cv::pyrDown(cur, down);
-        cv::pyrUp(down, up, cur.size());
-        cv::Mat detail;
-        cv::subtract(cur, up, detail);
-        p.activity.push_back(activityOf(detail, colour));
-        p.detail.push_back(std::move(detail));
-        cur = down;
+        const cv::Mat& cur = l == 0 ? p.padded : p.level[l - 1];
+        cv::pyrDown(cur, p.level[l]);
+        cv::pyrUp(p.level[l], p.up[l], cur.size());
+        cv::subtract(cur, p.up[l], p.detail[l]);
+        // Activity: smoothed magnitude of the detail; colour images measure
+        // the second (green) channel.
+        if (colour) {
+            cv::extractChannel(p.detail[l], p.green, 1);
+            p.magnitude[l] = cv::abs(p.green);
+        } else {
+            p.magnitude[l] = cv::abs(p.detail[l]);
+        }
+        cv::GaussianBlur(p.magnitude[l], p.blurred[l], cv::Size(k, k), 1.0, 1.0);
+        cv::boxFilter(p.blurred[l], p.activity[l], -1, cv::Size(k, k));
     }
-    p.base = cur;
-    return p;
-}
-
-cv::Mat padAndWiden(const cv::Mat& image, const CpuGeometry& g, int type16)
-{
-    cv::Mat padded;
-    cv::copyMakeBorder(image, padded, g.top, g.bottom, g.left, g.right, cv::BORDER_WRAP);
-    cv::Mat wide;
-    padded.convertTo(wide, type16);
-    return wide;
 }
 
 int mergePair(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry& g, bool colour)
 {
     CV_Assert(g.levels >= 0 && g.levels <= kMaxLevels);
-    const int type16 = colour ? CV_16SC3 : CV_16SC1;
-    const cv::Mat paddedA = padAndWiden(A, g, type16);
-    const cv::Mat paddedB = padAndWiden(B, g, type16);
-
-    const Pyramid pa = buildPyramid(paddedA, g.levels, colour);
-    const Pyramid pb = buildPyramid(paddedB, g.levels, colour);
+    Workspace& w = workspace();
+    // The two pyramids are independent: build them side by side.
+    cv::parallel_for_(cv::Range(0, 2), [&](const cv::Range& r) {
+        for (int i = r.start; i < r.end; ++i)
+            buildPyramid(i == 0 ? A : B, g, colour, i == 0 ? w.a : w.b);
+    }, 2);
 
     // Per level keep the detail of the input with the stronger activity;
     // equal activity takes A.
-    std::vector<cv::Mat> fused(g.levels);
+    const int type16 = colour ? CV_16SC3 : CV_16SC1;
+    for (auto* v : {&w.mask, &w.fused, &w.expanded, &w.raised, &w.recon})
+        v->resize(g.levels);
     for (int l = 0; l < g.levels; ++l) {
-        cv::Mat mask;
-        cv::compare(pa.activity[l], pb.activity[l], mask, cv::CMP_GE);
-        fused[l] = pb.detail[l].clone();
-        pa.detail[l].copyTo(fused[l], mask);
+        cv::compare(w.a.activity[l], w.b.activity[l], w.mask[l], cv::CMP_GE);
+        // B's detail is scratch of this call: choose into it in place.
+        w.a.detail[l].copyTo(w.b.detail[l], w.mask[l]);
+        w.fused[l] = w.b.detail[l];
     }
 
-    cv::Mat merged = fuseBaseLevel(pa.base, pb.base);
+    w.merged = fuseBaseLevel(w.a.base(g.levels), w.b.base(g.levels));
     for (int l = g.levels - 1; l >= 0; --l) {
-        cv::Mat up;
-        cv::pyrUp(merged, up, fused[l].size());
-        cv::Mat raised;
-        fused[l].convertTo(raised, type16, kDetailGain);
-        cv::add(up, raised, merged);
+        cv::pyrUp(w.merged, w.expanded[l], w.fused[l].size());
+        w.fused[l].convertTo(w.raised[l], type16, kDetailGain);
+        cv::add(w.expanded[l], w.raised[l], w.recon[l]);
+        w.merged = w.recon[l];
     }
 
-    cv::Mat merged8;
-    merged.convertTo(merged8, colour ? CV_8UC3 : CV_8UC1);
-    const cv::Rect inner(g.left, g.top, merged8.cols - g.left - g.right, merged8.rows - g.top - g.bottom);
-    const cv::Mat cropped = merged8(inner).clone();
-    std::memcpy(out, cropped.data, cropped.total() * cropped.elemSize());
+    w.merged.convertTo(w.merged8, colour ? CV_8UC3 : CV_8UC1);
+    const cv::Rect inner(g.left, g.top, w.merged8.cols - g.left - g.right, w.merged8.rows - g.top - g.bottom);
+    const size_t rowBytes = static_cast<size_t>(inner.width) * w.merged8.elemSize();
+    for (int r = 0; r < inner.height; ++r)
+        std::memcpy(out + r * rowBytes, w.merged8.ptr(inner.y + r) + inner.x * w.merged8.elemSize(), rowBytes);
     return 1;
 }
 
@@ -189,6 +190,11 @@ cv::Mat fuseBaseLevel(const cv::Mat& baseA, const cv::Mat& baseB)
     cv::Mat result;
     out.convertTo(result, colour ? CV_16SC3 : CV_16SC1, 255.0);
     return result;
+}
+
+void releaseCpuWorkspace()
+{
+    workspace() = Workspace{};
 }
 
 int edfCalcCpuRgb(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry& geometry)

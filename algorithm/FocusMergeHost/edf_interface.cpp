@@ -186,6 +186,7 @@ bool uinitEdf()
             edf::debugOutput("uinitEdfCpu in");
             edf::debugOutput("uinitEdfCpu in");
         }
+        edf::releaseCpuWorkspace();
     } catch (...) {
     }
     g_state.cudaReady = g_state.clReady = false;
