@@ -85,7 +85,8 @@ void FileSystemView::AddChildItem(const QString& path, QTreeWidgetItem* item)
 {
     qDeleteAll(item->takeChildren());
     QStringList folders;
-    CommonKit::GetFolderList(path, "*..", folders);
+    // "/*" with the search's hidden-entry flag lists every sub-folder, hidden ones included.
+    CommonKit::GetFolderList(path, "/*", folders);
     for (const QString& folder : qAsConst(folders))
         NewTreeWidgetItem(folder, QFileInfo(folder).fileName(), "folder", item);
 }

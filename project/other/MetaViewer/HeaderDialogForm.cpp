@@ -45,10 +45,7 @@ bool WriteRowsCsv(const QString& file, const QStringList& rows)
     QList<QStringList> lines;
     for (int i = 0; i + 1 < rows.size(); i += 2)
         lines << QStringList{rows.at(i), rows.at(i + 1)};
-    QFile::remove(file);
-    CommonKit::SaveToCSV(file, lines);
-    // The writer reports nothing: an unwritten file is found by looking for it.
-    return QFileInfo(file).isFile() && (lines.isEmpty() || QFileInfo(file).size() > 0);
+    return CommonKit::SaveToCSV(file, lines);
 }
 
 QString ExportRowsAsCsv(QWidget* parent, const QString& folder, const QString& imagePath, const QStringList& rows)

@@ -24,6 +24,8 @@ class StripTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Each test process gets its own settings folder: tests run in parallel.
+        qputenv("HOME", home.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         CommonKit::SetCtrlKeyPressed(false);
         CommonKit::SetShiftKeyPressed(false);
@@ -57,6 +59,7 @@ protected:
         return out;
     }
     QTemporaryDir dir;
+    QTemporaryDir home;
 };
 
 TEST_F(StripTest, FilesAreAddedNewestLeftWithTheirKinds)

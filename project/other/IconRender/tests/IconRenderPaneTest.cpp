@@ -25,6 +25,8 @@ class PaneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Each test process gets its own settings folder: tests run in parallel.
+        qputenv("HOME", home.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         QFile::remove(IconRender::FavoritesFilePath());
         IconRenderControl::SetTileWidth(80);
@@ -36,6 +38,7 @@ protected:
     }
     QString P(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;
+    QTemporaryDir home;
 };
 
 TEST_F(PaneTest, PathFieldIsRememberedAndReturnLoadsIt)

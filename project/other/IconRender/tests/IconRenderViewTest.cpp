@@ -22,6 +22,8 @@ class GridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Each test process gets its own settings folder: tests run in parallel.
+        qputenv("HOME", home.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         CommonKit::SetCtrlKeyPressed(false);
         CommonKit::SetShiftKeyPressed(false);
@@ -55,6 +57,7 @@ protected:
         return out;
     }
     QTemporaryDir dir;
+    QTemporaryDir home;
 };
 
 TEST_F(GridTest, LoadingAFolderShowsItsEntriesInLoaderOrder)

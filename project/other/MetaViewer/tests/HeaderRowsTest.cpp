@@ -68,9 +68,12 @@ QByteArray AreaCameraRecord(quint32 index)
 
 class HeaderRowsTest : public ::testing::Test {
 protected:
-    void SetUp() override { QStandardPaths::setTestModeEnabled(true); }
+    void SetUp() override { // Each test process gets its own settings folder: tests run in parallel.
+        qputenv("HOME", home.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true); }
     QString P(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;
+    QTemporaryDir home;
 };
 
 TEST(TimeStamp, MinutesSecondsMillisecondsMicroseconds)
