@@ -46,13 +46,14 @@ ThumbnailFrame::ThumbnailFrame(const QString& path, const QPixmap& pixmap, int k
     m_nameField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_nameField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_nameField->setFixedWidth(m_tileSize);
+    // Connected before the text is set: setting it may lay the text out at once.
+    connect(m_nameField->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &ThumbnailFrame::slotTextEditVerticalScrollBarRangeChanged);
     m_nameField->setText(QFileInfo(path).fileName());
     m_nameField->setReadOnly(true);
     m_nameField->setAlignment(Qt::AlignCenter);
     m_nameField->setStyleSheet("border:0px; background:transparent;");
     m_nameField->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(m_nameField->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            &ThumbnailFrame::slotTextEditVerticalScrollBarRangeChanged);
 }
 
 ThumbnailFrame::~ThumbnailFrame()

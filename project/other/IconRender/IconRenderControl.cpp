@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSpacerItem>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -69,12 +68,16 @@ IconRenderControl::IconRenderControl(const QString& path, QImage* image, int typ
     m_textEdit->setFixedHeight(5);
     textRow->addWidget(m_textEdit);
     m_layout->addLayout(textRow);
-    m_layout->addItem(new QSpacerItem(20, 1, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding));
+    // The contents pack to the top; a row's taller tiles leave space below.
+    // (A spacer item here would add a spacing that the row height, picture
+    // area plus name area, does not hold, and the name would be cut.)
+    m_layout->setAlignment(Qt::AlignTop);
 
     setStyleSheet(QString());
-    SetPath(path);
+    // Connected before the text is set: setting it may lay the text out at once.
     connect(m_textEdit->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             &IconRenderControl::slotTextEditVerticalScrollBarRangeChanged);
+    SetPath(path);
     m_textEdit->viewport()->installEventFilter(this);
 
     const int pictureHeight = int(0.75 * g_tileWidth);

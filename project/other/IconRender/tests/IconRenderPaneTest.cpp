@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTextEdit>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,12 @@ TEST_F(PaneTest, PaneWithThumbnailsRendersEveryTile)
     pane.OpenFileDirectory(dir.path());
     ASSERT_TRUE(gridtest::WaitLoaded(*pane.GetView()));
     QCoreApplication::processEvents();
+    // Every name is shown whole: its area is as tall as its wrapped text.
+    for (IconRenderControl* tile : pane.GetView()->GetTiles()) {
+        auto* name = tile->findChild<QTextEdit*>("textEdit");
+        EXPECT_GE(name->viewport()->height(), int(name->document()->size().height())) << qPrintable(tile->GetPath());
+        EXPECT_EQ(name->verticalScrollBar()->value(), 0);
+    }
     const QImage shot = pane.grab().toImage();
     EXPECT_EQ(shot.size(), QSize(760, 520));
     const QString out = qEnvironmentVariable("VISTRAND_SCREENSHOT_DIR");
