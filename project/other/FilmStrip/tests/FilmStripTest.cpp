@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,74 @@ TEST_F(StripTest, SelectButtonModeAppliesToLaterTilesToo)
     EXPECT_FALSE(strip.GetTiles()[0]->IsChecked());
     EXPECT_TRUE(strip.GetTiles()[0]->GetSelectButtonHolder()->isHidden());
     EXPECT_EQ(all.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Renders a strip of every tile kind (to VISTRAND_SCREENSHOT_DIR when set);
+// every name field shows its whole name.
+TEST_F(StripTest, StripRendersTilesWithWholeNames)
+{
+    FilmStrip strip;
+    strip.resize(700, 260);
+    strip.show();
+    strip.AddThumbnail(Picture("first.png", 400, 200), 0);
+    strip.AddThumbnail(Picture("a_rather_long_image_name.png", 100, 200), 12);
+    hvrfixture::WriteFile(P("seq.hvr"), {hvrfixture::MakeRecord(64, 48), hvrfixture::MakeRecord(64, 48, 1, 1, 1)});
+    strip.AddThumbnail(P("seq.hvr"), 0);
+    QImage memory(80, 60, QImage::Format_RGB32);
+    memory.fill(Qt::darkGray);
+    strip.slotAddThumbnail(memory);
+    QCoreApplication::processEvents();
+    for (ThumbnailFrame* tile : strip.GetTiles()) {
+        QTextEdit* name = tile->GetNameField();
+        EXPECT_GE(name->viewport()->height(), int(name->document()->size().height())) << qPrintable(tile->GetPath());
+    }
+    const QString out = qEnvironmentVariable("VISTRAND_SCREENSHOT_DIR");
+    if (!out.isEmpty())
+        strip.grab().save(out + "/film_strip.png");
+}
+
+} // namespace
+
+namespace {
+
+// Presses reach the strip through its viewport and find the tile under them.
+TEST_F(StripTest, MousePressesAndDoubleClicksOnTheViewport)
+{
+    FilmStrip strip;
+    strip.resize(700, 260);
+    strip.show();
+    strip.AddThumbnail(Picture("plain.png"), 0);
+    strip.AddThumbnail(Picture("capture.png"), 5);
+    QCoreApplication::processEvents();
+    auto centre = [&strip](ThumbnailFrame* tile) {
+        QWidget* bg = tile->parentWidget();
+        return bg->mapTo(strip.viewport(), bg->rect().center());
+    };
+    ThumbnailFrame* plain = strip.GetTiles()[0];
+    ThumbnailFrame* capture = strip.GetTiles()[1];
+    QSignalSpy open(&strip, &FilmStrip::signalOpenImage);
+    QTest::mouseClick(strip.viewport(), Qt::LeftButton, Qt::NoModifier, centre(plain));
+    EXPECT_EQ(strip.GetSelection(), QList<ThumbnailFrame*>({plain}));
+    EXPECT_EQ(open.size(), 1);
+    QTest::mouseClick(strip.viewport(), Qt::LeftButton, Qt::ControlModifier, centre(capture));
+    EXPECT_EQ(strip.GetSelection().size(), 2);
+    // A press on empty space with exactly Ctrl keeps the selection; without, it clears.
+    const QPoint empty(strip.viewport()->width() - 5, 5);
+    QTest::mouseClick(strip.viewport(), Qt::LeftButton, Qt::ControlModifier, empty);
+    EXPECT_EQ(strip.GetSelection().size(), 2);
+    QTest::mouseClick(strip.viewport(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, empty);
+    EXPECT_TRUE(strip.GetSelection().isEmpty());
+
+    QSignalSpy showFolder(&strip, &FilmStrip::sglShowIconRender);
+    QSignalSpy fileView(&strip, &FilmStrip::signalSetFileView);
+    QTest::mouseDClick(strip.viewport(), Qt::LeftButton, Qt::NoModifier, centre(capture));
+    ASSERT_EQ(showFolder.size(), 1);
+    EXPECT_EQ(showFolder.first().first().toString(), QFileInfo(P("capture.png")).absolutePath());
+    EXPECT_EQ(fileView.size(), 1);
 }
 
 } // namespace
