@@ -186,22 +186,38 @@ void IconRenderView::LayoutTiles()
         m_gridLayout->removeWidget(tile);
     for (int i = 0; i < m_tiles.size(); ++i)
         m_gridLayout->addWidget(m_tiles[i], i / m_columns, i % m_columns);
-    slotResizeAll();
+    const int rows = (m_tiles.size() + m_columns - 1) / m_columns;
+    for (int r = 0; r < rows; ++r)
+        LevelRow(r);
+}
+
+void IconRenderView::LevelRow(int row)
+{
+    const int first = row * m_columns;
+    const int last = qMin(first + m_columns, m_tiles.size());
+    if (first >= last)
+        return;
+    int h = 0;
+    for (int i = first; i < last; ++i)
+        h = qMax(h, m_tiles[i]->GetTextHeight());
+    const int picture = m_tiles[first]->GetImageAreaHeight();
+    for (int i = first; i < last; ++i)
+        m_tiles[i]->setFixedHeight(h + picture);
 }
 
 void IconRenderView::slotResizeAll()
 {
-    const int rows = (m_tiles.size() + m_columns - 1) / m_columns;
-    for (int r = 0; r < rows; ++r) {
-        const int first = r * m_columns;
-        const int last = qMin(first + m_columns, m_tiles.size());
-        int h = 0;
-        for (int i = first; i < last; ++i)
-            h = qMax(h, m_tiles[i]->GetTextHeight());
-        const int picture = m_tiles[first]->GetImageAreaHeight();
-        for (int i = first; i < last; ++i)
-            m_tiles[i]->setFixedHeight(h + picture);
+    // A tile whose name grew changes only its own row.
+    if (auto* tile = qobject_cast<IconRenderControl*>(sender())) {
+        const int index = m_tiles.indexOf(tile);
+        if (index >= 0) {
+            LevelRow(index / m_columns);
+            return;
+        }
     }
+    const int rows = (m_tiles.size() + m_columns - 1) / m_columns;
+    for (int r = 0; r < rows; ++r)
+        LevelRow(r);
 }
 
 void IconRenderView::slotAddThumbnail(QString path, QImage* image, int type)
@@ -218,7 +234,7 @@ void IconRenderView::slotAddThumbnail(QString path, QImage* image, int type)
     connect(tile, &IconRenderControl::sglResizeAll, this, &IconRenderView::slotResizeAll);
     const int i = m_tiles.size() - 1;
     m_gridLayout->addWidget(tile, i / m_columns, i % m_columns);
-    slotResizeAll();
+    LevelRow(i / m_columns);
 }
 
 void IconRenderView::RemoveTile(IconRenderControl* tile)

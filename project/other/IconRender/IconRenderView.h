@@ -79,6 +79,7 @@ private:
     int ComputeColumns(int width) const;
     int TileWidthForColumns() const;
     void LayoutTiles();
+    void LevelRow(int row);
     void RetireLoader();
     void DeselectAllTiles();
     void RemoveTile(IconRenderControl* tile);

@@ -347,6 +347,22 @@ TEST_F(GridTest, DoubleClickOnAFolderOpensItAndFilesGoToTheStrip)
     EXPECT_EQ(TileNames(view.GetTiles()), QStringList({"in.png"}));
 }
 
+TEST_F(GridTest, TheStripsReportReloadsTheShownFolderOnlyForNewOrGoneFiles)
+{
+    browserfixture::WritePicture(P("a.png"));
+    IconRenderView view(dir.path(), nullptr);
+    view.LoadFolder(dir.path());
+    ASSERT_TRUE(WaitLoaded(view));
+    ThumbnailLoadThread* loader = view.GetLoader();
+    view.slotUpdateIconRender(P("a.png")); // a file with a tile already
+    view.slotUpdateIconRender("/elsewhere/b.png"); // another folder
+    EXPECT_EQ(view.GetLoader(), loader);
+    browserfixture::WritePicture(P("b.png"));
+    view.slotUpdateIconRender(P("b.png"));
+    ASSERT_TRUE(WaitLoaded(view));
+    EXPECT_EQ(TileNames(view.GetTiles()), QStringList({"a.png", "b.png"}));
+}
+
 TEST_F(GridTest, FolderPollReloadsWhenTheEntryCountChanges)
 {
     browserfixture::WritePicture(P("one.png"));
