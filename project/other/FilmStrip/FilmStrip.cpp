@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpacerItem>
@@ -489,12 +490,12 @@ void FilmStrip::slotRename()
 {
     if (m_selection.size() != 1)
         return;
-    ThumbnailFrame* tile = m_selection.first();
+    QPointer<ThumbnailFrame> tile = m_selection.first(); // may be closed while the dialog runs
     const QString oldPath = tile->GetPath();
     StringEditDialog dialog(tr("Rename"), this);
     dialog.SetStringLabelName(tr("Name :"));
     dialog.SetString(QFileInfo(oldPath).baseName());
-    if (dialog.exec() != 1)
+    if (dialog.exec() != 1 || !tile)
         return;
     if (!tile->Rename(dialog.GetString())) {
         ShowWarning(tr("Rename Failed."));

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -362,7 +363,11 @@ void IconRenderView::slotDeselectAll()
 
 void IconRenderView::slotShowMenu(QPoint pt)
 {
-    m_menu->ShowMenu(pt, m_tiles.size(), m_selection.size(), m_copyList.size());
+    // Run after the pressed tile's event handler has returned: while the menu
+    // is open a folder reload may free that tile.
+    QTimer::singleShot(0, this, [this, pt] {
+        m_menu->ShowMenu(pt, m_tiles.size(), m_selection.size(), m_copyList.size());
+    });
 }
 
 void IconRenderView::slotDoubleClickThumbnail(QObject* object, QString path)
@@ -385,8 +390,8 @@ void IconRenderView::slotDoubleClickThumbnail(QObject* object, QString path)
            path.toLocal8Bit().constData());
     if (CommonKit::IsVideoFormat(QFileInfo(path).suffix()))
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    else
-        emit sglAddToFilmStripAndOpen(path);
+    else // deferred: the strip may show a message while the tile's handler runs
+        QTimer::singleShot(0, this, [this, path] { emit sglAddToFilmStripAndOpen(path); });
 }
 
 void IconRenderView::slotOpen()

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 
 QString IconRenderView::GetUniquePath(const QString& path)
 {
@@ -94,7 +95,7 @@ void IconRenderView::slotRename()
 {
     if (m_selection.isEmpty())
         return;
-    IconRenderControl* tile = m_selection.first();
+    QPointer<IconRenderControl> tile = m_selection.first(); // a reload during the dialog may free it
     const QString key = tile->GetPath();
     const QFileInfo info(key);
     StringEditDialog dialog(tr("Rename"), this);
@@ -111,7 +112,8 @@ void IconRenderView::slotRename()
         NoticeBox::about(this, tr("Warning"), tr("Rename Failed."));
         return;
     }
-    tile->SetPath(newPath);
+    if (tile)
+        tile->SetPath(newPath);
 }
 
 void IconRenderView::slotNewFolder()

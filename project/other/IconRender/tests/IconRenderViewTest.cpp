@@ -338,6 +338,7 @@ TEST_F(GridTest, DoubleClickOnAFolderOpensItAndFilesGoToTheStrip)
     QSignalSpy open(&view, &IconRenderView::sglAddToFilmStripAndOpen);
     IconRenderControl* top = Tile(view, "top.png");
     view.slotDoubleClickThumbnail(top, top->GetPath());
+    EXPECT_TRUE(open.wait(2000));
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open.first().first().toString(), P("top.png"));
     IconRenderControl* sub = Tile(view, "sub");
