@@ -112,8 +112,10 @@ int DeviceCore::GetCapaStep(int id)
 
 int DeviceCore::GetCapaCount(int id)
 {
-    const _tagHLCAM_CAPA_ATTR attr = CapaAttrOf(this, id);
-    if (attr.nMax < attr.nMin)
+    // A capability the camera lacks has no values.
+    _tagHLCAM_CAPA_ATTR attr{};
+    attr.nID = id;
+    if (!GetCapaAttr(&attr) || attr.nMax < attr.nMin)
         return 0;
     return attr.nMax - attr.nMin + 1;
 }
