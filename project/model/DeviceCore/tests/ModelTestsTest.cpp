@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -209,6 +210,30 @@ TEST(ModelTests, CameraWithoutIdentityMatchesNoModel)
     EXPECT_FALSE(camera.IsColorCamera());
     EXPECT_FALSE(camera.IsKR());
     EXPECT_FALSE(camera.IsBrisel());
+}
+
+} // namespace
+
+namespace {
+
+class TextCamera : public DeviceCore
+{
+public:
+    TextCamera() : DeviceCore(nullptr) {}
+    using DeviceCore::KeepText;
+};
+
+TEST(TextStorage, TextsAreBoundedSharedAndNeverNull)
+{
+    TextCamera camera;
+    const std::string longName(120, 'N');
+    const char* kept = camera.KeepText(longName.c_str(), 49);
+    EXPECT_EQ(49u, std::strlen(kept));
+    // Equal texts share one stored copy: repeated calls do not grow the storage.
+    EXPECT_EQ(kept, camera.KeepText(longName.c_str(), 49));
+    EXPECT_NE(kept, camera.KeepText("other"));
+    EXPECT_STREQ("", camera.KeepText(nullptr));
+    EXPECT_EQ(camera.KeepText(""), camera.KeepText(nullptr));
 }
 
 } // namespace
