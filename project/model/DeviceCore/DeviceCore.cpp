@@ -1,4 +1,5 @@
-// Construction, destruction, text storage and the registry's storage.
+// Construction, destruction, text storage, the registry's storage and its
+// closing and switching operations.
 #include "DeviceCore.h"
 #include "DeviceCoreLog.h"
 
@@ -6,10 +7,27 @@
 
 #include <cstring>
 
+#include <exception>
+
+// Defined together, in this order, so that the clean-up at exit runs while
+// the list still exists.
 std::vector<DeviceCore*> DeviceCore::deviceCoreList;
+DeviceCore::GarbageCollection DeviceCore::garbageCollection;
 DeviceCore* DeviceCore::instance = nullptr;
 int DeviceCore::camCount = 0;
 int DeviceCore::applyType = 0;
+char DeviceCore::configPath[260] = {0};
+
+DeviceCore::GarbageCollection::~GarbageCollection()
+{
+    // Nothing may escape from here: the process is ending.
+    try {
+        camCount = 0;
+        CloseAllCamera();
+        HLCAM_Api_Uninit();
+    } catch (...) {
+    }
+}
 
 DeviceCore::DeviceCore(_tagHLCAM* cameraHandle)
     : QObject(nullptr)
@@ -69,6 +87,40 @@ char* DeviceCore::ListEntry(const std::vector<char*>& list, long long index)
     if (index < 0 || index >= static_cast<long long>(list.size()) || !list[index])
         return EmptyText();
     return list[static_cast<size_t>(index)];
+}
+
+// ---- registry: closing and switching ---------------------------------------
+
+void DeviceCore::CloseAllCamera()
+{
+    instance = nullptr;
+    for (DeviceCore*& camera : deviceCoreList) {
+        if (!camera)
+            continue;
+        try {
+            delete camera;
+        } catch (const std::exception& e) {
+            qCDebug(lcDeviceCore, "delete exception:%s", e.what());
+        }
+        camera = nullptr;
+    }
+    deviceCoreList.clear();
+}
+
+void DeviceCore::CloseCameraList()
+{
+    camCount = 0;
+    CloseAllCamera();
+    HLCAM_Api_Uninit();
+}
+
+void DeviceCore::SetCurrentCamera(int index)
+{
+    if (deviceCoreList.empty())
+        return;
+    if (index < 0 || index >= static_cast<int>(deviceCoreList.size()))
+        index = 0;
+    instance = deviceCoreList[static_cast<size_t>(index)];
 }
 
 // ---- registry getters ----------------------------------------------------

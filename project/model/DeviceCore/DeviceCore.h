@@ -5,7 +5,8 @@
 // object stands for one opened camera; the transport families and the camera
 // models derive from it and override its virtual operations. The class is
 // split by concern over several source files:
-//   DeviceCore.cpp              construction, text storage, registry storage
+//   DeviceCore.cpp              construction, text storage, registry storage,
+//                               closing and switching
 //   DeviceCoreAccess.cpp        generic capability, property and vendor access
 //   DeviceCoreInfo.cpp          device information, identity, link type
 //   DeviceCoreStatics.cpp       handle-level statics and SDK configuration
@@ -18,8 +19,8 @@
 //   DeviceCoreFrames.cpp        buffers, capture, recording, files
 //   DeviceCoreMaintenance.cpp   registers, serial/part number, working time, firmware
 //   DeviceCoreModels.cpp        model and feature tests
-// The registry and factory, the transport families and the model classes
-// add their own files.
+// The opening half of the registry with its factory (DeviceCoreRegistry.cpp),
+// the transport families and the model classes add their own files.
 //
 // Texts: every text an operation returns (names, list entries, current-entry
 // texts) is kept by the object that returned it and stays valid for the
@@ -63,6 +64,27 @@ public:
     _tagHLCAM* GetCameraHandle() const;
 
     // ---- registry ------------------------------------------------------
+    // The opened cameras live in a process-wide list in open order; the
+    // list owns them. The registry is driven from one thread (the camera
+    // coordinator's); GetInstance() is read from every thread.
+    //
+    // Opening, with the factory that picks each camera's class
+    // (DeviceCoreRegistry.cpp):
+    static bool InitCamera(char* path, bool flag);
+    static bool OpenCamera(int index);
+    static bool OpenCamera(char* path, bool flag);
+    static bool OpenCameraList(char* path, bool flag);
+    static void OpenAllCameraAndInitDeviceCoreList(int count);
+    static bool OpenAllSlaveCamera();
+    static void CreateDeviceCore(_tagHLCAM* handle);
+    // Closing and switching:
+    // Clears the current camera and deletes every listed camera object.
+    static void CloseAllCamera();
+    // Camera count 0, CloseAllCamera(), then stops the SDK.
+    static void CloseCameraList();
+    // Makes list element `index` current; an index outside the list selects
+    // element 0; nothing happens with an empty list.
+    static void SetCurrentCamera(int index);
     // The current camera, or null before a camera is opened and after all
     // cameras were closed. A plain read: callable from any thread.
     static DeviceCore* GetInstance();
@@ -1108,8 +1130,18 @@ protected:
     static DeviceCore* instance;
     static int camCount;
     static int applyType;
+    // The configuration folder handed to the SDK (terminated, cut to fit).
+    static char configPath[260];
 
 private:
+    // Closes the cameras and stops the SDK at process exit.
+    class GarbageCollection
+    {
+    public:
+        ~GarbageCollection();
+    };
+    static GarbageCollection garbageCollection;
+
     // Reads the current value of capability `id` under the SDK lock.
     bool ReadCapa(int id, int& value);
     bool ReadProp(int id, int channel, double& value);
