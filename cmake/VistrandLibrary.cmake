@@ -68,6 +68,9 @@ function(vistrand_library NAME)
           VISTRAND_TEST_DATA_DIR="${dir}/tests/data"
           VISTRAND_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
       target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock)
+      if(VISTRAND_SANITIZE)
+        target_link_libraries(${NAME}_tests PRIVATE VistrandSanitizerOptions)
+      endif()
       if(ARG_TEST_MAIN STREQUAL "gtest")
         target_link_libraries(${NAME}_tests PRIVATE GTest::gtest_main)
       elseif(ARG_TEST_MAIN STREQUAL "qt")
@@ -77,9 +80,20 @@ function(vistrand_library NAME)
           DISCOVERY_MODE PRE_TEST
           DISCOVERY_TIMEOUT 60
           TEST_PREFIX "${NAME}."
-          PROPERTIES ENVIRONMENT "${VISTRAND_TEST_ENVIRONMENT}"
-                     TIMEOUT ${ARG_TEST_TIMEOUT}
-                     LABELS "${NAME};${ARG_TEST_LABELS}")
+          TEST_LIST ${NAME}_tests_TESTS)
+      # List-valued properties (labels, environment) cannot pass through
+      # gtest_discover_tests' PROPERTIES, which flattens them: a second ctest
+      # include, read after the discovered tests, sets them on every test.
+      set(labels ${NAME} ${ARG_TEST_LABELS})
+      set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_tests_properties.cmake)
+      file(WRITE ${properties_file}
+           "foreach(test IN LISTS ${NAME}_tests_TESTS)\n"
+           "  set_tests_properties(\"\${test}\" PROPERTIES\n"
+           "    ENVIRONMENT \"${VISTRAND_TEST_ENVIRONMENT}\"\n"
+           "    TIMEOUT ${ARG_TEST_TIMEOUT}\n"
+           "    LABELS \"${labels}\")\n"
+           "endforeach()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
     endif()
   endif()
 
@@ -97,15 +111,22 @@ function(vistrand_library NAME)
 endfunction()
 
 # Adds every direct child folder of ROOT that holds a CMakeLists.txt.
+# The glob is checked again at every build, so that a library folder added
+# later (for example by a merge) is configured without a manual cmake run.
 function(vistrand_add_subdirectories ROOT)
-  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/${ROOT}/*)
-  list(SORT children)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
+  file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ROOT}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list_file ${lists})
+    get_filename_component(child ${list_file} DIRECTORY)
+    add_subdirectory(${child})
   endforeach()
 endfunction()
+
+# Sanitizer defaults linked into every test program of the sanitizer build
+# (an object library, so that its symbols are always linked in).
+if(VISTRAND_SANITIZE)
+  add_library(VistrandSanitizerOptions OBJECT ${CMAKE_CURRENT_LIST_DIR}/testmain/sanitizer_options.cpp)
+endif()
 
 # main() for GoogleTest programs that need a QApplication (widgets, queued
 # signals, timers). Runs offscreen unless the caller chose a platform.
