@@ -18,12 +18,21 @@
 
 namespace {
 
-const char* const kFields[] = {"gvcp.cmd.command", "gvcp.cmd.flags", "gvcp.cmd.req_id", "gvcp.cmd.payloadlength",
-                               "gvcp.cmd.flag.allowbroadcastacq", "gvcp.cmd.readreg.bootstrapregister",
-                               "gvcp.cmd.writereg.bootstrapregister", "gvcp.cmd.readmem.bootstrapregister",
-                               "gvcp.cmd.readmem.count", "gvcp.cmd.forceip.macaddress", "gvcp.cmd.forceip.ip",
-                               "gvcp.cmd.forceip.subnetmask", "gvcp.cmd.forceip.defaultgateway",
-                               "gvcp.cmd.resend.blockid", "gvcp.cmd.resend.firstpacketid",
+const char* const kFields[] = {"gvcp.cmd.command",
+                               "gvcp.cmd.flags",
+                               "gvcp.cmd.req_id",
+                               "gvcp.cmd.payloadlength",
+                               "gvcp.cmd.flag.allowbroadcastacq",
+                               "gvcp.cmd.readreg.bootstrapregister",
+                               "gvcp.cmd.writereg.bootstrapregister",
+                               "gvcp.cmd.readmem.bootstrapregister",
+                               "gvcp.cmd.readmem.count",
+                               "gvcp.cmd.forceip.macaddress",
+                               "gvcp.cmd.forceip.ip",
+                               "gvcp.cmd.forceip.subnetmask",
+                               "gvcp.cmd.forceip.defaultgateway",
+                               "gvcp.cmd.resend.blockid",
+                               "gvcp.cmd.resend.firstpacketid",
                                "gvcp.cmd.resend.lastpacketid"};
 
 // One decoded line per packet, in the order sent (fields joined by '|').
@@ -44,7 +53,8 @@ TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
     const std::string capture = dir.path() + "/gvcp.pcapng";
     const int rc = ecltest::run_in_private_netns([&]() -> int {
         ecltest::ChildProcess tshark({"tshark", "-i", "lo", "-f", "udp port 3956", "-w", capture, "-q"});
-        for (int i = 0; i < 100 && !(ecltest::file_exists(capture) && !ecltest::read_file(capture).empty()); ++i)
+        for (int i = 0; i < 100 && !(ecltest::file_exists(capture) && !ecltest::read_file(capture).empty());
+             ++i)
             ::usleep(50000);
         ::usleep(300000); // the capture filter is in place once the file header exists
         std::vector<GvcpPacket> packets;
@@ -52,8 +62,8 @@ TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
         packets.push_back(CGvcpImpl::create_readreg_cmd(0x0A00, 2));
         packets.push_back(CGvcpImpl::create_writereg_cmd(0x0A00, 2, 3));
         packets.push_back(CGvcpImpl::create_readmem_cmd(0x0200, 5, 4));
-        packets.push_back(CGvcpImpl::create_forceip_cmd(0x0000A4BF, 0x01C2007E, 0xC0A80164, 0xFFFFFF00,
-                                                        0xC0A80101, 5));
+        packets.push_back(
+            CGvcpImpl::create_forceip_cmd(0x0000A4BF, 0x01C2007E, 0xC0A80164, 0xFFFFFF00, 0xC0A80101, 5));
         packets.push_back(CGvcpImpl::create_packet_resend_cmd(0x1122334455667788ULL, 0x10, 0x20, false, 9));
         sock::CSocketModule sender;
         for (const auto& p : packets) {
@@ -95,7 +105,8 @@ TEST(TsharkDecode, DiscoveryAnswerOfARealPeerIsParsedLikeTheDissectorReadsIt)
     const int rc = ecltest::run_in_private_netns([&]() -> int {
         ecltest::ChildProcess camera({"arv-fake-gv-camera-0.8", "-i", "lo"});
         ecltest::ChildProcess tshark({"tshark", "-i", "lo", "-f", "udp port 3956", "-w", capture, "-q"});
-        for (int i = 0; i < 100 && !(ecltest::file_exists(capture) && !ecltest::read_file(capture).empty()); ++i)
+        for (int i = 0; i < 100 && !(ecltest::file_exists(capture) && !ecltest::read_file(capture).empty());
+             ++i)
             ::usleep(50000);
         ::usleep(300000);
         CGvcpModule discovery("0.0.0.0", true);
@@ -109,10 +120,11 @@ TEST(TsharkDecode, DiscoveryAnswerOfARealPeerIsParsedLikeTheDissectorReadsIt)
         in_addr mask_addr{};
         mask_addr.s_addr = info.current_subnet_mask; // kept in network order
         ::inet_ntop(AF_INET, &mask_addr, mask, sizeof mask);
-        ecltest::write_file(parsed, text_of(info.manufacture_name, 32) + "|" + text_of(info.model_name, 32) + "|" +
-                                        text_of(info.device_version, 32) + "|" +
-                                        text_of(info.user_defined_name, 16) + "|" + text_of(info.ip_addr_stz, 40) +
-                                        "|" + mask + "|" + text_of(info.mac_addr_stz, 32) + "\n");
+        ecltest::write_file(parsed, text_of(info.manufacture_name, 32) + "|" + text_of(info.model_name, 32) +
+                                        "|" + text_of(info.device_version, 32) + "|" +
+                                        text_of(info.user_defined_name, 16) + "|" +
+                                        text_of(info.ip_addr_stz, 40) + "|" + mask + "|" +
+                                        text_of(info.mac_addr_stz, 32) + "\n");
         ::usleep(300000);
         return 0;
     });
@@ -121,7 +133,8 @@ TEST(TsharkDecode, DiscoveryAnswerOfARealPeerIsParsedLikeTheDissectorReadsIt)
     ASSERT_EQ(rc, 0) << "no discovery answer from the fake camera";
     const std::string decoded = ecltest::run_command(
         "tshark -r '" + capture +
-        "' -Y gvcp.ack -T fields -E separator='|' -e gvcp.bootstrap.manufacturername -e gvcp.bootstrap.modelname "
+        "' -Y gvcp.ack -T fields -E separator='|' -e gvcp.bootstrap.manufacturername -e "
+        "gvcp.bootstrap.modelname "
         "-e gvcp.bootstrap.deviceversion -e gvcp.bootstrap.userdefinedname -e gvcp.bootstrap.currentip "
         "-e gvcp.bootstrap.currentsubnetmask -e gvcp.cmd.discovery.devicemacaddress 2>/dev/null");
     const std::string ours = ecltest::read_file(parsed);
