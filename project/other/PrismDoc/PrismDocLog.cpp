@@ -1,0 +1,3 @@
+#include "PrismDocLog.h"
+
+Q_LOGGING_CATEGORY(lcPrismDoc, "vistrand.prismdoc")
