@@ -15,6 +15,16 @@
 
 namespace {
 
+// Gone, or a zombie that only waits for its parent to collect it.
+bool HasEnded(int pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
 // Starts copies of sleep under a name of its own, so that only these
 // processes can match.
 class NamedSleepers : public ::testing::Test
@@ -66,12 +76,16 @@ TEST_F(NamedSleepers, EndingSparesTheGivenProcessAndEndsTheOthers)
 {
     QProcess* spared = Start();
     QProcess* ended = Start();
+    const int endedPid = static_cast<int>(ended->processId());
     commonkit::EndProcessesNamed(name, static_cast<int>(spared->processId()));
+    EXPECT_TRUE(HasEnded(endedPid)) << "the call returns once the process has ended";
     EXPECT_TRUE(ended->waitForFinished(5000));
     EXPECT_EQ(ended->exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(spared->state(), QProcess::Running);
 
+    const int sparedPid = static_cast<int>(spared->processId());
     CommonKit::KillAppProcess(name, true); // the test itself is not among them
+    EXPECT_TRUE(HasEnded(sparedPid));
     EXPECT_TRUE(spared->waitForFinished(5000));
     EXPECT_TRUE(CommonKit::GetPIDList(name).empty());
 }
