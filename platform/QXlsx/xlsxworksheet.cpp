@@ -73,14 +73,16 @@ Cell ReadCell(QXmlStreamReader& reader, const QStringList& sharedStrings)
     if (type == QLatin1String("s")) {
         bool ok = false;
         const int index = valueText.toInt(&ok);
-        const QString text = ok && index >= 0 && index < sharedStrings.size() ? sharedStrings.at(index) : QString();
+        const QString text =
+            ok && index >= 0 && index < sharedStrings.size() ? sharedStrings.at(index) : QString();
         cell = Cell(text, Cell::SharedStringType);
     } else if (type == QLatin1String("inlineStr")) {
         cell = Cell(UnescapeText(inlineText), Cell::InlineStringType);
     } else if (type == QLatin1String("str")) {
         cell = Cell(UnescapeText(valueText), Cell::StringType);
     } else if (type == QLatin1String("b")) {
-        cell = Cell(hasValue ? QVariant(valueText.trimmed() == QLatin1String("1")) : QVariant(), Cell::BooleanType);
+        cell = Cell(hasValue ? QVariant(valueText.trimmed() == QLatin1String("1")) : QVariant(),
+                    Cell::BooleanType);
     } else if (type == QLatin1String("e")) {
         cell = Cell(valueText, Cell::ErrorType);
     } else {
@@ -319,9 +321,11 @@ QByteArray Worksheet::saveToXml() const
         return d->original.toUtf8();
 
     QString head = d->head;
-    static const QRegularExpression dimensionTag(QStringLiteral("<((?:\\w+:)?dimension)\\s+ref=\"[^\"]*\"\\s*/>"));
+    static const QRegularExpression dimensionTag(
+        QStringLiteral("<((?:\\w+:)?dimension)\\s+ref=\"[^\"]*\"\\s*/>"));
     const CellRange used = dimension();
-    head.replace(dimensionTag, QStringLiteral("<\\1 ref=\"%1\"/>").arg(used.isValid() ? used.toString() : "A1"));
+    head.replace(dimensionTag,
+                 QStringLiteral("<\\1 ref=\"%1\"/>").arg(used.isValid() ? used.toString() : "A1"));
 
     QString body;
     QXmlStreamWriter writer(&body);

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <csignal>
@@ -34,7 +34,9 @@ QString ProcessName(const QString& pidText)
 
 bool OwnedByCurrentUser(int pid)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     const QByteArray path = "/proc/" + QByteArray::number(pid);
     return stat(path.constData(), &info) == 0 && info.st_uid == geteuid();
 }

@@ -96,6 +96,7 @@ TEST_F(NamedSleepers, KillByNameRunsNoShell)
     CommonKit::KillAppProcess(name + "; touch " + marker);
     CommonKit::KillAppProcess("$(touch " + marker + ")", true);
     EXPECT_FALSE(QFile::exists(marker));
-    EXPECT_EQ(commonkit::FindProcessesNamed(QFileInfo(QCoreApplication::applicationFilePath()).fileName()).empty(),
-              false);
+    EXPECT_EQ(
+        commonkit::FindProcessesNamed(QFileInfo(QCoreApplication::applicationFilePath()).fileName()).empty(),
+        false);
 }

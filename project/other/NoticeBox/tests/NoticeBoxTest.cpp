@@ -1,5 +1,5 @@
-#include "HVFadeDlg.h"
 #include "NoticeBox.h"
+#include "HVFadeDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
