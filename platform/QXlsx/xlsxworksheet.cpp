@@ -2,6 +2,7 @@
 
 #include "xlsxworksheet_p.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -295,7 +296,8 @@ void WriteCell(QXmlStreamWriter& writer, const QString& prefix, int row, int col
             writer.writeTextElement(prefix + "v", value.toBool() ? QStringLiteral("1") : QStringLiteral("0"));
             break;
         case Cell::NumberType:
-            writer.writeTextElement(prefix + "v", QString::number(value.toDouble(), 'g', 17));
+            writer.writeTextElement(prefix + "v",
+                                    QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest));
             break;
         default: {
             const QString text = EscapeText(value.toString());

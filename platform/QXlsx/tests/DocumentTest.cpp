@@ -39,6 +39,7 @@ TEST(Document, NewWorkbookOpensInOpenpyxlWithTheSameCells)
     EXPECT_TRUE(document.write(1, 2, QString("  padded & <tagged> ")));
     EXPECT_TRUE(document.write(2, 1, 12.5));
     EXPECT_TRUE(document.write(2, 2, 7));
+    EXPECT_TRUE(document.write(2, 4, 0.1));
     EXPECT_TRUE(document.write(2, 3, true));
     EXPECT_TRUE(document.write("D3", QString("=SUM(A2:B2)")));
     EXPECT_TRUE(document.write(3, 1,
@@ -51,7 +52,7 @@ TEST(Document, NewWorkbookOpensInOpenpyxlWithTheSameCells)
     EXPECT_EQ(RunPython(kDumpWorkbook, {path}),
               "Sheet1:\n"
               "'Name'|'  padded & <tagged> '|~|~\n"
-              "12.5|7|True|~\n"
+              "12.5|7|True|0.1\n"
               // openpyxl shows the file format's escape of a control character as it stands
               "'bell_x0007_end'|~|~|'=SUM(A2:B2)'\n");
 
