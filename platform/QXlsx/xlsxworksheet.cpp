@@ -120,6 +120,8 @@ bool Worksheet::isModified() const
 bool Worksheet::load(const QByteArray& xml, const QStringList& sharedStrings)
 {
     d->original = QString::fromUtf8(xml);
+    if (d->original.startsWith(QChar(0xFEFF))) // a byte-order mark is no part of the XML text
+        d->original.remove(0, 1);
     d->rows.clear();
     const QString& text = d->original;
     QXmlStreamReader reader(text);
