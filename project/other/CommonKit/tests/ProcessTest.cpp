@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
@@ -99,4 +100,36 @@ TEST_F(NamedSleepers, KillByNameRunsNoShell)
     EXPECT_EQ(
         commonkit::FindProcessesNamed(QFileInfo(QCoreApplication::applicationFilePath()).fileName()).empty(),
         false);
+}
+
+// Run only inside the copy started by the test below: ends its own process.
+TEST(KillAppProcessHelper, EndsItsOwnProcessWhenAsked)
+{
+    if (qEnvironmentVariable("VISTRAND_KILL_SELF_NAME").isEmpty())
+        return;
+    printf("calling\n");
+    fflush(stdout);
+    CommonKit::KillAppProcess(qEnvironmentVariable("VISTRAND_KILL_SELF_NAME"));
+    printf("survived\n");
+}
+
+TEST(KillAppProcess, WithoutTheSkipFlagTheCallerEndsToo)
+{
+    // A copy of this test program under a name of its own, so that no other
+    // test program can match.
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("vk_self_%1").arg(getpid());
+    const QString copy = dir.filePath(name);
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    QFile(copy).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VISTRAND_KILL_SELF_NAME", name);
+    child.setProcessEnvironment(environment);
+    child.start(copy, {"--gtest_filter=KillAppProcessHelper.*"});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    const QByteArray output = child.readAllStandardOutput();
+    EXPECT_TRUE(output.contains("calling"));
+    EXPECT_FALSE(output.contains("survived"));
 }
