@@ -2,6 +2,7 @@
 
 #include "log_channels.h"
 
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -36,9 +37,14 @@ bool rgb2gray(const uint8_t* bgr, int rows, int cols, uint8_t* gray)
         stdoutLine("rgb2gray ptr invailed");
         return false;
     }
-    const size_t n = static_cast<size_t>(rows) * cols;
-    for (size_t i = 0; i < n; ++i)
-        gray[i] = grayOf(bgr + 3 * i);
+    cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
+        for (int r = range.start; r < range.end; ++r) {
+            const uint8_t* src = bgr + static_cast<size_t>(r) * cols * 3;
+            uint8_t* dst = gray + static_cast<size_t>(r) * cols;
+            for (int c = 0; c < cols; ++c)
+                dst[c] = grayOf(src + 3 * c);
+        }
+    });
     return true;
 }
 
@@ -159,6 +165,15 @@ bool adaptiveSuppressSPoints(const std::vector<float>& values, const std::vector
     for (float v : values)
         fmax = std::max(fmax, v);
 
+    // Structure of arrays in floats so that the inner scan vectorises. Squared
+    // distances below 65536 are exact in single precision, and larger ones
+    // are capped at 65535 anyway.
+    std::vector<float> xs(n), ys(n), scaled(n);
+    for (int j = 0; j < n; ++j) {
+        xs[j] = static_cast<float>(points[j].x);
+        ys[j] = static_cast<float>(points[j].y);
+        scaled[j] = robustness * values[j];
+    }
     std::vector<float> radius(n);
     std::vector<int> order(n);
     for (int i = 0; i < n; ++i) {
@@ -168,15 +183,31 @@ bool adaptiveSuppressSPoints(const std::vector<float>& values, const std::vector
             radius[i] = kNoNeighbourRadius;
             continue;
         }
-        int32_t best = 65535;
-        const int32_t xi = points[i].x, yi = points[i].y;
-        for (int j = 0; j < n; ++j) {
-            if (robustness * values[j] > fi) {
-                const int32_t dx = xi - points[j].x, dy = yi - points[j].y;
-                best = std::min(best, dx * dx + dy * dy);
+        float best = kNoNeighbourRadius;
+        const float xi = xs[i], yi = ys[i];
+        int j = 0;
+#if CV_SIMD
+        {
+            const cv::v_float32 vxi = cv::vx_setall_f32(xi), vyi = cv::vx_setall_f32(yi);
+            const cv::v_float32 vfi = cv::vx_setall_f32(fi), vcap = cv::vx_setall_f32(kNoNeighbourRadius);
+            cv::v_float32 vbest = vcap;
+            for (; j + cv::v_float32::nlanes <= n; j += cv::v_float32::nlanes) {
+                const cv::v_float32 dx = vxi - cv::vx_load(xs.data() + j);
+                const cv::v_float32 dy = vyi - cv::vx_load(ys.data() + j);
+                const cv::v_float32 d = cv::v_muladd(dx, dx, dy * dy);
+                const cv::v_float32 stronger = cv::vx_load(scaled.data() + j) > vfi;
+                vbest = cv::v_min(vbest, cv::v_select(stronger, d, vcap));
             }
+            best = cv::v_reduce_min(vbest);
         }
-        radius[i] = static_cast<float>(best);
+#endif
+        for (; j < n; ++j) {
+            const float dx = xi - xs[j], dy = yi - ys[j];
+            const float d = dx * dx + dy * dy;
+            const float candidate = scaled[j] > fi ? d : kNoNeighbourRadius;
+            best = candidate < best ? candidate : best;
+        }
+        radius[i] = best;
     }
     quickSortDescending(radius.data(), order.data(), 0, n - 1);
     const int take = std::min(count, n);
