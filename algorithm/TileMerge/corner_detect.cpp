@@ -41,7 +41,32 @@ bool rgb2gray(const uint8_t* bgr, int rows, int cols, uint8_t* gray)
         for (int r = range.start; r < range.end; ++r) {
             const uint8_t* src = bgr + static_cast<size_t>(r) * cols * 3;
             uint8_t* dst = gray + static_cast<size_t>(r) * cols;
-            for (int c = 0; c < cols; ++c)
+            int c = 0;
+#if CV_SIMD
+            // The same integer arithmetic as grayOf, 16 or more pixels at once.
+            const cv::v_uint32 w299 = cv::vx_setall_u32(299), w587 = cv::vx_setall_u32(587);
+            const cv::v_uint32 w114 = cv::vx_setall_u32(114), half = cv::vx_setall_u32(500);
+            const cv::v_uint32 magic = cv::vx_setall_u32(33555);
+            auto weigh = [&](const cv::v_uint16& b16, const cv::v_uint16& g16, const cv::v_uint16& r16) {
+                cv::v_uint32 bl, bh, gl, gh, rl, rh;
+                cv::v_expand(b16, bl, bh);
+                cv::v_expand(g16, gl, gh);
+                cv::v_expand(r16, rl, rh);
+                const cv::v_uint32 xl = rl * w299 + gl * w587 + bl * w114 + half;
+                const cv::v_uint32 xh = rh * w299 + gh * w587 + bh * w114 + half;
+                return cv::v_pack(((xl >> 3) * magic) >> 22, ((xh >> 3) * magic) >> 22);
+            };
+            for (; c + cv::v_uint8::nlanes <= cols; c += cv::v_uint8::nlanes) {
+                cv::v_uint8 b, g, rr;
+                cv::v_load_deinterleave(src + 3 * c, b, g, rr);
+                cv::v_uint16 b0, b1, g0, g1, r0, r1;
+                cv::v_expand(b, b0, b1);
+                cv::v_expand(g, g0, g1);
+                cv::v_expand(rr, r0, r1);
+                cv::v_store(dst + c, cv::v_pack(weigh(b0, g0, r0), weigh(b1, g1, r1)));
+            }
+#endif
+            for (; c < cols; ++c)
                 dst[c] = grayOf(src + 3 * c);
         }
     });

@@ -19,6 +19,23 @@ TEST(CornerBudget, FollowsTheCornerParameter)
     EXPECT_EQ(cornerBudget(15), 618);
 }
 
+TEST(GrayConversion, EveryPixelFollowsTheIntegerWeighting)
+{
+    cv::Mat bgr(7, 53, CV_8UC3);
+    cv::randu(bgr, 0, 256);
+    bgr.at<cv::Vec3b>(0, 0) = {255, 255, 255};
+    bgr.at<cv::Vec3b>(0, 1) = {0, 0, 1};
+    std::vector<uint8_t> gray(7 * 53);
+    ASSERT_TRUE(rgb2gray(bgr.data, 7, 53, gray.data()));
+    for (int i = 0; i < 7 * 53; ++i) {
+        const uint8_t* p = bgr.data + 3 * i;
+        EXPECT_EQ(gray[i], (299 * p[2] + 587 * p[1] + 114 * p[0] + 500) / 1000) << i;
+    }
+    // Every weighted sum divides exactly.
+    for (uint32_t x = 0; x <= 255500; ++x)
+        ASSERT_EQ(divideBy1000(x), x / 1000) << x;
+}
+
 TEST(QuickSortDescending, SortsValuesAndCarriesTheirIndices)
 {
     std::vector<float> v = {3, 9, 1, 9, 5, 0, 7};
