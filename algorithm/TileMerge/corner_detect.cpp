@@ -263,68 +263,88 @@ bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int 
     s.b.assign(n, 0.0f);
     s.c.assign(n, 0.0f);
     const uint8_t* p = s.half.data();
-    for (int r = 1; r <= h - 2; ++r) {
-        const uint8_t* up = p + static_cast<size_t>(r - 1) * w;
-        const uint8_t* mid = up + w;
-        const uint8_t* dn = mid + w;
-        float* A = s.a.data() + static_cast<size_t>(r) * w;
-        float* B = s.b.data() + static_cast<size_t>(r) * w;
-        float* C = s.c.data() + static_cast<size_t>(r) * w;
-        for (int c = 1; c <= w - 2; ++c) {
-            const int gx = (up[c + 1] + 2 * mid[c + 1] + dn[c + 1]) - (up[c - 1] + 2 * mid[c - 1] + dn[c - 1]);
-            const int gy = (dn[c - 1] + 2 * dn[c] + dn[c + 1]) - (up[c - 1] + 2 * up[c] + up[c + 1]);
-            const int ax = std::abs(gx) >> 2, ay = std::abs(gy) >> 2;
-            A[c] = static_cast<float>(ax * ax);
-            C[c] = static_cast<float>(ay * ay);
-            B[c] = static_cast<float>(ax * ay);
+    cv::parallel_for_(cv::Range(1, std::max(1, h - 1)), [&](const cv::Range& range) {
+        for (int r = range.start; r < range.end; ++r) {
+            const uint8_t* up = p + static_cast<size_t>(r - 1) * w;
+            const uint8_t* mid = up + w;
+            const uint8_t* dn = mid + w;
+            float* A = s.a.data() + static_cast<size_t>(r) * w;
+            float* B = s.b.data() + static_cast<size_t>(r) * w;
+            float* C = s.c.data() + static_cast<size_t>(r) * w;
+            for (int c = 1; c <= w - 2; ++c) {
+                const int gx = (up[c + 1] + 2 * mid[c + 1] + dn[c + 1]) - (up[c - 1] + 2 * mid[c - 1] + dn[c - 1]);
+                const int gy = (dn[c - 1] + 2 * dn[c] + dn[c + 1]) - (up[c - 1] + 2 * up[c] + up[c + 1]);
+                const int ax = std::abs(gx) >> 2, ay = std::abs(gy) >> 2;
+                A[c] = static_cast<float>(ax * ax);
+                C[c] = static_cast<float>(ay * ay);
+                B[c] = static_cast<float>(ax * ay);
+            }
         }
-    }
+    });
     if (h > 0 && w > 0) {
         smoothInPlace(s.a, h, w);
         smoothInPlace(s.b, h, w);
         smoothInPlace(s.c, h, w);
     }
 
-    // Response over the inner area; the mean counts every pixel.
+    // Response over the inner area; the mean counts every pixel. Rows are
+    // evaluated in parallel; their sums are added in row order, so the mean
+    // does not depend on the split.
     s.response.assign(n, 0.0f);
-    double sum = 0.0;
     const int r0 = kResponseBorder, r1 = h - kResponseBorder;
     const int c0 = kResponseBorder, c1 = w - kResponseBorder;
+    std::vector<double> rowSum(static_cast<size_t>(std::max(h, 0)), 0.0);
     if (r1 >= 21) {
-        for (int r = r0; r < r1; ++r) {
-            const size_t row = static_cast<size_t>(r) * w;
-            for (int c = c0; c < c1; ++c) {
-                const float a = s.a[row + c], b = s.b[row + c], cc = s.c[row + c];
-                const float trace = a + cc;
-                const float H = a * cc - b * b - kHarrisK * trace * trace;
-                if (H > 0) {
-                    s.response[row + c] = H;
-                    sum += H;
+        cv::parallel_for_(cv::Range(r0, r1), [&](const cv::Range& range) {
+            for (int r = range.start; r < range.end; ++r) {
+                const size_t row = static_cast<size_t>(r) * w;
+                double sum = 0.0;
+                for (int c = c0; c < c1; ++c) {
+                    const float a = s.a[row + c], b = s.b[row + c], cc = s.c[row + c];
+                    const float trace = a + cc;
+                    const float H = a * cc - b * b - kHarrisK * trace * trace;
+                    if (H > 0) {
+                        s.response[row + c] = H;
+                        sum += H;
+                    }
                 }
+                rowSum[r] = sum;
             }
-        }
+        });
     }
+    double sum = 0.0;
+    for (double v : rowSum)
+        sum += v;
     const float mean = n > 0 ? static_cast<float>(sum / static_cast<double>(n)) : 0.0f;
 
+    // Local maxima above the mean, in row-major order.
     s.candidateValues.clear();
     s.candidatePoints.clear();
     if (r1 > kResponseBorder && c1 > kResponseBorder) {
         const float* R = s.response.data();
-        for (int r = r0; r < r1; ++r) {
-            for (int c = c0; c < c1; ++c) {
-                const size_t i = static_cast<size_t>(r) * w + c;
-                const float v = R[i];
-                float m = v;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    const float* row = R + static_cast<size_t>(r + dy) * w + c;
-                    m = std::max(m, std::max(row[-1], std::max(row[0], row[1])));
-                }
-                if (m > mean && m == v) {
-                    s.candidateValues.push_back(v);
-                    s.candidatePoints.push_back({c, r});
+        std::vector<std::vector<int>> rowHits(static_cast<size_t>(r1 - r0));
+        cv::parallel_for_(cv::Range(r0, r1), [&](const cv::Range& range) {
+            for (int r = range.start; r < range.end; ++r) {
+                std::vector<int>& hits = rowHits[r - r0];
+                for (int c = c0; c < c1; ++c) {
+                    const float v = R[static_cast<size_t>(r) * w + c];
+                    if (!(v > mean))
+                        continue;  // the maximum must equal v and exceed the mean
+                    float m = v;
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        const float* row = R + static_cast<size_t>(r + dy) * w + c;
+                        m = std::max(m, std::max(row[-1], std::max(row[0], row[1])));
+                    }
+                    if (m == v)
+                        hits.push_back(c);
                 }
             }
-        }
+        });
+        for (int r = r0; r < r1; ++r)
+            for (int c : rowHits[r - r0]) {
+                s.candidateValues.push_back(R[static_cast<size_t>(r) * w + c]);
+                s.candidatePoints.push_back({c, r});
+            }
     }
 
     int count = 0;

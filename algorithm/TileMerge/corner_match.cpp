@@ -2,6 +2,8 @@
 
 #include "log_channels.h"
 
+#include <opencv2/core.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -56,29 +58,32 @@ bool calcCornerDescriptorFun(const uint8_t* gray, int rows, int cols, const Harr
     }
     const int half = kDescriptorWindow / 2;
     const OrientationBins& bins8 = orientationBins();
-    for (size_t k = 0; k < corners.size(); ++k) {
-        uint16_t* d = table + k * kDescriptorLength;
-        std::memset(d, 0, kDescriptorLength * sizeof(uint16_t));
-        const int x = corners[k].x, y = corners[k].y;
-        for (int i = 0; i < 5; ++i) {
-            for (int j = 0; j < 5; ++j) {
-                uint16_t* bins = d + (5 * j + i) * 8;
-                for (int r = y - half + 4 * i; r <= y - half + 4 * i + 3; ++r) {
-                    for (int c = x - half + 4 * j; c <= x - half + 4 * j + 3; ++c) {
-                        int gx = 0, gy = 0;
-                        if (r >= 2 && r <= rows - 3 && c >= 2 && c <= cols - 3) {
-                            const uint8_t* row = gray + static_cast<size_t>(r) * cols;
-                            gx = row[c + 2] - row[c - 2];
-                            gy = gray[static_cast<size_t>(r + 2) * cols + c] - gray[static_cast<size_t>(r - 2) * cols + c];
+    // Corners are independent: their descriptors are computed in parallel.
+    cv::parallel_for_(cv::Range(0, static_cast<int>(corners.size())), [&](const cv::Range& range) {
+        for (int k = range.start; k < range.end; ++k) {
+            uint16_t* d = table + static_cast<size_t>(k) * kDescriptorLength;
+            std::memset(d, 0, kDescriptorLength * sizeof(uint16_t));
+            const int x = corners[k].x, y = corners[k].y;
+            for (int i = 0; i < 5; ++i) {
+                for (int j = 0; j < 5; ++j) {
+                    uint16_t* bins = d + (5 * j + i) * 8;
+                    for (int r = y - half + 4 * i; r <= y - half + 4 * i + 3; ++r) {
+                        for (int c = x - half + 4 * j; c <= x - half + 4 * j + 3; ++c) {
+                            int gx = 0, gy = 0;
+                            if (r >= 2 && r <= rows - 3 && c >= 2 && c <= cols - 3) {
+                                const uint8_t* row = gray + static_cast<size_t>(r) * cols;
+                                gx = row[c + 2] - row[c - 2];
+                                gy = gray[static_cast<size_t>(r + 2) * cols + c] - gray[static_cast<size_t>(r - 2) * cols + c];
+                            }
+                            const int m = static_cast<int>(std::sqrt(static_cast<double>(gx * gx + gy * gy)));
+                            const int bin = bins8(gx, gy);
+                            bins[bin] = static_cast<uint16_t>(bins[bin] + m);
                         }
-                        const int m = static_cast<int>(std::sqrt(static_cast<double>(gx * gx + gy * gy)));
-                        const int bin = bins8(gx, gy);
-                        bins[bin] = static_cast<uint16_t>(bins[bin] + m);
                     }
                 }
             }
         }
-    }
+    });
     return true;
 }
 
