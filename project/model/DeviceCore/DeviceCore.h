@@ -26,8 +26,10 @@
 // texts) is kept by the object that returned it and stays valid for the
 // object's whole life; callers must neither free nor modify it. Equal texts
 // share one copy, so repeated calls (status polling) never grow the storage.
-// Text getters marked "empty" in the base return EmptyText(); those marked
-// "null" return nullptr.
+// Subclasses return their texts through KeepText() too. Where the base class
+// has no text it answers with the shared empty text, except the sensor-mode,
+// image-select, gain-mode and PGA texts, GetShutterString() with an empty
+// list and GetGenICamElementString(), which answer nullptr.
 //
 // Overloads: a subclass that overrides one overload of a name (GetPID(),
 // ReadRegister(...), SetROI(...)) must add `using DeviceCore::Name;` to keep
