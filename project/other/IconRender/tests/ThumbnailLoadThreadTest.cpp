@@ -122,16 +122,24 @@ TEST_F(LoaderTest, StopLoadingMidRunEndsWithoutFurtherSignals)
 
 TEST_F(LoaderTest, DestroyingARunningLoaderStopsAndJoinsIt)
 {
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 60; ++i)
         browserfixture::WritePicture(dir.filePath(QString("img%1.png").arg(i)), 800, 600);
     auto loader = std::make_unique<ThumbnailLoadThread>(dir.path(), nullptr);
     Collector c;
     c.Attach(*loader);
     loader->start();
-    QThread::msleep(20);
+    for (int i = 0; i < 2000; ++i) { // until the first thumbnail, at most 10 s
+        {
+            QMutexLocker lock(&c.mutex);
+            if (!c.entries.isEmpty())
+                break;
+        }
+        QThread::msleep(5);
+    }
     loader.reset(); // must return once the current decode is done
     QMutexLocker lock(&c.mutex);
-    EXPECT_LT(c.entries.size(), 30);
+    EXPECT_GE(c.entries.size(), 1);
+    EXPECT_LT(c.entries.size(), 60);
     EXPECT_EQ(c.finished, 0);
 }
 
