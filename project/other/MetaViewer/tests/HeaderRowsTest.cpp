@@ -7,6 +7,7 @@
 #include "PrismDoc.h"
 #include "PrismDocHeaderInfoDialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -238,6 +239,26 @@ TEST_F(HeaderRowsTest, SpeDialogRowsAndExport)
     EXPECT_EQ(Value(few, "Exposure Time"), "<none>");
     EXPECT_EQ(Value(few, "Signal Gain"), "<none>");
     EXPECT_EQ(Value(few, "File Name"), "none.spe");
+}
+
+} // namespace
+
+namespace {
+
+// Renders the raw-sequence header dialog (to VISTRAND_SCREENSHOT_DIR when set).
+TEST_F(HeaderRowsTest, DialogShowsTheTableAboveTheExportButton)
+{
+    ASSERT_TRUE(WriteFile(P("run.hvr"), {AreaCameraRecord(0), AreaCameraRecord(2)}));
+    MetaViewer dialog(P("run.hvr"), nullptr);
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto* button = dialog.findChild<QWidget*>("pushButtonExportImageHeaderInfo");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(Value(dialog.GetShownRows(), "Lost Frames"), "1 (1)");
+    const QString out = qEnvironmentVariable("VISTRAND_SCREENSHOT_DIR");
+    if (!out.isEmpty())
+        dialog.grab().save(out + "/meta_viewer.png");
 }
 
 } // namespace
