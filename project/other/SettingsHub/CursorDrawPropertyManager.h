@@ -36,12 +36,11 @@ public:
 
     static CURSOR_DRAW_PROPERTY DefaultCursorDrawProperty();
 
-    CURSOR_DRAW_PROPERTY drawProperty;
-
 private:
     CursorDrawPropertyManager();
     void Init();
     void InitCursorDrawProperty();
 
+    CURSOR_DRAW_PROPERTY drawProperty;
     QString configPath;
 };

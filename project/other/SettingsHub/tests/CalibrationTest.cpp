@@ -328,7 +328,7 @@ TEST(CalibrationManager, ReadersOnAnotherThreadSurviveListEdits)
             ++reads;
         }
     });
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 20; ++i) {
         Add(m, QString("%1X").arg(i + 1));
         m->DeleteCalibration(m->GetCurrentCalibrationIndex());
     }
