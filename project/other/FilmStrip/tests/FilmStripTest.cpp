@@ -382,3 +382,38 @@ TEST_F(StripTest, MousePressesAndDoubleClicksOnTheViewport)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StripTest, SelectButtonOfAVanishedClosedFileHidesItselfSilently)
+{
+    FilmStrip strip;
+    strip.slotSetSelectButtonVisible(true);
+    strip.AddThumbnail(Picture("gone.png"), 0);
+    ThumbnailFrame* tile = strip.GetTiles()[0];
+    QFile::remove(P("gone.png"));
+    QSignalSpy checked(&strip, &FilmStrip::signalSetImageChecked);
+    QSignalSpy opened(&strip, &FilmStrip::signalOpenImage);
+    tile->GetSelectButton()->click();
+    EXPECT_TRUE(tile->GetSelectButtonHolder()->isHidden());
+    EXPECT_EQ(checked.size(), 0);
+    EXPECT_EQ(opened.size(), 0);
+}
+
+TEST_F(StripTest, OnlyMultiFrameRawSequencesGetAStackBadgeAndInfoNeedsALowerCaseSuffix)
+{
+    FilmStrip strip;
+    hvrfixture::WriteFile(P("one.hvr"), {hvrfixture::MakeRecord(8, 8)});
+    strip.AddThumbnail(P("one.hvr"), 0);
+    EXPECT_FALSE(strip.GetTiles()[0]->findChild<QPushButton*>("pushButtonStack"));
+    hvrfixture::WriteFile(P("x.HVR"), {hvrfixture::MakeRecord(8, 8), hvrfixture::MakeRecord(8, 8)});
+    strip.AddThumbnail(P("x.HVR"), 0);
+    strip.slotThumbnailClicked(strip.GetTiles()[1]);
+    strip.slotImageInfo(); // no dialog for an upper-case suffix: returns at once
+    bool isHvr, multi, hasFile, isSpe;
+    strip.GetMenuFlags(isHvr, multi, hasFile, isSpe);
+    EXPECT_FALSE(isHvr);
+    EXPECT_TRUE(hasFile);
+}
+
+} // namespace
