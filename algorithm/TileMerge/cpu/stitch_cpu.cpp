@@ -77,6 +77,7 @@ void CpuStitcher::release()
         buffer->shrink_to_fit();
     }
     haveReference_ = false;
+    blendScratch_ = BlendScratch{};
     panorama_.release();
     ready_ = false;
 }
@@ -286,7 +287,7 @@ bool CpuStitcher::blend()
     if (!bigImgToSmallImgByRowCol(panorama_.data, placed.y, placed.y + rows_, placed.x, placed.x + cols_,
                                   panorama_.rows, panorama_.cols, channels_, &patch, keptReference_.data()))
         return false;
-    blendFrameIntoPatch(keptReference_.data(), current_.data(), rows_, cols_, channels_);
+    blendFrameIntoPatch(keptReference_.data(), current_.data(), rows_, cols_, channels_, &blendScratch_);
     if (!willSmallImgToBigImgAssignRowCol(keptReference_.data(), cols_, placed.y, placed.y + rows_, placed.x,
                                           placed.x + cols_, panorama_.rows, panorama_.cols, channels_,
                                           panorama_.data))
