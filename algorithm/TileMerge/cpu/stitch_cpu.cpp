@@ -246,10 +246,9 @@ int CpuStitcher::matchStep()
 
     const auto& refCorners = templateWorker_.corners();
     const auto& curCorners = searchWorker_.corners();
-    std::vector<float> scratch;
     std::vector<MatchPair> pairs;
     calacDistanceIndexFun(templateWorker_.descriptors(), static_cast<int>(refCorners.size()),
-                          searchWorker_.descriptors(), static_cast<int>(curCorners.size()), 0.98f, scratch, pairs);
+                          searchWorker_.descriptors(), static_cast<int>(curCorners.size()), 0.98f, pairs);
     std::vector<SPoint> refPoints, curPoints;
     collectMatchedSPoints(refCorners, curCorners, pairs, refPoints, curPoints);
     if (refPoints.empty() || curPoints.empty())
