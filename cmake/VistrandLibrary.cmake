@@ -7,8 +7,7 @@
 #     [TEST_MAIN gtest|qt|none] main() of the test program: plain GoogleTest (default),
 #                               GoogleTest inside a QApplication, or the tests bring their own
 #     [TEST_DEPS target...]     extra link dependencies of the test program
-#     [TEST_LABELS label...]    more ctest labels (for example "network"); they are joined
-#                               into one label "NAME-network" that -L NAME and -L network find
+#     [TEST_LABELS label...]    ctest labels of the tests (for example "network")
 #     [TEST_TIMEOUT seconds])   per-test time limit (default 120)
 #
 # Creates the library NAME from the folder's sources with a generated export
@@ -18,6 +17,11 @@
 include(GenerateExportHeader)
 include(GoogleTest)
 
+set(VISTRAND_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen"
+    "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:detect_odr_violation=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "LSAN_OPTIONS=detect_leaks=0")
 
 function(vistrand_library NAME)
   cmake_parse_arguments(ARG "QT;STATIC" "TEST_MAIN;TEST_TIMEOUT"
@@ -57,34 +61,39 @@ function(vistrand_library NAME)
       if(NOT ARG_TEST_TIMEOUT)
         set(ARG_TEST_TIMEOUT 120)
       endif()
-      add_executable(${NAME}_tests ${test_sources} ${PROJECT_SOURCE_DIR}/cmake/testmain/sanitizer_defaults.cpp)
+      add_executable(${NAME}_tests ${test_sources})
       set_target_properties(${NAME}_tests PROPERTIES AUTOMOC ${ARG_QT})
       target_include_directories(${NAME}_tests PRIVATE ${dir}/tests)
       target_compile_definitions(${NAME}_tests PRIVATE
           VISTRAND_TEST_DATA_DIR="${dir}/tests/data"
           VISTRAND_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
       target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock)
+      if(VISTRAND_SANITIZE)
+        target_link_libraries(${NAME}_tests PRIVATE VistrandSanitizerOptions)
+      endif()
       if(ARG_TEST_MAIN STREQUAL "gtest")
         target_link_libraries(${NAME}_tests PRIVATE GTest::gtest_main)
       elseif(ARG_TEST_MAIN STREQUAL "qt")
         target_link_libraries(${NAME}_tests PRIVATE VistrandQtTestMain)
       endif()
-      # The discovered tests carry scalar properties only: CMake 3.25 loses the
-      # escaping of list values here, so the environment comes from the
-      # sanitizer defaults compiled into the program and from scripts/test.
-      # ctest -L takes a regular expression: "EtherCamLink-network" is found by
-      # both -L EtherCamLink and -L network.
-      list(JOIN ARG_TEST_LABELS "-" extra_label)
-      set(test_label ${NAME})
-      if(extra_label)
-        set(test_label ${NAME}-${extra_label})
-      endif()
       gtest_discover_tests(${NAME}_tests
           DISCOVERY_MODE PRE_TEST
           DISCOVERY_TIMEOUT 60
           TEST_PREFIX "${NAME}."
-          PROPERTIES TIMEOUT ${ARG_TEST_TIMEOUT}
-                     LABELS ${test_label})
+          TEST_LIST ${NAME}_tests_TESTS)
+      # List-valued properties (labels, environment) cannot pass through
+      # gtest_discover_tests' PROPERTIES, which flattens them: a second ctest
+      # include, read after the discovered tests, sets them on every test.
+      set(labels ${NAME} ${ARG_TEST_LABELS})
+      set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_tests_properties.cmake)
+      file(WRITE ${properties_file}
+           "foreach(test IN LISTS ${NAME}_tests_TESTS)\n"
+           "  set_tests_properties(\"\${test}\" PROPERTIES\n"
+           "    ENVIRONMENT \"${VISTRAND_TEST_ENVIRONMENT}\"\n"
+           "    TIMEOUT ${ARG_TEST_TIMEOUT}\n"
+           "    LABELS \"${labels}\")\n"
+           "endforeach()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
     endif()
   endif()
 
@@ -102,15 +111,22 @@ function(vistrand_library NAME)
 endfunction()
 
 # Adds every direct child folder of ROOT that holds a CMakeLists.txt.
+# The glob is checked again at every build, so that a library folder added
+# later (for example by a merge) is configured without a manual cmake run.
 function(vistrand_add_subdirectories ROOT)
-  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/${ROOT}/*)
-  list(SORT children)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
+  file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ROOT}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list_file ${lists})
+    get_filename_component(child ${list_file} DIRECTORY)
+    add_subdirectory(${child})
   endforeach()
 endfunction()
+
+# Sanitizer defaults linked into every test program of the sanitizer build
+# (an object library, so that its symbols are always linked in).
+if(VISTRAND_SANITIZE)
+  add_library(VistrandSanitizerOptions OBJECT ${CMAKE_CURRENT_LIST_DIR}/testmain/sanitizer_options.cpp)
+endif()
 
 # main() for GoogleTest programs that need a QApplication (widgets, queued
 # signals, timers). Runs offscreen unless the caller chose a platform.

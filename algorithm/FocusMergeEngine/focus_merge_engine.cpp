@@ -1,0 +1,177 @@
+#include "FocusMergeEngine.h"
+
+#include "cpu_fusion.h"
+#include "cuda/cuda_devices.h"
+#include "cuda/gpu_objects.h"
+#include "log_channels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <sstream>
+#include <string>
+
+int NvOptimusEnablementCuda = 1;
+
+namespace {
+
+// Label "video memory size:" in the GBK code page.
+const char kMemoryLabelGbk[] = "\xCF\xD4\xB4\xE6\xB4\xF3\xD0\xA1\xA3\xBA";
+constexpr int kMinSide = 32;  // one pyramid level needs min(rows, cols) / 16 >= 2
+
+// Empty text when the pair can be merged, else the reason.
+std::string checkPair(const cv::Mat& a, const cv::Mat& b)
+{
+    if (a.empty() || b.empty())
+        return "empty input image";
+    if (a.size() != b.size() || a.type() != b.type())
+        return "input images differ in size or type";
+    if (a.type() != CV_8UC1 && a.type() != CV_8UC3)
+        return "input images must be 8-bit with 1 or 3 channels";
+    if (std::min(a.rows, a.cols) < kMinSide)
+        return "input images are too small for one pyramid level (smaller side below 32 pixels)";
+    return {};
+}
+
+}  // namespace
+
+FocusMergeEngine::FocusMergeEngine() = default;
+
+FocusMergeEngine::FocusMergeEngine(const FocusMergeEngine& other)
+{
+    copyStateFrom(other);
+}
+
+FocusMergeEngine& FocusMergeEngine::operator=(const FocusMergeEngine& other)
+{
+    if (this != &other) {
+        detector_.reset();
+        gpu_.reset();
+        copyStateFrom(other);
+    }
+    return *this;
+}
+
+FocusMergeEngine::~FocusMergeEngine()
+{
+    detector_.reset();
+    gpu_.reset();
+}
+
+void FocusMergeEngine::copyStateFrom(const FocusMergeEngine& other)
+{
+    match_ = other.match_;
+    useCuda_ = other.useCuda_;
+    levels_ = other.levels_;
+    // A GPU engine's copy builds its own context and detector at its next
+    // call; a CPU engine's copy has nothing to build.
+    initialised_ = other.initialised_ && !other.useCuda_;
+    transform_ = other.transform_.clone();
+    referenceKeypoints_ = other.referenceKeypoints_;
+    referenceDescriptors_ = other.referenceDescriptors_.clone();
+    firstSize_ = other.firstSize_;
+    firstType_ = other.firstType_;
+}
+
+void FocusMergeEngine::EDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match, bool useCuda)
+{
+    try {
+        const std::string problem = checkPair(a, b);
+        if (!problem.empty()) {
+            edfengine::stdoutLine("EDF refused: " + problem);
+            return;
+        }
+        if (initialised_ && useCuda_ && (a.size() != firstSize_ || a.type() != firstType_)) {
+            edfengine::stdoutLine("EDF refused: the GPU buffers were sized for another image size or type");
+            return;
+        }
+        match_ = match;
+        if (!initialised_) {
+            useCuda_ = useCuda ? IsCudaUsable() : false;
+            Init(a);
+        }
+        if (useCuda_)
+            CudaEDF(a, b, out, match);
+        else
+            CpuEDF(a, b, out, match);
+    } catch (const std::exception& e) {
+        edfengine::stdoutLine(std::string("EDF failed: ") + e.what());
+    } catch (...) {
+        edfengine::stdoutLine("EDF failed");
+    }
+}
+
+bool FocusMergeEngine::IsCudaUsable()
+{
+    const edfengine::CudaSurvey survey = edfengine::surveyCudaDevices();
+    if (!survey.queryOk || survey.memoryMb.empty()) {
+        edfengine::stdoutLine("have no cuda device");
+        return false;
+    }
+    for (float mb : survey.memoryMb) {
+        if (mb < 4096.0f)
+            return false;
+        std::ostringstream line;
+        line << kMemoryLabelGbk << mb << " MB";
+        edfengine::stdoutLine(line.str());
+    }
+    if (!edfengine::kGpuPathBuilt) {
+        edfengine::debugOutput("CUDA fusion not built, using the CPU");
+        return false;
+    }
+    return true;
+}
+
+void FocusMergeEngine::Init(const cv::Mat& a)
+{
+    initialised_ = true;
+    firstSize_ = a.size();
+    firstType_ = a.type();
+    if (useCuda_) {
+        levels_ = std::min(edfengine::levelsFor(a.rows, a.cols), 10);
+        gpu_ = std::make_unique<EDFCudaV3>();
+        detector_ = std::make_unique<AKAZECU>();
+    }
+    if (match_ && transform_.empty())
+        transform_ = cv::Mat::eye(3, 3, CV_64F);
+}
+
+void FocusMergeEngine::CudaEDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match)
+{
+    edfengine::debugOutput(match ? "AlgExcCudaMatchEDF" : "AlgExcCudaEDF");
+    if (match)
+        AlgExcCudaMatchEDF(a, b, out);
+    else
+        AlgExcCudaEDF(a, b, out);
+}
+
+void FocusMergeEngine::CpuEDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match)
+{
+    edfengine::stdoutLine("CpuEDF");
+    edfengine::debugOutput(match ? "AlgExcMatchEDF" : "AlgExcEDF");
+    if (match) {
+        // A call with registration after calls without it starts from the
+        // identity instead of multiplying an empty transform.
+        if (transform_.empty())
+            transform_ = cv::Mat::eye(3, 3, CV_64F);
+        edfengine::AlgExcMatchEDF(a, b, out, transform_, referenceDescriptors_, referenceKeypoints_);
+    } else {
+        edfengine::CpuPyramidFuse(a, b, out, edfengine::levelsFor(a.rows, a.cols));
+    }
+}
+
+int FocusMergeEngine::AlgExcCudaEDF(cv::Mat, cv::Mat, cv::Mat&)
+{
+    return 0;
+}
+
+int FocusMergeEngine::AlgExcCudaMatchEDF(cv::Mat, cv::Mat, cv::Mat&)
+{
+    return 0;
+}
+
+int FocusMergeEngine::Runakaze(void*, cv::Mat, cv::Mat, cv::Mat&, std::vector<cv::KeyPoint>&, cv::Mat&)
+{
+    return 0;
+}

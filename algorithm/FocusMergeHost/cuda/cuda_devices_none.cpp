@@ -1,0 +1,12 @@
+#include "cuda_devices.h"
+
+#ifndef VISTRAND_HAVE_CUDA
+namespace edf {
+
+CudaSurvey surveyCudaDevices()
+{
+    return CudaSurvey{};
+}
+
+}  // namespace edf
+#endif

@@ -1,0 +1,50 @@
+#pragma once
+// Harris corners of a gray image on its half-size version, with response
+// pruning and radius suppression. Plain functions over caller-owned buffers;
+// every routine returns a success flag and writes one line to standard output
+// when it fails. Exported for the library's own tests only.
+#include "stitch_types.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tile {
+
+// Gray value (299 R + 587 G + 114 B + 500) / 1000 of blue-green-red pixels.
+TILEMERGE_EXPORT bool rgb2gray(const uint8_t* bgr, int rows, int cols, uint8_t* gray);
+
+inline uint8_t grayOf(const uint8_t* bgr)
+{
+    return static_cast<uint8_t>((299 * bgr[2] + 587 * bgr[1] + 114 * bgr[0] + 500) / 1000);
+}
+
+// Downscale by an integer factor (1: copy, even: sampling, odd: bilinear).
+// The output size is written to outRows/outCols; `out` must be large enough.
+TILEMERGE_EXPORT bool resizeByFactor(const uint8_t* in, int rows, int cols, int factor, int channels,
+                                     uint8_t* out, int* outRows, int* outCols);
+
+// Sorts values descending over [lo, hi], carrying `index` along.
+TILEMERGE_EXPORT void quickSortDescending(float* value, int* index, int lo, int hi);
+
+// Scratch of one detector; kept by a worker between jobs.
+struct HarrisScratch {
+    std::vector<uint8_t> half;
+    std::vector<float> a, b, c, response;
+    std::vector<float> candidateValues;
+    std::vector<SPoint> candidatePoints;
+};
+
+// Finds up to `budget` corners (candidate budget 7 x budget) in a gray image
+// of rows x cols pixels and appends them, in full-image coordinates, to
+// `corners`. Returns true when at least one corner was found.
+TILEMERGE_EXPORT bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int budget,
+                                                    HarrisScratch& scratch, HarrissCornerSPoint& corners);
+
+// The pruning and suppression steps, exposed for tests.
+TILEMERGE_EXPORT bool goToGetRidOfSomeSPoints(std::vector<float>& values, std::vector<SPoint>& points,
+                                              int budget, int candidateBudget, int* count);
+TILEMERGE_EXPORT bool adaptiveSuppressSPoints(const std::vector<float>& values, const std::vector<SPoint>& points,
+                                              int count, int coordinateFactor, float robustness,
+                                              HarrissCornerSPoint& corners);
+
+}  // namespace tile

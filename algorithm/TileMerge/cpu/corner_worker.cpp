@@ -1,0 +1,149 @@
+#include "corner_worker.h"
+
+#include "corner_match.h"
+#include "log_channels.h"
+#include "panorama_ops.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
+namespace tile {
+
+CornerWorker::CornerWorker(Side side, std::string name) : side_(side), name_(std::move(name)) {}
+
+CornerWorker::~CornerWorker()
+{
+    stop();
+}
+
+bool CornerWorker::start()
+{
+    if (thread_.joinable())
+        return true;
+    run_.store(true, std::memory_order_release);
+    work_.store(false, std::memory_order_release);
+    try {
+        thread_ = std::thread(&CornerWorker::loop, this);
+    } catch (const std::exception&) {
+        run_.store(false);
+        return false;
+    }
+    // Return only once the loop runs, so that a posted job is seen.
+    while (!alive_.load(std::memory_order_acquire) && run_.load(std::memory_order_acquire))
+        std::this_thread::yield();
+    return true;
+}
+
+bool CornerWorker::stop()
+{
+    run_.store(false, std::memory_order_release);
+    work_.store(false, std::memory_order_release);
+    if (!thread_.joinable())
+        return true;
+    try {
+        thread_.join();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+void CornerWorker::setJob(const uint8_t* frame, int rows, int cols, int channels, int budget, bool overlapOnly,
+                          SPoint hint)
+{
+    frame_ = frame;
+    rows_ = rows;
+    cols_ = cols;
+    channels_ = channels;
+    budget_ = budget;
+    overlapOnly_ = overlapOnly;
+    hint_ = hint;
+    corners_.clear();
+    failed_ = false;
+}
+
+void CornerWorker::post()
+{
+    work_.store(true, std::memory_order_release);
+}
+
+bool CornerWorker::busy() const
+{
+    return work_.load(std::memory_order_acquire);
+}
+
+bool CornerWorker::alive() const
+{
+    return alive_.load(std::memory_order_acquire);
+}
+
+void CornerWorker::loop()
+{
+    alive_.store(true, std::memory_order_release);
+    if (side_ == Side::Current)
+        stdoutLine("findHarrisCornerCoordianteThreadTwo in");
+    while (run_.load(std::memory_order_acquire)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!work_.load(std::memory_order_acquire))
+            continue;
+        try {
+            runJob();
+        } catch (const std::exception& e) {
+            // A failed job must not leave the caller waiting: report it and
+            // hand the (empty) result back as usual.
+            stdoutLine(name_ + " failed: " + e.what());
+            corners_.clear();
+            failed_ = true;
+        }
+        work_.store(false, std::memory_order_release);
+    }
+    alive_.store(false, std::memory_order_release);
+}
+
+void CornerWorker::runJob()
+{
+    const size_t pixels = static_cast<size_t>(rows_) * cols_;
+    gray_.resize(pixels);
+    if (channels_ == 3)
+        rgb2gray(frame_, rows_, cols_, gray_.data());
+    else
+        std::copy(frame_, frame_ + pixels, gray_.begin());
+
+    if (overlapOnly_)
+        findCornersInOverlap();
+    else
+        findHarrisCornerCoordianteFun(gray_.data(), rows_, cols_, budget_, scratch_, corners_);
+
+    descriptors_.assign(corners_.size() * kDescriptorLength, 0);
+    calcCornerDescriptorFun(gray_.data(), rows_, cols_, corners_, descriptors_.data());
+}
+
+void CornerWorker::findCornersInOverlap()
+{
+    const int R = rows_, C = cols_, hx = hint_.x, hy = hint_.y;
+    int r0, r1, c0, c1, ox, oy;
+    if (side_ == Side::Reference) {
+        r0 = std::max(0, hy); r1 = R + std::min(0, hy);
+        c0 = std::max(0, hx); c1 = C + std::min(0, hx);
+        ox = std::max(0, hx); oy = std::max(0, hy);
+    } else {
+        r0 = std::max(0, -hy); r1 = R - std::max(0, hy);
+        c0 = std::max(0, -hx); c1 = C - std::max(0, hx);
+        ox = std::max(0, -hx); oy = std::max(0, -hy);
+    }
+    if (r1 <= r0 || c1 <= c0) {
+        bigImgToSmallImgByRowCol(nullptr, 0, 0, 0, 0, 0, 0, 1, nullptr, nullptr);  // writes the window message
+        return;
+    }
+    band_.resize(static_cast<size_t>(r1 - r0) * (c1 - c0));
+    ImageShape shape;
+    if (!bigImgToSmallImgByRowCol(gray_.data(), r0, r1, c0, c1, R, C, 1, &shape, band_.data()))
+        return;
+    HarrissCornerSPoint found;
+    findHarrisCornerCoordianteFun(band_.data(), shape.rows, shape.cols, budget_, scratch_, found);
+    for (SPoint p : found)
+        corners_.push_back({p.x + ox, p.y + oy});
+}
+
+}  // namespace tile

@@ -1,0 +1,295 @@
+#include "stitch_cpu.h"
+
+#include "corner_match.h"
+#include "log_channels.h"
+#include "overlap_measures.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <thread>
+
+namespace tile {
+
+namespace {
+constexpr float kMinShiftFraction = 0.100000024f;
+constexpr int kMinInliers = 10;  // more than this many are needed
+}  // namespace
+
+CpuStitcher::CpuStitcher()
+    : templateWorker_(CornerWorker::Side::Reference, "findHarrisCornerCoordianteThreadOne"),
+      searchWorker_(CornerWorker::Side::Current, "findHarrisCornerCoordianteThreadTwo")
+{
+}
+
+CpuStitcher::~CpuStitcher()
+{
+    release();
+}
+
+bool CpuStitcher::init(int rows, int cols, int channels, int p, uint32_t limA, uint32_t limB)
+{
+    if (!templateWorker_.start()) {
+        stdoutLine("ALG_template_model_init_process_pthread faled");
+        return false;
+    }
+    if (!searchWorker_.start()) {
+        stdoutLine("ALG_search_match_init_process_pthread faled");
+        templateWorker_.stop();
+        return false;
+    }
+    rows_ = rows;
+    cols_ = cols;
+    channels_ = channels;
+    budget_ = cornerBudget(p);
+    // Every run uses its own limits as given.
+    limA_ = limA;
+    limB_ = limB;
+    const size_t frameBytes = static_cast<size_t>(rows) * cols * channels;
+    keptReference_.assign(frameBytes, 0);
+    current_.assign(frameBytes, 0);
+    template_.assign(frameBytes, 0);
+    previous_.assign(frameBytes, 0);
+    overlapRef_.assign(frameBytes, 0);
+    overlapCur_.assign(frameBytes, 0);
+    haveReference_ = false;
+    panorama_.release();
+    box_ = ContentBox{};
+    flags_ = StitchFlags{};
+    ready_ = true;
+    return true;
+}
+
+void CpuStitcher::release()
+{
+    if (templateWorker_.stop())
+        stdoutLine("pthread_join model_pid success");
+    else
+        stdoutLine("pthread_join model_pid failed");
+    if (searchWorker_.stop())
+        stdoutLine("pthread_join match_pid success");
+    else
+        stdoutLine("pthread_join match_pid failed");
+    for (auto* buffer : {&keptReference_, &current_, &template_, &previous_, &overlapRef_, &overlapCur_}) {
+        buffer->clear();
+        buffer->shrink_to_fit();
+    }
+    haveReference_ = false;
+    panorama_.release();
+    ready_ = false;
+}
+
+int CpuStitcher::stitch(const uint8_t* reference, const uint8_t* current, uint32_t continuing, uint32_t scale,
+                        int32_t hintX, int32_t hintY, bool overlapOnly, const StitchModes& modes, uint64_t* topLeft,
+                        uint64_t* bottomRight, cv::Mat* panoramaOut, StitchFlags* result)
+{
+    if (current == nullptr)
+        stdoutLine("thedestImage is NULL");
+    hintX_ = hintX;
+    hintY_ = hintY;
+    overlapOnly_ = overlapOnly;
+
+    bool ok = false;
+    if (!ready_) {
+        stdoutLine("stitching is not set up");
+    } else if (scale != 1) {
+        // Frames are matched and placed at their full size only.
+        stdoutLine("stitchingImageOffset scale other than 1 is not supported");
+    } else if (continuing != 0 && !haveReference_) {
+        // Nothing was accepted yet, so there is no frame to continue from.
+        stdoutLine("stitchingImageOffset no accepted frame to continue from");
+    } else {
+        const uint8_t* ref = continuing != 0 ? keptReference_.data() : reference;
+        ok = offsetStep(ref, current, continuing, modes);
+    }
+    if (!ok) {
+        writeOutputs(topLeft, bottomRight, panoramaOut, result);
+        return -1;
+    }
+
+    if (flags_.stitch_flags == 1) {
+        const int ax = std::abs(flags_.offset.x), ay = std::abs(flags_.offset.y);
+        const int m = ax > ay ? ax : ay;
+        const int L = ax > ay ? cols_ : rows_;
+        const float fm = static_cast<float>(m), fL = static_cast<float>(L);
+        if (fm > kMinShiftFraction * fL && 0.9f * fL > fm && flags_.match_num > kMinInliers) {
+            if (blend()) {
+                std::ostringstream line;
+                line << "kkkkkkkkkkkkkkkkkkkkkkk" << m;
+                stdoutLine(line.str());
+            }
+        } else {
+            keptReference_ = template_;
+        }
+        haveReference_ = true;
+    }
+
+    writeOutputs(topLeft, bottomRight, panoramaOut, result);
+    const uint64_t pixels = static_cast<uint64_t>(panorama_.rows) * static_cast<uint64_t>(panorama_.cols);
+    return pixels >= limA_ * limB_ ? 1 : 0;
+}
+
+void CpuStitcher::writeOutputs(uint64_t* topLeft, uint64_t* bottomRight, cv::Mat* panoramaOut,
+                               StitchFlags* result) const
+{
+    if (panoramaOut != nullptr)
+        *panoramaOut = panorama_;
+    if (topLeft != nullptr)
+        *topLeft = packPoint(box_.topLeft.x, box_.topLeft.y);
+    if (bottomRight != nullptr)
+        *bottomRight = packPoint(box_.bottomRight.x, box_.bottomRight.y);
+    if (result != nullptr)
+        std::memcpy(result, &flags_, sizeof(StitchFlags));
+}
+
+bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, uint32_t continuing,
+                             const StitchModes& modes)
+{
+    if (reference == nullptr || current == nullptr) {
+        stdoutLine("stitchingImageOffset ptr is null");
+        return false;
+    }
+    const size_t frameBytes = current_.size();
+    std::memcpy(current_.data(), current, frameBytes);
+
+    if (continuing != 0) {
+        template_ = keptReference_;
+    } else {
+        // A new panorama. Its first frame must have no empty (0) pixels; the
+        // raise is done on the library's copy, the caller's frame stays as is.
+        std::memcpy(template_.data(), reference, frameBytes);
+        for (uint8_t& v : template_)
+            if (v == 0)
+                v = 1;
+        previous_ = template_;
+        haveReference_ = false;
+
+        const int P = rows_ > 6000 ? rows_ + 2000 : 6000;
+        const int Q = cols_ > 6000 ? cols_ + 2000 : 6000;
+        panorama_ = cv::Mat(P, Q, channels_ > 1 ? CV_8UC3 : CV_8UC1, cv::Scalar::all(0));
+        flags_.position.x = Q / 2 - cols_ / 2;
+        flags_.position.y = P / 2 - rows_ / 2;
+        box_.topLeft = {flags_.position.x, flags_.position.y};
+        box_.bottomRight = {flags_.position.x + cols_, flags_.position.y + rows_};
+        const int x = flags_.position.x, y = flags_.position.y;
+        if (!willSmallImgToBigImgAssignRowCol(template_.data(), cols_, y, y + rows_, x, x + cols_, P, Q, channels_,
+                                              panorama_.data)) {
+            stdoutLine("willSmallImgToBigImgAssignRowCol failed");
+            return false;
+        }
+    }
+
+    if (matchStep() == 0)
+        return false;
+
+    if (modes.mainMode != 0) {
+        const int threshold = modes.strict != 0 ? 5 : 255;
+        const int d = meanAbsFrameDiff(previous_.data(), current_.data(), rows_, cols_, channels_);
+        flags_.stitch_flags = d < threshold ? 1 : 0;
+        previous_ = current_;
+    } else {
+        const float tb = modes.strict != 0 ? 40.0f : 128.0f;
+        const float tt = modes.strict != 0 ? 30.0f : 128.0f;
+        ImageShape panoShape{channels_, panorama_.rows, panorama_.cols};
+        ImageShape curShape{channels_, rows_, cols_};
+        ImageShape refCrop, curCrop;
+        std::vector<uint8_t> smoothRef, smoothCur;
+        if (extractOverlapRegion(panorama_.data, panoShape, current_.data(), curShape, flags_.position.x,
+                                 flags_.position.y, flags_.offset.x, flags_.offset.y, &refCrop, &curCrop,
+                                 overlapRef_.data(), overlapCur_.data())) {
+            overlapGrayMean(overlapRef_.data(), overlapCur_.data(), refCrop.rows, refCrop.cols, channels_,
+                            &flags_.ref_mean, &flags_.cur_mean, smoothRef, smoothCur);
+            overlapTextureMean(smoothRef.empty() ? nullptr : smoothRef.data(),
+                               smoothCur.empty() ? nullptr : smoothCur.data(), refCrop.rows, refCrop.cols,
+                               &flags_.ref_texture, &flags_.cur_texture);
+        } else {
+            flags_.ref_mean = flags_.cur_mean = flags_.ref_texture = flags_.cur_texture = std::nanf("");
+        }
+        const bool accepted = flags_.offset.x < cols_ && flags_.offset.y < rows_ &&
+                              std::fabs(flags_.ref_mean - flags_.cur_mean) < tb &&
+                              std::fabs(flags_.ref_texture - flags_.cur_texture) < tt;
+        flags_.stitch_flags = accepted ? 1 : 0;
+    }
+    return true;
+}
+
+int CpuStitcher::matchStep()
+{
+    if (template_.empty() || current_.empty()) {
+        stdoutLine("imageVistrandFun ptr is null");
+        return 0;
+    }
+    const SPoint hint{hintX_, hintY_};
+    templateWorker_.setJob(template_.data(), rows_, cols_, channels_, budget_, overlapOnly_, hint);
+    searchWorker_.setJob(current_.data(), rows_, cols_, channels_, budget_, overlapOnly_, hint);
+    stdoutLine("imageVistrandFun in");
+    templateWorker_.post();
+    searchWorker_.post();
+    // Busy wait so that matching starts as soon as both detections are done;
+    // a worker whose thread has ended would never answer.
+    while (templateWorker_.busy() || searchWorker_.busy()) {
+        if (!templateWorker_.alive() || !searchWorker_.alive()) {
+            stdoutLine("imageVistrandFun corner worker not running");
+            return 0;
+        }
+        std::this_thread::yield();
+    }
+    if (templateWorker_.failed() || searchWorker_.failed())
+        return 0;
+
+    const auto& refCorners = templateWorker_.corners();
+    const auto& curCorners = searchWorker_.corners();
+    std::vector<float> scratch;
+    std::vector<MatchPair> pairs;
+    calacDistanceIndexFun(templateWorker_.descriptors(), static_cast<int>(refCorners.size()),
+                          searchWorker_.descriptors(), static_cast<int>(curCorners.size()), 0.98f, scratch, pairs);
+    std::vector<SPoint> refPoints, curPoints;
+    collectMatchedSPoints(refCorners, curCorners, pairs, refPoints, curPoints);
+    if (refPoints.empty() || curPoints.empty())
+        return 0;
+
+    std::vector<SPoint> inRef, inCur;
+    float tx = 0, ty = 0;
+    if (!ransacMatchSPointArrayFun(refPoints, curPoints, inRef, inCur, &tx, &ty))
+        return 0;
+    if (inRef.empty() || inCur.empty() || std::fabs(tx) >= static_cast<float>(cols_) ||
+        std::fabs(ty) >= static_cast<float>(rows_))
+        return 0;
+    flags_.match_num = static_cast<int32_t>(inRef.size());
+    if (flags_.match_num <= kMinInliers)
+        return 0;
+    flags_.offset.x = static_cast<int32_t>(tx);
+    flags_.offset.y = static_cast<int32_t>(ty);
+    return 1;
+}
+
+bool CpuStitcher::blend()
+{
+    if (current_.empty()) {
+        stdoutLine("stitchingImageImageblend ptr is null");
+        return false;
+    }
+    SPoint position{flags_.position.x, flags_.position.y};
+    const SPoint offset{flags_.offset.x, flags_.offset.y};
+    growPanoramaCanvas(panorama_, rows_, cols_, offset, position, box_);
+    flags_.position.x = position.x;
+    flags_.position.y = position.y;
+    const SPoint placed{position.x + offset.x, position.y + offset.y};
+
+    ImageShape patch;
+    if (!bigImgToSmallImgByRowCol(panorama_.data, placed.y, placed.y + rows_, placed.x, placed.x + cols_,
+                                  panorama_.rows, panorama_.cols, channels_, &patch, keptReference_.data()))
+        return false;
+    blendFrameIntoPatch(keptReference_.data(), current_.data(), rows_, cols_, channels_);
+    if (!willSmallImgToBigImgAssignRowCol(keptReference_.data(), cols_, placed.y, placed.y + rows_, placed.x,
+                                          placed.x + cols_, panorama_.rows, panorama_.cols, channels_,
+                                          panorama_.data))
+        return false;
+    flags_.position.x = placed.x;
+    flags_.position.y = placed.y;
+    updateStitchedBox(box_, rows_, cols_, placed);
+    return true;
+}
+
+}  // namespace tile

@@ -1,0 +1,65 @@
+#pragma once
+// CPU stitching path: two corner workers, the per-frame offset step with its
+// acceptance check, and the blend into the growing panorama.
+//
+// One instance serves one stitching run; calls come from one thread.
+#include "TileMerge.h"
+#include "corner_worker.h"
+#include "panorama_ops.h"
+#include "stitch_types.h"
+
+#include <opencv2/core.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace tile {
+
+struct StitchModes {
+    uint32_t mainMode = 0;      // 0: overlap statistics, else frame difference
+    uint32_t strict = 0;        // non-zero: static (strict) thresholds
+};
+
+class CpuStitcher {
+public:
+    CpuStitcher();
+    ~CpuStitcher();
+    CpuStitcher(const CpuStitcher&) = delete;
+    CpuStitcher& operator=(const CpuStitcher&) = delete;
+
+    // Starts both workers and sizes the run; false when a worker cannot start.
+    bool init(int rows, int cols, int channels, int p, uint32_t limA, uint32_t limB);
+    int stitch(const uint8_t* reference, const uint8_t* current, uint32_t continuing, uint32_t scale, int32_t hintX,
+               int32_t hintY, bool overlapOnly, const StitchModes& modes, uint64_t* topLeft, uint64_t* bottomRight,
+               cv::Mat* panoramaOut, StitchFlags* result);
+    // Stops and joins the workers and frees every buffer.
+    void release();
+
+private:
+    bool offsetStep(const uint8_t* reference, const uint8_t* current, uint32_t continuing, const StitchModes& modes);
+    int matchStep();
+    bool blend();
+    void writeOutputs(uint64_t* topLeft, uint64_t* bottomRight, cv::Mat* panoramaOut, StitchFlags* result) const;
+
+    CornerWorker templateWorker_;
+    CornerWorker searchWorker_;
+    bool ready_ = false;
+
+    int rows_ = 0, cols_ = 0, channels_ = 0, budget_ = 0;
+    uint64_t limA_ = 0, limB_ = 0;
+    int32_t hintX_ = 0, hintY_ = 0;
+    bool overlapOnly_ = false;
+
+    std::vector<uint8_t> keptReference_;  // last accepted frame as the panorama holds it
+    bool haveReference_ = false;
+    std::vector<uint8_t> current_;
+    std::vector<uint8_t> template_;
+    std::vector<uint8_t> previous_;
+    std::vector<uint8_t> overlapRef_, overlapCur_;
+
+    cv::Mat panorama_;   // owned; shared with the caller through its header
+    ContentBox box_;
+    StitchFlags flags_{};
+};
+
+}  // namespace tile

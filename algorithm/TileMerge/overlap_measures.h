@@ -1,0 +1,39 @@
+#pragma once
+// Photometric measures of the acceptance check and the distance-weighted
+// blend. Images are 8-bit, packed, 1 or 3 interleaved channels (blue, green,
+// red). Exported for the library's own tests only.
+#include "stitch_types.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tile {
+
+// Mean gray of both overlap crops (rows x cols each) after a 3 x 3 binomial
+// smoothing, on the grid of every second row and column 2 .. n-3. Not a
+// number when a crop has fewer than 5 rows or columns. The smoothed gray
+// crops are left in smoothedRef / smoothedCur for the texture measure.
+TILEMERGE_EXPORT void overlapGrayMean(const uint8_t* ref, const uint8_t* cur, int rows, int cols, int channels,
+                                      float* refMean, float* curMean, std::vector<uint8_t>& smoothedRef,
+                                      std::vector<uint8_t>& smoothedCur);
+
+// Texture level of one gray crop: the mean of the band-pass responses above
+// 10 on the halved crop; not a number when there is none.
+TILEMERGE_EXPORT float overlapTextureLevel(const uint8_t* gray, int rows, int cols);
+
+TILEMERGE_EXPORT void overlapTextureMean(const uint8_t* refGray, const uint8_t* curGray, int rows, int cols,
+                                         float* refTexture, float* curTexture);
+
+// Integer mean absolute difference of two frames after a 5-tap smoothing.
+TILEMERGE_EXPORT int meanAbsFrameDiff(const uint8_t* previous, const uint8_t* current, int rows, int cols,
+                                      int channels);
+
+// Blend weight per pixel (255: keep the old panorama, 0: take the new frame).
+TILEMERGE_EXPORT void featherWeightMap(const uint8_t* oldPatch, const uint8_t* newFrame, int rows, int cols,
+                                       int channels, std::vector<uint8_t>& weights);
+
+// Blends newFrame into oldPatch with featherWeightMap's weights; the result
+// replaces both buffers.
+TILEMERGE_EXPORT void blendFrameIntoPatch(uint8_t* oldPatch, uint8_t* newFrame, int rows, int cols, int channels);
+
+}  // namespace tile

@@ -1,0 +1,151 @@
+// The exported stitching interface: device choice, dispatch and release.
+#include "TileMerge.h"
+
+#include "cpu/stitch_cpu.h"
+#include "cuda/stitch_cuda.h"
+#include "library_dir.h"
+#include "log_channels.h"
+#include "opencl/stitch_cl_probe.h"
+
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Process-wide run state; the exports are called from one thread.
+struct RunState {
+    bool cudaInUse = false;
+    bool clInUse = false;  // never set: the OpenCL path is only probed
+    tile::StitchModes modes;
+    std::unique_ptr<tile::CpuStitcher> cpu;
+};
+RunState g_run;
+
+// First decimal integer of "stitch.txt" beside the library; 0 when the file
+// is missing or holds no number. Non-zero forces the CPU path.
+long forcedCpuSetting()
+{
+    std::ifstream in(tile::pathBesideLibrary("stitch.txt"));
+    long value = 0;
+    if (in && (in >> value))
+        return value;
+    return 0;
+}
+
+void releaseRun()
+{
+    if (g_run.cudaInUse)
+        tile::uinitJointCuda();
+    if (g_run.cpu) {
+        g_run.cpu->release();
+        g_run.cpu.reset();
+    }
+    g_run.cudaInUse = false;
+    g_run.clInUse = false;
+}
+
+bool initCpu(uint32_t rows, uint32_t cols, uint32_t channels, uint32_t p, uint32_t limA, uint32_t limB)
+{
+    g_run.cpu = std::make_unique<tile::CpuStitcher>();
+    if (!g_run.cpu->init(static_cast<int>(rows), static_cast<int>(cols), static_cast<int>(channels),
+                         static_cast<int>(p), limA, limB)) {
+        g_run.cpu.reset();
+        return false;
+    }
+    return true;
+}
+
+void writeFailureOutputs(uint64_t* topLeft, uint64_t* bottomRight, StitchFlags* result)
+{
+    if (topLeft)
+        *topLeft = 0;
+    if (bottomRight)
+        *bottomRight = 0;
+    if (result)
+        *result = StitchFlags{};
+}
+
+}  // namespace
+
+extern "C" {
+
+bool initJoint(uint32_t rows, uint32_t cols, uint32_t channels, uint32_t p, uint32_t limA, uint32_t limB,
+               uint32_t GStitchMainMode, uint32_t GstaticMainDynamicFlag)
+{
+    try {
+        // A second set-up without a release first ends the running one, so
+        // that no second pair of workers shares the run state.
+        releaseRun();
+        g_run.modes.mainMode = GStitchMainMode;
+        g_run.modes.strict = GstaticMainDynamicFlag;
+        if (GStitchMainMode == 0)
+            tile::debugOutput("0 == GStitchMainMode");
+        if (GstaticMainDynamicFlag == 0)
+            tile::debugOutput("0 == GstaticMainDynamicFlag");
+
+        if ((channels != 1 && channels != 3) || rows < 2 || cols < 2 || rows > 100000 || cols > 100000 ||
+            p > 100000) {
+            tile::stdoutLine("initJoint refused: frame size, channel count (1 or 3) or corner parameter out of range");
+            return false;
+        }
+
+        if (forcedCpuSetting() != 0) {
+            tile::debugOutput("use CPU");
+            return initCpu(rows, cols, channels, p, limA, limB);
+        }
+        tile::debugOutput("use CUDA/CL/CPU");
+        if (tile::initJointCuda(static_cast<int>(rows), static_cast<int>(cols), static_cast<int>(channels),
+                                static_cast<int>(p), limA, limB)) {
+            tile::debugOutput("use CUDA");
+            g_run.cudaInUse = true;
+            return true;
+        }
+        g_run.cudaInUse = false;
+        if (tile::probeOpenCl())
+            tile::debugOutput("openCL check success.");
+        if (!initCpu(rows, cols, channels, p, limA, limB))
+            return false;
+        tile::debugOutput("use CPU");
+        return true;
+    } catch (const std::exception& e) {
+        tile::stdoutLine(std::string("initJoint failed: ") + e.what());
+        releaseRun();
+        return false;
+    }
+}
+
+int stichingImagedJoint(const unsigned char* reference, const unsigned char* current, uint32_t continuing,
+                        uint32_t scale, int32_t hintX, int32_t hintY, unsigned char overlapOnly, uint64_t* topLeft,
+                        uint64_t* bottomRight, cv::Mat* panorama, StitchFlags* result)
+{
+    try {
+        if (g_run.cpu) {
+            tile::debugOutput("stichingImagedJointCpu in");
+            const int rc = g_run.cpu->stitch(reference, current, continuing, scale, hintX, hintY, overlapOnly != 0,
+                                             g_run.modes, topLeft, bottomRight, panorama, result);
+            if (rc == -1)
+                tile::debugOutput("stichingImagedJointCpu failed");
+            return rc;
+        }
+        tile::stdoutLine("stichingImagedJoint: no stitching path is set up");
+    } catch (const std::exception& e) {
+        tile::stdoutLine(std::string("stichingImagedJoint failed: ") + e.what());
+    } catch (...) {
+        tile::stdoutLine("stichingImagedJoint failed");
+    }
+    writeFailureOutputs(topLeft, bottomRight, result);
+    return -1;
+}
+
+bool uinitJoint()
+{
+    try {
+        releaseRun();
+    } catch (...) {
+    }
+    return true;
+}
+
+}  // extern "C"

@@ -1,0 +1,255 @@
+// Unit tests of the shared stitching routines: detection, matching,
+// consensus, overlap cuts, growth and blending.
+#include "corner_detect.h"
+#include "corner_match.h"
+#include "overlap_measures.h"
+#include "panorama_ops.h"
+#include "stitch_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace tile;
+
+TEST(CornerBudget, FollowsTheCornerParameter)
+{
+    EXPECT_EQ(cornerBudget(8), 400);
+    EXPECT_EQ(cornerBudget(15), 618);
+}
+
+TEST(QuickSortDescending, SortsValuesAndCarriesTheirIndices)
+{
+    std::vector<float> v = {3, 9, 1, 9, 5, 0, 7};
+    std::vector<int> idx = {0, 1, 2, 3, 4, 5, 6};
+    quickSortDescending(v.data(), idx.data(), 0, static_cast<int>(v.size()) - 1);
+    EXPECT_EQ(v, (std::vector<float>{9, 9, 7, 5, 3, 1, 0}));
+    EXPECT_EQ(idx[2], 6);
+    EXPECT_EQ(idx[6], 5);
+}
+
+TEST(FindMinIndex, TiesKeepTheFirstIndex)
+{
+    const float v[] = {4, 2, 8, 2, 8};
+    float mn = 0, mx = 0;
+    int at = -1;
+    ASSERT_TRUE(findMinIndex(v, 5, &mn, &mx, &at));
+    EXPECT_EQ(mn, 2);
+    EXPECT_EQ(mx, 8);
+    EXPECT_EQ(at, 1);
+}
+
+TEST(HarrisCorners, FlatAndTinyImagesHaveNoCorners)
+{
+    HarrisScratch scratch;
+    HarrissCornerSPoint corners;
+    std::vector<uint8_t> flat(200 * 200, 128);
+    EXPECT_FALSE(findHarrisCornerCoordianteFun(flat.data(), 200, 200, 400, scratch, corners));
+    EXPECT_TRUE(corners.empty());
+    const cv::Mat small = fixture::specimen(81, 300, CV_8UC1);
+    EXPECT_FALSE(findHarrisCornerCoordianteFun(small.data, 81, 300, 400, scratch, corners));
+}
+
+TEST(HarrisCorners, TexturedImageGivesAtMostTheBudgetAtEvenInnerPositions)
+{
+    const cv::Mat image = fixture::specimen(600, 800, CV_8UC1);
+    HarrisScratch scratch;
+    HarrissCornerSPoint corners;
+    ASSERT_TRUE(findHarrisCornerCoordianteFun(image.data, 600, 800, 400, scratch, corners));
+    EXPECT_EQ(corners.size(), 400u);
+    for (const SPoint& p : corners) {
+        EXPECT_EQ(p.x % 2, 0);
+        EXPECT_EQ(p.y % 2, 0);
+        EXPECT_GE(p.x, 40);
+        EXPECT_LT(p.x, 800 - 40);
+        EXPECT_GE(p.y, 40);
+        EXPECT_LT(p.y, 600 - 40);
+    }
+}
+
+TEST(CandidatePruning, KeepsSevenTimesTheBudgetOfTheStrongest)
+{
+    std::vector<float> values;
+    std::vector<SPoint> points;
+    for (int i = 0; i < 5000; ++i) {
+        values.push_back(static_cast<float>((i * 7919) % 5000));
+        points.push_back({i % 100, i / 100});
+    }
+    int count = 0;
+    ASSERT_TRUE(goToGetRidOfSomeSPoints(values, points, 400, 2800, &count));
+    EXPECT_EQ(count, 400);
+    ASSERT_EQ(values.size(), 2800u);
+    EXPECT_EQ(values.front(), 4999.0f);
+    EXPECT_EQ(values.back(), 2200.0f);
+    HarrissCornerSPoint corners;
+    ASSERT_TRUE(adaptiveSuppressSPoints(values, points, count, 2, 0.5f, corners));
+    EXPECT_EQ(corners.size(), 400u);
+}
+
+TEST(DescriptorMatching, AmbiguousReferencesAreNotMatched)
+{
+    std::vector<uint16_t> ref(3 * kDescriptorLength, 0), cur(kDescriptorLength, 0);
+    for (int e = 0; e < kDescriptorLength; ++e) {
+        ref[e] = ref[kDescriptorLength + e] = static_cast<uint16_t>(e);   // two equal descriptors
+        ref[2 * kDescriptorLength + e] = static_cast<uint16_t>(300 + e);
+        cur[e] = static_cast<uint16_t>(e + 1);
+    }
+    std::vector<float> scratch;
+    std::vector<MatchPair> pairs;
+    ASSERT_TRUE(calacDistanceIndexFun(ref.data(), 3, cur.data(), 1, 0.98f, scratch, pairs));
+    EXPECT_TRUE(pairs.empty());
+    // Without the twin the nearest one matches.
+    ASSERT_TRUE(calacDistanceIndexFun(ref.data() + kDescriptorLength, 2, cur.data(), 1, 0.98f, scratch, pairs));
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].reference, 0u);
+}
+
+TEST(TranslationConsensus, FindsTheCommonShiftAndDropsOutliers)
+{
+    std::vector<SPoint> ref, cur;
+    for (int i = 0; i < 30; ++i) {
+        ref.push_back({100 + 13 * i, 50 + 7 * (i % 9)});
+        cur.push_back({ref.back().x - 7, ref.back().y + 3});
+    }
+    ref.push_back({500, 500});
+    cur.push_back({500 - 7 - 4, 500 + 3});   // 4 px off: not an inlier
+    ref.push_back({10, 10});
+    cur.push_back({300, 300});               // wild
+    std::vector<SPoint> inRef, inCur;
+    float tx = 0, ty = 0;
+    ASSERT_TRUE(ransacMatchSPointArrayFun(ref, cur, inRef, inCur, &tx, &ty));
+    EXPECT_EQ(tx, 7.0f);
+    EXPECT_EQ(ty, -3.0f);
+    EXPECT_EQ(inRef.size(), 30u);
+    EXPECT_FALSE(ransacMatchSPointArrayFun({}, {}, inRef, inCur, &tx, &ty));
+}
+
+TEST(TranslationConsensus, ANearMissFirstMatchDoesNotBiasTheShift)
+{
+    // The first match is 2 px off; it has as many inliers as the exact ones.
+    std::vector<SPoint> ref = {{100, 100}}, cur = {{100 - 140 + 2, 100}};
+    for (int i = 0; i < 20; ++i) {
+        ref.push_back({150 + 9 * i, 120 + 4 * i});
+        cur.push_back({ref.back().x - 140, ref.back().y});
+    }
+    std::vector<SPoint> inRef, inCur;
+    float tx = 0, ty = 0;
+    ASSERT_TRUE(ransacMatchSPointArrayFun(ref, cur, inRef, inCur, &tx, &ty));
+    EXPECT_EQ(tx, 140.0f);
+    EXPECT_EQ(ty, 0.0f);
+}
+
+TEST(OverlapRegion, CropsBothFramesToTheirCommonRectangle)
+{
+    const int R = 100, C = 100, P = 400, Q = 400, x = 150, y = 150;
+    cv::Mat pano(P, Q, CV_8UC1);
+    cv::randu(pano, 0, 256);
+    cv::Mat cur(R, C, CV_8UC1);
+    cv::randu(cur, 0, 256);
+    std::vector<uint8_t> a(R * C), b(R * C);
+    ImageShape sa, sb;
+    ASSERT_TRUE(extractOverlapRegion(pano.data, {1, P, Q}, cur.data, {1, R, C}, x, y, -30, 20, &sa, &sb, a.data(),
+                                     b.data()));
+    EXPECT_EQ(sa.rows, 80);
+    EXPECT_EQ(sa.cols, 70);
+    EXPECT_EQ(sb.rows, 80);
+    EXPECT_EQ(a[0], pano.at<uint8_t>(y + 20, x));
+    EXPECT_EQ(b[0], cur.at<uint8_t>(0, 30));
+    EXPECT_FALSE(extractOverlapRegion(pano.data, {1, P, Q}, cur.data, {1, R, C}, x, y, 100, 0, &sa, &sb, a.data(),
+                                      b.data()));
+}
+
+TEST(RegionCopies, WindowsBeyondTheLargeImageAreRefused)
+{
+    std::vector<uint8_t> big(10 * 10, 1), small(4 * 4, 9);
+    ImageShape s;
+    EXPECT_FALSE(bigImgToSmallImgByRowCol(big.data(), 8, 12, 0, 4, 10, 10, 1, &s, small.data()));
+    EXPECT_FALSE(willSmallImgToBigImgAssignRowCol(small.data(), 4, 0, 4, 7, 11, 10, 10, 1, big.data()));
+    EXPECT_TRUE(willSmallImgToBigImgAssignRowCol(small.data(), 4, 6, 10, 6, 10, 10, 10, 1, big.data()));
+    EXPECT_EQ(big[99], 9);
+}
+
+TEST(PanoramaGrowth, GrowsByOneFrameOnTheSideTheFrameReaches)
+{
+    struct Case { SPoint offset; cv::Size grown; SPoint shift; };
+    for (const Case c : {Case{{0, -10}, {30, 25}, {0, 5}},     // top
+                         Case{{-12, 0}, {36, 20}, {6, 0}},     // left
+                         Case{{14, 7}, {36, 25}, {0, 0}},      // bottom and right
+                         Case{{2, 2}, {30, 20}, {0, 0}}}) {    // stays inside
+        cv::Mat pano(20, 30, CV_8UC1, cv::Scalar(7));
+        SPoint position{10, 8};
+        ContentBox box{{10, 8}, {16, 13}};
+        growPanoramaCanvas(pano, 5, 6, c.offset, position, box);
+        EXPECT_EQ(pano.size(), c.grown);
+        EXPECT_EQ(position.x, 10 + c.shift.x);
+        EXPECT_EQ(position.y, 8 + c.shift.y);
+        EXPECT_EQ(box.topLeft.y, 8 + c.shift.y);
+        EXPECT_EQ(pano.at<uint8_t>(position.y, position.x), 7);
+    }
+}
+
+TEST(ContentBox, WidensToTheUnionWithTheFrame)
+{
+    ContentBox box{{100, 100}, {200, 180}};
+    updateStitchedBox(box, 80, 100, {150, 60});
+    EXPECT_EQ(box.topLeft.y, 60);
+    EXPECT_EQ(box.bottomRight.x, 250);
+    EXPECT_EQ(box.topLeft.x, 100);
+    EXPECT_EQ(box.bottomRight.y, 180);
+}
+
+TEST(FeatherBlend, EmptyPanoramaTakesTheFrameAndTheFrameBorderKeepsThePanorama)
+{
+    for (int channels : {1, 3}) {
+        const int R = 20, C = 20;
+        std::vector<uint8_t> oldPatch(R * C * channels, 0), frame(R * C * channels, 255);
+        // Left half of the patch has content of 255.
+        for (int r = 0; r < R; ++r)
+            for (int c = 0; c < C / 2; ++c)
+                for (int k = 0; k < channels; ++k)
+                    oldPatch[(r * C + c) * channels + k] = 255;
+        std::vector<uint8_t> orig = oldPatch;
+        blendFrameIntoPatch(oldPatch.data(), frame.data(), R, C, channels);
+        // Where the panorama was empty the frame comes through unchanged,
+        // also for one channel (a weight of 0 divides 255 * 255 by 255).
+        EXPECT_EQ(oldPatch[(10 * C + 15) * channels], 255) << channels;
+        // Where both are 255 the result stays 255.
+        EXPECT_EQ(oldPatch[(10 * C + 5) * channels], 255) << channels;
+        EXPECT_EQ(frame, oldPatch);
+    }
+    // The frame's border ring keeps the panorama's content; inside, the
+    // frame's share grows with the distance from its border.
+    std::vector<uint8_t> oldPatch(200 * 200, 40), frame(200 * 200, 200);
+    blendFrameIntoPatch(oldPatch.data(), frame.data(), 200, 200, 1);
+    EXPECT_EQ(oldPatch[0], 40);
+    EXPECT_EQ(oldPatch[100 * 200 + 199], 40);
+    EXPECT_GT(oldPatch[100 * 200 + 100], oldPatch[100 * 200 + 20]);
+    EXPECT_GT(oldPatch[100 * 200 + 100], 40);
+}
+
+TEST(OverlapMeasures, TooSmallOrFlatOverlapsGiveNotANumber)
+{
+    std::vector<uint8_t> a(4 * 50, 100), b(4 * 50, 100), sa, sb;
+    float ma = 0, mb = 0;
+    overlapGrayMean(a.data(), b.data(), 4, 50, 1, &ma, &mb, sa, sb);
+    EXPECT_TRUE(std::isnan(ma));
+    std::vector<uint8_t> c(40 * 60, 100), d(40 * 60, 100);
+    overlapGrayMean(c.data(), d.data(), 40, 60, 1, &ma, &mb, sa, sb);
+    EXPECT_FLOAT_EQ(ma, 100.0f);
+    EXPECT_TRUE(std::isnan(overlapTextureLevel(sa.data(), 40, 60)));
+    const cv::Mat textured = fixture::specimen(80, 120, CV_8UC1);
+    EXPECT_FALSE(std::isnan(overlapTextureLevel(textured.data, 80, 120)));
+}
+
+TEST(OverlapMeasures, FrameDifferenceIsTheMeanAbsoluteGrayChange)
+{
+    const cv::Mat a = fixture::specimen(60, 80, CV_8UC3);
+    cv::Mat b = a.clone();
+    b.setTo(cv::Scalar::all(0));
+    cv::Mat brighter;
+    cv::add(a, cv::Scalar::all(6), brighter);
+    EXPECT_EQ(meanAbsFrameDiff(a.data, a.data, 60, 80, 3), 0);
+    const int d = meanAbsFrameDiff(a.data, brighter.data, 60, 80, 3);
+    EXPECT_GE(d, 5);
+    EXPECT_LE(d, 6);
+}

@@ -1,0 +1,368 @@
+// The flat C interface: argument checks, handle look-up and the one place
+// where exceptions are turned into result codes.
+#include "HLCam.h"
+
+#include "sim/Device.h"
+#include "sim/Library.h"
+
+#include <cstddef>
+#include <new>
+
+using hlcam::Device;
+using hlcam::Library;
+
+static_assert(sizeof(HLCAM_FRAME) == 56, "frame record layout");
+static_assert(offsetof(HLCAM_FRAME, nHeaderSize) == 8 && offsetof(HLCAM_FRAME, nWidth) == 12 &&
+                  offsetof(HLCAM_FRAME, nWidthStep) == 16 && offsetof(HLCAM_FRAME, nDepth) == 20 &&
+                  offsetof(HLCAM_FRAME, nChannels) == 22 && offsetof(HLCAM_FRAME, nElemBytes) == 23 &&
+                  offsetof(HLCAM_FRAME, nFormat) == 24 && offsetof(HLCAM_FRAME, nFrameIndex) == 28 &&
+                  offsetof(HLCAM_FRAME, nImageSize) == 32 && offsetof(HLCAM_FRAME, nReservedCount) == 36 &&
+                  offsetof(HLCAM_FRAME, pBuffer) == 48,
+              "frame record offsets");
+static_assert(sizeof(HLCAM_ELEMENT) == 128, "element record layout");
+static_assert(offsetof(HLCAM_ELEMENT, nType) == 4 && offsetof(HLCAM_ELEMENT, nAccess) == 8 &&
+                  offsetof(HLCAM_ELEMENT, nVisibility) == 12 && offsetof(HLCAM_ELEMENT, vValue) == 24 &&
+                  offsetof(HLCAM_ELEMENT, vMin) == 32 && offsetof(HLCAM_ELEMENT, vMax) == 40 &&
+                  offsetof(HLCAM_ELEMENT, vInc) == 48 && offsetof(HLCAM_ELEMENT, nCommandValue) == 56 &&
+                  offsetof(HLCAM_ELEMENT, pName) == 64 && offsetof(HLCAM_ELEMENT, pData) == 80 &&
+                  offsetof(HLCAM_ELEMENT, pDescription) == 88 && offsetof(HLCAM_ELEMENT, ppEntries) == 104 &&
+                  offsetof(HLCAM_ELEMENT, nPollingTime) == 112 && offsetof(HLCAM_ELEMENT, nPrecision) == 120,
+              "element record offsets");
+
+namespace {
+
+template <typename F>
+int Guard(F&& f) noexcept
+{
+    try {
+        return f();
+    } catch (const std::bad_alloc&) {
+        return HLCAM_ERR_NO_BUFFER;
+    } catch (...) {
+        return HLCAM_ERR_FAILED;
+    }
+}
+
+template <typename F>
+int WithDevice(HLCAM* cam, F&& f) noexcept
+{
+    return Guard([&]() -> int {
+        std::shared_ptr<Device> device = Library::Instance().Find(cam);
+        if (!device)
+            return HLCAM_ERR_INVALID_HANDLE;
+        return f(*device);
+    });
+}
+
+template <typename T, typename F>
+int WithRecord(HLCAM* cam, T* record, F&& f) noexcept
+{
+    if (!record)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return WithDevice(cam, [&](Device& d) { return f(d, *record); });
+}
+
+} // namespace
+
+extern "C" {
+
+int HLCAM_Api_Init(HLCAM_INIT* init, int nTimeoutMs)
+{
+    if (!init || nTimeoutMs < 0)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return Guard([&] { return Library::Instance().Init(*init); });
+}
+
+int HLCAM_Api_Uninit(void)
+{
+    return Guard([] { return Library::Instance().Uninit(); });
+}
+
+int HLCAM_Api_Config(int item, int value)
+{
+    return Guard([&] { return Library::Instance().Config(item, value); });
+}
+
+int HLCAM_Dev_Open(HLCAM* cam)
+{
+    if (!cam)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return Guard([&] { return Library::Instance().Open(*cam); });
+}
+
+int HLCAM_Dev_Close(HLCAM* cam)
+{
+    if (!cam)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return Guard([&] { return Library::Instance().Close(*cam); });
+}
+
+int HLCAM_Dev_GetInfo(HLCAM* cam, HLCAM_DEV_INFO* info)
+{
+    return WithRecord(cam, info, [](Device& d, HLCAM_DEV_INFO& i) { return d.GetInfo(i); });
+}
+
+int HLCAM_Capa_GetAttr(HLCAM* cam, HLCAM_CAPA_ATTR* attr)
+{
+    return WithRecord(cam, attr, [](Device& d, HLCAM_CAPA_ATTR& a) { return d.CapaAttr(a); });
+}
+
+int HLCAM_Capa_GetValue(HLCAM* cam, int id, int* value)
+{
+    return WithRecord(cam, value, [id](Device& d, int& v) { return d.CapaGet(id, v); });
+}
+
+int HLCAM_Capa_SetValue(HLCAM* cam, int id, int value)
+{
+    return WithDevice(cam, [=](Device& d) { return d.CapaSet(id, value); });
+}
+
+int HLCAM_Capa_GetValueText(HLCAM* cam, int id, int value, char* text, int size)
+{
+    return WithDevice(cam, [=](Device& d) { return d.CapaText(id, value, text, size); });
+}
+
+int HLCAM_Prop_GetAttr(HLCAM* cam, HLCAM_PROP_ATTR* attr)
+{
+    return WithRecord(cam, attr, [](Device& d, HLCAM_PROP_ATTR& a) { return d.PropAttr(a); });
+}
+
+int HLCAM_Prop_GetValue(HLCAM* cam, int id, double* value, int channel)
+{
+    return WithRecord(cam, value, [=](Device& d, double& v) { return d.PropGet(id, v, channel); });
+}
+
+int HLCAM_Prop_SetValue(HLCAM* cam, int id, double value, int channel)
+{
+    return WithDevice(cam, [=](Device& d) { return d.PropSet(id, value, channel); });
+}
+
+int HLCAM_Prop_GetValueText(HLCAM* cam, int id, double value, char* text, int size)
+{
+    return WithDevice(cam, [=](Device& d) { return d.PropText(id, value, text, size); });
+}
+
+int HLCAM_Vendor_Prop_GetAttr(HLCAM* cam, HLCAM_PROP_ATTR* attr)
+{
+    return WithRecord(cam, attr, [](Device& d, HLCAM_PROP_ATTR& a) { return d.VendorAttr(a); });
+}
+
+int HLCAM_Vendor_Prop_GetValue(HLCAM* cam, int id, double* value, int channel)
+{
+    if (channel != 0)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return WithRecord(cam, value, [id](Device& d, double& v) { return d.VendorGet(id, v); });
+}
+
+int HLCAM_Vendor_Prop_SetValue(HLCAM* cam, int id, double value, int channel)
+{
+    if (channel != 0)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return WithDevice(cam, [=](Device& d) { return d.VendorSet(id, value); });
+}
+
+int HLCAM_Vendor_Config(HLCAM* cam, int item)
+{
+    return WithDevice(cam, [=](Device& d) { return d.VendorConfig(item); });
+}
+
+int HLCAM_Vendor_ConfigEx(int item, int value)
+{
+    return Guard([&] { return Library::Instance().VendorConfigEx(item, value); });
+}
+
+int HLCAM_Vendor_Update(HLCAM* cam, const HLCAM_UPDATE_ATTR* update)
+{
+    if (!update)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return WithDevice(cam, [&](Device& d) {
+        Library::Instance().SetFirmwareProgress(0);
+        const int r = d.Update(*update);
+        if (r == HLCAM_OK)
+            Library::Instance().SetFirmwareProgress(100);
+        return r;
+    });
+}
+
+int HLCAM_Cap_Start(HLCAM* cam, int triggerMode)
+{
+    return WithDevice(cam, [=](Device& d) { return d.Start(triggerMode); });
+}
+
+int HLCAM_Cap_Stop(HLCAM* cam)
+{
+    return WithDevice(cam, [](Device& d) { return d.Stop(); });
+}
+
+int HLCAM_Cap_ClearBuffer(HLCAM* cam)
+{
+    return WithDevice(cam, [](Device& d) { return d.ClearBuffer(); });
+}
+
+int HLCAM_Cap_AnnounceBuffer(HLCAM* cam, int index, void* buffer)
+{
+    return WithDevice(cam, [=](Device& d) { return d.Announce(index, buffer); });
+}
+
+int HLCAM_Cap_DoSoftwareTrigger(HLCAM* cam, int line)
+{
+    return WithDevice(cam, [=](Device& d) { return d.Trigger(line); });
+}
+
+#define HLCAM_RECORD_PAIR(GetName, SetName, Type, Getter, Setter)                                   \
+    int GetName(HLCAM* cam, Type* r)                                                                \
+    {                                                                                               \
+        return WithRecord(cam, r, [](Device& d, Type& x) { return d.Getter(x); });                  \
+    }                                                                                               \
+    int SetName(HLCAM* cam, const Type* r)                                                          \
+    {                                                                                               \
+        return WithRecord(cam, r, [](Device& d, const Type& x) { return d.Setter(x); });            \
+    }
+
+HLCAM_RECORD_PAIR(HLCAM_Cap_GetROI, HLCAM_Cap_SetROI, HLCAM_ROI_ATTR, GetROI, SetROI)
+HLCAM_RECORD_PAIR(HLCAM_Cap_GetMultiROI, HLCAM_Cap_SetMultiROI, HLCAM_MULTIROI_ATTR, GetMultiROI, SetMultiROI)
+HLCAM_RECORD_PAIR(HLCAM_Cap_GetTrigger, HLCAM_Cap_SetTrigger, HLCAM_TRIGGER_ATTR, GetTrigger, SetTrigger)
+HLCAM_RECORD_PAIR(HLCAM_Cap_GetTriggerOut, HLCAM_Cap_SetTriggerOut, HLCAM_TRGOUT_ATTR, GetTriggerOut, SetTriggerOut)
+HLCAM_RECORD_PAIR(HLCAM_Cap_GetBIN, HLCAM_Cap_SetBIN, HLCAM_BIN_ATTR, GetBin, SetBin)
+HLCAM_RECORD_PAIR(HLCAM_Cap_GetBackGround, HLCAM_Cap_SetBackGround, HLCAM_IMG_BACKGROUND, GetBackground, SetBackground)
+HLCAM_RECORD_PAIR(HLCAM_Cap_GetMath, HLCAM_Cap_SetMath, HLCAM_IMG_MATH, GetMath, SetMath)
+HLCAM_RECORD_PAIR(HLCAM_Calc_GetROI, HLCAM_Calc_SetROI, HLCAM_CALC_ROI_ATTR, GetCalcROI, SetCalcROI)
+
+#undef HLCAM_RECORD_PAIR
+
+int HLCAM_Buf_Alloc(HLCAM* cam, HLCAM_FRAME* frame)
+{
+    return WithRecord(cam, frame, [](Device& d, HLCAM_FRAME& f) { return d.Alloc(f); });
+}
+
+int HLCAM_Buf_Release(HLCAM* cam)
+{
+    return WithDevice(cam, [](Device& d) { return d.Release(); });
+}
+
+int HLCAM_Buf_Attach(HLCAM* cam, unsigned char* buffer, int size)
+{
+    return WithDevice(cam, [=](Device& d) { return d.Attach(buffer, size); });
+}
+
+int HLCAM_Buf_Detach(HLCAM* cam)
+{
+    return WithDevice(cam, [](Device& d) { return d.Detach(); });
+}
+
+int HLCAM_Buf_WaitForFrame(HLCAM* cam, HLCAM_FRAME* frame, int timeoutMs)
+{
+    return WithRecord(cam, frame, [=](Device& d, HLCAM_FRAME& f) { return d.Wait(f, timeoutMs); });
+}
+
+int HLCAM_Buf_AbortWait(HLCAM* cam)
+{
+    return WithDevice(cam, [](Device& d) { return d.Abort(); });
+}
+
+int HLCAM_Buf_CopyFrame(HLCAM* cam, HLCAM_FRAME* frame)
+{
+    return WithRecord(cam, frame, [](Device& d, HLCAM_FRAME& f) { return d.Copy(f); });
+}
+
+int HLCAM_Buf_GetData(HLCAM* cam, HLCAM_RAWIMG_HEADER* header)
+{
+    return WithRecord(cam, header, [](Device& d, HLCAM_RAWIMG_HEADER& h) { return d.GetData(h); });
+}
+
+int HLCAM_Buf_DataCallBack(HLCAM* cam, HLCAM_DATA_CALLBACK callback, void* context)
+{
+    return WithDevice(cam, [=](Device& d) { return d.SetCallback(callback, context); });
+}
+
+int HLCAM_Rec_Start(HLCAM* cam, const HLCAM_REC_ATTR* rec)
+{
+    return WithRecord(cam, rec, [](Device& d, const HLCAM_REC_ATTR& r) { return d.RecStart(r); });
+}
+
+int HLCAM_Rec_AppendFrame(HLCAM* cam, const HLCAM_FRAME* frame)
+{
+    return WithRecord(cam, frame, [](Device& d, const HLCAM_FRAME& f) { return d.RecAppend(f); });
+}
+
+int HLCAM_Rec_Stop(HLCAM* cam)
+{
+    return WithDevice(cam, [](Device& d) { return d.RecStop(); });
+}
+
+int HLCAM_Rec_SetAppendMode(HLCAM* cam, int mode)
+{
+    return WithDevice(cam, [=](Device& d) { return d.RecSetAppendMode(mode); });
+}
+
+int HLCAM_File_SaveImage(HLCAM* cam, const HLCAM_FILE_ATTR* file)
+{
+    return WithRecord(cam, file, [](Device& d, const HLCAM_FILE_ATTR& f) { return d.SaveImage(f); });
+}
+
+int HLCAM_File_SaveProfiles(HLCAM* cam, const char* name)
+{
+    return WithDevice(cam, [=](Device& d) { return d.SaveProfile(name); });
+}
+
+int HLCAM_File_LoadProfiles(HLCAM* cam, const char* name)
+{
+    return WithDevice(cam, [=](Device& d) { return d.LoadProfile(name); });
+}
+
+int HLCAM_Reg_Read(HLCAM* cam, HLCAM_REG_ATTR* reg)
+{
+    return WithRecord(cam, reg, [](Device& d, HLCAM_REG_ATTR& r) { return d.RegRead(r); });
+}
+
+int HLCAM_Reg_Write(HLCAM* cam, const HLCAM_REG_ATTR* reg)
+{
+    return WithRecord(cam, reg, [](Device& d, const HLCAM_REG_ATTR& r) { return d.RegWrite(r); });
+}
+
+int HLCAM_GenICam_GetRegisterValue(HLCAM* cam, char* buffer, uint64_t address, int size)
+{
+    return WithDevice(cam, [=](Device& d) { return d.GenRegRead(buffer, address, size); });
+}
+
+int HLCAM_GenICam_SetRegisterValue(HLCAM* cam, const char* buffer, uint64_t address, int size)
+{
+    return WithDevice(cam, [=](Device& d) { return d.GenRegWrite(buffer, address, size); });
+}
+
+int HLCAM_GenICam_ElementAttr(HLCAM* cam, HLCAM_ELEMENT* element, const char* name, HLXML_DEVICE device)
+{
+    return WithRecord(cam, element, [=](Device& d, HLCAM_ELEMENT& e) { return d.ElementAttr(e, name, device); });
+}
+
+int HLCAM_GenICam_ElementAttrNext(HLCAM* cam, HLCAM_ELEMENT* element, const char* name, HLXML_DEVICE device)
+{
+    return WithRecord(cam, element, [=](Device& d, HLCAM_ELEMENT& e) { return d.ElementNext(e, name, device); });
+}
+
+int HLCAM_GenICam_GetElementValue(HLCAM* cam, HLCAM_ELEMENT* element, HLXML_DEVICE device)
+{
+    return WithRecord(cam, element, [=](Device& d, HLCAM_ELEMENT& e) { return d.ElementGet(e, device); });
+}
+
+int HLCAM_GenICam_SetElementValue(HLCAM* cam, HLCAM_ELEMENT* element, HLXML_DEVICE device)
+{
+    return WithRecord(cam, element, [=](Device& d, HLCAM_ELEMENT& e) { return d.ElementSet(e, device); });
+}
+
+int HLCAM_GenICam_DSNUDataRW(HLCAM* cam, const char* path, HLDATA_RW rw)
+{
+    return WithDevice(cam, [=](Device& d) { return d.CorrectionData(path, rw, true); });
+}
+
+int HLCAM_GenICam_PRNUDataRW(HLCAM* cam, const char* path, HLDATA_RW rw)
+{
+    return WithDevice(cam, [=](Device& d) { return d.CorrectionData(path, rw, false); });
+}
+
+int HLCAM_Index_GetColorTemperature(HLCAM* cam, int red, int green, int blue, int* index)
+{
+    return WithRecord(cam, index, [=](Device& d, int& i) { return d.ColorTemperatureIndex(red, green, blue, i); });
+}
+
+} // extern "C"

@@ -1,0 +1,69 @@
+// Static description of the simulated camera models: one table row per model
+// with identity, transport, sensor, bit depths, colour, cooling and the
+// capability, property and vendor-property attributes it offers.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace hlcam {
+
+enum class Transport { Usb, GigE, CameraLink, CoaXPress, Rtsp };
+
+enum class SceneKind { Fluorescence, Brightfield, Spectrum };
+
+struct CapaDef {
+    int min = 0;
+    int max = 1;
+    int def = 0;
+    int step = 1;
+    std::vector<std::string> texts; // text per value from min; empty: the number
+};
+
+struct PropDef {
+    double min = 0.0;
+    double max = 1.0;
+    double def = 0.0;
+    double step = 1.0;
+    bool perChannel = false; // channels 0..3 (property 12, levels)
+    std::vector<std::string> texts;
+};
+
+struct CameraModel {
+    std::string key;      // configuration name, lower case
+    std::string name;     // camera name (device information item 9)
+    int vendorId = 0xEBA0;
+    int productId = 0;    // USB product id; GenICam product id for GigE/CoaXPress
+    int bcd = 0x2000;
+    unsigned firmware = 0x01020003;
+    Transport transport = Transport::Usb;
+    int bus = 0x300;      // device information item 1
+    int transferRateMBps = 380;
+    int sensorWidth = 2048;
+    int sensorHeight = 2048;
+    bool colour = false;
+    int adcBits = 16;     // depth of the wide bit-depth setting (capability 2 value 16)
+    bool cooled = false;
+    bool focus = false;   // motorised focus (property 24, capability 33)
+    int zeroTemperature = 0; // device information item 29
+    double lineTimeUs = 8.0; // sensor readout time per row
+    SceneKind scene = SceneKind::Fluorescence;
+    bool genicam = false;    // has a GenICam node tree
+    bool grabber = false;    // has a frame-grabber node tree (device 1)
+    bool exposureNodeFloat = false; // "ExposureTime" is a float node (else integer us)
+    std::map<int, CapaDef> capas;
+    std::map<int, PropDef> props;
+    std::map<int, PropDef> vendorProps;
+    std::map<int, int> infoValues; // fixed numeric device information items
+    std::vector<int> resolutionFactors; // per capability-0 index: 1, 2, 4 ...
+};
+
+// The catalogue of every model the simulation knows.
+const std::vector<CameraModel>& Catalogue();
+const CameraModel* FindModel(const std::string& key);
+
+// Transport bit (HLCAM_TRANSPORT_*) of a transport.
+int TransportBit(Transport t);
+
+} // namespace hlcam

@@ -1,0 +1,655 @@
+// Device: capture thread, triggers, buffers and frame delivery.
+#include "Device.h"
+#include "DeviceState.h"
+#include "Processing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace hlcam {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+uint32_t MonoPixelFormat(int depth)
+{
+    switch (depth) {
+    case 8: return 0x01080001;  // Mono8
+    case 10: return 0x01100003; // Mono10
+    case 12: return 0x01100005; // Mono12
+    case 14: return 0x01100025; // Mono14
+    default: return 0x01100007; // Mono16
+    }
+}
+
+uint32_t BayerPixelFormat(int depth)
+{
+    switch (depth) {
+    case 8: return 0x01080009;  // BayerRG8
+    case 10: return 0x0110000D; // BayerRG10
+    case 12: return 0x01100011; // BayerRG12
+    default: return 0x0110002F; // BayerRG16
+    }
+}
+
+bool IsSoftwareMode(int mode) { return mode == 4; }
+bool IsHardwareMode(int mode) { return mode == 1 || mode == 2 || mode == 3 || mode == 17; }
+
+template <typename T>
+void Put(unsigned char* block, size_t offset, const T& v)
+{
+    std::memcpy(block + offset, &v, sizeof v);
+}
+
+} // namespace
+
+void Device::Shutdown()
+{
+    {
+        std::lock_guard<std::mutex> lock(frameMutex_);
+        shutdown_ = true;
+    }
+    frameCv_.notify_all();
+    Stop();
+    recorder_.Stop();
+}
+
+bool Device::IsCaptureRunning() const
+{
+    std::lock_guard<std::mutex> lock(frameMutex_);
+    return capturing_;
+}
+
+int Device::Start(int triggerMode)
+{
+    bool needScene;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        HLCAM_TRIGGER_ATTR t = state_->trigger;
+        t.nTgrMode = triggerMode;
+        const int r = SetTriggerLocked(t);
+        if (r != HLCAM_OK)
+            return r;
+        needScene = !scene_;
+    }
+    if (needScene) { // generated without holding the settings lock; may take a moment
+        auto scene = SceneFor(model_.sensorWidth, model_.sensorHeight, model_.colour, model_.scene,
+                              model_.focus);
+        std::lock_guard<std::mutex> lock(mutex_);
+        scene_ = scene;
+    }
+    std::thread old;
+    {
+        std::lock_guard<std::mutex> lock(frameMutex_);
+        if (shutdown_)
+            return HLCAM_ERR_INVALID_HANDLE;
+        if (capturing_)
+            return HLCAM_ERR_BUSY;
+        old = std::move(captureThread_);
+    }
+    if (old.joinable())
+        old.join();
+    std::lock_guard<std::mutex> lock(frameMutex_);
+    capturing_ = true;
+    stopRequested_ = false;
+    abortPending_ = false;
+    pendingTriggers_ = 0;
+    latest_.reset();
+    delivered_.reset();
+    dataFrame_.reset();
+    latestSeq_ = deliveredSeq_ = 0;
+    captureThread_ = std::thread([this] { CaptureLoop(); });
+    return HLCAM_OK;
+}
+
+int Device::Stop()
+{
+    std::thread worker;
+    {
+        std::lock_guard<std::mutex> lock(frameMutex_);
+        if (!capturing_ && !captureThread_.joinable())
+            return HLCAM_OK;
+        capturing_ = false;
+        stopRequested_ = true;
+        if (captureThread_.joinable() && captureThread_.get_id() != std::this_thread::get_id())
+            worker = std::move(captureThread_);
+    }
+    frameCv_.notify_all();
+    if (worker.joinable())
+        worker.join();
+    std::lock_guard<std::mutex> lock(frameMutex_);
+    latest_.reset();
+    delivered_.reset();
+    dataFrame_.reset();
+    return HLCAM_OK;
+}
+
+int Device::ClearBuffer()
+{
+    std::lock_guard<std::mutex> lock(frameMutex_);
+    deliveredSeq_ = latestSeq_;
+    pendingTriggers_ = 0;
+    return HLCAM_OK;
+}
+
+int Device::Announce(int index, void* buffer)
+{
+    if (index < 0 || index >= 64 || !buffer)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return HLCAM_OK;
+}
+
+int Device::Trigger(int line)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return TriggerLocked(line);
+}
+
+int Device::TriggerLocked(int line)
+{
+    const HLCAM_TRIGGER_ATTR t = state_->trigger;
+    if (line < 0 || line > 3)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    const bool accepted = line == 0 ? IsSoftwareMode(t.nTgrMode) : IsHardwareMode(t.nTgrMode);
+    if (!accepted)
+        return HLCAM_ERR_NOT_SUPPORTED;
+    {
+        std::lock_guard<std::mutex> lock(frameMutex_);
+        if (!capturing_)
+            return HLCAM_ERR_NOT_STARTED;
+        pendingTriggers_ = std::min(1 << 20, pendingTriggers_ + t.nFrames);
+    }
+    frameCv_.notify_all();
+    return HLCAM_OK;
+}
+
+// ---- The capture thread -----------------------------------------------------------
+
+void Device::CaptureLoop()
+{
+    Clock::time_point captureStart = Clock::now();
+    Clock::time_point next = captureStart;
+    Clock::time_point lastFrame{};
+    bool haveLast = false;
+    uint32_t index = 0;
+    for (;;) {
+        int mode;
+        double interval;
+        int delayUs;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            mode = state_->trigger.nTgrMode;
+            interval = IntervalMsLocked();
+            delayUs = state_->trigger.nDelayTm;
+        }
+        // Wait until the next frame is due (free run) or triggered.
+        {
+            std::unique_lock<std::mutex> lock(frameMutex_);
+            if (stopRequested_ || shutdown_)
+                break;
+            const Clock::time_point now = Clock::now();
+            if (mode == 0) {
+                if (now < next) {
+                    frameCv_.wait_until(lock, std::min(next, now + std::chrono::milliseconds(50)),
+                                        [this] { return stopRequested_ || shutdown_; });
+                    continue; // re-read the settings, then check the time again
+                }
+            } else {
+                if (pendingTriggers_ <= 0) {
+                    frameCv_.wait_for(lock, std::chrono::milliseconds(50),
+                                      [this] { return stopRequested_ || shutdown_ || pendingTriggers_ > 0; });
+                    continue;
+                }
+                const auto minNext = haveLast ? lastFrame + std::chrono::microseconds(int64_t(interval * 1000))
+                                              : now;
+                const auto due = std::max(minNext, now + std::chrono::microseconds(delayUs));
+                if (Clock::now() < due) {
+                    frameCv_.wait_until(lock, due, [this] { return stopRequested_ || shutdown_; });
+                    if (stopRequested_ || shutdown_)
+                        break;
+                }
+                --pendingTriggers_;
+            }
+        }
+
+        // Render outside every lock.
+        const Clock::time_point start = Clock::now();
+        RenderParams params;
+        std::shared_ptr<const Scene> scene;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            params = RenderParamsLocked(std::chrono::duration<double>(start - openTime_).count(), index);
+            scene = scene_;
+        }
+        RenderResult result;
+        if (scene)
+            RenderFrame(*scene, params, result);
+        auto frame = std::make_shared<RawFrame>();
+        frame->pixels = result.pixels;
+        frame->depth = params.depth;
+        frame->bayer = params.colour;
+        frame->index = index++;
+        frame->exposureMs = params.exposureMs;
+        frame->timestampMs = std::chrono::duration<double, std::milli>(start - captureStart).count();
+        frame->intervalMs = haveLast ? std::chrono::duration<double, std::milli>(start - lastFrame).count() : 0.0;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            AfterFrameLocked(result, frame->pixels, frame->intervalMs);
+        }
+        lastFrame = start;
+        haveLast = true;
+        next = std::max(next + std::chrono::microseconds(int64_t(interval * 1000)), Clock::now());
+
+        HLCAM_DATA_CALLBACK callback;
+        void* context;
+        {
+            std::lock_guard<std::mutex> lock(frameMutex_);
+            if (stopRequested_ || shutdown_)
+                break;
+            latest_ = frame;
+            ++latestSeq_;
+            callback = callback_;
+            context = callbackContext_;
+        }
+        frameCv_.notify_all();
+        if (callback)
+            callback(context);
+    }
+}
+
+RenderParams Device::RenderParamsLocked(double timeSec, uint32_t index) const
+{
+    const State& s = *state_;
+    const Geometry g = GeometryLocked();
+    auto capa = [&s](int id, int def = 0) {
+        auto it = s.capa.find(id);
+        return it == s.capa.end() ? def : it->second;
+    };
+    auto prop = [&s](int id, double def = 0.0, int ch = 0) {
+        auto it = s.prop.find({id, ch});
+        return it == s.prop.end() ? def : it->second;
+    };
+    RenderParams p;
+    // The resolution setting reads the whole sensor at a lower resolution: it
+    // bins (averaging) on top of the binning setting.
+    const int factor = std::max(1, model_.sensorWidth / std::max(1, g.sensorW));
+    p.sensorWidth = model_.sensorWidth;
+    p.sensorHeight = model_.sensorHeight;
+    p.colour = model_.colour;
+    p.binX = g.binX * factor;
+    p.binY = g.binY * factor;
+    p.sumFactor = g.sum ? double(g.binX) * g.binY : 1.0;
+    p.roi = g.roi;
+    p.flipH = capa(HLCAM_CAPA_HORIZONTAL_MIRROR) != 0;
+    p.flipV = capa(HLCAM_CAPA_VERTICAL_MIRROR) != 0;
+    p.rotation = RotationLocked();
+    p.depth = g.depth;
+    p.exposureMs = prop(HLCAM_PROP_EXPOSURE_TIME, 10.0);
+    p.gain = GainLocked();
+    p.sensitivity = model_.scene == SceneKind::Brightfield ? 0.04 : 0.08;
+    const double maxValue = (1 << g.depth) - 1;
+    p.blackLevel = model_.colour ? prop(HLCAM_PROP_OFFSET, 0.0) * maxValue / 255.0 * 0.25
+                                 : prop(HLCAM_PROP_OFFSET, 0.0) * 16.0 * maxValue / 65535.0;
+    if (model_.colour) {
+        // A colour sensor is most sensitive in green; the channel gains correct it.
+        p.channelGain[0] = 0.80;
+        p.channelGain[1] = 1.00;
+        p.channelGain[2] = 0.70;
+    }
+    const int flat = capa(HLCAM_CAPA_FLAT_FIELD);
+    p.vignetting = !(flat == 1 || flat == 3);
+    p.hotPixels = capa(HLCAM_CAPA_DENOISE, 0) == 0; // defect-pixel correction off
+    p.testImage = capa(HLCAM_CAPA_TEST_IMAGE);
+    p.defocus = model_.focus ? std::min(1.0, std::abs(s.focusPosition - 500.0) / 300.0) : 0.0;
+    p.timeSec = timeSec;
+    p.driftPxPerSec = drift_;
+    p.seed = index + 1;
+    if (s.multiRoi)
+        p.maskRegions = s.regions;
+    return p;
+}
+
+void Device::AfterFrameLocked(const RenderResult& r, const cv::Mat& raw, double intervalMs)
+{
+    State& s = *state_;
+    ++s.frameCounter;
+    if (intervalMs > 0)
+        s.measuredFps = 1000.0 / intervalMs;
+    // Automatic exposure: steer the mean towards the target brightness.
+    auto ae = s.capa.find(HLCAM_CAPA_AUTO_EXPOSURE);
+    if (ae != s.capa.end() && ae->second != 0 && model_.props.count(HLCAM_PROP_EXPOSURE_TIME)) {
+        const double target = s.prop[{HLCAM_PROP_TARGET, 0}] / 255.0;
+        const double mean = std::max(1e-4, r.meanFraction);
+        const PropDef& e = model_.props.at(HLCAM_PROP_EXPOSURE_TIME);
+        double upper = e.max;
+        auto lim = s.prop.find({HLCAM_PROP_MAX_EXPOSURE_TIME, 0});
+        if (lim != s.prop.end())
+            upper = std::min(upper, std::max(e.min, lim->second));
+        double& exposure = s.prop[{HLCAM_PROP_EXPOSURE_TIME, 0}];
+        if (std::abs(mean - target) > 0.03) {
+            exposure = std::min(upper, std::max(e.min, exposure * std::min(2.0, std::max(0.5, target / mean))));
+        } else if (ae->second == 2) {
+            ae->second = 0; // one-shot done
+        }
+        if (s.capa.count(HLCAM_CAPA_AUTO_EXPOSURE_STATUS))
+            s.capa[HLCAM_CAPA_AUTO_EXPOSURE_STATUS] = ae->second != 0 ? 1 : 0;
+    }
+    // Automatic white balance: equalise the channel means of the Bayer frame.
+    auto awb = s.capa.find(HLCAM_CAPA_AUTO_WHITE_BALANCE);
+    if (awb != s.capa.end() && awb->second != 0 && model_.colour && !raw.empty()) {
+        double sum[3] = {0, 0, 0};
+        for (int y = 0; y + 1 < raw.rows; y += 16)
+            for (int x = 0; x + 1 < raw.cols; x += 16) {
+                auto at = [&raw](int yy, int xx) {
+                    return raw.depth() == CV_8U ? double(raw.at<uint8_t>(yy, xx)) : double(raw.at<uint16_t>(yy, xx));
+                };
+                sum[2] += at(y, x);     // R
+                sum[1] += at(y, x + 1); // G
+                sum[0] += at(y + 1, x + 1); // B
+            }
+        if (sum[0] > 0 && sum[2] > 0) {
+            const double base = 256.0;
+            s.prop[{HLCAM_PROP_CHANNEL_GAIN, 2}] = base;
+            s.prop[{HLCAM_PROP_CHANNEL_GAIN, 1}] = std::min(1024.0, std::round(base * sum[1] / sum[2]));
+            s.prop[{HLCAM_PROP_CHANNEL_GAIN, 3}] = std::min(1024.0, std::round(base * sum[1] / sum[0]));
+        }
+        if (awb->second == 1)
+            awb->second = 0; // once
+    }
+    // Automatic focus: move towards the sharp position at 400 steps per second.
+    auto af = s.capa.find(HLCAM_CAPA_AUTO_FOCUS);
+    if (af != s.capa.end() && af->second != 0) {
+        const double step = 400.0 * std::max(1.0, intervalMs) / 1000.0;
+        const double d = 500.0 - s.focusPosition;
+        s.focusPosition += std::abs(d) <= step ? d : (d > 0 ? step : -step);
+        s.prop[{HLCAM_PROP_FOCUS_POSITION, 0}] = std::round(s.focusPosition);
+        if (std::abs(500.0 - s.focusPosition) < 0.5 && af->second == 2)
+            af->second = 0;
+        if (s.capa.count(HLCAM_CAPA_AUTO_FOCUS_STATUS))
+            s.capa[HLCAM_CAPA_AUTO_FOCUS_STATUS] = af->second != 0 ? 1 : 0;
+    }
+}
+
+// ---- Buffers -------------------------------------------------------------------------
+
+void Device::FrameGeometry(int format, HLCAM_FRAME& f) const
+{
+    const Geometry g = GeometryLocked();
+    const bool raw = format == HLCAM_FORMAT_RAW;
+    const int channels = (model_.colour && !raw) ? 3 : 1;
+    const int elem = g.depth > 8 ? 2 : 1;
+    std::memcpy(f.szSignature, "HLCAMFRM", 8);
+    f.nHeaderSize = HLCAM_HEADER_SIZE;
+    f.nWidth = uint16_t(g.outW);
+    f.nHeight = uint16_t(g.outH);
+    f.nWidthStep = uint32_t(g.outW * channels * elem);
+    f.nDepth = uint8_t(g.depth);
+    f.nChannels = uint8_t(channels);
+    f.nElemBytes = uint8_t(elem);
+    f.nFormat = uint8_t(raw ? HLCAM_FORMAT_RAW : HLCAM_FORMAT_PROCESSED);
+    f.nImageSize = f.nWidthStep * f.nHeight;
+    f.nReservedCount = 1;
+    f.nPixelFormat = raw ? (model_.colour ? BayerPixelFormat(g.depth) : MonoPixelFormat(g.depth))
+                         : (model_.colour ? (elem == 1 ? 0x02180015u : 0u) : MonoPixelFormat(g.depth));
+}
+
+int Device::Alloc(HLCAM_FRAME& frame)
+{
+    HLCAM_FRAME geometry = frame;
+    size_t maxImage;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        FrameGeometry(frame.nFormat == HLCAM_FORMAT_RAW ? HLCAM_FORMAT_RAW : HLCAM_FORMAT_PROCESSED, geometry);
+        maxImage = size_t(model_.sensorWidth) * model_.sensorHeight * (model_.colour ? 3 : 1) * 2;
+    }
+    std::lock_guard<std::mutex> lock(bufferMutex_);
+    try {
+        allocated_.assign(HLCAM_HEADER_SIZE + maxImage + HLCAM_HISTOGRAM_BYTES, 0);
+    } catch (const std::bad_alloc&) {
+        allocated_.clear();
+        return HLCAM_ERR_NO_BUFFER;
+    }
+    unsigned char* histogram = allocated_.data() + HLCAM_HEADER_SIZE + maxImage;
+    Put(allocated_.data(), HLCAM_HDR_HISTOGRAM_PTR, histogram);
+    geometry.pBuffer = allocated_.data();
+    frame = geometry;
+    return HLCAM_OK;
+}
+
+int Device::Release()
+{
+    std::lock_guard<std::mutex> lock(bufferMutex_);
+    if (allocated_.empty())
+        return HLCAM_ERR_NO_BUFFER;
+    std::vector<unsigned char>().swap(allocated_);
+    return HLCAM_OK;
+}
+
+int Device::Attach(unsigned char* buffer, int size)
+{
+    if (!buffer || size < HLCAM_HEADER_SIZE)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    std::lock_guard<std::mutex> lock(bufferMutex_);
+    attached_ = buffer;
+    attachedSize_ = size;
+    return HLCAM_OK;
+}
+
+int Device::Detach()
+{
+    std::lock_guard<std::mutex> lock(bufferMutex_);
+    if (!attached_)
+        return HLCAM_ERR_NO_BUFFER;
+    attached_ = nullptr;
+    attachedSize_ = 0;
+    return HLCAM_OK;
+}
+
+int Device::SetCallback(HLCAM_DATA_CALLBACK callback, void* context)
+{
+    std::lock_guard<std::mutex> lock(frameMutex_);
+    callback_ = callback;
+    callbackContext_ = context;
+    return HLCAM_OK;
+}
+
+// ---- Frames --------------------------------------------------------------------------
+
+int Device::Wait(HLCAM_FRAME& frame, int timeoutMs)
+{
+    std::shared_ptr<const RawFrame> f;
+    {
+        std::unique_lock<std::mutex> lock(frameMutex_);
+        if (shutdown_)
+            return HLCAM_ERR_ABORTED;
+        if (!capturing_)
+            return HLCAM_ERR_NOT_STARTED;
+        auto ready = [this] { return abortPending_ || !capturing_ || shutdown_ || latestSeq_ > deliveredSeq_; };
+        ++waiters_;
+        if (timeoutMs < 0)
+            frameCv_.wait(lock, ready);
+        else
+            frameCv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
+        --waiters_;
+        if (abortPending_) {
+            abortPending_ = false;
+            return HLCAM_ERR_ABORTED;
+        }
+        if (shutdown_ || !capturing_)
+            return HLCAM_ERR_ABORTED;
+        if (latestSeq_ <= deliveredSeq_)
+            return HLCAM_ERR_TIMEOUT;
+        deliveredSeq_ = latestSeq_;
+        delivered_ = latest_;
+        f = latest_;
+    }
+    return Deliver(f, frame);
+}
+
+int Device::Abort()
+{
+    {
+        std::lock_guard<std::mutex> lock(frameMutex_);
+        abortPending_ = true;
+    }
+    frameCv_.notify_all();
+    return HLCAM_OK;
+}
+
+int Device::Copy(HLCAM_FRAME& frame)
+{
+    std::shared_ptr<const RawFrame> f;
+    {
+        std::lock_guard<std::mutex> lock(frameMutex_);
+        f = delivered_;
+    }
+    if (!f)
+        return HLCAM_ERR_NO_DATA;
+    return Deliver(f, frame);
+}
+
+int Device::GetData(HLCAM_RAWIMG_HEADER& h)
+{
+    std::shared_ptr<const RawFrame> f;
+    {
+        std::lock_guard<std::mutex> lock(frameMutex_);
+        if (!latest_)
+            return HLCAM_ERR_NO_DATA;
+        dataFrame_ = latest_;
+        f = dataFrame_;
+    }
+    if (f->pixels.empty())
+        return HLCAM_ERR_NO_DATA;
+    h.nWidth = uint16_t(f->pixels.cols);
+    h.nHeight = uint16_t(f->pixels.rows);
+    h.nDepth = uint8_t(f->depth);
+    h.nChannels = 1;
+    h.nElemBytes = uint8_t(f->pixels.elemSize());
+    h.nReserved = 0;
+    h.nFrameIndex = f->index;
+    h.nDataLength = uint32_t(f->pixels.total() * f->pixels.elemSize());
+    h.nPixelFormat = f->bayer ? BayerPixelFormat(f->depth) : MonoPixelFormat(f->depth);
+    h.dExposure = f->exposureMs;
+    h.dTimeStamp = f->timestampMs;
+    h.dInterval = f->intervalMs;
+    h.pData = const_cast<uint8_t*>(f->pixels.ptr<uint8_t>());
+    return HLCAM_OK;
+}
+
+int Device::Deliver(const std::shared_ptr<const RawFrame>& raw, HLCAM_FRAME& frame)
+{
+    if (!raw || raw->pixels.empty())
+        return HLCAM_ERR_NO_DATA;
+    const bool wantRaw = frame.nFormat == HLCAM_FORMAT_RAW;
+    ProcessParams pp;
+    bool histogramOn = false;
+    int channel = 0;
+    bool autoLeft = false, autoRight = false;
+    double levelPercent = 0.1, left = 0, right = 65535;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const State& s = *state_;
+        auto capa = [&s](int id) {
+            auto it = s.capa.find(id);
+            return it == s.capa.end() ? 0 : it->second;
+        };
+        auto prop = [&s](int id, double def, int ch = 0) {
+            auto it = s.prop.find({id, ch});
+            return it == s.prop.end() ? def : it->second;
+        };
+        pp.colour = raw->bayer;
+        pp.grey = capa(HLCAM_CAPA_GRAY) != 0;
+        pp.depth = raw->depth;
+        pp.wb[0] = prop(HLCAM_PROP_CHANNEL_GAIN, 256, 3) / 256.0;
+        pp.wb[1] = prop(HLCAM_PROP_CHANNEL_GAIN, 256, 2) / 256.0;
+        pp.wb[2] = prop(HLCAM_PROP_CHANNEL_GAIN, 256, 1) / 256.0;
+        pp.saturation = int(prop(HLCAM_PROP_SATURATION, 64));
+        pp.negative = capa(HLCAM_CAPA_NEGATIVE) != 0;
+        pp.gamma = prop(HLCAM_PROP_GAMMA, 100) / 100.0;
+        pp.contrast = prop(HLCAM_PROP_CONTRAST, 100) / 100.0;
+        pp.brightness = prop(HLCAM_PROP_BRIGHTNESS, 0) / 256.0;
+        pp.background = s.background;
+        pp.mathOn = s.math.bEnable != 0;
+        pp.mathMode = s.math.nMode;
+        pp.mathValue = s.math.nValue;
+        histogramOn = capa(HLCAM_CAPA_HISTOGRAM) != 0;
+        channel = std::min(3, std::max(0, capa(HLCAM_CAPA_CURRENT_CHANNEL)));
+        autoLeft = (capa(HLCAM_CAPA_AUTO_LEVELS) & 1) != 0;
+        autoRight = (capa(HLCAM_CAPA_AUTO_LEVELS) & 2) != 0;
+        levelPercent = prop(HLCAM_PROP_AUTO_LEVEL_PERCENT, 0.1, channel);
+        left = prop(HLCAM_PROP_LEFT_LEVELS, 0, channel);
+        right = prop(HLCAM_PROP_RIGHT_LEVELS, (1 << raw->depth) - 1, channel);
+    }
+    const cv::Mat image = wantRaw ? raw->pixels : ProcessFrame(raw->pixels, pp);
+    const cv::Mat pixels = image.isContinuous() ? image : image.clone();
+
+    HLCAM_FRAME rec{};
+    std::memcpy(rec.szSignature, "HLCAMFRM", 8);
+    rec.nHeaderSize = HLCAM_HEADER_SIZE;
+    rec.nWidth = uint16_t(pixels.cols);
+    rec.nHeight = uint16_t(pixels.rows);
+    rec.nElemBytes = uint8_t(pixels.elemSize1());
+    rec.nChannels = uint8_t(pixels.channels());
+    rec.nWidthStep = uint32_t(pixels.cols * pixels.elemSize());
+    rec.nDepth = uint8_t(raw->depth);
+    rec.nFormat = uint8_t(wantRaw ? HLCAM_FORMAT_RAW : HLCAM_FORMAT_PROCESSED);
+    rec.nFrameIndex = raw->index;
+    rec.nImageSize = rec.nWidthStep * rec.nHeight;
+    rec.nReservedCount = 1;
+    rec.nPixelFormat = wantRaw ? (raw->bayer ? BayerPixelFormat(raw->depth) : MonoPixelFormat(raw->depth))
+                               : (pixels.channels() == 3 ? (rec.nElemBytes == 1 ? 0x02180015u : 0u)
+                                                         : MonoPixelFormat(raw->depth));
+
+    std::lock_guard<std::mutex> lock(bufferMutex_);
+    unsigned char* block = attached_ ? attached_ : (allocated_.empty() ? nullptr : allocated_.data());
+    const size_t blockSize = attached_ ? size_t(attachedSize_) : allocated_.size();
+    if (!block)
+        return HLCAM_ERR_NO_BUFFER;
+    if (size_t(HLCAM_HEADER_SIZE) + rec.nImageSize > blockSize)
+        return HLCAM_ERR_NO_BUFFER;
+    std::memcpy(block + HLCAM_HEADER_SIZE, pixels.data, rec.nImageSize);
+
+    HLCAM_FRAME inBlock = rec;
+    inBlock.pBuffer = block + HLCAM_HEADER_SIZE; // the block's own copy points at its pixels
+    std::memcpy(block, &inBlock, sizeof inBlock);
+    Put(block, HLCAM_HDR_EXPOSURE_MS, raw->exposureMs);
+    Put(block, HLCAM_HDR_TIMESTAMP_MS, raw->timestampMs);
+    Put(block, HLCAM_HDR_INTERVAL_MS, raw->intervalMs);
+
+    if (!wantRaw) {
+        uint16_t low = uint16_t(std::min(65535.0, std::max(0.0, left)));
+        uint16_t high = uint16_t(std::min(65535.0, std::max(0.0, right)));
+        unsigned char* hist = nullptr;
+        std::memcpy(&hist, block + HLCAM_HDR_HISTOGRAM_PTR, sizeof hist);
+        const uintptr_t begin = reinterpret_cast<uintptr_t>(block);
+        const uintptr_t h = reinterpret_cast<uintptr_t>(hist);
+        const bool histogramFits = hist && h >= begin + HLCAM_HEADER_SIZE + rec.nImageSize &&
+                                   h + size_t(HLCAM_HISTOGRAM_BYTES) <= begin + blockSize && (h % 4) == 0;
+        if (histogramOn && histogramFits) {
+            uint32_t* counts = reinterpret_cast<uint32_t*>(hist);
+            const FrameStatistics st = ComputeHistograms(pixels, counts);
+            std::memcpy(block + HLCAM_HDR_CHANNEL_MEANS, st.means, sizeof st.means);
+            std::memcpy(block + HLCAM_HDR_CHANNEL_STDDEVS, st.stddevs, sizeof st.stddevs);
+            const int bins = 1 << raw->depth;
+            if (autoLeft || autoRight) {
+                if (autoLeft)
+                    low = uint16_t(PercentileLevel(counts + channel * 65536, bins, levelPercent, false));
+                if (autoRight)
+                    high = uint16_t(PercentileLevel(counts + channel * 65536, bins, levelPercent, true));
+                std::lock_guard<std::mutex> settings(mutex_);
+                if (autoLeft && model_.props.count(HLCAM_PROP_LEFT_LEVELS))
+                    state_->prop[{HLCAM_PROP_LEFT_LEVELS, channel}] = low;
+                if (autoRight && model_.props.count(HLCAM_PROP_RIGHT_LEVELS))
+                    state_->prop[{HLCAM_PROP_RIGHT_LEVELS, channel}] = high;
+            }
+        }
+        Put(block, HLCAM_HDR_LOW_LEVEL, low);
+        Put(block, HLCAM_HDR_HIGH_LEVEL, high);
+    }
+    rec.pBuffer = block;
+    frame = rec;
+    return HLCAM_OK;
+}
+
+} // namespace hlcam

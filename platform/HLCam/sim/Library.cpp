@@ -1,0 +1,225 @@
+#include "Library.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace hlcam {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Trim(const std::string& s)
+{
+    const size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos)
+        return {};
+    const size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+// Reads "key = value" lines of the simulation's settings file.
+std::string SettingFromFile(const std::string& folder, const std::string& key)
+{
+    if (folder.empty())
+        return {};
+    std::ifstream f(fs::path(folder) / "hlcam-sim.ini");
+    std::string line;
+    while (std::getline(f, line)) {
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos && Trim(line.substr(0, eq)) == key)
+            return Trim(line.substr(eq + 1));
+    }
+    return {};
+}
+
+std::string DefaultConfigFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return (fs::path(home) / ".config" / "HLCam").string();
+    std::error_code ec;
+    return (fs::temp_directory_path(ec) / "HLCam").string();
+}
+
+} // namespace
+
+const char* DefaultCameraList()
+{
+    return "orvek880,vantor8";
+}
+
+std::vector<CameraModel> ParseCameraList(const std::string& text)
+{
+    std::vector<CameraModel> out;
+    std::stringstream ss(text.empty() ? std::string(DefaultCameraList()) : text);
+    std::string item;
+    while (std::getline(ss, item, ',')) {
+        item = Trim(item);
+        std::string key = item;
+        int w = 0, h = 0;
+        const size_t colon = item.find(':');
+        if (colon != std::string::npos) {
+            key = Trim(item.substr(0, colon));
+            if (std::sscanf(item.c_str() + colon + 1, "%dx%d", &w, &h) != 2 || w < 64 || h < 64 ||
+                w > 16384 || h > 16384)
+                w = h = 0;
+        }
+        for (char& c : key)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        const CameraModel* m = FindModel(key);
+        if (!m)
+            continue;
+        CameraModel copy = *m;
+        if (w > 0) {
+            copy.sensorWidth = w & ~7;
+            copy.sensorHeight = h & ~7;
+            // Resolution texts follow the new size.
+            auto res = copy.capas.find(HLCAM_CAPA_RESOLUTION);
+            if (res != copy.capas.end())
+                for (size_t i = 0; i < res->second.texts.size() && i < copy.resolutionFactors.size(); ++i)
+                    res->second.texts[i] = std::to_string(copy.sensorWidth / copy.resolutionFactors[i]) + "x" +
+                                           std::to_string(copy.sensorHeight / copy.resolutionFactors[i]);
+        }
+        out.push_back(copy);
+    }
+    return out;
+}
+
+Library& Library::Instance()
+{
+    static Library* library = new Library(); // never destroyed: the SDK may be called at exit
+    return *library;
+}
+
+int Library::Init(HLCAM_INIT& init)
+{
+    Uninit();
+    std::lock_guard<std::mutex> lock(mutex_);
+    configFolder_ = (init.pConfigPath && *init.pConfigPath) ? std::string(init.pConfigPath)
+                                                            : DefaultConfigFolder();
+    std::string list;
+    if (const char* env = std::getenv("HLCAM_SIM_CAMERAS"))
+        list = env;
+    else
+        list = SettingFromFile(configFolder_, "cameras");
+    std::string drift;
+    if (const char* env = std::getenv("HLCAM_SIM_DRIFT"))
+        drift = env;
+    else
+        drift = SettingFromFile(configFolder_, "drift");
+    drift_ = drift.empty() ? 0.0 : std::max(0.0, std::min(500.0, std::atof(drift.c_str())));
+    present_.clear();
+    for (CameraModel& m : ParseCameraList(list))
+        if (TransportBit(m.transport) & transports_)
+            present_.push_back(std::move(m));
+    initialised_ = true;
+    init.nCameraCount = int(present_.size());
+    return HLCAM_OK;
+}
+
+int Library::Uninit()
+{
+    std::vector<OpenCamera> closing;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        closing.swap(open_);
+        initialised_ = false;
+        present_.clear();
+    }
+    for (OpenCamera& o : closing)
+        o.device->Shutdown();
+    return HLCAM_OK;
+}
+
+int Library::Config(int item, int value)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    switch (item) {
+    case HLCAM_API_TRANSPORTS:
+        if (value <= 0 || (value & ~HLCAM_TRANSPORT_ALL))
+            return HLCAM_ERR_OUT_OF_RANGE;
+        transports_ = value;
+        return HLCAM_OK;
+    case HLCAM_API_NEUTRAL_VERSION:
+        if (value != 0 && value != 1)
+            return HLCAM_ERR_OUT_OF_RANGE;
+        neutral_ = value == 1;
+        return HLCAM_OK;
+    case HLCAM_API_GENICAM_COMMAND_DONE:
+        return HLCAM_OK; // commands of the simulation finish at once
+    case HLCAM_API_FIRMWARE_PROGRESS:
+        return firmwareProgress_;
+    case HLCAM_API_FIRMWARE_ABORT:
+        if (value != 1)
+            return HLCAM_ERR_OUT_OF_RANGE;
+        firmwareProgress_ = 0;
+        return HLCAM_OK;
+    default:
+        return HLCAM_ERR_NOT_SUPPORTED;
+    }
+}
+
+int Library::VendorConfigEx(int item, int value)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (item != HLCAM_VENDOR_CONFIGEX_FACTORY_TEST)
+        return HLCAM_ERR_NOT_SUPPORTED;
+    if (value != 0 && value != 1)
+        return HLCAM_ERR_OUT_OF_RANGE;
+    factoryTest_ = value == 1;
+    return HLCAM_OK;
+}
+
+int Library::Open(HLCAM& cam)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!initialised_)
+        return HLCAM_ERR_NOT_INITIALISED;
+    if (cam.nIndex < 0 || cam.nIndex >= int(present_.size()))
+        return HLCAM_ERR_OUT_OF_RANGE;
+    for (const OpenCamera& o : open_)
+        if (o.index == cam.nIndex)
+            return HLCAM_ERR_BUSY;
+    auto device = std::make_shared<Device>(present_[size_t(cam.nIndex)], cam.nIndex, cam.nIndex + 1,
+                                           configFolder_, drift_);
+    const uintptr_t token = nextToken_++;
+    open_.push_back(OpenCamera{token, cam.nIndex, device});
+    cam.hDevice = reinterpret_cast<void*>(token);
+    return HLCAM_OK;
+}
+
+int Library::Close(HLCAM& cam)
+{
+    std::shared_ptr<Device> device;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const uintptr_t token = reinterpret_cast<uintptr_t>(cam.hDevice);
+        for (auto it = open_.begin(); it != open_.end(); ++it)
+            if (it->token == token) {
+                device = it->device;
+                open_.erase(it);
+                break;
+            }
+    }
+    if (!device)
+        return HLCAM_ERR_INVALID_HANDLE;
+    device->Shutdown();
+    cam.hDevice = nullptr;
+    return HLCAM_OK;
+}
+
+std::shared_ptr<Device> Library::Find(const HLCAM* cam)
+{
+    if (!cam || !cam->hDevice)
+        return nullptr;
+    const uintptr_t token = reinterpret_cast<uintptr_t>(cam->hDevice);
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const OpenCamera& o : open_)
+        if (o.token == token)
+            return o.device;
+    return nullptr;
+}
+
+} // namespace hlcam

@@ -1,0 +1,83 @@
+#include "Recorder.h"
+
+#include "HLCam.h"
+
+#include <filesystem>
+
+namespace hlcam {
+
+int Recorder::Start(int codec, const std::string& path, double fps)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (started_)
+        return HLCAM_ERR_BUSY;
+    if (path.empty() || !(fps > 0.0) || fps > 10000.0)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p(path);
+    const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::current_path(ec);
+    if (!fs::is_directory(dir, ec))
+        return HLCAM_ERR_FILE;
+    if (codec == HLCAM_CODEC_RAW)
+        fourcc_ = 0; // uncompressed frames
+    else if (codec == HLCAM_CODEC_MPEG4)
+        fourcc_ = cv::VideoWriter::fourcc('m', 'p', '4', 'v');
+    else if (codec == HLCAM_CODEC_MJPEG)
+        fourcc_ = cv::VideoWriter::fourcc('M', 'J', 'P', 'G');
+    else
+        return HLCAM_ERR_NOT_SUPPORTED;
+    path_ = path;
+    fps_ = fps;
+    started_ = true;
+    size_ = cv::Size();
+    return HLCAM_OK;
+}
+
+int Recorder::Append(const cv::Mat& image)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!started_)
+        return HLCAM_ERR_NOT_STARTED;
+    if (image.empty() || image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3))
+        return HLCAM_ERR_INVALID_PARAMETER;
+    if (!writer_.isOpened()) {
+        colour_ = image.channels() == 3;
+        size_ = image.size();
+        if (!writer_.open(path_, cv::CAP_FFMPEG, fourcc_, fps_, size_, colour_) &&
+            !writer_.open(path_, fourcc_ == 0 ? cv::VideoWriter::fourcc('M', 'J', 'P', 'G') : fourcc_,
+                          fps_, size_, colour_))
+            return HLCAM_ERR_FILE;
+    }
+    if (image.size() != size_ || (image.channels() == 3) != colour_)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    writer_.write(image);
+    return HLCAM_OK;
+}
+
+int Recorder::Stop()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!started_)
+        return HLCAM_ERR_NOT_STARTED;
+    writer_.release();
+    started_ = false;
+    return HLCAM_OK;
+}
+
+int Recorder::SetAppendMode(int mode)
+{
+    if (mode != HLCAM_REC_APPEND_DIRECT && mode != HLCAM_REC_APPEND_BUFFERED)
+        return HLCAM_ERR_OUT_OF_RANGE;
+    std::lock_guard<std::mutex> lock(mutex_);
+    appendMode_ = mode;
+    return HLCAM_OK;
+}
+
+bool Recorder::Running() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return started_;
+}
+
+} // namespace hlcam

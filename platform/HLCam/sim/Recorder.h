@@ -1,0 +1,34 @@
+// Video recorder of one camera, on OpenCV's VideoWriter. The file is opened
+// with the first frame (its size fixes the video size). Thread-safe.
+#pragma once
+
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <mutex>
+#include <string>
+
+namespace hlcam {
+
+class Recorder {
+public:
+    int Start(int codec, const std::string& path, double fps);
+    // `image` is 8-bit grey or 8-bit BGR; every frame must have the size of the first.
+    int Append(const cv::Mat& image);
+    int Stop();
+    int SetAppendMode(int mode);
+    bool Running() const;
+
+private:
+    mutable std::mutex mutex_; // guards everything below
+    cv::VideoWriter writer_;
+    std::string path_;
+    int fourcc_ = 0;
+    double fps_ = 25.0;
+    bool started_ = false;
+    int appendMode_ = 1;
+    cv::Size size_;
+    bool colour_ = false;
+};
+
+} // namespace hlcam

@@ -1,0 +1,24 @@
+#pragma once
+// The zip container of a workbook: its parts in their original order.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QMap>
+
+namespace QXlsx {
+namespace package {
+
+struct Parts
+{
+    QStringList order;                 // part names as stored, e.g. "xl/workbook.xml"
+    QMap<QString, QByteArray> content; // by part name
+};
+
+// False when the file is no zip archive or is larger than a workbook can be.
+bool Read(const QString& path, Parts& parts);
+// Writes all parts into a new archive and then replaces the file at once.
+bool Write(const QString& path, const Parts& parts);
+
+} // namespace package
+} // namespace QXlsx

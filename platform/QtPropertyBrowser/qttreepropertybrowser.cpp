@@ -1,0 +1,96 @@
+#include "qttreepropertybrowser.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+QtTreePropertyBrowser::QtTreePropertyBrowser(QWidget* parent) : QtAbstractPropertyBrowser(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tree = new QTreeWidget(this);
+    m_tree->setColumnCount(2);
+    m_tree->setHeaderLabels({tr("Property"), tr("Value")});
+    m_tree->setAlternatingRowColors(true);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
+    layout->addWidget(m_tree);
+}
+
+QtTreePropertyBrowser::~QtTreePropertyBrowser()
+{
+    clear(); // while the rows still exist
+}
+
+bool QtTreePropertyBrowser::rootIsDecorated() const
+{
+    return m_tree->rootIsDecorated();
+}
+
+void QtTreePropertyBrowser::setRootIsDecorated(bool show)
+{
+    m_tree->setRootIsDecorated(show);
+}
+
+bool QtTreePropertyBrowser::isHeaderVisible() const
+{
+    return !m_tree->isHeaderHidden();
+}
+
+void QtTreePropertyBrowser::setHeaderVisible(bool visible)
+{
+    m_tree->setHeaderHidden(!visible);
+}
+
+void QtTreePropertyBrowser::setExpanded(QtBrowserItem* item, bool expanded)
+{
+    if (QTreeWidgetItem* row = m_rows.value(item))
+        row->setExpanded(expanded);
+}
+
+bool QtTreePropertyBrowser::isExpanded(QtBrowserItem* item) const
+{
+    QTreeWidgetItem* row = m_rows.value(item);
+    return row && row->isExpanded();
+}
+
+void QtTreePropertyBrowser::itemInserted(QtBrowserItem* item, QtBrowserItem* afterItem)
+{
+    QTreeWidgetItem* parentRow = item->parent() ? m_rows.value(item->parent()) : nullptr;
+    QTreeWidgetItem* afterRow = m_rows.value(afterItem);
+    QTreeWidgetItem* row = parentRow ? new QTreeWidgetItem(parentRow, afterRow) : new QTreeWidgetItem(m_tree, afterRow);
+    if (!afterRow) { // goes first
+        if (parentRow) {
+            parentRow->removeChild(row);
+            parentRow->insertChild(0, row);
+        } else {
+            m_tree->takeTopLevelItem(m_tree->indexOfTopLevelItem(row));
+            m_tree->insertTopLevelItem(0, row);
+        }
+    }
+    row->setExpanded(true);
+    m_rows.insert(item, row);
+    updateRow(item);
+}
+
+void QtTreePropertyBrowser::itemRemoved(QtBrowserItem* item)
+{
+    delete m_rows.take(item);
+}
+
+void QtTreePropertyBrowser::itemChanged(QtBrowserItem* item)
+{
+    updateRow(item);
+}
+
+void QtTreePropertyBrowser::updateRow(QtBrowserItem* item)
+{
+    QTreeWidgetItem* row = m_rows.value(item);
+    if (!row)
+        return;
+    QtProperty* property = item->property();
+    row->setText(0, property->propertyName());
+    row->setText(1, property->valueText());
+    row->setToolTip(0, property->toolTip());
+    row->setDisabled(!property->isEnabled());
+}

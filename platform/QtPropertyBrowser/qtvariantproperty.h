@@ -1,0 +1,76 @@
+#pragma once
+// Properties of any QVariant type, with group and enumeration kinds.
+
+#include "qtpropertybrowser.h"
+
+#include <QMap>
+#include <QVariant>
+
+class QtVariantPropertyManager;
+
+class QTPROPERTYBROWSER_EXPORT QtVariantProperty : public QtProperty
+{
+public:
+    ~QtVariantProperty() override;
+    QVariant value() const;
+    QVariant attributeValue(const QString& attribute) const;
+    int valueType() const;
+    int propertyType() const;
+    void setValue(const QVariant& value);
+    void setAttribute(const QString& attribute, const QVariant& value);
+
+protected:
+    explicit QtVariantProperty(QtVariantPropertyManager* manager);
+
+private:
+    friend class QtVariantPropertyManager;
+    QtVariantPropertyManager* m_variantManager;
+};
+
+class QTPROPERTYBROWSER_EXPORT QtVariantPropertyManager : public QtAbstractPropertyManager
+{
+    Q_OBJECT
+public:
+    explicit QtVariantPropertyManager(QObject* parent = nullptr);
+    ~QtVariantPropertyManager() override;
+
+    // A new property of the type (a QVariant/QMetaType id, groupTypeId() or
+    // enumTypeId()); owned by this manager.
+    virtual QtVariantProperty* addProperty(int propertyType, const QString& name = QString());
+    QtVariantProperty* variantProperty(const QtProperty* property) const;
+
+    virtual QVariant value(const QtProperty* property) const;
+    virtual int valueType(const QtProperty* property) const;
+    virtual int propertyType(const QtProperty* property) const;
+    virtual QVariant attributeValue(const QtProperty* property, const QString& attribute) const;
+    virtual bool isPropertyTypeSupported(int propertyType) const;
+
+    static int enumTypeId();
+    static int groupTypeId();
+
+public slots:
+    // Every set emits valueChanged, whether the value changed or not.
+    virtual void setValue(QtProperty* property, const QVariant& value);
+    virtual void setAttribute(QtProperty* property, const QString& attribute, const QVariant& value);
+
+signals:
+    void valueChanged(QtProperty* property, const QVariant& value);
+    void attributeChanged(QtProperty* property, const QString& attribute, const QVariant& value);
+
+protected:
+    bool hasValue(const QtProperty* property) const override;
+    QString valueText(const QtProperty* property) const override;
+    void initializeProperty(QtProperty* property) override;
+    void uninitializeProperty(QtProperty* property) override;
+    QtProperty* createProperty() override;
+
+private:
+    struct Entry
+    {
+        int type = 0;
+        QVariant value;
+        QMap<QString, QVariant> attributes;
+    };
+    QMap<const QtProperty*, Entry> m_entries;
+    int m_creatingType = 0;
+};

@@ -1,0 +1,118 @@
+#include "qttreepropertybrowser.h"
+#include "qtvariantproperty.h"
+
+#include <QColor>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QTreeWidgetItem* Row(QtTreePropertyBrowser& browser, int index)
+{
+    return browser.treeWidget()->topLevelItem(index);
+}
+
+} // namespace
+
+TEST(VariantPropertyManager, ValuesAttributesAndTheirSignals)
+{
+    QtVariantPropertyManager manager;
+    QSignalSpy values(&manager, &QtVariantPropertyManager::valueChanged);
+    QtVariantProperty* gain = manager.addProperty(QVariant::Int, "Gain");
+    ASSERT_NE(gain, nullptr);
+    gain->setValue(5);
+    gain->setValue(5);
+    EXPECT_EQ(gain->value().toInt(), 5);
+    EXPECT_EQ(values.count(), 2) << "every set is reported";
+    gain->setValue(QString("seven")); // cannot become an int
+    EXPECT_EQ(gain->value().toInt(), 5);
+
+    QtVariantProperty* mode = manager.addProperty(QtVariantPropertyManager::enumTypeId(), "Mode");
+    mode->setAttribute("enumNames", QStringList{"Off", "Auto", "Once"});
+    mode->setValue(2);
+    EXPECT_EQ(mode->valueText(), "Once");
+    EXPECT_EQ(mode->attributeValue("enumNames").toStringList().size(), 3);
+    mode->setAttribute("enumNames", QStringList{"Off"});
+    EXPECT_EQ(mode->value().toInt(), 0) << "an index beyond the new entries falls back to the first";
+
+    QtVariantProperty* on = manager.addProperty(QVariant::Bool, "On");
+    on->setValue(true);
+    EXPECT_EQ(on->valueText(), "True");
+    QtVariantProperty* colour = manager.addProperty(QVariant::Color, "Colour");
+    colour->setValue(QColor(1, 2, 3));
+    EXPECT_EQ(colour->valueText(), "[1, 2, 3] (255)");
+
+    QtVariantProperty* group = manager.addProperty(QtVariantPropertyManager::groupTypeId(), "Group");
+    group->setValue(3);
+    EXPECT_FALSE(group->value().isValid());
+    EXPECT_EQ(manager.addProperty(-5, "bad"), nullptr);
+    EXPECT_EQ(manager.properties().size(), 5);
+}
+
+TEST(TreePropertyBrowser, ShowsPropertiesSubPropertiesAndFollowsTheirChanges)
+{
+    QtTreePropertyBrowser browser;
+    auto* manager = new QtVariantPropertyManager(&browser); // destroyed with the browser
+    QtVariantProperty* group = manager->addProperty(QtVariantPropertyManager::groupTypeId(), "Camera");
+    QtVariantProperty* name = manager->addProperty(QVariant::String, "Name");
+    name->setValue("Orvek 520");
+    group->addSubProperty(name);
+    QtBrowserItem* item = browser.addProperty(group);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(browser.addProperty(group), nullptr) << "a property is shown once at the top";
+
+    ASSERT_EQ(browser.treeWidget()->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = Row(browser, 0);
+    EXPECT_EQ(row->text(0), "Camera");
+    ASSERT_EQ(row->childCount(), 1);
+    EXPECT_EQ(row->child(0)->text(1), "Orvek 520");
+
+    name->setValue("Orvek 521");
+    EXPECT_EQ(row->child(0)->text(1), "Orvek 521");
+    name->setEnabled(false);
+    EXPECT_TRUE(row->child(0)->isDisabled());
+
+    QtVariantProperty* serial = manager->addProperty(QVariant::String, "Serial");
+    group->insertSubProperty(serial, nullptr);
+    ASSERT_EQ(row->childCount(), 2);
+    EXPECT_EQ(row->child(0)->text(0), "Serial") << "inserted first";
+    group->removeSubProperty(name);
+    EXPECT_EQ(row->childCount(), 1);
+
+    browser.setExpanded(item, false);
+    EXPECT_FALSE(browser.isExpanded(item));
+    browser.setHeaderVisible(false);
+    EXPECT_FALSE(browser.isHeaderVisible());
+
+    delete serial;
+    EXPECT_EQ(row->childCount(), 0) << "a deleted property leaves every browser";
+    delete group;
+    EXPECT_EQ(browser.treeWidget()->topLevelItemCount(), 0);
+    EXPECT_TRUE(browser.topLevelItems().isEmpty());
+}
+
+TEST(TreePropertyBrowser, ManagerMayOutliveOrPrecedeTheBrowser)
+{
+    QtVariantPropertyManager manager;
+    QtVariantProperty* value = manager.addProperty(QVariant::Double, "Exposure");
+    value->setValue(12.345);
+    {
+        QtTreePropertyBrowser browser;
+        browser.addProperty(value);
+        EXPECT_EQ(Row(browser, 0)->text(1), "12.35");
+        browser.removeProperty(value);
+        EXPECT_EQ(browser.treeWidget()->topLevelItemCount(), 0);
+        browser.addProperty(value);
+    }
+    value->setValue(1.0); // the destroyed browser is not told
+    auto browser = std::make_unique<QtTreePropertyBrowser>();
+    {
+        QtVariantPropertyManager shortLived;
+        browser->addProperty(shortLived.addProperty(QVariant::Int, "Gain"));
+        EXPECT_EQ(browser->treeWidget()->topLevelItemCount(), 1);
+    }
+    EXPECT_EQ(browser->treeWidget()->topLevelItemCount(), 0);
+}

@@ -1,0 +1,3 @@
+#include "CommonKitLog.h"
+
+Q_LOGGING_CATEGORY(lcCommonKit, "vistrand.commonkit")

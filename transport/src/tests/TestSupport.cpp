@@ -1,0 +1,246 @@
+#include "TestSupport.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <ifaddrs.h>
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace ecltest {
+
+ScopedWorkDir::ScopedWorkDir()
+{
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd))
+        m_previous = cwd;
+    char pattern[] = "/tmp/ecl_test_XXXXXX";
+    const char* dir = ::mkdtemp(pattern);
+    if (!dir)
+        throw std::runtime_error("mkdtemp failed");
+    m_path = dir;
+    if (::chdir(m_path.c_str()) != 0)
+        throw std::runtime_error("chdir failed");
+}
+
+ScopedWorkDir::~ScopedWorkDir()
+{
+    if (!m_previous.empty() && ::chdir(m_previous.c_str()) != 0)
+        std::perror("chdir");
+    const std::string command = "rm -rf '" + m_path + "'";
+    if (std::system(command.c_str()) != 0)
+        std::perror("rm");
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void write_file(const std::string& path, const std::string& content)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+bool file_exists(const std::string& path)
+{
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+std::vector<uint8_t> be32(uint32_t value)
+{
+    return {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
+            static_cast<uint8_t>(value)};
+}
+
+std::vector<uint8_t> make_ack(uint16_t status, uint16_t acknowledge, uint16_t ack_id,
+                              const std::vector<uint8_t>& payload)
+{
+    std::vector<uint8_t> out(8 + payload.size());
+    out[0] = static_cast<uint8_t>(status >> 8);
+    out[1] = static_cast<uint8_t>(status);
+    out[2] = static_cast<uint8_t>(acknowledge >> 8);
+    out[3] = static_cast<uint8_t>(acknowledge);
+    out[4] = static_cast<uint8_t>(payload.size() >> 8);
+    out[5] = static_cast<uint8_t>(payload.size());
+    out[6] = static_cast<uint8_t>(ack_id >> 8);
+    out[7] = static_cast<uint8_t>(ack_id);
+    for (std::size_t i = 0; i < payload.size(); ++i)
+        out[8 + i] = payload[i];
+    return out;
+}
+
+namespace {
+int make_loopback_socket(uint16_t* port, bool any_address = false)
+{
+    int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(any_address ? INADDR_ANY : INADDR_LOOPBACK);
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+        throw std::runtime_error("cannot bind responder socket");
+    socklen_t len = sizeof addr;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
+    if (port)
+        *port = ntohs(addr.sin_port);
+    return s;
+}
+} // namespace
+
+ScriptedResponder::ScriptedResponder(Script script, bool any_address) : m_script(std::move(script))
+{
+    m_socket = make_loopback_socket(&m_port, any_address);
+    m_other_socket = make_loopback_socket(nullptr);
+    m_thread = std::thread([this] { run(); });
+}
+
+ScriptedResponder::~ScriptedResponder()
+{
+    m_stop.store(true);
+    m_thread.join();
+    ::close(m_socket);
+    ::close(m_other_socket);
+}
+
+void ScriptedResponder::reply(const Request& to, const std::vector<uint8_t>& bytes)
+{
+    ::sendto(m_socket, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to.from), sizeof to.from);
+}
+
+void ScriptedResponder::reply_from_other(const Request& to, const std::vector<uint8_t>& bytes)
+{
+    ::sendto(m_other_socket, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to.from),
+             sizeof to.from);
+}
+
+void ScriptedResponder::run()
+{
+    // Bounded: the loop ends with the test's responder object at the latest.
+    while (!m_stop.load()) {
+        pollfd pfd{m_socket, POLLIN, 0};
+        if (::poll(&pfd, 1, 20) <= 0)
+            continue;
+        Request request;
+        request.bytes.resize(65536);
+        socklen_t len = sizeof request.from;
+        const ssize_t n = ::recvfrom(m_socket, request.bytes.data(), request.bytes.size(), 0,
+                                     reinterpret_cast<sockaddr*>(&request.from), &len);
+        if (n < 0)
+            continue;
+        request.bytes.resize(static_cast<std::size_t>(n));
+        request.index = m_received.fetch_add(1);
+        if (m_script)
+            m_script(request, *this);
+    }
+}
+
+int run_in_private_netns(const std::function<int()>& body, int timeout_seconds)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return kNetnsUnavailable;
+    if (pid == 0) {
+        if (::unshare(CLONE_NEWNET) != 0) {
+            std::fprintf(stderr, "cannot create a network namespace: %s\n", std::strerror(errno));
+            ::_exit(kNetnsUnavailable);
+        }
+        if (std::system("ip link set lo up") != 0 ||
+            std::system("ip route add broadcast 255.255.255.255 dev lo table local") != 0) {
+            std::fprintf(stderr, "cannot set up the loopback of the private namespace\n");
+            ::_exit(kNetnsUnavailable);
+        }
+        // Refuse to run unless the namespace holds nothing but its loopback.
+        ifaddrs* list = nullptr;
+        if (::getifaddrs(&list) != 0)
+            ::_exit(kNetnsNotIsolated);
+        bool isolated = true;
+        for (ifaddrs* it = list; it; it = it->ifa_next) {
+            if (it->ifa_name && std::strcmp(it->ifa_name, "lo") != 0)
+                isolated = false;
+        }
+        ::freeifaddrs(list);
+        if (!isolated)
+            ::_exit(kNetnsNotIsolated);
+        ::alarm(static_cast<unsigned>(timeout_seconds)); // bounded in time
+        const int rc = body();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::_exit(rc);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid)
+        return -1;
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+std::string run_command(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    ::pclose(pipe);
+    return out;
+}
+
+bool program_available(const std::string& name)
+{
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        const int null_fd = ::open("/dev/null", O_RDWR);
+        ::dup2(null_fd, 1);
+        ::dup2(null_fd, 2);
+        std::vector<char*> args;
+        for (const auto& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (m_pid <= 0)
+        return;
+    ::kill(m_pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (::waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+            return;
+        ::usleep(10000);
+    }
+    ::kill(m_pid, SIGKILL);
+    ::waitpid(m_pid, nullptr, 0);
+}
+
+} // namespace ecltest

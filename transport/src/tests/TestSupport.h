@@ -1,0 +1,100 @@
+// Helpers shared by the EtherCamLink tests: a private working directory, a
+// scripted GVCP responder on 127.0.0.1 and a runner for private network
+// namespaces (for everything that broadcasts).
+#pragma once
+
+#include <netinet/in.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ecltest {
+
+// Creates a fresh temporary directory and makes it the working directory
+// for the lifetime of the object (the library writes logs/ and config/ there).
+class ScopedWorkDir {
+public:
+    ScopedWorkDir();
+    ~ScopedWorkDir();
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_previous;
+    std::string m_path;
+};
+
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& content);
+bool file_exists(const std::string& path);
+
+// A GVCP acknowledgement: status word (0 for success), acknowledge code, id, payload.
+std::vector<uint8_t> make_ack(uint16_t status, uint16_t acknowledge, uint16_t ack_id,
+                              const std::vector<uint8_t>& payload = {});
+std::vector<uint8_t> be32(uint32_t value);
+
+// A UDP peer on 127.0.0.1 that hands every datagram to a script. The script
+// runs on the responder's thread and answers through reply() (from the
+// responder's own port) or reply_from_other() (from a second, foreign port).
+class ScriptedResponder {
+public:
+    struct Request {
+        std::vector<uint8_t> bytes;
+        sockaddr_in from{};
+        int index = 0; // 0 for the first datagram received
+    };
+    using Script = std::function<void(const Request&, ScriptedResponder&)>;
+
+    // any_address binds to 0.0.0.0 so that broadcasts arrive too; use it only
+    // inside a private network namespace.
+    explicit ScriptedResponder(Script script, bool any_address = false);
+    ~ScriptedResponder();
+    ScriptedResponder(const ScriptedResponder&) = delete;
+    ScriptedResponder& operator=(const ScriptedResponder&) = delete;
+
+    uint16_t port() const { return m_port; }
+    int received() const { return m_received.load(); }
+    void reply(const Request& to, const std::vector<uint8_t>& bytes);
+    void reply_from_other(const Request& to, const std::vector<uint8_t>& bytes);
+
+private:
+    void run();
+
+    Script m_script;
+    int m_socket = -1;
+    int m_other_socket = -1;
+    uint16_t m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_received{0};
+    std::thread m_thread;
+};
+
+// Exit codes of run_in_private_netns besides the body's own result.
+constexpr int kNetnsUnavailable = 77;
+constexpr int kNetnsNotIsolated = 78;
+
+// Runs body in a forked child that first moves into a new network namespace
+// holding only its own loopback (up, with a broadcast route for
+// 255.255.255.255). The namespace ends with the child. Returns the child's
+// exit code: the body's result, or one of the codes above.
+int run_in_private_netns(const std::function<int()>& body, int timeout_seconds = 60);
+
+// Runs a command and returns its standard output ("" when it cannot run).
+std::string run_command(const std::string& command);
+bool program_available(const std::string& name);
+
+// A child process started with fork/exec; stopped and reaped on destruction.
+class ChildProcess {
+public:
+    ChildProcess(const std::vector<std::string>& argv);
+    ~ChildProcess();
+    bool running() const { return m_pid > 0; }
+
+private:
+    int m_pid = -1;
+};
+
+} // namespace ecltest

@@ -1,0 +1,78 @@
+// The command packets the library builds, sent over the loopback of a
+// private network namespace, captured and decoded by tshark's own GVCP
+// dissector: an independent check of the byte layouts.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <sstream>
+
+#include "TestSupport.h"
+#include "gvcp/GvcpPacket.h"
+#include "socket/Socket.h"
+
+namespace {
+
+const char* const kFields[] = {"gvcp.cmd.command", "gvcp.cmd.flags", "gvcp.cmd.req_id", "gvcp.cmd.payloadlength",
+                               "gvcp.cmd.flag.allowbroadcastacq", "gvcp.cmd.readreg.bootstrapregister",
+                               "gvcp.cmd.writereg.bootstrapregister", "gvcp.cmd.readmem.bootstrapregister",
+                               "gvcp.cmd.readmem.count", "gvcp.cmd.forceip.macaddress", "gvcp.cmd.forceip.ip",
+                               "gvcp.cmd.forceip.subnetmask", "gvcp.cmd.forceip.defaultgateway",
+                               "gvcp.cmd.resend.blockid", "gvcp.cmd.resend.firstpacketid",
+                               "gvcp.cmd.resend.lastpacketid"};
+
+// One decoded line per packet, in the order sent (fields joined by '|').
+const char* const kExpected[] = {
+    "0x0002|0x11|0xffff|0x0000|1|||||||||||",
+    "0x0080|0x01|0x0002|0x0004||0x00000a00||||||||||",
+    "0x0082|0x01|0x0003|0x0008|||0x00000a00|||||||||",
+    "0x0084|0x01|0x0004|0x0008||||0x00000200|0x0008|||||||",
+    "0x0004|0x01|0x0005|0x0038|0|||||a4:bf:01:c2:00:7e|192.168.1.100|255.255.255.0|192.168.1.1|||",
+    "0x0040|0x00|0x0009|0x000c||||||||||0x7788|0x000010|0x000020",
+};
+
+TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
+{
+    if (!ecltest::program_available("tshark"))
+        GTEST_SKIP() << "tshark is not installed";
+    ecltest::ScopedWorkDir dir;
+    const std::string capture = dir.path() + "/gvcp.pcapng";
+    const int rc = ecltest::run_in_private_netns([&]() -> int {
+        ecltest::ChildProcess tshark({"tshark", "-i", "lo", "-f", "udp port 3956", "-w", capture, "-q"});
+        for (int i = 0; i < 100 && !(ecltest::file_exists(capture) && !ecltest::read_file(capture).empty()); ++i)
+            ::usleep(50000);
+        ::usleep(300000); // the capture filter is in place once the file header exists
+        std::vector<GvcpPacket> packets;
+        packets.push_back(CGvcpImpl::create_discovery_cmd(true));
+        packets.push_back(CGvcpImpl::create_readreg_cmd(0x0A00, 2));
+        packets.push_back(CGvcpImpl::create_writereg_cmd(0x0A00, 2, 3));
+        packets.push_back(CGvcpImpl::create_readmem_cmd(0x0200, 5, 4));
+        packets.push_back(CGvcpImpl::create_forceip_cmd(0x0000A4BF, 0x01C2007E, 0xC0A80164, 0xFFFFFF00,
+                                                        0xC0A80101, 5));
+        packets.push_back(CGvcpImpl::create_packet_resend_cmd(0x1122334455667788ULL, 0x10, 0x20, false, 9));
+        sock::CSocketModule sender;
+        for (const auto& p : packets) {
+            if (sender.send_to(p.data(), p.size(), "127.0.0.1") != static_cast<int>(p.size()))
+                return 1;
+            ::usleep(20000);
+        }
+        ::usleep(500000);
+        return 0; // tshark stops with its ChildProcess
+    });
+    if (rc == ecltest::kNetnsUnavailable)
+        GTEST_SKIP() << "cannot create a private network namespace (needs root)";
+    ASSERT_EQ(rc, 0);
+    std::string command = "tshark -r '" + capture + "' -Y gvcp -T fields -E separator='|'";
+    for (const char* field : kFields)
+        command += std::string(" -e ") + field;
+    command += " 2>/dev/null";
+    std::istringstream decoded(ecltest::run_command(command));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(decoded, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), std::size(kExpected));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], kExpected[i]) << "packet " << i;
+}
+
+} // namespace
