@@ -9,7 +9,6 @@
 
 #include <sys/socket.h>
 
-
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -15,7 +15,8 @@ extern "C" {
 
 typedef uint64_t GEV_HANDLE; // opaque device handle, never 0
 
-typedef enum GEV_ERROR {
+typedef enum GEV_ERROR
+{
     GEV_SUCCESS = 0,
     GEV_ERR_UNEXPECTED = -10001,
     GEV_ERR_NOT_AVAILABLE = -10002,
@@ -38,7 +39,8 @@ typedef enum GEV_ERROR {
 
 // One discovered camera, filled from a GVCP DISCOVERY acknowledgement.
 // The seven words keep the packet's network byte order.
-typedef struct GEV_DEVICE_INFO {
+typedef struct GEV_DEVICE_INFO
+{
     uint32_t mac_high;
     uint32_t mac_low;
     uint32_t ip_cfg_opt;
@@ -59,13 +61,15 @@ typedef struct GEV_DEVICE_INFO {
 // Capacity of a device list; enumeration never writes more records.
 #define GEV_MAX_DEVICE_NUM 256
 
-typedef struct GEV_DEVICE_LIST {
+typedef struct GEV_DEVICE_LIST
+{
     uint32_t device_num;
     GEV_DEVICE_INFO device_info[GEV_MAX_DEVICE_NUM];
 } GEV_DEVICE_LIST;
 
 // One IPv4 address of one host network adapter.
-typedef struct GEV_INTERFACE_INFO {
+typedef struct GEV_INTERFACE_INFO
+{
     char friendly_name[32];
     char description[128];
     char ip_addr_stz[24];
@@ -81,7 +85,8 @@ typedef struct GEV_INTERFACE_INFO {
 
 #define GEV_MAX_INTERFACE_NUM 256
 
-typedef struct GEV_INTERFACE_LIST {
+typedef struct GEV_INTERFACE_LIST
+{
     uint32_t interface_num;
     GEV_INTERFACE_INFO interface_info[GEV_MAX_INTERFACE_NUM];
 } GEV_INTERFACE_LIST;
@@ -95,12 +100,14 @@ ETHERCAMLINK_EXPORT int32_t gige_init_lib(void);
 ETHERCAMLINK_EXPORT int32_t gige_deinit_lib(void);
 ETHERCAMLINK_EXPORT int32_t gige_enum_device(GEV_DEVICE_LIST* device_list);
 ETHERCAMLINK_EXPORT int32_t gige_enum_device_time_out(GEV_DEVICE_LIST* device_list, uint32_t timeout_ms);
-ETHERCAMLINK_EXPORT int32_t gige_enum_interface_time_out(GEV_INTERFACE_LIST* interface_list, uint32_t timeout_ms);
+ETHERCAMLINK_EXPORT int32_t gige_enum_interface_time_out(GEV_INTERFACE_LIST* interface_list,
+                                                         uint32_t timeout_ms);
 ETHERCAMLINK_EXPORT int32_t gige_set_enum_bind_ip(const char* bind_ip);
 ETHERCAMLINK_EXPORT int32_t gige_set_discovery_mode(uint32_t mode);
 ETHERCAMLINK_EXPORT int32_t gige_force_ip(const uint32_t* mac, uint32_t ip, uint32_t subnet_mask,
                                           uint32_t default_gateway);
-ETHERCAMLINK_EXPORT int32_t gige_is_device_accessible(const GEV_DEVICE_INFO* device_info, uint32_t access_mode);
+ETHERCAMLINK_EXPORT int32_t gige_is_device_accessible(const GEV_DEVICE_INFO* device_info,
+                                                      uint32_t access_mode);
 ETHERCAMLINK_EXPORT int32_t gige_create_handle(GEV_HANDLE* handle, const GEV_DEVICE_INFO* device_info);
 ETHERCAMLINK_EXPORT int32_t gige_destory_handle(GEV_HANDLE handle);
 ETHERCAMLINK_EXPORT int32_t gige_get_device_info(GEV_HANDLE handle, GEV_DEVICE_INFO* device_info);
@@ -109,7 +116,8 @@ ETHERCAMLINK_EXPORT int32_t gige_is_device_conncted(GEV_HANDLE handle); // 1 con
 ETHERCAMLINK_EXPORT int32_t gige_disconnect_device(GEV_HANDLE handle);
 ETHERCAMLINK_EXPORT int32_t gige_read_register(GEV_HANDLE handle, uint32_t address, uint32_t* value);
 ETHERCAMLINK_EXPORT int32_t gige_write_register(GEV_HANDLE handle, uint32_t address, uint32_t value);
-ETHERCAMLINK_EXPORT int32_t gige_read_memory(GEV_HANDLE handle, void* buffer, uint64_t address, uint32_t size);
+ETHERCAMLINK_EXPORT int32_t gige_read_memory(GEV_HANDLE handle, void* buffer, uint64_t address,
+                                             uint32_t size);
 ETHERCAMLINK_EXPORT int32_t gige_write_memory(GEV_HANDLE handle, const void* buffer, uint64_t address,
                                               uint32_t size);
 ETHERCAMLINK_EXPORT int32_t gige_set_gvcp_timeout(GEV_HANDLE handle, uint32_t timeout_ms);
@@ -127,9 +135,10 @@ ETHERCAMLINK_EXPORT int32_t gige_get_resend_time_interval(GEV_HANDLE handle, uin
 ETHERCAMLINK_EXPORT int32_t gige_get_pkt_optimal_pkt_size(GEV_HANDLE handle, uint32_t* packet_size);
 ETHERCAMLINK_EXPORT int32_t gige_get_genicam_xml(GEV_HANDLE handle, void* data, uint32_t data_size,
                                                  uint32_t* real_data_len);
-ETHERCAMLINK_EXPORT int32_t gige_get_genicam_xml_url(GEV_HANDLE handle, char* url_buffer, uint32_t buffer_size);
-ETHERCAMLINK_EXPORT int32_t gige_get_payload_size(GEV_HANDLE handle, uint64_t* payload_size, uint32_t* alignment,
-                                                  uint64_t* rdma_size);
+ETHERCAMLINK_EXPORT int32_t gige_get_genicam_xml_url(GEV_HANDLE handle, char* url_buffer,
+                                                     uint32_t buffer_size);
+ETHERCAMLINK_EXPORT int32_t gige_get_payload_size(GEV_HANDLE handle, uint64_t* payload_size,
+                                                  uint32_t* alignment, uint64_t* rdma_size);
 ETHERCAMLINK_EXPORT int32_t gige_get_stream_info(GEV_HANDLE handle, GEV_STREAM_INFO* stream_info);
 ETHERCAMLINK_EXPORT int32_t gige_get_trans_info(GEV_HANDLE handle, GEV_TRANS_INFO* trans_info);
 ETHERCAMLINK_EXPORT int32_t gige_set_transmission_info(GEV_HANDLE handle, void* info);

@@ -46,7 +46,8 @@ void BM_ParseDiscoveryAck(benchmark::State& state)
     std::memcpy(&ack[80], "Halvane", 7);
     GEV_DEVICE_INFO info;
     for (auto _ : state) {
-        if (!parse_discovery_ack(ack.data(), ack.size(), info) || std::strcmp(info.manufacture_name, "Halvane") != 0)
+        if (!parse_discovery_ack(ack.data(), ack.size(), info) ||
+            std::strcmp(info.manufacture_name, "Halvane") != 0)
             state.SkipWithError("discovery answer not parsed");
         benchmark::DoNotOptimize(info);
     }

@@ -15,12 +15,11 @@ CDevice::CDevice(const GEV_DEVICE_INFO& device_info, const std::string& bind_ip,
     : m_device_info(device_info),
       m_device_ip(field_text(device_info.ip_addr_stz, sizeof device_info.ip_addr_stz)),
       m_serial_number(field_text(device_info.serial_number, sizeof device_info.serial_number)),
-      m_bind_ip(bind_ip), m_transport_type(transport_type),
-      m_gvcp(std::make_unique<CGvcpModule>(m_device_ip))
+      m_bind_ip(bind_ip), m_transport_type(transport_type), m_gvcp(std::make_unique<CGvcpModule>(m_device_ip))
 {
     if (!m_bind_ip.empty() && m_gvcp->set_bind_ip(m_bind_ip) != 0)
-        LOG_WARN("device {} control channel could not bind to {}, using no particular local address", m_device_ip,
-                 m_bind_ip);
+        LOG_WARN("device {} control channel could not bind to {}, using no particular local address",
+                 m_device_ip, m_bind_ip);
 }
 
 CDevice::~CDevice()
@@ -96,8 +95,8 @@ int32_t CDevice::write_memory(const void* data, uint64_t address, uint32_t size)
         const uint32_t block = remaining < kMaxMemoryBlock ? remaining : kMaxMemoryBlock;
         const int32_t status = m_gvcp->write_mem(in + offset, static_cast<uint32_t>(address + offset), block);
         if (status != 0) {
-            LOG_ERROR("write mem to addr:{} to buffer:{}, faild..., error{}", address + offset, fmt::ptr(in + offset),
-                      status);
+            LOG_ERROR("write mem to addr:{} to buffer:{}, faild..., error{}", address + offset,
+                      fmt::ptr(in + offset), status);
             return status;
         }
         remaining -= block;

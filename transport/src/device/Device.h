@@ -13,7 +13,8 @@
 #include "EtherCamLink.h"
 #include "gvcp/GvcpModule.h"
 
-class CDevice : public std::enable_shared_from_this<CDevice> {
+class CDevice : public std::enable_shared_from_this<CDevice>
+{
 public:
     // device_info is copied; bind_ip may be empty (no particular local address).
     CDevice(const GEV_DEVICE_INFO& device_info, const std::string& bind_ip, uint32_t transport_type);

@@ -23,8 +23,8 @@ bool parse_discovery_ack(const uint8_t* bytes, std::size_t count, GEV_DEVICE_INF
     std::memcpy(info.user_defined_name, ack + 240, 16);
 
     char mac[18];
-    std::snprintf(mac, sizeof mac, "%02X:%02X:%02X:%02X:%02X:%02X", ack[18], ack[19], ack[20], ack[21], ack[22],
-                  ack[23]);
+    std::snprintf(mac, sizeof mac, "%02X:%02X:%02X:%02X:%02X:%02X", ack[18], ack[19], ack[20], ack[21],
+                  ack[22], ack[23]);
     std::memcpy(info.mac_addr_stz, mac, 17);
     char ip[16];
     const int ip_len = std::snprintf(ip, sizeof ip, "%u.%u.%u.%u", ack[44], ack[45], ack[46], ack[47]);

@@ -27,7 +27,8 @@ std::string socket_text(const sock::CSocketModule* socket)
 }
 
 // What a request expects back: the acknowledge code, its id and the least size.
-struct Expected {
+struct Expected
+{
     uint16_t acknowledge = 0;
     uint16_t ack_id = 0;
     std::size_t least_size = 0;
@@ -37,15 +38,28 @@ bool expected_answer(const GvcpPacket& request, uint32_t readmem_count, Expected
 {
     out.ack_id = request.req_id();
     switch (request.command()) {
-    case GVCP_FORCEIP_CMD: out.acknowledge = GVCP_FORCEIP_ACK; out.least_size = 8; return true;
-    case GVCP_READREG_CMD: out.acknowledge = GVCP_READREG_ACK; out.least_size = 12; return true;
-    case GVCP_WRITEREG_CMD: out.acknowledge = GVCP_WRITEREG_ACK; out.least_size = 12; return true;
+    case GVCP_FORCEIP_CMD:
+        out.acknowledge = GVCP_FORCEIP_ACK;
+        out.least_size = 8;
+        return true;
+    case GVCP_READREG_CMD:
+        out.acknowledge = GVCP_READREG_ACK;
+        out.least_size = 12;
+        return true;
+    case GVCP_WRITEREG_CMD:
+        out.acknowledge = GVCP_WRITEREG_ACK;
+        out.least_size = 12;
+        return true;
     case GVCP_READMEM_CMD:
         out.acknowledge = GVCP_READMEM_ACK;
         out.least_size = static_cast<std::size_t>(readmem_count) + 12;
         return true;
-    case GVCP_WRITEMEM_CMD: out.acknowledge = GVCP_WRITEMEM_ACK; out.least_size = 12; return true;
-    default: return false;
+    case GVCP_WRITEMEM_CMD:
+        out.acknowledge = GVCP_WRITEMEM_ACK;
+        out.least_size = 12;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -54,15 +68,21 @@ bool expected_answer(const GvcpPacket& request, uint32_t readmem_count, Expected
 int32_t gvcp_status_to_gev_error(uint8_t status)
 {
     switch (status) {
-    case 0x01: return GEV_ERR_NOT_SUPPORTED;      // NotImplemented
-    case 0x02:                                    // InvalidParameter
-    case 0x03:                                    // InvalidAccess (address)
-    case 0x05: return GEV_ERR_INVALID_ARGUMENT;   // BadAlignment
-    case 0x04:                                    // WriteProtect
-    case 0x06: return GEV_ERR_ACCESS_DENIED;      // AccessDenied
-    case 0x07: return GEV_ERR_BUSY;               // Busy
-    case 0x0B: return GEV_ERR_NO_MESSAGE;         // NoMessage
-    default: return GEV_ERR_UNEXPECTED;
+    case 0x01:
+        return GEV_ERR_NOT_SUPPORTED; // NotImplemented
+    case 0x02:                        // InvalidParameter
+    case 0x03:                        // InvalidAccess (address)
+    case 0x05:
+        return GEV_ERR_INVALID_ARGUMENT; // BadAlignment
+    case 0x04:                           // WriteProtect
+    case 0x06:
+        return GEV_ERR_ACCESS_DENIED; // AccessDenied
+    case 0x07:
+        return GEV_ERR_BUSY; // Busy
+    case 0x0B:
+        return GEV_ERR_NO_MESSAGE; // NoMessage
+    default:
+        return GEV_ERR_UNEXPECTED;
     }
 }
 
@@ -139,12 +159,14 @@ int32_t CGvcpModule::send_gvcp_pkt_timeout(GvcpPacket request, uint32_t attempt_
         const int sent = m_socket->send_to(request.data(), request.size(), dest, m_peer_port);
         if (sent <= 0) {
             LOG_ERROR(" pkt {}:{} send faild: msg{}, error({}), send {}", type_name, command_name,
-                      CGvcpImpl::gvcp_packet_to_string(request), format_system_error(sock::last_error()), sent);
+                      CGvcpImpl::gvcp_packet_to_string(request), format_system_error(sock::last_error()),
+                      sent);
             result = GEV_ERR_SOCKET;
         } else {
-            LOG_TRACE("Sent {}:{} packet to {}:{} ({} bytes)", type_name, command_name, dest, m_peer_port, sent);
-            Clock::time_point deadline =
-                Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(attempt_ms));
+            LOG_TRACE("Sent {}:{} packet to {}:{} ({} bytes)", type_name, command_name, dest, m_peer_port,
+                      sent);
+            Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                            std::chrono::milliseconds(attempt_ms));
             for (;;) {
                 const int64_t remaining = ms_until(deadline);
                 if (remaining < 1) {
@@ -173,8 +195,8 @@ int32_t CGvcpModule::send_gvcp_pkt_timeout(GvcpPacket request, uint32_t attempt_
                     break;
                 }
                 if (sender_ip != dest || sender_port != m_peer_port) {
-                    LOG_WARN("Ignoring GVCP datagram from {}:{}, waiting for {}:{}", sender_ip, sender_port, dest,
-                             m_peer_port);
+                    LOG_WARN("Ignoring GVCP datagram from {}:{}, waiting for {}:{}", sender_ip, sender_port,
+                             dest, m_peer_port);
                     continue;
                 }
                 if (count == 0) {
@@ -208,7 +230,8 @@ int32_t CGvcpModule::send_gvcp_pkt_timeout(GvcpPacket request, uint32_t attempt_
                 }
                 if (header.packet_type != 0 || header.acknowledge != expected.acknowledge ||
                     static_cast<std::size_t>(count) < expected.least_size) {
-                    LOG_ERROR("Unexpected answer, expected cmd {}, ack id {}, ack size {}... received cmd {}, ack id {}, "
+                    LOG_ERROR("Unexpected answer, expected cmd {}, ack id {}, ack size {}... received cmd "
+                              "{}, ack id {}, "
                               "ack size {}",
                               gvcp_command_name(expected.acknowledge), expected.ack_id, expected.least_size,
                               gvcp_command_name(header.acknowledge), header.ack_id, count);
@@ -222,7 +245,8 @@ int32_t CGvcpModule::send_gvcp_pkt_timeout(GvcpPacket request, uint32_t attempt_
                     const std::size_t available = static_cast<std::size_t>(count) - 12;
                     std::memcpy(answer.data, buffer + 12, std::min<std::size_t>(available, answer.data_size));
                 }
-                LOG_TRACE("Received {} bytes from {}:{}, parse response success. ", count, sender_ip, sender_port);
+                LOG_TRACE("Received {} bytes from {}:{}, parse response success. ", count, sender_ip,
+                          sender_port);
                 return 0;
             }
         }
@@ -297,8 +321,8 @@ int32_t CGvcpModule::enum_devices(std::vector<GEV_DEVICE_INFO>& list, uint32_t t
     m_socket->enable_broadcast();
     const int sent = m_socket->send_to(packet.data(), packet.size(), dest, m_peer_port);
     if (sent <= 0) {
-        LOG_ERROR("discovery pkt send faild: msg{}, error({}), send {}", CGvcpImpl::gvcp_packet_to_string(packet),
-                  sock::last_error(), sent);
+        LOG_ERROR("discovery pkt send faild: msg{}, error({}), send {}",
+                  CGvcpImpl::gvcp_packet_to_string(packet), sock::last_error(), sent);
         return GEV_ERR_SOCKET;
     }
     LOG_DEBUG("Sent discovery packet to {}:{} ({} bytes)", dest, m_peer_port, sent);
@@ -307,7 +331,8 @@ int32_t CGvcpModule::enum_devices(std::vector<GEV_DEVICE_INFO>& list, uint32_t t
     const Clock::time_point start = Clock::now();
     uint8_t buffer[kReceiveBufferSize];
     for (;;) {
-        const int64_t elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        const int64_t elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
         int64_t remaining = total == 0 ? 0 : total - elapsed;
         if (remaining < 0)
             remaining = 0;
@@ -347,8 +372,9 @@ int32_t CGvcpModule::enum_devices(std::vector<GEV_DEVICE_INFO>& list, uint32_t t
             if (listed)
                 continue;
             if (list.size() >= GEV_MAX_DEVICE_NUM) {
-                LOG_WARN("Device list full ({} devices), ignoring device {}", list.size(),
-                         std::string(info.mac_addr_stz, strnlen(info.mac_addr_stz, sizeof info.mac_addr_stz)));
+                LOG_WARN(
+                    "Device list full ({} devices), ignoring device {}", list.size(),
+                    std::string(info.mac_addr_stz, strnlen(info.mac_addr_stz, sizeof info.mac_addr_stz)));
                 continue;
             }
             list.push_back(info);
@@ -384,20 +410,22 @@ int32_t CGvcpModule::force_ip(uint32_t mac_high, uint32_t mac_low, uint32_t ip, 
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const uint16_t req_id = next_request_id();
-    GvcpPacket packet = CGvcpImpl::create_forceip_cmd(mac_high, mac_low, ip, subnet_mask, default_gateway, req_id);
+    GvcpPacket packet =
+        CGvcpImpl::create_forceip_cmd(mac_high, mac_low, ip, subnet_mask, default_gateway, req_id);
     if (!packet)
         return GEV_ERR_UNEXPECTED;
     m_socket->enable_broadcast();
     const int sent = m_socket->send_to(packet.data(), packet.size(), "255.255.255.255", m_peer_port);
     if (sent <= 0) {
-        LOG_ERROR("forceip pkt send faild: msg{}, error({}), send {}", CGvcpImpl::gvcp_packet_to_string(packet),
-                  format_system_error(sock::last_error()), sent);
+        LOG_ERROR("forceip pkt send faild: msg{}, error({}), send {}",
+                  CGvcpImpl::gvcp_packet_to_string(packet), format_system_error(sock::last_error()), sent);
         return GEV_ERR_SOCKET;
     }
     const Clock::time_point start = Clock::now();
     uint8_t buffer[kReceiveBufferSize];
     for (;;) {
-        const int64_t elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        const int64_t elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
         const uint32_t timeout = gvcp_timeout_ms.load();
         const int64_t remaining = static_cast<int64_t>(timeout) - elapsed;
         if (timeout == 0 || remaining < 1) {
@@ -429,8 +457,8 @@ int32_t CGvcpModule::force_ip(uint32_t mac_high, uint32_t mac_low, uint32_t ip, 
         }
         if (header.packet_type & 0x80) {
             const int32_t result = gvcp_status_to_gev_error(header.status);
-            LOG_ERROR("ForceIPCmd answered with error status {} ({}), result {}", gvcp_error_name(header.status),
-                      header.status, result);
+            LOG_ERROR("ForceIPCmd answered with error status {} ({}), result {}",
+                      gvcp_error_name(header.status), header.status, result);
             return result;
         }
         if (header.packet_type != 0 || header.acknowledge != GVCP_FORCEIP_ACK) {
@@ -447,20 +475,22 @@ int32_t CGvcpModule::send_resend_pkt(uint64_t block_id, uint32_t first_packet_id
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const uint16_t req_id = request_id != 0 ? request_id : next_request_id();
-    GvcpPacket packet =
-        CGvcpImpl::create_packet_resend_cmd(block_id, first_packet_id, last_packet_id, extended_ids != 0, req_id);
+    GvcpPacket packet = CGvcpImpl::create_packet_resend_cmd(block_id, first_packet_id, last_packet_id,
+                                                            extended_ids != 0, req_id);
     if (!packet) {
         LOG_ERROR("Failed to create packet resend command");
         return GEV_ERR_UNEXPECTED;
     }
     const int sent = m_socket->send_to(packet.data(), packet.size(), m_peer_ip, m_peer_port);
     if (sent > 0) {
-        LOG_DEBUG("Sent packet resend command: frame_id={}, blocks=[{}-{}], extended={}, packet_id={}, size={} bytes",
+        LOG_DEBUG("Sent packet resend command: frame_id={}, blocks=[{}-{}], extended={}, packet_id={}, "
+                  "size={} bytes",
                   block_id, first_packet_id, last_packet_id, extended_ids, req_id, sent);
         return 0;
     }
-    LOG_ERROR("Failed to send packet resend command: frame_id={}, blocks=[{}-{}], extended={}, error: {}", block_id,
-              first_packet_id, last_packet_id, extended_ids, format_system_error(sock::last_error()));
+    LOG_ERROR("Failed to send packet resend command: frame_id={}, blocks=[{}-{}], extended={}, error: {}",
+              block_id, first_packet_id, last_packet_id, extended_ids,
+              format_system_error(sock::last_error()));
     return GEV_ERR_SOCKET;
 }
 

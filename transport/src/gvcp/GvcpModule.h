@@ -18,7 +18,8 @@
 // Translates the status code of a GVCP error acknowledgement into a GEV_ERROR.
 int32_t gvcp_status_to_gev_error(uint8_t status);
 
-class CGvcpModule {
+class CGvcpModule
+{
 public:
     // Discovery channel: bound to bind_ip, destination 255.255.255.255 when broadcast.
     CGvcpModule(const std::string& bind_ip, bool broadcast);
@@ -29,7 +30,8 @@ public:
     CGvcpModule& operator=(const CGvcpModule&) = delete;
 
     // Where an answer goes: a register value, or a block of memory.
-    struct Answer {
+    struct Answer
+    {
         uint32_t* value = nullptr;
         void* data = nullptr;
         uint32_t data_size = 0;

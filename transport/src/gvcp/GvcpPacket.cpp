@@ -3,7 +3,10 @@
 #include <cstring>
 #include <new>
 
-GvcpPacket::GvcpPacket(std::size_t size) : m_data(new (std::nothrow) uint8_t[size]()), m_size(m_data ? size : 0) {}
+GvcpPacket::GvcpPacket(std::size_t size)
+    : m_data(new (std::nothrow) uint8_t[size]()), m_size(m_data ? size : 0)
+{
+}
 
 uint16_t GvcpPacket::command() const
 {
@@ -49,7 +52,8 @@ GvcpPacket make_command(std::size_t size, uint8_t flags, uint16_t command, uint1
 
 GvcpPacket create_discovery_cmd(bool allow_broadcast_ack)
 {
-    const uint8_t flags = GVCP_CMD_FLAGS_ACK_REQUIRED | (allow_broadcast_ack ? GVCP_DISCOVERY_FLAGS_ALLOW_BROADCAST_ACK : 0);
+    const uint8_t flags =
+        GVCP_CMD_FLAGS_ACK_REQUIRED | (allow_broadcast_ack ? GVCP_DISCOVERY_FLAGS_ALLOW_BROADCAST_ACK : 0);
     return make_command(8, flags, GVCP_DISCOVERY_CMD, kDiscoveryReqId);
 }
 

@@ -10,9 +10,16 @@
 
 #include "EtherCamLink.h"
 
-enum class GvcpPacketType : uint8_t { Ack = 0x00, Cmd = 0x42, Error = 0x80, UnknownError = 0x8F };
+enum class GvcpPacketType : uint8_t
+{
+    Ack = 0x00,
+    Cmd = 0x42,
+    Error = 0x80,
+    UnknownError = 0x8F
+};
 
-enum GvcpCommand : uint16_t {
+enum GvcpCommand : uint16_t
+{
     GVCP_DISCOVERY_CMD = 0x0002,
     GVCP_DISCOVERY_ACK = 0x0003,
     GVCP_FORCEIP_CMD = 0x0004,
@@ -30,17 +37,28 @@ enum GvcpCommand : uint16_t {
     GVCP_PENDING_ACK = 0x0089,
 };
 
-enum GvcpCmdPacketFlags : uint8_t { GVCP_CMD_FLAGS_NONE = 0x00, GVCP_CMD_FLAGS_ACK_REQUIRED = 0x01,
-                                    GVCP_CMD_FLAGS_EXTENDED_IDS = 0x10 };
-enum GvcpEventPacketFlags : uint8_t { GVCP_EVENT_FLAGS_64BIT_ID = 0x10 };
-enum GvcpDiscoveryPacketFlags : uint8_t { GVCP_DISCOVERY_FLAGS_ALLOW_BROADCAST_ACK = 0x10 };
+enum GvcpCmdPacketFlags : uint8_t
+{
+    GVCP_CMD_FLAGS_NONE = 0x00,
+    GVCP_CMD_FLAGS_ACK_REQUIRED = 0x01,
+    GVCP_CMD_FLAGS_EXTENDED_IDS = 0x10
+};
+enum GvcpEventPacketFlags : uint8_t
+{
+    GVCP_EVENT_FLAGS_64BIT_ID = 0x10
+};
+enum GvcpDiscoveryPacketFlags : uint8_t
+{
+    GVCP_DISCOVERY_FLAGS_ALLOW_BROADCAST_ACK = 0x10
+};
 
 constexpr std::size_t kGvcpHeaderSize = 8;
 constexpr std::size_t kDiscoveryAckSize = 256;
 constexpr uint16_t kDiscoveryReqId = 0xFFFF;
 
 // One whole packet (header and payload) in one heap block. Moved, never copied.
-class GvcpPacket {
+class GvcpPacket
+{
 public:
     GvcpPacket() = default;
     explicit GvcpPacket(std::size_t size);
@@ -63,21 +81,31 @@ private:
 };
 
 // Big-endian field access with bounds handled by the callers.
-inline uint16_t read_be16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+inline uint16_t read_be16(const uint8_t* p)
+{
+    return static_cast<uint16_t>((p[0] << 8) | p[1]);
+}
 inline uint32_t read_be32(const uint8_t* p)
 {
     return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
            (static_cast<uint32_t>(p[2]) << 8) | p[3];
 }
-inline void write_be16(uint8_t* p, uint16_t v) { p[0] = static_cast<uint8_t>(v >> 8); p[1] = static_cast<uint8_t>(v); }
+inline void write_be16(uint8_t* p, uint16_t v)
+{
+    p[0] = static_cast<uint8_t>(v >> 8);
+    p[1] = static_cast<uint8_t>(v);
+}
 inline void write_be32(uint8_t* p, uint32_t v)
 {
-    p[0] = static_cast<uint8_t>(v >> 24); p[1] = static_cast<uint8_t>(v >> 16);
-    p[2] = static_cast<uint8_t>(v >> 8);  p[3] = static_cast<uint8_t>(v);
+    p[0] = static_cast<uint8_t>(v >> 24);
+    p[1] = static_cast<uint8_t>(v >> 16);
+    p[2] = static_cast<uint8_t>(v >> 8);
+    p[3] = static_cast<uint8_t>(v);
 }
 
 // Acknowledgement header fields of a received datagram (at least 8 bytes).
-struct GvcpAckHeader {
+struct GvcpAckHeader
+{
     uint8_t packet_type = 0;
     uint8_t status = 0;
     uint16_t acknowledge = 0;

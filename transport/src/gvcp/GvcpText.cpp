@@ -7,44 +7,83 @@
 const char* gvcp_packet_type_name(uint8_t type)
 {
     switch (type) {
-    case 0x00: return "ACK";
-    case 0x42: return "CMD";
-    case 0x80: return "ERROR";
-    case 0x8F: return "UNKNOWN ERROR";
-    default: return "Unknown";
+    case 0x00:
+        return "ACK";
+    case 0x42:
+        return "CMD";
+    case 0x80:
+        return "ERROR";
+    case 0x8F:
+        return "UNKNOWN ERROR";
+    default:
+        return "Unknown";
     }
 }
 
 const char* gvcp_command_name(uint16_t command)
 {
     switch (command) {
-    case 0x0002: return "DiscoveryCmd";
-    case 0x0003: return "DiscoveryAck";
-    case 0x0004: return "ForceIPCmd";
-    case 0x0005: return "ForceIPAck";
-    case 0x0040: return "PacketResendCmd";
-    case 0x0041: return "PacketResendAck";
-    case 0x0080: return "ReadRegisterCmd";
-    case 0x0081: return "ReadRegisterAck";
-    case 0x0082: return "WriteRegisterCmd";
-    case 0x0083: return "WriteRegisterAck";
-    case 0x0084: return "ReadMemoryCmd";
-    case 0x0085: return "ReadMemoryAck";
-    case 0x0086: return "WriteMemoryCm";
-    case 0x0087: return "WriteMemoryAc";
-    case 0x0089: return "PendingAck";
-    default: return "Unknown";
+    case 0x0002:
+        return "DiscoveryCmd";
+    case 0x0003:
+        return "DiscoveryAck";
+    case 0x0004:
+        return "ForceIPCmd";
+    case 0x0005:
+        return "ForceIPAck";
+    case 0x0040:
+        return "PacketResendCmd";
+    case 0x0041:
+        return "PacketResendAck";
+    case 0x0080:
+        return "ReadRegisterCmd";
+    case 0x0081:
+        return "ReadRegisterAck";
+    case 0x0082:
+        return "WriteRegisterCmd";
+    case 0x0083:
+        return "WriteRegisterAck";
+    case 0x0084:
+        return "ReadMemoryCmd";
+    case 0x0085:
+        return "ReadMemoryAck";
+    case 0x0086:
+        return "WriteMemoryCm";
+    case 0x0087:
+        return "WriteMemoryAc";
+    case 0x0089:
+        return "PendingAck";
+    default:
+        return "Unknown";
     }
 }
 
 const char* gvcp_error_name(uint8_t status)
 {
-    static const char* const kNames[] = {
-        "None", "NotImplemented", "InvalidParameter", "InvalidAccess", "WriteProtect", "BadAlignment",
-        "AccessDenied", "Busy", "LocalProblem", "MessageMismatch", "InvalidProtocol", "NoMessage",
-        "PacketUnavailable", "DataOverrun", "InvalidHeader", "WrongConfig", "PacketNotYetAvailable",
-        "PacketAndPreviousRemovedFromMemory", "PacketRemovedFromMemory", "NoReferenceTime",
-        "PacketTemporarilyUnavailable", "Overflow", "ActionLate", "LeaderTrailerOverflow"};
+    static const char* const kNames[] = {"None",
+                                         "NotImplemented",
+                                         "InvalidParameter",
+                                         "InvalidAccess",
+                                         "WriteProtect",
+                                         "BadAlignment",
+                                         "AccessDenied",
+                                         "Busy",
+                                         "LocalProblem",
+                                         "MessageMismatch",
+                                         "InvalidProtocol",
+                                         "NoMessage",
+                                         "PacketUnavailable",
+                                         "DataOverrun",
+                                         "InvalidHeader",
+                                         "WrongConfig",
+                                         "PacketNotYetAvailable",
+                                         "PacketAndPreviousRemovedFromMemory",
+                                         "PacketRemovedFromMemory",
+                                         "NoReferenceTime",
+                                         "PacketTemporarilyUnavailable",
+                                         "Overflow",
+                                         "ActionLate",
+                                         "LeaderTrailerOverflow"};
     if (status < sizeof(kNames) / sizeof(kNames[0]))
         return kNames[status];
     return status == 255 ? "Generic" : "Unknown";
@@ -159,7 +198,8 @@ std::string gvcp_packet_to_string(const uint8_t* packet, std::size_t count)
         text += "\nname      =" + field_text(packet, count, 240, 16);
         text += "\nmodule      =" + field_text(packet, count, 112, 32);
         if (count >= 48)
-            text += fmt::format("\naddress      ={}.{}.{}.{}", packet[44], packet[45], packet[46], packet[47]);
+            text +=
+                fmt::format("\naddress      ={}.{}.{}.{}", packet[44], packet[45], packet[46], packet[47]);
         break;
     case GVCP_READREG_CMD:
         text += "\naddress      =" + word_text(word_at(packet, count, 8));

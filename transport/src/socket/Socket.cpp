@@ -217,7 +217,8 @@ bool parse_from_ip_port(const std::string& text, sockaddr_storage& record)
     errno = 0;
     const int rc = ::inet_pton(family, host.c_str(), dst);
     if (rc == 0) {
-        LOG_INFO("parse_from_ip_port inet_pton (AF_INET {}, ...)  rc=0. {} is not a valid IP address. Maybe it is a "
+        LOG_INFO("parse_from_ip_port inet_pton (AF_INET {}, ...)  rc=0. {} is not a valid IP address. Maybe "
+                 "it is a "
                  "hostname.",
                  host, host);
         return false;
@@ -356,14 +357,15 @@ int CSocketModule::send_to(const void* data, std::size_t length, const std::stri
     return static_cast<int>(sent);
 }
 
-int CSocketModule::recv_from(void* buffer, std::size_t capacity, std::string* sender_ip, uint16_t* sender_port)
+int CSocketModule::recv_from(void* buffer, std::size_t capacity, std::string* sender_ip,
+                             uint16_t* sender_port)
 {
     sockaddr_storage from{};
     socklen_t from_len = sizeof from;
     // MSG_TRUNC makes the call report the datagram's real length, so that a
     // datagram longer than the buffer is detected instead of cut silently.
-    const ssize_t got = ::recvfrom(m_sockfd, buffer, capacity, MSG_TRUNC, reinterpret_cast<sockaddr*>(&from),
-                                   &from_len);
+    const ssize_t got =
+        ::recvfrom(m_sockfd, buffer, capacity, MSG_TRUNC, reinterpret_cast<sockaddr*>(&from), &from_len);
     if (got < 0) {
         const int error = last_error();
         if (!is_would_block(error))
@@ -414,8 +416,8 @@ namespace WindowsFirewall {
 
 bool TryAddFirewallRule(uint16_t port, const std::string& rule_name)
 {
-    LOG_DEBUG("Firewall rule '{}' for UDP port {} not added: no firewall rule store on this platform", rule_name,
-              port);
+    LOG_DEBUG("Firewall rule '{}' for UDP port {} not added: no firewall rule store on this platform",
+              rule_name, port);
     return false;
 }
 

@@ -38,9 +38,10 @@ int last_error();
 bool is_would_block(int error);
 
 // Owns one UDP socket; closes it on destruction. Used by one owner at a time.
-class CSocketModule {
+class CSocketModule
+{
 public:
-    CSocketModule();                                // unbound non-blocking socket
+    CSocketModule();                                    // unbound non-blocking socket
     explicit CSocketModule(const std::string& bind_ip); // bound to bind_ip, port 0
     ~CSocketModule();
     CSocketModule(const CSocketModule&) = delete;
@@ -53,7 +54,8 @@ public:
     uint16_t get_local_port() const;
     void enable_broadcast();
     // Sends to dest_host:port (port 3956 unless given). Bytes sent, or -1.
-    int send_to(const void* data, std::size_t length, const std::string& dest_host, uint16_t port = kGvcpPort);
+    int send_to(const void* data, std::size_t length, const std::string& dest_host,
+                uint16_t port = kGvcpPort);
     // Receives one datagram: bytes, 0 for an empty one, -1 on failure or when
     // nothing waits. A datagram longer than capacity is an error (and lost).
     int recv_from(void* buffer, std::size_t capacity, std::string* sender_ip = nullptr,

@@ -89,7 +89,9 @@ void reset_in_child()
 
 bool has_default_action(int signo)
 {
-    struct sigaction current {};
+    struct sigaction current
+    {
+    };
     return ::sigaction(signo, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
            current.sa_handler == SIG_DFL;
 }
@@ -116,7 +118,9 @@ ConsoleHandlerState install_console_event_handler(ConsoleEventHandler handler)
     g_watcher = new std::thread(watch, g_pipe[0]);
     g_took_hup = take_hup;
     g_took_term = take_term;
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_handler = on_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

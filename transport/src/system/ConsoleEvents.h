@@ -12,7 +12,12 @@ namespace ecl {
 // Event numbers handed to the handler: 2 close (SIGHUP), 6 shut-down (SIGTERM).
 using ConsoleEventHandler = bool (*)(uint32_t event_type);
 
-enum class ConsoleHandlerState { Installed, AlreadyInstalled, Refused };
+enum class ConsoleHandlerState
+{
+    Installed,
+    AlreadyInstalled,
+    Refused
+};
 
 // Installs the signal handlers and starts the watcher thread; Refused, with
 // nothing installed, when the host already handles or ignores both signals.

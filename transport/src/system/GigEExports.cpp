@@ -193,7 +193,8 @@ int32_t gige_get_genicam_xml_url(GEV_HANDLE handle, char* url_buffer, uint32_t b
     return GigEVisionImpl::instance().unsupported_device_operation("get_genicam_xml_url", handle);
 }
 
-int32_t gige_get_payload_size(GEV_HANDLE handle, uint64_t* payload_size, uint32_t* alignment, uint64_t* rdma_size)
+int32_t gige_get_payload_size(GEV_HANDLE handle, uint64_t* payload_size, uint32_t* alignment,
+                              uint64_t* rdma_size)
 {
     (void)payload_size;
     (void)alignment;

@@ -139,13 +139,15 @@ int32_t GigEVisionImpl::enum_interface_time_out(GEV_INTERFACE_LIST* interface_li
     return ret;
 }
 
-int32_t GigEVisionImpl::force_ip(const uint32_t* mac, uint32_t ip, uint32_t subnet_mask, uint32_t default_gateway)
+int32_t GigEVisionImpl::force_ip(const uint32_t* mac, uint32_t ip, uint32_t subnet_mask,
+                                 uint32_t default_gateway)
 {
     if (!mac)
         return GEV_ERR_INVALID_ARGUMENT;
-    LOG_DEBUG("GigEVisionImpl::force_ip enter, param : mac_high=0x{:08x}, mac_low=0x{:08x}, ip={}, subnet_mask={}, "
-              "default_gateway={}",
-              mac[0], mac[1], ip, subnet_mask, default_gateway);
+    LOG_DEBUG(
+        "GigEVisionImpl::force_ip enter, param : mac_high=0x{:08x}, mac_low=0x{:08x}, ip={}, subnet_mask={}, "
+        "default_gateway={}",
+        mac[0], mac[1], ip, subnet_mask, default_gateway);
     int32_t ret = 0;
     try {
         std::lock_guard<std::mutex> lock(m_enum_mutex);
@@ -175,7 +177,8 @@ int32_t GigEVisionImpl::is_device_accessible(const GEV_DEVICE_INFO* device_info,
         try {
             std::lock_guard<std::mutex> lock(m_enum_mutex);
             const std::string mac = field_text(device_info->mac_addr_stz, sizeof device_info->mac_addr_stz);
-            const std::string serial = field_text(device_info->serial_number, sizeof device_info->serial_number);
+            const std::string serial =
+                field_text(device_info->serial_number, sizeof device_info->serial_number);
             std::string ip;
             bool found = false;
             for (const GEV_DEVICE_INFO& info : m_enum_list) {

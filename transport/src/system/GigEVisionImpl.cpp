@@ -27,8 +27,7 @@ std::atomic<bool> g_atexit_registered{false};
 std::atomic<bool> g_cleanup_done{false};
 
 // Runs f; a raised GEV_ERROR becomes its value, anything else -10001.
-template <typename F>
-int32_t guarded(F&& f)
+template <typename F> int32_t guarded(F&& f)
 {
     try {
         return f();
@@ -368,7 +367,8 @@ bool GigEVisionImpl::console_ctrl_handler(uint32_t event_type)
     if (event_type != 2 && event_type != 5 && event_type != 6)
         return false;
     LOG_INFO("Console control event received (type: {}), starting emergency cleanup", event_type);
-    struct Completion {
+    struct Completion
+    {
         std::mutex mutex;
         std::condition_variable cv;
         bool done = false;

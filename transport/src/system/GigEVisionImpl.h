@@ -21,7 +21,8 @@ class CGvcpModule;
 // socket/2 -> 2, anything else 0.
 uint32_t parse_transport_type(const std::string& text);
 
-class GigEVisionImpl {
+class GigEVisionImpl
+{
 public:
     static GigEVisionImpl& instance();
 

@@ -69,8 +69,8 @@ int32_t enumerate_network_interfaces(std::vector<GEV_INTERFACE_INFO>& list, uint
         const auto mac = macs.find(it->ifa_name);
         if (mac != macs.end() && mac->second.size() == 6) {
             const std::vector<uint8_t>& m = mac->second;
-            std::snprintf(info.mac_addr_stz, sizeof info.mac_addr_stz, "%02X:%02X:%02X:%02X:%02X:%02X", m[0], m[1],
-                          m[2], m[3], m[4], m[5]);
+            std::snprintf(info.mac_addr_stz, sizeof info.mac_addr_stz, "%02X:%02X:%02X:%02X:%02X:%02X", m[0],
+                          m[1], m[2], m[3], m[4], m[5]);
             info.mac_high = (static_cast<uint32_t>(m[0]) << 8) | m[1];
             info.mac_low = (static_cast<uint32_t>(m[2]) << 24) | (static_cast<uint32_t>(m[3]) << 16) |
                            (static_cast<uint32_t>(m[4]) << 8) | m[5];

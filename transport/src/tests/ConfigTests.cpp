@@ -9,7 +9,8 @@
 
 namespace {
 
-struct LookupCase {
+struct LookupCase
+{
     const char* name;
     const char* file;
     const char* section;
@@ -37,7 +38,9 @@ const LookupCase kLookups[] = {
     {"other_section_does_not_leak", "[B]\nk=1\n", "A", "k", "<default>"},
 };
 
-class ConfigLookup : public ::testing::TestWithParam<LookupCase> {};
+class ConfigLookup : public ::testing::TestWithParam<LookupCase>
+{
+};
 
 TEST_P(ConfigLookup, GivesTheExpectedValue)
 {
@@ -85,7 +88,8 @@ TEST(ConfigManagerFile, DefaultPathFollowsTheEnvironmentOrTheWorkingDirectory)
     ::unsetenv("GENTL_CONFIG_PATH");
 }
 
-struct LogSettingsCase {
+struct LogSettingsCase
+{
     const char* name;
     const char* file;
     uint64_t max_files;
@@ -106,7 +110,9 @@ const LogSettingsCase kLogSettings[] = {
     {"overflow", "[Logging]\nMaxFiles=99999999999999999999999\n", 10, 100ULL << 20, true, false},
 };
 
-class LogSettingsTable : public ::testing::TestWithParam<LogSettingsCase> {};
+class LogSettingsTable : public ::testing::TestWithParam<LogSettingsCase>
+{
+};
 
 TEST_P(LogSettingsTable, ValidatesSizeAndCount)
 {

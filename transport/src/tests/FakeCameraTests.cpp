@@ -7,8 +7,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 #include "EtherCamLink.h"
 #include "TestSupport.h"
@@ -71,9 +71,9 @@ TEST(FakeCamera, DiscoveryFindsItAndRegistersMatchArvTool)
         auto* list = new GEV_DEVICE_LIST;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(gige_enum_device_time_out(list, 5000), 0);
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::steady_clock::now() - start)
-                                 .count();
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count();
         EXPECT_LT(elapsed, 1500); // never longer than about one second
         EXPECT_EQ(list->device_num, 1u);
         if (list->device_num == 0)
@@ -91,15 +91,17 @@ TEST(FakeCamera, DiscoveryFindsItAndRegistersMatchArvTool)
         EXPECT_EQ(gige_set_enum_bind_ip("0.0.0.0"), 0);
         GEV_HANDLE handle = 0;
         EXPECT_EQ(gige_create_handle(&handle, &info), 0);
-        EXPECT_NE(ecltest::read_file("logs/gigevision.log")
-                      .find("Using saved bind IP '127.0.0.1' for device MAC: " + std::string(info.mac_addr_stz)),
-                  std::string::npos);
+        EXPECT_NE(
+            ecltest::read_file("logs/gigevision.log")
+                .find("Using saved bind IP '127.0.0.1' for device MAC: " + std::string(info.mac_addr_stz)),
+            std::string::npos);
         // arv-tool takes control privilege itself while it runs, so the
         // privilege register is compared on its own below.
         for (uint32_t address : {0x0000u, 0x0900u, 0x0904u}) {
             uint32_t value = 0xFFFFFFFF;
             EXPECT_EQ(gige_read_register(handle, address, &value), 0) << address;
-            EXPECT_EQ(static_cast<int64_t>(value), arv_tool_read(address)) << "register 0x" << std::hex << address;
+            EXPECT_EQ(static_cast<int64_t>(value), arv_tool_read(address))
+                << "register 0x" << std::hex << address;
         }
         char manufacturer[33] = {};
         EXPECT_EQ(gige_read_memory(handle, manufacturer, 0x0048, 32), 0);
@@ -140,9 +142,9 @@ TEST(FakeCamera, EnumerationWithoutCamerasTimesOutAndWritesZero)
         EXPECT_EQ(list->device_num, 0u);
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(gige_enum_device(list), GEV_ERR_TIMEOUT);
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::steady_clock::now() - start)
-                                 .count();
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count();
         EXPECT_GE(elapsed, 900);
         EXPECT_LT(elapsed, 1500);
         // FORCEIP that nobody answers is a time-out, not a success.

@@ -27,7 +27,8 @@ GEV_DEVICE_INFO sample_device(const char* mac, const char* ip)
     return info;
 }
 
-struct FlatInterface : ::testing::Test {
+struct FlatInterface : ::testing::Test
+{
     ecltest::ScopedWorkDir dir;
 };
 
@@ -201,7 +202,8 @@ TEST_F(FlatInterface, ShutdownSignalRunsTheEmergencyCleanupAndStillEndsTheProces
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
     const std::string log = ecltest::read_file("logs/gigevision.log");
-    EXPECT_NE(log.find("Console control event received (type: 6), starting emergency cleanup"), std::string::npos);
+    EXPECT_NE(log.find("Console control event received (type: 6), starting emergency cleanup"),
+              std::string::npos);
 }
 
 TEST(TransportType, ParsedFromConfigurationText)

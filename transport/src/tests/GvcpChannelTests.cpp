@@ -32,7 +32,8 @@ int64_t ms_since(Clock::time_point start)
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-struct Channel {
+struct Channel
+{
     explicit Channel(const ScriptedResponder& responder, uint32_t timeout_ms = 200) : gvcp("127.0.0.1")
     {
         gvcp.set_peer_port(responder.port());
@@ -103,7 +104,8 @@ TEST(GvcpChannel, PendingAcknowledgementsCannotExtendAnExchangeForever)
 TEST(GvcpChannel, StaleAnswerWithAnotherIdIsDiscardedAndTheRightOneTaken)
 {
     ScriptedResponder responder([](const ScriptedResponder::Request& r, ScriptedResponder& self) {
-        self.reply(r, make_ack(0, GVCP_READREG_ACK, static_cast<uint16_t>(req_id_of(r) - 1), be32(0x11111111)));
+        self.reply(r,
+                   make_ack(0, GVCP_READREG_ACK, static_cast<uint16_t>(req_id_of(r) - 1), be32(0x11111111)));
         self.reply(r, make_ack(0, GVCP_READREG_ACK, req_id_of(r), be32(0x22222222)));
     });
     Channel channel(responder);

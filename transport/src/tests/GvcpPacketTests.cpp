@@ -29,15 +29,18 @@ std::vector<uint8_t> hex(const std::string& text)
     return out;
 }
 
-struct BuilderCase {
+struct BuilderCase
+{
     const char* name;
     GvcpPacket (*build)();
     const char* expected;
 };
 
 const BuilderCase kBuilders[] = {
-    {"discovery with broadcast ack", [] { return CGvcpImpl::create_discovery_cmd(true); }, "42 11 00 02 00 00 FF FF"},
-    {"discovery unicast ack", [] { return CGvcpImpl::create_discovery_cmd(false); }, "42 01 00 02 00 00 FF FF"},
+    {"discovery with broadcast ack", [] { return CGvcpImpl::create_discovery_cmd(true); },
+     "42 11 00 02 00 00 FF FF"},
+    {"discovery unicast ack", [] { return CGvcpImpl::create_discovery_cmd(false); },
+     "42 01 00 02 00 00 FF FF"},
     {"readreg", [] { return CGvcpImpl::create_readreg_cmd(0x00000A00, 0x1234); },
      "42 01 00 80 00 04 12 34 00 00 0A 00"},
     {"writereg", [] { return CGvcpImpl::create_writereg_cmd(0x0000A094, 0xDEADBEEF, 2); },
@@ -53,18 +56,26 @@ const BuilderCase kBuilders[] = {
      },
      "42 01 00 86 00 0C 00 03 00 00 01 00 01 02 03 04 05 00 00 00"},
     {"packet resend, standard ids masked to 24 bits",
-     [] { return CGvcpImpl::create_packet_resend_cmd(0x1122334455667788ULL, 0xAB000010, 0xCD000020, false, 9); },
+     [] {
+         return CGvcpImpl::create_packet_resend_cmd(0x1122334455667788ULL, 0xAB000010, 0xCD000020, false, 9);
+     },
      "42 00 00 40 00 0C 00 09 55 66 77 88 00 00 00 10 00 00 00 20"},
     {"packet resend, extended ids",
-     [] { return CGvcpImpl::create_packet_resend_cmd(0x1122334455667788ULL, 0xAB000010, 0xCD000020, true, 9); },
+     [] {
+         return CGvcpImpl::create_packet_resend_cmd(0x1122334455667788ULL, 0xAB000010, 0xCD000020, true, 9);
+     },
      "42 10 00 40 00 14 00 09 00 00 00 00 AB 00 00 10 CD 00 00 20 11 22 33 44 55 66 77 88"},
     {"forceip",
-     [] { return CGvcpImpl::create_forceip_cmd(0x0000A4BF, 0x01C2007E, 0xC0A80164, 0xFFFFFF00, 0xC0A80101, 5); },
+     [] {
+         return CGvcpImpl::create_forceip_cmd(0x0000A4BF, 0x01C2007E, 0xC0A80164, 0xFFFFFF00, 0xC0A80101, 5);
+     },
      "42 01 00 04 00 38 00 05 00 00 A4 BF 01 C2 00 7E 00 00 00 00 00 00 00 00 00 00 00 00 C0 A8 01 64"
      " 00 00 00 00 00 00 00 00 00 00 00 00 FF FF FF 00 00 00 00 00 00 00 00 00 00 00 00 00 C0 A8 01 01"},
 };
 
-class GvcpBuilder : public ::testing::TestWithParam<BuilderCase> {};
+class GvcpBuilder : public ::testing::TestWithParam<BuilderCase>
+{
+};
 
 TEST_P(GvcpBuilder, BuildsExactBytes)
 {
@@ -73,14 +84,13 @@ TEST_P(GvcpBuilder, BuildsExactBytes)
     EXPECT_EQ(bytes_of(packet), hex(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCommands, GvcpBuilder, ::testing::ValuesIn(kBuilders),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(AllCommands, GvcpBuilder, ::testing::ValuesIn(kBuilders), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+});
 
 std::vector<uint8_t> discovery_ack(const uint8_t mac[6], const char* serial)
 {
@@ -191,8 +201,9 @@ TEST(GvcpNames, TablesNameKnownValuesAndUnknownOnes)
 
 TEST(GvcpText, DiscoveryFlagsGiveFourLines)
 {
-    EXPECT_EQ(CGvcpImpl::gvcp_packet_flags_to_string_new(0x0002, 0x11),
-              "\t0:\tAck Required \n\t4:\tExtended ids \n\t0:\tAllow broadcast ack \n\t4:\tAllow broadcast ack \n");
+    EXPECT_EQ(
+        CGvcpImpl::gvcp_packet_flags_to_string_new(0x0002, 0x11),
+        "\t0:\tAck Required \n\t4:\tExtended ids \n\t0:\tAllow broadcast ack \n\t4:\tAllow broadcast ack \n");
     EXPECT_EQ(CGvcpImpl::gvcp_packet_flags_to_string_new(0x0080, 0x00), "None");
 }
 
@@ -203,8 +214,10 @@ TEST(GvcpText, HexDumpOf20BytesHasTwoRows)
         data[i] = static_cast<uint8_t>('A' + i);
     std::string text;
     CGvcpImpl::hex_dump(text, data.data(), data.size());
-    const std::string row1 = "\n00000000 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50    A B C D E F G H I J K L M N O P\n";
-    const std::string row2 = "\n00000010 51 52 53 54" + std::string(12 * 3, ' ') + "    Q R S T" + std::string(12 * 2, ' ');
+    const std::string row1 =
+        "\n00000000 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50    A B C D E F G H I J K L M N O P\n";
+    const std::string row2 =
+        "\n00000010 51 52 53 54" + std::string(12 * 3, ' ') + "    Q R S T" + std::string(12 * 2, ' ');
     EXPECT_EQ(text, row1 + row2);
 }
 

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cctype>
+#include <csignal>
 
 #include "TestSupport.h"
 #include "utility/ConfigManager.h"
@@ -41,7 +41,8 @@ void log_from_a_method_for_the_test()
     LOG_INFO("value {} and {:x}", 42, 255);
 }
 
-struct LoggerFixture : ::testing::Test {
+struct LoggerFixture : ::testing::Test
+{
     void TearDown() override { shutdown_logger(); }
     ecltest::ScopedWorkDir dir;
 };
@@ -140,8 +141,9 @@ TEST_F(LoggerFixture, StartUpWarnsAboutMissingConfigurationAndInvalidItems)
         EXPECT_FALSE(ConfigManager::Instance().LoadDefault());
         shutdown_logger();
         const std::string text = ecltest::read_file("logs/gigevision.log");
-        EXPECT_NE(text.find("Default configuration file not found at " + dir.path() + "/config/gigevision.conf"),
-                  std::string::npos);
+        EXPECT_NE(
+            text.find("Default configuration file not found at " + dir.path() + "/config/gigevision.conf"),
+            std::string::npos);
         EXPECT_NE(text.find("load log config failed, use default log settings"), std::string::npos);
     }
 
@@ -151,7 +153,8 @@ TEST_F(LoggerFixture, StartUpWarnsAboutMissingConfigurationAndInvalidItems)
     shutdown_logger();
     const std::string text = ecltest::read_file("logs/gigevision.log");
     EXPECT_NE(text.find("log config item MaxFiles=0 is invalid, use default value 10"), std::string::npos);
-    EXPECT_NE(text.find("log config item MaxSizeMB=x is invalid, use default value 100 MB"), std::string::npos);
+    EXPECT_NE(text.find("log config item MaxSizeMB=x is invalid, use default value 100 MB"),
+              std::string::npos);
     EXPECT_NE(text.find("log level verbose is invalid, keep default level"), std::string::npos);
 }
 
@@ -175,7 +178,9 @@ TEST(CrashDump, FatalSignalWritesADumpAndChainsToThePreviousHandler)
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        struct sigaction previous {};
+        struct sigaction previous
+        {
+        };
         previous.sa_handler = [](int) { ::_exit(42); };
         sigemptyset(&previous.sa_mask);
         ::sigaction(SIGFPE, &previous, nullptr);

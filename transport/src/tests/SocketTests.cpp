@@ -11,7 +11,8 @@
 
 namespace {
 
-struct SplitCase {
+struct SplitCase
+{
     const char* text;
     bool ok;
     const char* host;

@@ -64,8 +64,8 @@ bool file_exists(const std::string& path)
 
 std::vector<uint8_t> be32(uint32_t value)
 {
-    return {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
-            static_cast<uint8_t>(value)};
+    return {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+            static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
 }
 
 std::vector<uint8_t> make_ack(uint16_t status, uint16_t acknowledge, uint16_t ack_id,
@@ -119,7 +119,8 @@ ScriptedResponder::~ScriptedResponder()
 
 void ScriptedResponder::reply(const Request& to, const std::vector<uint8_t>& bytes)
 {
-    ::sendto(m_socket, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to.from), sizeof to.from);
+    ::sendto(m_socket, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to.from),
+             sizeof to.from);
 }
 
 void ScriptedResponder::reply_from_other(const Request& to, const std::vector<uint8_t>& bytes)

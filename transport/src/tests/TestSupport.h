@@ -16,7 +16,8 @@ namespace ecltest {
 
 // Creates a fresh temporary directory and makes it the working directory
 // for the lifetime of the object (the library writes logs/ and config/ there).
-class ScopedWorkDir {
+class ScopedWorkDir
+{
 public:
     ScopedWorkDir();
     ~ScopedWorkDir();
@@ -39,9 +40,11 @@ std::vector<uint8_t> be32(uint32_t value);
 // A UDP peer on 127.0.0.1 that hands every datagram to a script. The script
 // runs on the responder's thread and answers through reply() (from the
 // responder's own port) or reply_from_other() (from a second, foreign port).
-class ScriptedResponder {
+class ScriptedResponder
+{
 public:
-    struct Request {
+    struct Request
+    {
         std::vector<uint8_t> bytes;
         sockaddr_in from{};
         int index = 0; // 0 for the first datagram received
@@ -87,7 +90,8 @@ std::string run_command(const std::string& command);
 bool program_available(const std::string& name);
 
 // A child process started with fork/exec; stopped and reaped on destruction.
-class ChildProcess {
+class ChildProcess
+{
 public:
     ChildProcess(const std::vector<std::string>& argv);
     ~ChildProcess();

@@ -5,20 +5,34 @@
 
 #include <unistd.h>
 
+#include <arpa/inet.h>
+
+#include <cctype>
+#include <cstring>
 #include <sstream>
 
 #include "TestSupport.h"
+#include "gvcp/GvcpModule.h"
 #include "gvcp/GvcpPacket.h"
 #include "socket/Socket.h"
 
 namespace {
 
-const char* const kFields[] = {"gvcp.cmd.command", "gvcp.cmd.flags", "gvcp.cmd.req_id", "gvcp.cmd.payloadlength",
-                               "gvcp.cmd.flag.allowbroadcastacq", "gvcp.cmd.readreg.bootstrapregister",
-                               "gvcp.cmd.writereg.bootstrapregister", "gvcp.cmd.readmem.bootstrapregister",
-                               "gvcp.cmd.readmem.count", "gvcp.cmd.forceip.macaddress", "gvcp.cmd.forceip.ip",
-                               "gvcp.cmd.forceip.subnetmask", "gvcp.cmd.forceip.defaultgateway",
-                               "gvcp.cmd.resend.blockid", "gvcp.cmd.resend.firstpacketid",
+const char* const kFields[] = {"gvcp.cmd.command",
+                               "gvcp.cmd.flags",
+                               "gvcp.cmd.req_id",
+                               "gvcp.cmd.payloadlength",
+                               "gvcp.cmd.flag.allowbroadcastacq",
+                               "gvcp.cmd.readreg.bootstrapregister",
+                               "gvcp.cmd.writereg.bootstrapregister",
+                               "gvcp.cmd.readmem.bootstrapregister",
+                               "gvcp.cmd.readmem.count",
+                               "gvcp.cmd.forceip.macaddress",
+                               "gvcp.cmd.forceip.ip",
+                               "gvcp.cmd.forceip.subnetmask",
+                               "gvcp.cmd.forceip.defaultgateway",
+                               "gvcp.cmd.resend.blockid",
+                               "gvcp.cmd.resend.firstpacketid",
                                "gvcp.cmd.resend.lastpacketid"};
 
 // One decoded line per packet, in the order sent (fields joined by '|').
@@ -39,7 +53,8 @@ TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
     const std::string capture = dir.path() + "/gvcp.pcapng";
     const int rc = ecltest::run_in_private_netns([&]() -> int {
         ecltest::ChildProcess tshark({"tshark", "-i", "lo", "-f", "udp port 3956", "-w", capture, "-q"});
-        for (int i = 0; i < 100 && !(ecltest::file_exists(capture) && !ecltest::read_file(capture).empty()); ++i)
+        for (int i = 0; i < 100 && !(ecltest::file_exists(capture) && !ecltest::read_file(capture).empty());
+             ++i)
             ::usleep(50000);
         ::usleep(300000); // the capture filter is in place once the file header exists
         std::vector<GvcpPacket> packets;
@@ -47,8 +62,8 @@ TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
         packets.push_back(CGvcpImpl::create_readreg_cmd(0x0A00, 2));
         packets.push_back(CGvcpImpl::create_writereg_cmd(0x0A00, 2, 3));
         packets.push_back(CGvcpImpl::create_readmem_cmd(0x0200, 5, 4));
-        packets.push_back(CGvcpImpl::create_forceip_cmd(0x0000A4BF, 0x01C2007E, 0xC0A80164, 0xFFFFFF00,
-                                                        0xC0A80101, 5));
+        packets.push_back(
+            CGvcpImpl::create_forceip_cmd(0x0000A4BF, 0x01C2007E, 0xC0A80164, 0xFFFFFF00, 0xC0A80101, 5));
         packets.push_back(CGvcpImpl::create_packet_resend_cmd(0x1122334455667788ULL, 0x10, 0x20, false, 9));
         sock::CSocketModule sender;
         for (const auto& p : packets) {
@@ -73,6 +88,66 @@ TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
     ASSERT_EQ(lines.size(), std::size(kExpected));
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i], kExpected[i]) << "packet " << i;
+}
+
+std::string text_of(const char* field, std::size_t size)
+{
+    return std::string(field, strnlen(field, size));
+}
+
+TEST(TsharkDecode, DiscoveryAnswerOfARealPeerIsParsedLikeTheDissectorReadsIt)
+{
+    if (!ecltest::program_available("tshark") || !ecltest::program_available("arv-fake-gv-camera-0.8"))
+        GTEST_SKIP() << "tshark or the Aravis fake camera is not installed";
+    ecltest::ScopedWorkDir dir;
+    const std::string capture = dir.path() + "/discovery.pcapng";
+    const std::string parsed = dir.path() + "/parsed.txt";
+    const int rc = ecltest::run_in_private_netns([&]() -> int {
+        ecltest::ChildProcess camera({"arv-fake-gv-camera-0.8", "-i", "lo"});
+        ecltest::ChildProcess tshark({"tshark", "-i", "lo", "-f", "udp port 3956", "-w", capture, "-q"});
+        for (int i = 0; i < 100 && !(ecltest::file_exists(capture) && !ecltest::read_file(capture).empty());
+             ++i)
+            ::usleep(50000);
+        ::usleep(300000);
+        CGvcpModule discovery("0.0.0.0", true);
+        std::vector<GEV_DEVICE_INFO> list;
+        for (int attempt = 0; attempt < 5 && list.empty(); ++attempt)
+            discovery.enum_devices(list, 300); // the camera may still be starting
+        if (list.empty())
+            return 1;
+        const GEV_DEVICE_INFO& info = list.front();
+        char mask[INET_ADDRSTRLEN] = {};
+        in_addr mask_addr{};
+        mask_addr.s_addr = info.current_subnet_mask; // kept in network order
+        ::inet_ntop(AF_INET, &mask_addr, mask, sizeof mask);
+        ecltest::write_file(parsed, text_of(info.manufacture_name, 32) + "|" + text_of(info.model_name, 32) +
+                                        "|" + text_of(info.device_version, 32) + "|" +
+                                        text_of(info.user_defined_name, 16) + "|" +
+                                        text_of(info.ip_addr_stz, 40) + "|" + mask + "|" +
+                                        text_of(info.mac_addr_stz, 32) + "\n");
+        ::usleep(300000);
+        return 0;
+    });
+    if (rc == ecltest::kNetnsUnavailable)
+        GTEST_SKIP() << "cannot create a private network namespace (needs root)";
+    ASSERT_EQ(rc, 0) << "no discovery answer from the fake camera";
+    const std::string decoded = ecltest::run_command(
+        "tshark -r '" + capture +
+        "' -Y gvcp.ack -T fields -E separator='|' -e gvcp.bootstrap.manufacturername -e "
+        "gvcp.bootstrap.modelname "
+        "-e gvcp.bootstrap.deviceversion -e gvcp.bootstrap.userdefinedname -e gvcp.bootstrap.currentip "
+        "-e gvcp.bootstrap.currentsubnetmask -e gvcp.cmd.discovery.devicemacaddress 2>/dev/null");
+    const std::string ours = ecltest::read_file(parsed);
+    ASSERT_FALSE(ours.empty());
+    // Every answer in the capture is the same camera; the first decides. The
+    // dissector writes MAC digits in lower case, the device record in upper.
+    auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    EXPECT_EQ(lower(decoded.substr(0, decoded.find('\n') + 1)), lower(ours));
+    EXPECT_EQ(ours.rfind("Aravis|", 0), 0u);
 }
 
 } // namespace

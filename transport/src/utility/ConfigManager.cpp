@@ -74,7 +74,9 @@ std::string ConfigManager::DefaultPath()
 bool ConfigManager::LoadDefault()
 {
     const std::string path = DefaultPath();
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(path.c_str(), &st) != 0) {
         LOG_WARN("Default configuration file not found at {}", path);
         return false;
@@ -118,7 +120,9 @@ ConfigManager::Table ConfigManager::Parse(const std::string& text)
 
 bool ConfigManager::LoadFromFile(const std::string& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     std::ifstream file;
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         file.open(path, std::ios::in | std::ios::binary);

@@ -14,7 +14,8 @@ std::string strip_comment(const std::string& line);
 // Removes leading and trailing space, tab, LF, VT, FF and CR.
 std::string trim_blanks(const std::string& text);
 
-class ConfigManager {
+class ConfigManager
+{
 public:
     using Table = std::unordered_map<std::string, std::unordered_map<std::string, std::string>>;
 
@@ -27,7 +28,8 @@ public:
     bool LoadFromFile(const std::string& path);
     bool IsLoaded() const;
     // The value of key in section, else of key outside any section, else default_value.
-    std::string Get(const std::string& section, const std::string& key, const std::string& default_value) const;
+    std::string Get(const std::string& section, const std::string& key,
+                    const std::string& default_value) const;
 
     // The path LoadDefault would use.
     static std::string DefaultPath();

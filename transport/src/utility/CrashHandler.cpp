@@ -84,15 +84,17 @@ void crash_signal_handler(int signo, siginfo_t* info, void* context)
 std::string crash_dump_file_name(int year, int month, int day, int hour, int minute, int second)
 {
     char name[64];
-    std::snprintf(name, sizeof name, "crash_gige_%04d%02d%02d_%02d%02d%02d.dmp", year, month, day, hour, minute,
-                  second);
+    std::snprintf(name, sizeof name, "crash_gige_%04d%02d%02d_%02d%02d%02d.dmp", year, month, day, hour,
+                  minute, second);
     return name;
 }
 
 bool write_crash_dump(int signo, const siginfo_t* info)
 {
     const std::time_t now = std::time(nullptr);
-    struct tm local {};
+    struct tm local
+    {
+    };
     ::localtime_r(&now, &local);
     char name[64];
     std::snprintf(name, sizeof name, "crash_gige_%04d%02d%02d_%02d%02d%02d.dmp", local.tm_year + 1900,
@@ -122,7 +124,9 @@ void install_crash_dump_filter()
     if (g_installed.load())
         return;
     for (int i = 0; i < kSignalCount; ++i) {
-        struct sigaction action {};
+        struct sigaction action
+        {
+        };
         action.sa_sigaction = crash_signal_handler;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigemptyset(&action.sa_mask);

@@ -62,7 +62,8 @@ void configure_logging_from_config()
     if (settings.max_files_invalid)
         LOG_WARN("log config item MaxFiles={} is invalid, use default value {}", settings.max_files_text, 10);
     if (settings.max_size_invalid)
-        LOG_WARN("log config item MaxSizeMB={} is invalid, use default value {} MB", settings.max_size_text, 100);
+        LOG_WARN("log config item MaxSizeMB={} is invalid, use default value {} MB", settings.max_size_text,
+                 100);
     if (!settings.level.empty()) {
         if (set_log_level(settings.level))
             LOG_INFO("log level set to {}", settings.level);

@@ -6,11 +6,12 @@
 
 namespace ecl {
 
-struct LogSettings {
+struct LogSettings
+{
     std::string file_name = "logs/gigevision.log";
     uint64_t max_size_bytes = 100ULL * 1048576ULL;
     uint64_t max_files = 10;
-    std::string level;              // empty: keep the default level
+    std::string level; // empty: keep the default level
     bool max_files_invalid = false;
     bool max_size_invalid = false;
     std::string max_files_text;

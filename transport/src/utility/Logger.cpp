@@ -1,12 +1,12 @@
 #include "utility/Logger.h"
 
+#include <cxxabi.h>
+#include <dlfcn.h>
 #include <execinfo.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-#include <cxxabi.h>
-#include <dlfcn.h>
 
 #include <atomic>
 #include <cerrno>
@@ -43,7 +43,9 @@ bool create_directories_recursive(const std::string& path)
 {
     if (path.empty())
         return true;
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(path.c_str(), &st) == 0)
         return true;
     std::string prefix;
@@ -120,8 +122,8 @@ std::shared_ptr<spdlog::logger> get_or_create_logger()
 bool set_log_level(const std::string& name)
 {
     static const std::pair<const char*, spdlog::level::level_enum> kLevels[] = {
-        {"trace", spdlog::level::trace}, {"debug", spdlog::level::debug}, {"info", spdlog::level::info},
-        {"warn", spdlog::level::warn},   {"warning", spdlog::level::warn}, {"error", spdlog::level::err},
+        {"trace", spdlog::level::trace}, {"debug", spdlog::level::debug},       {"info", spdlog::level::info},
+        {"warn", spdlog::level::warn},   {"warning", spdlog::level::warn},      {"error", spdlog::level::err},
         {"err", spdlog::level::err},     {"critical", spdlog::level::critical}, {"off", spdlog::level::off},
     };
     const std::string normalized = normalize_name(name);
@@ -158,7 +160,8 @@ void on_log_format_error(const std::string& message)
         return;
     t_in_error_handler = true;
     std::fflush(stderr);
-    std::cerr << "\n" << std::string(40, '=') << "\n[*** SPDLOG FORMAT ERROR DETECTED ***]\n"
+    std::cerr << "\n"
+              << std::string(40, '=') << "\n[*** SPDLOG FORMAT ERROR DETECTED ***]\n"
               << "Error message: " << message << "\n\n";
     void* frames[33];
     int count = ::backtrace(frames, 33);
@@ -172,7 +175,8 @@ void on_log_format_error(const std::string& message)
             int status = 0;
             char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
             std::cerr << "  [" << (i - 1) << "] " << (status == 0 && demangled ? demangled : info.dli_sname)
-                      << " (0x" << std::hex << reinterpret_cast<uintptr_t>(info.dli_saddr) << std::dec << ")\n";
+                      << " (0x" << std::hex << reinterpret_cast<uintptr_t>(info.dli_saddr) << std::dec
+                      << ")\n";
             std::free(demangled);
         }
     }

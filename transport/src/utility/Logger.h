@@ -62,7 +62,8 @@ void write_record(spdlog::level::level_enum level, const char* file, const char*
 } // namespace logdetail
 } // namespace ecl
 
-#define ECL_LOG(level, ...) ::ecl::logdetail::write_record(level, __FILE__, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__)
+#define ECL_LOG(level, ...)                                                                                  \
+    ::ecl::logdetail::write_record(level, __FILE__, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__)
 #define LOG_TRACE(...) ECL_LOG(::spdlog::level::trace, __VA_ARGS__)
 #define LOG_DEBUG(...) ECL_LOG(::spdlog::level::debug, __VA_ARGS__)
 #define LOG_INFO(...) ECL_LOG(::spdlog::level::info, __VA_ARGS__)

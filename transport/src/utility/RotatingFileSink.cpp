@@ -12,7 +12,9 @@ namespace ecl {
 namespace {
 bool path_exists(const std::string& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     return ::stat(path.c_str(), &st) == 0;
 }
 } // namespace

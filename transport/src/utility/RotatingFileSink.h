@@ -11,7 +11,8 @@
 
 namespace ecl {
 
-class CRotatingFileSink final : public spdlog::sinks::base_sink<std::mutex> {
+class CRotatingFileSink final : public spdlog::sinks::base_sink<std::mutex>
+{
 public:
     // Opens (appends to) file_name; throws spdlog::spdlog_ex when it cannot.
     CRotatingFileSink(std::string file_name, std::size_t max_size, std::size_t max_files);

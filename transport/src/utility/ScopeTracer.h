@@ -9,7 +9,8 @@
 
 namespace ecl {
 
-class CScopeTracer {
+class CScopeTracer
+{
 public:
     explicit CScopeTracer(std::string name)
         : m_name(std::move(name)), m_start(std::chrono::steady_clock::now())
@@ -18,9 +19,9 @@ public:
     }
     ~CScopeTracer()
     {
-        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                              m_start)
-                            .count();
+        const auto us =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - m_start)
+                .count();
         LOG_DEBUG("<==== Exit [{} ],cost [{}ms]", m_name, static_cast<double>(us) / 1000.0);
     }
     CScopeTracer(const CScopeTracer&) = delete;
