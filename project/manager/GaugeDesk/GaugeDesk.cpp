@@ -372,8 +372,7 @@ bool GaugeDesk::IsMeasureShowing() const
 
 void GaugeDesk::SetScaleFactor()
 {
-    const QSize size = SceneView::SceneRect(m_scene).size().toSize();
-    m_scaleFactor = float(CalibrationManager::GetInstance()->GetResolutionScaleFactor(size));
+    m_scaleFactor = CanvasShapes::ResolutionScaleFactor(SceneView::SceneRect(m_scene).size().toSize());
     for (CanvasShapes* item : m_layers->AllGraphics())
         item->SetScaleFactor(m_scaleFactor);
     m_ruler->setScaleFactor(m_scaleFactor);

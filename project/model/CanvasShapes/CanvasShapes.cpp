@@ -242,8 +242,7 @@ void CanvasShapes::SetGraphicsName(const QString& text, int number)
 
 void CanvasShapes::UpdateScaleFactor()
 {
-    const QSize size = SceneView::SceneRect(this).size().toSize();
-    m_scaleFactor = float(CalibrationManager::GetInstance()->GetResolutionScaleFactor(size));
+    m_scaleFactor = ResolutionScaleFactor(SceneView::SceneRect(this).size().toSize());
 }
 
 QString CanvasShapes::GetText()
@@ -258,6 +257,15 @@ void CanvasShapes::SetText(const QString&)
 QRectF CanvasShapes::GetRect()
 {
     return QRectF(0, 0, 100, 100);
+}
+
+float CanvasShapes::ResolutionScaleFactor(const QSize& sceneSize)
+{
+    // An empty scene has no resolution to relate to: keep values unscaled.
+    if (sceneSize.width() <= 0 || sceneSize.height() <= 0)
+        return 1.0f;
+    const double factor = CalibrationManager::GetInstance()->GetResolutionScaleFactor(sceneSize);
+    return std::isfinite(factor) && factor > 0 ? float(factor) : 1.0f;
 }
 
 // ---- hit testing and events -------------------------------------------------

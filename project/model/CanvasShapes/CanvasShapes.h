@@ -108,6 +108,9 @@ public:
     bool IsGraphicsDrawing() const;
     // Scale factor from the calibration's resolution and the view's size.
     void UpdateScaleFactor();
+    // The calibration's resolution factor for a scene size; 1 for an empty
+    // size or an unusable factor.
+    static float ResolutionScaleFactor(const QSize& sceneSize);
 
     void SetGraphicsDataType(const QString& dataTypeName);
 
