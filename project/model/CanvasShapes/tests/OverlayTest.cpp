@@ -177,3 +177,33 @@ TEST_F(Overlays, NothingIsPaintedOnATinyScene)
     tv.Render();
     EXPECT_FALSE(bar->GetScaleLineDrawRect().isValid());
 }
+
+TEST_F(Overlays, ZeroUnitsPerPixelOrANegativeIntervalDrawNoStepsAndNeverLoop)
+{
+    TestView tv(400, 300);
+    CalibrationManager* calibration = CalibrationManager::GetInstance();
+    calibration->AddCalibration(calibration->CreateCalibration(QStringLiteral("Zero"), 1.0, 1.0,
+                                                               QStringLiteral("um"), 0.0, QString(), QString()));
+    ASSERT_EQ(calibration->GetScaleUnitPixel(), 0.0);
+    auto* bar = new ScaleGraphics;
+    auto* ruler = new RulerGraphics(tv.scene);
+    auto* grid = new GridGraphics(tv.scene);
+    tv.scene->addItem(bar);
+    tv.scene->addItem(ruler);
+    tv.scene->addItem(grid);
+    tv.Render();
+    EXPECT_DOUBLE_EQ(bar->GetScaleLineDrawRect().width(), 0.0);
+    EXPECT_TRUE(bar->GetText().startsWith(QStringLiteral("0.")));
+    EXPECT_TRUE(ruler->TickLines(400, 300).isEmpty());
+
+    UsePixelCalibration();
+    GridDrawPropertyManager* gridLook = GridDrawPropertyManager::GetInstance();
+    auto p = gridLook->GetGridDrawProperty();
+    const auto saved = p;
+    p.Type = 1;
+    p.Interval = -20;
+    gridLook->SetGridDrawProperty(p);
+    EXPECT_TRUE(GridGraphics::GridLines(400, 300).isEmpty());
+    tv.Render();
+    gridLook->SetGridDrawProperty(saved);
+}
