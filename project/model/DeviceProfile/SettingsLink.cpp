@@ -1,0 +1,9 @@
+#include "SettingsLink.h"
+
+namespace SettingsLink {
+
+bool IsPhysicsArea() { return false; }
+bool IsIndustryMode() { return false; }
+void ClearSpectrumSpeedingUp() {}
+
+} // namespace SettingsLink
