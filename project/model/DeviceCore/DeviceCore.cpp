@@ -13,7 +13,7 @@
 // the list still exists.
 std::vector<DeviceCore*> DeviceCore::deviceCoreList;
 DeviceCore::GarbageCollection DeviceCore::garbageCollection;
-DeviceCore* DeviceCore::instance = nullptr;
+std::atomic<DeviceCore*> DeviceCore::instance{nullptr};
 int DeviceCore::camCount = 0;
 int DeviceCore::applyType = 0;
 char DeviceCore::configPath[260] = {0};

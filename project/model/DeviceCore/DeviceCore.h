@@ -26,8 +26,10 @@
 // texts) is kept by the object that returned it and stays valid for the
 // object's whole life; callers must neither free nor modify it. Equal texts
 // share one copy, so repeated calls (status polling) never grow the storage.
-// Text getters marked "empty" in the base return EmptyText(); those marked
-// "null" return nullptr.
+// Subclasses return their texts through KeepText() too. Where the base class
+// has no text it answers with the shared empty text, except the sensor-mode,
+// image-select, gain-mode and PGA texts, GetShutterString() with an empty
+// list and GetGenICamElementString(), which answer nullptr.
 //
 // Overloads: a subclass that overrides one overload of a name (GetPID(),
 // ReadRegister(...), SetROI(...)) must add `using DeviceCore::Name;` to keep
@@ -47,6 +49,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <unordered_set>
@@ -745,7 +748,7 @@ public:
     virtual void SetDefaultDPCLevel();
     virtual bool IsSupportSDPC();
     virtual int GetSDPC();
-    virtual void SetSDPC(int value);
+    virtual void SetSDPC(bool on);
 
     // 13. line scan (TDI)
     virtual double GetLineRate();
@@ -772,7 +775,7 @@ public:
     virtual bool IsSupportDSNU();
     virtual bool IsDSNUOn();
     virtual void SetDSNU(bool on);
-    virtual void SetImageProcessOff();
+    virtual void SetImageProcessOff(bool off);
     virtual void SetImageProcessDSNU();
     virtual void SetImageProcessPRNU();
     virtual void SetMaxWidth();
@@ -845,7 +848,7 @@ public:
     virtual int GetMaxDigitalGain();
     virtual int GetSensorWidth();
     virtual int GetSensorHeight();
-    virtual void SetLUTEnable(bool on);
+    virtual void SetLUTEnable(int enable);
     virtual void SetTestPattern(int pattern);
     virtual void SetBufferHeight(int height);
     virtual void SetSegmentsPerBuffer(int segments);
@@ -929,7 +932,7 @@ public:
 
     // 18. trigger, region
     virtual bool IsSupportTrigger();
-    virtual void SetTriggerMode(int mode, int exposureMode, int edge, int delay);
+    virtual void SetTriggerMode(int mode, int edge, int exposure, int delay);
     virtual void SetTriggerMode(int mode);
     virtual bool SetTrigger(const _tagHLCAM_TRIGGER_ATTR& trigger);
     virtual bool GetTrigger(_tagHLCAM_TRIGGER_ATTR* trigger);
@@ -1048,7 +1051,7 @@ public:
     virtual void SetLowPowerEnable(bool on);
     virtual bool IsSupportSensorOBEnable();
     virtual bool IsSensorOBEnable();
-    virtual void SetSensorOBEnable(bool on);
+    virtual void SetSensorOBEnable(int enable);
     virtual bool IsSupportTINTNET();
     virtual bool IsSupportAutoTargetGray();
     virtual double GetAutoTargetGray();
@@ -1127,7 +1130,8 @@ protected:
     // Registry storage: the opened cameras in open order (owning) and the
     // current one. Filled by the registry operations.
     static std::vector<DeviceCore*> deviceCoreList;
-    static DeviceCore* instance;
+    // Written by the registry's thread, read from every thread.
+    static std::atomic<DeviceCore*> instance;
     static int camCount;
     static int applyType;
     // The configuration folder handed to the SDK (terminated, cut to fit).
@@ -1151,9 +1155,10 @@ private:
     _tagHLCAM* handle = nullptr;
 
 protected:
-    // Identity read once from the SDK (0 until read; a read of 0 is retried).
-    int cachedVID = 0;
-    int cachedPID = 0;
+    // Identity read once from the SDK (0 until read; a read of 0 is
+    // retried). Filled from whichever thread asks first.
+    std::atomic<int> cachedVID{0};
+    std::atomic<int> cachedPID{0};
 
 private:
     // Guards `texts`; taken only for the insertion itself.

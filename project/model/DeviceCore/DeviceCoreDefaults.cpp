@@ -139,7 +139,7 @@ void DeviceCore::GetDPCLevelList(std::vector<char*>&) {}
 char* DeviceCore::GetDPCLevelString() { return EmptyText(); }
 bool DeviceCore::IsSupportSDPC() { return false; }
 int DeviceCore::GetSDPC() { return 0; }
-void DeviceCore::SetSDPC(int) {}
+void DeviceCore::SetSDPC(bool) {}
 
 // 13. line scan (TDI)
 double DeviceCore::GetLineRate() { return 0.0; }
@@ -165,7 +165,7 @@ bool DeviceCore::IsPRNUOn() { return false; }
 void DeviceCore::SetPRNU(bool) {}
 bool DeviceCore::IsSupportDSNU() { return true; }
 void DeviceCore::SetDSNU(bool) {}
-void DeviceCore::SetImageProcessOff() {}
+void DeviceCore::SetImageProcessOff(bool) {}
 void DeviceCore::SetImageProcessDSNU() {}
 void DeviceCore::SetImageProcessPRNU() {}
 void DeviceCore::SetMaxWidth() {}
@@ -238,7 +238,7 @@ void DeviceCore::SetDigitalGain(int) {}
 int DeviceCore::GetMaxDigitalGain() { return 0; }
 int DeviceCore::GetSensorWidth() { return 0; }
 int DeviceCore::GetSensorHeight() { return 0; }
-void DeviceCore::SetLUTEnable(bool) {}
+void DeviceCore::SetLUTEnable(int) {}
 void DeviceCore::SetTestPattern(int) {}
 void DeviceCore::SetBufferHeight(int) {}
 void DeviceCore::SetSegmentsPerBuffer(int) {}
@@ -295,7 +295,7 @@ int DeviceCore::GetSensorFrameCounter() { return 0; }
 int DeviceCore::GetCxpFrameCounter() { return 0; }
 bool DeviceCore::IsSupportSensorOBEnable() { return false; }
 bool DeviceCore::IsSensorOBEnable() { return false; }
-void DeviceCore::SetSensorOBEnable(bool) {}
+void DeviceCore::SetSensorOBEnable(int) {}
 bool DeviceCore::IsSupportTINTNET() { return false; }
 bool DeviceCore::IsSupportAutoTargetGray() { return false; }
 double DeviceCore::GetAutoTargetGray() { return 0.0; }

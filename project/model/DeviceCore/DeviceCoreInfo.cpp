@@ -78,16 +78,22 @@ char* DeviceCore::GetCameraName()
 int DeviceCore::GetPID()
 {
     // A failed read (0) is asked again next time.
-    if (cachedPID == 0)
-        cachedPID = GetIntInfo(kInfoProduct);
-    return cachedPID;
+    int pid = cachedPID.load();
+    if (pid == 0) {
+        pid = GetIntInfo(kInfoProduct);
+        cachedPID = pid;
+    }
+    return pid;
 }
 
 int DeviceCore::GetVID()
 {
-    if (cachedVID == 0)
-        cachedVID = GetIntInfo(kInfoVendorId);
-    return cachedVID;
+    int vid = cachedVID.load();
+    if (vid == 0) {
+        vid = GetIntInfo(kInfoVendorId);
+        cachedVID = vid;
+    }
+    return vid;
 }
 
 int DeviceCore::GetBCD()

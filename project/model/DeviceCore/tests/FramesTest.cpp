@@ -182,6 +182,53 @@ TEST_F(FramesTest, SavedImageAndProfilesRoundTrip)
     EXPECT_FALSE(camera->LoadProfiles(missing));
 }
 
+void CountFrame(void* context)
+{
+    static_cast<std::atomic<int>*>(context)->fetch_add(1);
+}
+
+TEST_F(FramesTest, DataCallbackRunsOncePerFrame)
+{
+    std::atomic<int> frames{0};
+    ASSERT_TRUE(camera->SetGetDataCallBack(reinterpret_cast<void*>(&CountFrame), &frames));
+    _tagHLCAM_FRAME frame = AllocatedFrame();
+    ASSERT_TRUE(camera->StartCapture(kSoftwareTrigger));
+    ASSERT_TRUE(camera->SoftwareTriggerSnap());
+    ASSERT_TRUE(camera->WaitForFrame(&frame, 3000));
+    camera->StopCapture();
+    EXPECT_EQ(1, frames.load());
+    EXPECT_TRUE(camera->SetGetDataCallBack(nullptr, nullptr));
+}
+
+TEST_F(FramesTest, SettingsAndTextsFromSeveralThreadsWhileCapturing)
+{
+    _tagHLCAM_FRAME frame = AllocatedFrame();
+    ASSERT_TRUE(camera->StartCapture(kFreeRun));
+    std::atomic<bool> stop{false};
+    std::thread acquisition([&] {
+        _tagHLCAM_FRAME f = frame;
+        for (int i = 0; i < 20 && !stop; ++i)
+            camera->WaitForFrame(&f, 500);
+    });
+    std::thread polling([&] {
+        for (int i = 0; i < 200; ++i) {
+            EXPECT_STREQ("Orvek 880", camera->GetCameraName());
+            camera->GetCommunicationInterface();
+            camera->GetGlobalGainText();
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        camera->SetCapaValue(10, i % 2);
+        std::vector<char*> list;
+        camera->GetCapaTextList(list, 37);
+        EXPECT_EQ(4u, list.size());
+    }
+    polling.join();
+    stop = true;
+    acquisition.join();
+    camera->StopCapture();
+}
+
 TEST_F(FramesTest, ImageArithmeticAndBackgroundRecords)
 {
     EXPECT_TRUE(camera->IsSupportMath());

@@ -13,8 +13,11 @@ class IdentityCamera : public DeviceCore
 {
 public:
     IdentityCamera(int pid, int vid = 0, int bcd = 0, std::string name = "CAM")
-        : DeviceCore(nullptr), pid(pid), vid(vid), bcd(bcd), name(std::move(name))
+        : DeviceCore(nullptr), pid(pid), bcd(bcd), name(std::move(name))
     {
+        // The vendor id is read once and kept; a camera without an SDK
+        // handle takes it from here.
+        cachedVID = vid;
     }
     using DeviceCore::GetPID;
     using DeviceCore::GetBCD;
@@ -24,14 +27,10 @@ public:
 
 private:
     int pid;
-    int vid;
     int bcd;
     std::string name;
 };
 
-// GetVID() is not virtual: it reads device information. The vendor-dependent
-// tests are therefore checked through a camera whose vendor is 0, and the
-// vendor rules separately below with a subclass that can answer them.
 struct ProductCase {
     int pid;
     bool (DeviceCore::*test)();
@@ -140,6 +139,35 @@ TEST(ModelTests, GroupsFollowTheirProductLists)
             EXPECT_FALSE((camera.*g.test)()) << g.name << " " << std::hex << pid;
         }
     }
+}
+
+TEST(ModelTests, VendorIdSeparatesTheMQFenloAndBriselFamilies)
+{
+    IdentityCamera mq(0x7601, 0xEBA1);
+    EXPECT_TRUE(mq.IsMQ3());
+    EXPECT_TRUE(mq.IsMQ());
+    EXPECT_TRUE(mq.IsColorCamera());
+    EXPECT_FALSE(mq.IsBriselMetrics());
+    EXPECT_FALSE(mq.IsBrisel());
+    EXPECT_FALSE(mq.IsSupportPostProcessing());
+
+    IdentityCamera metrics(0x7601, 0xEBA3);
+    EXPECT_FALSE(metrics.IsMQ());
+    EXPECT_TRUE(metrics.IsBriselMetrics());
+    EXPECT_TRUE(metrics.IsBrisel());
+    EXPECT_TRUE(metrics.IsBriselFenloMQ());
+    EXPECT_TRUE(metrics.IsColorCamera());
+
+    EXPECT_TRUE(IdentityCamera(0x7602, 0xEBA1).IsMQ8());
+    EXPECT_TRUE(IdentityCamera(0x7603, 0xEBA1).IsMQ17());
+    EXPECT_TRUE(IdentityCamera(0x7602, 0xEBA3).IsFenloV1());
+    EXPECT_TRUE(IdentityCamera(0x7603, 0xEBA3).IsFenloV3());
+    EXPECT_TRUE(IdentityCamera(0x7603, 0xEBA3).IsFenlo());
+    EXPECT_FALSE(IdentityCamera(0x7603, 0xEBA3).IsSupportPostProcessing());
+    // Without the vendor these ids belong to no family.
+    EXPECT_FALSE(IdentityCamera(0x7602, 0xEBA0).IsFenlo());
+    EXPECT_FALSE(IdentityCamera(0x7602, 0xEBA0).IsMQ());
+    EXPECT_FALSE(IdentityCamera(0x7602, 0xEBA0).IsColorCamera());
 }
 
 TEST(ModelTests, NewFirmwareVariantsNeedReleaseNumber0x2000)
