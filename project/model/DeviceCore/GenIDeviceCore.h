@@ -393,7 +393,8 @@ protected:
     // Min and max of `name`; left unchanged when it cannot be read.
     void IntegerRange(const char* name, int& min, int& max);
     double MinimumAsDouble(const char* name);
-    int MaximumAsInteger(const char* name);
+    // 64-bit: an exposure maximum in microseconds passes 2^31.
+    qint64 MaximumAsInteger(const char* name);
     double MaximumAsDouble(const char* name);
     int StepAsInteger(const char* name);
     int DefaultAsInteger(const char* name);

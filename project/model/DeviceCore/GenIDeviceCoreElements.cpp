@@ -228,13 +228,13 @@ double GenIDeviceCore::MinimumAsDouble(const char* name)
     return e.nType == kTypeFloat ? e.vMin.d : double(e.vMin.n);
 }
 
-int GenIDeviceCore::MaximumAsInteger(const char* name)
+qint64 GenIDeviceCore::MaximumAsInteger(const char* name)
 {
     _tagHLCAM_ELEMENT e;
     std::string copy;
     if (!ReadAttributes(name, e, copy))
         return 0;
-    return e.nType == kTypeFloat ? static_cast<int>(e.vMax.d) : static_cast<int>(e.vMax.n);
+    return e.nType == kTypeFloat ? static_cast<qint64>(e.vMax.d) : e.vMax.n;
 }
 
 double GenIDeviceCore::MaximumAsDouble(const char* name)

@@ -276,7 +276,7 @@ void GenIDeviceCore::SetExposureTime(double ms)
 }
 
 double GenIDeviceCore::GetMinExposureTime() { return MinimumAsDouble(GetExposureTimeNodeName()) / 1000; }
-double GenIDeviceCore::GetMaxExposureTime() { return MaximumAsInteger(GetExposureTimeNodeName()) / 1000.0; }
+double GenIDeviceCore::GetMaxExposureTime() { return double(MaximumAsInteger(GetExposureTimeNodeName())) / 1000.0; }
 double GenIDeviceCore::GetExposureTimeStep() { return StepAsInteger(GetExposureTimeNodeName()) / 1000.0; }
 
 void GenIDeviceCore::GetExposureTimeRange(double& min, double& max)
@@ -315,7 +315,7 @@ double GenIDeviceCore::GetGlobalGain() { return GetElementdBValue("Gain") * 10 +
 void GenIDeviceCore::GetGlobalGainRange(double& min, double& max)
 {
     min = MinimumAsDouble("Gain") * 10;
-    max = MaximumAsInteger("Gain") * 10;
+    max = double(MaximumAsInteger("Gain")) * 10;
 }
 
 void GenIDeviceCore::SetGlobalGain(double gain)
@@ -386,7 +386,7 @@ void GenIDeviceCore::SetDigitalGain(const char* gain)
                  [this](int i) { SetDigitalGain(i); }, "SetDigitalGain %s failed");
 }
 
-int GenIDeviceCore::GetMaxDigitalGain() { return MaximumAsInteger("DigitalGain"); }
+int GenIDeviceCore::GetMaxDigitalGain() { return static_cast<int>(MaximumAsInteger("DigitalGain")); }
 
 int GenIDeviceCore::GetPGAHigh() { return static_cast<int>(ReadInteger("PGAHigh")); }
 char* GenIDeviceCore::GetPGAHighString() { return GetGenICamElementString("PGAHigh"); }

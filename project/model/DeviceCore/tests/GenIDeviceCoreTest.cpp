@@ -278,6 +278,8 @@ TEST(GenIExposure, MicrosecondFeatureMillisecondInterface)
     EXPECT_DOUBLE_EQ(0.01, min);
     EXPECT_DOUBLE_EQ(1000.0, max);
     EXPECT_DOUBLE_EQ(0.001, cam.GetExposureTimeStep());
+    cam.At("ExposureTime").max = 3600000000ll;  // one hour in microseconds
+    EXPECT_DOUBLE_EQ(3600000.0, cam.GetMaxExposureTime());
 }
 
 TEST(GenIGain, FloatGainOnlyTakesTenthsOfADecibel)
