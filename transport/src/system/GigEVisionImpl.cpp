@@ -265,11 +265,7 @@ int32_t GigEVisionImpl::connect_device(GEV_HANDLE handle, uint32_t access_mode)
     LOG_DEBUG("GigEVisionImpl::connect_device enter, param : handle={}, access_mode={}", handle, access_mode);
     if (handle == 0)
         return GEV_ERR_INVALID_HANDLE;
-    const int32_t ret = guarded([&]() -> int32_t {
-        find_device(handle);
-        LOG_ERROR("connect_device is not available in this build");
-        return GEV_ERR_NOT_SUPPORTED;
-    });
+    const int32_t ret = guarded([&]() -> int32_t { return find_device(handle)->connect_device(access_mode); });
     LOG_DEBUG("GigEVisionImpl::connect_device exit, ret={}", ret);
     return ret;
 }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -29,6 +30,7 @@ GEV_DEVICE_INFO sample_device(const char* mac, const char* ip)
 
 struct FlatInterface : ::testing::Test
 {
+    FlatInterface() { ecltest::write_socket_transport_config(); }
     ecltest::ScopedWorkDir dir;
 };
 
@@ -40,6 +42,7 @@ TEST_F(FlatInterface, VersionsAnswerWithoutInitialisation)
 
 TEST_F(FlatInterface, InitialisationsAreCounted)
 {
+    std::remove("config/gigevision.conf"); // this test checks the run without configuration
     GEV_DEVICE_LIST* list = new GEV_DEVICE_LIST;
     list->device_num = 12345;
     EXPECT_EQ(gige_deinit_lib(), GEV_ERR_NOT_AVAILABLE);
