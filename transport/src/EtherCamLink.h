@@ -225,10 +225,12 @@ static_assert(offsetof(GEV_DEVICE_LIST, device_info) == 4, "GEV_DEVICE_LIST layo
 static_assert(sizeof(GEV_INTERFACE_INFO) == 288, "GEV_INTERFACE_INFO is a fixed 288-byte record");
 static_assert(offsetof(GEV_INTERFACE_INFO, ip_addr) == 240, "GEV_INTERFACE_INFO layout");
 static_assert(sizeof(GEV_STREAM_INFO) == 16, "GEV_STREAM_INFO layout");
-static_assert(sizeof(GEV_TRANS_INFO) == 56 && offsetof(GEV_TRANS_INFO, gige_mode) == 48, "GEV_TRANS_INFO layout");
+static_assert(sizeof(GEV_TRANS_INFO) == 56 && offsetof(GEV_TRANS_INFO, gige_mode) == 48,
+              "GEV_TRANS_INFO layout");
 static_assert(offsetof(GEV_FRAME_INFO, system_timestamp) == 40 && offsetof(GEV_FRAME_INFO, gain) == 56 &&
                   offsetof(GEV_FRAME_INFO, frame_counter) == 80 && offsetof(GEV_FRAME_INFO, offset_x) == 96 &&
-                  offsetof(GEV_FRAME_INFO, packet_count) == 104 && offsetof(GEV_FRAME_INFO, chunk_count) == 108 &&
+                  offsetof(GEV_FRAME_INFO, packet_count) == 104 &&
+                  offsetof(GEV_FRAME_INFO, chunk_count) == 108 &&
                   offsetof(GEV_FRAME_INFO, chunk_table) == 120 && sizeof(GEV_FRAME_INFO) == 1656,
               "GEV_FRAME_INFO layout");
 #endif

@@ -37,6 +37,13 @@ constexpr uint32_t kPendingTimeout = 0x0958;
 constexpr uint32_t kCcp = 0x0A00;
 } // namespace bootstrap
 
+// Payload size handed to the caller on the non-RDMA transports: rounded up
+// to a multiple of 2048.
+uint64_t align_payload_size(uint64_t raw);
+// Size of one RDMA transfer: the payload plus 16 bytes of frame metadata,
+// rounded up to a multiple of 4096.
+uint64_t rdma_transfer_size(uint64_t raw);
+
 // Largest description a camera may declare in device memory.
 constexpr uint64_t kMaxDeviceDescriptionBytes = 16ull * 1024 * 1024;
 

@@ -24,14 +24,12 @@ int64_t monotonic_ms()
 }
 } // namespace
 
-// Rounds up to a multiple of 2048 for the non-RDMA transports.
-static uint64_t align_payload(uint64_t raw)
+uint64_t align_payload_size(uint64_t raw)
 {
     return (raw + 2047) & ~uint64_t{2047};
 }
 
-// Raw payload plus 16 bytes of frame metadata, rounded up to 4096.
-static uint64_t rdma_transfer_size(uint64_t raw)
+uint64_t rdma_transfer_size(uint64_t raw)
 {
     return (raw + 4111) & ~uint64_t{4095};
 }
@@ -60,7 +58,7 @@ int32_t CDevice::get_payload_size(uint64_t* payload_size_out, uint64_t* rdma_siz
         if (get_integer_feature_value("PayloadSize", &payload) != 0)
             LOG_WARN("Failed to read payload size from device, using default value");
         raw_payload = static_cast<uint64_t>(payload);
-        aligned_payload = align_payload(raw_payload);
+        aligned_payload = align_payload_size(raw_payload);
     } else {
         uint32_t value = 0;
         if (m_gvcp->read_reg(kRegChunkCount, &value) == 0)
@@ -90,9 +88,9 @@ int32_t CDevice::get_payload_size(uint64_t* payload_size_out, uint64_t* rdma_siz
         // PayloadSize is often a formula the feature access cannot evaluate;
         // an image without chunks needs width x height x bits per pixel
         // (bits 16 to 23 of a GigE Vision pixel format code).
-        raw_payload = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) *
-                      ((pixel_format >> 16) & 0xFF) / 8;
-        aligned_payload = align_payload(raw_payload);
+        raw_payload =
+            static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * ((pixel_format >> 16) & 0xFF) / 8;
+        aligned_payload = align_payload_size(raw_payload);
         LOG_WARN("payload size computed from the image format: {} bytes", raw_payload);
     }
     char gige_mode_name[64] = {};
@@ -112,8 +110,8 @@ int32_t CDevice::get_payload_size(uint64_t* payload_size_out, uint64_t* rdma_siz
     }
     LOG_INFO("x_size {}, y_size {}, chunk_count {}, chunk_size {}, raw payloadsize {}, payloadsize_align "
              "{},pixelformat {}, acq_frame_rate {}, segments_per_buffer {}",
-             width, height, chunk_count, chunk_size, raw_payload, aligned_payload, pixel_format_name, frame_rate,
-             segments);
+             width, height, chunk_count, chunk_size, raw_payload, aligned_payload, pixel_format_name,
+             frame_rate, segments);
 
     if (payload_size_out)
         *payload_size_out = rdma ? raw_payload : aligned_payload;
@@ -126,7 +124,8 @@ int32_t CDevice::get_payload_size(uint64_t* payload_size_out, uint64_t* rdma_siz
             *rdma_size_out = raw_payload;
             m_rdma_trans_size = 0;
         }
-        LOG_INFO("raw payloadsize {}, rdma trans size {}, enable metadata {}", raw_payload, *rdma_size_out, rdma);
+        LOG_INFO("raw payloadsize {}, rdma trans size {}, enable metadata {}", raw_payload, *rdma_size_out,
+                 rdma);
     }
     m_payload_size = raw_payload;
     m_image_width = static_cast<uint32_t>(width);

@@ -16,7 +16,8 @@ const char* const kModelWithoutPendingTimeout = "P7308";
 uint64_t elapsed_ms(std::chrono::steady_clock::time_point since)
 {
     return static_cast<uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since).count());
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since)
+            .count());
 }
 } // namespace
 
@@ -52,7 +53,8 @@ int32_t CDevice::connect_device(uint32_t access_mode)
         return GEV_ERR_INVALID_ARGUMENT;
     if (m_connected.load() && m_heartbeat_running.load()) {
         // A live connection stays as it is.
-        LOG_WARN("device {} is already connected with access mode 0x{:04X}", m_device_ip, m_access_mode.load());
+        LOG_WARN("device {} is already connected with access mode 0x{:04X}", m_device_ip,
+                 m_access_mode.load());
         return GEV_ERR_BUSY;
     }
     if (m_heartbeat_running.load())
@@ -119,8 +121,9 @@ int32_t CDevice::connect_device(uint32_t access_mode)
 
     status = read_reg(bootstrap::kHeartbeatTimeout, &value);
     if (status != 0) {
-        LOG_WARN("Failed to read heartbeat timeout register, error: {}. Using default heartbeat period: {} ms",
-                 status, kDefaultHeartbeatPeriodMs);
+        LOG_WARN(
+            "Failed to read heartbeat timeout register, error: {}. Using default heartbeat period: {} ms",
+            status, kDefaultHeartbeatPeriodMs);
         std::lock_guard<std::mutex> lock(m_heartbeat_timing_mutex);
         m_heartbeat_period_us = uint64_t{kDefaultHeartbeatPeriodMs} * 1000;
     } else {
@@ -323,9 +326,10 @@ void CDevice::heartbeat_worker()
                 if (read_reg(bootstrap::kCcp, &verify) == 0 && (verify & mode) != 0) {
                     LOG_INFO("Successfully recovered control access privilege (0x{:04X})", verify);
                 } else {
-                    LOG_ERROR("Failed to recover control access privilege (write succeeded but verify failed: "
-                              "0x{:04X})",
-                              verify);
+                    LOG_ERROR(
+                        "Failed to recover control access privilege (write succeeded but verify failed: "
+                        "0x{:04X})",
+                        verify);
                     m_connected.store(false);
                 }
             }

@@ -428,7 +428,8 @@ int32_t CDevice::set_enumeration_feature_value(const char* name, const char* ent
         bool found = false;
         uint32_t value = 0;
         for (const pugi::xml_node& entry : m_xml_doc->GetChildNodes("EnumEntry", node)) {
-            if (std::strcmp(entry.attribute("Name").value(), entry_name) == 0 && !entry.attribute("Name").empty()) {
+            if (std::strcmp(entry.attribute("Name").value(), entry_name) == 0 &&
+                !entry.attribute("Name").empty()) {
                 value = read_auto_base(m_xml_doc->GetNodeValue("Value", entry));
                 found = true;
                 break;
@@ -449,8 +450,8 @@ int32_t CDevice::set_enumeration_feature_value(const char* name, const char* ent
             LOG_WARN("Failed to write register 0x{:X} for feature '{}'", address, name);
             return status;
         }
-        LOG_DEBUG("Set enumeration feature '{}' value to '{}' (0x{:X}, address 0x{:X})", name, entry_name, value,
-                  address);
+        LOG_DEBUG("Set enumeration feature '{}' value to '{}' (0x{:X}, address 0x{:X})", name, entry_name,
+                  value, address);
         return 0;
     } catch (const std::exception& error) {
         LOG_ERROR("Exception while setting enumeration feature '{}': {}", name, error.what());

@@ -214,8 +214,8 @@ int32_t CGvspModule::set_frame_buffer_num(uint32_t count, uint64_t buffer_size, 
     }
 }
 
-int32_t CGvspModule::register_buffer(void* data, uint64_t size, uint64_t raw_data_size, uint32_t default_width,
-                                     uint32_t default_height)
+int32_t CGvspModule::register_buffer(void* data, uint64_t size, uint64_t raw_data_size,
+                                     uint32_t default_width, uint32_t default_height)
 {
     if (m_streaming.load()) {
         LOG_WARN("Can't register buffer when streaming is started.");

@@ -90,10 +90,10 @@ private:
     mutable std::mutex m_mutex; // serialises start, stop, transport change and buffer set-up
     std::atomic<uint32_t> m_transport_type;
     const std::string m_bind_ip;
-    std::weak_ptr<IDeviceBus> m_device; // given at initialize, handed to rebuilt channels
-    std::unique_ptr<IStreamChnlProxy> m_channel;        // owned; replaced only under m_mutex
-    std::unique_ptr<CBufferManager> m_buffer_manager;   // owned
-    std::thread m_submit_thread;                        // created at the first start
+    std::weak_ptr<IDeviceBus> m_device;               // given at initialize, handed to rebuilt channels
+    std::unique_ptr<IStreamChnlProxy> m_channel;      // owned; replaced only under m_mutex
+    std::unique_ptr<CBufferManager> m_buffer_manager; // owned
+    std::thread m_submit_thread;                      // created at the first start
     std::atomic<bool> m_streaming{false};
     std::atomic<bool> m_exit{false};
     std::mutex m_submit_mutex; // guards the submit thread's wait

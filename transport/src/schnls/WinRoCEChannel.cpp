@@ -5,7 +5,8 @@
 #include "NetworkDirect.h"
 #include "utility/Logger.h"
 
-CWinRoceStreamChannel::CWinRoceStreamChannel(const std::string& bind_ip, const std::string&) : m_bind_ip(bind_ip)
+CWinRoceStreamChannel::CWinRoceStreamChannel(const std::string& bind_ip, const std::string&)
+    : m_bind_ip(bind_ip)
 {
 }
 

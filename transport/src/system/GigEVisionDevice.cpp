@@ -170,14 +170,16 @@ int32_t GigEVisionImpl::get_payload_size(GEV_HANDLE handle, uint64_t* payload_si
 {
     LOG_DEBUG("GigEVisionImpl::get_payload_size enter, param : handle={}, payload_size={}, alignment={}, "
               "rdma_size={}",
-              handle, payload_size ? *payload_size : 0, alignment ? *alignment : 0, rdma_size ? *rdma_size : 0);
+              handle, payload_size ? *payload_size : 0, alignment ? *alignment : 0,
+              rdma_size ? *rdma_size : 0);
     if (handle == 0)
         return GEV_ERR_INVALID_HANDLE;
     if (!payload_size || !alignment)
         return GEV_ERR_INVALID_ARGUMENT;
-    const int32_t ret = guarded([&] { return find_device(handle)->get_payload_size(payload_size, rdma_size); });
-    LOG_DEBUG("GigEVisionImpl::get_payload_size exit, ret={}, payload_size={}, alignment={}, rdma_size={}", ret,
-              *payload_size, *alignment, rdma_size ? *rdma_size : 0);
+    const int32_t ret =
+        guarded([&] { return find_device(handle)->get_payload_size(payload_size, rdma_size); });
+    LOG_DEBUG("GigEVisionImpl::get_payload_size exit, ret={}, payload_size={}, alignment={}, rdma_size={}",
+              ret, *payload_size, *alignment, rdma_size ? *rdma_size : 0);
     return ret;
 }
 
@@ -213,7 +215,8 @@ int32_t GigEVisionImpl::unregister_buffer(GEV_HANDLE handle, void* buffer)
 
 int32_t GigEVisionImpl::set_internel_buffer_num(GEV_HANDLE handle, uint32_t node_num)
 {
-    LOG_DEBUG("GigEVisionImpl::set_internel_buffer_num enter, param : handle={}, node_num={}", handle, node_num);
+    LOG_DEBUG("GigEVisionImpl::set_internel_buffer_num enter, param : handle={}, node_num={}", handle,
+              node_num);
     if (handle == 0)
         return GEV_ERR_INVALID_HANDLE;
     const int32_t ret = guarded([&] { return find_device(handle)->set_internel_buffer_num(node_num); });
@@ -241,20 +244,23 @@ int32_t GigEVisionImpl::stop_acquisition(GEV_HANDLE handle)
     return ret;
 }
 
-int32_t GigEVisionImpl::reap_frame_buffer_timeout(GEV_HANDLE handle, GEV_FRAME_INFO* frame, uint32_t timeout_ms)
+int32_t GigEVisionImpl::reap_frame_buffer_timeout(GEV_HANDLE handle, GEV_FRAME_INFO* frame,
+                                                  uint32_t timeout_ms)
 {
     const auto start = std::chrono::steady_clock::now();
     if (handle == 0)
         return GEV_ERR_INVALID_HANDLE;
     if (!frame)
         return GEV_ERR_INVALID_ARGUMENT;
-    LOG_DEBUG("GigEVisionImpl::reap_frame_buffer_timeout enter, param : handle={}, frame={}, timeout_ms={}", handle,
-              fmt::ptr(frame), timeout_ms);
+    LOG_DEBUG("GigEVisionImpl::reap_frame_buffer_timeout enter, param : handle={}, frame={}, timeout_ms={}",
+              handle, fmt::ptr(frame), timeout_ms);
     const int32_t ret = guarded([&] { return find_device(handle)->reap_frame_buffer(frame, timeout_ms); });
     const auto duration =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
-    LOG_DEBUG("GigEVisionImpl::reap_frame_buffer_timeout exit, ret={}, duration={} us, frame_out={}, frame_id={}",
-              ret, duration, ret == 0 ? frame->buffer : 0, ret == 0 ? frame->frame_id : 0);
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    LOG_DEBUG(
+        "GigEVisionImpl::reap_frame_buffer_timeout exit, ret={}, duration={} us, frame_out={}, frame_id={}",
+        ret, duration, ret == 0 ? frame->buffer : 0, ret == 0 ? frame->frame_id : 0);
     return ret;
 }
 
@@ -264,7 +270,8 @@ int32_t GigEVisionImpl::revert_frame_buffer(GEV_HANDLE handle, GEV_FRAME_INFO* f
         return GEV_ERR_INVALID_HANDLE;
     if (!frame)
         return GEV_ERR_INVALID_ARGUMENT;
-    LOG_DEBUG("GigEVisionImpl::revert_frame_buffer enter, param : handle={}, frame={}", handle, fmt::ptr(frame));
+    LOG_DEBUG("GigEVisionImpl::revert_frame_buffer enter, param : handle={}, frame={}", handle,
+              fmt::ptr(frame));
     const int32_t ret = guarded([&] { return find_device(handle)->revert_frame_buffer(frame); });
     LOG_DEBUG("GigEVisionImpl::revert_frame_buffer exit, ret={}", ret);
     return ret;

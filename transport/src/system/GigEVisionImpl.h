@@ -66,11 +66,13 @@ public:
     int32_t get_pkt_optimal_pkt_size(GEV_HANDLE handle, uint32_t* size);
 
     // GenICam description.
-    int32_t get_device_genicam_xml(GEV_HANDLE handle, void* data, uint32_t data_size, uint32_t* real_data_len);
+    int32_t get_device_genicam_xml(GEV_HANDLE handle, void* data, uint32_t data_size,
+                                   uint32_t* real_data_len);
     int32_t get_device_genicam_xml_url(GEV_HANDLE handle, char* url_buffer, uint32_t buffer_size);
 
     // Acquisition.
-    int32_t get_payload_size(GEV_HANDLE handle, uint64_t* payload_size, uint32_t* alignment, uint64_t* rdma_size);
+    int32_t get_payload_size(GEV_HANDLE handle, uint64_t* payload_size, uint32_t* alignment,
+                             uint64_t* rdma_size);
     int32_t get_stream_info(GEV_HANDLE handle, GEV_STREAM_INFO* stream_info);
     int32_t get_trans_info(GEV_HANDLE handle, GEV_TRANS_INFO* trans_info);
     int32_t register_buffer(GEV_HANDLE handle, void* buffer, uint64_t size);

@@ -126,7 +126,8 @@ TEST(DeviceFakeCamera, ConnectionDescriptionAndAcquisitionSetUpThroughTheFlatInt
             return 1;
         }
         // What an independent GigE Vision client reads before we take control.
-        const std::string arv_xml = ecltest::run_command(std::string(kArvTool) + " -a 127.0.0.1 genicam 2>/dev/null");
+        const std::string arv_xml =
+            ecltest::run_command(std::string(kArvTool) + " -a 127.0.0.1 genicam 2>/dev/null");
         const uint64_t arv_payload = std::strtoull(arv_tool_feature("PayloadSize").c_str(), nullptr, 10);
         GEV_HANDLE handle = 0;
         if (!open_fake_camera(handle))
@@ -210,7 +211,7 @@ TEST(DeviceFakeCamera, ConnectionDescriptionAndAcquisitionSetUpThroughTheFlatInt
         EXPECT_EQ(gige_get_run_mode(handle, &mode), 0);
         EXPECT_EQ(mode, 2u);
         EXPECT_EQ(gige_get_pkt_optimal_pkt_size(handle, &packet_size), 0); // the channel survived
-        EXPECT_EQ(gige_set_internal_buffer_num(handle, 0), 0); // releases the internal buffers
+        EXPECT_EQ(gige_set_internal_buffer_num(handle, 0), 0);             // releases the internal buffers
         EXPECT_EQ(gige_register_buffer(handle, caller_buffer, sizeof caller_buffer), 0);
         EXPECT_EQ(gige_register_buffer(handle, caller_buffer, sizeof caller_buffer), GEV_ERR_BUSY);
         EXPECT_EQ(gige_set_internal_buffer_num(handle, 4), GEV_ERR_INVALID_MODE);
@@ -319,7 +320,8 @@ TEST(DeviceFakeCamera, HeartbeatKeepsThePrivilegeAndNoticesALostPeer)
 
         camera.reset(); // the peer goes away
         const auto lost_at = std::chrono::steady_clock::now();
-        while (device->is_connected() && std::chrono::steady_clock::now() - lost_at < std::chrono::seconds(10))
+        while (device->is_connected() &&
+               std::chrono::steady_clock::now() - lost_at < std::chrono::seconds(10))
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_FALSE(device->is_connected());
         EXPECT_LT(std::chrono::steady_clock::now() - lost_at, std::chrono::seconds(4));

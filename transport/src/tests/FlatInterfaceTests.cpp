@@ -154,6 +154,21 @@ TEST_F(FlatInterface, TransportTypeOfANewHandleComesFromTheConfiguration)
     EXPECT_EQ(log.find("load log config failed"), std::string::npos);
 }
 
+TEST_F(FlatInterface, WithoutConfigurationTheRdmaDefaultFailsCleanly)
+{
+    std::remove("config/gigevision.conf");
+    ASSERT_EQ(gige_init_lib(), 0);
+    const GEV_DEVICE_INFO info = sample_device("00:11:22:33:44:58", "127.0.0.1");
+    GEV_HANDLE handle = 0;
+    EXPECT_EQ(gige_create_handle(&handle, &info), GEV_ERR_UNEXPECTED);
+    EXPECT_EQ(handle, 0u);
+    EXPECT_EQ(gige_deinit_lib(), 0);
+    const std::string log = ecltest::read_file("logs/gigevision.log");
+    EXPECT_NE(log.find("open gvsp module failed, RDMA transport is not available on this host"),
+              std::string::npos);
+    EXPECT_NE(log.find("total_devices=0"), std::string::npos);
+}
+
 TEST_F(FlatInterface, CallbacksAndDriverVersionAreNotOffered)
 {
     int dummy = 0;

@@ -109,7 +109,8 @@ bool XmlDocument::LoadFromString(const std::string& text)
     const std::size_t length = strnlen(text.c_str(), text.size());
     if (length == 0)
         return true;
-    const pugi::xml_parse_result result = m_doc.load_buffer(text.data(), length, kParseOptions, pugi::encoding_utf8);
+    const pugi::xml_parse_result result =
+        m_doc.load_buffer(text.data(), length, kParseOptions, pugi::encoding_utf8);
     if (!result) {
         LOG_ERROR("parse xml failed at offset {}: {}", result.offset, result.description());
         return false;

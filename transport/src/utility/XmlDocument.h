@@ -27,7 +27,8 @@ public:
     // Text of the first child element of node named name (node empty: the
     // root, or the root's child). Throws std::runtime_error when there is none.
     std::string GetNodeValue(const std::string& name, pugi::xml_node node = pugi::xml_node()) const;
-    std::vector<pugi::xml_node> GetChildNodes(const std::string& name, pugi::xml_node node = pugi::xml_node()) const;
+    std::vector<pugi::xml_node> GetChildNodes(const std::string& name,
+                                              pugi::xml_node node = pugi::xml_node()) const;
     pugi::xml_node root() const { return m_doc.document_element(); }
     bool has_content() const { return !m_doc.document_element().empty(); }
 
