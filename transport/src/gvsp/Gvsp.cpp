@@ -17,7 +17,7 @@ CGvspModule::CGvspModule(uint32_t transport_type, const std::string& bind_ip)
     : m_transport_type(transport_type), m_bind_ip(bind_ip)
 {
     try {
-        m_channel = create_stream_channel(transport_type);
+        m_channel = std::shared_ptr<IStreamChnlProxy>(create_stream_channel(transport_type));
         m_buffer_manager = std::make_unique<CBufferManager>();
     } catch (...) {
         m_channel.reset();
@@ -72,7 +72,7 @@ bool CGvspModule::initialize(std::weak_ptr<IDeviceBus> device)
         m_channel->set_device(std::move(device));
         return m_channel->open();
     } catch (const std::runtime_error& error) {
-        m_channel.reset();
+        std::atomic_store(&m_channel, std::shared_ptr<IStreamChnlProxy>());
         m_buffer_manager.reset();
         LOG_ERROR("open gvsp module failed, {}", error.what());
         throw;
@@ -129,7 +129,7 @@ int32_t CGvspModule::set_transport_type(uint32_t type)
             }
             m_channel->close();
         }
-        m_channel = std::move(replacement);
+        std::atomic_store(&m_channel, std::shared_ptr<IStreamChnlProxy>(std::move(replacement)));
         m_transport_type.store(type);
         return 0;
     } catch (const std::exception& error) {
@@ -426,7 +426,8 @@ int32_t CGvspModule::reap_frame_buffer(GEV_FRAME_INFO* frame, uint32_t timeout_m
 {
     if (!frame)
         return GEV_ERR_INVALID_ARGUMENT;
-    BufferPtr buffer = m_channel ? m_channel->get_completed_buffer(timeout_ms) : nullptr;
+    const auto channel = current_channel();
+    BufferPtr buffer = channel ? channel->get_completed_buffer(timeout_ms) : nullptr;
     if (!buffer)
         return timeout_ms > 0 ? GEV_ERR_TIMEOUT : GEV_ERR_NO_FRAME;
     const uint64_t frame_id = buffer->m_frame_id;
@@ -451,9 +452,10 @@ int32_t CGvspModule::release_buffer(const GEV_FRAME_INFO* frame)
     BufferPtr buffer = m_buffer_manager->find_buffer(data);
     if (!buffer)
         return GEV_ERR_NOT_AVAILABLE;
-    if (m_streaming.load() && m_channel) {
+    const auto channel = current_channel();
+    if (m_streaming.load() && channel) {
         buffer->reset();
-        const int result = m_channel->submit_buffer(buffer);
+        const int result = channel->submit_buffer(buffer);
         if (result == submit_result::kTaken || result == submit_result::kAlreadyHeld)
             return 0;
     }
@@ -471,22 +473,26 @@ int32_t CGvspModule::get_pkt_optimal_pkt_size(uint32_t* size)
 
 uint64_t CGvspModule::channel_received_bytes() const
 {
-    return m_channel ? m_channel->get_received_bytes() : 0;
+    const auto channel = current_channel();
+    return channel ? channel->get_received_bytes() : 0;
 }
 
 uint32_t CGvspModule::channel_lost_frames() const
 {
-    return m_channel ? m_channel->get_dropped_frame_count() : 0;
+    const auto channel = current_channel();
+    return channel ? channel->get_dropped_frame_count() : 0;
 }
 
 uint64_t CGvspModule::channel_missing_packets() const
 {
-    auto* socket = dynamic_cast<const CSocketStreamChannel*>(m_channel.get());
+    const auto channel = current_channel();
+    auto* socket = dynamic_cast<const CSocketStreamChannel*>(channel.get());
     return socket ? socket->missing_packets() : 0;
 }
 
 uint64_t CGvspModule::channel_incomplete_frames() const
 {
-    auto* socket = dynamic_cast<const CSocketStreamChannel*>(m_channel.get());
+    const auto channel = current_channel();
+    auto* socket = dynamic_cast<const CSocketStreamChannel*>(channel.get());
     return socket ? socket->incomplete_frames() : 0;
 }

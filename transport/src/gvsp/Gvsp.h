@@ -78,10 +78,13 @@ public:
     uint64_t channel_missing_packets() const;
     uint64_t channel_incomplete_frames() const;
     CBufferManager* buffer_manager() { return m_buffer_manager.get(); }
-    IStreamChnlProxy* channel() { return m_channel.get(); }
+    IStreamChnlProxy* channel() const { return current_channel().get(); }
 
 private:
     std::unique_ptr<IStreamChnlProxy> create_stream_channel(uint32_t type) const;
+    // The channel for the paths that do not take m_mutex (reap, give back,
+    // statistics); they keep it alive while they use it.
+    std::shared_ptr<IStreamChnlProxy> current_channel() const { return std::atomic_load(&m_channel); }
     int32_t create_worker_threads();
     void submit_thread_func();
     uint32_t submit_free_buffers(uint32_t max_count);
@@ -90,8 +93,9 @@ private:
     mutable std::mutex m_mutex; // serialises start, stop, transport change and buffer set-up
     std::atomic<uint32_t> m_transport_type;
     const std::string m_bind_ip;
-    std::weak_ptr<IDeviceBus> m_device;               // given at initialize, handed to rebuilt channels
-    std::unique_ptr<IStreamChnlProxy> m_channel;      // owned; replaced only under m_mutex
+    std::weak_ptr<IDeviceBus> m_device; // given at initialize, handed to rebuilt channels
+    // Owned; replaced only under m_mutex, with atomic shared-pointer operations.
+    std::shared_ptr<IStreamChnlProxy> m_channel;
     std::unique_ptr<CBufferManager> m_buffer_manager; // owned
     std::thread m_submit_thread;                      // created at the first start
     std::atomic<bool> m_streaming{false};
