@@ -149,6 +149,24 @@ TEST(DeviceFakeCamera, ConnectionDescriptionAndAcquisitionSetUpThroughTheFlatInt
         uint32_t ccp = 0;
         EXPECT_EQ(observer.read_reg(0x0A00, &ccp), 0);
         EXPECT_EQ(ccp, 2u);
+        // Channel settings, each stored per device.
+        uint32_t setting = 0;
+        EXPECT_EQ(gige_get_gvsp_timeout(handle, &setting), 0);
+        EXPECT_EQ(setting, 300u);
+        EXPECT_EQ(gige_set_gvcp_timeout(handle, 250), 0);
+        EXPECT_EQ(gige_get_gvcp_timeout(handle, &setting), 0);
+        EXPECT_EQ(setting, 250u);
+        EXPECT_EQ(gige_set_gvcp_retry_times(handle, 4), 0);
+        EXPECT_EQ(gige_get_gvcp_retry_times(handle, &setting), 0);
+        EXPECT_EQ(setting, 4u);
+        EXPECT_EQ(gige_set_resend_max_retry_times(handle, 5), 0);
+        EXPECT_EQ(gige_get_resend_max_retry_times(handle, &setting), 0);
+        EXPECT_EQ(setting, 5u);
+        EXPECT_EQ(gige_set_resend_time_interval(handle, 7), 0);
+        EXPECT_EQ(gige_get_resend_time_interval(handle, &setting), 0);
+        EXPECT_EQ(setting, 7u);
+        EXPECT_EQ(gige_set_pkt_resend(handle, 1, 40, 30), 0);
+        EXPECT_EQ(gige_get_gvcp_timeout(handle, nullptr), GEV_ERR_INVALID_ARGUMENT);
         // A second connect leaves the live connection alone.
         EXPECT_EQ(gige_connect_device(handle, 2), GEV_ERR_BUSY);
         EXPECT_EQ(gige_is_device_conncted(handle), 1);
@@ -225,6 +243,8 @@ TEST(DeviceFakeCamera, ConnectionDescriptionAndAcquisitionSetUpThroughTheFlatInt
         EXPECT_EQ(gige_disconnect_device(handle), 0);
         EXPECT_EQ(gige_is_device_conncted(handle), 0);
         EXPECT_EQ(gige_get_payload_size(handle, &payload, &alignment, &rdma), GEV_ERR_NOT_AVAILABLE);
+        EXPECT_EQ(gige_get_gvcp_timeout(handle, &setting), GEV_ERR_NOT_AVAILABLE);
+        EXPECT_EQ(gige_set_gvsp_timeout(handle, 1), GEV_ERR_NOT_AVAILABLE);
         EXPECT_EQ(gige_connect_device(handle, 1), 0);
         EXPECT_EQ(gige_get_pkt_optimal_pkt_size(handle, &packet_size), 0);
         EXPECT_EQ(gige_set_internal_buffer_num(handle, 2), 0);
@@ -246,7 +266,7 @@ TEST(DeviceFakeCamera, FeaturesByNameMatchArvTool)
             ADD_FAILURE() << "the fake camera did not answer";
             return 1;
         }
-        auto before = arv_tool_features("Width Height PixelFormat");
+        auto before = arv_tool_features("Width Height PixelFormat AcquisitionMode");
         auto device = connect_core_device();
         if (!device)
             return 1;
@@ -259,6 +279,9 @@ TEST(DeviceFakeCamera, FeaturesByNameMatchArvTool)
         uint32_t raw = 0;
         EXPECT_EQ(device->get_enumeration_feature_value("PixelFormat", entry, sizeof entry, &raw), 0);
         EXPECT_EQ(std::string(entry), before["PixelFormat"]);
+        EXPECT_EQ(device->get_enumeration_feature_value("AcquisitionMode", entry, sizeof entry, nullptr), 0);
+        EXPECT_EQ(std::string(entry), before["AcquisitionMode"]);
+        EXPECT_EQ(device->set_enumeration_feature_value("AcquisitionMode", "MultiFrame"), 0);
 
         EXPECT_EQ(device->set_integer_feature_value("Width", 320), 0);
         EXPECT_EQ(device->set_integer_feature_value("Height", 240), 0);
@@ -282,11 +305,12 @@ TEST(DeviceFakeCamera, FeaturesByNameMatchArvTool)
 
         EXPECT_EQ(device->disconnect_device(), 0);
         EXPECT_EQ(device->get_integer_feature_value("Width", &width), GEV_ERR_NOT_AVAILABLE);
-        auto after = arv_tool_features("Width Height PixelFormat PayloadSize");
+        auto after = arv_tool_features("Width Height PixelFormat PayloadSize AcquisitionMode");
         EXPECT_EQ(after["Width"], "320");
         EXPECT_EQ(after["Height"], "240");
         EXPECT_EQ(after["PixelFormat"], "Mono16");
         EXPECT_EQ(after["PayloadSize"], std::to_string(raw_payload));
+        EXPECT_EQ(after["AcquisitionMode"], "MultiFrame");
         return ::testing::Test::HasFailure() ? 1 : 0;
     });
 }
