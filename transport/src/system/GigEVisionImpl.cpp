@@ -322,19 +322,6 @@ int32_t GigEVisionImpl::write_memory(GEV_HANDLE handle, const void* buffer, uint
     return guarded([&]() -> int32_t { return find_device(handle)->write_memory(buffer, address, size); });
 }
 
-int32_t GigEVisionImpl::unsupported_device_operation(const char* name, GEV_HANDLE handle)
-{
-    LOG_DEBUG("GigEVisionImpl::{} enter, param : handle={}", name, handle);
-    if (handle == 0)
-        return GEV_ERR_INVALID_HANDLE;
-    const int32_t ret = guarded([&]() -> int32_t {
-        find_device(handle);
-        return GEV_ERR_NOT_SUPPORTED;
-    });
-    LOG_DEBUG("GigEVisionImpl::{} exit, ret={}", name, ret);
-    return ret;
-}
-
 void GigEVisionImpl::emergency_cleanup()
 {
     if (g_cleanup_done.exchange(true))

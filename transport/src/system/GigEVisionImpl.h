@@ -87,9 +87,6 @@ public:
     int32_t set_transmission_info(GEV_HANDLE handle, void* info);
     int32_t get_driver_version(GEV_HANDLE handle);
 
-    // A device operation that this build does not offer: the common shape
-    // (handle checks and look-up) followed by -10003.
-    int32_t unsupported_device_operation(const char* name, GEV_HANDLE handle);
 
     // Process exit and console events.
     void emergency_cleanup();
