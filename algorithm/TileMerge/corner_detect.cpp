@@ -2,6 +2,7 @@
 
 #include "log_channels.h"
 
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -36,9 +37,39 @@ bool rgb2gray(const uint8_t* bgr, int rows, int cols, uint8_t* gray)
         stdoutLine("rgb2gray ptr invailed");
         return false;
     }
-    const size_t n = static_cast<size_t>(rows) * cols;
-    for (size_t i = 0; i < n; ++i)
-        gray[i] = grayOf(bgr + 3 * i);
+    cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
+        for (int r = range.start; r < range.end; ++r) {
+            const uint8_t* src = bgr + static_cast<size_t>(r) * cols * 3;
+            uint8_t* dst = gray + static_cast<size_t>(r) * cols;
+            int c = 0;
+#if CV_SIMD
+            // The same integer arithmetic as grayOf, 16 or more pixels at once.
+            const cv::v_uint32 w299 = cv::vx_setall_u32(299), w587 = cv::vx_setall_u32(587);
+            const cv::v_uint32 w114 = cv::vx_setall_u32(114), half = cv::vx_setall_u32(500);
+            const cv::v_uint32 magic = cv::vx_setall_u32(33555);
+            auto weigh = [&](const cv::v_uint16& b16, const cv::v_uint16& g16, const cv::v_uint16& r16) {
+                cv::v_uint32 bl, bh, gl, gh, rl, rh;
+                cv::v_expand(b16, bl, bh);
+                cv::v_expand(g16, gl, gh);
+                cv::v_expand(r16, rl, rh);
+                const cv::v_uint32 xl = rl * w299 + gl * w587 + bl * w114 + half;
+                const cv::v_uint32 xh = rh * w299 + gh * w587 + bh * w114 + half;
+                return cv::v_pack(((xl >> 3) * magic) >> 22, ((xh >> 3) * magic) >> 22);
+            };
+            for (; c + cv::v_uint8::nlanes <= cols; c += cv::v_uint8::nlanes) {
+                cv::v_uint8 b, g, rr;
+                cv::v_load_deinterleave(src + 3 * c, b, g, rr);
+                cv::v_uint16 b0, b1, g0, g1, r0, r1;
+                cv::v_expand(b, b0, b1);
+                cv::v_expand(g, g0, g1);
+                cv::v_expand(rr, r0, r1);
+                cv::v_store(dst + c, cv::v_pack(weigh(b0, g0, r0), weigh(b1, g1, r1)));
+            }
+#endif
+            for (; c < cols; ++c)
+                dst[c] = grayOf(src + 3 * c);
+        }
+    });
     return true;
 }
 
@@ -159,6 +190,15 @@ bool adaptiveSuppressSPoints(const std::vector<float>& values, const std::vector
     for (float v : values)
         fmax = std::max(fmax, v);
 
+    // Structure of arrays in floats so that the inner scan vectorises. Squared
+    // distances below 65536 are exact in single precision, and larger ones
+    // are capped at 65535 anyway.
+    std::vector<float> xs(n), ys(n), scaled(n);
+    for (int j = 0; j < n; ++j) {
+        xs[j] = static_cast<float>(points[j].x);
+        ys[j] = static_cast<float>(points[j].y);
+        scaled[j] = robustness * values[j];
+    }
     std::vector<float> radius(n);
     std::vector<int> order(n);
     for (int i = 0; i < n; ++i) {
@@ -168,15 +208,31 @@ bool adaptiveSuppressSPoints(const std::vector<float>& values, const std::vector
             radius[i] = kNoNeighbourRadius;
             continue;
         }
-        int32_t best = 65535;
-        const int32_t xi = points[i].x, yi = points[i].y;
-        for (int j = 0; j < n; ++j) {
-            if (robustness * values[j] > fi) {
-                const int32_t dx = xi - points[j].x, dy = yi - points[j].y;
-                best = std::min(best, dx * dx + dy * dy);
+        float best = kNoNeighbourRadius;
+        const float xi = xs[i], yi = ys[i];
+        int j = 0;
+#if CV_SIMD
+        {
+            const cv::v_float32 vxi = cv::vx_setall_f32(xi), vyi = cv::vx_setall_f32(yi);
+            const cv::v_float32 vfi = cv::vx_setall_f32(fi), vcap = cv::vx_setall_f32(kNoNeighbourRadius);
+            cv::v_float32 vbest = vcap;
+            for (; j + cv::v_float32::nlanes <= n; j += cv::v_float32::nlanes) {
+                const cv::v_float32 dx = vxi - cv::vx_load(xs.data() + j);
+                const cv::v_float32 dy = vyi - cv::vx_load(ys.data() + j);
+                const cv::v_float32 d = cv::v_muladd(dx, dx, dy * dy);
+                const cv::v_float32 stronger = cv::vx_load(scaled.data() + j) > vfi;
+                vbest = cv::v_min(vbest, cv::v_select(stronger, d, vcap));
             }
+            best = cv::v_reduce_min(vbest);
         }
-        radius[i] = static_cast<float>(best);
+#endif
+        for (; j < n; ++j) {
+            const float dx = xi - xs[j], dy = yi - ys[j];
+            const float d = dx * dx + dy * dy;
+            const float candidate = scaled[j] > fi ? d : kNoNeighbourRadius;
+            best = candidate < best ? candidate : best;
+        }
+        radius[i] = best;
     }
     quickSortDescending(radius.data(), order.data(), 0, n - 1);
     const int take = std::min(count, n);
@@ -207,68 +263,88 @@ bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int 
     s.b.assign(n, 0.0f);
     s.c.assign(n, 0.0f);
     const uint8_t* p = s.half.data();
-    for (int r = 1; r <= h - 2; ++r) {
-        const uint8_t* up = p + static_cast<size_t>(r - 1) * w;
-        const uint8_t* mid = up + w;
-        const uint8_t* dn = mid + w;
-        float* A = s.a.data() + static_cast<size_t>(r) * w;
-        float* B = s.b.data() + static_cast<size_t>(r) * w;
-        float* C = s.c.data() + static_cast<size_t>(r) * w;
-        for (int c = 1; c <= w - 2; ++c) {
-            const int gx = (up[c + 1] + 2 * mid[c + 1] + dn[c + 1]) - (up[c - 1] + 2 * mid[c - 1] + dn[c - 1]);
-            const int gy = (dn[c - 1] + 2 * dn[c] + dn[c + 1]) - (up[c - 1] + 2 * up[c] + up[c + 1]);
-            const int ax = std::abs(gx) >> 2, ay = std::abs(gy) >> 2;
-            A[c] = static_cast<float>(ax * ax);
-            C[c] = static_cast<float>(ay * ay);
-            B[c] = static_cast<float>(ax * ay);
+    cv::parallel_for_(cv::Range(1, std::max(1, h - 1)), [&](const cv::Range& range) {
+        for (int r = range.start; r < range.end; ++r) {
+            const uint8_t* up = p + static_cast<size_t>(r - 1) * w;
+            const uint8_t* mid = up + w;
+            const uint8_t* dn = mid + w;
+            float* A = s.a.data() + static_cast<size_t>(r) * w;
+            float* B = s.b.data() + static_cast<size_t>(r) * w;
+            float* C = s.c.data() + static_cast<size_t>(r) * w;
+            for (int c = 1; c <= w - 2; ++c) {
+                const int gx = (up[c + 1] + 2 * mid[c + 1] + dn[c + 1]) - (up[c - 1] + 2 * mid[c - 1] + dn[c - 1]);
+                const int gy = (dn[c - 1] + 2 * dn[c] + dn[c + 1]) - (up[c - 1] + 2 * up[c] + up[c + 1]);
+                const int ax = std::abs(gx) >> 2, ay = std::abs(gy) >> 2;
+                A[c] = static_cast<float>(ax * ax);
+                C[c] = static_cast<float>(ay * ay);
+                B[c] = static_cast<float>(ax * ay);
+            }
         }
-    }
+    });
     if (h > 0 && w > 0) {
         smoothInPlace(s.a, h, w);
         smoothInPlace(s.b, h, w);
         smoothInPlace(s.c, h, w);
     }
 
-    // Response over the inner area; the mean counts every pixel.
+    // Response over the inner area; the mean counts every pixel. Rows are
+    // evaluated in parallel; their sums are added in row order, so the mean
+    // does not depend on the split.
     s.response.assign(n, 0.0f);
-    double sum = 0.0;
     const int r0 = kResponseBorder, r1 = h - kResponseBorder;
     const int c0 = kResponseBorder, c1 = w - kResponseBorder;
+    std::vector<double> rowSum(static_cast<size_t>(std::max(h, 0)), 0.0);
     if (r1 >= 21) {
-        for (int r = r0; r < r1; ++r) {
-            const size_t row = static_cast<size_t>(r) * w;
-            for (int c = c0; c < c1; ++c) {
-                const float a = s.a[row + c], b = s.b[row + c], cc = s.c[row + c];
-                const float trace = a + cc;
-                const float H = a * cc - b * b - kHarrisK * trace * trace;
-                if (H > 0) {
-                    s.response[row + c] = H;
-                    sum += H;
+        cv::parallel_for_(cv::Range(r0, r1), [&](const cv::Range& range) {
+            for (int r = range.start; r < range.end; ++r) {
+                const size_t row = static_cast<size_t>(r) * w;
+                double sum = 0.0;
+                for (int c = c0; c < c1; ++c) {
+                    const float a = s.a[row + c], b = s.b[row + c], cc = s.c[row + c];
+                    const float trace = a + cc;
+                    const float H = a * cc - b * b - kHarrisK * trace * trace;
+                    if (H > 0) {
+                        s.response[row + c] = H;
+                        sum += H;
+                    }
                 }
+                rowSum[r] = sum;
             }
-        }
+        });
     }
+    double sum = 0.0;
+    for (double v : rowSum)
+        sum += v;
     const float mean = n > 0 ? static_cast<float>(sum / static_cast<double>(n)) : 0.0f;
 
+    // Local maxima above the mean, in row-major order.
     s.candidateValues.clear();
     s.candidatePoints.clear();
     if (r1 > kResponseBorder && c1 > kResponseBorder) {
         const float* R = s.response.data();
-        for (int r = r0; r < r1; ++r) {
-            for (int c = c0; c < c1; ++c) {
-                const size_t i = static_cast<size_t>(r) * w + c;
-                const float v = R[i];
-                float m = v;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    const float* row = R + static_cast<size_t>(r + dy) * w + c;
-                    m = std::max(m, std::max(row[-1], std::max(row[0], row[1])));
-                }
-                if (m > mean && m == v) {
-                    s.candidateValues.push_back(v);
-                    s.candidatePoints.push_back({c, r});
+        std::vector<std::vector<int>> rowHits(static_cast<size_t>(r1 - r0));
+        cv::parallel_for_(cv::Range(r0, r1), [&](const cv::Range& range) {
+            for (int r = range.start; r < range.end; ++r) {
+                std::vector<int>& hits = rowHits[r - r0];
+                for (int c = c0; c < c1; ++c) {
+                    const float v = R[static_cast<size_t>(r) * w + c];
+                    if (!(v > mean))
+                        continue;  // the maximum must equal v and exceed the mean
+                    float m = v;
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        const float* row = R + static_cast<size_t>(r + dy) * w + c;
+                        m = std::max(m, std::max(row[-1], std::max(row[0], row[1])));
+                    }
+                    if (m == v)
+                        hits.push_back(c);
                 }
             }
-        }
+        });
+        for (int r = r0; r < r1; ++r)
+            for (int c : rowHits[r - r0]) {
+                s.candidateValues.push_back(R[static_cast<size_t>(r) * w + c]);
+                s.candidatePoints.push_back({c, r});
+            }
     }
 
     int count = 0;

@@ -13,9 +13,22 @@ namespace tile {
 // Gray value (299 R + 587 G + 114 B + 500) / 1000 of blue-green-red pixels.
 TILEMERGE_EXPORT bool rgb2gray(const uint8_t* bgr, int rows, int cols, uint8_t* gray);
 
+// x / 1000 for the weighted sums 0 .. 255500 of grayOf, as ((x >> 3) / 125)
+// with 125 replaced by a multiply and shift that is exact over that range.
+inline uint32_t divideBy1000(uint32_t x)
+{
+    return ((x >> 3) * 33555u) >> 22;
+}
+
 inline uint8_t grayOf(const uint8_t* bgr)
 {
-    return static_cast<uint8_t>((299 * bgr[2] + 587 * bgr[1] + 114 * bgr[0] + 500) / 1000);
+    return static_cast<uint8_t>(divideBy1000(299u * bgr[2] + 587u * bgr[1] + 114u * bgr[0] + 500u));
+}
+
+// True when the gray value of a blue-green-red pixel is above 0.
+inline bool grayAboveZero(const uint8_t* bgr)
+{
+    return 299u * bgr[2] + 587u * bgr[1] + 114u * bgr[0] >= 500u;
 }
 
 // Downscale by an integer factor (1: copy, even: sampling, odd: bilinear).

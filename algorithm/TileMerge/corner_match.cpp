@@ -2,6 +2,8 @@
 
 #include "log_channels.h"
 
+#include <opencv2/core.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -24,6 +26,27 @@ int orientationDegrees(int gx, int gy)
     return gy > 0 ? 180 - t : 180 + t;
 }
 
+// Orientation bin (degrees / 45) of every gradient the descriptor can meet:
+// both components are differences of two 8-bit values. Built once, with the
+// same arithmetic as orientationDegrees, so the lookup changes no result.
+struct OrientationBins {
+    static constexpr int kSpan = 511;
+    std::vector<uint8_t> bin;
+    OrientationBins() : bin(kSpan * kSpan)
+    {
+        for (int gy = -255; gy <= 255; ++gy)
+            for (int gx = -255; gx <= 255; ++gx)
+                bin[(gy + 255) * kSpan + (gx + 255)] = static_cast<uint8_t>(orientationDegrees(gx, gy) / 45);
+    }
+    int operator()(int gx, int gy) const { return bin[(gy + 255) * kSpan + (gx + 255)]; }
+};
+
+const OrientationBins& orientationBins()
+{
+    static const OrientationBins table;
+    return table;
+}
+
 }  // namespace
 
 bool calcCornerDescriptorFun(const uint8_t* gray, int rows, int cols, const HarrissCornerSPoint& corners,
@@ -34,29 +57,33 @@ bool calcCornerDescriptorFun(const uint8_t* gray, int rows, int cols, const Harr
         return false;
     }
     const int half = kDescriptorWindow / 2;
-    for (size_t k = 0; k < corners.size(); ++k) {
-        uint16_t* d = table + k * kDescriptorLength;
-        std::memset(d, 0, kDescriptorLength * sizeof(uint16_t));
-        const int x = corners[k].x, y = corners[k].y;
-        for (int i = 0; i < 5; ++i) {
-            for (int j = 0; j < 5; ++j) {
-                uint16_t* bins = d + (5 * j + i) * 8;
-                for (int r = y - half + 4 * i; r <= y - half + 4 * i + 3; ++r) {
-                    for (int c = x - half + 4 * j; c <= x - half + 4 * j + 3; ++c) {
-                        int gx = 0, gy = 0;
-                        if (r >= 2 && r <= rows - 3 && c >= 2 && c <= cols - 3) {
-                            const uint8_t* row = gray + static_cast<size_t>(r) * cols;
-                            gx = row[c + 2] - row[c - 2];
-                            gy = gray[static_cast<size_t>(r + 2) * cols + c] - gray[static_cast<size_t>(r - 2) * cols + c];
+    const OrientationBins& bins8 = orientationBins();
+    // Corners are independent: their descriptors are computed in parallel.
+    cv::parallel_for_(cv::Range(0, static_cast<int>(corners.size())), [&](const cv::Range& range) {
+        for (int k = range.start; k < range.end; ++k) {
+            uint16_t* d = table + static_cast<size_t>(k) * kDescriptorLength;
+            std::memset(d, 0, kDescriptorLength * sizeof(uint16_t));
+            const int x = corners[k].x, y = corners[k].y;
+            for (int i = 0; i < 5; ++i) {
+                for (int j = 0; j < 5; ++j) {
+                    uint16_t* bins = d + (5 * j + i) * 8;
+                    for (int r = y - half + 4 * i; r <= y - half + 4 * i + 3; ++r) {
+                        for (int c = x - half + 4 * j; c <= x - half + 4 * j + 3; ++c) {
+                            int gx = 0, gy = 0;
+                            if (r >= 2 && r <= rows - 3 && c >= 2 && c <= cols - 3) {
+                                const uint8_t* row = gray + static_cast<size_t>(r) * cols;
+                                gx = row[c + 2] - row[c - 2];
+                                gy = gray[static_cast<size_t>(r + 2) * cols + c] - gray[static_cast<size_t>(r - 2) * cols + c];
+                            }
+                            const int m = static_cast<int>(std::sqrt(static_cast<double>(gx * gx + gy * gy)));
+                            const int bin = bins8(gx, gy);
+                            bins[bin] = static_cast<uint16_t>(bins[bin] + m);
                         }
-                        const int m = static_cast<int>(std::sqrt(static_cast<double>(gx * gx + gy * gy)));
-                        const int bin = orientationDegrees(gx, gy) / 45;
-                        bins[bin] = static_cast<uint16_t>(bins[bin] + m);
                     }
                 }
             }
         }
-    }
+    });
     return true;
 }
 
@@ -92,16 +119,22 @@ bool calacDistanceIndexFun(const uint16_t* referenceTable, int referenceCount, c
     if (referenceCount <= 0 || currentCount <= 0)
         return true;
     scratch.resize(referenceCount);
+    // A bin holds at most 16 magnitudes of 360, so entries and their
+    // differences fit 16 bits and a square fits 32; sums of 40 squares fit
+    // 32 bits, the whole sum 64. The integer sum is exact.
+    int16_t diff[kDescriptorLength];
     for (int j = 0; j < currentCount; ++j) {
         const uint16_t* cur = currentTable + static_cast<size_t>(j) * kDescriptorLength;
         for (int i = 0; i < referenceCount; ++i) {
             const uint16_t* ref = referenceTable + static_cast<size_t>(i) * kDescriptorLength;
-            // Exact integer sum of the squared differences; every square fits
-            // 32 bits since a bin holds at most 16 magnitudes of 360.
-            uint64_t sum = 0;
-            for (int e = 0; e < kDescriptorLength; ++e) {
-                const int32_t diff = static_cast<int32_t>(ref[e]) - static_cast<int32_t>(cur[e]);
-                sum += static_cast<uint32_t>(diff * diff);
+            for (int e = 0; e < kDescriptorLength; ++e)
+                diff[e] = static_cast<int16_t>(static_cast<int>(ref[e]) - static_cast<int>(cur[e]));
+            int64_t sum = 0;
+            for (int block = 0; block < kDescriptorLength; block += 40) {
+                int32_t part = 0;
+                for (int e = block; e < block + 40; ++e)
+                    part += static_cast<int32_t>(diff[e]) * static_cast<int32_t>(diff[e]);
+                sum += part;
             }
             scratch[i] = static_cast<float>(sum);
         }

@@ -1,5 +1,6 @@
 #include "overlap_measures.h"
 
+#include "chamfer_distance.h"
 #include "corner_detect.h"
 #include "panorama_ops.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <thread>
 
 namespace tile {
 
@@ -20,8 +22,7 @@ std::vector<uint8_t> grayCopy(const uint8_t* image, int rows, int cols, int chan
 {
     std::vector<uint8_t> gray(static_cast<size_t>(rows) * cols);
     if (channels > 1) {
-        for (size_t i = 0; i < gray.size(); ++i)
-            gray[i] = grayOf(image + 3 * i);
+        rgb2gray(image, rows, cols, gray.data());
     } else {
         std::copy(image, image + gray.size(), gray.begin());
     }
@@ -34,31 +35,46 @@ inline int reflect(int i, int n)
     return cv::borderInterpolate(i, n, cv::BORDER_REFLECT_101);
 }
 
-std::vector<uint8_t> binomial3(const std::vector<uint8_t>& g, int rows, int cols)
+// 3 x 3 binomial smoothing (1 2 1 / 2 4 2 / 1 2 1, sum shifted right by 4)
+// on a reflect-101 margin of one pixel, evaluated only at the even rows and
+// columns: the (rows / 2) x (cols / 2) image of smoothed[2r][2c]. Both
+// measures that use the smoothed crops sample exactly these positions.
+std::vector<uint8_t> binomial3AtEven(const std::vector<uint8_t>& g, int rows, int cols)
 {
-    std::vector<uint8_t> out(g.size());
-    static const int k[3] = {1, 2, 1};
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            int sum = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                const uint8_t* row = g.data() + static_cast<size_t>(reflect(r + dy, rows)) * cols;
-                for (int dx = -1; dx <= 1; ++dx)
-                    sum += k[dy + 1] * k[dx + 1] * row[reflect(c + dx, cols)];
+    const int h = rows / 2, w = cols / 2;
+    std::vector<uint8_t> out(static_cast<size_t>(h) * w);
+    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range& range) {
+        std::vector<uint16_t> v(static_cast<size_t>(cols) + 2);
+        for (int i = range.start; i < range.end; ++i) {
+            const int r = 2 * i;
+            const uint8_t* up = g.data() + static_cast<size_t>(reflect(r - 1, rows)) * cols;
+            const uint8_t* mid = g.data() + static_cast<size_t>(r) * cols;
+            const uint8_t* dn = g.data() + static_cast<size_t>(reflect(r + 1, rows)) * cols;
+            uint16_t* vs = v.data() + 1;
+            for (int c = 0; c < cols; ++c)
+                vs[c] = static_cast<uint16_t>(up[c] + 2 * mid[c] + dn[c]);
+            vs[-1] = vs[reflect(-1, cols)];
+            vs[cols] = vs[reflect(cols, cols)];
+            uint8_t* dst = out.data() + static_cast<size_t>(i) * w;
+            for (int j = 0; j < w; ++j) {
+                const int c = 2 * j;
+                dst[j] = static_cast<uint8_t>((vs[c - 1] + 2 * vs[c] + vs[c + 1]) >> 4);
             }
-            out[static_cast<size_t>(r) * cols + c] = static_cast<uint8_t>(sum >> 4);
         }
-    }
+    });
     return out;
 }
 
-float gridMean(const std::vector<uint8_t>& g, int rows, int cols)
+// Mean of smoothed[r][c] over r = 2, 4, ... <= rows - 3 and c likewise, read
+// from the even-position image of binomial3AtEven.
+float gridMeanOfHalf(const std::vector<uint8_t>& half, int rows, int cols)
 {
+    const int w = cols / 2;
     float sum = 0.0f;
     int count = 0;
     for (int r = 2; r <= rows - 3; r += 2)
         for (int c = 2; c <= cols - 3; c += 2) {
-            sum += g[static_cast<size_t>(r) * cols + c];
+            sum += half[static_cast<size_t>(r / 2) * w + c / 2];
             ++count;
         }
     return count > 0 ? sum / static_cast<float>(count) : kNaN;
@@ -111,32 +127,31 @@ void overlapGrayMean(const uint8_t* ref, const uint8_t* cur, int rows, int cols,
         *refMean = *curMean = kNaN;
         return;
     }
-    smoothedRef = binomial3(grayCopy(ref, rows, cols, channels), rows, cols);
-    smoothedCur = binomial3(grayCopy(cur, rows, cols, channels), rows, cols);
-    *refMean = gridMean(smoothedRef, rows, cols);
-    *curMean = gridMean(smoothedCur, rows, cols);
+    smoothedRef = binomial3AtEven(grayCopy(ref, rows, cols, channels), rows, cols);
+    smoothedCur = binomial3AtEven(grayCopy(cur, rows, cols, channels), rows, cols);
+    *refMean = gridMeanOfHalf(smoothedRef, rows, cols);
+    *curMean = gridMeanOfHalf(smoothedCur, rows, cols);
 }
 
-float overlapTextureLevel(const uint8_t* gray, int rows, int cols)
+// Texture level of a crop already halved (every second pixel of every
+// second row): band-pass along each row, zeroed margins, mean above 10.
+static float textureLevelOfHalf(const uint8_t* half, int h, int w)
 {
-    const int h = rows / 2, w = cols / 2;
     if (h <= 0 || w <= 0)
         return kNaN;
-    std::vector<uint8_t> half(static_cast<size_t>(h) * w);
-    for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w; ++c)
-            half[static_cast<size_t>(r) * w + c] = gray[static_cast<size_t>(2 * r) * cols + 2 * c];
-
     // Band-pass along every row on a 4-column reflect-101 margin, kept modulo
     // 256 as the 8-bit arithmetic of the original filter did.
-    std::vector<uint8_t> response(half.size());
+    std::vector<uint8_t> response(static_cast<size_t>(h) * w);
+    std::vector<int> padded(static_cast<size_t>(w) + 8);
     for (int r = 0; r < h; ++r) {
-        const uint8_t* p = half.data() + static_cast<size_t>(r) * w;
-        auto at = [&](int c) { return static_cast<int>(p[reflect(c, w)]); };
+        const uint8_t* p = half + static_cast<size_t>(r) * w;
+        for (int c = -4; c < w + 4; ++c)
+            padded[c + 4] = p[reflect(c, w)];
+        const int* q = padded.data() + 4;
         uint8_t* out = response.data() + static_cast<size_t>(r) * w;
         for (int c = 0; c < w; ++c) {
-            const int v = 4 * at(c) + 2 * at(c - 1) + 2 * at(c + 1) - 2 * at(c - 3) - 2 * at(c + 3) - at(c - 4) -
-                          at(c - 2) - at(c + 2) - at(c + 4);
+            const int v = 4 * q[c] + 2 * q[c - 1] + 2 * q[c + 1] - 2 * q[c - 3] - 2 * q[c + 3] - q[c - 4] -
+                          q[c - 2] - q[c + 2] - q[c + 4];
             out[c] = static_cast<uint8_t>(v & 0xFF);
         }
     }
@@ -155,11 +170,22 @@ float overlapTextureLevel(const uint8_t* gray, int rows, int cols)
     return count > 0 ? static_cast<float>(sum / static_cast<double>(count)) : kNaN;
 }
 
-void overlapTextureMean(const uint8_t* refGray, const uint8_t* curGray, int rows, int cols, float* refTexture,
+
+float overlapTextureLevel(const uint8_t* gray, int rows, int cols)
+{
+    const int h = rows / 2, w = cols / 2;
+    std::vector<uint8_t> half(static_cast<size_t>(std::max(h, 0)) * std::max(w, 0));
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            half[static_cast<size_t>(r) * w + c] = gray[static_cast<size_t>(2 * r) * cols + 2 * c];
+    return textureLevelOfHalf(half.data(), h, w);
+}
+
+void overlapTextureMean(const uint8_t* refHalf, const uint8_t* curHalf, int rows, int cols, float* refTexture,
                         float* curTexture)
 {
-    *refTexture = refGray ? overlapTextureLevel(refGray, rows, cols) : kNaN;
-    *curTexture = curGray ? overlapTextureLevel(curGray, rows, cols) : kNaN;
+    *refTexture = refHalf ? textureLevelOfHalf(refHalf, rows / 2, cols / 2) : kNaN;
+    *curTexture = curHalf ? textureLevelOfHalf(curHalf, rows / 2, cols / 2) : kNaN;
 }
 
 int meanAbsFrameDiff(const uint8_t* previous, const uint8_t* current, int rows, int cols, int channels)
@@ -179,12 +205,20 @@ void featherWeightMap(const uint8_t* oldPatch, const uint8_t* newFrame, int R, i
 {
     const size_t n = static_cast<size_t>(R) * C;
     std::vector<float> mo(n), mn(n);
-    for (size_t i = 0; i < n; ++i) {
-        const uint8_t go = channels > 1 ? grayOf(oldPatch + 3 * i) : oldPatch[i];
-        const uint8_t gn = channels > 1 ? grayOf(newFrame + 3 * i) : newFrame[i];
-        mo[i] = go > 0 ? 255.0f : 0.0f;
-        mn[i] = gn > 0 ? 255.0f : 0.0f;
-    }
+    cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
+        const size_t i0 = static_cast<size_t>(range.start) * C, i1 = static_cast<size_t>(range.end) * C;
+        if (channels > 1) {
+            for (size_t i = i0; i < i1; ++i) {
+                mo[i] = grayAboveZero(oldPatch + 3 * i) ? 255.0f : 0.0f;
+                mn[i] = grayAboveZero(newFrame + 3 * i) ? 255.0f : 0.0f;
+            }
+        } else {
+            for (size_t i = i0; i < i1; ++i) {
+                mo[i] = oldPatch[i] > 0 ? 255.0f : 0.0f;
+                mn[i] = newFrame[i] > 0 ? 255.0f : 0.0f;
+            }
+        }
+    });
     for (int c = 0; c < C; ++c) {
         mn[c] = 0.0f;
         mn[static_cast<size_t>(R - 1) * C + c] = 0.0f;
@@ -194,63 +228,46 @@ void featherWeightMap(const uint8_t* oldPatch, const uint8_t* newFrame, int R, i
         mn[static_cast<size_t>(r) * C + C - 1] = 0.0f;
     }
 
-    // Chamfer distances to the empty pixels, capped at 255 by the start value.
-    auto forward = [&](std::vector<float>& m) {
-        for (int r = 1; r <= R - 1; ++r) {
-            float* row = m.data() + static_cast<size_t>(r) * C;
-            const float* up = row - C;
-            for (int c = 1; c <= C - 2; ++c) {
-                if (row[c] == 0.0f)
-                    continue;
-                row[c] = std::min({row[c], row[c - 1] + 0.2f, up[c] + 0.2f, up[c - 1] + 0.3f});
-            }
-        }
-    };
-    auto backward = [&](std::vector<float>& m) {
-        for (int r = R - 2; r >= 0; --r) {
-            float* row = m.data() + static_cast<size_t>(r) * C;
-            const float* dn = row + C;
-            for (int c = C - 2; c >= 1; --c) {
-                if (row[c] == 0.0f)
-                    continue;
-                row[c] = std::min({row[c], row[c + 1] + 0.2f, dn[c] + 0.2f, dn[c + 1] + 0.3f});
-            }
-        }
-    };
-    forward(mo);
-    forward(mn);
-    backward(mo);
-    backward(mn);
+    // Chamfer distances to the empty pixels, capped at 255 by the start
+    // value; the two maps side by side, each split into column strips.
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const int strips = static_cast<int>(std::min(4u, cores / 2));
+    std::thread other([&] { chamferDistance(mo.data(), R, C, strips); });
+    chamferDistance(mn.data(), R, C, strips);
+    other.join();
 
     weights.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const float sum = mo[i] + mn[i];
-        weights[i] = sum == 0.0f ? 0 : static_cast<uint8_t>(255.0f * mo[i] / sum);
-    }
+    cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
+        for (size_t i = static_cast<size_t>(range.start) * C; i < static_cast<size_t>(range.end) * C; ++i) {
+            const float sum = mo[i] + mn[i];
+            weights[i] = sum == 0.0f ? 0 : static_cast<uint8_t>(255.0f * mo[i] / sum);
+        }
+    });
 }
 
 void blendFrameIntoPatch(uint8_t* oldPatch, uint8_t* newFrame, int R, int C, int channels)
 {
     std::vector<uint8_t> w;
     featherWeightMap(oldPatch, newFrame, R, C, channels, w);
-    const size_t n = static_cast<size_t>(R) * C;
-    if (channels == 1) {
-        for (size_t i = 0; i < n; ++i) {
-            // Divided by 255 like the colour blend: a weight of 0 must give
-            // the new pixel unchanged, not one level darker.
-            const int v = (w[i] * oldPatch[i] + (255 - w[i]) * newFrame[i]) / 255;
-            newFrame[i] = static_cast<uint8_t>(v);
-            oldPatch[i] = static_cast<uint8_t>(v);
-        }
-    } else {
-        for (size_t i = 0; i < n; ++i)
-            for (int k = 0; k < channels; ++k) {
-                const size_t j = i * channels + k;
-                const int v = (w[i] * oldPatch[j] + (255 - w[i]) * newFrame[j]) / 255;
-                newFrame[j] = static_cast<uint8_t>(v);
-                oldPatch[j] = static_cast<uint8_t>(v);
+    // Both channel counts divide by 255 (x * 32897 >> 23 is x / 255 for
+    // every x up to 255 * 255): a weight of 0 gives the new pixel unchanged.
+    cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
+        for (int r = range.start; r < range.end; ++r) {
+            const uint8_t* wr = w.data() + static_cast<size_t>(r) * C;
+            uint8_t* o = oldPatch + static_cast<size_t>(r) * C * channels;
+            uint8_t* nf = newFrame + static_cast<size_t>(r) * C * channels;
+            for (int c = 0; c < C; ++c) {
+                const uint32_t wo = wr[c], wn = 255u - wr[c];
+                for (int k = 0; k < channels; ++k) {
+                    const int j = c * channels + k;
+                    const uint32_t x = wo * o[j] + wn * nf[j];
+                    const uint8_t v = static_cast<uint8_t>((x * 32897u) >> 23);
+                    nf[j] = v;
+                    o[j] = v;
+                }
             }
-    }
+        }
+    });
 }
 
 }  // namespace tile

@@ -12,7 +12,8 @@ namespace tile {
 // Mean gray of both overlap crops (rows x cols each) after a 3 x 3 binomial
 // smoothing, on the grid of every second row and column 2 .. n-3. Not a
 // number when a crop has fewer than 5 rows or columns. The smoothed gray
-// crops are left in smoothedRef / smoothedCur for the texture measure.
+// crops are left in smoothedRef / smoothedCur at their even rows and columns
+// only ((rows / 2) x (cols / 2) pixels), as the texture measure reads them.
 TILEMERGE_EXPORT void overlapGrayMean(const uint8_t* ref, const uint8_t* cur, int rows, int cols, int channels,
                                       float* refMean, float* curMean, std::vector<uint8_t>& smoothedRef,
                                       std::vector<uint8_t>& smoothedCur);
@@ -21,7 +22,9 @@ TILEMERGE_EXPORT void overlapGrayMean(const uint8_t* ref, const uint8_t* cur, in
 // 10 on the halved crop; not a number when there is none.
 TILEMERGE_EXPORT float overlapTextureLevel(const uint8_t* gray, int rows, int cols);
 
-TILEMERGE_EXPORT void overlapTextureMean(const uint8_t* refGray, const uint8_t* curGray, int rows, int cols,
+// Texture levels of the two crops of rows x cols pixels from the halved
+// smoothed crops that overlapGrayMean leaves behind.
+TILEMERGE_EXPORT void overlapTextureMean(const uint8_t* refHalf, const uint8_t* curHalf, int rows, int cols,
                                          float* refTexture, float* curTexture);
 
 // Integer mean absolute difference of two frames after a 5-tap smoothing.

@@ -37,11 +37,11 @@ void ModalKit::SetFrameLayout(QLayout* content, const QString& title, bool closa
     m_titleBar->setAttribute(Qt::WA_StyledBackground);
     // Scoped to the title bar, so that the application's style sheet still
     // decides the look of the content.
-    m_titleBar->setStyleSheet(QStringLiteral(
-        "#modalKitTitleBar { background-color: #3a3f44; }"
-        "#modalKitTitle { color: white; font-weight: bold; }"
-        "#modalKitClose { color: white; border: none; padding: 0px 6px; }"
-        "#modalKitClose:hover { background-color: #c42b1c; }"));
+    m_titleBar->setStyleSheet(
+        QStringLiteral("#modalKitTitleBar { background-color: #3a3f44; }"
+                       "#modalKitTitle { color: white; font-weight: bold; }"
+                       "#modalKitClose { color: white; border: none; padding: 0px 6px; }"
+                       "#modalKitClose:hover { background-color: #c42b1c; }"));
     auto* titleLayout = new QHBoxLayout(m_titleBar);
     titleLayout->setContentsMargins(10, 4, 4, 4);
     m_titleLabel = new QLabel(title, m_titleBar);

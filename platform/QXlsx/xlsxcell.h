@@ -10,7 +10,16 @@ QXLSX_BEGIN_NAMESPACE
 class QXLSX_EXPORT Cell
 {
 public:
-    enum CellType { BooleanType, NumberType, ErrorType, SharedStringType, StringType, InlineStringType, CustomType };
+    enum CellType
+    {
+        BooleanType,
+        NumberType,
+        ErrorType,
+        SharedStringType,
+        StringType,
+        InlineStringType,
+        CustomType
+    };
 
     Cell() = default;
     Cell(const QVariant& value, CellType type) : m_value(value), m_type(type) {}

@@ -28,7 +28,8 @@ QByteArray NewSheetXml()
     return QByteArray(kXmlHead) + "<worksheet xmlns=\"" + kMainNs + "\" xmlns:r=\"" + kRelNs +
            "\"><dimension ref=\"A1\"/><sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>"
            "<sheetFormatPr defaultRowHeight=\"15\"/><sheetData/>"
-           "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
+           "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
+           "footer=\"0.3\"/>"
            "</worksheet>";
 }
 
@@ -41,7 +42,8 @@ package::Parts NewWorkbookParts()
     };
     add(QStringLiteral("[Content_Types].xml"),
         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"rels\" "
+        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
         "<Override PartName=\"/xl/workbook.xml\" "
         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
@@ -69,12 +71,15 @@ package::Parts NewWorkbookParts()
             "Target=\"styles.xml\"/></Relationships>");
     add(QStringLiteral("xl/styles.xml"),
         QByteArray("<styleSheet xmlns=\"") + kMainNs +
-            "\"><fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
+            "\"><fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family "
+            "val=\"2\"/></font></fonts>"
             "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
             "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
             "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
-            "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
-            "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
+            "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+            "borderId=\"0\"/></cellStyleXfs>"
+            "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" "
+            "xfId=\"0\"/></cellXfs>"
             "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
             "</styleSheet>");
     parts.order << QStringLiteral("xl/worksheets/sheet1.xml");
@@ -223,14 +228,16 @@ bool LoadParts(DocumentData& d)
                 continue; // chart sheets and others stay as they are
             if (!d.parts.content.contains(r.target))
                 return false;
-            std::unique_ptr<Worksheet> sheet(WorksheetAccess::create(a.value(QLatin1String("name")).toString(), r.target));
+            std::unique_ptr<Worksheet> sheet(
+                WorksheetAccess::create(a.value(QLatin1String("name")).toString(), r.target));
             d.sheets.push_back(std::move(sheet));
         }
     }
     if (reader.hasError() || d.sheets.empty())
         return false;
     for (auto& sheet : d.sheets)
-        if (!WorksheetAccess::load(*sheet, d.parts.content.value(WorksheetAccess::partName(*sheet)), sharedStrings))
+        if (!WorksheetAccess::load(*sheet, d.parts.content.value(WorksheetAccess::partName(*sheet)),
+                                   sharedStrings))
             return false;
     d.current = activeTab >= 0 && activeTab < static_cast<int>(d.sheets.size()) ? activeTab : 0;
     return true;
@@ -414,7 +421,8 @@ bool Document::addSheet(const QString& name)
     // The r: prefix is declared on every workbook that has sheets.
     QString rPrefix = QStringLiteral("r");
     {
-        const QRegularExpression declaration(QStringLiteral("xmlns:(\\w+)=\"%1\"").arg(QRegularExpression::escape(kRelNs)));
+        const QRegularExpression declaration(
+            QStringLiteral("xmlns:(\\w+)=\"%1\"").arg(QRegularExpression::escape(kRelNs)));
         const QRegularExpressionMatch m = declaration.match(QString::fromUtf8(workbook));
         if (m.hasMatch())
             rPrefix = m.captured(1);

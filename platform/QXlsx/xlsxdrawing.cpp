@@ -28,13 +28,16 @@ QString RelsPartFor(const QString& part)
 }
 
 // Adds a relationship to the .rels part (created when missing); returns its id.
-QString AddRelationship(package::Parts& parts, const QString& relsPart, const QString& type, const QString& target)
+QString AddRelationship(package::Parts& parts, const QString& relsPart, const QString& type,
+                        const QString& target)
 {
     QString xml = QString::fromUtf8(parts.content.value(relsPart));
     if (xml.isEmpty()) {
-        xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships xmlns=\"%1\">"
-                             "</Relationships>")
-                  .arg(QLatin1String(kPackageRelNs));
+        xml =
+            QStringLiteral(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships xmlns=\"%1\">"
+                "</Relationships>")
+                .arg(QLatin1String(kPackageRelNs));
         parts.order << relsPart;
     }
     QString id;
@@ -69,7 +72,8 @@ QString Anchor(const SheetImage& picture, int number, const QString& relId)
     const qint64 cx = picture.image.width() * kEmuPerPixel;
     const qint64 cy = picture.image.height() * kEmuPerPixel;
     return QStringLiteral(
-               "<xdr:oneCellAnchor><xdr:from><xdr:col>%1</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>%2</xdr:row>"
+               "<xdr:oneCellAnchor><xdr:from><xdr:col>%1</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>%2</"
+               "xdr:row>"
                "<xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:ext cx=\"%3\" cy=\"%4\"/>"
                "<xdr:pic><xdr:nvPicPr><xdr:cNvPr id=\"%5\" name=\"Picture %5\"/><xdr:cNvPicPr>"
                "<a:picLocks noChangeAspect=\"1\"/></xdr:cNvPicPr></xdr:nvPicPr>"
@@ -99,7 +103,8 @@ bool AddSheetDrawing(package::Parts& parts, const QString& sheetPart, QByteArray
     static const QRegularExpression after(QStringLiteral(
         "<(?:\\w+:)?(?:legacyDrawing|legacyDrawingHF|drawingHF|picture|oleObjects|controls|webPublishItems|"
         "tableParts|extLst)\\b|</(?:\\w+:)?worksheet>"));
-    static const QRegularExpression sheetDataEnd(QStringLiteral("</(?:\\w+:)?sheetData>|<(?:\\w+:)?sheetData\\s*/>"));
+    static const QRegularExpression sheetDataEnd(
+        QStringLiteral("</(?:\\w+:)?sheetData>|<(?:\\w+:)?sheetData\\s*/>"));
     const QRegularExpressionMatch data = sheetDataEnd.match(sheet);
     if (!data.hasMatch())
         return false;
@@ -107,8 +112,8 @@ bool AddSheetDrawing(package::Parts& parts, const QString& sheetPart, QByteArray
     if (!place.hasMatch())
         return false;
 
-    const QString sheetFolder = QFileInfo(sheetPart).path();               // e.g. xl/worksheets
-    const QString packageFolder = QFileInfo(sheetFolder).path();           // e.g. xl
+    const QString sheetFolder = QFileInfo(sheetPart).path();     // e.g. xl/worksheets
+    const QString packageFolder = QFileInfo(sheetFolder).path(); // e.g. xl
     const QString drawingPart = UnusedPart(parts, packageFolder + "/drawings/drawing%1.xml");
     parts.order << drawingPart;
 
@@ -129,25 +134,28 @@ bool AddSheetDrawing(package::Parts& parts, const QString& sheetPart, QByteArray
             return false;
         anchors += Anchor(picture, number++, relId);
     }
-    parts.content.insert(drawingPart,
-                         ("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                          "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
-                          "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" xmlns:r=\"" +
-                          QString::fromLatin1(kRelNs) + "\">" + anchors + "</xdr:wsDr>")
-                             .toUtf8());
+    parts.content.insert(
+        drawingPart,
+        ("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+         "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
+         "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" xmlns:r=\"" +
+         QString::fromLatin1(kRelNs) + "\">" + anchors + "</xdr:wsDr>")
+            .toUtf8());
 
     const QString drawingRel = AddRelationship(parts, RelsPartFor(sheetPart), QStringLiteral("drawing"),
                                                "../drawings/" + QFileInfo(drawingPart).fileName());
     if (drawingRel.isEmpty())
         return false;
-    sheet.insert(place.capturedStart(),
-                 QStringLiteral("<drawing xmlns:r=\"%1\" r:id=\"%2\"/>").arg(QLatin1String(kRelNs), drawingRel));
+    sheet.insert(
+        place.capturedStart(),
+        QStringLiteral("<drawing xmlns:r=\"%1\" r:id=\"%2\"/>").arg(QLatin1String(kRelNs), drawingRel));
     sheetXml = sheet.toUtf8();
 
     AddContentType(parts, QStringLiteral("<Default Extension=\"png\" ContentType=\"image/png\"/>"));
-    AddContentType(parts, QStringLiteral("<Override PartName=\"/%1\" "
-                                         "ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>")
-                              .arg(drawingPart));
+    AddContentType(
+        parts, QStringLiteral("<Override PartName=\"/%1\" "
+                              "ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>")
+                   .arg(drawingPart));
     return true;
 }
 

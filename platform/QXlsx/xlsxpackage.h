@@ -2,9 +2,9 @@
 // The zip container of a workbook: its parts in their original order.
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QMap>
 
 namespace QXlsx {
 namespace package {

@@ -2,6 +2,7 @@
 
 #include "xlsxworksheet_p.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -73,14 +74,16 @@ Cell ReadCell(QXmlStreamReader& reader, const QStringList& sharedStrings)
     if (type == QLatin1String("s")) {
         bool ok = false;
         const int index = valueText.toInt(&ok);
-        const QString text = ok && index >= 0 && index < sharedStrings.size() ? sharedStrings.at(index) : QString();
+        const QString text =
+            ok && index >= 0 && index < sharedStrings.size() ? sharedStrings.at(index) : QString();
         cell = Cell(text, Cell::SharedStringType);
     } else if (type == QLatin1String("inlineStr")) {
         cell = Cell(UnescapeText(inlineText), Cell::InlineStringType);
     } else if (type == QLatin1String("str")) {
         cell = Cell(UnescapeText(valueText), Cell::StringType);
     } else if (type == QLatin1String("b")) {
-        cell = Cell(hasValue ? QVariant(valueText.trimmed() == QLatin1String("1")) : QVariant(), Cell::BooleanType);
+        cell = Cell(hasValue ? QVariant(valueText.trimmed() == QLatin1String("1")) : QVariant(),
+                    Cell::BooleanType);
     } else if (type == QLatin1String("e")) {
         cell = Cell(valueText, Cell::ErrorType);
     } else {
@@ -117,6 +120,8 @@ bool Worksheet::isModified() const
 bool Worksheet::load(const QByteArray& xml, const QStringList& sharedStrings)
 {
     d->original = QString::fromUtf8(xml);
+    if (d->original.startsWith(QChar(0xFEFF))) // a byte-order mark is no part of the XML text
+        d->original.remove(0, 1);
     d->rows.clear();
     const QString& text = d->original;
     QXmlStreamReader reader(text);
@@ -293,7 +298,8 @@ void WriteCell(QXmlStreamWriter& writer, const QString& prefix, int row, int col
             writer.writeTextElement(prefix + "v", value.toBool() ? QStringLiteral("1") : QStringLiteral("0"));
             break;
         case Cell::NumberType:
-            writer.writeTextElement(prefix + "v", QString::number(value.toDouble(), 'g', 17));
+            writer.writeTextElement(prefix + "v",
+                                    QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest));
             break;
         default: {
             const QString text = EscapeText(value.toString());
@@ -319,9 +325,11 @@ QByteArray Worksheet::saveToXml() const
         return d->original.toUtf8();
 
     QString head = d->head;
-    static const QRegularExpression dimensionTag(QStringLiteral("<((?:\\w+:)?dimension)\\s+ref=\"[^\"]*\"\\s*/>"));
+    static const QRegularExpression dimensionTag(
+        QStringLiteral("<((?:\\w+:)?dimension)\\s+ref=\"[^\"]*\"\\s*/>"));
     const CellRange used = dimension();
-    head.replace(dimensionTag, QStringLiteral("<\\1 ref=\"%1\"/>").arg(used.isValid() ? used.toString() : "A1"));
+    head.replace(dimensionTag,
+                 QStringLiteral("<\\1 ref=\"%1\"/>").arg(used.isValid() ? used.toString() : "A1"));
 
     QString body;
     QXmlStreamWriter writer(&body);

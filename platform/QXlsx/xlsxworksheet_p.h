@@ -10,9 +10,9 @@ QXLSX_BEGIN_NAMESPACE
 
 struct CellData
 {
-    Cell cell;            // the value as read or written
-    QString rawXml;       // the cell's original XML, written back while it is unchanged
-    QString style;        // its style index ("s"), kept when it is written with the default format
+    Cell cell;      // the value as read or written
+    QString rawXml; // the cell's original XML, written back while it is unchanged
+    QString style;  // its style index ("s"), kept when it is written with the default format
     bool modified = false;
 };
 
@@ -31,11 +31,11 @@ struct SheetImage
 
 struct WorksheetData
 {
-    QString partName;    // e.g. "xl/worksheets/sheet1.xml"
-    QString original;    // the XML as loaded, written back while nothing changed
-    QString head;        // everything before <sheetData>
-    QString tail;        // everything after </sheetData>
-    QString prefix;      // namespace prefix of the sheet elements ("" or "x:")
+    QString partName; // e.g. "xl/worksheets/sheet1.xml"
+    QString original; // the XML as loaded, written back while nothing changed
+    QString head;     // everything before <sheetData>
+    QString tail;     // everything after </sheetData>
+    QString prefix;   // namespace prefix of the sheet elements ("" or "x:")
     std::map<int, RowData> rows;
     QVector<SheetImage> images; // pictures to add when the workbook is saved
     bool hasDrawing = false;    // the loaded sheet already refers to a drawing
@@ -45,7 +45,10 @@ struct WorksheetData
 // Access of the document to the private side of its worksheets.
 struct WorksheetAccess
 {
-    static Worksheet* create(const QString& name, const QString& partName) { return new Worksheet(name, partName); }
+    static Worksheet* create(const QString& name, const QString& partName)
+    {
+        return new Worksheet(name, partName);
+    }
     static bool load(Worksheet& sheet, const QByteArray& xml, const QStringList& sharedStrings)
     {
         return sheet.load(xml, sharedStrings);

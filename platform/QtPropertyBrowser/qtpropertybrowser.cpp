@@ -222,7 +222,8 @@ void QtAbstractPropertyBrowser::watchManager(QtAbstractPropertyManager* manager)
     connect(manager, &QObject::destroyed, this, [this, manager] { m_managers.remove(manager); });
 }
 
-QtBrowserItem* QtAbstractPropertyBrowser::createItem(QtProperty* property, QtBrowserItem* parent, QtBrowserItem* after)
+QtBrowserItem* QtAbstractPropertyBrowser::createItem(QtProperty* property, QtBrowserItem* parent,
+                                                     QtBrowserItem* after)
 {
     auto* item = new QtBrowserItem(property, parent);
     QList<QtBrowserItem*>& siblings = parent ? parent->m_children : m_topLevelItems;
@@ -244,7 +245,8 @@ void QtAbstractPropertyBrowser::removeItem(QtBrowserItem* item)
     delete item;
 }
 
-void QtAbstractPropertyBrowser::slotPropertyInserted(QtProperty* property, QtProperty* parent, QtProperty* after)
+void QtAbstractPropertyBrowser::slotPropertyInserted(QtProperty* property, QtProperty* parent,
+                                                     QtProperty* after)
 {
     for (QtBrowserItem* parentItem : items(parent)) {
         QtBrowserItem* afterItem = nullptr;

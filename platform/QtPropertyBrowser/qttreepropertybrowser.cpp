@@ -58,7 +58,8 @@ void QtTreePropertyBrowser::itemInserted(QtBrowserItem* item, QtBrowserItem* aft
 {
     QTreeWidgetItem* parentRow = item->parent() ? m_rows.value(item->parent()) : nullptr;
     QTreeWidgetItem* afterRow = m_rows.value(afterItem);
-    QTreeWidgetItem* row = parentRow ? new QTreeWidgetItem(parentRow, afterRow) : new QTreeWidgetItem(m_tree, afterRow);
+    QTreeWidgetItem* row =
+        parentRow ? new QTreeWidgetItem(parentRow, afterRow) : new QTreeWidgetItem(m_tree, afterRow);
     if (!afterRow) { // goes first
         if (parentRow) {
             parentRow->removeChild(row);

@@ -31,6 +31,6 @@ protected:
 
 private:
     void updateRow(QtBrowserItem* item);
-    QTreeWidget* m_tree;                              // child widget
-    QHash<QtBrowserItem*, QTreeWidgetItem*> m_rows;   // rows owned by the tree
+    QTreeWidget* m_tree;                            // child widget
+    QHash<QtBrowserItem*, QTreeWidgetItem*> m_rows; // rows owned by the tree
 };

@@ -162,7 +162,8 @@ void QtVariantPropertyManager::setValue(QtProperty* property, const QVariant& va
     emit valueChanged(property, converted);
 }
 
-void QtVariantPropertyManager::setAttribute(QtProperty* property, const QString& attribute, const QVariant& value)
+void QtVariantPropertyManager::setAttribute(QtProperty* property, const QString& attribute,
+                                            const QVariant& value)
 {
     auto it = m_entries.find(property);
     if (it == m_entries.end())

@@ -54,7 +54,7 @@ private:
         return std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end();
     }
 
-    std::mutex m_mutex;                  // guards m_observers
+    std::mutex m_mutex;                   // guards m_observers
     std::vector<HVObserver*> m_observers; // attached observers, not owned
 };
 

@@ -245,3 +245,14 @@ TEST(BaseFusion, EqualBasesGiveTheFirstBaseAndOuterRingTakesA)
 }
 
 }  // namespace
+
+namespace {
+TEST(PathChoice, WithoutAUsableGpuTheSetUpChoosesTheCpu)
+{
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(initEdf(64, 64, 3, 2));
+    uinitEdf();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("initEdfCpu in"), std::string::npos) << out;
+}
+}  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <chrono>
 #include <thread>
 
 namespace tile {
@@ -226,14 +227,18 @@ int CpuStitcher::matchStep()
     stdoutLine("imageVistrandFun in");
     templateWorker_.post();
     searchWorker_.post();
-    // Busy wait so that matching starts as soon as both detections are done;
-    // a worker whose thread has ended would never answer.
-    while (templateWorker_.busy() || searchWorker_.busy()) {
+    // Poll so that matching starts as soon as both detections are done: a
+    // short spin, then 20 us naps that leave the cores to the workers. A
+    // worker whose thread has ended would never answer.
+    for (int spins = 0; templateWorker_.busy() || searchWorker_.busy(); ++spins) {
         if (!templateWorker_.alive() || !searchWorker_.alive()) {
             stdoutLine("imageVistrandFun corner worker not running");
             return 0;
         }
-        std::this_thread::yield();
+        if (spins < 64)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
     if (templateWorker_.failed() || searchWorker_.failed())
         return 0;

@@ -1,5 +1,6 @@
 // Unit tests of the shared stitching routines: detection, matching,
 // consensus, overlap cuts, growth and blending.
+#include "chamfer_distance.h"
 #include "corner_detect.h"
 #include "corner_match.h"
 #include "overlap_measures.h"
@@ -16,6 +17,23 @@ TEST(CornerBudget, FollowsTheCornerParameter)
 {
     EXPECT_EQ(cornerBudget(8), 400);
     EXPECT_EQ(cornerBudget(15), 618);
+}
+
+TEST(GrayConversion, EveryPixelFollowsTheIntegerWeighting)
+{
+    cv::Mat bgr(7, 53, CV_8UC3);
+    cv::randu(bgr, 0, 256);
+    bgr.at<cv::Vec3b>(0, 0) = {255, 255, 255};
+    bgr.at<cv::Vec3b>(0, 1) = {0, 0, 1};
+    std::vector<uint8_t> gray(7 * 53);
+    ASSERT_TRUE(rgb2gray(bgr.data, 7, 53, gray.data()));
+    for (int i = 0; i < 7 * 53; ++i) {
+        const uint8_t* p = bgr.data + 3 * i;
+        EXPECT_EQ(gray[i], (299 * p[2] + 587 * p[1] + 114 * p[0] + 500) / 1000) << i;
+    }
+    // Every weighted sum divides exactly.
+    for (uint32_t x = 0; x <= 255500; ++x)
+        ASSERT_EQ(divideBy1000(x), x / 1000) << x;
 }
 
 TEST(QuickSortDescending, SortsValuesAndCarriesTheirIndices)
@@ -236,7 +254,9 @@ TEST(OverlapMeasures, TooSmallOrFlatOverlapsGiveNotANumber)
     std::vector<uint8_t> c(40 * 60, 100), d(40 * 60, 100);
     overlapGrayMean(c.data(), d.data(), 40, 60, 1, &ma, &mb, sa, sb);
     EXPECT_FLOAT_EQ(ma, 100.0f);
-    EXPECT_TRUE(std::isnan(overlapTextureLevel(sa.data(), 40, 60)));
+    float ta = 0, tb = 0;
+    overlapTextureMean(sa.data(), sb.data(), 40, 60, &ta, &tb);
+    EXPECT_TRUE(std::isnan(ta));
     const cv::Mat textured = fixture::specimen(80, 120, CV_8UC1);
     EXPECT_FALSE(std::isnan(overlapTextureLevel(textured.data, 80, 120)));
 }
@@ -252,4 +272,66 @@ TEST(OverlapMeasures, FrameDifferenceIsTheMeanAbsoluteGrayChange)
     const int d = meanAbsFrameDiff(a.data, brighter.data, 60, 80, 3);
     EXPECT_GE(d, 5);
     EXPECT_LE(d, 6);
+}
+
+namespace {
+// Straightforward full-resolution 3 x 3 binomial smoothing with reflect-101
+// borders, as a reference for the measures.
+std::vector<uint8_t> binomialReference(const cv::Mat& gray)
+{
+    cv::Mat padded;
+    cv::copyMakeBorder(gray, padded, 1, 1, 1, 1, cv::BORDER_REFLECT_101);
+    std::vector<uint8_t> out(gray.total());
+    for (int r = 0; r < gray.rows; ++r)
+        for (int c = 0; c < gray.cols; ++c) {
+            int sum = 0;
+            for (int dy = 0; dy < 3; ++dy)
+                for (int dx = 0; dx < 3; ++dx)
+                    sum += (dy == 1 ? 2 : 1) * (dx == 1 ? 2 : 1) * padded.at<uint8_t>(r + dy, c + dx);
+            out[r * gray.cols + c] = static_cast<uint8_t>(sum >> 4);
+        }
+    return out;
+}
+}  // namespace
+
+TEST(OverlapMeasures, BrightnessAndTextureMatchAFullResolutionReference)
+{
+    for (const cv::Size size : {cv::Size(61, 37), cv::Size(200, 120), cv::Size(9, 6)}) {
+        const cv::Mat a = fixture::specimen(size.height, size.width, CV_8UC1, 31);
+        const cv::Mat b = fixture::specimen(size.height, size.width, CV_8UC1, 32);
+        std::vector<uint8_t> sa, sb;
+        float ma = 0, mb = 0, ta = 0, tb = 0;
+        overlapGrayMean(a.data, b.data, a.rows, a.cols, 1, &ma, &mb, sa, sb);
+        overlapTextureMean(sa.data(), sb.data(), a.rows, a.cols, &ta, &tb);
+
+        const auto full = binomialReference(a);
+        float sum = 0;
+        int count = 0;
+        for (int r = 2; r <= a.rows - 3; r += 2)
+            for (int c = 2; c <= a.cols - 3; c += 2) {
+                sum += full[r * a.cols + c];
+                ++count;
+            }
+        EXPECT_FLOAT_EQ(ma, sum / count) << size;
+        const float reference = overlapTextureLevel(full.data(), a.rows, a.cols);
+        if (std::isnan(reference))
+            EXPECT_TRUE(std::isnan(ta)) << size;
+        else
+            EXPECT_FLOAT_EQ(ta, reference) << size;
+    }
+}
+
+TEST(ChamferDistance, StripPipelineGivesTheSerialResult)
+{
+    cv::Mat mask(300, 700, CV_32F, cv::Scalar(255.0f));
+    cv::RNG rng(5);
+    for (int i = 0; i < 40; ++i)
+        mask.at<float>(rng.uniform(0, 300), rng.uniform(0, 700)) = 0.0f;
+    mask.row(0).setTo(0.0f);
+    cv::Mat serial = mask.clone(), piped = mask.clone();
+    chamferDistance(serial.ptr<float>(), 300, 700, 1);
+    chamferDistance(piped.ptr<float>(), 300, 700, 4);
+    EXPECT_EQ(cv::norm(serial, piped, cv::NORM_INF), 0.0);
+    // One step from a zero costs 0.2, a diagonal step below-right 0.3.
+    EXPECT_FLOAT_EQ(serial.at<float>(1, 350), 0.2f);
 }

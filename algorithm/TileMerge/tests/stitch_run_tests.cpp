@@ -95,6 +95,33 @@ TEST_F(StitchRun, OverlapOnlySearchFindsTheSameOffset)
     EXPECT_NEAR(r.flags.offset.y, 40, 1);
 }
 
+TEST_F(StitchRun, CameraNoiseInEveryFrameDoesNotMoveTheOffset)
+{
+    const cv::Mat source = fixture::specimen(900, 1300, CV_8UC3, 14);
+    ASSERT_TRUE(initJoint(kRows, kCols, 3, 8, 20000, 20000, 0, 1));
+    cv::RNG rng(99);
+    auto noisyFrame = [&](int x, int y) {
+        cv::Mat frame = source(cv::Rect(x, y, kCols, kRows)).clone();
+        cv::Mat noise(frame.size(), CV_16SC3);
+        rng.fill(noise, cv::RNG::NORMAL, cv::Scalar::all(0), cv::Scalar::all(4));
+        cv::Mat noisy;
+        cv::add(frame, noise, noisy, cv::noArray(), CV_8UC3);
+        return std::vector<uint8_t>(noisy.data, noisy.data + noisy.total() * noisy.elemSize());
+    };
+    const auto a = noisyFrame(200, 200);
+    const auto b = noisyFrame(383, 147);
+    const CallResult r = stitch(&a, b, false);
+    ASSERT_EQ(r.rc, 0);
+    EXPECT_NEAR(r.flags.offset.x, 183, 1);
+    EXPECT_NEAR(r.flags.offset.y, -53, 1);
+    EXPECT_EQ(r.flags.stitch_flags, 1);  // strict overlap thresholds hold too
+    const auto c = noisyFrame(520, 230);
+    const CallResult r2 = stitch(nullptr, c, true);
+    ASSERT_EQ(r2.rc, 0);
+    EXPECT_NEAR(r2.flags.offset.x, 137, 1);
+    EXPECT_NEAR(r2.flags.offset.y, 83, 1);
+}
+
 TEST_F(StitchRun, FramesWithTooLittleOverlapAreRefused)
 {
     const cv::Mat source = fixture::specimen(800, 1400, CV_8UC3, 9);

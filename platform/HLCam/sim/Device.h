@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,7 +35,9 @@ struct RawFrame {
     double intervalMs = 0.0;
 };
 
-class Device {
+// Created by Library as a shared object: the capture thread holds a reference
+// while it runs.
+class Device : public std::enable_shared_from_this<Device> {
 public:
     Device(const CameraModel& model, int index, int usbPort, std::string configFolder,
            double driftPxPerSec);
@@ -184,9 +187,10 @@ private:
     // flag, trigger requests and the capture-thread state.
     mutable std::mutex frameMutex_;
     std::condition_variable frameCv_;
-    std::shared_ptr<const RawFrame> latest_;
-    uint64_t latestSeq_ = 0;
-    uint64_t deliveredSeq_ = 0;
+    std::shared_ptr<const RawFrame> latest_;              // newest frame (GetData)
+    std::deque<std::shared_ptr<const RawFrame>> queue_;   // frames not yet waited for
+    size_t queueCapacity_ = 2;                            // older frames are dropped
+    uint64_t droppedFrames_ = 0;
     std::shared_ptr<const RawFrame> delivered_; // the frame CopyFrame repeats
     std::shared_ptr<const RawFrame> dataFrame_;  // pinned by GetData
     bool abortPending_ = false;

@@ -96,10 +96,10 @@ int Device::Start(int triggerMode)
     abortPending_ = false;
     pendingTriggers_ = 0;
     latest_.reset();
+    queue_.clear();
     delivered_.reset();
     dataFrame_.reset();
-    latestSeq_ = deliveredSeq_ = 0;
-    captureThread_ = std::thread([this] { CaptureLoop(); });
+    captureThread_ = std::thread([self = shared_from_this()] { self->CaptureLoop(); });
     return HLCAM_OK;
 }
 
@@ -120,6 +120,7 @@ int Device::Stop()
         worker.join();
     std::lock_guard<std::mutex> lock(frameMutex_);
     latest_.reset();
+    queue_.clear();
     delivered_.reset();
     dataFrame_.reset();
     return HLCAM_OK;
@@ -128,7 +129,7 @@ int Device::Stop()
 int Device::ClearBuffer()
 {
     std::lock_guard<std::mutex> lock(frameMutex_);
-    deliveredSeq_ = latestSeq_;
+    queue_.clear();
     pendingTriggers_ = 0;
     return HLCAM_OK;
 }
@@ -173,15 +174,20 @@ void Device::CaptureLoop()
     Clock::time_point lastFrame{};
     bool haveLast = false;
     uint32_t index = 0;
+    std::vector<cv::Mat> pool; // frame buffers of this thread, reused when free
     for (;;) {
         int mode;
         double interval;
         int delayUs;
+        size_t capacity;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            mode = state_->trigger.nTgrMode;
+            const HLCAM_TRIGGER_ATTR& t = state_->trigger;
+            mode = t.nTgrMode;
             interval = IntervalMsLocked();
-            delayUs = state_->trigger.nDelayTm;
+            delayUs = t.nDelayTm;
+            // The camera buffers its acquisition frames, and a whole triggered burst.
+            capacity = size_t(std::max(1, mode == 0 ? t.nBufferFrames : std::max(t.nBufferFrames, t.nFrames)));
         }
         // Wait until the next frame is due (free run) or triggered.
         {
@@ -223,8 +229,16 @@ void Device::CaptureLoop()
             scene = scene_;
         }
         RenderResult result;
+        for (cv::Mat& m : pool) // a buffer that no queued or pinned frame still holds
+            if (m.u && m.u->refcount == 1) {
+                result.pixels = m;
+                break;
+            }
         if (scene)
             RenderFrame(*scene, params, result);
+        if (pool.size() < 6 && std::none_of(pool.begin(), pool.end(),
+                                            [&](const cv::Mat& m) { return m.data == result.pixels.data; }))
+            pool.push_back(result.pixels);
         auto frame = std::make_shared<RawFrame>();
         frame->pixels = result.pixels;
         frame->depth = params.depth;
@@ -248,7 +262,12 @@ void Device::CaptureLoop()
             if (stopRequested_ || shutdown_)
                 break;
             latest_ = frame;
-            ++latestSeq_;
+            queueCapacity_ = capacity;
+            queue_.push_back(frame);
+            while (queue_.size() > queueCapacity_) {
+                queue_.pop_front();
+                ++droppedFrames_;
+            }
             callback = callback_;
             context = callbackContext_;
         }
@@ -465,7 +484,7 @@ int Device::Wait(HLCAM_FRAME& frame, int timeoutMs)
             return HLCAM_ERR_ABORTED;
         if (!capturing_)
             return HLCAM_ERR_NOT_STARTED;
-        auto ready = [this] { return abortPending_ || !capturing_ || shutdown_ || latestSeq_ > deliveredSeq_; };
+        auto ready = [this] { return abortPending_ || !capturing_ || shutdown_ || !queue_.empty(); };
         ++waiters_;
         if (timeoutMs < 0)
             frameCv_.wait(lock, ready);
@@ -478,11 +497,11 @@ int Device::Wait(HLCAM_FRAME& frame, int timeoutMs)
         }
         if (shutdown_ || !capturing_)
             return HLCAM_ERR_ABORTED;
-        if (latestSeq_ <= deliveredSeq_)
+        if (queue_.empty())
             return HLCAM_ERR_TIMEOUT;
-        deliveredSeq_ = latestSeq_;
-        delivered_ = latest_;
-        f = latest_;
+        f = queue_.front();
+        queue_.pop_front();
+        delivered_ = f;
     }
     return Deliver(f, frame);
 }

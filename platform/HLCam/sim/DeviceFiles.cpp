@@ -111,8 +111,11 @@ int Device::SaveImage(const HLCAM_FILE_ATTR& file)
         return HLCAM_ERR_INVALID_PARAMETER;
     if (file.nFormat == HLCAM_FILE_JPEG || file.nFormat == HLCAM_FILE_BMP)
         m = To8Bit(m, file.pFrame->nDepth);
+    std::vector<int> params;
+    if (file.nFormat == HLCAM_FILE_TIFF)
+        params = {cv::IMWRITE_TIFF_COMPRESSION, 1}; // uncompressed: readable everywhere
     try {
-        return cv::imwrite(std::string(file.pPath) + suffix, m) ? HLCAM_OK : HLCAM_ERR_FILE;
+        return cv::imwrite(std::string(file.pPath) + suffix, m, params) ? HLCAM_OK : HLCAM_ERR_FILE;
     } catch (const cv::Exception&) {
         return HLCAM_ERR_FILE;
     }

@@ -442,6 +442,15 @@ void Device::BuildTreesLocked()
         add(n);
     }
     {
+        // The gain modes of the sensor (the same setting as property 0).
+        const PropDef& gm = model_.props.at(HLCAM_PROP_GLOBAL_GAIN);
+        GNode n = typed("GainMode", 2, HLCAM_ELEM_ENUMERATION, gm.texts);
+        n.defInt = int64_t(gm.def);
+        n.getInt = [this] { return int64_t(state_->prop[{HLCAM_PROP_GLOBAL_GAIN, 0}]); };
+        n.setInt = [this](int64_t v) { return PropSetLocked(HLCAM_PROP_GLOBAL_GAIN, double(v), 0); };
+        add(n);
+    }
+    {
         const PropDef& p = model_.props.at(HLCAM_PROP_OFFSET);
         GNode n = intNode("BlackLevel", 2, int64_t(p.min), int64_t(p.max), 1, int64_t(p.def));
         n.getInt = [this] { return int64_t(state_->prop[{HLCAM_PROP_OFFSET, 0}]); };

@@ -70,6 +70,10 @@ Device::Device(const CameraModel& model, int index, int usbPort, std::string con
 Device::~Device()
 {
     Shutdown();
+    // A camera closed from inside its own data callback is destroyed on its
+    // capture thread, which cannot join itself; that thread ends right after.
+    if (captureThread_.joinable())
+        captureThread_.detach();
 }
 
 std::string Device::SerialNumber() const

@@ -47,22 +47,36 @@ cv::Rect EffectiveRoi(const RenderParams& p)
     return r.empty() ? full : r;
 }
 
-// Converts radiance (0..65535) into sensor values with noise, row by row.
+// Converts one row of radiance (0..65535) into sensor values with shot and
+// read noise. `gain` holds the per-pixel scale (exposure, gain, vignetting);
+// written without branches so that the compiler vectorises it.
 template <typename Out>
-void ConvertRow(const uint16_t* rad, const uint16_t* blurred, float mix, Out* out, int n,
-                int stride, float scale, const float* colGain, float black, float maxValue,
+void ConvertRow(const float* rad, Out* out, int n, const float* gain, float black, float maxValue,
                 float noiseA, float noiseB, const float* noise)
 {
-    const float keep = 1.f - mix;
     for (int i = 0; i < n; ++i) {
-        float r = rad[i * stride];
-        if (blurred)
-            r = r * keep + blurred[i * stride] * mix;
-        const float s = std::min(r * scale * colGain[i], maxValue);
-        const float sd = std::sqrt(noiseA + noiseB * s);
-        float v = s + black + sd * noise[i];
+        const float s = std::min(rad[i] * gain[i], maxValue);
+        float v = s + black + std::sqrt(noiseA + noiseB * s) * noise[i];
         v = std::min(std::max(v, 0.f), maxValue);
-        out[i] = Out(v + 0.5f);
+        out[i] = Out(int(v + 0.5f));
+    }
+}
+
+// Gathers one row (or one colour plane of a row, with a stride) as floats,
+// mixed with the defocused scene when asked to.
+void LoadRow(const uint16_t* rad, const uint16_t* blurred, float mix, int n, int stride, float* dst)
+{
+    if (stride == 1) {
+        for (int i = 0; i < n; ++i)
+            dst[i] = rad[i];
+    } else {
+        for (int i = 0; i < n; ++i)
+            dst[i] = rad[i * stride];
+    }
+    if (blurred) {
+        const float keep = 1.f - mix;
+        for (int i = 0; i < n; ++i)
+            dst[i] = dst[i] * keep + float(blurred[i * stride]) * mix;
     }
 }
 
@@ -98,39 +112,42 @@ void RenderInto(const cv::Mat& rad, const cv::Mat& blurred, const RenderParams& 
             rowFactor[y] = 1.f - 0.075f * d * d;
         }
     }
-    std::vector<float> gains(w);
+    std::vector<float> gains(size_t(w) + 1);
+    std::vector<float> row(size_t(w) + 1);
+    std::vector<Out> plane0(size_t(w) / 2 + 1), plane1(size_t(w) / 2 + 1);
     const float mix = blurred.empty() ? 0.f : float(p.defocus);
+    const float black = float(p.blackLevel);
     double sum = 0.0;
     for (int y = 0; y < h; ++y) {
         const uint16_t* rrow = rad.ptr<uint16_t>(y);
         const uint16_t* brow = blurred.empty() ? nullptr : blurred.ptr<uint16_t>(y);
         Out* orow = out.ptr<Out>(y);
         const float* noise = noiseSrc + (XorShift(rng) & (kNoiseTableSize - 1));
+        const float rowScale = baseScale * rowFactor[size_t(y)];
         if (channels == 1) {
             for (int x = 0; x < w; ++x)
-                gains[x] = colFactor[x] * rowFactor[y];
-            ConvertRow(rrow, brow, mix, orow, w, 1, baseScale, gains.data(), float(p.blackLevel),
-                       maxValue, noiseA, noiseB, noise);
+                gains[size_t(x)] = colFactor[size_t(x)] * rowScale;
+            LoadRow(rrow, brow, mix, w, 1, row.data());
+            ConvertRow(row.data(), orow, w, gains.data(), black, maxValue, noiseA, noiseB, noise);
         } else {
             // Bayer RGGB: even rows R G, odd rows G B; the scene is B, G, R.
             const int c0 = (y & 1) ? 1 : 2;
             const int c1 = (y & 1) ? 0 : 1;
             const int n0 = (w + 1) / 2;
             const int n1 = w / 2;
-            std::vector<Out> tmp0(n0), tmp1(n1);
             for (int x = 0; x < n0; ++x)
-                gains[x] = colFactor[2 * x] * rowFactor[y] * float(p.channelGain[c0]);
-            ConvertRow(rrow + c0, brow ? brow + c0 : nullptr, mix, tmp0.data(), n0, 2 * channels,
-                       baseScale, gains.data(), float(p.blackLevel), maxValue, noiseA, noiseB, noise);
+                gains[size_t(x)] = colFactor[size_t(2 * x)] * rowScale * float(p.channelGain[c0]);
+            LoadRow(rrow + c0, brow ? brow + c0 : nullptr, mix, n0, 2 * channels, row.data());
+            ConvertRow(row.data(), plane0.data(), n0, gains.data(), black, maxValue, noiseA, noiseB, noise);
             for (int x = 0; x < n1; ++x)
-                gains[x] = colFactor[2 * x + 1] * rowFactor[y] * float(p.channelGain[c1]);
-            ConvertRow(rrow + channels + c1, brow ? brow + channels + c1 : nullptr, mix,
-                       tmp1.data(), n1, 2 * channels, baseScale, gains.data(),
-                       float(p.blackLevel), maxValue, noiseA, noiseB, noise + n0);
+                gains[size_t(x)] = colFactor[size_t(2 * x + 1)] * rowScale * float(p.channelGain[c1]);
+            LoadRow(rrow + channels + c1, brow ? brow + channels + c1 : nullptr, mix, n1, 2 * channels,
+                    row.data());
+            ConvertRow(row.data(), plane1.data(), n1, gains.data(), black, maxValue, noiseA, noiseB, noise + n0);
             for (int x = 0; x < n0; ++x)
-                orow[2 * x] = tmp0[x];
+                orow[2 * x] = plane0[size_t(x)];
             for (int x = 0; x < n1; ++x)
-                orow[2 * x + 1] = tmp1[x];
+                orow[2 * x + 1] = plane1[size_t(x)];
         }
         if ((y & 7) == 0)
             for (int x = 0; x < w; x += 8)
@@ -164,8 +181,10 @@ void DrawTestImage(const RenderParams& p, cv::Mat& out)
 // A few particles drifting through the field (Brownian-looking, periodic).
 void DrawParticles(const RenderParams& p, const cv::Rect& sensorRect, cv::Mat& out)
 {
+    // Particles are part of the specimen: their signal follows exposure and gain.
     const double maxValue = double((1 << p.depth) - 1);
-    const double level = p.colour ? 0.15 * maxValue : std::min(maxValue, p.blackLevel + 0.7 * maxValue);
+    const double fullSignal = p.exposureMs * p.sensitivity * p.gain * std::max(1.0, p.sumFactor) * maxValue;
+    const double level = std::min(maxValue, p.blackLevel + (p.colour ? 0.15 : 0.8) * fullSignal);
     std::mt19937 rng(4242);
     std::uniform_real_distribution<double> u(0.0, 1.0);
     for (int i = 0; i < 12; ++i) {
@@ -229,7 +248,13 @@ void RenderFrame(const Scene& scene, const RenderParams& p, RenderResult& out)
                               roi.height * p.binY);
     const cv::Rect worldRect = sensorRect & cv::Rect(0, 0, scene.sharp.cols, scene.sharp.rows);
 
-    cv::Mat frame(roi.size(), type);
+    // Reuse the caller's matrix (the caller guarantees that no one reads it).
+    cv::Mat frame;
+    if (!out.pixels.empty() && out.pixels.size() == roi.size() && out.pixels.type() == type &&
+        p.rotation == 0)
+        frame = out.pixels;
+    else
+        frame.create(roi.size(), type);
     if (p.testImage != 0 || worldRect.size() != sensorRect.size()) {
         frame.setTo(cv::Scalar(p.blackLevel));
         if (p.testImage != 0)

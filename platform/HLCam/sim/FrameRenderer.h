@@ -49,7 +49,9 @@ struct RenderResult {
 // Output size for the parameters (after binning, region and rotation).
 cv::Size OutputSize(const RenderParams& p);
 
-// Renders one frame into a new `out.pixels`.
+// Renders one frame. `out.pixels` is written in place when it already has
+// the frame's size and type (the caller guarantees that no one else reads it),
+// else replaced by a new matrix.
 void RenderFrame(const Scene& scene, const RenderParams& p, RenderResult& out);
 
 } // namespace hlcam

@@ -13,12 +13,6 @@ int Recorder::Start(int codec, const std::string& path, double fps)
         return HLCAM_ERR_BUSY;
     if (path.empty() || !(fps > 0.0) || fps > 10000.0)
         return HLCAM_ERR_INVALID_PARAMETER;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path p(path);
-    const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::current_path(ec);
-    if (!fs::is_directory(dir, ec))
-        return HLCAM_ERR_FILE;
     if (codec == HLCAM_CODEC_RAW)
         fourcc_ = 0; // uncompressed frames
     else if (codec == HLCAM_CODEC_MPEG4)
@@ -27,6 +21,12 @@ int Recorder::Start(int codec, const std::string& path, double fps)
         fourcc_ = cv::VideoWriter::fourcc('M', 'J', 'P', 'G');
     else
         return HLCAM_ERR_NOT_SUPPORTED;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p(path);
+    const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::current_path(ec);
+    if (!fs::is_directory(dir, ec))
+        return HLCAM_ERR_FILE;
     path_ = path;
     fps_ = fps;
     started_ = true;

@@ -11,7 +11,12 @@
 
 namespace {
 
-enum class Placement { Unattached, OnDialog, OnContainer };
+enum class Placement
+{
+    Unattached,
+    OnDialog,
+    OnContainer
+};
 
 class FramedDialog : public ModalKit
 {

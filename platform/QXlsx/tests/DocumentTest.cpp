@@ -39,9 +39,12 @@ TEST(Document, NewWorkbookOpensInOpenpyxlWithTheSameCells)
     EXPECT_TRUE(document.write(1, 2, QString("  padded & <tagged> ")));
     EXPECT_TRUE(document.write(2, 1, 12.5));
     EXPECT_TRUE(document.write(2, 2, 7));
+    EXPECT_TRUE(document.write(2, 4, 0.1));
     EXPECT_TRUE(document.write(2, 3, true));
     EXPECT_TRUE(document.write("D3", QString("=SUM(A2:B2)")));
-    EXPECT_TRUE(document.write(3, 1, QString("bell\x07" "end")));
+    EXPECT_TRUE(document.write(3, 1,
+                               QString("bell\x07"
+                                       "end")));
     EXPECT_FALSE(document.write(0, 1, "x"));
     EXPECT_FALSE(document.write(1, 16385, "x"));
     ASSERT_TRUE(document.saveAs(path));
@@ -49,7 +52,7 @@ TEST(Document, NewWorkbookOpensInOpenpyxlWithTheSameCells)
     EXPECT_EQ(RunPython(kDumpWorkbook, {path}),
               "Sheet1:\n"
               "'Name'|'  padded & <tagged> '|~|~\n"
-              "12.5|7|True|~\n"
+              "12.5|7|True|0.1\n"
               // openpyxl shows the file format's escape of a control character as it stands
               "'bell_x0007_end'|~|~|'=SUM(A2:B2)'\n");
 
@@ -58,7 +61,8 @@ TEST(Document, NewWorkbookOpensInOpenpyxlWithTheSameCells)
     EXPECT_EQ(reopened.read(1, 2).toString(), "  padded & <tagged> ");
     EXPECT_EQ(reopened.read(2, 1).toDouble(), 12.5);
     EXPECT_EQ(reopened.read(2, 3).toBool(), true);
-    EXPECT_EQ(reopened.read(3, 1).toString(), QString("bell\x07" "end"));
+    EXPECT_EQ(reopened.read(3, 1).toString(), QString("bell\x07"
+                                                      "end"));
     EXPECT_EQ(reopened.read("D3").toString(), "=SUM(A2:B2)") << "texts never become formulas";
     EXPECT_EQ(reopened.cellAt(9, 9), nullptr);
     const CellRange used = reopened.dimension();
@@ -178,10 +182,9 @@ TEST(Document, AddedSheetsAreNamedSelectedAndWritten)
     document.write(2, 2, "first sheet");
     EXPECT_FALSE(document.selectSheet("nope"));
     ASSERT_TRUE(document.saveAs(path));
-    EXPECT_EQ(RunPython(kDumpWorkbook, {path}),
-              "Sheet1:\n~|~\n~|'first sheet'\n"
-              "Automatic Counting Table:\n'in table'\n"
-              "Sheet3:\n~\n");
+    EXPECT_EQ(RunPython(kDumpWorkbook, {path}), "Sheet1:\n~|~\n~|'first sheet'\n"
+                                                "Automatic Counting Table:\n'in table'\n"
+                                                "Sheet3:\n~\n");
 
     // A sheet added to an opened workbook.
     Document opened(path);

@@ -1,5 +1,5 @@
-#include "NotifyRelay.h"
 #include "SignalHub.h"
+#include "NotifyRelay.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -66,8 +66,8 @@ QString CommonKit::GetCustomFileBaseName()
 
 bool CommonKit::IsVideoFormat(const QString& suffix)
 {
-    return suffix == QLatin1String("avi") || suffix == QLatin1String("mp4") || suffix == QLatin1String("wma") ||
-           suffix == QLatin1String("mov");
+    return suffix == QLatin1String("avi") || suffix == QLatin1String("mp4") ||
+           suffix == QLatin1String("wma") || suffix == QLatin1String("mov");
 }
 
 bool CommonKit::IsSupportLargeImageOpen()
@@ -145,8 +145,8 @@ int CommonKit::GetFileCount(const QString& folder, const QStringList& nameFilter
 QStringList CommonKit::GetFilePathList(const QString& folder, const QStringList& nameFilters)
 {
     QStringList paths;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(nameFilters, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        nameFilters, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries)
         paths << entry.absoluteFilePath();
     return paths;
@@ -177,7 +177,9 @@ void CommonKit::GetFolderList(const QString& folder, const QString& pattern, QSt
     const bool found = rc == 0 && matches.gl_pathc > 0;
     if (found) {
         for (size_t i = 0; i < matches.gl_pathc; ++i) {
-            struct stat info{};
+            struct stat info
+            {
+            };
             if (stat(matches.gl_pathv[i], &info) != 0 || !S_ISDIR(info.st_mode))
                 continue;
             const QString name = QFileInfo(QFile::decodeName(matches.gl_pathv[i])).fileName();

@@ -58,8 +58,7 @@ QRect CommonKit::GetMaximizedRect()
 int CommonKit::GetStringWidth2(const QString& text)
 {
     QFont font(QStringLiteral("Segoe UI"));
-    font.setPointSize(
-        MeasuringFontPointSize(PrimaryScreenExtent(), DpiPercent(PrimaryScreenLogicalDpi())));
+    font.setPointSize(MeasuringFontPointSize(PrimaryScreenExtent(), DpiPercent(PrimaryScreenLogicalDpi())));
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
@@ -97,8 +96,8 @@ QString ConcatenateStyleFiles(const QString& folder, QString (*read)(const QStri
 {
     QString sheet;
     QDir dir(folder);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot,
-                                              QDir::Name | QDir::IgnoreCase);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& entry : entries)
         sheet += read(dir.filePath(entry)); // sub-folders read as empty
     return sheet;

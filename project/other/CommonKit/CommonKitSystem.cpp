@@ -79,14 +79,16 @@ bool CommonKit::IsSystemMemoryEnough(int, double)
 
 double CommonKit::GetCurrentProcessMemoryGB()
 {
-    const qint64 kilobytes = ParseStatusKilobytes(ReadSystemFile(QStringLiteral("/proc/self/status")), "VmRSS");
+    const qint64 kilobytes =
+        ParseStatusKilobytes(ReadSystemFile(QStringLiteral("/proc/self/status")), "VmRSS");
     return kilobytes > 0 ? kilobytes / 1024.0 / 1024.0 : 0.0;
 }
 
 qint64 CommonKit::GetCurrentProcessMemorySize()
 {
     errno = 0;
-    const qint64 kilobytes = ParseStatusKilobytes(ReadSystemFile(QStringLiteral("/proc/self/status")), "VmHWM");
+    const qint64 kilobytes =
+        ParseStatusKilobytes(ReadSystemFile(QStringLiteral("/proc/self/status")), "VmHWM");
     if (kilobytes < 0) {
         qCDebug(lcCommonKit, "GetCurrentProcessMemorySize fail, lastErrorCode:%d\n", errno);
         return -1;
@@ -103,7 +105,9 @@ int CommonKit::GetDiskFreeSpaceMB(const QString& path)
             break; // the root itself is missing
         existing = parent;
     }
-    struct statvfs volume{};
+    struct statvfs volume
+    {
+    };
     if (statvfs(QFile::encodeName(existing).constData(), &volume) != 0) {
         qCDebug(lcCommonKit, "Call GetDiskFreeSpaceEx() failed!");
         return 0;

@@ -60,14 +60,16 @@ void CommonKit::SetSliderValue(int value, QSlider* slider, QLabel* label)
 
 void CommonKit::SetEnabled(bool enabled, QLabel* name, QSlider* slider, QLabel* value)
 {
-    for (QWidget* widget : {static_cast<QWidget*>(name), static_cast<QWidget*>(slider), static_cast<QWidget*>(value)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(name), static_cast<QWidget*>(slider), static_cast<QWidget*>(value)})
         if (widget)
             widget->setEnabled(enabled);
 }
 
 void CommonKit::SetVisible(bool visible, QLabel* name, QSlider* slider, QLabel* value)
 {
-    for (QWidget* widget : {static_cast<QWidget*>(name), static_cast<QWidget*>(slider), static_cast<QWidget*>(value)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(name), static_cast<QWidget*>(slider), static_cast<QWidget*>(value)})
         if (widget)
             widget->setVisible(visible);
 }
@@ -124,7 +126,8 @@ void CommonKit::SetSpacing(QWidget* widget, int spacing)
     }
 }
 
-void CommonKit::SetTableWidgetHeaderAndColumnWidth(QTableWidget* table, const QStringList& headers, double factor)
+void CommonKit::SetTableWidgetHeaderAndColumnWidth(QTableWidget* table, const QStringList& headers,
+                                                   double factor)
 {
     if (!table)
         return;
@@ -173,7 +176,8 @@ QImage CommonKit::GetGraphicsSceneImage(QGraphicsScene* scene)
             }
             const int bytes = tileWidth * 3;
             for (int y = 0; y < tileHeight; ++y)
-                memcpy(image.scanLine(row + y) + static_cast<size_t>(column) * 3, tile.constScanLine(y), bytes);
+                memcpy(image.scanLine(row + y) + static_cast<size_t>(column) * 3, tile.constScanLine(y),
+                       bytes);
         }
     }
     return image;

@@ -1,8 +1,10 @@
 #include "ProcessTable.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <csignal>
@@ -32,9 +34,22 @@ QString ProcessName(const QString& pidText)
 
 bool OwnedByCurrentUser(int pid)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     const QByteArray path = "/proc/" + QByteArray::number(pid);
     return stat(path.constData(), &info) == 0 && info.st_uid == geteuid();
+}
+
+// A process has ended when it is gone or only waits for its parent (zombie).
+bool HasEnded(int pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')'); // the name may hold blanks and parentheses
+    return close < 0 || line.mid(close + 2, 1) == "Z" || line.mid(close + 2, 1) == "X";
 }
 
 } // namespace
@@ -59,6 +74,7 @@ void EndProcessesNamed(const QString& name, int sparePid)
 {
     const int self = static_cast<int>(getpid());
     bool endSelf = false;
+    std::vector<int> killed;
     for (int pid : FindProcessesNamed(name)) {
         if (pid == sparePid || !OwnedByCurrentUser(pid))
             continue;
@@ -66,7 +82,16 @@ void EndProcessesNamed(const QString& name, int sparePid)
             endSelf = true;
             continue;
         }
-        ::kill(pid, SIGKILL);
+        if (::kill(pid, SIGKILL) == 0)
+            killed.push_back(pid);
+    }
+    // Return once they have ended, as the caller may go on to take over what
+    // they held; bounded, since a process in uninterruptible sleep ends late.
+    QElapsedTimer waited;
+    waited.start();
+    for (int pid : killed) {
+        while (!HasEnded(pid) && waited.elapsed() < 3000)
+            QThread::msleep(5);
     }
     if (endSelf)
         ::kill(self, SIGKILL);

@@ -15,7 +15,8 @@ namespace commonkit {
 COMMONKIT_EXPORT std::vector<int> FindProcessesNamed(const QString& name);
 // Ends (SIGKILL) every process of that name that belongs to the current user,
 // except `sparePid` (-1 spares none). The own process, when it is among them,
-// is ended last. No shell and no command line are involved.
+// is ended last. Returns when the others have ended (at most about 3 s).
+// No shell and no command line are involved.
 COMMONKIT_EXPORT void EndProcessesNamed(const QString& name, int sparePid);
 
 } // namespace commonkit

@@ -56,7 +56,8 @@ QString ScaledStyleRules(int extent)
     const int s = ScaledPixels(extent, 12);
     const int t = ScaledPixels(extent, 10);
     QString rules;
-    rules += QStringLiteral("QScrollBar:vertical{width: %1px;}QScrollBar:horizontal{height: %2px;}").arg(s).arg(s);
+    rules +=
+        QStringLiteral("QScrollBar:vertical{width: %1px;}QScrollBar:horizontal{height: %2px;}").arg(s).arg(s);
     rules += ScaledFontRule(extent);
     rules += QStringLiteral("QGroupBox { padding-top: %1px; } QGroupBox::title { margin-top: %2px; }")
                  .arg(3 * t)

@@ -79,7 +79,8 @@ QString OsReleaseValue(const QByteArray& text, const QByteArray& key)
         if (!line.startsWith(key + '='))
             continue;
         QByteArray value = line.mid(key.size() + 1);
-        if (value.size() >= 2 && (value.startsWith('"') || value.startsWith('\'')) && value.endsWith(value.at(0)))
+        if (value.size() >= 2 && (value.startsWith('"') || value.startsWith('\'')) &&
+            value.endsWith(value.at(0)))
             value = value.mid(1, value.size() - 2);
         value.replace("\\\"", "\"").replace("\\\\", "\\");
         return QString::fromUtf8(value);
@@ -112,16 +113,26 @@ QString VersionFromLibraryName(const QString& fileName)
 QString ChassisText(int chassisType)
 {
     switch (chassisType) {
-    case 2: return QStringLiteral("(Unknown)");
-    case 3: return QStringLiteral("(Desktop)");
-    case 4: return QStringLiteral("(Low Profile Desktop)");
-    case 6: return QStringLiteral("(Mini Tower)");
-    case 7: return QStringLiteral("(Tower)");
-    case 8: return QStringLiteral("(Portable)");
-    case 9: return QStringLiteral("(Laptop)");
-    case 10: return QStringLiteral("(Notebook)");
-    case 14: return QStringLiteral("(Sub Notebook)");
-    default: return QStringLiteral("(Other)");
+    case 2:
+        return QStringLiteral("(Unknown)");
+    case 3:
+        return QStringLiteral("(Desktop)");
+    case 4:
+        return QStringLiteral("(Low Profile Desktop)");
+    case 6:
+        return QStringLiteral("(Mini Tower)");
+    case 7:
+        return QStringLiteral("(Tower)");
+    case 8:
+        return QStringLiteral("(Portable)");
+    case 9:
+        return QStringLiteral("(Laptop)");
+    case 10:
+        return QStringLiteral("(Notebook)");
+    case 14:
+        return QStringLiteral("(Sub Notebook)");
+    default:
+        return QStringLiteral("(Other)");
     }
 }
 

@@ -35,7 +35,8 @@ struct HLMultiRoiDlg::Form
     }
 };
 
-HLMultiRoiDlg::HLMultiRoiDlg(const QString& /*text: not shown*/, QWidget* parent) : QDialog(parent), ui(new Form)
+HLMultiRoiDlg::HLMultiRoiDlg(const QString& /*text: not shown*/, QWidget* parent)
+    : QDialog(parent), ui(new Form)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

@@ -22,6 +22,6 @@ protected:
 
 private:
     struct Form;
-    Form* ui; // owned
+    Form* ui;                        // owned
     QPropertyAnimation* m_animation; // child of this dialog
 };

@@ -13,8 +13,7 @@ namespace {
 
 // Runs a modal dialog and deletes it. The guard covers a parent that is
 // destroyed while the dialog's event loop runs (it then deletes the dialog).
-template <typename Dialog>
-int RunModal(Dialog* dialog)
+template <typename Dialog> int RunModal(Dialog* dialog)
 {
     QPointer<Dialog> guard(dialog);
     const int result = dialog->exec();

@@ -13,7 +13,10 @@ using namespace commonkit;
 
 TEST(Scaling, ActualSizeKeepsSizesBelowTheReferenceWidthAndScalesAboveIt)
 {
-    struct Row { int size, extent, expected; };
+    struct Row
+    {
+        int size, extent, expected;
+    };
     const Row rows[] = {{100, 1366, 100}, {100, 1920, 100}, {100, 2560, 133},
                         {100, 3840, 200}, {-10, 2560, -13}, {0, 3840, 0}};
     for (const Row& row : rows)

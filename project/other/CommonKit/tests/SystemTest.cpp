@@ -68,8 +68,9 @@ TEST(Disk, FreeSpaceOfAMissingFileIsThatOfItsFolder)
 
 TEST(SystemText, OsReleaseCpuInfoAndLibraryVersions)
 {
-    EXPECT_EQ(ParseOsReleaseName("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"),
-              "Debian GNU/Linux 12 (bookworm)");
+    EXPECT_EQ(
+        ParseOsReleaseName("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"),
+        "Debian GNU/Linux 12 (bookworm)");
     EXPECT_EQ(ParseOsReleaseName("NAME=Fedora\nVERSION='39'\n"), "Fedora 39");
     EXPECT_EQ(ParseCpuModelName("processor\t: 0\nmodel name\t: AMD EPYC 7B13 64-Core Processor\nflags: x\n"
                                 "model name\t: other\n"),

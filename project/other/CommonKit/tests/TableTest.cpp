@@ -70,7 +70,8 @@ TEST(ReadColorsFromFile, ReadsBomCrlfAndAMissingLastLineEnd)
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("\xEF\xBB\xBF" "12 34 56\r\n0 0 0\r\n\r\n255 128 300\n1 2");
+        file.write("\xEF\xBB\xBF"
+                   "12 34 56\r\n0 0 0\r\n\r\n255 128 300\n1 2");
     }
     QVector<QColor> colors{Qt::red, Qt::red, Qt::red, Qt::red, Qt::red, Qt::red};
     CommonKit::ReadColorsFromFile(path, colors);

@@ -8,8 +8,8 @@ TEST(Conversions, IPv4TextsAndIntegers)
     EXPECT_EQ(CommonKit::ConvertIPv4IntegerToString(0xC0A80001u), "192.168.0.1");
     EXPECT_EQ(CommonKit::ConvertIPv4StringToInteger("10.0.0.1"), 0x0A000001u);
     EXPECT_EQ(CommonKit::ConvertIPv4StringToInteger("255.255.255.255"), 0xFFFFFFFFu);
-    for (const char* bad : {"192.168.1", "192.168.1.256", "192.168..1", "-1.0.0.0", "", "1.2.3.4.5", " 1.2.3.4",
-                            "1.2.3.x", "+1.2.3.4"})
+    for (const char* bad : {"192.168.1", "192.168.1.256", "192.168..1", "-1.0.0.0", "", "1.2.3.4.5",
+                            " 1.2.3.4", "1.2.3.x", "+1.2.3.4"})
         EXPECT_EQ(CommonKit::ConvertIPv4StringToInteger(bad), 0u) << bad;
 }
 
@@ -19,14 +19,18 @@ TEST(Conversions, MacTextsAndIntegers)
     EXPECT_EQ(CommonKit::ConvertMacIntegerToString(mac), "00:AB:0C:0D:0E:0F");
     EXPECT_EQ(CommonKit::ConvertMacStringToInteger("00:ab:0c:0d:0e:0f"), mac);
     EXPECT_EQ(CommonKit::ConvertMacStringToInteger("00:AB:0C:0D:0E:0F"), mac);
-    for (const char* bad : {"00:AB:0C:0D:0E", "00:AB:0C:0D:0E:0F:10", "", "00:AB:0C:0D:0E:1FF", "00:AB:0C:0D:0E:",
-                            "0x:AB:0C:0D:0E:0F"})
+    for (const char* bad : {"00:AB:0C:0D:0E", "00:AB:0C:0D:0E:0F:10", "", "00:AB:0C:0D:0E:1FF",
+                            "00:AB:0C:0D:0E:", "0x:AB:0C:0D:0E:0F"})
         EXPECT_EQ(CommonKit::ConvertMacStringToInteger(bad), 0u) << bad;
 }
 
 TEST(Conversions, ScientificNotationBecomesSuperscript)
 {
-    struct Row { const char* in; QString out; };
+    struct Row
+    {
+        const char* in;
+        QString out;
+    };
     const Row rows[] = {
         {"12.5", "12.5"},
         {"3e0", QString("3.0*10") + QChar(0x2070)},
@@ -63,7 +67,8 @@ TEST(Conversions, NumbersTimestampsSymbolsAndRanges)
     EXPECT_EQ(CommonKit::GetRangeValue(7, 0, 10), 7);
 
     EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")
-                    .match(CommonKit::GetCurrentTimeString()).hasMatch());
+                    .match(CommonKit::GetCurrentTimeString())
+                    .hasMatch());
     EXPECT_TRUE(QRegularExpression("^\\d{14}$").match(CommonKit::GetCurrentTimeStringLite()).hasMatch());
 }
 

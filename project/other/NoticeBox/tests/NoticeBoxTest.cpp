@@ -1,5 +1,5 @@
-#include "HVFadeDlg.h"
 #include "NoticeBox.h"
+#include "HVFadeDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -114,6 +114,8 @@ TEST(NoticeBox, FadeReturnsAtOnceAndFadesOverTheGivenSeconds)
     EXPECT_EQ(notice->Animation()->duration(), 2000);
     EXPECT_EQ(notice->Animation()->startValue().toDouble(), 1.0);
     EXPECT_EQ(notice->Animation()->endValue().toDouble(), 0.0);
+
+    NoticeBox::fade(nullptr, "no parent", 0.01); // deletes itself when done
 
     HVFadeDlg half("x", &parent, 0.5);
     EXPECT_EQ(half.Animation()->duration(), 500);

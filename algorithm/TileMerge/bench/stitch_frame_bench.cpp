@@ -1,0 +1,96 @@
+// Per-frame live stitching time at 1920 x 1080 against the frame interval of
+// a 30 fps stream (33.3 ms). Frames are cut from one large specimen along a
+// serpentine stage path; every result is checked against the known step.
+// Run from the release build: build/release/bin/TileMerge_bench
+#include "TileMerge.h"
+
+#include "../tests/stitch_fixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 1080, kCols = 1920;
+constexpr double kFrameIntervalMs = 1000.0 / 30.0;
+
+struct StagePath {
+    std::vector<cv::Point> origins;
+    std::vector<std::vector<uint8_t>> frames;
+};
+
+StagePath makePath(int type)
+{
+    const cv::Mat source = fixture::specimen(2700, 4000, type, 17);
+    StagePath p;
+    // Right in steps of 301 px, down 253 px, left, down, right ...
+    int x = 40, y = 40, dir = 1;
+    while (y + kRows < source.rows && p.origins.size() < 24) {
+        p.origins.push_back({x, y});
+        const int nx = x + dir * 301;
+        if (nx < 0 || nx + kCols > source.cols) {
+            y += 253;
+            dir = -dir;
+        } else {
+            x = nx;
+        }
+    }
+    for (const auto& o : p.origins)
+        p.frames.push_back(fixture::cutFrame(source, o.x, o.y, kRows, kCols));
+    return p;
+}
+
+void stitchStream(benchmark::State& state, int type)
+{
+    const StagePath path = makePath(type);
+    if (!initJoint(kRows, kCols, CV_MAT_CN(type), 8, 30000, 30000, 0, 0)) {
+        state.SkipWithError("initJoint failed");
+        return;
+    }
+    size_t i = 0;
+    int wrong = 0, frames = 0;
+    cv::Mat panorama;
+    uint64_t topLeft = 0, bottomRight = 0;
+    StitchFlags flags{};
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        // A new panorama starts with the path's first two frames.
+        const bool first = i == 0;
+        if (first)
+            i = 1;
+        const int rc = stichingImagedJoint(first ? path.frames[0].data() : nullptr, path.frames[i].data(),
+                                           first ? 0 : 1, 1, 0, 0, 0, &topLeft, &bottomRight, &panorama, &flags);
+        const cv::Point step = path.origins[i] - path.origins[i - 1];
+        if (rc == -1 || flags.stitch_flags != 1 || std::abs(flags.offset.x - step.x) > 1 ||
+            std::abs(flags.offset.y - step.y) > 1)
+            ++wrong;
+        ++frames;
+        i = (i + 1) % path.frames.size();
+    }
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    uinitJoint();
+    if (wrong > 0)
+        state.SkipWithError("a frame was not stitched at its known offset");
+    const double perFrame = elapsed.count() / frames;
+    state.counters["ms_per_frame"] = perFrame;
+    state.counters["frame_interval_ms"] = kFrameIntervalMs;
+    state.counters["keeps_up_30fps"] = perFrame <= kFrameIntervalMs ? 1 : 0;
+}
+
+void BM_StitchFrame_1920x1080_Colour(benchmark::State& state)
+{
+    stitchStream(state, CV_8UC3);
+}
+
+void BM_StitchFrame_1920x1080_Gray(benchmark::State& state)
+{
+    stitchStream(state, CV_8UC1);
+}
+
+}  // namespace
+
+BENCHMARK(BM_StitchFrame_1920x1080_Colour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+BENCHMARK(BM_StitchFrame_1920x1080_Gray)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);

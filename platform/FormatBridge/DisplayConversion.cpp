@@ -1,0 +1,67 @@
+#include "DisplayConversion.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace formatbridge {
+
+namespace {
+
+cv::Mat StretchTo8Bit(const cv::Mat& mat)
+{
+    if (mat.depth() == CV_8U)
+        return mat;
+    double lo = 0.0;
+    double hi = 0.0;
+    cv::minMaxLoc(mat.reshape(1), &lo, &hi);
+    cv::Mat out;
+    if (!(hi > lo)) { // flat picture, or NaN samples
+        out = cv::Mat(mat.size(), CV_MAKETYPE(CV_8U, mat.channels()), cv::Scalar::all(hi > 0 ? 255 : 0));
+        return out;
+    }
+    const double alpha = 255.0 / (hi - lo);
+    mat.convertTo(out, CV_MAKETYPE(CV_8U, mat.channels()), alpha, -lo * alpha);
+    return out;
+}
+
+} // namespace
+
+QImage MatToDisplayImage(const cv::Mat& mat)
+{
+    if (mat.empty() || mat.dims != 2)
+        return QImage();
+    const int depth = mat.depth();
+    if (depth != CV_8U && depth != CV_16U && depth != CV_16S && depth != CV_32S && depth != CV_32F
+        && depth != CV_64F)
+        return QImage();
+    const cv::Mat eight = StretchTo8Bit(mat);
+    cv::Mat rgb;
+    QImage::Format format;
+    switch (eight.channels()) {
+    case 1:
+        rgb = eight;
+        format = QImage::Format_Grayscale8;
+        break;
+    case 3:
+        cv::cvtColor(eight, rgb, cv::COLOR_BGR2RGB);
+        format = QImage::Format_RGB888;
+        break;
+    case 4:
+        cv::cvtColor(eight, rgb, cv::COLOR_BGRA2RGBA);
+        format = QImage::Format_RGBA8888;
+        break;
+    default:
+        return QImage();
+    }
+    QImage view(rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step), format);
+    return view.copy(); // detach from the matrix's buffer
+}
+
+QImage* ToHeapImage(const QImage& image)
+{
+    if (image.isNull())
+        return nullptr;
+    return new QImage(image);
+}
+
+} // namespace formatbridge

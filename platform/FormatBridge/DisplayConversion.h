@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+
+namespace cv { class Mat; }
+
+namespace formatbridge {
+
+// Largest picture the readers decode, in pixels; bigger headers are taken as
+// damaged or hostile files.
+constexpr qint64 kMaxPixels = qint64(1) << 29;
+
+// Turns a matrix of 8-, 16-, 32-bit integer or float samples with 1, 3 (BGR) or
+// 4 (BGRA) channels into an 8-bit picture the caller owns. Samples deeper than
+// 8 bits are stretched from their minimum to their maximum. Returns a null
+// image for an empty matrix or an unsupported layout.
+QImage MatToDisplayImage(const cv::Mat& mat);
+
+// Deep copy of a picture into a new heap image; null for a null picture.
+QImage* ToHeapImage(const QImage& image);
+
+} // namespace formatbridge

@@ -1,0 +1,146 @@
+#include "FormatBridge.h"
+
+#include "DicomReading.h"
+#include "DisplayConversion.h"
+#include "HvrLayout.h"
+#include "SpeReading.h"
+#include "TiffReading.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+#include <memory>
+
+namespace formatbridge {
+
+namespace {
+
+enum class Kind { Tiff, Dicom, Hvr, Spe, Video, Common };
+
+Kind KindOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
+        return Kind::Tiff;
+    if (suffix == QLatin1String("dcm"))
+        return Kind::Dicom;
+    if (suffix == QLatin1String("hvr"))
+        return Kind::Hvr;
+    if (suffix == QLatin1String("spe"))
+        return Kind::Spe;
+    if (suffix == QLatin1String("avi") || suffix == QLatin1String("mp4") || suffix == QLatin1String("wma")
+        || suffix == QLatin1String("mov"))
+        return Kind::Video;
+    return Kind::Common;
+}
+
+// PNG, JPEG, BMP and whatever else Qt's readers know. Deep pictures (16-bit
+// grey or 64-bit colour PNGs) are stretched to 8 bits like the other readers.
+QImage ReadCommonImage(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
+        return QImage();
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    if (image.format() == QImage::Format_Grayscale16) {
+        QImage out(image.size(), QImage::Format_Grayscale8);
+        quint16 lo = 0xFFFF, hi = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const quint16*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                lo = qMin(lo, row[x]);
+                hi = qMax(hi, row[x]);
+            }
+        }
+        const double scale = hi > lo ? 255.0 / (hi - lo) : 0.0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const quint16*>(image.constScanLine(y));
+            uchar* dst = out.scanLine(y);
+            for (int x = 0; x < image.width(); ++x)
+                dst[x] = uchar((row[x] - lo) * scale + 0.5);
+        }
+        return out;
+    }
+    if (image.depth() > 32)
+        return image.convertToFormat(QImage::Format_ARGB32);
+    return image;
+}
+
+bool ReadSize(const QString& path, QSize& size)
+{
+    switch (KindOf(path)) {
+    case Kind::Tiff:
+        return ReadTiffSize(path, size);
+    case Kind::Dicom:
+        return ReadDicomSize(path, size);
+    case Kind::Spe:
+        return ReadSpeSize(path, size);
+    case Kind::Hvr: {
+        QFile file(path);
+        HvrLayout layout;
+        if (!file.open(QIODevice::ReadOnly) || !ReadHvrLayout(file, layout))
+            return false;
+        size = QSize(layout.width, layout.height);
+        return true;
+    }
+    case Kind::Video: {
+        std::unique_ptr<QImage> frame(FormatBridge::GetVideoFrame(path));
+        if (!frame)
+            return false;
+        size = frame->size();
+        return true;
+    }
+    case Kind::Common: {
+        QImageReader reader(path);
+        size = reader.size();
+        return size.isValid() && !size.isEmpty();
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+} // namespace formatbridge
+
+using namespace formatbridge;
+
+QImage* FormatBridge::ReadQImage(const QString& path, int mode)
+{
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    switch (KindOf(path)) {
+    case Kind::Tiff:
+        return ToHeapImage(ReadTiffPage(path, mode));
+    case Kind::Dicom:
+        return GetDicomImage(path);
+    case Kind::Hvr:
+        return GetHvrImage(path);
+    case Kind::Spe:
+        return GetSpeImage(path, mode);
+    case Kind::Video:
+        return GetVideoFrame(path);
+    case Kind::Common:
+        return ToHeapImage(ReadCommonImage(path));
+    }
+    return nullptr;
+}
+
+bool FormatBridge::IsImageSizeMatched(const QList<QString>& paths)
+{
+    QSize first;
+    for (const QString& path : paths) {
+        QSize size;
+        if (!ReadSize(path, size))
+            return false;
+        if (first.isValid() && size != first)
+            return false;
+        first = size;
+    }
+    return true;
+}

@@ -1,0 +1,120 @@
+#include "SpeReading.h"
+
+#include "DisplayConversion.h"
+#include "FormatBridge.h"
+
+#include "PrismDoc.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <opencv2/core.hpp>
+
+#include <exception>
+#include <memory>
+
+namespace formatbridge {
+
+namespace {
+
+constexpr qint64 kSpeHeaderSize = 4100;
+constexpr int kCurveRowsBelow = 8; // fewer rows than this is a spectrum, drawn as a curve
+
+// Loads an SPE file and checks that its first frame lies wholly inside the
+// file. The document throws on a missing file or a damaged footer; that is
+// turned into a false result here.
+bool LoadSpe(const QString& path, PrismDoc& doc, PrismDoc::METADATA& meta)
+{
+    const qint64 fileSize = QFileInfo(path).size();
+    if (fileSize < kSpeHeaderSize)
+        return false;
+    try {
+        if (!doc.LoadPrismDoc(path))
+            return false;
+    } catch (const std::exception&) {
+        return false; // no exception leaves this library
+    }
+    meta = *static_cast<const PrismDoc::METADATA*>(doc.GetMetadata());
+    return true;
+}
+
+bool FirstFrameFits(const QString& path, const PrismDoc::METADATA& meta)
+{
+    const qint64 pixels = qint64(meta.width) * qint64(meta.height);
+    return meta.width > 0 && meta.height > 0 && meta.frameCount > 0 && pixels <= kMaxPixels
+        && kSpeHeaderSize + pixels * 4 <= QFileInfo(path).size();
+}
+
+QImage DrawCurve(const cv::Mat& row)
+{
+    double lo = 0.0;
+    double hi = 0.0;
+    cv::minMaxLoc(row, &lo, &hi);
+    const double span = hi > lo ? hi - lo : 1.0;
+    constexpr int kWidth = 400;
+    constexpr int kHeight = 300;
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPolygonF curve;
+    const int n = row.cols;
+    for (int i = 0; i < n; ++i) {
+        const double x = n > 1 ? double(i) * (kWidth - 1) / (n - 1) : kWidth / 2.0;
+        const double y = (kHeight - 1) - (row.at<int>(0, i) - lo) / span * (kHeight - 1);
+        curve << QPointF(x, y);
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 90, 200), 2));
+    painter.drawPolyline(curve);
+    return image;
+}
+
+} // namespace
+
+bool ReadSpeSize(const QString& path, QSize& size)
+{
+    PrismDoc doc;
+    PrismDoc::METADATA meta{};
+    if (!LoadSpe(path, doc, meta) || !FirstFrameFits(path, meta))
+        return false;
+    size = QSize(meta.width, meta.height);
+    return true;
+}
+
+} // namespace formatbridge
+
+using namespace formatbridge;
+
+QImage* FormatBridge::GetSpeImage(const QString& path, int /*mode*/)
+{
+    PrismDoc doc;
+    PrismDoc::METADATA meta{};
+    if (!LoadSpe(path, doc, meta) || !FirstFrameFits(path, meta))
+        return nullptr;
+    std::unique_ptr<int[]> values;
+    try {
+        values.reset(doc.GetFrameByIndex(0));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    if (!values)
+        return nullptr;
+    const cv::Mat frame(meta.height, meta.width, CV_32S, values.get());
+    if (meta.height < kCurveRowsBelow)
+        return ToHeapImage(DrawCurve(frame.row(0)));
+    return ToHeapImage(MatToDisplayImage(frame));
+}
+
+bool FormatBridge::GetPrismDocHeader(const QString& path, void* record)
+{
+    if (!record)
+        return false;
+    PrismDoc doc;
+    PrismDoc::METADATA meta{};
+    if (!LoadSpe(path, doc, meta))
+        return false;
+    *static_cast<PrismDoc::METADATA*>(record) = meta;
+    return true;
+}

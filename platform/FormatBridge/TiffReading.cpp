@@ -1,0 +1,201 @@
+#include "TiffReading.h"
+
+#include "DisplayConversion.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+
+#include <opencv2/core.hpp>
+
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcTiff, "vistrand.formatbridge.tiff", QtWarningMsg)
+
+namespace formatbridge {
+
+namespace {
+
+// libtiff reports through per-handle callbacks so that no process-wide
+// handler is changed; messages go to the debug log only.
+int QuietHandler(TIFF*, void*, const char* module, const char* fmt, va_list ap)
+{
+    char text[512];
+    std::vsnprintf(text, sizeof text, fmt, ap);
+    qCDebug(lcTiff, "%s: %s", module ? module : "libtiff", text);
+    return 1;
+}
+
+struct TiffCloser {
+    void operator()(TIFF* tif) const { TIFFClose(tif); }
+};
+using TiffPtr = std::unique_ptr<TIFF, TiffCloser>;
+
+TiffPtr OpenTiff(const QString& path)
+{
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, QuietHandler, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, QuietHandler, nullptr);
+    TiffPtr tif(TIFFOpenExt(QFile::encodeName(path).constData(), "r", options));
+    TIFFOpenOptionsFree(options);
+    return tif;
+}
+
+struct PageInfo {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint16_t samples = 1;
+    uint16_t bits = 1;
+    uint16_t format = SAMPLEFORMAT_UINT;
+    uint16_t planar = PLANARCONFIG_CONTIG;
+    uint16_t photometric = PHOTOMETRIC_MINISBLACK;
+};
+
+bool ReadPageInfo(TIFF* tif, PageInfo& info)
+{
+    if (!TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &info.width) || !TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &info.height))
+        return false;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &info.samples);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &info.bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &info.format);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &info.planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PHOTOMETRIC, &info.photometric);
+    if (info.width == 0 || info.height == 0 || info.samples == 0)
+        return false;
+    return qint64(info.width) * qint64(info.height) <= kMaxPixels;
+}
+
+// Pages of up to 8 bits per sample: libtiff's RGBA reader handles every
+// photometric interpretation, palette and compression.
+QImage ReadRgbaPage(TIFF* tif, const PageInfo& info)
+{
+    std::vector<uint32_t> raster(size_t(info.width) * info.height);
+    if (!TIFFReadRGBAImageOriented(tif, info.width, info.height, raster.data(), ORIENTATION_TOPLEFT, 0))
+        return QImage();
+    // Each uint32 holds R, G, B, A in its bytes from low to high: RGBA8888 in memory.
+    QImage image(reinterpret_cast<const uchar*>(raster.data()), int(info.width), int(info.height),
+                 int(info.width) * 4, QImage::Format_RGBA8888);
+    const bool grey = info.samples == 1 && info.photometric != PHOTOMETRIC_PALETTE;
+    return grey ? image.convertToFormat(QImage::Format_Grayscale8)
+                : image.convertToFormat(info.samples == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+}
+
+int CvDepth(const PageInfo& info)
+{
+    switch (info.bits) {
+    case 16:
+        return info.format == SAMPLEFORMAT_INT ? CV_16S : CV_16U;
+    case 32:
+        return info.format == SAMPLEFORMAT_IEEEFP ? CV_32F : CV_32S;
+    case 64:
+        return info.format == SAMPLEFORMAT_IEEEFP ? CV_64F : -1;
+    default:
+        return -1;
+    }
+}
+
+// Reads sample plane `sample` (separate planes) or all samples (contiguous)
+// into `mat`, whose row holds width x samplesPerRow samples.
+bool ReadPixels(TIFF* tif, const PageInfo& info, cv::Mat& mat, uint16_t sample)
+{
+    const size_t rowBytes = mat.cols * mat.elemSize();
+    if (TIFFIsTiled(tif)) {
+        uint32_t tileW = 0, tileH = 0;
+        TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileW);
+        TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileH);
+        const tmsize_t tileSize = TIFFTileSize(tif);
+        const size_t tileRowBytes = size_t(tileW) * mat.elemSize();
+        if (tileW == 0 || tileH == 0 || tileSize <= 0 || size_t(tileSize) < tileRowBytes * tileH)
+            return false;
+        std::vector<uchar> tile(static_cast<size_t>(tileSize));
+        for (uint32_t y = 0; y < info.height; y += tileH) {
+            for (uint32_t x = 0; x < info.width; x += tileW) {
+                if (TIFFReadTile(tif, tile.data(), x, y, 0, sample) < 0)
+                    return false;
+                const uint32_t rows = std::min(tileH, info.height - y);
+                const size_t bytes = std::min<size_t>(tileW, info.width - x) * mat.elemSize();
+                for (uint32_t r = 0; r < rows; ++r)
+                    std::memcpy(mat.ptr(int(y + r)) + x * mat.elemSize(), tile.data() + r * tileRowBytes, bytes);
+            }
+        }
+        return true;
+    }
+    if (TIFFScanlineSize(tif) < tmsize_t(rowBytes))
+        return false;
+    std::vector<uchar> line(static_cast<size_t>(TIFFScanlineSize(tif)));
+    for (uint32_t row = 0; row < info.height; ++row) {
+        if (TIFFReadScanline(tif, line.data(), row, sample) < 0)
+            return false;
+        std::memcpy(mat.ptr(int(row)), line.data(), rowBytes);
+    }
+    return true;
+}
+
+// Pages of 16, 32 or 64 bits per sample: grey or the first three colour
+// samples, stretched to 8 bits for display.
+QImage ReadDeepPage(TIFF* tif, const PageInfo& info)
+{
+    const int depth = CvDepth(info);
+    if (depth < 0)
+        return QImage();
+    const int shown = info.samples >= 3 ? 3 : 1;
+    cv::Mat display;
+    if (info.planar == PLANARCONFIG_SEPARATE) {
+        std::vector<cv::Mat> planes;
+        for (int s = 0; s < shown; ++s) {
+            cv::Mat plane(int(info.height), int(info.width), depth);
+            if (!ReadPixels(tif, info, plane, uint16_t(s)))
+                return QImage();
+            planes.push_back(plane);
+        }
+        if (shown == 3)
+            std::swap(planes[0], planes[2]); // RGB -> BGR
+        cv::merge(planes, display);
+    } else {
+        cv::Mat all(int(info.height), int(info.width), CV_MAKETYPE(depth, info.samples));
+        if (!ReadPixels(tif, info, all, 0))
+            return QImage();
+        display = cv::Mat(all.size(), CV_MAKETYPE(depth, shown));
+        const int bgr[] = {0, 2, 1, 1, 2, 0};
+        const int grey[] = {0, 0};
+        cv::mixChannels(&all, 1, &display, 1, shown == 3 ? bgr : grey, size_t(shown));
+    }
+    QImage image = MatToDisplayImage(display);
+    if (shown == 1 && info.photometric == PHOTOMETRIC_MINISWHITE)
+        image.invertPixels();
+    return image;
+}
+
+} // namespace
+
+QImage ReadTiffPage(const QString& path, int page)
+{
+    TiffPtr tif = OpenTiff(path);
+    if (!tif)
+        return QImage();
+    if (page > 0 && !TIFFSetDirectory(tif.get(), tdir_t(page)))
+        return QImage();
+    PageInfo info;
+    if (!ReadPageInfo(tif.get(), info))
+        return QImage();
+    if (info.bits <= 8 && info.format != SAMPLEFORMAT_IEEEFP)
+        return ReadRgbaPage(tif.get(), info);
+    return ReadDeepPage(tif.get(), info);
+}
+
+bool ReadTiffSize(const QString& path, QSize& size)
+{
+    TiffPtr tif = OpenTiff(path);
+    PageInfo info;
+    if (!tif || !ReadPageInfo(tif.get(), info))
+        return false;
+    size = QSize(int(info.width), int(info.height));
+    return true;
+}
+
+} // namespace formatbridge

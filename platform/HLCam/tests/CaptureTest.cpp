@@ -1,0 +1,412 @@
+// Frames through the C interface: settings show in the pixel data, triggers,
+// time-outs, aborts, closing during a wait, the data callback.
+#include "SimFixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+using namespace hlcamtest;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+class Capture : public SimSdk {
+protected:
+    void StartCamera(int index, size_t maxImage = 320 * 256 * 3 * 2)
+    {
+        cam_ = Open(index);
+        buf_ = MakeBuffer(maxImage);
+        Attach(cam_, buf_);
+        // Fixed conditions: no noise-free guarantee, but a fast frame rate.
+        ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 2.0, 0));
+    }
+    void Begin(int mode = 0) { ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam_, mode)); }
+    void TearDown() override
+    {
+        if (cam_.hDevice) {
+            HLCAM_Cap_Stop(&cam_);
+            HLCAM_Buf_Detach(&cam_);
+            HLCAM_Dev_Close(&cam_);
+        }
+        SimSdk::TearDown();
+    }
+    double MeanOfFreshFrame()
+    {
+        HLCAM_FRAME f;
+        HLCAM_Cap_ClearBuffer(&cam_);
+        // Skip one frame that may have been exposed with the old settings.
+        EXPECT_EQ(HLCAM_OK, Grab(cam_, f));
+        EXPECT_EQ(HLCAM_OK, Grab(cam_, f));
+        return Mean(f);
+    }
+    HLCAM cam_{0, nullptr};
+    std::vector<unsigned char> buf_;
+};
+
+} // namespace
+
+TEST_F(Capture, DeliversAFrameBlockWithRecordHeaderAndPixels)
+{
+    StartCamera(kMono);
+    Begin();
+    HLCAM_FRAME f;
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    EXPECT_EQ(buf_.data(), f.pBuffer);
+    EXPECT_EQ(HLCAM_HEADER_SIZE, f.nHeaderSize);
+    EXPECT_EQ(256, f.nWidth);
+    EXPECT_EQ(256, f.nHeight);
+    EXPECT_EQ(2, f.nElemBytes);
+    EXPECT_EQ(1, f.nChannels);
+    EXPECT_EQ(16, f.nDepth);
+    EXPECT_EQ(256u * 2, f.nWidthStep);
+    EXPECT_EQ(f.nWidthStep * f.nHeight, f.nImageSize);
+    // The block starts with its own copy of the record, pointing at the pixels.
+    HLCAM_FRAME inBlock;
+    std::memcpy(&inBlock, buf_.data(), sizeof inBlock);
+    EXPECT_EQ(f.nWidth, inBlock.nWidth);
+    EXPECT_EQ(buf_.data() + HLCAM_HEADER_SIZE, inBlock.pBuffer);
+    double exposure = 0;
+    std::memcpy(&exposure, buf_.data() + HLCAM_HDR_EXPOSURE_MS, sizeof exposure);
+    EXPECT_DOUBLE_EQ(2.0, exposure);
+    double minV, maxV;
+    cv::minMaxLoc(Pixels(f), &minV, &maxV);
+    EXPECT_LT(minV, maxV); // a real image, not a flat field
+    // Frame indices rise.
+    HLCAM_FRAME g;
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, g));
+    EXPECT_GT(g.nFrameIndex, f.nFrameIndex);
+}
+
+TEST_F(Capture, ExposureAndGainScaleTheSignal)
+{
+    StartCamera(kMono);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_OFFSET, 0.0, 0));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_FLAT_FIELD, 1));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_GLOBAL_GAIN, 0.0, 0)); // high dynamic: x1
+    Begin();
+    const double m2 = MeanOfFreshFrame();
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 4.0, 0));
+    const double m4 = MeanOfFreshFrame();
+    EXPECT_NEAR(2.0, m4 / m2, 0.1);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_GLOBAL_GAIN, 1.0, 0)); // high gain: x4
+    const double mg = MeanOfFreshFrame();
+    EXPECT_GT(mg / m4, 2.0);
+}
+
+TEST_F(Capture, RoiBinningAndBitDepthShowInTheFrames)
+{
+    StartCamera(kMono);
+    HLCAM_ROI_ATTR roi{1, 10, 20, 101, 63}; // aligned down to 4: offsets 8, 20; size 100 x 60
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_SetROI(&cam_, &roi));
+    HLCAM_ROI_ATTR back{};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_GetROI(&cam_, &back));
+    EXPECT_EQ(1, back.bEnable);
+    EXPECT_EQ(8, back.nHOffset);
+    EXPECT_EQ(20, back.nVOffset);
+    EXPECT_EQ(100, back.nWidth);
+    EXPECT_EQ(60, back.nHeight);
+    Begin();
+    HLCAM_FRAME f;
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    EXPECT_EQ(100, f.nWidth);
+    EXPECT_EQ(60, f.nHeight);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam_));
+
+    // Binning 2x2 halves the image and resets the region; summing brightens it.
+    HLCAM_ROI_ATTR full{0, 0, 0, 0, 0};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_SetROI(&cam_, &full));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_FLAT_FIELD, 1));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_OFFSET, 0.0, 0));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_GLOBAL_GAIN, 0.0, 0)); // x1: no saturation
+    Begin();
+    const double unbinned = MeanOfFreshFrame();
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam_));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_BINNING, 1));
+    Begin();
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    EXPECT_EQ(128, f.nWidth);
+    EXPECT_EQ(128, f.nHeight);
+    EXPECT_NEAR(4.0, MeanOfFreshFrame() / unbinned, 0.4);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam_));
+
+    // 8-bit frames.
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_BIT_DEPTH, 8));
+    Begin();
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    EXPECT_EQ(1, f.nElemBytes);
+    EXPECT_EQ(8, f.nDepth);
+    EXPECT_EQ(uint32_t(f.nWidth), f.nWidthStep);
+}
+
+TEST_F(Capture, FlipsMirrorTheImage)
+{
+    StartCamera(kMono);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_TEST_IMAGE, 1)); // noiseless gradient
+    Begin();
+    HLCAM_FRAME f;
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    const cv::Mat plain = Pixels(f).clone();
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_HORIZONTAL_MIRROR, 1));
+    HLCAM_Cap_ClearBuffer(&cam_);
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    cv::Mat expected;
+    cv::flip(plain, expected, 1);
+    EXPECT_EQ(0, cv::norm(expected, Pixels(f), cv::NORM_INF));
+}
+
+TEST_F(Capture, ColourCameraDeliversBgrProcessedAndBayerRaw)
+{
+    StartCamera(kColour);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_AUTO_WHITE_BALANCE, 2));
+    Begin();
+    HLCAM_FRAME f;
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    EXPECT_EQ(3, f.nChannels);
+    EXPECT_EQ(256, f.nWidth);
+    EXPECT_EQ(192, f.nHeight);
+    // Brightfield background balanced to grey: the channel means are close.
+    const cv::Scalar m = cv::mean(Pixels(f));
+    EXPECT_NEAR(m[0] / m[1], 1.0, 0.2);
+    EXPECT_NEAR(m[2] / m[1], 1.0, 0.2);
+    HLCAM_FRAME raw{};
+    raw.nFormat = HLCAM_FORMAT_RAW;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Buf_CopyFrame(&cam_, &raw));
+    EXPECT_EQ(1, raw.nChannels);
+    EXPECT_EQ(0x01080009u, raw.nPixelFormat); // BayerRG8
+    EXPECT_EQ(f.nFrameIndex, raw.nFrameIndex); // the same frame again
+}
+
+TEST_F(Capture, SoftwareTriggerYieldsExactlyOneFrameAndWaitTimesOut)
+{
+    StartCamera(kMono);
+    Begin(4);
+    HLCAM_FRAME f;
+    EXPECT_EQ(HLCAM_ERR_TIMEOUT, Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 150));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_DoSoftwareTrigger(&cam_, 0));
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    const auto t0 = Clock::now();
+    EXPECT_EQ(HLCAM_ERR_TIMEOUT, Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 200));
+    EXPECT_GE(Clock::now() - t0, std::chrono::milliseconds(190));
+    // Frames per trigger.
+    HLCAM_TRIGGER_ATTR t{};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_GetTrigger(&cam_, &t));
+    EXPECT_EQ(4, t.nTgrMode);
+    t.nFrames = 3;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_SetTrigger(&cam_, &t));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_DoSoftwareTrigger(&cam_, 0));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    EXPECT_EQ(HLCAM_ERR_TIMEOUT, Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 150));
+    // A hardware-trigger pulse is refused in software mode; bad modes are refused.
+    EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_Cap_DoSoftwareTrigger(&cam_, 1));
+    t.nTgrMode = 9;
+    EXPECT_EQ(HLCAM_ERR_OUT_OF_RANGE, HLCAM_Cap_SetTrigger(&cam_, &t));
+}
+
+TEST_F(Capture, AbortAndStopEndAPendingWait)
+{
+    StartCamera(kMono);
+    Begin(4); // no frames come without a trigger
+    for (int round = 0; round < 2; ++round) {
+        auto waiting = std::async(std::launch::async, [this] {
+            HLCAM_FRAME f;
+            return Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 10000);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto t0 = Clock::now();
+        if (round == 0)
+            ASSERT_EQ(HLCAM_OK, HLCAM_Buf_AbortWait(&cam_));
+        else
+            ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam_));
+        ASSERT_EQ(std::future_status::ready, waiting.wait_for(std::chrono::seconds(2)));
+        EXPECT_EQ(HLCAM_ERR_ABORTED, waiting.get());
+        EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(500));
+    }
+    HLCAM_FRAME f;
+    EXPECT_EQ(HLCAM_ERR_NOT_STARTED, Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 10));
+}
+
+TEST_F(Capture, ClosingTheCameraDuringAWaitEndsIt)
+{
+    StartCamera(kMono);
+    Begin(4);
+    HLCAM copy = cam_;
+    auto waiting = std::async(std::launch::async, [copy]() mutable {
+        HLCAM_FRAME f{};
+        f.nFormat = HLCAM_FORMAT_PROCESSED;
+        return HLCAM_Buf_WaitForFrame(&copy, &f, 10000);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam_));
+    ASSERT_EQ(std::future_status::ready, waiting.wait_for(std::chrono::seconds(2)));
+    EXPECT_EQ(HLCAM_ERR_ABORTED, waiting.get());
+}
+
+TEST_F(Capture, TooSmallOrMissingBufferIsReportedNotOverrun)
+{
+    cam_ = Open(kMono);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam_, 0));
+    HLCAM_FRAME f;
+    EXPECT_EQ(HLCAM_ERR_NO_BUFFER, Grab(cam_, f)); // nothing attached or allocated
+    std::vector<unsigned char> small(HLCAM_HEADER_SIZE + 100, 0xAB);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Buf_Attach(&cam_, small.data(), int(small.size())));
+    EXPECT_EQ(HLCAM_ERR_NO_BUFFER, Grab(cam_, f));
+    EXPECT_EQ(HLCAM_ERR_INVALID_PARAMETER, HLCAM_Buf_Attach(&cam_, small.data(), 10));
+    // The SDK's own buffer.
+    ASSERT_EQ(HLCAM_OK, HLCAM_Buf_Detach(&cam_));
+    HLCAM_FRAME a{};
+    a.nFormat = HLCAM_FORMAT_PROCESSED;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Buf_Alloc(&cam_, &a));
+    EXPECT_EQ(256, a.nWidth);
+    ASSERT_NE(nullptr, a.pBuffer);
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    EXPECT_EQ(a.pBuffer, f.pBuffer);
+    HLCAM_Cap_Stop(&cam_);
+    EXPECT_EQ(HLCAM_OK, HLCAM_Buf_Release(&cam_));
+}
+
+TEST_F(Capture, HistogramsAndStatisticsFollowThePixels)
+{
+    StartCamera(kMono);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_HISTOGRAM, 1));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_BIT_DEPTH, 8));
+    Begin();
+    HLCAM_FRAME f;
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    uint32_t* hist = nullptr;
+    std::memcpy(&hist, buf_.data() + HLCAM_HDR_HISTOGRAM_PTR, sizeof hist);
+    uint64_t total = 0;
+    for (int i = 0; i < 65536; ++i)
+        total += hist[i];
+    EXPECT_EQ(uint64_t(f.nWidth) * f.nHeight, total);
+    const cv::Mat px = Pixels(f);
+    EXPECT_EQ(uint32_t(cv::countNonZero(px == 17)), hist[17]);
+    int32_t means[4];
+    std::memcpy(means, buf_.data() + HLCAM_HDR_CHANNEL_MEANS, sizeof means);
+    EXPECT_NEAR(cv::mean(px)[0], means[0], 1.0);
+}
+
+TEST_F(Capture, BackgroundSubtractionAndMathApplyToProcessedFramesOnly)
+{
+    StartCamera(kMono);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_TEST_IMAGE, 2)); // flat bars, no noise
+    Begin();
+    HLCAM_FRAME f;
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    const cv::Mat plain = Pixels(f).clone();
+    // Background: a constant 1000.
+    cv::Mat bg(f.nHeight, f.nWidth, CV_16U, cv::Scalar(1000));
+    HLCAM_IMG_BACKGROUND rec{1, f.nWidth, f.nHeight, 1, 2, 0, uint32_t(bg.total() * 2), bg.data};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_SetBackGround(&cam_, &rec));
+    bg.setTo(cv::Scalar(0)); // the SDK keeps its own copy
+    HLCAM_IMG_MATH math{1, 0, 7}; // add 7
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_SetMath(&cam_, &math));
+    HLCAM_Cap_ClearBuffer(&cam_);
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    cv::Mat expected;
+    cv::subtract(plain, cv::Scalar(1000), expected);
+    cv::add(expected, cv::Scalar(7), expected);
+    EXPECT_EQ(0, cv::norm(expected, Pixels(f), cv::NORM_INF));
+    HLCAM_FRAME raw{};
+    raw.nFormat = HLCAM_FORMAT_RAW;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Buf_CopyFrame(&cam_, &raw));
+    EXPECT_EQ(0, cv::norm(plain, Pixels(raw), cv::NORM_INF));
+    // Records of the wrong size or mode are refused.
+    rec.nWidth = 3;
+    EXPECT_EQ(HLCAM_ERR_INVALID_PARAMETER, HLCAM_Cap_SetBackGround(&cam_, &rec));
+    math.nMode = 4;
+    EXPECT_EQ(HLCAM_ERR_OUT_OF_RANGE, HLCAM_Cap_SetMath(&cam_, &math));
+}
+
+namespace {
+struct CallbackProbe {
+    HLCAM* cam = nullptr;
+    std::atomic<int> calls{0};
+    std::atomic<int> goodHeaders{0};
+};
+void OnFrame(void* context)
+{
+    auto* probe = static_cast<CallbackProbe*>(context);
+    HLCAM_RAWIMG_HEADER h{};
+    if (HLCAM_Buf_GetData(probe->cam, &h) == HLCAM_OK && h.pData && h.nWidth == 256 &&
+        h.nDataLength == 256u * 256u * 2u && h.nPixelFormat == 0x01100007u)
+        ++probe->goodHeaders;
+    ++probe->calls;
+}
+} // namespace
+
+TEST_F(Capture, DataCallbackRunsPerFrameAndSeesTheRawFrame)
+{
+    StartCamera(kMono);
+    CallbackProbe probe;
+    probe.cam = &cam_;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Buf_DataCallBack(&cam_, OnFrame, &probe));
+    Begin();
+    const auto until = Clock::now() + std::chrono::seconds(3);
+    while (probe.calls < 3 && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    HLCAM_Cap_Stop(&cam_);
+    EXPECT_GE(probe.calls.load(), 3);
+    EXPECT_EQ(probe.calls.load(), probe.goodHeaders.load());
+}
+
+TEST_F(Capture, SettingsMayChangeWhileAnotherThreadWaitsForFrames)
+{
+    StartCamera(kMono);
+    Begin();
+    std::atomic<bool> done{false};
+    std::thread changer([this, &done] {
+        int i = 0;
+        while (!done) {
+            HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 1.0 + (i % 5), 0);
+            HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_HORIZONTAL_MIRROR, i % 2);
+            HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_HISTOGRAM, i % 2);
+            ++i;
+        }
+    });
+    int frames = 0;
+    const auto until = Clock::now() + std::chrono::milliseconds(400);
+    while (Clock::now() < until) {
+        HLCAM_FRAME f;
+        if (Grab(cam_, f, (frames & 1) ? HLCAM_FORMAT_RAW : HLCAM_FORMAT_PROCESSED, 500) == HLCAM_OK)
+            ++frames;
+    }
+    done = true;
+    changer.join();
+    EXPECT_GT(frames, 3);
+}
+
+namespace {
+struct Closer {
+    HLCAM cam{0, nullptr};
+    std::atomic<int> result{0};
+    std::atomic<bool> done{false};
+};
+void CloseFromCallback(void* context)
+{
+    auto* c = static_cast<Closer*>(context);
+    if (c->done.exchange(true))
+        return;
+    HLCAM copy = c->cam;
+    c->result = HLCAM_Dev_Close(&copy);
+}
+} // namespace
+
+TEST_F(Capture, ClosingTheCameraFromItsOwnCallbackIsSafe)
+{
+    Closer closer;
+    closer.cam = Open(kMono);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Buf_DataCallBack(&closer.cam, CloseFromCallback, &closer));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Start(&closer.cam, 0));
+    const auto until = Clock::now() + std::chrono::seconds(3);
+    while (!closer.done && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(HLCAM_OK, closer.result.load());
+    int v = 0;
+    EXPECT_EQ(HLCAM_ERR_INVALID_HANDLE, HLCAM_Capa_GetValue(&closer.cam, HLCAM_CAPA_BINNING, &v));
+}

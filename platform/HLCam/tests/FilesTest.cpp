@@ -1,0 +1,165 @@
+// Image files, video recording, profiles, correction data and firmware update.
+#include "SimFixture.h"
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <cstdio>
+#include <fstream>
+
+using namespace hlcamtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Files : public SimSdk {
+protected:
+    void GrabOne(int index, HLCAM_FRAME& f)
+    {
+        cam_ = Open(index);
+        buf_ = MakeBuffer(320 * 256 * 3 * 2);
+        Attach(cam_, buf_);
+        ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam_, 0));
+        ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+        ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam_));
+    }
+    // Runs Debian's Python with tifffile on a TIFF and returns "H W DTYPE SUM".
+    static std::string DescribeTiff(const fs::path& path)
+    {
+        const std::string cmd = "/usr/bin/python3 -c \"import sys, tifffile; a = tifffile.imread(sys.argv[1]); "
+                                "print(a.shape[0], a.shape[1], a.dtype, int(a.astype('int64').sum()))\" '" +
+                                path.string() + "' 2>&1";
+        std::string out;
+        if (FILE* p = ::popen(cmd.c_str(), "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, p))
+                out += line;
+            ::pclose(p);
+        }
+        while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+            out.pop_back();
+        return out;
+    }
+    HLCAM cam_{0, nullptr};
+    std::vector<unsigned char> buf_;
+};
+
+} // namespace
+
+TEST_F(Files, SavesFramesAsImagesThatOtherReadersAccept)
+{
+    HLCAM_FRAME f;
+    GrabOne(kMono, f);
+    const std::string base = (folder_ / "shot").string();
+    HLCAM_FILE_ATTR tif{HLCAM_FILE_TIFF, base.c_str(), &f};
+    ASSERT_EQ(HLCAM_OK, HLCAM_File_SaveImage(&cam_, &tif));
+    const cv::Mat px = Pixels(f);
+    const long long sum = static_cast<long long>(cv::sum(px)[0]);
+    EXPECT_EQ("256 256 uint16 " + std::to_string(sum), DescribeTiff(base + ".tif"));
+    HLCAM_FILE_ATTR jpg{HLCAM_FILE_JPEG, base.c_str(), &f};
+    ASSERT_EQ(HLCAM_OK, HLCAM_File_SaveImage(&cam_, &jpg));
+    const cv::Mat j = cv::imread(base + ".jpg", cv::IMREAD_UNCHANGED);
+    EXPECT_EQ(CV_8UC1, j.type());
+    EXPECT_EQ(256, j.cols);
+    HLCAM_FILE_ATTR png{HLCAM_FILE_PNG, base.c_str(), &f};
+    ASSERT_EQ(HLCAM_OK, HLCAM_File_SaveImage(&cam_, &png));
+    EXPECT_EQ(0, cv::norm(px, cv::imread(base + ".png", cv::IMREAD_UNCHANGED), cv::NORM_INF));
+
+    HLCAM_FILE_ATTR odd{3, base.c_str(), &f};
+    EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_File_SaveImage(&cam_, &odd));
+    const std::string nowhere = (folder_ / "missing" / "dir" / "shot").string();
+    HLCAM_FILE_ATTR bad{HLCAM_FILE_PNG, nowhere.c_str(), &f};
+    EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_File_SaveImage(&cam_, &bad));
+    HLCAM_FRAME broken = f;
+    broken.nElemBytes = 3;
+    HLCAM_FILE_ATTR wrong{HLCAM_FILE_PNG, base.c_str(), &broken};
+    EXPECT_EQ(HLCAM_ERR_INVALID_PARAMETER, HLCAM_File_SaveImage(&cam_, &wrong));
+}
+
+TEST_F(Files, RecordsAVideoFrameByFrame)
+{
+    HLCAM_FRAME f;
+    GrabOne(kColour, f);
+    EXPECT_EQ(HLCAM_ERR_OUT_OF_RANGE, HLCAM_Rec_SetAppendMode(&cam_, 3));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Rec_SetAppendMode(&cam_, HLCAM_REC_APPEND_DIRECT));
+    EXPECT_EQ(HLCAM_ERR_NOT_STARTED, HLCAM_Rec_AppendFrame(&cam_, &f));
+    for (int codec : {HLCAM_CODEC_MJPEG, HLCAM_CODEC_RAW}) {
+        SCOPED_TRACE(codec);
+        const std::string path = (folder_ / ("clip" + std::to_string(codec) + ".avi")).string();
+        HLCAM_REC_ATTR rec{codec, path.c_str(), 10.0f};
+        ASSERT_EQ(HLCAM_OK, HLCAM_Rec_Start(&cam_, &rec));
+        EXPECT_EQ(HLCAM_ERR_BUSY, HLCAM_Rec_Start(&cam_, &rec));
+        for (int i = 0; i < 5; ++i)
+            ASSERT_EQ(HLCAM_OK, HLCAM_Rec_AppendFrame(&cam_, &f));
+        ASSERT_EQ(HLCAM_OK, HLCAM_Rec_Stop(&cam_));
+        cv::VideoCapture video(path);
+        ASSERT_TRUE(video.isOpened());
+        int frames = 0;
+        cv::Mat m;
+        while (video.read(m)) {
+            EXPECT_EQ(256, m.cols);
+            ++frames;
+        }
+        EXPECT_EQ(5, frames);
+    }
+    const std::string nowhere = (folder_ / "no" / "such" / "clip.avi").string();
+    HLCAM_REC_ATTR bad{HLCAM_CODEC_MJPEG, nowhere.c_str(), 10.0f};
+    EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_Rec_Start(&cam_, &bad));
+    HLCAM_REC_ATTR codec{0x1234, nowhere.c_str(), 10.0f};
+    EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_Rec_Start(&cam_, &codec));
+}
+
+TEST_F(Files, ProfileNamesAreReducedToPlainFileNamesInTheProfileFolder)
+{
+    HLCAM cam = Open(kMono);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam, HLCAM_PROP_EXPOSURE_TIME, 33.0, 0));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam, HLCAM_CAPA_BINNING, 2));
+    ASSERT_EQ(HLCAM_OK, HLCAM_File_SaveProfiles(&cam, "../../escape/Group 1"));
+    const fs::path expected = folder_ / "profiles" / "orvek880" / "Group 1.profile";
+    EXPECT_TRUE(fs::exists(expected));
+    EXPECT_FALSE(fs::exists(folder_.parent_path() / "escape"));
+    EXPECT_EQ(HLCAM_ERR_INVALID_PARAMETER, HLCAM_File_SaveProfiles(&cam, "../.."));
+    EXPECT_EQ(HLCAM_ERR_INVALID_PARAMETER, HLCAM_File_SaveProfiles(&cam, nullptr));
+
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam, HLCAM_PROP_EXPOSURE_TIME, 5.0, 0));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam, HLCAM_CAPA_BINNING, 0));
+    ASSERT_EQ(HLCAM_OK, HLCAM_File_LoadProfiles(&cam, "Group 1"));
+    double ms = 0;
+    int bin = 0;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam, HLCAM_PROP_EXPOSURE_TIME, &ms, 0));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_GetValue(&cam, HLCAM_CAPA_BINNING, &bin));
+    EXPECT_DOUBLE_EQ(33.0, ms);
+    EXPECT_EQ(2, bin);
+    EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_File_LoadProfiles(&cam, "DftGroup"));
+}
+
+TEST_F(Files, FirmwareUpdateAndCorrectionDataCheckTheirFiles)
+{
+    HLCAM cam = Open(kGigE);
+    const fs::path zip = folder_ / "fw.zip";
+    const fs::path junk = folder_ / "fw.bin";
+    {
+        std::ofstream(zip, std::ios::binary) << std::string("PK\x03\x04 firmware", 14);
+        std::ofstream(junk, std::ios::binary) << "not a zip";
+    }
+    const std::string z = zip.string(), j = junk.string(), none = (folder_ / "none.zip").string();
+    HLCAM_UPDATE_ATTR ok{HLCAM_UPDATE_PACKAGE, z.c_str()};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Vendor_Update(&cam, &ok));
+    EXPECT_EQ(100, HLCAM_Api_Config(HLCAM_API_FIRMWARE_PROGRESS, 0));
+    HLCAM_UPDATE_ATTR notZip{HLCAM_UPDATE_PACKAGE, j.c_str()};
+    EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_Vendor_Update(&cam, &notZip));
+    HLCAM_UPDATE_ATTR fpga{HLCAM_UPDATE_FPGA, j.c_str()};
+    EXPECT_EQ(HLCAM_OK, HLCAM_Vendor_Update(&cam, &fpga));
+    HLCAM_UPDATE_ATTR missing{HLCAM_UPDATE_FPGA, none.c_str()};
+    EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_Vendor_Update(&cam, &missing));
+    HLCAM_UPDATE_ATTR kind{7, z.c_str()};
+    EXPECT_EQ(HLCAM_ERR_OUT_OF_RANGE, HLCAM_Vendor_Update(&cam, &kind));
+    EXPECT_EQ(HLCAM_ERR_INVALID_PARAMETER, HLCAM_Vendor_Update(&cam, nullptr));
+
+    const std::string dsnu = (folder_ / "dsnu.dat").string();
+    ASSERT_EQ(HLCAM_OK, HLCAM_GenICam_DSNUDataRW(&cam, dsnu.c_str(), HLDATA_WRITE));
+    EXPECT_EQ(HLCAM_OK, HLCAM_GenICam_DSNUDataRW(&cam, dsnu.c_str(), HLDATA_READ));
+    EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_GenICam_PRNUDataRW(&cam, j.c_str(), HLDATA_READ));
+    HLCAM usb = Open(kMono);
+    EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_GenICam_DSNUDataRW(&usb, dsnu.c_str(), HLDATA_READ));
+}

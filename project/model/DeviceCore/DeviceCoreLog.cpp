@@ -1,0 +1,3 @@
+#include "DeviceCoreLog.h"
+
+Q_LOGGING_CATEGORY(lcDeviceCore, "vistrand.devicecore")

@@ -1,0 +1,134 @@
+// The calibration INI format: group "Calibration" with the count and the
+// current state, groups "Calibration<n>" and "Scale<n>" (n from 1) with one
+// entry each. Callers hold `mutex`.
+#include "CalibrationManager.h"
+
+#include "IniValue.h"
+#include "SettingsHubLog.h"
+
+#include <QMutexLocker>
+#include <QPoint>
+#include <QSettings>
+
+namespace {
+
+QString CalibrationKey(int entry, const char* key)
+{
+    return QStringLiteral("Calibration%1/%2").arg(entry).arg(QLatin1String(key));
+}
+
+QString ScaleKey(int entry, const char* key)
+{
+    return QStringLiteral("Scale%1/%2").arg(entry).arg(QLatin1String(key));
+}
+
+} // namespace
+
+void CalibrationManager::LoadScaleDrawProperty(QSettings& s, int entry, SCALE_DRAW_PROPERTY& p)
+{
+    p.Type = s.value(ScaleKey(entry, "Type"), 0).toInt();
+    p.TextAlign = s.value(ScaleKey(entry, "TextAlign"), 0).toInt();
+    p.Orientation = s.value(ScaleKey(entry, "Orientation"), 0).toInt();
+    p.Name = s.value(ScaleKey(entry, "Name")).toString();
+    p.Length = s.value(ScaleKey(entry, "Length"), 0.0).toDouble();
+    p.ScaleWidth = s.value(ScaleKey(entry, "ScaleWidth"), 0).toInt();
+    p.ScaleColor = IniValue::ReadColor(s, ScaleKey(entry, "ScaleColor"), QColor());
+    p.TextFont = IniValue::ReadFont(s, ScaleKey(entry, "TextFont"), QFont());
+    p.TextColor = IniValue::ReadColor(s, ScaleKey(entry, "TextColor"), QColor());
+    p.BorderWidth = s.value(ScaleKey(entry, "BorderWidth"), 0).toInt();
+    p.BorderColor = IniValue::ReadColor(s, ScaleKey(entry, "BorderColor"), QColor());
+    p.BackgroundColor = IniValue::ReadColor(s, ScaleKey(entry, "BackgroundColor"), QColor());
+    p.NoBackground = s.value(ScaleKey(entry, "NoBackground"), false).toBool();
+}
+
+void CalibrationManager::SaveScaleDrawProperty(QSettings& s, int entry, const SCALE_DRAW_PROPERTY& p)
+{
+    s.setValue(ScaleKey(entry, "Type"), p.Type);
+    s.setValue(ScaleKey(entry, "TextAlign"), p.TextAlign);
+    s.setValue(ScaleKey(entry, "Orientation"), p.Orientation);
+    s.setValue(ScaleKey(entry, "Name"), p.Name);
+    s.setValue(ScaleKey(entry, "Length"), p.Length);
+    s.setValue(ScaleKey(entry, "ScaleWidth"), p.ScaleWidth);
+    s.setValue(ScaleKey(entry, "ScaleColor"), p.ScaleColor);
+    s.setValue(ScaleKey(entry, "TextFont"), p.TextFont);
+    s.setValue(ScaleKey(entry, "TextColor"), p.TextColor);
+    s.setValue(ScaleKey(entry, "BorderWidth"), p.BorderWidth);
+    s.setValue(ScaleKey(entry, "BorderColor"), p.BorderColor);
+    s.setValue(ScaleKey(entry, "BackgroundColor"), p.BackgroundColor);
+    s.setValue(ScaleKey(entry, "NoBackground"), p.NoBackground);
+}
+
+void CalibrationManager::LoadCalibrationList(const QString& path)
+{
+    QMutexLocker lock(&mutex);
+    QSettings s(path, QSettings::IniFormat);
+    const int number = s.value("Calibration/number", 0).toInt();
+    for (int n = 1; n <= number; ++n) {
+        const QString name = s.value(CalibrationKey(n, "Name")).toString();
+        HVCALIBRATION* existing = nullptr;
+        for (HVCALIBRATION* c : calibrationList) {
+            if (c->Name == name) {
+                existing = c;
+                break;
+            }
+        }
+        if (existing) {
+            LoadScaleDrawProperty(s, n, existing->ScaleDrawProperty);
+            continue;
+        }
+        auto* c = new HVCALIBRATION;
+        c->Name = name;
+        c->Length = s.value(CalibrationKey(n, "Length"), 0.0).toDouble();
+        c->TotalPixel = s.value(CalibrationKey(n, "TotalPixel"), 0.0).toDouble();
+        c->Unit = s.value(CalibrationKey(n, "Unit")).toString();
+        c->UnitPixel = s.value(CalibrationKey(n, "UnitPixel"), 0.0).toDouble();
+        c->Resolution = s.value(CalibrationKey(n, "Resolution")).toString();
+        c->Magnification = s.value(CalibrationKey(n, "Magnification")).toString();
+        LoadScaleDrawProperty(s, n, c->ScaleDrawProperty);
+        InsertCalibration(c);
+    }
+}
+
+void CalibrationManager::SaveCalibrationList(const QString& path)
+{
+    QMutexLocker lock(&mutex);
+    QSettings s(path, QSettings::IniFormat);
+    s.setValue("Calibration/number", calibrationList.size());
+    for (int i = 0; i < calibrationList.size(); ++i) {
+        const HVCALIBRATION* c = calibrationList[i];
+        const int n = i + 1;
+        s.setValue(CalibrationKey(n, "Name"), c->Name);
+        s.setValue(CalibrationKey(n, "Length"), c->Length);
+        s.setValue(CalibrationKey(n, "TotalPixel"), c->TotalPixel);
+        s.setValue(CalibrationKey(n, "Unit"), c->Unit);
+        s.setValue(CalibrationKey(n, "UnitPixel"), c->UnitPixel);
+        s.setValue(CalibrationKey(n, "Resolution"), c->Resolution);
+        s.setValue(CalibrationKey(n, "Magnification"), c->Magnification);
+        SaveScaleDrawProperty(s, n, c->ScaleDrawProperty);
+    }
+}
+
+void CalibrationManager::LoadCurrentCalibration(const QString& path)
+{
+    QMutexLocker lock(&mutex);
+    QSettings s(path, QSettings::IniFormat);
+    const int current = s.value("Calibration/Current", 0).toInt();
+    if (current >= 0 && current < calibrationList.size())
+        currentCalibration = calibrationList[current];
+    else
+        currentCalibration = calibrationList.isEmpty() ? nullptr : calibrationList.first();
+    precision = s.value("Calibration/Precision", 0).toInt();
+    // Stored as a QPointF, read back as a QPoint: the position is rounded.
+    scalePosition = QPointF(s.value("Calibration/ScalePosition", QPoint(0, 0)).toPoint());
+}
+
+void CalibrationManager::SaveCurrentCalibration(const QString& path)
+{
+    QMutexLocker lock(&mutex);
+    qCDebug(lcSettings, "CalibrationManager::SaveCurrentCalibration");
+    QSettings s(path, QSettings::IniFormat);
+    const int current = calibrationList.indexOf(currentCalibration);
+    s.setValue("Calibration/Current", current < 0 ? 0 : current);
+    s.setValue("Calibration/Precision", precision);
+    s.setValue("Calibration/ScalePosition", scalePosition);
+}

@@ -1,0 +1,82 @@
+#include "GraphicsDataDrawPropertyManager.h"
+
+#include "IniValue.h"
+
+#include <CommonKit.h>
+
+#include <QFileInfo>
+#include <QSettings>
+
+GraphicsDataDrawPropertyManager* GraphicsDataDrawPropertyManager::GetInstance()
+{
+    static GraphicsDataDrawPropertyManager* instance = new GraphicsDataDrawPropertyManager();
+    return instance;
+}
+
+GraphicsDataDrawPropertyManager::GraphicsDataDrawPropertyManager() { Init(); }
+
+void GraphicsDataDrawPropertyManager::Init()
+{
+    configPath = CommonKit::GetConfigurePath("graphicsDataDrawProperty");
+    InitGraphicsDataDrawProperty();
+    LoadGraphicsDataDrawProperty(configPath);
+}
+
+GRAPHICS_DATA_DRAW_PROPERTY GraphicsDataDrawPropertyManager::DefaultGraphicsDataDrawProperty()
+{
+    GRAPHICS_DATA_DRAW_PROPERTY p;
+    p.pen = QPen(QBrush(QColor(48, 190, 230)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    p.brush = QBrush(QColor(255, 255, 255), Qt::SolidPattern);
+    QFont font("Arial", 20, 50, false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    font.setKerning(false);
+    p.font = font;
+    p.noBackground = true;
+    return p;
+}
+
+void GraphicsDataDrawPropertyManager::InitGraphicsDataDrawProperty()
+{
+    drawProperty = DefaultGraphicsDataDrawProperty();
+}
+
+void GraphicsDataDrawPropertyManager::SetGraphicsDataDrawProperty(GRAPHICS_DATA_DRAW_PROPERTY property)
+{
+    drawProperty = property;
+    SaveGraphicsDataDrawProperty(configPath);
+}
+
+void GraphicsDataDrawPropertyManager::SetDefaultGraphicsDataDrawProperty()
+{
+    InitGraphicsDataDrawProperty();
+    SaveGraphicsDataDrawProperty(configPath);
+}
+
+void GraphicsDataDrawPropertyManager::SaveGraphicsDataDrawProperty(const QString& path)
+{
+    QSettings s(path, QSettings::IniFormat);
+    s.setValue("Data/PenWidth", drawProperty.pen.width());
+    s.setValue("Data/PenStyle", int(drawProperty.pen.style()));
+    s.setValue("Data/PenColor", drawProperty.pen.color());
+    s.setValue("Data/BrushStyle", int(drawProperty.brush.style()));
+    s.setValue("Data/BrushColor", drawProperty.brush.color());
+    s.setValue("Data/Font", drawProperty.font);
+    s.setValue("Data/NoBackground", drawProperty.noBackground);
+}
+
+void GraphicsDataDrawPropertyManager::LoadGraphicsDataDrawProperty(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        SaveGraphicsDataDrawProperty(path);
+        return;
+    }
+    QSettings s(path, QSettings::IniFormat);
+    drawProperty.pen.setWidth(s.value("Data/PenWidth", 0).toInt());
+    drawProperty.pen.setStyle(Qt::PenStyle(s.value("Data/PenStyle", int(Qt::NoPen)).toInt()));
+    drawProperty.pen.setColor(IniValue::ReadColor(s, "Data/PenColor", QColor()));
+    drawProperty.brush.setStyle(Qt::BrushStyle(s.value("Data/BrushStyle", int(Qt::NoBrush)).toInt()));
+    drawProperty.brush.setColor(IniValue::ReadColor(s, "Data/BrushColor", QColor()));
+    drawProperty.font = IniValue::ReadFont(s, "Data/Font", QFont());
+    drawProperty.noBackground = s.value("Data/NoBackground", false).toBool();
+}

@@ -1,0 +1,67 @@
+#include "GraphicsDrawPropertyManager.h"
+
+#include "IniValue.h"
+
+#include <CommonKit.h>
+
+#include <QSettings>
+
+GraphicsDrawPropertyManager* GraphicsDrawPropertyManager::GetInstance()
+{
+    static GraphicsDrawPropertyManager* instance = new GraphicsDrawPropertyManager();
+    return instance;
+}
+
+GraphicsDrawPropertyManager::GraphicsDrawPropertyManager() { Init(); }
+
+void GraphicsDrawPropertyManager::Init()
+{
+    configPath = CommonKit::GetConfigurePath("GraphicsDrawPropertyManager");
+    InitGraphicsDrawProperty();
+    LoadGraphicsDrawProperty(configPath);
+}
+
+GRAPHICS_DRAW_PROPERTY GraphicsDrawPropertyManager::DefaultGraphicsDrawProperty()
+{
+    GRAPHICS_DRAW_PROPERTY p;
+    const QColor amber(255, 190, 0);
+    p.graphicsPen = QPen(QBrush(amber), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    p.ctrlPointPen = p.graphicsPen;
+    p.graphicsBrush = QBrush(amber, Qt::NoBrush);
+    p.ctrlPointBrush = QBrush(amber, Qt::SolidPattern);
+    p.linkLineColor = QColor(255, 106, 0);
+    return p;
+}
+
+void GraphicsDrawPropertyManager::InitGraphicsDrawProperty() { drawProperty = DefaultGraphicsDrawProperty(); }
+
+void GraphicsDrawPropertyManager::SetGraphicsDrawProperty(GRAPHICS_DRAW_PROPERTY property)
+{
+    drawProperty = property;
+    SaveGraphicsDrawProperty(configPath);
+}
+
+void GraphicsDrawPropertyManager::SetDefaultGraphicsDrawProperty()
+{
+    InitGraphicsDrawProperty();
+    SaveGraphicsDrawProperty(configPath);
+}
+
+void GraphicsDrawPropertyManager::SaveGraphicsDrawProperty(const QString& path)
+{
+    QSettings s(path, QSettings::IniFormat);
+    s.setValue("Graphics/width", drawProperty.graphicsPen.width());
+    s.setValue("Graphics/style", int(drawProperty.graphicsPen.style()));
+    s.setValue("Graphics/color", drawProperty.graphicsPen.color());
+    s.setValue("linkLineColor", drawProperty.linkLineColor);
+}
+
+void GraphicsDrawPropertyManager::LoadGraphicsDrawProperty(const QString& path)
+{
+    QSettings s(path, QSettings::IniFormat);
+    QPen& pen = drawProperty.graphicsPen;
+    pen.setWidth(s.value("Graphics/width", pen.width()).toInt());
+    pen.setStyle(Qt::PenStyle(s.value("Graphics/style", int(pen.style())).toInt()));
+    pen.setColor(IniValue::ReadColor(s, "Graphics/color", pen.color()));
+    drawProperty.linkLineColor = IniValue::ReadColor(s, "linkLineColor", drawProperty.linkLineColor);
+}

@@ -1,0 +1,159 @@
+#include "MeasureConfigManager.h"
+
+#include "LanguageManager.h"
+
+#include <CommonKit.h>
+
+#include <QSettings>
+
+MeasureConfigManager* MeasureConfigManager::GetInstance()
+{
+    static MeasureConfigManager* instance = new MeasureConfigManager();
+    return instance;
+}
+
+MeasureConfigManager::MeasureConfigManager()
+{
+    configPath = CommonKit::GetConfigurePath("MeasureConfigManager");
+    scalePrecision = 3;
+    Init();
+    InitNamePrefix();
+    LoadConfig();
+}
+
+void MeasureConfigManager::Init()
+{
+    dataPrecision = 3;
+    graphicsNameVisible = false;
+    dataTypeNameVisible = true;
+    linkLineVisible = false;
+    realtimeSave = false;
+    measureToolMode = 0;
+    measureToolParameter = MEASURE_TOOL_PARAMETER();
+    metricsFlowMode = 0;
+    metricsFlowTemplateNameList.clear();
+    metricsFlowCurrentTemplateName.clear();
+    metricsFlowNewTemplateName = tr("MetricsFlow");
+}
+
+void MeasureConfigManager::LoadConfig()
+{
+    QSettings s(configPath, QSettings::IniFormat);
+    dataPrecision = s.value("dataPrecision", dataPrecision).toInt();
+    scalePrecision = s.value("scalePrecision", scalePrecision).toInt();
+    graphicsNameVisible = s.value("graphicsNameVisibleFlag", graphicsNameVisible).toBool();
+    dataTypeNameVisible = s.value("dataTypeNameVisibleFlag", dataTypeNameVisible).toBool();
+    linkLineVisible = s.value("linkLineVisibleFlag", linkLineVisible).toBool();
+    realtimeSave = s.value("realtimeSaveFlag", realtimeSave).toBool();
+    MEASURE_TOOL_PARAMETER& m = measureToolParameter;
+    m.rulerVisible = s.value("measureToolParameter.rulerVisible", m.rulerVisible).toBool();
+    m.scaleVisible = s.value("measureToolParameter.scaleVisible", m.scaleVisible).toBool();
+    m.gridVisible = s.value("measureToolParameter.gridVisible", m.gridVisible).toBool();
+    m.combineGraphicsFlag = s.value("measureToolParameter.combineGraphicsFlag", m.combineGraphicsFlag).toBool();
+    metricsFlowCurrentTemplateName =
+        s.value("metricsFlowCurrentTemplateName", metricsFlowCurrentTemplateName).toString();
+    metricsFlowNewTemplateName = s.value("metricsFlowNewTemplateName", metricsFlowNewTemplateName).toString();
+    LoadNamePrefixConfig();
+    RefreshMetricsFlowTemplateNameList();
+}
+
+void MeasureConfigManager::SaveConfig()
+{
+    {
+        QSettings s(configPath, QSettings::IniFormat);
+        s.setValue("dataPrecision", dataPrecision);
+        s.setValue("scalePrecision", scalePrecision);
+        s.setValue("graphicsNameVisibleFlag", graphicsNameVisible);
+        s.setValue("dataTypeNameVisibleFlag", dataTypeNameVisible);
+        s.setValue("linkLineVisibleFlag", linkLineVisible);
+        s.setValue("realtimeSaveFlag", realtimeSave);
+        const MEASURE_TOOL_PARAMETER& m = measureToolParameter;
+        s.setValue("measureToolParameter.rulerVisible", m.rulerVisible);
+        s.setValue("measureToolParameter.scaleVisible", m.scaleVisible);
+        s.setValue("measureToolParameter.gridVisible", m.gridVisible);
+        s.setValue("measureToolParameter.combineGraphicsFlag", m.combineGraphicsFlag);
+        s.setValue("metricsFlowCurrentTemplateName", metricsFlowCurrentTemplateName);
+        s.setValue("metricsFlowNewTemplateName", metricsFlowNewTemplateName);
+    }
+    SaveNamePrefixConfig();
+}
+
+QString MeasureConfigManager::LanguageGroup() const
+{
+    return QStringLiteral("language%1").arg(int(LanguageManager::GetInstance()->GetLanguage()));
+}
+
+void MeasureConfigManager::LoadNamePrefixConfig()
+{
+    QSettings s(configPath, QSettings::IniFormat);
+    s.beginGroup(LanguageGroup());
+    const int graphicsCount = s.value("graphicsNamePrefix/count", 0).toInt();
+    for (int k = 0; k < graphicsCount; ++k)
+        graphicsNamePrefixMap[k] = s.value(QStringLiteral("graphicsNamePrefix/%1").arg(k), QString()).toString();
+    const int dataCount = s.value("dataTypeNamePrefix/count", 0).toInt();
+    for (int k = 2; k <= dataCount + 1; ++k)
+        dataTypeNamePrefixMap[k] = s.value(QStringLiteral("dataTypeNamePrefix/%1").arg(k), QString()).toString();
+    s.endGroup();
+}
+
+void MeasureConfigManager::SaveNamePrefixConfig()
+{
+    QSettings s(configPath, QSettings::IniFormat);
+    s.beginGroup(LanguageGroup());
+    s.setValue("graphicsNamePrefix/count", graphicsNamePrefixMap.size());
+    for (auto it = graphicsNamePrefixMap.cbegin(); it != graphicsNamePrefixMap.cend(); ++it)
+        s.setValue(QStringLiteral("graphicsNamePrefix/%1").arg(it.key()), it.value());
+    s.setValue("dataTypeNamePrefix/count", dataTypeNamePrefixMap.size());
+    for (auto it = dataTypeNamePrefixMap.cbegin(); it != dataTypeNamePrefixMap.cend(); ++it)
+        s.setValue(QStringLiteral("dataTypeNamePrefix/%1").arg(it.key()), it.value());
+    s.endGroup();
+}
+
+void MeasureConfigManager::SetDataPrecision(int precision)
+{
+    dataPrecision = precision;
+    SaveConfig();
+    emit signalPrecisionChanged();
+}
+
+void MeasureConfigManager::SetScalePrecision(int precision)
+{
+    scalePrecision = precision;
+    SaveConfig();
+    emit signalPrecisionChanged();
+}
+
+void MeasureConfigManager::SetGraphicsNameVisible(bool visible) { graphicsNameVisible = visible; SaveConfig(); }
+void MeasureConfigManager::SetDataTypeNameVisible(bool visible) { dataTypeNameVisible = visible; SaveConfig(); }
+void MeasureConfigManager::SetLinkLineVisible(bool visible) { linkLineVisible = visible; SaveConfig(); }
+void MeasureConfigManager::SetRealtimeSave(bool save) { realtimeSave = save; SaveConfig(); }
+void MeasureConfigManager::SetRulerVisible(bool visible) { measureToolParameter.rulerVisible = visible; SaveConfig(); }
+void MeasureConfigManager::SetScaleVisible(bool visible) { measureToolParameter.scaleVisible = visible; SaveConfig(); }
+void MeasureConfigManager::SetGridVisible(bool visible) { measureToolParameter.gridVisible = visible; SaveConfig(); }
+
+void MeasureConfigManager::SetCombineGraphics(bool combine)
+{
+    measureToolParameter.combineGraphicsFlag = combine;
+    SaveConfig();
+}
+
+void MeasureConfigManager::SetMetricsFlowCurrentTemplateName(const QString& name)
+{
+    metricsFlowCurrentTemplateName = name;
+    SaveConfig();
+}
+
+void MeasureConfigManager::SetMetricsFlowNewTemplateName(const QString& name)
+{
+    metricsFlowNewTemplateName = name;
+    SaveConfig();
+}
+
+void MeasureConfigManager::SetDefault()
+{
+    Init();
+    SaveConfig();
+}
+
+void MeasureConfigManager::NotifyMeasureGraphicsListChanged() { emit signalMeasureGraphicsListChanged(); }
+void MeasureConfigManager::UpdateScaleUI() { emit signalUpdateScaleUI(); }

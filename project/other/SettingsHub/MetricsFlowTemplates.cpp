@@ -1,0 +1,118 @@
+// Metrics-flow templates: one INI file per template in the "metricsFlow"
+// sub-folder of the configuration folder.
+#include "MeasureConfigManager.h"
+
+#include "SettingsHubLog.h"
+
+#include <CommonKit.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+bool MeasureConfigManager::IsValidTemplateName(const QString& name)
+{
+    // A template name becomes a file name: it must stay one plain name inside
+    // the template folder (no separators, no "." or ".." and no hidden file,
+    // which the name list would not show).
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() == 0)
+            return false;
+    }
+    return true;
+}
+
+QString MeasureConfigManager::MetricsFlowFolder()
+{
+    QString path = CommonKit::GetConfigurePath("metricsFlow");
+    path.chop(4); // ".ini"
+    return path;
+}
+
+QString MeasureConfigManager::TemplatePath(const QString& name)
+{
+    return CommonKit::GetConfigurePath("metricsFlow/" + name);
+}
+
+void MeasureConfigManager::RefreshMetricsFlowTemplateNameList()
+{
+    metricsFlowTemplateNameList.clear();
+    const QDir folder(MetricsFlowFolder());
+    const QFileInfoList files =
+        folder.entryInfoList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // The name of a template is its file name without the ".ini" ending, so
+    // that names holding dots ("v1.2") list as they were saved.
+    for (const QFileInfo& file : files)
+        metricsFlowTemplateNameList << file.completeBaseName();
+
+    if (!metricsFlowCurrentTemplateName.isEmpty()
+        && !metricsFlowTemplateNameList.contains(metricsFlowCurrentTemplateName)) {
+        metricsFlowCurrentTemplateName =
+            metricsFlowTemplateNameList.isEmpty() ? QString() : metricsFlowTemplateNameList.first();
+        SaveConfig();
+    }
+}
+
+bool MeasureConfigManager::IsMetricsFlowNewTemplateExists() const
+{
+    if (!IsValidTemplateName(metricsFlowNewTemplateName))
+        return false;
+    return QFileInfo::exists(TemplatePath(metricsFlowNewTemplateName));
+}
+
+bool MeasureConfigManager::LoadMetricsFlowTemplate(const QString& name, QList<METRICS_FLOW_DATA*>& rows)
+{
+    if (!IsValidTemplateName(name)) {
+        if (!name.isEmpty())
+            qCWarning(lcSettings, "metrics flow: refusing template name %s", qUtf8Printable(name));
+        return false;
+    }
+    const QString path = TemplatePath(name);
+    if (!QFileInfo::exists(path))
+        return false;
+    QSettings s(path, QSettings::IniFormat);
+    const int n = s.value("Number", 0).toInt();
+    if (n <= 0)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        s.beginGroup(QStringLiteral("Number%1").arg(i));
+        auto* row = new METRICS_FLOW_DATA;
+        row->item = nullptr;
+        row->type = s.value("Type", QString()).toString();
+        row->typeNo = s.value("TypeNo", 0).toInt();
+        row->dataType = s.value("DataType", 0).toInt();
+        row->tolerance = s.value("Tolerance", 0.0).toDouble();
+        row->standard = s.value("Standard", QString()).toString();
+        s.endGroup();
+        rows.append(row);
+    }
+    return true;
+}
+
+bool MeasureConfigManager::SaveMetricsFlowTemplate(const QString& name, const QList<METRICS_FLOW_DATA*>& rows)
+{
+    if (rows.isEmpty() || !IsValidTemplateName(name)) {
+        if (!name.isEmpty() && !IsValidTemplateName(name))
+            qCWarning(lcSettings, "metrics flow: refusing template name %s", qUtf8Printable(name));
+        return false;
+    }
+    QDir().mkpath(MetricsFlowFolder());
+    QSettings s(TemplatePath(name), QSettings::IniFormat);
+    s.setValue("Number", rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const METRICS_FLOW_DATA* row = rows[i];
+        if (!row)
+            continue;
+        s.beginGroup(QStringLiteral("Number%1").arg(i));
+        s.setValue("Type", row->type);
+        s.setValue("TypeNo", row->typeNo);
+        s.setValue("DataType", row->dataType);
+        s.setValue("Tolerance", row->tolerance);
+        s.setValue("Standard", row->standard);
+        s.endGroup();
+    }
+    s.sync();
+    return s.status() == QSettings::NoError;
+}

@@ -1,0 +1,3 @@
+#include "SettingsHubLog.h"
+
+Q_LOGGING_CATEGORY(lcSettings, "vistrand.settings")

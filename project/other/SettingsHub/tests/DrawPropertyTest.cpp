@@ -1,0 +1,254 @@
+// Drawing-property managers: first-start files, profiles, the ruler clamp and
+// the cursor bitmap.
+#include "TestEnv.h"
+
+#include <CursorDrawPropertyManager.h>
+#include <GraphicsDataDrawPropertyManager.h>
+#include <GraphicsDrawPropertyManager.h>
+#include <GridDrawPropertyManager.h>
+#include <RulerDrawPropertyManager.h>
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+TEST(DrawPropertyManagers, FirstStartCreatesOnlyTheThreeFilesThatLoadingWrites)
+{
+    GridDrawPropertyManager::GetInstance();
+    GraphicsDataDrawPropertyManager::GetInstance();
+    RulerDrawPropertyManager::GetInstance();
+    CursorDrawPropertyManager::GetInstance();
+    GraphicsDrawPropertyManager::GetInstance();
+    EXPECT_TRUE(QFileInfo::exists(TestEnv::ConfigFile("grid")));
+    EXPECT_TRUE(QFileInfo::exists(TestEnv::ConfigFile("graphicsDataDrawProperty")));
+    EXPECT_TRUE(QFileInfo::exists(TestEnv::ConfigFile("ruler")));
+    EXPECT_FALSE(QFileInfo::exists(TestEnv::ConfigFile("cursor")));
+    EXPECT_FALSE(QFileInfo::exists(TestEnv::ConfigFile("GraphicsDrawPropertyManager")));
+
+    QSettings grid(TestEnv::ConfigFile("grid"), QSettings::IniFormat);
+    EXPECT_EQ(grid.value("Grid/Row").toInt(), 8);
+    EXPECT_EQ(grid.value("Grid/Interval").toInt(), 100);
+    EXPECT_EQ(grid.value("Grid/LineColor").value<QColor>(), QColor(255, 190, 0));
+    QSettings data(TestEnv::ConfigFile("graphicsDataDrawProperty"), QSettings::IniFormat);
+    EXPECT_EQ(data.value("Data/PenColor").value<QColor>(), QColor(48, 190, 230));
+    EXPECT_EQ(data.value("Data/BrushStyle").toInt(), int(Qt::SolidPattern));
+    EXPECT_EQ(data.value("Data/Font").value<QFont>().pointSize(), 20);
+    QSettings ruler(TestEnv::ConfigFile("ruler"), QSettings::IniFormat);
+    EXPECT_EQ(ruler.value("Ruler/Interval").toInt(), 10);
+    EXPECT_EQ(ruler.value("Ruler/Font").value<QFont>().family(), "Arial");
+
+    CursorDrawPropertyManager::GetInstance()->SetDefaultCursorDrawProperty();
+    GraphicsDrawPropertyManager::GetInstance()->SetDefaultGraphicsDrawProperty();
+    QSettings cursor(TestEnv::ConfigFile("cursor"), QSettings::IniFormat);
+    EXPECT_EQ(cursor.value("drawProperty.crossLength").toInt(), 100);
+    EXPECT_EQ(cursor.value("drawProperty.color)").value<QColor>(), QColor(95, 95, 95));
+    QSettings shape(TestEnv::ConfigFile("GraphicsDrawPropertyManager"), QSettings::IniFormat);
+    EXPECT_EQ(shape.value("Graphics/color").value<QColor>(), QColor(255, 190, 0));
+    EXPECT_EQ(shape.value("linkLineColor").value<QColor>(), QColor(255, 106, 0));
+}
+
+TEST(DrawPropertyManagers, RulerIntervalIsClampedToTwoToTwoHundred)
+{
+    RulerDrawPropertyManager* m = RulerDrawPropertyManager::GetInstance();
+    const struct { int in, out; } table[] = {{1, 2}, {500, 200}, {2, 2}, {200, 200}, {-7, 2}, {37, 37}};
+    for (const auto& row : table) {
+        RulerDrawPropertyManager::RULER_DRAW_PROPERTY p = m->GetRulerDrawProperty();
+        p.Interval = row.in;
+        m->SetRulerDrawProperty(p);
+        EXPECT_EQ(m->GetRulerDrawProperty().Interval, row.out) << row.in;
+        QSettings s(TestEnv::ConfigFile("ruler"), QSettings::IniFormat);
+        EXPECT_EQ(s.value("Ruler/Interval").toInt(), row.out);
+    }
+}
+
+TEST(DrawPropertyManagers, LoadingFromAMissingProfile)
+{
+    const QString folder = TestEnv::ScratchFolder();
+    GridDrawPropertyManager* grid = GridDrawPropertyManager::GetInstance();
+    GridDrawPropertyManager::GRID_DRAW_PROPERTY g = grid->GetGridDrawProperty();
+    g.Row = 3;
+    grid->SetGridDrawProperty(g);
+    grid->LoadGridDrawProperty(folder + "/grid-profile.ini");
+    EXPECT_EQ(grid->GetGridDrawProperty().Row, 3);
+    ASSERT_TRUE(QFileInfo::exists(folder + "/grid-profile.ini"));
+    QSettings written(folder + "/grid-profile.ini", QSettings::IniFormat);
+    EXPECT_EQ(written.value("Grid/Row").toInt(), 3);
+
+    CursorDrawPropertyManager* cursor = CursorDrawPropertyManager::GetInstance();
+    const CursorDrawPropertyManager::CURSOR_DRAW_PROPERTY before = cursor->GetCursorDrawProperty();
+    cursor->LoadCursorDrawProperty(folder + "/cursor-profile.ini");
+    EXPECT_EQ(cursor->GetCursorDrawProperty().crossLength, before.crossLength);
+    EXPECT_EQ(cursor->GetCursorDrawProperty().color, before.color);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/cursor-profile.ini"));
+}
+
+TEST(DrawPropertyManagers, AProfileWithoutTheirKeys)
+{
+    const QString profile = TestEnv::ScratchFolder() + "/profile.ini";
+    {
+        QSettings s(profile, QSettings::IniFormat);
+        s.setValue("Other/key", 1);
+    }
+    GraphicsDataDrawPropertyManager* data = GraphicsDataDrawPropertyManager::GetInstance();
+    data->LoadGraphicsDataDrawProperty(profile);
+    const GRAPHICS_DATA_DRAW_PROPERTY d = data->GetGraphicsDataDrawProperty();
+    EXPECT_EQ(d.pen.width(), 0);
+    EXPECT_EQ(d.pen.style(), Qt::NoPen);
+    EXPECT_EQ(d.brush.style(), Qt::NoBrush);
+    EXPECT_FALSE(d.noBackground);
+
+    GridDrawPropertyManager* grid = GridDrawPropertyManager::GetInstance();
+    const auto before = grid->GetGridDrawProperty();
+    grid->LoadGridDrawProperty(profile);
+    const auto after = grid->GetGridDrawProperty();
+    EXPECT_EQ(after.Row, before.Row);
+    EXPECT_EQ(after.LineColor, before.LineColor);
+}
+
+TEST(DrawPropertyManagers, ProfilesRoundTripAllFiveLooksWithoutTouchingTheOwnFiles)
+{
+    const QString profile = TestEnv::ScratchFolder() + "/measure-settings.ini";
+    GridDrawPropertyManager* grid = GridDrawPropertyManager::GetInstance();
+    RulerDrawPropertyManager* ruler = RulerDrawPropertyManager::GetInstance();
+    GraphicsDrawPropertyManager* shape = GraphicsDrawPropertyManager::GetInstance();
+    auto g = grid->GetGridDrawProperty();
+    g.Type = 1;
+    g.LineColor = QColor(1, 2, 3);
+    grid->SetGridDrawProperty(g);
+    auto r = ruler->GetRulerDrawProperty();
+    r.RulerColor = QColor(4, 5, 6);
+    r.Font = QFont("Courier", 9);
+    ruler->SetRulerDrawProperty(r);
+    auto sp = shape->GetGraphicsDrawProperty();
+    sp.graphicsPen.setWidth(6);
+    sp.graphicsPen.setStyle(Qt::DashLine);
+    shape->SetGraphicsDrawProperty(sp);
+    grid->SaveGridDrawProperty(profile);
+    ruler->SaveRulerDrawProperty(profile);
+    shape->SaveGraphicsDrawProperty(profile);
+
+    grid->SetDefaultGridDrawProperty();
+    ruler->SetDefaultRulerDrawProperty();
+    shape->SetDefaultGraphicsDrawProperty();
+    grid->LoadGridDrawProperty(profile);
+    ruler->LoadRulerDrawProperty(profile);
+    shape->LoadGraphicsDrawProperty(profile);
+    EXPECT_EQ(grid->GetGridDrawProperty().Type, 1);
+    EXPECT_EQ(grid->GetGridDrawProperty().LineColor, QColor(1, 2, 3));
+    EXPECT_EQ(ruler->GetRulerDrawProperty().RulerColor, QColor(4, 5, 6));
+    EXPECT_EQ(ruler->GetRulerDrawProperty().Font.family(), "Courier");
+    EXPECT_EQ(shape->GetGraphicsDrawProperty().graphicsPen.width(), 6);
+    EXPECT_EQ(shape->GetGraphicsDrawProperty().graphicsPen.style(), Qt::DashLine);
+    // The own files keep the defaults until the next set.
+    QSettings own(TestEnv::ConfigFile("grid"), QSettings::IniFormat);
+    EXPECT_EQ(own.value("Grid/Type").toInt(), 0);
+}
+
+TEST(DrawPropertyManagers, ControlPointPenAndBrushesAreNotPersisted)
+{
+    GraphicsDrawPropertyManager* shape = GraphicsDrawPropertyManager::GetInstance();
+    auto p = shape->GetGraphicsDrawProperty();
+    p.ctrlPointPen = QPen(Qt::red);
+    p.graphicsPen.setColor(QColor(10, 20, 30));
+    p.graphicsPen.setWidth(4);
+    shape->SetGraphicsDrawProperty(p);
+    // What a restart reads: defaults, then the own file.
+    GRAPHICS_DRAW_PROPERTY restarted = GraphicsDrawPropertyManager::DefaultGraphicsDrawProperty();
+    QSettings s(TestEnv::ConfigFile("GraphicsDrawPropertyManager"), QSettings::IniFormat);
+    EXPECT_EQ(s.value("Graphics/width").toInt(), 4);
+    EXPECT_EQ(s.value("Graphics/color").value<QColor>(), QColor(10, 20, 30));
+    EXPECT_EQ(restarted.ctrlPointPen.color(), QColor(255, 190, 0));
+    EXPECT_FALSE(s.contains("Graphics/ctrlPointPen"));
+}
+
+namespace {
+
+int CountSet(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += qAlpha(img.pixel(x, y)) != 0;
+    return n;
+}
+
+} // namespace
+
+TEST(CursorDrawPropertyManager, DefaultCursorBitmap)
+{
+    const auto p = CursorDrawPropertyManager::DefaultCursorDrawProperty();
+    const QImage img = CursorDrawPropertyManager::DrawCursorImage(p);
+    ASSERT_EQ(img.size(), QSize(100, 100));
+    const QRgb grey = QColor(95, 95, 95).rgba();
+    auto on = [&](int x, int y) { return img.pixel(x, y) == grey; };
+    // A 3-pixel solid cross through pixel 50.
+    for (int x = 0; x < 100; ++x) {
+        for (int r = 49; r <= 51; ++r) {
+            EXPECT_TRUE(on(x, r)) << x << "," << r;
+            EXPECT_TRUE(on(r, x)) << r << "," << x;
+        }
+    }
+    EXPECT_FALSE(on(10, 48));
+    EXPECT_FALSE(on(10, 52));
+    // A 2-pixel frame around the square from 40 to 60, growing outward to 39 and 61.
+    for (int t = 39; t <= 61; ++t) {
+        EXPECT_TRUE(on(t, 39) && on(t, 61) && on(39, t) && on(61, t)) << t;
+    }
+    for (int t = 40; t <= 60; ++t)
+        EXPECT_TRUE(on(t, 40) && on(t, 60) && on(40, t) && on(60, t)) << t;
+    EXPECT_FALSE(on(38, 45));
+    EXPECT_FALSE(on(45, 41));
+    EXPECT_FALSE(on(62, 45));
+    EXPECT_FALSE(on(0, 0));
+
+    CursorDrawPropertyManager::GetInstance()->SetDefaultCursorDrawProperty();
+    const QCursor cursor = CursorDrawPropertyManager::GetInstance()->GetDrawCursor();
+    EXPECT_EQ(cursor.hotSpot(), QPoint(50, 50));
+    EXPECT_EQ(cursor.pixmap().size(), QSize(100, 100));
+}
+
+TEST(CursorDrawPropertyManager, CrossStyleThreeSetsEveryFourthPixel)
+{
+    auto p = CursorDrawPropertyManager::DefaultCursorDrawProperty();
+    p.crossStyle = 3;
+    p.pickboxLength = -200; // no frame, to see the cross alone
+    p.width = 0;            // one-pixel cross
+    const QImage img = CursorDrawPropertyManager::DrawCursorImage(p);
+    for (int x = 0; x < 100; ++x) {
+        EXPECT_EQ(qAlpha(img.pixel(x, 50)) != 0, x % 4 == 0) << x;
+    }
+}
+
+TEST(CursorDrawPropertyManager, DegenerateSizesFinishAndStayInsideTheBitmap)
+{
+    const struct { int width, style, cross, pick; } table[] = {
+        {2, -1, 100, 20},        // a step of 0 would loop forever
+        {2, -50, 100, 20},
+        {-5, 0, 100, 20},        // negative width: no cross, no frame
+        {1000000000, 0, 50, 10}, // frames far outside the image
+        {2, 0, 100, -1000000000},
+        {2, 0, 100, 1000000000},
+        {2, 2147483647, 40, 8},  // step beyond the image
+    };
+    for (const auto& row : table) {
+        CursorDrawPropertyManager::CURSOR_DRAW_PROPERTY p;
+        p.width = row.width;
+        p.crossStyle = row.style;
+        p.crossLength = row.cross;
+        p.pickboxLength = row.pick;
+        p.color = Qt::black;
+        const QImage img = CursorDrawPropertyManager::DrawCursorImage(p);
+        EXPECT_EQ(img.width(), row.cross);
+        EXPECT_LE(CountSet(img), row.cross * row.cross);
+    }
+
+    for (int side : {0, -10}) {
+        CursorDrawPropertyManager::CURSOR_DRAW_PROPERTY p;
+        p.crossLength = side;
+        EXPECT_TRUE(CursorDrawPropertyManager::DrawCursorImage(p).isNull());
+        CursorDrawPropertyManager* m = CursorDrawPropertyManager::GetInstance();
+        m->SetCursorDrawProperty(p);
+        EXPECT_EQ(m->GetDrawCursor().shape(), Qt::CrossCursor);
+    }
+}
