@@ -313,6 +313,17 @@ TEST(BoxShapes, GripFollowsTheQuadrantAndItsHandle)
     EXPECT_EQ(item.GetGrip(), RectangleItem::GripNone);
 }
 
+TEST(BoxShapes, TheItemAnswersAsAGraphicsItemToTheMetaObjectSystem)
+{
+    RectangleItem item(nullptr, 1, nullptr);
+    QGraphicsItem* asItem = &item;
+    EXPECT_EQ(item.qt_metacast("QGraphicsItem"), static_cast<void*>(asItem));
+    EXPECT_EQ(item.qt_metacast("org.qt-project.Qt.QGraphicsItem"), static_cast<void*>(asItem));
+    EXPECT_EQ(item.GetRect(), QRectF(0, 0, 60, 60)); // no scene: stored as given
+    EXPECT_TRUE(item.flags().testFlag(QGraphicsItem::ItemIsSelectable));
+    EXPECT_FALSE(item.flags().testFlag(QGraphicsItem::ItemIsMovable));
+}
+
 TEST(BoxShapes, AClickReportsAtMostOnceEveryTwoSeconds)
 {
     ViewFixture f(QRectF(0, 0, 1000, 1000));
