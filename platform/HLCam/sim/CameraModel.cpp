@@ -334,7 +334,11 @@ std::vector<CameraModel> BuildCatalogue()
 
 const std::vector<CameraModel>& Catalogue()
 {
-    static const std::vector<CameraModel> catalogue = BuildCatalogue();
+    static const std::vector<CameraModel> catalogue = [] {
+        std::vector<CameraModel> all = BuildCatalogue();
+        AppendModelVariants(all);
+        return all;
+    }();
     return catalogue;
 }
 

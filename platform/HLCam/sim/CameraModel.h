@@ -61,6 +61,9 @@ struct CameraModel {
     std::vector<int> resolutionFactors; // per capability-0 index: 1, 2, 4 ...
 };
 
+// Appends the rest of the maker's range, copied from the base models in `all`.
+void AppendModelVariants(std::vector<CameraModel>& all);
+
 // The catalogue of every model the simulation knows.
 const std::vector<CameraModel>& Catalogue();
 const CameraModel* FindModel(const std::string& key);

@@ -7,10 +7,27 @@
 
 #include <cstring>
 
+#include <chrono>
 #include <exception>
+#include <limits>
+#include <utility>
+
+namespace {
+// Closed camera objects with the steady-clock time (ms) of their closing.
+// Touched only by the registry's thread (and at exit).
+std::vector<std::pair<DeviceCore*, qint64>> retiredCameras;
+std::atomic<int> retireGraceMs{10000};
+
+qint64 SteadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
 
 // Defined together, in this order, so that the clean-up at exit runs while
-// the list still exists.
+// the lists still exist.
 std::vector<DeviceCore*> DeviceCore::deviceCoreList;
 DeviceCore::GarbageCollection DeviceCore::garbageCollection;
 std::atomic<DeviceCore*> DeviceCore::instance{nullptr};
@@ -24,6 +41,7 @@ DeviceCore::GarbageCollection::~GarbageCollection()
     try {
         camCount = 0;
         CloseAllCamera();
+        DeleteRetired(std::numeric_limits<qint64>::max());
         HLCAM_Api_Uninit();
     } catch (...) {
     }
@@ -38,13 +56,19 @@ DeviceCore::DeviceCore(_tagHLCAM* cameraHandle)
 DeviceCore::~DeviceCore()
 {
     qCDebug(lcDeviceCore) << "DeviceCore::~DeviceCore! thread:" << QThread::currentThread();
-    if (handle) {
-        HLCAM_Dev_Close(handle);
-        delete handle;
-        handle = nullptr;
-        qCDebug(lcDeviceCore) << "[DeviceCore] HLCAM_Dev_Close";
-    }
+    CloseHandle();
+    delete handle;
+    handle = nullptr;
     qCDebug(lcDeviceCore) << "[DeviceCore] ~DeviceCore()";
+}
+
+void DeviceCore::CloseHandle()
+{
+    if (!handle || handleClosed)
+        return;
+    handleClosed = true;
+    HLCAM_Dev_Close(handle);
+    qCDebug(lcDeviceCore) << "[DeviceCore] HLCAM_Dev_Close";
 }
 
 _tagHLCAM* DeviceCore::GetCameraHandle() const
@@ -94,18 +118,38 @@ char* DeviceCore::ListEntry(const std::vector<char*>& list, long long index)
 void DeviceCore::CloseAllCamera()
 {
     instance = nullptr;
+    const qint64 now = SteadyMs();
+    DeleteRetired(now - retireGraceMs.load());
     for (DeviceCore*& camera : deviceCoreList) {
         if (!camera)
             continue;
-        try {
-            delete camera;
-        } catch (const std::exception& e) {
-            qCDebug(lcDeviceCore, "delete exception:%s", e.what());
-        }
+        camera->CloseHandle();
+        retiredCameras.emplace_back(camera, now);
         camera = nullptr;
     }
     deviceCoreList.clear();
 }
+
+void DeviceCore::DeleteRetired(qint64 deadline)
+{
+    auto kept = retiredCameras.begin();
+    for (auto it = retiredCameras.begin(); it != retiredCameras.end(); ++it) {
+        if (it->second > deadline) {
+            *kept++ = *it;
+            continue;
+        }
+        try {
+            delete it->first;
+        } catch (const std::exception& e) {
+            qCDebug(lcDeviceCore, "delete exception:%s", e.what());
+        }
+    }
+    retiredCameras.erase(kept, retiredCameras.end());
+}
+
+size_t DeviceCore::RetiredCameraCount() { return retiredCameras.size(); }
+int DeviceCore::RetireGraceMs() { return retireGraceMs.load(); }
+void DeviceCore::SetRetireGraceMs(int ms) { retireGraceMs = ms < 0 ? 0 : ms; }
 
 void DeviceCore::CloseCameraList()
 {

@@ -81,7 +81,12 @@ public:
     static bool OpenAllSlaveCamera();
     static void CreateDeviceCore(_tagHLCAM* handle);
     // Closing and switching:
-    // Clears the current camera and deletes every listed camera object.
+    // Clears the current camera, closes the SDK handle of every listed
+    // camera and empties the list. A thread may still hold a pointer it got
+    // from GetInstance() just before: the closed objects therefore stay
+    // allocated (every SDK call on them fails, as on an unplugged camera)
+    // and are deleted by a later CloseAllCamera() once they have been
+    // closed for RetireGraceMs() or longer, and at process exit.
     static void CloseAllCamera();
     // Camera count 0, CloseAllCamera(), then stops the SDK.
     static void CloseCameraList();
@@ -1137,6 +1142,12 @@ protected:
     // The configuration folder handed to the SDK (terminated, cut to fit).
     static char configPath[260];
 
+    // Closed camera objects not yet deleted (see CloseAllCamera()).
+    static size_t RetiredCameraCount();
+    // How long a closed camera object outlives its closing; 10 s unless set.
+    static int RetireGraceMs();
+    static void SetRetireGraceMs(int ms);
+
 private:
     // Closes the cameras and stops the SDK at process exit.
     class GarbageCollection
@@ -1153,6 +1164,11 @@ private:
     bool ReadInfoInt(int id, int extra, int& value);
 
     _tagHLCAM* handle = nullptr;
+    // Closes the SDK handle (once); the record itself is freed with the object.
+    void CloseHandle();
+    bool handleClosed = false;
+    // Deletes the retired objects closed before `deadline` (steady-clock ms).
+    static void DeleteRetired(qint64 deadline);
 
 protected:
     // Identity read once from the SDK (0 until read; a read of 0 is

@@ -1,0 +1,64 @@
+#include "Talsi4518UCMainManager.h"
+#include "DeviceCoreLog.h"
+
+#include <cstring>
+
+namespace {
+constexpr quint64 kTemperatureRegister = 0xA050;
+constexpr quint64 kSerialRegister = 0x20B0;
+constexpr int kInfoProduct = 3;
+constexpr int kVendorFlash = 0;
+constexpr int kPropGamma = 8;
+}
+
+Talsi4518UCMainManager::Talsi4518UCMainManager(_tagHLCAM* handle) : Talsi4518CMainManager(handle) {}
+
+double Talsi4518UCMainManager::GetTemperature()
+{
+    unsigned char bytes[4] = {0, 0, 0, 0};
+    if (!ReadRegister(kTemperatureRegister, reinterpret_cast<char*>(bytes), 4)) {
+        qCDebug(lcDeviceCore) << "Talsi4518UCMainManager::ReadFloatRegister false";
+        return 0.0;
+    }
+    const quint32 bits = quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+int Talsi4518UCMainManager::GetPID()
+{
+    int pid = cachedPID.load();
+    if (pid == 0) {
+        pid = GetIntInfo(kInfoProduct, -1);
+        cachedPID = pid;
+    }
+    return pid;
+}
+
+char* Talsi4518UCMainManager::GetSN()
+{
+    char text[64] = {0};
+    ReadRegister(kSerialRegister, text, 16);
+    text[63] = 0;
+    return KeepText(text, 63);
+}
+
+bool Talsi4518UCMainManager::WriteSN(char* serial)
+{
+    // The register takes 16 bytes: shorter serial numbers are padded.
+    char bytes[16] = {0};
+    if (serial)
+        std::memcpy(bytes, serial, strnlen(serial, sizeof bytes));
+    return WriterRegister(kSerialRegister, bytes, 16);
+}
+
+void Talsi4518UCMainManager::SetFlashMode(int mode) { SetVendorPropValue(kVendorFlash, mode + 2); }
+void Talsi4518UCMainManager::SetBackgroundType(int type) { SetVendorPropValue(kVendorFlash, type); }
+
+int Talsi4518UCMainManager::GetDefaultGamma()
+{
+    if (IsSupport("Gamma", HLXML_DEVICE_CAMERA))
+        return 220;
+    return static_cast<int>(GetPropDefaultValue(kPropGamma, 0));
+}
