@@ -10,6 +10,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcDeviceProfile)
 const char* ProfileSourceBaseName(const char* path);
 
 // A debug line with the program's "[file:line function] " prefix.
-#define PROFILE_DEBUG(format, ...)                                                             \
-    qCDebug(lcDeviceProfile, "[%s:%d %s] " format, ProfileSourceBaseName(__FILE__), __LINE__, \
-            Q_FUNC_INFO, ##__VA_ARGS__)
+#define PROFILE_DEBUG(format, ...)                                                                           \
+    qCDebug(lcDeviceProfile, "[%s:%d %s] " format, ProfileSourceBaseName(__FILE__), __LINE__, Q_FUNC_INFO,   \
+            ##__VA_ARGS__)

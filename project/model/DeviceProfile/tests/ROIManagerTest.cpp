@@ -39,7 +39,8 @@ TEST_F(ROIManagerTest, PresetQuarterOfA2048FrameIsCentredAndLogged)
     EXPECT_EQ(512, roi->roiAttr.nHeight);
     EXPECT_EQ(768, roi->roiAttr.nHOffset);
     EXPECT_EQ(768, roi->roiAttr.nVOffset);
-    EXPECT_EQ("Set ROI [768,768,512,512]", CameraLogManager::GetInstance()->GetLogMessages().last().description);
+    EXPECT_EQ("Set ROI [768,768,512,512]",
+              CameraLogManager::GetInstance()->GetLogMessages().last().description);
     HLCAM_ROI_ATTR onCamera{};
     ASSERT_TRUE(camera->GetROI(&onCamera));
     EXPECT_EQ(512, onCamera.nWidth);
