@@ -101,12 +101,10 @@ TEST_F(ROIManagerTest, MultipleRegionsAreClampedAlignedAndFittedIntoTheFrame)
     EXPECT_EQ(1048, onCamera.nHOffset);
 }
 
-TEST_F(ROIManagerTest, OverlappingRegionsShowTheCamerasMessage)
+// Closes the next modal message box and keeps its title and texts.
+void CloseNextMessage(QString& title, QString& text)
 {
-    roi->SetManualOperationIndex(1);
-    roi->SetROIAttr(HLCAM_ROI_ATTR{1, 0, 0, 64, 64}, true);
-    QString title, text;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, [&title, &text] {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_TRUE(box);
         title = box->windowTitle();
@@ -117,8 +115,51 @@ TEST_F(ROIManagerTest, OverlappingRegionsShowTheCamerasMessage)
         else
             box->close();
     });
+}
+
+TEST_F(ROIManagerTest, RefusedRegionsShowTheCamerasMessage)
+{
+    roi->SetManualOperationIndex(1);
+    roi->SetROIAttr(HLCAM_ROI_ATTR{1, 0, 0, 64, 64}, true);
+    QString title, text;
+    CloseNextMessage(title, text);
     roi->SetMultiROIFastAttr(HLCAM_ROI_ATTR{1, 32, 32, 64, 64});
     EXPECT_TRUE(text.contains("The ROIs you selected are overlapped!")) << text.toStdString();
+    EXPECT_TRUE(title.contains("MultiROI") || text.contains("MultiROI")) << title.toStdString();
+
+    // The camera holds at most 256 regions.
+    for (int i = 1; i < 256; ++i)
+        roi->SetMultiROIFastAttr(HLCAM_ROI_ATTR{1, (i % 128) * 16, 128 + (i / 128) * 16, 8, 8});
+    text.clear();
+    CloseNextMessage(title, text);
+    roi->SetMultiROIFastAttr(HLCAM_ROI_ATTR{1, 0, 1024, 8, 8});
+    EXPECT_TRUE(text.contains("It can support to select no more than 256 ROIs!")) << text.toStdString();
+    EXPECT_EQ(0, roi->roiAttr.bEnable);
+}
+
+TEST_F(ROIManagerTest, SwitchingRegionsOffResetsThePresetInBothModes)
+{
+    roi->SetPresetSizeIndex(1, 2048, 2048);
+    roi->CloseROI();
+    EXPECT_EQ(0, roi->GetPresetSizeIndex());
+    EXPECT_FALSE(roi->IsROIChecked());
+
+    roi->SetManualOperationIndex(1);
+    roi->presetSizeIndex = 2;
+    roi->SetROIAttr(HLCAM_ROI_ATTR{0, 0, 0, 64, 64}, true);
+    EXPECT_EQ(0, roi->GetPresetSizeIndex());
+    roi->SetMultiROIFastEnable(true);
+    HLCAM_MULTIROI_ATTR onCamera{};
+    ASSERT_TRUE(camera->GetMultiROI(&onCamera));
+    EXPECT_EQ(2, onCamera.nMode);
+    roi->SetMultiROIFastEnable(false);
+    ASSERT_TRUE(camera->GetMultiROI(&onCamera));
+    EXPECT_EQ(0, onCamera.nMode);
+
+    // Back in single mode the fast multi-region operations do nothing.
+    roi->SetManualOperationIndex(0);
+    roi->SetMultiROIFastEnable(true);
+    EXPECT_EQ(0, roi->roiAttr.bEnable);
 }
 
 TEST_F(ROIManagerTest, EnableRulesAndLists)
