@@ -2,6 +2,7 @@
 // reported offsets, the multi-ROI messages and persistence.
 #include "CameraLogManager.h"
 #include "ProfileFixture.h"
+#include "SpectrumUIManager.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -46,7 +47,9 @@ TEST_F(ROIManagerTest, PresetQuarterOfA2048FrameIsCentredAndLogged)
     EXPECT_EQ(512, onCamera.nWidth);
     EXPECT_EQ(1, IniValue("ROIManager/roiAttr.bEnable").toInt());
 
+    SpectrumUIManager::GetInstance()->SetSpeedingUpFlag(true);
     roi->SetPresetSizeIndex(0, 2048, 2048);
+    EXPECT_FALSE(SpectrumUIManager::GetInstance()->GetSpeedingUpFlag());
     EXPECT_EQ(0, roi->roiAttr.bEnable);
     EXPECT_EQ(2048, roi->roiAttr.nWidth);
     EXPECT_EQ(0, roi->roiAttr.nHOffset);
