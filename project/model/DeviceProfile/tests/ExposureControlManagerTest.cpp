@@ -96,6 +96,16 @@ TEST_F(ExposureControlManagerTest, ListFollowsTheCameraAndItsModelLimit)
     EXPECT_TRUE(manager->GetSEnable());
     EXPECT_EQ(3600, manager->GetSExpTimeMax());
 
+    // Model limits replace the camera's maximum.
+    const std::pair<int, double> limits[] = {
+        {0xEC09, 12000}, {0xE435, 60000}, {0xE41F, 300000}, {0xE007, 10000}, {0x1234, 3600000}};
+    for (const auto& [pid, max] : limits) {
+        camera->pid = pid;
+        manager->UpdateExposureControlRange();
+        EXPECT_EQ(max, manager->GetExposureTimeList().last()) << std::hex << pid;
+    }
+    camera->pid = -1;
+
     camera->genicam = true;
     manager->UpdateExposureControlRange();
     EXPECT_FALSE(manager->IsExpTimeVisible());
