@@ -1,9 +1,9 @@
 #include "FocusMergeEngine.h"
 
+#include "common/log_channels.h"
 #include "cpu_fusion.h"
 #include "cuda/cuda_devices.h"
 #include "cuda/gpu_objects.h"
-#include "log_channels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,11 +79,11 @@ void FocusMergeEngine::EDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match, bool 
     try {
         const std::string problem = checkPair(a, b);
         if (!problem.empty()) {
-            edfengine::stdoutLine("EDF refused: " + problem);
+            algo::stdoutLine("EDF refused: " + problem);
             return;
         }
         if (initialised_ && useCuda_ && (a.size() != firstSize_ || a.type() != firstType_)) {
-            edfengine::stdoutLine("EDF refused: the GPU buffers were sized for another image size or type");
+            algo::stdoutLine("EDF refused: the GPU buffers were sized for another image size or type");
             return;
         }
         match_ = match;
@@ -96,9 +96,9 @@ void FocusMergeEngine::EDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match, bool 
         else
             CpuEDF(a, b, out, match);
     } catch (const std::exception& e) {
-        edfengine::stdoutLine(std::string("EDF failed: ") + e.what());
+        algo::stdoutLine(std::string("EDF failed: ") + e.what());
     } catch (...) {
-        edfengine::stdoutLine("EDF failed");
+        algo::stdoutLine("EDF failed");
     }
 }
 
@@ -106,7 +106,7 @@ bool FocusMergeEngine::IsCudaUsable()
 {
     const edfengine::CudaSurvey survey = edfengine::surveyCudaDevices();
     if (!survey.queryOk || survey.memoryMb.empty()) {
-        edfengine::stdoutLine("have no cuda device");
+        algo::stdoutLine("have no cuda device");
         return false;
     }
     for (float mb : survey.memoryMb) {
@@ -114,10 +114,10 @@ bool FocusMergeEngine::IsCudaUsable()
             return false;
         std::ostringstream line;
         line << kMemoryLabelGbk << mb << " MB";
-        edfengine::stdoutLine(line.str());
+        algo::stdoutLine(line.str());
     }
     if (!edfengine::kGpuPathBuilt) {
-        edfengine::debugOutput("CUDA fusion not built, using the CPU");
+        algo::debugOutput("CUDA fusion not built, using the CPU");
         return false;
     }
     return true;
@@ -139,7 +139,7 @@ void FocusMergeEngine::Init(const cv::Mat& a)
 
 void FocusMergeEngine::CudaEDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match)
 {
-    edfengine::debugOutput(match ? "AlgExcCudaMatchEDF" : "AlgExcCudaEDF");
+    algo::debugOutput(match ? "AlgExcCudaMatchEDF" : "AlgExcCudaEDF");
     if (match)
         AlgExcCudaMatchEDF(a, b, out);
     else
@@ -148,8 +148,8 @@ void FocusMergeEngine::CudaEDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match)
 
 void FocusMergeEngine::CpuEDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match)
 {
-    edfengine::stdoutLine("CpuEDF");
-    edfengine::debugOutput(match ? "AlgExcMatchEDF" : "AlgExcEDF");
+    algo::stdoutLine("CpuEDF");
+    algo::debugOutput(match ? "AlgExcMatchEDF" : "AlgExcEDF");
     if (match) {
         // A call with registration after calls without it starts from the
         // identity instead of multiplying an empty transform.

@@ -1,7 +1,7 @@
 #include "edf_cuda.h"
 
+#include "common/log_channels.h"
 #include "cuda_devices.h"
-#include "log_channels.h"
 
 #include <sstream>
 
@@ -21,20 +21,20 @@ bool initEdfCuda(int /*rows*/, int /*cols*/, int /*channels*/, int /*levels*/)
 {
     const CudaSurvey survey = surveyCudaDevices();
     if (!survey.queryOk || survey.memoryMb.empty()) {
-        stdoutLine("have no cuda device");
+        algo::stdoutLine("have no cuda device");
         return false;
     }
     for (float mb : survey.memoryMb) {
         if (mb < 4096.0f) {
-            debugOutput("cuda device memory to small");
+            algo::debugOutput("cuda device memory to small");
             return false;
         }
         std::ostringstream line;
         line << kMemoryLabelGbk << mb << " MB";
-        stdoutLine(line.str());
+        algo::stdoutLine(line.str());
     }
     if (!kCudaMergeBuilt) {
-        debugOutput("CUDA stack merge not built");
+        algo::debugOutput("CUDA stack merge not built");
         return false;
     }
     return true;
@@ -43,7 +43,7 @@ bool initEdfCuda(int /*rows*/, int /*cols*/, int /*channels*/, int /*levels*/)
 bool edfCalcCuda(const unsigned char* a, const unsigned char* b, unsigned char* out)
 {
     if (a == nullptr || b == nullptr || out == nullptr) {
-        stdoutLine("ptr is null");
+        algo::stdoutLine("ptr is null");
         return false;
     }
     return false;

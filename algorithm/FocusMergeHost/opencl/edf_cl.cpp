@@ -1,7 +1,7 @@
 #include "edf_cl.h"
 
+#include "common/log_channels.h"
 #include "library_dir.h"
-#include "log_channels.h"
 
 #define CL_TARGET_OPENCL_VERSION 120
 #include <CL/cl.h>
@@ -111,7 +111,7 @@ cl_program createProgram(cl_context context, cl_device_id device)
         std::printf("%s at  %d :Can't open %s\n", __FILE__, __LINE__, path.c_str());
     }
     if (source.empty()) {
-        stdoutLine("Failed to create CL program for source");
+        algo::stdoutLine("Failed to create CL program for source");
         return nullptr;
     }
     const char* text = source.c_str();
@@ -119,7 +119,7 @@ cl_program createProgram(cl_context context, cl_device_id device)
     cl_int err = CL_SUCCESS;
     cl_program program = clCreateProgramWithSource(context, 1, &text, &length, &err);
     if (err != CL_SUCCESS || program == nullptr) {
-        stdoutLine("Failed to create CL program for source");
+        algo::stdoutLine("Failed to create CL program for source");
         return nullptr;
     }
     if (clBuildProgram(program, 1, &device, nullptr, nullptr, nullptr) != CL_SUCCESS) {
@@ -147,15 +147,15 @@ bool initEdfCL(int /*rows*/, int /*cols*/, int /*channels*/, int /*levels*/)
     if (g_cl.context == nullptr)
         g_cl.context = createContext(&g_cl.device);
     if (g_cl.context == nullptr) {
-        debugOutput("commandQueue failed");
+        algo::debugOutput("commandQueue failed");
         return false;
     }
     if (g_cl.queue == nullptr) {
         cl_int err = CL_SUCCESS;
         g_cl.queue = clCreateCommandQueue(g_cl.context, g_cl.device, 0, &err);
         if (err != CL_SUCCESS || g_cl.queue == nullptr) {
-            stdoutLine("Failed to create commandQueue for device 0");
-            debugOutput("commandQueue failed");
+            algo::stdoutLine("Failed to create commandQueue for device 0");
+            algo::debugOutput("commandQueue failed");
             releaseAll();
             return false;
         }
@@ -163,7 +163,7 @@ bool initEdfCL(int /*rows*/, int /*cols*/, int /*channels*/, int /*levels*/)
     if (g_cl.program == nullptr)
         g_cl.program = createProgram(g_cl.context, g_cl.device);
     if (g_cl.program == nullptr || !kClMergeBuilt) {
-        debugOutput("OpenCL stack merge not available");
+        algo::debugOutput("OpenCL stack merge not available");
         releaseAll();
         return false;
     }
@@ -173,8 +173,8 @@ bool initEdfCL(int /*rows*/, int /*cols*/, int /*channels*/, int /*levels*/)
 bool edfCalcCL(const unsigned char* a, const unsigned char* b, unsigned char* out, bool /*colour*/)
 {
     if (a == nullptr || b == nullptr || out == nullptr) {
-        debugOutput("failed CL ptr is null");
-        stdoutLine("ptr is null");
+        algo::debugOutput("failed CL ptr is null");
+        algo::stdoutLine("ptr is null");
         return false;
     }
     return false;

@@ -1,7 +1,7 @@
 #include "stitch_cuda.h"
 
+#include "common/log_channels.h"
 #include "cuda_devices.h"
-#include "log_channels.h"
 
 #include <sstream>
 
@@ -19,20 +19,20 @@ bool initJointCuda(int /*rows*/, int /*cols*/, int /*channels*/, int /*p*/, uint
 {
     const CudaSurvey survey = surveyCudaDevices();
     if (!survey.queryOk || survey.memoryMb.empty()) {
-        stdoutLine("have no cuda device");
+        algo::stdoutLine("have no cuda device");
         return false;
     }
     for (float mb : survey.memoryMb) {
         if (mb < 4096.0f) {
-            debugOutput("cuda device memory to small");
+            algo::debugOutput("cuda device memory to small");
             return false;
         }
         std::ostringstream line;
         line << kMemoryLabelGbk << mb << " MB";
-        stdoutLine(line.str());
+        algo::stdoutLine(line.str());
     }
     if (!kCudaStitchBuilt) {
-        debugOutput("CUDA stitching not built");
+        algo::debugOutput("CUDA stitching not built");
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #include "stitch_cl_probe.h"
 
+#include "common/log_channels.h"
 #include "library_dir.h"
-#include "log_channels.h"
 
 #define CL_TARGET_OPENCL_VERSION 120
 #include <CL/cl.h>
@@ -96,7 +96,7 @@ cl_program createProgramCL(cl_context context, cl_device_id device)
         std::printf("%s at  %d :Can't open %s\n", __FILE__, __LINE__, path.c_str());
     }
     if (source.empty()) {
-        stdoutLine("Failed to create CL program for source");
+        algo::stdoutLine("Failed to create CL program for source");
         return nullptr;
     }
     const char* text = source.c_str();
@@ -104,7 +104,7 @@ cl_program createProgramCL(cl_context context, cl_device_id device)
     cl_int err = CL_SUCCESS;
     cl_program program = clCreateProgramWithSource(context, 1, &text, &length, &err);
     if (err != CL_SUCCESS || program == nullptr) {
-        stdoutLine("Failed to create CL program for source");
+        algo::stdoutLine("Failed to create CL program for source");
         return nullptr;
     }
     if (clBuildProgram(program, 1, &device, nullptr, nullptr, nullptr) != CL_SUCCESS) {
@@ -121,19 +121,19 @@ cl_program createProgramCL(cl_context context, cl_device_id device)
 
 bool probeOpenCl()
 {
-    debugOutput("stitchingImageOffsetCL in");
+    algo::debugOutput("stitchingImageOffsetCL in");
     cl_device_id device = nullptr;
     cl_context context = createContextCL(&device);
     if (context == nullptr) {
-        debugOutput("commandQueue failed");
+        algo::debugOutput("commandQueue failed");
         return false;
     }
     bool ok = false;
     cl_int err = CL_SUCCESS;
     cl_command_queue queue = clCreateCommandQueue(context, device, 0, &err);
     if (err != CL_SUCCESS || queue == nullptr) {
-        stdoutLine("Failed to create commandQueue for device 0");
-        debugOutput("commandQueue failed");
+        algo::stdoutLine("Failed to create commandQueue for device 0");
+        algo::debugOutput("commandQueue failed");
     } else {
         cl_program program = createProgramCL(context, device);
         ok = program != nullptr;
