@@ -1,10 +1,10 @@
 // The exported stitching interface: device choice, dispatch and release.
 #include "TileMerge.h"
 
+#include "common/library_dir.h"
 #include "common/log_channels.h"
 #include "cpu/stitch_cpu.h"
 #include "cuda/stitch_cuda.h"
-#include "library_dir.h"
 #include "opencl/stitch_cl_probe.h"
 
 #include <exception>
@@ -27,7 +27,7 @@ RunState g_run;
 // is missing or holds no number. Non-zero forces the CPU path.
 long forcedCpuSetting()
 {
-    std::ifstream in(tile::pathBesideLibrary("stitch.txt"));
+    std::ifstream in(algo::pathBesideLibrary("stitch.txt"));
     long value = 0;
     if (in && (in >> value))
         return value;

@@ -1,7 +1,7 @@
 #include "edf_cl.h"
 
+#include "common/library_dir.h"
 #include "common/log_channels.h"
-#include "library_dir.h"
 
 #define CL_TARGET_OPENCL_VERSION 120
 #include <CL/cl.h>
@@ -95,7 +95,7 @@ cl_context createContext(cl_device_id* chosen)
 
 cl_program createProgram(cl_context context, cl_device_id device)
 {
-    const std::string path = pathBesideLibrary("edfcl.bin");
+    const std::string path = algo::pathBesideLibrary("edfcl.bin");
     std::string source;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
         std::fseek(f, 0, SEEK_END);
