@@ -1,23 +1,20 @@
 #include "FocusMergeEngine.h"
 
+#include "common/cuda/cuda_devices.h"
 #include "common/log_channels.h"
 #include "cpu_fusion.h"
-#include "cuda/cuda_devices.h"
 #include "cuda/gpu_objects.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <sstream>
 #include <string>
 
 int NvOptimusEnablementCuda = 1;
 
 namespace {
 
-// Label "video memory size:" in the GBK code page.
-const char kMemoryLabelGbk[] = "\xCF\xD4\xB4\xE6\xB4\xF3\xD0\xA1\xA3\xBA";
 constexpr int kMinSide = 32;  // one pyramid level needs min(rows, cols) / 16 >= 2
 
 // Empty text when the pair can be merged, else the reason.
@@ -104,18 +101,8 @@ void FocusMergeEngine::EDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match, bool 
 
 bool FocusMergeEngine::IsCudaUsable()
 {
-    const edfengine::CudaSurvey survey = edfengine::surveyCudaDevices();
-    if (!survey.queryOk || survey.memoryMb.empty()) {
-        algo::stdoutLine("have no cuda device");
+    if (algo::checkCudaDeviceMemory() != algo::CudaMemory::Enough)
         return false;
-    }
-    for (float mb : survey.memoryMb) {
-        if (mb < 4096.0f)
-            return false;
-        std::ostringstream line;
-        line << kMemoryLabelGbk << mb << " MB";
-        algo::stdoutLine(line.str());
-    }
     if (!edfengine::kGpuPathBuilt) {
         algo::debugOutput("CUDA fusion not built, using the CPU");
         return false;

@@ -1,17 +1,11 @@
 #include "edf_cuda.h"
 
+#include "common/cuda/cuda_devices.h"
 #include "common/log_channels.h"
-#include "cuda_devices.h"
-
-#include <sstream>
 
 namespace edf {
 
 namespace {
-// Label "video memory size:" in the GBK code page, as the device lines of the
-// three algorithm libraries print it.
-const char kMemoryLabelGbk[] = "\xCF\xD4\xB4\xE6\xB4\xF3\xD0\xA1\xA3\xBA";
-
 // The device kernels of the stack merge are not part of this build yet; the
 // device test still runs so that the path choice stays the same.
 constexpr bool kCudaMergeBuilt = false;
@@ -19,20 +13,11 @@ constexpr bool kCudaMergeBuilt = false;
 
 bool initEdfCuda(int /*rows*/, int /*cols*/, int /*channels*/, int /*levels*/)
 {
-    const CudaSurvey survey = surveyCudaDevices();
-    if (!survey.queryOk || survey.memoryMb.empty()) {
-        algo::stdoutLine("have no cuda device");
+    const algo::CudaMemory memory = algo::checkCudaDeviceMemory();
+    if (memory == algo::CudaMemory::TooSmall)
+        algo::debugOutput("cuda device memory to small");
+    if (memory != algo::CudaMemory::Enough)
         return false;
-    }
-    for (float mb : survey.memoryMb) {
-        if (mb < 4096.0f) {
-            algo::debugOutput("cuda device memory to small");
-            return false;
-        }
-        std::ostringstream line;
-        line << kMemoryLabelGbk << mb << " MB";
-        algo::stdoutLine(line.str());
-    }
     if (!kCudaMergeBuilt) {
         algo::debugOutput("CUDA stack merge not built");
         return false;
