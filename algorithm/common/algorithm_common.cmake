@@ -8,11 +8,12 @@
 # vistrand_algorithm_common(TARGET
 #     [LIBRARY_DIR]      pathBesideLibrary()  (links the dynamic loader)
 #     [CUDA]             CUDA device survey and memory check
-#     [OPENCL]           OpenCL GPU choice and kernel program build (needs LIBRARY_DIR)
+#     [OPENCL]           OpenCL GPU choice and kernel program build (brings LIBRARY_DIR)
 #     [TEST_FIXTURES])   common/tests on the include path of the tests and benchmarks
 #
 # The diagnostic channels (log_channels.h) are always part of the library;
-# their debug lines carry the target's name.
+# their debug lines carry the target's name. The library also gets
+# VISTRAND_HAVE_CUDA when the build has CUDA, and hidden CUDA symbols.
 set(VISTRAND_ALGORITHM_COMMON_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(vistrand_algorithm_common TARGET)
