@@ -94,7 +94,9 @@ public:
     // element 0; nothing happens with an empty list.
     static void SetCurrentCamera(int index);
     // The current camera, or null before a camera is opened and after all
-    // cameras were closed. A plain read: callable from any thread.
+    // cameras were closed. A plain read: callable from any thread. The
+    // object stays allocated for at least RetireGraceMs() after it is
+    // closed, so a caller may finish the calls it began with it.
     static DeviceCore* GetInstance();
     // List element `index` in open order; null for an index outside the list.
     static DeviceCore* GetInstance(int index);

@@ -197,7 +197,11 @@ bool DeviceCore::OpenCamera(char* path, bool flag)
 {
     if (!InitCamera(path, flag))
         return false;
-    deviceCoreList.clear();
+    // The list is expected to be empty here (at start-up or after closing);
+    // cameras still listed are closed rather than dropped (dropping would
+    // leave them open and their objects lost).
+    if (!deviceCoreList.empty())
+        CloseAllCamera();
     return OpenCamera(0);
 }
 
@@ -211,7 +215,8 @@ bool DeviceCore::OpenCameraList(char* path, bool flag)
 
 void DeviceCore::OpenAllCameraAndInitDeviceCoreList(int count)
 {
-    deviceCoreList.clear();
+    if (!deviceCoreList.empty())
+        CloseAllCamera();  // closed rather than dropped, as above
     for (int index = 0; index < count; ++index) {
         if (OpenCamera(index))
             qCDebug(lcDeviceCore, "push back :%d", index);

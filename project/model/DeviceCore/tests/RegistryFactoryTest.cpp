@@ -295,3 +295,16 @@ TEST_F(RegistryFactoryTest, ClosingLeavesReadersNoDanglingCamera)
     EXPECT_EQ(2u, RegistryProbe::Retired()) << "only the cameras just closed remain";
     RegistryProbe::SetGrace(grace);
 }
+
+TEST_F(RegistryFactoryTest, OpeningAgainWithoutClosingClosesTheCamerasStillListed)
+{
+    UseCameras("orvek880:64x64,vantor8:64x64");
+    ASSERT_TRUE(DeviceCore::OpenCameraList(Folder(), false));
+    const size_t retired = RegistryProbe::Retired();
+    ASSERT_TRUE(DeviceCore::OpenCameraList(Folder(), false));
+    EXPECT_EQ(2u, RegistryProbe::ListSize()) << "not four";
+    EXPECT_EQ(retired + 2, RegistryProbe::Retired());
+    ASSERT_TRUE(DeviceCore::OpenCamera(Folder(), false));
+    EXPECT_EQ(1u, RegistryProbe::ListSize());
+    EXPECT_EQ(DeviceCore::GetInstance(0), DeviceCore::GetInstance());
+}
