@@ -97,10 +97,13 @@ bool SpectrumStitchUIManager::StartSpectrumStitch(QString outputPath)
     PrismDoc doc;
     const bool written = doc.CreatePrismDoc(outputPath) && doc.SetMetadata(result.size(), 1)
         && doc.AddFrame(result.constData()) && doc.ClosePrismDoc();
-    if (!written)
+    if (!written) {
         qCWarning(lcSettings, "stitched spectrum of %d values not written to %s", int(result.size()),
                   qUtf8Printable(outputPath));
-    return written;
+        return false;
+    }
+    emit SlotStitchFinished(outputPath + ".spe");
+    return true;
 }
 
 bool SpectrumStitchUIManager::Stitch(STITCH_PARAM first, STITCH_PARAM second, QVector<int>& result)

@@ -59,6 +59,7 @@ public:
     void SetDefault();
 
 signals:
+    // After a stitched spectrum was written, with the file's full path.
     void SlotStitchFinished(const QString& filePath);
 
 private:

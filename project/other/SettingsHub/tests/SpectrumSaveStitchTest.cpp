@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QSignalSpy>
 
 #include <numeric>
 #include <thread>
@@ -135,7 +136,10 @@ TEST(SpectrumStitchUIManager, WorkedExampleReadBackByAnIndependentReader)
     List(s, {{a, 2, 50}, {b, 1, 50}, {c, 0, 50}});
     ASSERT_EQ(s->GetStitchParamVector().size(), 3);
     EXPECT_EQ(s->GetStitchParamVector()[0], (QStringList{a, "2", "50"}));
+    QSignalSpy finished(s, &SpectrumStitchUIManager::SlotStitchFinished);
     ASSERT_TRUE(s->StartSpectrumStitch(dir + "/joined"));
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished[0][0].toString(), dir + "/joined.spe");
     EXPECT_EQ(ReadBack(dir + "/joined.spe"), (std::vector<int>{10, 20, 65, 120, 650, 2000}));
 
     const QString report = TestEnv::RunPython(
