@@ -14,8 +14,7 @@ SpectrumSaveUIManager* SpectrumSaveUIManager::GetInstance()
     return instance;
 }
 
-SpectrumSaveUIManager::SpectrumSaveUIManager()
-    : configPath(CommonKit::GetConfigurePath("Spectrum"))
+SpectrumSaveUIManager::SpectrumSaveUIManager() : configPath(CommonKit::GetConfigurePath("Spectrum"))
 {
     LoadConfig();
 }

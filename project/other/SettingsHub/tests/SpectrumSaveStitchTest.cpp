@@ -143,7 +143,8 @@ TEST(SpectrumStitchUIManager, WorkedExampleReadBackByAnIndependentReader)
     EXPECT_EQ(ReadBack(dir + "/joined.spe"), (std::vector<int>{10, 20, 65, 120, 650, 2000}));
 
     const QString report = TestEnv::RunPython(
-        "import runpy,sys; sys.argv=[sys.argv[1], sys.argv[2]]; runpy.run_path(sys.argv[0], run_name='__main__')",
+        "import runpy,sys; sys.argv=[sys.argv[1], sys.argv[2]]; runpy.run_path(sys.argv[0], "
+        "run_name='__main__')",
         {QStringLiteral(VISTRAND_SOURCE_DIR "/project/other/PrismDoc/tests/data/read_spe_imageio.py"),
          dir + "/joined.spe"});
     ASSERT_FALSE(report.startsWith("ERROR")) << report.toStdString();
