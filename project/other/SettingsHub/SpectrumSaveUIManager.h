@@ -46,6 +46,8 @@ public:
     QString GetReferencePath() const { return referencePath; }
 
     // On: reads the file now; the flag is set only when that succeeds (5).
+    // A missing file, or one without a readable spectrum, gives 2
+    // (background) or 4 (reference).
     int SetBackgroundFlag(bool on);
     int SetReferenceFlag(bool on);
     bool GetBackgroundFlag() const { return backgroundOn; }

@@ -6,6 +6,7 @@
 #include <SpectrumStitchUIManager.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,6 +67,15 @@ TEST(SpectrumSaveUIManager, SubtractionSwitchesAndMissingFiles)
     EXPECT_FALSE(m->GetBackgroundFlag());
     EXPECT_EQ(m->SetBackgroundFlag(false), 5);
     m->SetReferencePath(dir + "/none.spe");
+    EXPECT_EQ(m->SetReferenceFlag(true), 4);
+    QFile text(dir + "/text.spe"); // exists, but holds no spectrum
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a spectrum");
+    text.close();
+    m->SetBackgroundPath(text.fileName());
+    EXPECT_EQ(m->SetBackgroundFlag(true), 2);
+    EXPECT_FALSE(m->GetBackgroundFlag());
+    m->SetReferencePath(text.fileName());
     EXPECT_EQ(m->SetReferenceFlag(true), 4);
 
     const QString bg = SpeTestFiles::Write(dir + "/bg", std::vector<int>(1024, 10));
