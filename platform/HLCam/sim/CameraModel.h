@@ -52,6 +52,8 @@ struct CameraModel {
     bool genicam = false;    // has a GenICam node tree
     bool grabber = false;    // has a frame-grabber node tree (device 1)
     bool exposureNodeFloat = false; // "ExposureTime" is a float node (else integer us)
+    bool lineScan = false;   // TDI line-scan camera: frames are BufferHeight scanned lines
+    std::string versionText; // "DeviceVersion"; empty: made from `firmware`
     std::map<int, CapaDef> capas;
     std::map<int, PropDef> props;
     std::map<int, PropDef> vendorProps;

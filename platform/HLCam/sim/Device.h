@@ -151,6 +151,9 @@ private:
     double TargetTemperatureLocked() const;
     double TemperatureRawLocked();
     bool CalcTypeSupported(int type) const;
+    bool LineScanningLocked() const;
+    double TdiExposureMsLocked() const;
+    void AddLineScanNodesLocked(GenICamTree& tree);
     RenderParams RenderParamsLocked(double timeSec, uint32_t index) const;
     void RefreshDynamicRegistersLocked();
     static bool WritableRegister(uint64_t address);
