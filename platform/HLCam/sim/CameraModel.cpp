@@ -302,6 +302,30 @@ std::vector<CameraModel> BuildCatalogue()
         m.resolutionFactors = {1};
         all.push_back(m);
     }
+    { // CoaXPress TDI line-scan camera behind a frame grabber.
+        CameraModel m;
+        m.key = "rundo6ktdi";
+        m.name = "Rundo 6K TDI";
+        m.productId = 0xE42A;
+        m.transport = Transport::CoaXPress;
+        m.bus = 0;
+        m.transferRateMBps = 1250;
+        m.sensorWidth = 6144;
+        m.sensorHeight = 256;
+        m.lineTimeUs = 1.0;
+        m.genicam = true;
+        m.grabber = true;
+        m.lineScan = true;
+        AddCommon(m);
+        AddMonoScientific(m);
+        AddCooling(m, 0);
+        m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Prop(-30, 20, -10, 1);
+        m.props[HLCAM_PROP_CURRENT_TEMPERATURE] = Prop(-100, 100, 25, 0.1);
+        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 0, 0, {"6144x256"});
+        m.resolutionFactors = {1};
+        m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(0, 2, 0, {"Mono8", "Mono10", "Mono12"});
+        all.push_back(m);
+    }
     return all;
 }
 

@@ -52,6 +52,7 @@ struct CameraModel {
     bool genicam = false;    // has a GenICam node tree
     bool grabber = false;    // has a frame-grabber node tree (device 1)
     bool exposureNodeFloat = false; // "ExposureTime" is a float node (else integer us)
+    bool lineScan = false;   // CoaXPress line-scan (TDI) features, SimGenICamFamilies.cpp
     std::map<int, CapaDef> capas;
     std::map<int, PropDef> props;
     std::map<int, PropDef> vendorProps;

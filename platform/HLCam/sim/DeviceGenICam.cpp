@@ -569,6 +569,8 @@ void Device::BuildTreesLocked()
         add(n);
     }
 
+    if (model_.lineScan)
+        AddLineScanNodesLocked(t);
     if (!model_.grabber)
         return;
     grabberTree_ = std::make_unique<GenICamTree>();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct Device::State {
     int64_t segmentsPerBuffer = 1;
     int64_t scanLength = 1;
     int64_t streamBuffers = 8;
+    // Features of the CoaXPress line-scan cameras kept as plain values.
+    std::map<std::string, int64_t> lineScanValues;
+    double lineRate = 10000.0;
     std::vector<uint8_t> dsnuData;
     std::vector<uint8_t> prnuData;
 

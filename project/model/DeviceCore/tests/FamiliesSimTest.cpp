@@ -184,6 +184,88 @@ TEST(CXPSim, RegistersSizeAndMissingTriggerFeatures)
     EXPECT_FALSE(cam->SetROI(roi));
 }
 
+TEST(CXPSim, LineScanCameraTriggerRegionAndScanSettings)
+{
+    struct LineScan : CXPDeviceCore {
+        using CXPDeviceCore::CXPDeviceCore;
+        using GenIDeviceCore::ReadInteger;
+    };
+    SimSdk sdk("rundo6ktdi");
+    auto cam = OpenAs<LineScan>(0);
+    ASSERT_TRUE(cam);
+    EXPECT_TRUE(cam->IsRundo6KTDI());
+    ASSERT_TRUE(cam->IsSupportTrigger());
+    _tagHLCAM_TRIGGER_ATTR t{4, 1, 0, 50, 1, 2};
+    EXPECT_TRUE(cam->SetTrigger(t));
+    EXPECT_EQ(2, cam->GetElementValue("AcquisitionTrigMode"));
+    _tagHLCAM_TRIGGER_ATTR back{};
+    EXPECT_TRUE(cam->GetTrigger(&back));
+    EXPECT_EQ(4, back.nTgrMode);
+    EXPECT_EQ(0, back.nEdgeMode);
+    EXPECT_EQ(1, back.nExpMode);
+    EXPECT_EQ(50, back.nDelayTm);
+
+    _tagHLCAM_TRGOUT_ATTR out{1, 3, 1, 20, 100};
+    EXPECT_TRUE(cam->SetTriggerOut(out));
+    _tagHLCAM_TRGOUT_ATTR outBack{};
+    EXPECT_TRUE(cam->GetTriggerOut(&outBack));
+    EXPECT_EQ(3, outBack.nTgrOutMode);
+    EXPECT_EQ(100, outBack.nWidth);
+
+    _tagHLCAM_ROI_ATTR roi{1, 64, 0, 4096, 128};
+    EXPECT_TRUE(cam->SetROI(roi));
+    _tagHLCAM_ROI_ATTR roiBack{};
+    EXPECT_TRUE(cam->GetROI(&roiBack));
+    EXPECT_EQ(64, roiBack.nHOffset);
+    EXPECT_EQ(4096, roiBack.nWidth);
+    _tagHLCAM_ROI_ATTR full{0, 64, 0, 4096, 128};
+    EXPECT_TRUE(cam->SetROI(full));
+    EXPECT_TRUE(cam->GetROI(&roiBack));
+    EXPECT_EQ(0, roiBack.nHOffset);
+    EXPECT_EQ(6144, roiBack.nWidth);
+    EXPECT_EQ(256, roiBack.nHeight);
+    _tagHLCAM_ROI_ATTR outside{1, 0, 0, 7000, 256};
+    EXPECT_TRUE(cam->SetROI(outside));
+    EXPECT_TRUE(cam->GetROI(&roiBack));
+    EXPECT_EQ(6144, roiBack.nWidth) << "a width beyond the sensor is clamped to it";
+
+    cam->SetExposureTime(2.5);
+    EXPECT_EQ(2500, cam->GetElementValue("AcquisitionExpTime"));
+    EXPECT_DOUBLE_EQ(2.5, cam->GetExposureTime());
+    double min = 0, max = 0, step = 0;
+    EXPECT_TRUE(cam->GetExposureAttr(min, max, step));
+    EXPECT_DOUBLE_EQ(0.001, step);
+    EXPECT_LT(min, max);
+
+    cam->SetTDIStagesP1("128");
+    EXPECT_EQ(3, cam->GetTDIStagesP1());
+    EXPECT_STREQ("128", cam->GetTDIStagesP1String());
+    cam->SetScanDirection(1);
+    EXPECT_STREQ("Reverse", cam->GetScanDirectionString());
+    cam->SetLineRate(25000);
+    EXPECT_DOUBLE_EQ(25000, cam->GetLineRate());
+    cam->SetScanLength(128);
+    EXPECT_EQ(1, cam->ReadInteger("BufferHeight", HLXML_DEVICE_GRABBER));
+    EXPECT_STREQ("Areascan", cam->GetElementString("DeviceScanType"));
+    EXPECT_EQ(128, cam->GetElementValue("Height"));
+
+    cam->SetBitOfDepth(1);
+    EXPECT_EQ(10, cam->GetBitOfDepth());
+    EXPECT_EQ(64, cam->GetMove());
+
+    ASSERT_TRUE(cam->IsSupportCooling());
+    cam->SetCoolingTemperature(-20);
+    EXPECT_DOUBLE_EQ(-20.0, cam->GetCoolingTemperature());
+    EXPECT_DOUBLE_EQ(-20.0, cam->GetDefaultCoolingTemperature());
+    cam->SetDSNU(false);
+    EXPECT_FALSE(cam->IsDSNUOn());
+    cam->SetDPCLevel(7);
+    EXPECT_EQ(3, cam->GetDPCLevel());
+    cam->SetFanSpeed(60);
+    EXPECT_EQ(1, cam->GetElementValue("FanOperationMode"));
+    EXPECT_EQ(60, cam->GetElementValue("FanDutyFactor"));
+}
+
 // ---- USB ---------------------------------------------------------------------------------
 
 TEST(USBSim, ResolutionTextsGiveTheImageSize)
