@@ -347,3 +347,32 @@ TEST(USBSim, TriggerModeBuildsTheRecord)
     ASSERT_TRUE(cam->GetTrigger(&t));
     EXPECT_EQ(0, t.nTgrMode);
 }
+
+TEST(USBSim, MQSeriesGetsPictureDefaultsAndSixGainDSNU)
+{
+    SimSdk sdk("mq3,orvek880");
+    auto mq = OpenAs<USBDeviceCore>(0);
+    ASSERT_TRUE(mq);
+    ASSERT_TRUE(mq->IsMQ());
+    EXPECT_DOUBLE_EQ(7.0, mq->GetPropValue(2));
+    EXPECT_DOUBLE_EQ(7.0, mq->GetPropValue(13));
+    EXPECT_DOUBLE_EQ(1.0, mq->GetPropValue(5));
+    EXPECT_DOUBLE_EQ(10.0, mq->GetPropValue(22));
+    EXPECT_STREQ("", mq->GetSN()) << "this vendor keeps no serial number";
+
+    EXPECT_EQ(6, mq->GetGlobalGainCount());
+    mq->SetGlobalGain(4);
+    mq->SetDSNU(true);
+    EXPECT_DOUBLE_EQ(1.0, mq->GetGlobalGain());
+    EXPECT_TRUE(mq->IsDSNUOn());
+    mq->SetDSNU(true);  // already on: nothing
+    EXPECT_DOUBLE_EQ(1.0, mq->GetGlobalGain());
+    mq->SetDSNU(false);
+    EXPECT_DOUBLE_EQ(4.0, mq->GetGlobalGain());
+    EXPECT_FALSE(mq->IsDSNUOn());
+
+    // Any other USB camera is constructed without picture writes.
+    auto other = OpenAs<USBDeviceCore>(1);
+    ASSERT_TRUE(other);
+    EXPECT_DOUBLE_EQ(other->GetPropDefaultValue(5), other->GetPropValue(5));
+}
