@@ -51,18 +51,24 @@ GenIDeviceCore::~GenIDeviceCore() = default;
 
 int GenIDeviceCore::GetGenicamElementAttr(_tagHLCAM_ELEMENT* element, HLXML_DEVICE tree)
 {
+    if (!element)
+        return 0;
     QMutexLocker lock(&elementMutex);
     return HLCAM_GenICam_ElementAttr(GetCameraHandle(), element, element->pName, tree);
 }
 
 int GenIDeviceCore::GetGenicamElementNext(_tagHLCAM_ELEMENT* element, HLXML_DEVICE tree)
 {
+    if (!element)
+        return 0;
     QMutexLocker lock(&elementMutex);
     return HLCAM_GenICam_ElementAttrNext(GetCameraHandle(), element, element->pName, tree);
 }
 
 int GenIDeviceCore::GetGenicamElement(_tagHLCAM_ELEMENT* element, HLXML_DEVICE tree)
 {
+    if (!element)
+        return 0;
     QMutexLocker lock(&elementMutex);
     return HLCAM_GenICam_GetElementValue(GetCameraHandle(), element, tree);
 }
@@ -86,6 +92,8 @@ void GenIDeviceCore::ClampElementValue(_tagHLCAM_ELEMENT& e)
 
 int GenIDeviceCore::SetGenicamElement(_tagHLCAM_ELEMENT* element, HLXML_DEVICE tree)
 {
+    if (!element)
+        return 0;
     ClampElementValue(*element);
     int result;
     {

@@ -362,8 +362,10 @@ TEST(USBSim, MQSeriesGetsPictureDefaultsAndSixGainDSNU)
 
     EXPECT_EQ(6, mq->GetGlobalGainCount());
     mq->SetGlobalGain(4);
+    EXPECT_STREQ("High Gain OFF", mq->GetGlobalGainText()) << "six gain values name the gain modes";
     mq->SetDSNU(true);
     EXPECT_DOUBLE_EQ(1.0, mq->GetGlobalGain());
+    EXPECT_STREQ("High Gain", mq->GetGlobalGainText());
     EXPECT_TRUE(mq->IsDSNUOn());
     mq->SetDSNU(true);  // already on: nothing
     EXPECT_DOUBLE_EQ(1.0, mq->GetGlobalGain());

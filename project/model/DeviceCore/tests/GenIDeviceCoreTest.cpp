@@ -435,6 +435,8 @@ TEST(GenIHdr, ValuesFromRegisterFloatOrLegacyRegister)
     EXPECT_DOUBLE_EQ(100.0, cam.GetConfigHDRKH());
     cam.SetConfigHDRKH(300);
     EXPECT_EQ(Bytes({0x00, 0x07, 0x01, 0x2C}), cam.At("HDR_KReg").bytes);
+    cam.SetConfigHDRKL(9);
+    EXPECT_EQ(Bytes({0x00, 0x09, 0x01, 0x2C}), cam.At("HDR_KReg").bytes) << "KL writes the first half";
     EXPECT_TRUE(cam.IsSupportConfigHDRKH());
 
     cam.Add("ConfigHDRHGBlackLevelReg", RegisterFeature(Bytes({0, 0, 0, 0})));
