@@ -8,6 +8,9 @@
 
 #include <QStringList>
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -156,6 +159,33 @@ TEST(NewGenISim, SensorTemperatureRegisterAndOffsetFeature)
     EXPECT_EQ(5, cam->GetTemperatureOffset());
     cam->SetTemperatureOffset(-3);
     EXPECT_EQ(-3, cam->GetTemperatureOffset());
+}
+
+TEST(GenISim, ElementCallsFromSeveralThreads)
+{
+    SimSdk sdk("ze990gige:512x512");
+    auto cam = OpenAs<GenIDeviceCore>(0);
+    ASSERT_TRUE(cam);
+    std::atomic<int> bad{0};
+    std::vector<std::thread> threads;
+    for (int k = 0; k < 4; ++k) {
+        threads.emplace_back([&, k] {
+            for (int i = 0; i < 100; ++i) {
+                cam->SetExposureTime(1.0 + k);
+                const double ms = cam->GetExposureTime();
+                if (ms < 1.0 || ms > 4.0)
+                    ++bad;
+                _tagHLCAM_ROI_ATTR roi{};
+                cam->GetROI(&roi);
+                if (std::strlen(cam->GetPixelFormatString()) == 0)
+                    ++bad;
+                cam->GetFPGATemperature();
+            }
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(0, bad.load());
 }
 
 // ---- CoaXPress -------------------------------------------------------------------------
