@@ -447,6 +447,23 @@ TEST(GenIHdr, ValuesFromRegisterFloatOrLegacyRegister)
     EXPECT_EQ(0, cam.pauses) << "only the Rundo 3K TDI series pauses";
 }
 
+TEST(GenIHdr, RegisterWritesPauseOnTheRundo3KTDISeries)
+{
+    FakeGenI cam;
+    cam.pid = 0xE43A;
+    cam.Add("ConfigHDRHighGainKReg", RegisterFeature(Bytes({0, 0, 0, 0})));
+    cam.Add("ConfigHDRKScaleFactorReg", RegisterFeature(Bytes({0, 0, 0, 0})));
+    cam.Add("ConfigHDRHGBlackLevelReg", RegisterFeature(Bytes({0, 0, 0, 0})));
+    cam.Add("ConfigHDRLGBlackLevelReg", RegisterFeature(Bytes({0, 0, 0, 0})));
+    cam.SetConfigHDRKH(250);
+    cam.SetConfigHDRKL(1.0);
+    cam.SetConfigHDRDarkfieldValue(1.0, 1.0);
+    EXPECT_EQ(3, cam.pauses);
+    EXPECT_EQ(3000, cam.pausedMs);
+    EXPECT_DOUBLE_EQ(250.0, cam.GetConfigHDRKH());
+    EXPECT_DOUBLE_EQ(1.0, cam.GetConfigHDRKL());
+}
+
 TEST(GenIColour, TemperatureMonoGammaAndSwitches)
 {
     FakeGenI cam;
