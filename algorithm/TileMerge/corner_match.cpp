@@ -110,7 +110,7 @@ bool findMinIndex(const float* values, int length, float* minimum, float* maximu
 }
 
 bool calacDistanceIndexFun(const uint16_t* referenceTable, int referenceCount, const uint16_t* currentTable,
-                           int currentCount, float ratio, std::vector<float>& scratch, std::vector<MatchPair>& pairs)
+                           int currentCount, float ratio, std::vector<MatchPair>& pairs)
 {
     if (referenceTable == nullptr || currentTable == nullptr) {
         stdoutLine("calacDistanceIndexFun ptr is null");
@@ -118,34 +118,42 @@ bool calacDistanceIndexFun(const uint16_t* referenceTable, int referenceCount, c
     }
     if (referenceCount <= 0 || currentCount <= 0)
         return true;
-    scratch.resize(referenceCount);
-    // A bin holds at most 16 magnitudes of 360, so entries and their
-    // differences fit 16 bits and a square fits 32; sums of 40 squares fit
-    // 32 bits, the whole sum 64. The integer sum is exact.
-    int16_t diff[kDescriptorLength];
-    for (int j = 0; j < currentCount; ++j) {
-        const uint16_t* cur = currentTable + static_cast<size_t>(j) * kDescriptorLength;
-        for (int i = 0; i < referenceCount; ++i) {
-            const uint16_t* ref = referenceTable + static_cast<size_t>(i) * kDescriptorLength;
-            for (int e = 0; e < kDescriptorLength; ++e)
-                diff[e] = static_cast<int16_t>(static_cast<int>(ref[e]) - static_cast<int>(cur[e]));
-            int64_t sum = 0;
-            for (int block = 0; block < kDescriptorLength; block += 40) {
-                int32_t part = 0;
-                for (int e = block; e < block + 40; ++e)
-                    part += static_cast<int32_t>(diff[e]) * static_cast<int32_t>(diff[e]);
-                sum += part;
+    // Every current corner is matched on its own (rows of the distance
+    // table in parallel); the pairs are collected in current-corner order.
+    std::vector<int> nearest(static_cast<size_t>(currentCount), -1);
+    cv::parallel_for_(cv::Range(0, currentCount), [&](const cv::Range& range) {
+        std::vector<float> distance(static_cast<size_t>(referenceCount));
+        // A bin holds at most 16 magnitudes of 360, so entries and their
+        // differences fit 16 bits and a square fits 32; sums of 40 squares
+        // fit 32 bits, the whole sum 64. The integer sum is exact.
+        int16_t diff[kDescriptorLength];
+        for (int j = range.start; j < range.end; ++j) {
+            const uint16_t* cur = currentTable + static_cast<size_t>(j) * kDescriptorLength;
+            for (int i = 0; i < referenceCount; ++i) {
+                const uint16_t* ref = referenceTable + static_cast<size_t>(i) * kDescriptorLength;
+                for (int e = 0; e < kDescriptorLength; ++e)
+                    diff[e] = static_cast<int16_t>(static_cast<int>(ref[e]) - static_cast<int>(cur[e]));
+                int64_t sum = 0;
+                for (int block = 0; block < kDescriptorLength; block += 40) {
+                    int32_t part = 0;
+                    for (int e = block; e < block + 40; ++e)
+                        part += static_cast<int32_t>(diff[e]) * static_cast<int32_t>(diff[e]);
+                    sum += part;
+                }
+                distance[i] = static_cast<float>(sum);
             }
-            scratch[i] = static_cast<float>(sum);
+            float d1 = 0, dmax = 0, d2 = 0, unused = 0;
+            int i1 = 0, i2 = 0;
+            findMinIndex(distance.data(), referenceCount, &d1, &dmax, &i1);
+            distance[i1] = dmax;
+            findMinIndex(distance.data(), referenceCount, &d2, &unused, &i2);
+            if (ratio > d1 / d2)
+                nearest[j] = i1;
         }
-        float d1 = 0, dmax = 0, d2 = 0, unused = 0;
-        int i1 = 0, i2 = 0;
-        findMinIndex(scratch.data(), referenceCount, &d1, &dmax, &i1);
-        scratch[i1] = dmax;
-        findMinIndex(scratch.data(), referenceCount, &d2, &unused, &i2);
-        if (ratio > d1 / d2)
-            pairs.push_back({static_cast<uint32_t>(j), static_cast<uint32_t>(i1)});
-    }
+    });
+    for (int j = 0; j < currentCount; ++j)
+        if (nearest[j] >= 0)
+            pairs.push_back({static_cast<uint32_t>(j), static_cast<uint32_t>(nearest[j])});
     return true;
 }
 

@@ -19,10 +19,11 @@ TILEMERGE_EXPORT bool calcCornerDescriptorFun(const uint8_t* gray, int rows, int
 TILEMERGE_EXPORT bool findMinIndex(const float* values, int length, float* minimum, float* maximum, int* index);
 
 // For every current corner, the nearest reference descriptor when its
-// distance is below `ratio` times the second nearest. Appends the pairs.
+// distance is below `ratio` times the second nearest. Appends the pairs in
+// current-corner order.
 TILEMERGE_EXPORT bool calacDistanceIndexFun(const uint16_t* referenceTable, int referenceCount,
                                             const uint16_t* currentTable, int currentCount, float ratio,
-                                            std::vector<float>& scratch, std::vector<MatchPair>& pairs);
+                                            std::vector<MatchPair>& pairs);
 
 TILEMERGE_EXPORT void collectMatchedSPoints(const HarrissCornerSPoint& reference, const HarrissCornerSPoint& current,
                                             const std::vector<MatchPair>& pairs, std::vector<SPoint>& referencePoints,

@@ -201,10 +201,15 @@ int meanAbsFrameDiff(const uint8_t* previous, const uint8_t* current, int rows, 
 }
 
 void featherWeightMap(const uint8_t* oldPatch, const uint8_t* newFrame, int R, int C, int channels,
-                      std::vector<uint8_t>& weights)
+                      std::vector<uint8_t>& weights, BlendScratch* scratch)
 {
     const size_t n = static_cast<size_t>(R) * C;
-    std::vector<float> mo(n), mn(n);
+    BlendScratch local;
+    BlendScratch& work = scratch ? *scratch : local;
+    std::vector<float>& mo = work.oldDistance;
+    std::vector<float>& mn = work.newDistance;
+    mo.resize(n);
+    mn.resize(n);
     cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
         const size_t i0 = static_cast<size_t>(range.start) * C, i1 = static_cast<size_t>(range.end) * C;
         if (channels > 1) {
@@ -245,10 +250,11 @@ void featherWeightMap(const uint8_t* oldPatch, const uint8_t* newFrame, int R, i
     });
 }
 
-void blendFrameIntoPatch(uint8_t* oldPatch, uint8_t* newFrame, int R, int C, int channels)
+void blendFrameIntoPatch(uint8_t* oldPatch, uint8_t* newFrame, int R, int C, int channels, BlendScratch* scratch)
 {
-    std::vector<uint8_t> w;
-    featherWeightMap(oldPatch, newFrame, R, C, channels, w);
+    std::vector<uint8_t> localWeights;
+    std::vector<uint8_t>& w = scratch ? scratch->weights : localWeights;
+    featherWeightMap(oldPatch, newFrame, R, C, channels, w, scratch);
     // Both channel counts divide by 255 (x * 32897 >> 23 is x / 255 for
     // every x up to 255 * 255): a weight of 0 gives the new pixel unchanged.
     cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {

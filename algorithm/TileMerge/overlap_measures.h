@@ -31,12 +31,20 @@ TILEMERGE_EXPORT void overlapTextureMean(const uint8_t* refHalf, const uint8_t* 
 TILEMERGE_EXPORT int meanAbsFrameDiff(const uint8_t* previous, const uint8_t* current, int rows, int cols,
                                       int channels);
 
+// Working memory of the blend, kept by a caller that blends every frame so
+// that the frame-sized maps are not allocated anew each time.
+struct BlendScratch {
+    std::vector<float> oldDistance, newDistance;
+    std::vector<uint8_t> weights;
+};
+
 // Blend weight per pixel (255: keep the old panorama, 0: take the new frame).
 TILEMERGE_EXPORT void featherWeightMap(const uint8_t* oldPatch, const uint8_t* newFrame, int rows, int cols,
-                                       int channels, std::vector<uint8_t>& weights);
+                                       int channels, std::vector<uint8_t>& weights, BlendScratch* scratch = nullptr);
 
 // Blends newFrame into oldPatch with featherWeightMap's weights; the result
 // replaces both buffers.
-TILEMERGE_EXPORT void blendFrameIntoPatch(uint8_t* oldPatch, uint8_t* newFrame, int rows, int cols, int channels);
+TILEMERGE_EXPORT void blendFrameIntoPatch(uint8_t* oldPatch, uint8_t* newFrame, int rows, int cols, int channels,
+                                          BlendScratch* scratch = nullptr);
 
 }  // namespace tile

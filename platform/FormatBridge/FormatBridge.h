@@ -52,4 +52,21 @@ public:
     // Fills a caller-owned PrismDoc::METADATA record from an SPE file's header
     // and footer. Returns false (record unchanged) when the file cannot be read.
     static bool GetPrismDocHeader(const QString& path, void* record);
+
+    // --- Spectra and batch conversion ----------------------------------------
+    // The values of an SPE file's first frame, row after row; empty when the
+    // file cannot be read. `mode` is reserved (pass 0).
+    static std::vector<int> GetSpeData(const QString& path, int mode);
+    // Writes every frame of a ".hvr" raw sequence as a single TIFF file
+    // (8- or 16-bit, grey or RGB) named <counter>.tif in outputFolder,
+    // counting `counter` up by one per frame. Returns the number of frames
+    // written; 0 or less when the sequence cannot be read or a file cannot be
+    // written.
+    static int ExtractHvrToTif(const QString& sourceFile, const QString& outputFolder, int& counter);
+    // Writes the sample values of an image file as a CSV table beside it (the
+    // name with its suffix replaced by ".csv"): one line per pixel row, one
+    // value per grey pixel or three (red, green, blue) per colour pixel. SPE
+    // files give their first frame, ".hvr" sequences their first frame. False
+    // when the file cannot be read or the table cannot be written.
+    static bool ConvertImageToCSV(const QString& file);
 };

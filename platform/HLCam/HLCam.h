@@ -6,6 +6,27 @@
  * network-stream camera) through the same flat C interface, so that the whole
  * live path of the program runs and can be tested on any machine.
  *
+ * Which cameras are present: the environment variable HLCAM_SIM_CAMERAS, else
+ * the line "cameras = ..." of the file hlcam-sim.ini in the configuration
+ * folder given to HLCAM_Api_Init, else "orvek880,vantor8" (one monochrome and
+ * one colour USB camera; when the transports chosen with HLCAM_API_TRANSPORTS
+ * exclude USB, one camera of each chosen transport). The value is a
+ * comma-separated list of model keys,
+ * each optionally followed by ":WIDTHxHEIGHT" for another sensor size:
+ *   orvek880      USB 3.0, monochrome, cooled, 2048 x 2048, 8/16 bit
+ *   vantor8       USB 3.0, colour (Bayer), 2048 x 1536, 8/12 bit
+ *   vantoraf12    USB, colour, motorised focus, 1920 x 1080
+ *   orvek520bsiv3 USB, monochrome, rolling-scan readout, 2048 x 2048
+ *   spectra2048   USB, monochrome, spectrograph image, 2048 x 512
+ *   pw7362mcl     CameraLink, monochrome, cooled, 2048 x 2048, 16 bit
+ *   ze990gige     GigE Vision (GenICam), monochrome, cooled, 2448 x 2048
+ *   pemba7302     CoaXPress (GenICam) behind a frame grabber, 4096 x 3072
+ *   orvek5ktdi    CoaXPress TDI line scan, 4096 wide; a frame is one grabber
+ *                 buffer ("BufferHeight") of lines at "AcquisitionLineRate"
+ *   brisel5krtsp  network stream (RTSP), colour, 1920 x 1080
+ * HLCAM_SIM_DRIFT (or "drift = ...") moves the specimen under the camera at
+ * that many pixels per second (default 0); a few particles always move.
+ *
  * Conventions
  * - Every function returns HLCAM_OK (1) on success; any other value is a
  *   failure code (HLCAM_ERR_*). No function throws or crashes on bad input:
@@ -379,13 +400,18 @@ HLCAM_EXPORT int HLCAM_Dev_GetInfo(HLCAM* cam, HLCAM_DEV_INFO* info);
 
 HLCAM_EXPORT int HLCAM_Capa_GetAttr(HLCAM* cam, HLCAM_CAPA_ATTR* attr);
 HLCAM_EXPORT int HLCAM_Capa_GetValue(HLCAM* cam, int id, int* value);
-/* Values outside the attribute range are clamped to it (and to its step). */
+/* A numeric value outside the attribute range is clamped to it (and to its
+ * step); a value with no entry in a list capability is HLCAM_ERR_OUT_OF_RANGE. */
 HLCAM_EXPORT int HLCAM_Capa_SetValue(HLCAM* cam, int id, int value);
 /* The text of one value of a capability (a list entry, or the number). */
 HLCAM_EXPORT int HLCAM_Capa_GetValueText(HLCAM* cam, int id, int value, char* text, int size);
 
 HLCAM_EXPORT int HLCAM_Prop_GetAttr(HLCAM* cam, HLCAM_PROP_ATTR* attr);
 HLCAM_EXPORT int HLCAM_Prop_GetValue(HLCAM* cam, int id, double* value, int channel);
+/* As capabilities: numeric values are clamped, list values must exist. The
+ * channel (0..3) matters for per-channel properties (12 channel gain, 10 and
+ * 11 levels, 42 level percentage; channel 0 of property 12 sets all three
+ * gains); other properties ignore it. */
 HLCAM_EXPORT int HLCAM_Prop_SetValue(HLCAM* cam, int id, double value, int channel);
 HLCAM_EXPORT int HLCAM_Prop_GetValueText(HLCAM* cam, int id, double value, char* text, int size);
 
@@ -402,18 +428,23 @@ HLCAM_EXPORT int HLCAM_Vendor_Update(HLCAM* cam, const HLCAM_UPDATE_ATTR* update
 
 /* ---- Capture and capture records ------------------------------------------- */
 
-/* Starts capture with the given trigger mode (also stored in the trigger record). */
+/* Starts capture with the given trigger mode (also stored in the trigger
+ * record); HLCAM_ERR_BUSY while capture already runs. In free run the frame
+ * interval follows exposure, readout (rows x line time), link bandwidth and
+ * the frame-rate property 25. */
 HLCAM_EXPORT int HLCAM_Cap_Start(HLCAM* cam, int triggerMode);
 /* Stops capture; ends pending waits. Harmless when not capturing. */
 HLCAM_EXPORT int HLCAM_Cap_Stop(HLCAM* cam);
-/* Drops the frame not yet taken, so the next wait returns a new frame. */
+/* Drops the frames not yet taken and pending triggers, so the next wait
+ * returns a new frame. */
 HLCAM_EXPORT int HLCAM_Cap_ClearBuffer(HLCAM* cam);
 /* Announces a buffer slot for a frame-grabber ring (index 0..63); the
  * simulation keeps the announcement only. */
 HLCAM_EXPORT int HLCAM_Cap_AnnounceBuffer(HLCAM* cam, int index, void* buffer);
-/* Software trigger (trigger mode 4): the camera delivers nFrames frames. A
- * non-zero line simulates a pulse on hardware trigger input `line` (modes 1,
- * 2, 3, 17). */
+/* Software trigger (trigger mode 4): the camera delivers nFrames frames, each
+ * after the trigger delay and its exposure. A line 1..3 simulates a pulse on
+ * that hardware trigger input instead (modes 1, 2, 3, 17). A trigger that the
+ * current mode does not take is HLCAM_ERR_NOT_SUPPORTED. */
 HLCAM_EXPORT int HLCAM_Cap_DoSoftwareTrigger(HLCAM* cam, int line);
 
 HLCAM_EXPORT int HLCAM_Cap_GetROI(HLCAM* cam, HLCAM_ROI_ATTR* roi);
@@ -438,21 +469,24 @@ HLCAM_EXPORT int HLCAM_Calc_SetROI(HLCAM* cam, const HLCAM_CALC_ROI_ATTR* roi);
 
 /* ---- Buffers and frames --------------------------------------------------- */
 
-/* The SDK allocates its own frame block for the largest frame of the current
- * settings and fills the record: geometry in the format requested in
- * frame->nFormat, nHeaderSize and pBuffer (the SDK's block, owned by the SDK
- * until HLCAM_Buf_Release). */
+/* The SDK allocates its own frame block, large enough for any frame of the
+ * camera (full sensor, 16-bit, histograms behind the pixels), and fills the
+ * record: the current geometry in the format requested in frame->nFormat,
+ * nHeaderSize and pBuffer (the SDK's block, owned by the SDK until
+ * HLCAM_Buf_Release). Frames go to it while no buffer is attached. */
 HLCAM_EXPORT int HLCAM_Buf_Alloc(HLCAM* cam, HLCAM_FRAME* frame);
 HLCAM_EXPORT int HLCAM_Buf_Release(HLCAM* cam);
 /* The caller's block of `size` bytes becomes the capture buffer; the caller
  * owns it and must not free it before HLCAM_Buf_Detach. */
 HLCAM_EXPORT int HLCAM_Buf_Attach(HLCAM* cam, unsigned char* buffer, int size);
 HLCAM_EXPORT int HLCAM_Buf_Detach(HLCAM* cam);
-/* Waits up to timeoutMs for a frame newer than the last one this camera
+/* Waits up to timeoutMs (negative: without limit) for the next frame not yet
  * delivered, writes it in the format requested in frame->nFormat into the
- * attached buffer (else the allocated one) and fills the record. Returns
- * HLCAM_ERR_TIMEOUT, HLCAM_ERR_ABORTED (HLCAM_Buf_AbortWait, HLCAM_Cap_Stop,
- * HLCAM_Dev_Close) or HLCAM_ERR_NOT_STARTED. */
+ * attached buffer (else the allocated one) and fills the record. The camera
+ * keeps nBufferFrames frames of its trigger record (a triggered burst
+ * entirely); older ones are dropped. Returns HLCAM_ERR_TIMEOUT,
+ * HLCAM_ERR_ABORTED (HLCAM_Buf_AbortWait, HLCAM_Cap_Stop, HLCAM_Dev_Close),
+ * HLCAM_ERR_NOT_STARTED or HLCAM_ERR_NO_BUFFER (none, or too small). */
 HLCAM_EXPORT int HLCAM_Buf_WaitForFrame(HLCAM* cam, HLCAM_FRAME* frame, int timeoutMs);
 /* Ends a pending (or the next) wait on this camera at once. */
 HLCAM_EXPORT int HLCAM_Buf_AbortWait(HLCAM* cam);

@@ -91,10 +91,68 @@ typedef struct GEV_INTERFACE_LIST
     GEV_INTERFACE_INFO interface_info[GEV_MAX_INTERFACE_NUM];
 } GEV_INTERFACE_LIST;
 
-// Records of the acquisition side, defined together with the stream module.
-typedef struct GEV_STREAM_INFO GEV_STREAM_INFO;
-typedef struct GEV_TRANS_INFO GEV_TRANS_INFO;
-typedef struct GEV_FRAME_INFO GEV_FRAME_INFO;
+// Stream layout as the caller needs it to size and parse frame buffers.
+typedef struct GEV_STREAM_INFO
+{
+    uint32_t chunk_count;
+    uint32_t chunk_size;
+    uint32_t segments_per_buffer;
+    uint32_t reserved;
+} GEV_STREAM_INFO;
+
+// Transfer statistics of the current acquisition.
+typedef struct GEV_TRANS_INFO
+{
+    uint64_t received_bytes;
+    uint32_t dropped_frames; // saturated at 0xFFFFFFFF
+    uint32_t total_frames;
+    uint64_t reserved0;
+    uint64_t reserved1;
+    uint64_t missing_packets;   // UDP socket transport only
+    uint64_t incomplete_frames; // UDP socket transport only
+    uint32_t gige_mode;
+    uint32_t reserved2; // not written
+} GEV_TRANS_INFO;
+
+#define GEV_MAX_CHUNK_NUM 64
+
+typedef struct GEV_CHUNK_ENTRY
+{
+    uint64_t chunk_id;
+    uint64_t offset; // of the chunk data from the start of the frame buffer
+    uint64_t length;
+} GEV_CHUNK_ENTRY;
+
+// One completed frame, filled by gige_reap_frame_buffer_timeout and handed
+// back by gige_revert_frame_buffer (which looks only at buffer). The library
+// writes the named fields; the unnamed bytes keep what the caller put there.
+typedef struct GEV_FRAME_INFO
+{
+    uint64_t buffer;
+    uint32_t width;
+    uint32_t height;
+    uint32_t pixel_format;
+    uint32_t frame_id;
+    uint32_t timestamp_high; // device time stamp, ns
+    uint32_t timestamp_low;
+    uint32_t reserved0;
+    uint8_t unused0[4];
+    uint64_t system_timestamp; // host time stamp, ns
+    uint64_t frame_len;
+    uint32_t gain;          // not written by the library
+    uint32_t exposure_time; // not written by the library
+    uint8_t unused1[16];
+    uint32_t frame_counter;
+    uint8_t unused2[12];
+    uint16_t offset_x;
+    uint16_t offset_y;
+    uint8_t unused3[4];
+    uint32_t packet_count;
+    uint32_t chunk_count;
+    uint32_t reserved1;
+    uint8_t unused4[4];
+    GEV_CHUNK_ENTRY chunk_table[GEV_MAX_CHUNK_NUM];
+} GEV_FRAME_INFO;
 
 ETHERCAMLINK_EXPORT int32_t gige_init_lib(void);
 ETHERCAMLINK_EXPORT int32_t gige_deinit_lib(void);
@@ -166,4 +224,13 @@ static_assert(offsetof(GEV_DEVICE_INFO, mac_addr_stz) == 204, "GEV_DEVICE_INFO l
 static_assert(offsetof(GEV_DEVICE_LIST, device_info) == 4, "GEV_DEVICE_LIST layout");
 static_assert(sizeof(GEV_INTERFACE_INFO) == 288, "GEV_INTERFACE_INFO is a fixed 288-byte record");
 static_assert(offsetof(GEV_INTERFACE_INFO, ip_addr) == 240, "GEV_INTERFACE_INFO layout");
+static_assert(sizeof(GEV_STREAM_INFO) == 16, "GEV_STREAM_INFO layout");
+static_assert(sizeof(GEV_TRANS_INFO) == 56 && offsetof(GEV_TRANS_INFO, gige_mode) == 48,
+              "GEV_TRANS_INFO layout");
+static_assert(offsetof(GEV_FRAME_INFO, system_timestamp) == 40 && offsetof(GEV_FRAME_INFO, gain) == 56 &&
+                  offsetof(GEV_FRAME_INFO, frame_counter) == 80 && offsetof(GEV_FRAME_INFO, offset_x) == 96 &&
+                  offsetof(GEV_FRAME_INFO, packet_count) == 104 &&
+                  offsetof(GEV_FRAME_INFO, chunk_count) == 108 &&
+                  offsetof(GEV_FRAME_INFO, chunk_table) == 120 && sizeof(GEV_FRAME_INFO) == 1656,
+              "GEV_FRAME_INFO layout");
 #endif

@@ -77,6 +77,7 @@ void CpuStitcher::release()
         buffer->shrink_to_fit();
     }
     haveReference_ = false;
+    blendScratch_ = BlendScratch{};
     panorama_.release();
     ready_ = false;
 }
@@ -245,10 +246,9 @@ int CpuStitcher::matchStep()
 
     const auto& refCorners = templateWorker_.corners();
     const auto& curCorners = searchWorker_.corners();
-    std::vector<float> scratch;
     std::vector<MatchPair> pairs;
     calacDistanceIndexFun(templateWorker_.descriptors(), static_cast<int>(refCorners.size()),
-                          searchWorker_.descriptors(), static_cast<int>(curCorners.size()), 0.98f, scratch, pairs);
+                          searchWorker_.descriptors(), static_cast<int>(curCorners.size()), 0.98f, pairs);
     std::vector<SPoint> refPoints, curPoints;
     collectMatchedSPoints(refCorners, curCorners, pairs, refPoints, curPoints);
     if (refPoints.empty() || curPoints.empty())
@@ -286,7 +286,7 @@ bool CpuStitcher::blend()
     if (!bigImgToSmallImgByRowCol(panorama_.data, placed.y, placed.y + rows_, placed.x, placed.x + cols_,
                                   panorama_.rows, panorama_.cols, channels_, &patch, keptReference_.data()))
         return false;
-    blendFrameIntoPatch(keptReference_.data(), current_.data(), rows_, cols_, channels_);
+    blendFrameIntoPatch(keptReference_.data(), current_.data(), rows_, cols_, channels_, &blendScratch_);
     if (!willSmallImgToBigImgAssignRowCol(keptReference_.data(), cols_, placed.y, placed.y + rows_, placed.x,
                                           placed.x + cols_, panorama_.rows, panorama_.cols, channels_,
                                           panorama_.data))

@@ -5,6 +5,7 @@
 // One instance serves one stitching run; calls come from one thread.
 #include "TileMerge.h"
 #include "corner_worker.h"
+#include "overlap_measures.h"
 #include "panorama_ops.h"
 #include "stitch_types.h"
 
@@ -56,6 +57,7 @@ private:
     std::vector<uint8_t> template_;
     std::vector<uint8_t> previous_;
     std::vector<uint8_t> overlapRef_, overlapCur_;
+    BlendScratch blendScratch_;
 
     cv::Mat panorama_;   // owned; shared with the caller through its header
     ContentBox box_;

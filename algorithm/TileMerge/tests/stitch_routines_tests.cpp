@@ -112,12 +112,11 @@ TEST(DescriptorMatching, AmbiguousReferencesAreNotMatched)
         ref[2 * kDescriptorLength + e] = static_cast<uint16_t>(300 + e);
         cur[e] = static_cast<uint16_t>(e + 1);
     }
-    std::vector<float> scratch;
     std::vector<MatchPair> pairs;
-    ASSERT_TRUE(calacDistanceIndexFun(ref.data(), 3, cur.data(), 1, 0.98f, scratch, pairs));
+    ASSERT_TRUE(calacDistanceIndexFun(ref.data(), 3, cur.data(), 1, 0.98f, pairs));
     EXPECT_TRUE(pairs.empty());
     // Without the twin the nearest one matches.
-    ASSERT_TRUE(calacDistanceIndexFun(ref.data() + kDescriptorLength, 2, cur.data(), 1, 0.98f, scratch, pairs));
+    ASSERT_TRUE(calacDistanceIndexFun(ref.data() + kDescriptorLength, 2, cur.data(), 1, 0.98f, pairs));
     ASSERT_EQ(pairs.size(), 1u);
     EXPECT_EQ(pairs[0].reference, 0u);
 }

@@ -72,7 +72,7 @@ void AddMonoScientific(CameraModel& m)
     m.capas[HLCAM_CAPA_TRIGGER_OUT] = Capa(0, 1, 0, {"Off", "On"});
     m.capas[HLCAM_CAPA_SIGNAL_FILTER] = Capa(0, 3, 0, {"Off", "1us", "10us", "100us"});
     m.capas[HLCAM_CAPA_AUTO_LEVEL_GEAR] = Capa(0, 2, 1, {"Low", "Medium", "High"});
-    m.props[HLCAM_PROP_GLOBAL_GAIN] = Prop(0, 2, 1, 1, false, {"High Dynamic", "High Gain", "Low Gain"});
+    m.props[HLCAM_PROP_GLOBAL_GAIN] = Prop(0, 2, 0, 1, false, {"High Dynamic", "High Gain", "Low Gain"});
     m.props[HLCAM_PROP_OFFSET] = Prop(0, 1000, 100, 1);
     m.props[HLCAM_PROP_DEFECT_LEVEL] = Prop(0, 3, 1, 1, false, {"Off", "Low", "Medium", "High"});
     m.props[HLCAM_PROP_3D_NOISE] = Prop(0, 10, 0, 1);
@@ -268,6 +268,32 @@ std::vector<CameraModel> BuildCatalogue()
         m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(0, 2, 2, {"Mono8", "Mono12", "Mono16"});
         all.push_back(m);
     }
+    { // CoaXPress TDI line-scan camera: the specimen moves under the sensor.
+        CameraModel m;
+        m.key = "orvek5ktdi";
+        m.name = "Orvek 5K TDI";
+        m.productId = 0xE415;
+        m.transport = Transport::CoaXPress;
+        m.bus = 0;
+        m.transferRateMBps = 1250;
+        m.sensorWidth = 4096;
+        m.sensorHeight = 2048; // scanned length kept in the scene
+        m.genicam = true;
+        m.grabber = true;
+        m.lineScan = true;
+        m.cxpFeatures = true;
+        m.exposureNodeFloat = true;
+        m.versionText = "2A1.0.3";
+        AddCommon(m);
+        AddMonoScientific(m);
+        AddCooling(m, 0);
+        m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Prop(-20, 30, 10, 1);
+        m.props[HLCAM_PROP_CURRENT_TEMPERATURE] = Prop(-100, 100, 25, 0.1);
+        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 0, 0, {"4096x1024"});
+        m.resolutionFactors = {1};
+        m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(0, 2, 2, {"Mono8", "Mono10", "Mono12"});
+        all.push_back(m);
+    }
     { // Network-stream (RTSP) colour camera.
         CameraModel m;
         m.key = "brisel5krtsp";
@@ -275,7 +301,7 @@ std::vector<CameraModel> BuildCatalogue()
         m.productId = 1;
         m.transport = Transport::Rtsp;
         m.bus = 0;
-        m.transferRateMBps = 12;
+        m.transferRateMBps = 55; // a compressed stream: about 25 frames per second
         m.colour = true;
         m.sensorWidth = 1920;
         m.sensorHeight = 1080;
@@ -289,9 +315,9 @@ std::vector<CameraModel> BuildCatalogue()
     }
     { // Spectroscopy camera: a wide, short sensor looking at a spectrograph.
         CameraModel m;
-        m.key = "b3370swir";
-        m.name = "B3370 SWIR";
-        m.productId = 0xE42C; // USB id of the spectroscopy line
+        m.key = "spectra2048";
+        m.name = "Spectra 2048";
+        m.productId = 0xE45A;
         m.sensorWidth = 2048;
         m.sensorHeight = 512;
         m.scene = SceneKind::Spectrum;
@@ -323,30 +349,6 @@ std::vector<CameraModel> BuildCatalogue()
         m.props[HLCAM_PROP_PERMEABILITY] = Prop(0, 20, 5, 1);
         // Gains 0-2 are the DSNU variants of 3-5.
         m.props[HLCAM_PROP_GLOBAL_GAIN] = Prop(0, 5, 4, 1);
-        all.push_back(m);
-    }
-    { // CoaXPress TDI line-scan camera behind a frame grabber.
-        CameraModel m;
-        m.key = "rundo6ktdi";
-        m.name = "Rundo 6K TDI";
-        m.productId = 0xE42A;
-        m.transport = Transport::CoaXPress;
-        m.bus = 0;
-        m.transferRateMBps = 1250;
-        m.sensorWidth = 6144;
-        m.sensorHeight = 256;
-        m.lineTimeUs = 1.0;
-        m.genicam = true;
-        m.grabber = true;
-        m.lineScan = true;
-        AddCommon(m);
-        AddMonoScientific(m);
-        AddCooling(m, 0);
-        m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Prop(-30, 20, -10, 1);
-        m.props[HLCAM_PROP_CURRENT_TEMPERATURE] = Prop(-100, 100, 25, 0.1);
-        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 0, 0, {"6144x256"});
-        m.resolutionFactors = {1};
-        m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(0, 2, 0, {"Mono8", "Mono10", "Mono12"});
         all.push_back(m);
     }
     return all;

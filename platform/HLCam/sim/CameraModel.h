@@ -52,7 +52,9 @@ struct CameraModel {
     bool genicam = false;    // has a GenICam node tree
     bool grabber = false;    // has a frame-grabber node tree (device 1)
     bool exposureNodeFloat = false; // "ExposureTime" is a float node (else integer us)
-    bool lineScan = false;   // CoaXPress line-scan (TDI) features, SimGenICamFamilies.cpp
+    bool lineScan = false;   // TDI line-scan camera: frames are BufferHeight scanned lines
+    std::string versionText; // "DeviceVersion"; empty: made from `firmware`
+    bool cxpFeatures = false; // CoaXPress acquisition, region and correction features (SimGenICamFamilies.cpp)
     std::map<int, CapaDef> capas;
     std::map<int, PropDef> props;
     std::map<int, PropDef> vendorProps;

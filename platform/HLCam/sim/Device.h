@@ -141,8 +141,8 @@ private:
     // Helpers named ...Locked expect mutex_ to be held by the caller.
     void ApplyDefaultsLocked();
     void BuildTreesLocked();
-    // The CoaXPress line-scan features (SimGenICamFamilies.cpp).
-    void AddLineScanNodesLocked(GenICamTree& tree);
+    // The CoaXPress acquisition, region and correction features (SimGenICamFamilies.cpp).
+    void AddCoaXPressNodesLocked(GenICamTree& tree);
     int CapaSetLocked(int id, int value);
     int PropSetLocked(int id, double value, int channel);
     int VendorSetLocked(int id, double value);
@@ -153,6 +153,9 @@ private:
     double TargetTemperatureLocked() const;
     double TemperatureRawLocked();
     bool CalcTypeSupported(int type) const;
+    bool LineScanningLocked() const;
+    double TdiExposureMsLocked() const;
+    void AddLineScanNodesLocked(GenICamTree& tree);
     RenderParams RenderParamsLocked(double timeSec, uint32_t index) const;
     void RefreshDynamicRegistersLocked();
     static bool WritableRegister(uint64_t address);

@@ -33,6 +33,8 @@ uint32_t BayerPixelFormat(int depth)
     }
 }
 
+constexpr size_t kQueueBudgetBytes = size_t(512) << 20; // frames waiting to be taken
+
 bool IsSoftwareMode(int mode) { return mode == 4; }
 bool IsHardwareMode(int mode) { return mode == 1 || mode == 2 || mode == 3 || mode == 17; }
 
@@ -180,27 +182,41 @@ void Device::CaptureLoop()
         double interval;
         int delayUs;
         size_t capacity;
+        double exposureMs;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             const HLCAM_TRIGGER_ATTR& t = state_->trigger;
+            auto e = state_->prop.find({HLCAM_PROP_EXPOSURE_TIME, 0});
+            exposureMs = e == state_->prop.end() ? 10.0 : e->second;
             mode = t.nTgrMode;
             interval = IntervalMsLocked();
             delayUs = t.nDelayTm;
             // The camera buffers its acquisition frames, and a whole triggered burst.
             capacity = size_t(std::max(1, mode == 0 ? t.nBufferFrames : std::max(t.nBufferFrames, t.nFrames)));
+            // ... within a memory budget, whatever the record asks for.
+            const Geometry g = GeometryLocked();
+            const size_t frameBytes = size_t(std::max(1, g.outW * g.outH)) * (g.depth > 8 ? 2 : 1);
+            capacity = std::min(capacity, std::max<size_t>(1, kQueueBudgetBytes / frameBytes));
         }
-        // Wait until the next frame is due (free run) or triggered.
+        // Wait until the next frame is due (free run) or triggered. `stamp` is
+        // the moment the camera reads the frame out: its time stamp.
+        Clock::time_point stamp;
         {
             std::unique_lock<std::mutex> lock(frameMutex_);
             if (stopRequested_ || shutdown_)
                 break;
             const Clock::time_point now = Clock::now();
             if (mode == 0) {
+                // A shorter interval (the exposure was cut) takes effect at once.
+                if (haveLast)
+                    next = std::min(next, lastFrame + std::chrono::microseconds(int64_t(interval * 1000)));
                 if (now < next) {
                     frameCv_.wait_until(lock, std::min(next, now + std::chrono::milliseconds(50)),
                                         [this] { return stopRequested_ || shutdown_; });
                     continue; // re-read the settings, then check the time again
                 }
+                // On time: the scheduled moment; far behind: now.
+                stamp = now - next > std::chrono::microseconds(int64_t(interval * 1000)) ? now : next;
             } else {
                 if (pendingTriggers_ <= 0) {
                     frameCv_.wait_for(lock, std::chrono::milliseconds(50),
@@ -209,18 +225,21 @@ void Device::CaptureLoop()
                 }
                 const auto minNext = haveLast ? lastFrame + std::chrono::microseconds(int64_t(interval * 1000))
                                               : now;
-                const auto due = std::max(minNext, now + std::chrono::microseconds(delayUs));
+                // A triggered frame is read out after the delay and its exposure.
+                const auto due = std::max(minNext, now + std::chrono::microseconds(delayUs) +
+                                                       std::chrono::microseconds(int64_t(exposureMs * 1000)));
                 if (Clock::now() < due) {
                     frameCv_.wait_until(lock, due, [this] { return stopRequested_ || shutdown_; });
                     if (stopRequested_ || shutdown_)
                         break;
                 }
                 --pendingTriggers_;
+                stamp = Clock::now();
             }
         }
 
         // Render outside every lock.
-        const Clock::time_point start = Clock::now();
+        const Clock::time_point start = stamp;
         RenderParams params;
         std::shared_ptr<const Scene> scene;
         {
@@ -230,7 +249,7 @@ void Device::CaptureLoop()
         }
         RenderResult result;
         for (cv::Mat& m : pool) // a buffer that no queued or pinned frame still holds
-            if (m.u && m.u->refcount == 1) {
+            if (m.u && CV_XADD(&m.u->refcount, 0) == 1) { // read atomically
                 result.pixels = m;
                 break;
             }
@@ -253,7 +272,7 @@ void Device::CaptureLoop()
         }
         lastFrame = start;
         haveLast = true;
-        next = std::max(next + std::chrono::microseconds(int64_t(interval * 1000)), Clock::now());
+        next = start + std::chrono::microseconds(int64_t(interval * 1000));
 
         HLCAM_DATA_CALLBACK callback;
         void* context;
@@ -304,7 +323,9 @@ RenderParams Device::RenderParamsLocked(double timeSec, uint32_t index) const
     p.flipV = capa(HLCAM_CAPA_VERTICAL_MIRROR) != 0;
     p.rotation = RotationLocked();
     p.depth = g.depth;
-    p.exposureMs = prop(HLCAM_PROP_EXPOSURE_TIME, 10.0);
+    p.exposureMs = LineScanningLocked() ? TdiExposureMsLocked() : prop(HLCAM_PROP_EXPOSURE_TIME, 10.0);
+    if (LineScanningLocked())
+        p.scrollRows = s.scrolledLines;
     p.gain = GainLocked();
     p.sensitivity = model_.scene == SceneKind::Brightfield ? 0.04 : 0.08;
     const double maxValue = (1 << g.depth) - 1;
@@ -320,6 +341,7 @@ RenderParams Device::RenderParamsLocked(double timeSec, uint32_t index) const
     p.vignetting = !(flat == 1 || flat == 3);
     p.hotPixels = capa(HLCAM_CAPA_DENOISE, 0) == 0; // defect-pixel correction off
     p.testImage = capa(HLCAM_CAPA_TEST_IMAGE);
+    p.particles = model_.scene != SceneKind::Spectrum;
     p.defocus = model_.focus ? std::min(1.0, std::abs(s.focusPosition - 500.0) / 300.0) : 0.0;
     p.timeSec = timeSec;
     p.driftPxPerSec = drift_;
@@ -333,6 +355,8 @@ void Device::AfterFrameLocked(const RenderResult& r, const cv::Mat& raw, double 
 {
     State& s = *state_;
     ++s.frameCounter;
+    if (LineScanningLocked()) // the specimen moved on by one buffer of lines
+        s.scrolledLines += (s.scanDirection == 0 ? 1 : -1) * std::max(1, raw.rows);
     if (intervalMs > 0)
         s.measuredFps = 1000.0 / intervalMs;
     // Automatic exposure: steer the mean towards the target brightness.

@@ -132,6 +132,8 @@ void Device::BuildTreesLocked()
     };
     auto bumpStatus = [this] {
         ++state_->backgroundStatus;
+        ++state_->dsnuStatus;
+        ++state_->prnuStatus;
         return HLCAM_OK;
     };
 
@@ -143,7 +145,7 @@ void Device::BuildTreesLocked()
     char version[32];
     std::snprintf(version, sizeof version, "%u.%u.%u", (model_.firmware >> 24) & 0xFF,
                   (model_.firmware >> 16) & 0xFF, model_.firmware & 0xFFFF);
-    add(stringNode("DeviceVersion", 2, version));
+    add(stringNode("DeviceVersion", 2, model_.versionText.empty() ? std::string(version) : model_.versionText));
     add(stringNode("DeviceSerialNumber", 2, sn));
     {
         GNode n = intNode("HalDeviceProductID", 2, 0, 0xFFFFFF, 1, model_.productId);
@@ -571,6 +573,8 @@ void Device::BuildTreesLocked()
 
     if (model_.lineScan)
         AddLineScanNodesLocked(t);
+    if (model_.cxpFeatures)
+        AddCoaXPressNodesLocked(t);
     if (!model_.grabber)
         return;
     grabberTree_ = std::make_unique<GenICamTree>();
@@ -599,6 +603,92 @@ void Device::BuildTreesLocked()
         n.polling = 1000;
         n.getInt = [this] { return int64_t(state_->frameCounter); };
         g.Add(n);
+    }
+}
+
+void Device::AddLineScanNodesLocked(GenICamTree& t)
+{
+    auto enumNode = [&t](const char* name, std::vector<std::string> entries, std::function<int64_t()> get,
+                         std::function<int(int64_t)> set) {
+        GNode n;
+        n.name = name;
+        n.level = 2;
+        n.type = HLCAM_ELEM_ENUMERATION;
+        n.entries = std::move(entries);
+        n.getInt = std::move(get);
+        n.setInt = std::move(set);
+        t.Add(std::move(n));
+    };
+    auto field = [this](int State::*member) {
+        return std::make_pair([this, member]() -> int64_t { return state_.get()->*member; },
+                              [this, member](int64_t v) {
+                                  state_.get()->*member = int(v);
+                                  return HLCAM_OK;
+                              });
+    };
+    GNode cat;
+    cat.name = "LineScanControl";
+    cat.type = HLCAM_ELEM_CATEGORY;
+    cat.access = HLCAM_ACCESS_RO;
+    cat.level = 1;
+    t.Add(cat);
+    auto op = field(&State::tdiOperation);
+    enumNode("OperationMode", {"TDI", "Area"}, op.first, op.second);
+    auto scan = field(&State::scanType);
+    enumNode("DeviceScanType", {"Areascan", "Linescan"}, scan.first, scan.second);
+    auto dir = field(&State::scanDirection);
+    enumNode("ScanDirection", {"Forward", "Backward"}, dir.first, dir.second);
+    auto readout = field(&State::readoutMode);
+    enumNode("ReadoutMode", {"Normal", "HighSpeed", "HighDynamic"}, readout.first, readout.second);
+    auto bin = field(&State::sensorBinning);
+    enumNode("SensorBinning", {"1x1", "2x2"}, bin.first, bin.second);
+    auto sel = field(&State::prnuSelector);
+    enumNode("PRNUSelector", {"Factory", "User1", "User2"}, sel.first, sel.second);
+    for (int which = 0; which < 2; ++which)
+        enumNode(which == 0 ? "TDIStagesP1" : "TDIStagesP2", {"16", "32", "64", "128", "256"},
+                 [this, which] { return int64_t(state_->tdiStages[which]); },
+                 [this, which](int64_t v) {
+                     state_->tdiStages[which] = int(v);
+                     return HLCAM_OK;
+                 });
+    {
+        GNode n;
+        n.name = "AcquisitionLineRate";
+        n.level = 2;
+        n.type = HLCAM_ELEM_FLOAT;
+        n.unit = "Hz";
+        n.minFloat = 1000.0;
+        n.maxFloat = 200000.0;
+        n.defFloat = 20000.0;
+        n.getFloat = [this] { return state_->lineRate; };
+        n.setFloat = [this](double v) {
+            state_->lineRate = v;
+            return HLCAM_OK;
+        };
+        t.Add(std::move(n));
+    }
+    {
+        GNode n;
+        n.name = "CoolOperationTemperature";
+        n.level = 2;
+        n.type = HLCAM_ELEM_INTEGER;
+        n.minInt = -20;
+        n.maxInt = 30;
+        n.incInt = 1;
+        n.defInt = 10;
+        n.getInt = [this] { return int64_t(std::lround(TargetTemperatureLocked())); };
+        n.setInt = [this](int64_t v) { return PropSetLocked(HLCAM_PROP_TEMPERATURE_CONTROL, double(v), 0); };
+        t.Add(std::move(n));
+    }
+    for (int which = 0; which < 2; ++which) {
+        GNode n;
+        n.name = which == 0 ? "DSNUStatus" : "PRNUStatus";
+        n.level = 2;
+        n.type = HLCAM_ELEM_INTEGER;
+        n.access = HLCAM_ACCESS_RO;
+        n.maxInt = 0x7FFFFFFF;
+        n.getInt = [this, which] { return which == 0 ? state_->dsnuStatus : state_->prnuStatus; };
+        t.Add(std::move(n));
     }
 }
 

@@ -114,6 +114,25 @@ void Device::ApplyDefaultsLocked()
         s.calc[type] = HLCAM_CALC_ROI_ATTR{0, type, 0, 0, 256, 256};
     s.gainDb = 0.0;
     s.focusPosition = model_.focus ? 350.0 : 500.0;
+    if (model_.lineScan) {
+        s.bufferHeight = 1024;
+        s.tdiOperation = 0;
+        s.tdiStages[0] = s.tdiStages[1] = 3;
+        s.lineRate = 20000.0;
+        s.scanType = 1;
+    }
+}
+
+bool Device::LineScanningLocked() const
+{
+    return model_.lineScan && state_->tdiOperation == 0 && state_->scanType == 1;
+}
+
+double Device::TdiExposureMsLocked() const
+{
+    static const int stages[5] = {16, 32, 64, 128, 256};
+    const int n = stages[std::min(4, std::max(0, state_->tdiStages[0]))];
+    return n * 1000.0 / std::max(1.0, state_->lineRate);
 }
 
 // ---- Geometry ---------------------------------------------------------------
@@ -149,6 +168,8 @@ Device::Geometry Device::GeometryLocked() const
         factor = std::max(1, model_.resolutionFactors[size_t(rc->second)]);
     g.sensorW = model_.sensorWidth / factor;
     g.sensorH = model_.sensorHeight / factor;
+    if (LineScanningLocked()) // a frame is one grabber buffer of scanned lines
+        g.sensorH = int(std::min<int64_t>(model_.sensorHeight, std::max<int64_t>(1, s.bufferHeight)));
     if (s.bin.bEnable) {
         g.binX = std::max(1, s.bin.nHorizontal);
         g.binY = std::max(1, s.bin.nVertical);
@@ -219,6 +240,8 @@ double Device::IntervalMsLocked() const
     const double bytes = double(g.outW) * g.outH * (g.depth > 8 ? 2 : 1) * (model_.colour ? 1 : 1);
     const double transfer = bytes / (model_.transferRateMBps * 1000.0);
     double interval = std::max({exposure, readout, transfer}) + 0.2;
+    if (LineScanningLocked())
+        interval = std::max(g.outH * 1000.0 / std::max(1.0, s.lineRate), transfer) + 0.2;
     auto fr = s.prop.find({HLCAM_PROP_FRAME_RATE, 0});
     if (fr != s.prop.end() && fr->second > 0.0)
         interval = std::max(interval, 1000.0 / fr->second);

@@ -52,12 +52,23 @@ struct Device::State {
     double autoTargetGray = 120.0;
     double meteringRatio = 50.0;
     int64_t bufferHeight = 1;
+    // Line-scan (TDI) settings.
+    int tdiOperation = 0;      // "OperationMode": 0 TDI, 1 area
+    int tdiStages[2] = {3, 3}; // indices into the stage list of "TDIStagesP1", "TDIStagesP2"
+    double lineRate = 20000.0; // "AcquisitionLineRate", lines per second
+    int scanDirection = 0;
+    int scanType = 1;          // "DeviceScanType": 0 area, 1 line
+    int readoutMode = 0;
+    int sensorBinning = 0;
+    int prnuSelector = 0;
+    int64_t dsnuStatus = 0;
+    int64_t prnuStatus = 0;
+    int64_t scrolledLines = 0; // how far the specimen has moved under the sensor
     int64_t segmentsPerBuffer = 1;
     int64_t scanLength = 1;
     int64_t streamBuffers = 8;
-    // Features of the CoaXPress line-scan cameras kept as plain values.
-    std::map<std::string, int64_t> lineScanValues;
-    double lineRate = 10000.0;
+    // CoaXPress features kept as plain values (SimGenICamFamilies.cpp).
+    std::map<std::string, int64_t> cxpValues;
     std::vector<uint8_t> dsnuData;
     std::vector<uint8_t> prnuData;
 

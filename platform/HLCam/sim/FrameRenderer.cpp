@@ -15,17 +15,24 @@ constexpr double kFullWell = 30000.0; // electrons at full scale, gain 1
 constexpr double kReadNoise = 2.0;    // electrons
 
 // Standard normal samples, built once; frames read it from random offsets.
+// Never freed: capture threads may still render while the process exits.
 const float* NoiseTable()
 {
-    static const std::vector<float> table = [] {
-        std::vector<float> t(kNoiseTableSize + 4096);
+    static const std::vector<float>* table = [] {
+        auto* t = new std::vector<float>(kNoiseTableSize + 4096);
         std::mt19937 rng(12345);
         std::normal_distribution<float> n(0.f, 1.f);
-        for (float& v : t)
+        for (float& v : *t)
             v = n(rng);
         return t;
     }();
-    return table.data();
+    return table->data();
+}
+
+const float* ZeroTable()
+{
+    static const std::vector<float>* table = new std::vector<float>(kNoiseTableSize + 4096, 0.f);
+    return table->data();
 }
 
 inline uint32_t XorShift(uint32_t& s)
@@ -95,8 +102,7 @@ void RenderInto(const cv::Mat& rad, const cv::Mat& blurred, const RenderParams& 
     const float noiseA = p.noise ? float(kReadNoise * kReadNoise * k * k) : 0.f;
     const float noiseB = p.noise ? float(k) : 0.f;
     const float* table = NoiseTable();
-    static const std::vector<float> zeros(kNoiseTableSize + 4096, 0.f);
-    const float* noiseSrc = p.noise ? table : zeros.data();
+    const float* noiseSrc = p.noise ? table : ZeroTable();
     uint32_t rng = p.seed * 2654435761u + 1u;
 
     // Vignetting: separable cos^4-like fall-off, 15 % at the corners.
@@ -220,6 +226,24 @@ void DrawHotPixels(const RenderParams& p, const cv::Rect& roi, cv::Mat& out)
     }
 }
 
+void Orient(const RenderParams& p, cv::Mat& m)
+{
+    if (p.flipH || p.flipV) {
+        cv::Mat flipped;
+        cv::flip(m, flipped, p.flipH && p.flipV ? -1 : (p.flipH ? 1 : 0));
+        m = flipped;
+    }
+    cv::Mat turned;
+    if (p.rotation == 90)
+        cv::rotate(m, turned, cv::ROTATE_90_CLOCKWISE);
+    else if (p.rotation == 180)
+        cv::rotate(m, turned, cv::ROTATE_180);
+    else if (p.rotation == 270)
+        cv::rotate(m, turned, cv::ROTATE_90_COUNTERCLOCKWISE);
+    if (!turned.empty())
+        m = turned;
+}
+
 } // namespace
 
 cv::Size OutputSize(const RenderParams& p)
@@ -244,21 +268,27 @@ void RenderFrame(const Scene& scene, const RenderParams& p, RenderResult& out)
         ox += int(a * std::sin(p.timeSec * w));
         oy += int(a * std::sin(p.timeSec * w * 0.71 + 1.0));
     }
+    if (p.scrollRows != 0) {
+        const int64_t span = std::max<int64_t>(1, scene.sharp.rows - int64_t(roi.height) * p.binY);
+        oy = int(((p.scrollRows % span) + span) % span);
+    }
     const cv::Rect sensorRect(ox + roi.x * p.binX, oy + roi.y * p.binY, roi.width * p.binX,
                               roi.height * p.binY);
     const cv::Rect worldRect = sensorRect & cv::Rect(0, 0, scene.sharp.cols, scene.sharp.rows);
 
     // Reuse the caller's matrix (the caller guarantees that no one reads it).
+    const cv::Size outSize = OutputSize(p);
     cv::Mat frame;
-    if (!out.pixels.empty() && out.pixels.size() == roi.size() && out.pixels.type() == type &&
-        p.rotation == 0)
+    if (!out.pixels.empty() && out.pixels.size() == outSize && out.pixels.type() == type)
         frame = out.pixels;
     else
-        frame.create(roi.size(), type);
+        frame.create(outSize, type);
     if (p.testImage != 0 || worldRect.size() != sensorRect.size()) {
-        frame.setTo(cv::Scalar(p.blackLevel));
+        cv::Mat plain(roi.size(), type, cv::Scalar(p.blackLevel));
         if (p.testImage != 0)
-            DrawTestImage(p, frame);
+            DrawTestImage(p, plain);
+        Orient(p, plain);
+        plain.copyTo(frame);
         out.meanFraction = 0.5;
     } else {
         cv::Mat rad = scene.sharp(worldRect);
@@ -275,29 +305,33 @@ void RenderFrame(const Scene& scene, const RenderParams& p, RenderResult& out)
                 blurred = b2;
             }
         }
+        if (!p.maskRegions.empty()) {
+            // Multi-ROI: only the regions are read out; the rest stays dark.
+            cv::Mat mask(rad.size(), CV_8U, cv::Scalar(0));
+            for (const cv::Rect& r : p.maskRegions)
+                mask(cv::Rect(r.x - roi.x, r.y - roi.y, r.width, r.height) &
+                     cv::Rect(0, 0, rad.cols, rad.rows)).setTo(255);
+            rad = rad.clone();
+            rad.setTo(cv::Scalar::all(0), ~mask);
+            if (!blurred.empty()) {
+                blurred = blurred.clone();
+                blurred.setTo(cv::Scalar::all(0), ~mask);
+            }
+        }
+        // Mirrors and rotation act on the light before it reaches the colour
+        // filter, so a Bayer frame keeps its RGGB phase.
+        Orient(p, rad);
+        if (!blurred.empty())
+            Orient(p, blurred);
         if (type == CV_16UC1)
             RenderInto<uint16_t>(rad, blurred, p, frame, out.meanFraction);
         else
             RenderInto<uint8_t>(rad, blurred, p, frame, out.meanFraction);
-        DrawParticles(p, sensorRect, frame);
+        if (p.particles)
+            DrawParticles(p, sensorRect, frame);
         if (p.hotPixels)
             DrawHotPixels(p, roi, frame);
     }
-    if (!p.maskRegions.empty()) {
-        cv::Mat mask(frame.size(), CV_8U, cv::Scalar(0));
-        for (const cv::Rect& r : p.maskRegions)
-            mask(cv::Rect(r.x - roi.x, r.y - roi.y, r.width, r.height) &
-                 cv::Rect(0, 0, frame.cols, frame.rows)).setTo(255);
-        frame.setTo(cv::Scalar(p.blackLevel), ~mask);
-    }
-    if (p.flipH || p.flipV)
-        cv::flip(frame, frame, p.flipH && p.flipV ? -1 : (p.flipH ? 1 : 0));
-    if (p.rotation == 90)
-        cv::rotate(frame, frame, cv::ROTATE_90_CLOCKWISE);
-    else if (p.rotation == 180)
-        cv::rotate(frame, frame, cv::ROTATE_180);
-    else if (p.rotation == 270)
-        cv::rotate(frame, frame, cv::ROTATE_90_COUNTERCLOCKWISE);
     out.pixels = frame;
 }
 

@@ -32,11 +32,13 @@ struct RenderParams {
     double channelGain[3] = {1.0, 1.0, 1.0}; // B, G, R sensitivity of a colour sensor
     bool vignetting = true;
     bool hotPixels = true;
+    bool particles = true;    // a few moving particles over the scene
     bool noise = true;
     int testImage = 0;        // 0 scene, 1 gradient, 2 bars
     double defocus = 0.0;     // 0 sharp .. 1 fully blurred (scene must carry blurred)
     double timeSec = 0.0;     // time since the camera was opened (moving objects)
     double driftPxPerSec = 0.0;
+    int64_t scrollRows = 0;   // line scan: rows the specimen has moved (wraps)
     uint32_t seed = 1;
     std::vector<cv::Rect> maskRegions; // multi-ROI: keep only these (binned coordinates)
 };

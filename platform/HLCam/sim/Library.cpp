@@ -1,5 +1,7 @@
 #include "Library.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +116,18 @@ int Library::Init(HLCAM_INIT& init)
     for (CameraModel& m : ParseCameraList(list))
         if (TransportBit(m.transport) & transports_)
             present_.push_back(std::move(m));
+    if (present_.empty() && list.empty()) {
+        // The default cameras are all USB: with only other transports chosen,
+        // offer the first catalogue camera of each chosen transport instead.
+        int seen = 0;
+        for (const CameraModel& m : Catalogue()) {
+            const int bit = TransportBit(m.transport);
+            if ((bit & transports_) && !(bit & seen)) {
+                present_.push_back(m);
+                seen |= bit;
+            }
+        }
+    }
     initialised_ = true;
     init.nCameraCount = int(present_.size());
     return HLCAM_OK;

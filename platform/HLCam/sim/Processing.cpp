@@ -90,6 +90,11 @@ cv::Mat ProcessFrame(const cv::Mat& raw, const ProcessParams& p)
             }
         }
     } else {
+        const bool untouched = !(p.background && !p.background->empty()) && !p.mathOn && !p.negative &&
+                               std::abs(p.gamma - 1.0) < 1e-6 && std::abs(p.contrast - 1.0) < 1e-6 &&
+                               std::abs(p.brightness) < 1e-6;
+        if (untouched)
+            return raw; // shared, read-only: the caller only copies it out
         img = raw.clone();
     }
     if (p.background && !p.background->empty() && p.background->size() == img.size() &&

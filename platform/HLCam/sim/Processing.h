@@ -30,6 +30,7 @@ struct ProcessParams {
 };
 
 // The processed image of a raw frame (1 channel mono, 3 channels B, G, R).
+// May share the raw frame's pixels when nothing changes them: read only.
 cv::Mat ProcessFrame(const cv::Mat& raw, const ProcessParams& p);
 
 // Demosaics an RGGB Bayer frame into B, G, R.

@@ -175,14 +175,15 @@ std::shared_ptr<const Scene> SceneFor(int width, int height, bool colour, SceneK
     using Key = std::tuple<int, int, bool, int, bool>;
     // Guards the cache; generation runs under it so that two cameras of one
     // size never generate the same scene twice.
-    static std::mutex mutex;
-    static std::map<Key, std::weak_ptr<const Scene>> cache;
+    // Never destroyed: cameras may still ask for scenes while the process exits.
+    static std::mutex* mutex = new std::mutex;
+    static auto* cache = new std::map<Key, std::weak_ptr<const Scene>>;
     const Key key{width, height, colour, int(kind), withBlur};
-    std::lock_guard<std::mutex> lock(mutex);
-    if (auto existing = cache[key].lock())
+    std::lock_guard<std::mutex> lock(*mutex);
+    if (auto existing = (*cache)[key].lock())
         return existing;
     std::shared_ptr<const Scene> scene = Generate(width, height, colour, kind, withBlur);
-    cache[key] = scene;
+    (*cache)[key] = scene;
     return scene;
 }
 

@@ -1,8 +1,8 @@
-// Device: the features of the CoaXPress line-scan (TDI) cameras: trigger and
-// trigger output on the acquisition features, the region on the ROI
-// features, exposure in microseconds on "AcquisitionExpTime", line rate, TDI
-// stages, scan settings, cooling target and read-back, correction modes and
-// device controls.
+// Device: the features of the CoaXPress cameras that their camera classes
+// read besides the line-scan ones: trigger and trigger output on the
+// acquisition features, the region on the ROI features, exposure in
+// microseconds on "AcquisitionExpTime", binning factors, the cooling target,
+// correction modes and device controls.
 #include "Device.h"
 #include "DeviceState.h"
 #include "HLCamIds.h"
@@ -11,7 +11,7 @@
 
 namespace hlcam {
 
-void Device::AddLineScanNodesLocked(GenICamTree& t)
+void Device::AddCoaXPressNodesLocked(GenICamTree& t)
 {
     State& s = *state_;
     auto node = [](const char* name, int type, int64_t min, int64_t max, int64_t def) {
@@ -29,19 +29,19 @@ void Device::AddLineScanNodesLocked(GenICamTree& t)
     // A feature kept as a plain value of the camera.
     auto stored = [this, &s, &t, node](const char* name, int type, int64_t min, int64_t max, int64_t def,
                                         std::vector<std::string> entries = {}) {
-        s.lineScanValues[name] = def;
+        s.cxpValues[name] = def;
         GNode n = node(name, type, min, max, def);
         n.entries = std::move(entries);
         const std::string key = name;
-        n.getInt = [this, key] { return state_->lineScanValues[key]; };
+        n.getInt = [this, key] { return state_->cxpValues[key]; };
         n.setInt = [this, key](int64_t v) {
-            state_->lineScanValues[key] = v;
+            state_->cxpValues[key] = v;
             return HLCAM_OK;
         };
         t.Add(n);
     };
     GNode category;
-    category.name = "LineScanControl";
+    category.name = "CoaXPressControl";
     category.type = HLCAM_ELEM_CATEGORY;
     category.access = HLCAM_ACCESS_RO;
     category.level = 1;
@@ -101,28 +101,6 @@ void Device::AddLineScanNodesLocked(GenICamTree& t)
         n.setInt = [this](int64_t v) { return PropSetLocked(HLCAM_PROP_EXPOSURE_TIME, double(v) / 1000.0, 0); };
         t.Add(n);
     }
-    {
-        GNode n;
-        n.name = "AcquisitionLineRate";
-        n.level = 2;
-        n.type = HLCAM_ELEM_FLOAT;
-        n.minFloat = 100.0;
-        n.maxFloat = 200000.0;
-        n.defFloat = 10000.0;
-        n.unit = "Hz";
-        n.getFloat = [this] { return state_->lineRate; };
-        n.setFloat = [this](double v) {
-            state_->lineRate = v;
-            return HLCAM_OK;
-        };
-        t.Add(n);
-    }
-    const std::vector<std::string> stages{"16", "32", "64", "128", "256"};
-    stored("TDIStagesP1", HLCAM_ELEM_ENUMERATION, 0, 4, 2, stages);
-    stored("TDIStagesP2", HLCAM_ELEM_ENUMERATION, 0, 4, 2, stages);
-    stored("OperationMode", HLCAM_ELEM_ENUMERATION, 0, 1, 0, {"TDI", "Area"});
-    stored("ScanDirection", HLCAM_ELEM_ENUMERATION, 0, 1, 0, {"Forward", "Reverse"});
-    stored("DeviceScanType", HLCAM_ELEM_ENUMERATION, 0, 1, 1, {"Areascan", "Linescan"});
     stored("BinningHorizontal", HLCAM_ELEM_ENUMERATION, 0, 2, 0, {"1", "2", "4"});
     stored("BinningVertical", HLCAM_ELEM_ENUMERATION, 0, 2, 0, {"1", "2", "4"});
     {
@@ -135,7 +113,7 @@ void Device::AddLineScanNodesLocked(GenICamTree& t)
         };
         t.Add(n);
     }
-    // Cooling: the target is written to one feature and read back from another.
+    // Cooling target (read back on "CoolOperationTemperature").
     {
         const PropDef& p = model_.props.at(HLCAM_PROP_TEMPERATURE_CONTROL);
         GNode set;
@@ -149,10 +127,6 @@ void Device::AddLineScanNodesLocked(GenICamTree& t)
         set.getFloat = [this] { return state_->prop[{HLCAM_PROP_TEMPERATURE_CONTROL, 0}]; };
         set.setFloat = [this](double v) { return PropSetLocked(HLCAM_PROP_TEMPERATURE_CONTROL, v, 0); };
         t.Add(set);
-        GNode read = node("CoolOperationTemperature", HLCAM_ELEM_INTEGER, -100, 100, int64_t(p.def));
-        read.access = HLCAM_ACCESS_RO;
-        read.getInt = [this] { return int64_t(std::lround(state_->prop[{HLCAM_PROP_TEMPERATURE_CONTROL, 0}])); };
-        t.Add(read);
     }
     // Corrections.
     for (const char* name : {"DSNUMode", "PRNUMode"}) {

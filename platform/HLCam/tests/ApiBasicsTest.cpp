@@ -1,6 +1,7 @@
 // Enumeration, opening, device information and the error codes of the C interface.
 #include "SimFixture.h"
 
+#include <fstream>
 #include <thread>
 
 using namespace hlcamtest;
@@ -61,6 +62,10 @@ TEST_F(SimSdk, TransportMaskLimitsEnumerationAndDefaultSetHasMonoAndColour)
     EXPECT_EQ(HLCAM_ERR_OUT_OF_RANGE, HLCAM_Api_Config(HLCAM_API_TRANSPORTS, 0x100));
 
     ::unsetenv("HLCAM_SIM_CAMERAS");
+    // Only GigE chosen and no cameras configured: one GigE camera is offered.
+    ASSERT_EQ(HLCAM_OK, HLCAM_Api_Config(HLCAM_API_TRANSPORTS, HLCAM_TRANSPORT_GIGE));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
+    EXPECT_EQ(1, init.nCameraCount);
     ASSERT_EQ(HLCAM_OK, HLCAM_Api_Config(HLCAM_API_TRANSPORTS, HLCAM_TRANSPORT_ALL));
     ASSERT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
     ASSERT_EQ(2, init.nCameraCount);
@@ -190,4 +195,25 @@ TEST(HLCamIds, LogNamesMatchTheIdTables)
     EXPECT_STREQ("", HLCAM_PropName(45));
     EXPECT_STREQ("System Gain K", HLCAM_VendorPropName(HLCAM_VPROP_SYSTEM_GAIN_K));
     EXPECT_STREQ("HLIDI_BUS", HLCAM_InfoName(HLCAM_INFO_BUS));
+}
+
+TEST_F(SimSdk, PresentCamerasComeFromTheSettingsFileWhenTheEnvironmentIsSilent)
+{
+    HLCAM_Api_Uninit();
+    ::unsetenv("HLCAM_SIM_CAMERAS");
+    {
+        std::ofstream f(folder_ / "hlcam-sim.ini");
+        f << "# simulated cameras\ncameras = ze990gige:640x480, nosuchcamera, pw7362mcl:1x1\n";
+    }
+    HLCAM_INIT init{0, folderText_.c_str()};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
+    ASSERT_EQ(2, init.nCameraCount); // the unknown key is skipped
+    HLCAM gige = Open(0);
+    HLCAM_DEV_INFO w{};
+    w.nID = HLCAM_INFO_RESOLUTION_WIDTH;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Dev_GetInfo(&gige, &w));
+    EXPECT_EQ(640, w.nValue);
+    HLCAM cl = Open(1);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Dev_GetInfo(&cl, &w));
+    EXPECT_EQ(2048, w.nValue); // an impossible size is ignored
 }

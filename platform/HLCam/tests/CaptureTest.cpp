@@ -178,6 +178,18 @@ TEST_F(Capture, ColourCameraDeliversBgrProcessedAndBayerRaw)
     EXPECT_EQ(1, raw.nChannels);
     EXPECT_EQ(0x01080009u, raw.nPixelFormat); // BayerRG8
     EXPECT_EQ(f.nFrameIndex, raw.nFrameIndex); // the same frame again
+
+    // Mirroring and rotating a colour camera keep its colours (Bayer phase).
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_AUTO_WHITE_BALANCE, 0));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_HORIZONTAL_MIRROR, 1));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_ROTATE_RIGHT, 1));
+    HLCAM_Cap_ClearBuffer(&cam_);
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    EXPECT_EQ(192, f.nWidth); // turned by 90 degrees
+    const cv::Scalar turned = cv::mean(Pixels(f));
+    EXPECT_NEAR(m[0] / m[1], turned[0] / turned[1], 0.1);
+    EXPECT_NEAR(m[2] / m[1], turned[2] / turned[1], 0.1);
 }
 
 TEST_F(Capture, SoftwareTriggerYieldsExactlyOneFrameAndWaitTimesOut)
@@ -409,4 +421,69 @@ TEST_F(Capture, ClosingTheCameraFromItsOwnCallbackIsSafe)
     EXPECT_EQ(HLCAM_OK, closer.result.load());
     int v = 0;
     EXPECT_EQ(HLCAM_ERR_INVALID_HANDLE, HLCAM_Capa_GetValue(&closer.cam, HLCAM_CAPA_BINNING, &v));
+}
+
+TEST_F(Capture, FrameIntervalFollowsExposureAndTheFrameRateLimit)
+{
+    StartCamera(kMono);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 60.0, 0));
+    Begin();
+    HLCAM_FRAME f;
+    double interval = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+        std::memcpy(&interval, buf_.data() + HLCAM_HDR_INTERVAL_MS, sizeof interval);
+    }
+    EXPECT_GE(interval, 59.0);
+    double fps = 0;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Vendor_Prop_GetValue(&cam_, HLCAM_VPROP_MAX_FRAME_RATE, &fps, 0));
+    EXPECT_NEAR(1000.0 / 60.2, fps, 0.5);
+    // A frame-rate limit below what the exposure allows slows the camera down.
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 1.0, 0));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_FRAME_RATE, 10.0, 0));
+    HLCAM_Cap_ClearBuffer(&cam_);
+    for (int i = 0; i < 4; ++i) // frames already under way keep the old pace
+        ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    std::memcpy(&interval, buf_.data() + HLCAM_HDR_INTERVAL_MS, sizeof interval);
+    EXPECT_GE(interval, 99.0);
+}
+
+TEST_F(SimSdk, DefaultCamerasDeliverFullSizeFrames)
+{
+    HLCAM_Api_Uninit();
+    ::unsetenv("HLCAM_SIM_CAMERAS");
+    HLCAM_INIT init{0, folderText_.c_str()};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
+    ASSERT_EQ(2, init.nCameraCount);
+    struct Expect { int w, h, channels; };
+    const Expect expect[2] = {{2048, 2048, 1}, {2048, 1536, 3}};
+    for (int i = 0; i < 2; ++i) {
+        HLCAM cam = Open(i);
+        HLCAM_FRAME a{};
+        a.nFormat = HLCAM_FORMAT_PROCESSED;
+        ASSERT_EQ(HLCAM_OK, HLCAM_Buf_Alloc(&cam, &a));
+        EXPECT_EQ(expect[i].w, a.nWidth);
+        EXPECT_EQ(expect[i].h, a.nHeight);
+        EXPECT_EQ(expect[i].channels, a.nChannels);
+        ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam, HLCAM_CAPA_HISTOGRAM, 1));
+        ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+        HLCAM_FRAME f;
+        ASSERT_EQ(HLCAM_OK, Grab(cam, f));
+        EXPECT_EQ(a.nImageSize, f.nImageSize);
+        EXPECT_GT(Mean(f), 1.0);
+        EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam));
+        EXPECT_EQ(HLCAM_OK, HLCAM_Buf_Release(&cam));
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
+    }
+}
+
+TEST_F(Capture, CuttingALongExposureTakesEffectAtOnce)
+{
+    StartCamera(kMono);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 100000.0, 0));
+    Begin();
+    HLCAM_FRAME f;
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f)); // the first frame comes at once
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 2.0, 0));
+    EXPECT_EQ(HLCAM_OK, Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 1000));
 }

@@ -216,3 +216,63 @@ TEST_F(SimSdk, UsbCamerasHaveRegisterBlocksButNoNodes)
     char b[4];
     EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_GenICam_GetRegisterValue(&cam, b, 0x80000, 4));
 }
+
+TEST(HLCamLineScan, TdiCameraScansBuffersOfLinesAtTheLineRate)
+{
+    ::setenv("HLCAM_SIM_CAMERAS", "orvek5ktdi:512x512", 1);
+    HLCAM_INIT init{0, nullptr};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Api_Config(HLCAM_API_TRANSPORTS, HLCAM_TRANSPORT_ALL));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
+    ASSERT_EQ(1, init.nCameraCount);
+    HLCAM cam{0, nullptr};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Dev_Open(&cam));
+    HLCAM_DEV_INFO product{};
+    product.nID = HLCAM_INFO_PRODUCT;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Dev_GetInfo(&cam, &product));
+    EXPECT_EQ(HLCAM_PRODUCT_CXP, product.nValue);
+    // 128 lines per buffer at 2000 lines per second: 64 ms per frame.
+    HLCAM_ELEMENT height = Element("BufferHeight");
+    height.vValue.n = 128;
+    ASSERT_EQ(HLCAM_OK, HLCAM_GenICam_SetElementValue(&cam, &height, HLXML_DEVICE_GRABBER));
+    HLCAM_ELEMENT rate = Element("AcquisitionLineRate");
+    rate.nType = HLCAM_ELEM_FLOAT;
+    rate.vValue.d = 2000.0;
+    ASSERT_EQ(HLCAM_OK, HLCAM_GenICam_SetElementValue(&cam, &rate, HLXML_DEVICE_CAMERA));
+    HLCAM_ELEMENT stages = Element("TDIStagesP1");
+    ASSERT_EQ(HLCAM_OK, HLCAM_GenICam_ElementAttr(&cam, &stages, "TDIStagesP1", HLXML_DEVICE_CAMERA));
+    EXPECT_STREQ("128", stages.ppEntries[stages.vValue.n]);
+    char version[128] = {};
+    HLCAM_ELEMENT v = Element("DeviceVersion");
+    v.pData = version;
+    ASSERT_EQ(HLCAM_OK, HLCAM_GenICam_GetElementValue(&cam, &v, HLXML_DEVICE_CAMERA));
+    EXPECT_EQ(0, std::strncmp(version, "2A1", 3));
+
+    std::vector<unsigned char> buf(HLCAM_HEADER_SIZE + 512 * 512 * 2 + HLCAM_HISTOGRAM_BYTES);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Buf_Attach(&cam, buf.data(), int(buf.size())));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+    HLCAM_FRAME f{};
+    double interval = 0;
+    std::vector<cv::Mat> strips;
+    for (int i = 0; i < 3; ++i) {
+        f.nFormat = HLCAM_FORMAT_PROCESSED;
+        ASSERT_EQ(HLCAM_OK, HLCAM_Buf_WaitForFrame(&cam, &f, 3000));
+        std::memcpy(&interval, buf.data() + HLCAM_HDR_INTERVAL_MS, sizeof interval);
+        strips.push_back(cv::Mat(f.nHeight, f.nWidth, CV_16U, f.pBuffer + f.nHeaderSize).clone());
+    }
+    EXPECT_EQ(512, f.nWidth);
+    EXPECT_EQ(128, f.nHeight);
+    EXPECT_NEAR(64.2, interval, 1.0);
+    // The specimen moves on: consecutive buffers show different lines.
+    EXPECT_GT(cv::norm(strips[1], strips[2], cv::NORM_L1), 0.05 * cv::norm(strips[1], cv::NORM_L1));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam));
+    // Area operation: whole frames of the sensor height.
+    HLCAM_ELEMENT op = Element("OperationMode");
+    op.vValue.n = 1;
+    ASSERT_EQ(HLCAM_OK, HLCAM_GenICam_SetElementValue(&cam, &op, HLXML_DEVICE_CAMERA));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+    f.nFormat = HLCAM_FORMAT_PROCESSED;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Buf_WaitForFrame(&cam, &f, 3000));
+    EXPECT_EQ(512, f.nHeight);
+    HLCAM_Cap_Stop(&cam);
+    HLCAM_Api_Uninit();
+}

@@ -10,6 +10,10 @@
 #include <QObject>
 #include <QString>
 
+class BatchProcessingUI;
+class ConvertToCSVThread;
+class ModifyImageDPI;
+class QThread;
 class QWidget;
 
 class SETTINGSHUB_EXPORT SettingsHub : public QObject
@@ -94,6 +98,10 @@ public:
     void SetParentWidget(QWidget* widget) { parentWidget = widget; }
     QWidget* GetParentWidget() const { return parentWidget; }
 
+    // The target resolution typed into the DPI tool: a whole number from 1 to
+    // 600, anything else 300.
+    static int ParseTargetDPI(const QString& text);
+
     // Ctrl toggle.
     void CtrlPressed();
     bool IsCtrlPressed() const { return ctrlPressed; }
@@ -143,6 +151,13 @@ public slots:
     void slotFileViewReturn();
     void slotMessageBox(QString title, QString text);
 
+    // Batch file tools, each working on a thread of its own.
+    void slotBatchProcessing();
+    void slotConvertToCSV();
+    void slotConvertToCSVFinished();
+    void slotModifyDPI();
+    void slotModifyDPIFinished();
+
 private:
     SettingsHub();
     void Init();
@@ -170,4 +185,9 @@ private:
     bool ctrlPressed = false;
     bool exportDuringAcquire = false;
     QString configPath;
+
+    BatchProcessingUI* batchProcessingUI = nullptr;   // child of the parent widget
+    ConvertToCSVThread* convertToCSVThread = nullptr; // child of the hub
+    ModifyImageDPI* modifyImageDPI = nullptr;         // lives on modifyDPIThread
+    QThread* modifyDPIThread = nullptr;               // owned
 };

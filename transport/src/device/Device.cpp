@@ -1,7 +1,11 @@
+// Device object: construction and destruction, register and memory access,
+// control channel settings and the bus requests of the stream channels.
 #include "device/Device.h"
 
 #include <cstring>
+#include <stdexcept>
 
+#include "gvsp/Gvsp.h"
 #include "utility/Logger.h"
 
 namespace {
@@ -9,40 +13,52 @@ std::string field_text(const char* field, std::size_t size)
 {
     return std::string(field, strnlen(field, size));
 }
+
+bool is_open_bootstrap_read(uint32_t address)
+{
+    return address == bootstrap::kCcp || address == bootstrap::kVersion ||
+           address == bootstrap::kMessageChannels || address == bootstrap::kStreamChannels;
+}
 } // namespace
 
 CDevice::CDevice(const GEV_DEVICE_INFO& device_info, const std::string& bind_ip, uint32_t transport_type)
     : m_device_info(device_info),
       m_device_ip(field_text(device_info.ip_addr_stz, sizeof device_info.ip_addr_stz)),
       m_serial_number(field_text(device_info.serial_number, sizeof device_info.serial_number)),
-      m_bind_ip(bind_ip), m_transport_type(transport_type), m_gvcp(std::make_unique<CGvcpModule>(m_device_ip))
+      m_bind_ip(bind_ip), m_transport_type(transport_type)
 {
-    if (!m_bind_ip.empty() && m_gvcp->set_bind_ip(m_bind_ip) != 0)
-        LOG_WARN("device {} control channel could not bind to {}, using no particular local address",
-                 m_device_ip, m_bind_ip);
+    try {
+        m_gvcp = std::make_unique<CGvcpModule>(m_device_ip);
+        if (!m_bind_ip.empty() && m_gvcp->set_bind_ip(m_bind_ip) != 0)
+            throw std::runtime_error("set gvcp bind ip failed");
+        m_gvsp = std::make_shared<CGvspModule>(transport_type, m_bind_ip);
+    } catch (const std::exception& error) {
+        LOG_ERROR("create device {} failed: {}", m_device_ip, error.what());
+        throw std::runtime_error("open device module failed");
+    }
 }
 
 CDevice::~CDevice()
 {
+    LOG_INFO("CDevice destructor called");
     disconnect_device();
+    LOG_INFO("CDevice destructor success");
 }
 
 int32_t CDevice::initialize()
 {
     LOG_DEBUG("device {} (serial {}) created, bind ip '{}', transport type {}", m_device_ip, m_serial_number,
-              m_bind_ip, m_transport_type);
+              m_bind_ip, m_transport_type.load());
+    if (auto module = gvsp())
+        module->initialize(std::weak_ptr<IDeviceBus>(shared_from_this()));
     return 0;
 }
 
-int32_t CDevice::disconnect_device()
-{
-    m_connected.store(false);
-    return 0;
-}
+// --- register and memory access --------------------------------------------
 
 int32_t CDevice::read_reg(uint32_t address, uint32_t* value)
 {
-    if (address == 0x0A00 || address == 0x0000 || address == 0x0900 || address == 0x0904)
+    if (is_open_bootstrap_read(address))
         return m_gvcp->read_reg(address, value);
     if (!is_connected()) {
         LOG_ERROR("read reg failed, device not connected or connection lost...");
@@ -53,7 +69,7 @@ int32_t CDevice::read_reg(uint32_t address, uint32_t* value)
 
 int32_t CDevice::write_reg(uint32_t address, uint32_t value)
 {
-    if (address == 0x0A00)
+    if (address == bootstrap::kCcp)
         return m_gvcp->write_reg(address, value);
     if (!is_connected()) {
         LOG_ERROR("write reg failed, device not connected or connection lost...");
@@ -103,4 +119,134 @@ int32_t CDevice::write_memory(const void* data, uint64_t address, uint32_t size)
         offset += block;
     }
     return 0;
+}
+
+// --- control channel settings ----------------------------------------------
+
+#define REQUIRE_CONNECTED(what)                                                                              \
+    do {                                                                                                     \
+        if (!is_connected()) {                                                                               \
+            LOG_ERROR(what " failed, device not connected or connection lost...");                           \
+            return GEV_ERR_NOT_AVAILABLE;                                                                    \
+        }                                                                                                    \
+    } while (0)
+
+int32_t CDevice::set_gvsp_timeout(uint32_t ms)
+{
+    REQUIRE_CONNECTED("set gvsp timeout");
+    m_gvcp->gvsp_timeout_ms.store(ms);
+    return 0;
+}
+
+int32_t CDevice::get_gvsp_timeout(uint32_t* ms)
+{
+    REQUIRE_CONNECTED("get gvsp timeout");
+    if (ms)
+        *ms = m_gvcp->gvsp_timeout_ms.load();
+    return 0;
+}
+
+int32_t CDevice::set_gvcp_timeout(uint32_t ms)
+{
+    REQUIRE_CONNECTED("set gvcp timeout");
+    m_gvcp->gvcp_timeout_ms.store(ms);
+    return 0;
+}
+
+int32_t CDevice::get_gvcp_timeout(uint32_t* ms)
+{
+    REQUIRE_CONNECTED("get gvcp timeout");
+    if (ms)
+        *ms = m_gvcp->gvcp_timeout_ms.load();
+    return 0;
+}
+
+int32_t CDevice::set_gvcp_retry_times(uint32_t times)
+{
+    REQUIRE_CONNECTED("set gvcp retry times");
+    m_gvcp->gvcp_retry_times.store(times);
+    return 0;
+}
+
+int32_t CDevice::get_gvcp_retry_times(uint32_t* times)
+{
+    REQUIRE_CONNECTED("get gvcp retry times");
+    if (times)
+        *times = m_gvcp->gvcp_retry_times.load();
+    return 0;
+}
+
+int32_t CDevice::set_resend_max_retry_times(uint32_t times)
+{
+    REQUIRE_CONNECTED("set resend max retry times");
+    return m_gvcp->set_resend_max_retry_times(times);
+}
+
+int32_t CDevice::get_resend_max_retry_times(uint32_t* times)
+{
+    REQUIRE_CONNECTED("get resend max retry times");
+    if (times)
+        *times = m_gvcp->resend_max_retry_times.load();
+    return 0;
+}
+
+int32_t CDevice::set_resend_time_interval(uint32_t ms)
+{
+    REQUIRE_CONNECTED("set resend time interval");
+    return m_gvcp->set_resend_time_interval(ms);
+}
+
+int32_t CDevice::get_resend_time_interval(uint32_t* ms)
+{
+    REQUIRE_CONNECTED("get resend time interval");
+    if (ms)
+        *ms = m_gvcp->resend_time_interval_ms.load();
+    return 0;
+}
+
+int32_t CDevice::set_pkt_resend(uint32_t enable, uint32_t max_percent, uint32_t timeout_ms)
+{
+    REQUIRE_CONNECTED("set pkt resend");
+    return m_gvcp->set_pkt_resend(enable, max_percent, timeout_ms);
+}
+
+int32_t CDevice::get_pkt_optimal_pkt_size(uint32_t* size)
+{
+    REQUIRE_CONNECTED("get pkt optimal pkt size");
+    if (!size)
+        return GEV_ERR_INVALID_ARGUMENT;
+    auto module = gvsp();
+    if (!module || !module->has_channel())
+        return GEV_ERR_NOT_AVAILABLE;
+    return module->get_pkt_optimal_pkt_size(size);
+}
+
+#undef REQUIRE_CONNECTED
+
+// --- bus requests -----------------------------------------------------------
+
+int32_t CDevice::bus_write_mem(const void* data, uint32_t address, uint32_t length)
+{
+    return m_gvcp->write_mem(data, address, length);
+}
+
+int32_t CDevice::bus_write_reg(uint32_t address, uint32_t value)
+{
+    return m_gvcp->write_reg(address, value);
+}
+
+int32_t CDevice::bus_read_mem(void* buffer, uint32_t address, uint32_t length)
+{
+    return m_gvcp->read_mem(buffer, address, length);
+}
+
+int32_t CDevice::bus_read_reg(uint32_t address, uint32_t* value)
+{
+    return m_gvcp->read_reg(address, value);
+}
+
+int32_t CDevice::send_resend_pkt(uint64_t block_id, uint32_t first_packet_id, uint32_t last_packet_id,
+                                 uint32_t extended_ids, uint16_t request_id)
+{
+    return m_gvcp->send_resend_pkt(block_id, first_packet_id, last_packet_id, extended_ids, request_id);
 }

@@ -106,172 +106,138 @@ int32_t gige_write_memory(GEV_HANDLE handle, const void* buffer, uint64_t addres
 
 int32_t gige_set_gvcp_timeout(GEV_HANDLE handle, uint32_t timeout_ms)
 {
-    (void)timeout_ms;
-    return GigEVisionImpl::instance().unsupported_device_operation("set_gvcp_timeout", handle);
+    return GigEVisionImpl::instance().set_gvcp_timeout(handle, timeout_ms);
 }
 
 int32_t gige_get_gvcp_timeout(GEV_HANDLE handle, uint32_t* timeout_ms)
 {
-    (void)timeout_ms;
-    return GigEVisionImpl::instance().unsupported_device_operation("get_gvcp_timeout", handle);
+    return GigEVisionImpl::instance().get_gvcp_timeout(handle, timeout_ms);
 }
 
 int32_t gige_set_gvcp_retry_times(GEV_HANDLE handle, uint32_t retry_times)
 {
-    (void)retry_times;
-    return GigEVisionImpl::instance().unsupported_device_operation("set_gvcp_retry_times", handle);
+    return GigEVisionImpl::instance().set_gvcp_retry_times(handle, retry_times);
 }
 
 int32_t gige_get_gvcp_retry_times(GEV_HANDLE handle, uint32_t* retry_times)
 {
-    (void)retry_times;
-    return GigEVisionImpl::instance().unsupported_device_operation("get_gvcp_retry_times", handle);
+    return GigEVisionImpl::instance().get_gvcp_retry_times(handle, retry_times);
 }
 
 int32_t gige_set_gvsp_timeout(GEV_HANDLE handle, uint32_t timeout_ms)
 {
-    (void)timeout_ms;
-    return GigEVisionImpl::instance().unsupported_device_operation("set_gvsp_timeout", handle);
+    return GigEVisionImpl::instance().set_gvsp_timeout(handle, timeout_ms);
 }
 
 int32_t gige_get_gvsp_timeout(GEV_HANDLE handle, uint32_t* timeout_ms)
 {
-    (void)timeout_ms;
-    return GigEVisionImpl::instance().unsupported_device_operation("get_gvsp_timeout", handle);
+    return GigEVisionImpl::instance().get_gvsp_timeout(handle, timeout_ms);
 }
 
 int32_t gige_set_pkt_resend(GEV_HANDLE handle, uint32_t enable, uint32_t max_percent, uint32_t timeout_ms)
 {
-    (void)enable;
-    (void)max_percent;
-    (void)timeout_ms;
-    return GigEVisionImpl::instance().unsupported_device_operation("set_pkt_resend", handle);
+    return GigEVisionImpl::instance().set_pkt_resend(handle, enable, max_percent, timeout_ms);
 }
 
 int32_t gige_set_resend_max_retry_times(GEV_HANDLE handle, uint32_t retry_times)
 {
-    (void)retry_times;
-    return GigEVisionImpl::instance().unsupported_device_operation("set_resend_max_retry_times", handle);
+    return GigEVisionImpl::instance().set_resend_max_retry_times(handle, retry_times);
 }
 
 int32_t gige_get_resend_max_retry_times(GEV_HANDLE handle, uint32_t* retry_times)
 {
-    (void)retry_times;
-    return GigEVisionImpl::instance().unsupported_device_operation("get_resend_max_retry_times", handle);
+    return GigEVisionImpl::instance().get_resend_max_retry_times(handle, retry_times);
 }
 
 int32_t gige_set_resend_time_interval(GEV_HANDLE handle, uint32_t interval_ms)
 {
-    (void)interval_ms;
-    return GigEVisionImpl::instance().unsupported_device_operation("set_resend_time_interval", handle);
+    return GigEVisionImpl::instance().set_resend_time_interval(handle, interval_ms);
 }
 
 int32_t gige_get_resend_time_interval(GEV_HANDLE handle, uint32_t* interval_ms)
 {
-    (void)interval_ms;
-    return GigEVisionImpl::instance().unsupported_device_operation("get_resend_time_interval", handle);
+    return GigEVisionImpl::instance().get_resend_time_interval(handle, interval_ms);
 }
 
 int32_t gige_get_pkt_optimal_pkt_size(GEV_HANDLE handle, uint32_t* packet_size)
 {
-    (void)packet_size;
-    return GigEVisionImpl::instance().unsupported_device_operation("get_pkt_optimal_pkt_size", handle);
+    return GigEVisionImpl::instance().get_pkt_optimal_pkt_size(handle, packet_size);
 }
 
 int32_t gige_get_genicam_xml(GEV_HANDLE handle, void* data, uint32_t data_size, uint32_t* real_data_len)
 {
-    (void)data;
-    (void)data_size;
-    (void)real_data_len;
-    return GigEVisionImpl::instance().unsupported_device_operation("get_genicam_xml", handle);
+    return GigEVisionImpl::instance().get_device_genicam_xml(handle, data, data_size, real_data_len);
 }
 
 int32_t gige_get_genicam_xml_url(GEV_HANDLE handle, char* url_buffer, uint32_t buffer_size)
 {
-    (void)url_buffer;
-    (void)buffer_size;
-    return GigEVisionImpl::instance().unsupported_device_operation("get_genicam_xml_url", handle);
+    return GigEVisionImpl::instance().get_device_genicam_xml_url(handle, url_buffer, buffer_size);
 }
 
 int32_t gige_get_payload_size(GEV_HANDLE handle, uint64_t* payload_size, uint32_t* alignment,
                               uint64_t* rdma_size)
 {
-    (void)payload_size;
-    (void)alignment;
-    (void)rdma_size;
-    return GigEVisionImpl::instance().unsupported_device_operation("get_payload_size", handle);
+    return GigEVisionImpl::instance().get_payload_size(handle, payload_size, alignment, rdma_size);
 }
 
 int32_t gige_get_stream_info(GEV_HANDLE handle, GEV_STREAM_INFO* stream_info)
 {
-    (void)stream_info;
-    return GigEVisionImpl::instance().unsupported_device_operation("get_stream_info", handle);
+    return GigEVisionImpl::instance().get_stream_info(handle, stream_info);
 }
 
 int32_t gige_get_trans_info(GEV_HANDLE handle, GEV_TRANS_INFO* trans_info)
 {
-    (void)trans_info;
-    return GigEVisionImpl::instance().unsupported_device_operation("get_trans_info", handle);
+    return GigEVisionImpl::instance().get_trans_info(handle, trans_info);
 }
 
 int32_t gige_set_transmission_info(GEV_HANDLE handle, void* info)
 {
-    (void)info;
-    return GigEVisionImpl::instance().unsupported_device_operation("set_transmission_info", handle);
+    return GigEVisionImpl::instance().set_transmission_info(handle, info);
 }
 
 int32_t gige_register_buffer(GEV_HANDLE handle, void* buffer, uint64_t size)
 {
-    (void)buffer;
-    (void)size;
-    return GigEVisionImpl::instance().unsupported_device_operation("register_buffer", handle);
+    return GigEVisionImpl::instance().register_buffer(handle, buffer, size);
 }
 
 int32_t gige_unregister_buffer(GEV_HANDLE handle, void* buffer)
 {
-    (void)buffer;
-    return GigEVisionImpl::instance().unsupported_device_operation("unregister_buffer", handle);
+    return GigEVisionImpl::instance().unregister_buffer(handle, buffer);
 }
 
 int32_t gige_set_internal_buffer_num(GEV_HANDLE handle, uint32_t node_num)
 {
-    (void)node_num;
-    return GigEVisionImpl::instance().unsupported_device_operation("set_internal_buffer_num", handle);
+    return GigEVisionImpl::instance().set_internel_buffer_num(handle, node_num);
 }
 
 int32_t gige_reap_frame_buffer_timeout(GEV_HANDLE handle, GEV_FRAME_INFO* frame, uint32_t timeout_ms)
 {
-    (void)frame;
-    (void)timeout_ms;
-    return GigEVisionImpl::instance().unsupported_device_operation("reap_frame_buffer_timeout", handle);
+    return GigEVisionImpl::instance().reap_frame_buffer_timeout(handle, frame, timeout_ms);
 }
 
 int32_t gige_revert_frame_buffer(GEV_HANDLE handle, GEV_FRAME_INFO* frame)
 {
-    (void)frame;
-    return GigEVisionImpl::instance().unsupported_device_operation("revert_frame_buffer", handle);
+    return GigEVisionImpl::instance().revert_frame_buffer(handle, frame);
 }
 
 int32_t gige_start_acquisition(GEV_HANDLE handle)
 {
-    return GigEVisionImpl::instance().unsupported_device_operation("start_acquisition", handle);
+    return GigEVisionImpl::instance().start_acquisition(handle);
 }
 
 int32_t gige_stop_acquisition(GEV_HANDLE handle)
 {
-    return GigEVisionImpl::instance().unsupported_device_operation("stop_acquisition", handle);
+    return GigEVisionImpl::instance().stop_acquisition(handle);
 }
 
 int32_t gige_set_run_mode(GEV_HANDLE handle, uint32_t run_mode)
 {
-    (void)run_mode;
-    return GigEVisionImpl::instance().unsupported_device_operation("set_run_mode", handle);
+    return GigEVisionImpl::instance().set_run_mode(handle, run_mode);
 }
 
 int32_t gige_get_run_mode(GEV_HANDLE handle, uint32_t* run_mode)
 {
-    (void)run_mode;
-    return GigEVisionImpl::instance().unsupported_device_operation("get_run_mode", handle);
+    return GigEVisionImpl::instance().get_run_mode(handle, run_mode);
 }
 
 int32_t gige_register_image_callback(GEV_HANDLE handle, void* callback)
@@ -294,7 +260,7 @@ int32_t gige_register_event_callback(GEV_HANDLE handle, void* callback, void* co
 
 int32_t gige_get_driver_version(GEV_HANDLE handle)
 {
-    return GigEVisionImpl::instance().unsupported_device_operation("get_driver_version", handle);
+    return GigEVisionImpl::instance().get_driver_version(handle);
 }
 
 uint32_t gige_get_sdk_version(void)

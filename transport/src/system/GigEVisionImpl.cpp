@@ -265,11 +265,7 @@ int32_t GigEVisionImpl::connect_device(GEV_HANDLE handle, uint32_t access_mode)
     LOG_DEBUG("GigEVisionImpl::connect_device enter, param : handle={}, access_mode={}", handle, access_mode);
     if (handle == 0)
         return GEV_ERR_INVALID_HANDLE;
-    const int32_t ret = guarded([&]() -> int32_t {
-        find_device(handle);
-        LOG_ERROR("connect_device is not available in this build");
-        return GEV_ERR_NOT_SUPPORTED;
-    });
+    const int32_t ret = guarded([&]() -> int32_t { return find_device(handle)->connect_device(access_mode); });
     LOG_DEBUG("GigEVisionImpl::connect_device exit, ret={}", ret);
     return ret;
 }
@@ -324,19 +320,6 @@ int32_t GigEVisionImpl::write_memory(GEV_HANDLE handle, const void* buffer, uint
     if (!buffer || size == 0)
         return GEV_ERR_INVALID_ARGUMENT;
     return guarded([&]() -> int32_t { return find_device(handle)->write_memory(buffer, address, size); });
-}
-
-int32_t GigEVisionImpl::unsupported_device_operation(const char* name, GEV_HANDLE handle)
-{
-    LOG_DEBUG("GigEVisionImpl::{} enter, param : handle={}", name, handle);
-    if (handle == 0)
-        return GEV_ERR_INVALID_HANDLE;
-    const int32_t ret = guarded([&]() -> int32_t {
-        find_device(handle);
-        return GEV_ERR_NOT_SUPPORTED;
-    });
-    LOG_DEBUG("GigEVisionImpl::{} exit, ret={}", name, ret);
-    return ret;
 }
 
 void GigEVisionImpl::emergency_cleanup()

@@ -51,9 +51,42 @@ public:
     int32_t write_register(GEV_HANDLE handle, uint32_t address, uint32_t value);
     int32_t read_memory(GEV_HANDLE handle, void* buffer, uint64_t address, uint32_t size);
     int32_t write_memory(GEV_HANDLE handle, const void* buffer, uint64_t address, uint32_t size);
-    // A device operation that this build does not offer yet: the common shape
-    // (handle checks and look-up) followed by -10003.
-    int32_t unsupported_device_operation(const char* name, GEV_HANDLE handle);
+    // Control channel settings.
+    int32_t set_gvsp_timeout(GEV_HANDLE handle, uint32_t timeout_ms);
+    int32_t get_gvsp_timeout(GEV_HANDLE handle, uint32_t* timeout_ms);
+    int32_t set_gvcp_timeout(GEV_HANDLE handle, uint32_t timeout_ms);
+    int32_t get_gvcp_timeout(GEV_HANDLE handle, uint32_t* timeout_ms);
+    int32_t set_gvcp_retry_times(GEV_HANDLE handle, uint32_t times);
+    int32_t get_gvcp_retry_times(GEV_HANDLE handle, uint32_t* times);
+    int32_t set_resend_max_retry_times(GEV_HANDLE handle, uint32_t times);
+    int32_t get_resend_max_retry_times(GEV_HANDLE handle, uint32_t* times);
+    int32_t set_resend_time_interval(GEV_HANDLE handle, uint32_t interval_ms);
+    int32_t get_resend_time_interval(GEV_HANDLE handle, uint32_t* interval_ms);
+    int32_t set_pkt_resend(GEV_HANDLE handle, uint32_t enable, uint32_t max_percent, uint32_t timeout_ms);
+    int32_t get_pkt_optimal_pkt_size(GEV_HANDLE handle, uint32_t* size);
+
+    // GenICam description.
+    int32_t get_device_genicam_xml(GEV_HANDLE handle, void* data, uint32_t data_size,
+                                   uint32_t* real_data_len);
+    int32_t get_device_genicam_xml_url(GEV_HANDLE handle, char* url_buffer, uint32_t buffer_size);
+
+    // Acquisition.
+    int32_t get_payload_size(GEV_HANDLE handle, uint64_t* payload_size, uint32_t* alignment,
+                             uint64_t* rdma_size);
+    int32_t get_stream_info(GEV_HANDLE handle, GEV_STREAM_INFO* stream_info);
+    int32_t get_trans_info(GEV_HANDLE handle, GEV_TRANS_INFO* trans_info);
+    int32_t register_buffer(GEV_HANDLE handle, void* buffer, uint64_t size);
+    int32_t unregister_buffer(GEV_HANDLE handle, void* buffer);
+    int32_t set_internel_buffer_num(GEV_HANDLE handle, uint32_t node_num);
+    int32_t start_acquisition(GEV_HANDLE handle);
+    int32_t stop_acquisition(GEV_HANDLE handle);
+    int32_t reap_frame_buffer_timeout(GEV_HANDLE handle, GEV_FRAME_INFO* frame, uint32_t timeout_ms);
+    int32_t revert_frame_buffer(GEV_HANDLE handle, GEV_FRAME_INFO* frame);
+    int32_t set_run_mode(GEV_HANDLE handle, uint32_t type);
+    int32_t get_run_mode(GEV_HANDLE handle, uint32_t* type);
+    int32_t set_transmission_info(GEV_HANDLE handle, void* info);
+    int32_t get_driver_version(GEV_HANDLE handle);
+
 
     // Process exit and console events.
     void emergency_cleanup();

@@ -61,6 +61,7 @@ TEST(FakeCamera, DiscoveryFindsItAndRegistersMatchArvTool)
 {
     run_or_skip([]() -> int {
         ecltest::ScopedWorkDir dir;
+        ecltest::write_socket_transport_config();
         std::unique_ptr<ecltest::ChildProcess> camera;
         if (!start_fake_camera(camera)) {
             ADD_FAILURE() << "the fake camera did not answer";

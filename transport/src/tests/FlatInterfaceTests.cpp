@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -29,6 +30,7 @@ GEV_DEVICE_INFO sample_device(const char* mac, const char* ip)
 
 struct FlatInterface : ::testing::Test
 {
+    FlatInterface() { ecltest::write_socket_transport_config(); }
     ecltest::ScopedWorkDir dir;
 };
 
@@ -40,6 +42,7 @@ TEST_F(FlatInterface, VersionsAnswerWithoutInitialisation)
 
 TEST_F(FlatInterface, InitialisationsAreCounted)
 {
+    std::remove("config/gigevision.conf"); // this test checks the run without configuration
     GEV_DEVICE_LIST* list = new GEV_DEVICE_LIST;
     list->device_num = 12345;
     EXPECT_EQ(gige_deinit_lib(), GEV_ERR_NOT_AVAILABLE);
@@ -149,6 +152,21 @@ TEST_F(FlatInterface, TransportTypeOfANewHandleComesFromTheConfiguration)
     const std::string log = ecltest::read_file("logs/gigevision.log");
     EXPECT_NE(log.find("Reading transport type from config: Socket (value: 2)"), std::string::npos);
     EXPECT_EQ(log.find("load log config failed"), std::string::npos);
+}
+
+TEST_F(FlatInterface, WithoutConfigurationTheRdmaDefaultFailsCleanly)
+{
+    std::remove("config/gigevision.conf");
+    ASSERT_EQ(gige_init_lib(), 0);
+    const GEV_DEVICE_INFO info = sample_device("00:11:22:33:44:58", "127.0.0.1");
+    GEV_HANDLE handle = 0;
+    EXPECT_EQ(gige_create_handle(&handle, &info), GEV_ERR_UNEXPECTED);
+    EXPECT_EQ(handle, 0u);
+    EXPECT_EQ(gige_deinit_lib(), 0);
+    const std::string log = ecltest::read_file("logs/gigevision.log");
+    EXPECT_NE(log.find("open gvsp module failed, RDMA transport is not available on this host"),
+              std::string::npos);
+    EXPECT_NE(log.find("total_devices=0"), std::string::npos);
 }
 
 TEST_F(FlatInterface, CallbacksAndDriverVersionAreNotOffered)

@@ -7,6 +7,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +42,12 @@ ScopedWorkDir::~ScopedWorkDir()
     const std::string command = "rm -rf '" + m_path + "'";
     if (std::system(command.c_str()) != 0)
         std::perror("rm");
+}
+
+void write_socket_transport_config()
+{
+    ::mkdir("config", 0755);
+    write_file("config/gigevision.conf", "[Transport]\nType=socket\n");
 }
 
 std::string read_file(const std::string& path)

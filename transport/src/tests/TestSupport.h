@@ -28,6 +28,10 @@ private:
     std::string m_path;
 };
 
+// Writes config/gigevision.conf in the working directory choosing the UDP
+// socket transport (the built-in default, RDMA, is not available here).
+void write_socket_transport_config();
+
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& content);
 bool file_exists(const std::string& path);

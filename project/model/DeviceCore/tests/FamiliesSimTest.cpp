@@ -220,10 +220,10 @@ TEST(CXPSim, LineScanCameraTriggerRegionAndScanSettings)
         using CXPDeviceCore::CXPDeviceCore;
         using GenIDeviceCore::ReadInteger;
     };
-    SimSdk sdk("rundo6ktdi");
+    SimSdk sdk("orvek5ktdi");
     auto cam = OpenAs<LineScan>(0);
     ASSERT_TRUE(cam);
-    EXPECT_TRUE(cam->IsRundo6KTDI());
+    EXPECT_TRUE(cam->IsOrvek5KTDI());
     ASSERT_TRUE(cam->IsSupportTrigger());
     _tagHLCAM_TRIGGER_ATTR t{4, 1, 0, 50, 1, 2};
     EXPECT_TRUE(cam->SetTrigger(t));
@@ -252,12 +252,12 @@ TEST(CXPSim, LineScanCameraTriggerRegionAndScanSettings)
     EXPECT_TRUE(cam->SetROI(full));
     EXPECT_TRUE(cam->GetROI(&roiBack));
     EXPECT_EQ(0, roiBack.nHOffset);
-    EXPECT_EQ(6144, roiBack.nWidth);
-    EXPECT_EQ(256, roiBack.nHeight);
-    _tagHLCAM_ROI_ATTR outside{1, 0, 0, 7000, 256};
+    EXPECT_EQ(cam->GetSensorWidth(), roiBack.nWidth);
+    EXPECT_EQ(cam->GetSensorHeight(), roiBack.nHeight);
+    _tagHLCAM_ROI_ATTR outside{1, 0, 0, 70000, 256};
     EXPECT_TRUE(cam->SetROI(outside));
     EXPECT_TRUE(cam->GetROI(&roiBack));
-    EXPECT_EQ(6144, roiBack.nWidth) << "a width beyond the sensor is clamped to it";
+    EXPECT_EQ(cam->GetSensorWidth(), roiBack.nWidth) << "a width beyond the sensor is clamped to it";
 
     cam->SetExposureTime(2.5);
     EXPECT_EQ(2500, cam->GetElementValue("AcquisitionExpTime"));
@@ -271,7 +271,7 @@ TEST(CXPSim, LineScanCameraTriggerRegionAndScanSettings)
     EXPECT_EQ(3, cam->GetTDIStagesP1());
     EXPECT_STREQ("128", cam->GetTDIStagesP1String());
     cam->SetScanDirection(1);
-    EXPECT_STREQ("Reverse", cam->GetScanDirectionString());
+    EXPECT_STREQ("Backward", cam->GetScanDirectionString());
     cam->SetLineRate(25000);
     EXPECT_DOUBLE_EQ(25000, cam->GetLineRate());
     cam->SetScanLength(128);

@@ -1,0 +1,255 @@
+// Batch conversions of the file tools: raw sequences to single TIFF files and
+// images to CSV tables.
+#include "FormatBridge.h"
+
+#include "DisplayConversion.h"
+#include "HvrLayout.h"
+
+#include "PrismDoc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace formatbridge {
+
+namespace {
+
+// One frame's pixels: `height` rows of `width` x `channels` samples of
+// `elementBytes` bytes each, `step` bytes apart, channels in blue, green, red
+// (and alpha) order as the camera delivers them.
+struct FrameView
+{
+    const unsigned char* pixels;
+    int width;
+    int height;
+    int channels;
+    int elementBytes;
+    qint64 step;
+};
+
+// Writes one frame as an uncompressed TIFF (grey, or RGB / RGBA with the
+// channels put into red, green, blue order).
+bool WriteTiff(const QString& path, const FrameView& f)
+{
+    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tif)
+        return false;
+    const bool colour = f.channels >= 3;
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(f.width));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(f.height));
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(f.channels));
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8 * f.elementBytes));
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, colour ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(1));
+    if (f.channels == 4) {
+        const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
+        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
+    }
+    const size_t rowBytes = size_t(f.width) * f.channels * f.elementBytes;
+    std::vector<unsigned char> row(rowBytes);
+    bool ok = true;
+    for (int y = 0; y < f.height && ok; ++y) {
+        const unsigned char* src = f.pixels + y * f.step;
+        std::memcpy(row.data(), src, rowBytes);
+        if (colour) {
+            // Blue and red swap places; each sample is elementBytes wide.
+            const size_t pixelBytes = size_t(f.channels) * f.elementBytes;
+            for (size_t p = 0; p < rowBytes; p += pixelBytes)
+                std::swap_ranges(row.data() + p, row.data() + p + f.elementBytes,
+                                 row.data() + p + 2 * f.elementBytes);
+        }
+        ok = TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) >= 0;
+    }
+    TIFFClose(tif);
+    if (!ok)
+        QFile::remove(path);
+    return ok;
+}
+
+// A table of sample values, written row by row.
+struct SampleTable
+{
+    int width = 0;
+    int height = 0;
+    int valuesPerPixel = 1;
+    std::vector<qint64> values; // height x width x valuesPerPixel
+};
+
+bool TableFromSpe(const QString& path, SampleTable& table)
+{
+    const std::vector<int> data = FormatBridge::GetSpeData(path, 0);
+    PrismDoc::METADATA meta;
+    if (data.empty() || !FormatBridge::GetPrismDocHeader(path, &meta))
+        return false;
+    table.width = meta.width;
+    table.height = meta.height;
+    if (qint64(table.width) * table.height != qint64(data.size()))
+        return false;
+    table.values.assign(data.begin(), data.end());
+    return true;
+}
+
+bool TableFromHvr(const QString& path, SampleTable& table)
+{
+    QFile file(path);
+    HvrLayout layout;
+    if (!file.open(QIODevice::ReadOnly) || !ReadHvrLayout(file, layout) || !file.seek(layout.headerSize))
+        return false;
+    const QByteArray pixels = file.read(layout.imageSize);
+    if (pixels.size() != int(layout.imageSize))
+        return false;
+    const int colourValues = layout.channels >= 3 ? 3 : 1;
+    table.width = layout.width;
+    table.height = layout.height;
+    table.valuesPerPixel = colourValues;
+    table.values.reserve(size_t(layout.width) * layout.height * colourValues);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.constData());
+    for (int y = 0; y < layout.height; ++y) {
+        const unsigned char* row = bytes + qint64(y) * layout.widthStep;
+        for (int x = 0; x < layout.width; ++x) {
+            const unsigned char* px = row + qint64(x) * layout.channels * layout.elementBytes;
+            auto sample = [&](int c) -> qint64 {
+                const unsigned char* s = px + c * layout.elementBytes;
+                return layout.elementBytes == 1 ? s[0] : ReadU16(s);
+            };
+            if (colourValues == 3) {
+                table.values.push_back(sample(2)); // red, green, blue from B, G, R
+                table.values.push_back(sample(1));
+                table.values.push_back(sample(0));
+            } else {
+                table.values.push_back(sample(0));
+            }
+        }
+    }
+    return true;
+}
+
+bool TableFromPicture(const QString& path, SampleTable& table)
+{
+    QImage image;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("dcm")) {
+        std::unique_ptr<QImage> dicom(FormatBridge::GetDicomImage(path));
+        if (dicom)
+            image = *dicom;
+    } else {
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
+            return false;
+        image = reader.read();
+    }
+    if (image.isNull())
+        return false;
+    table.width = image.width();
+    table.height = image.height();
+    const bool grey16 = image.format() == QImage::Format_Grayscale16;
+    const bool grey8 = image.format() == QImage::Format_Grayscale8
+        || (image.format() == QImage::Format_Indexed8 && image.isGrayscale());
+    if (!grey16 && !grey8)
+        image = image.convertToFormat(QImage::Format_RGB888);
+    else if (!grey16)
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    table.valuesPerPixel = (grey16 || grey8) ? 1 : 3;
+    table.values.reserve(size_t(table.width) * table.height * table.valuesPerPixel);
+    for (int y = 0; y < table.height; ++y) {
+        const uchar* row = image.constScanLine(y);
+        if (grey16) {
+            const auto* r16 = reinterpret_cast<const quint16*>(row);
+            for (int x = 0; x < table.width; ++x)
+                table.values.push_back(r16[x]);
+        } else {
+            for (int x = 0; x < table.width * table.valuesPerPixel; ++x)
+                table.values.push_back(row[x]);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+} // namespace formatbridge
+
+using namespace formatbridge;
+
+int FormatBridge::ExtractHvrToTif(const QString& sourceFile, const QString& outputFolder, int& counter)
+{
+    QFile file(sourceFile);
+    HvrLayout layout;
+    if (!file.open(QIODevice::ReadOnly) || !ReadHvrLayout(file, layout))
+        return 0;
+    if (layout.channels == 2 || qint64(layout.width) * layout.height > kMaxPixels)
+        return 0;
+    QDir().mkpath(outputFolder);
+    int written = 0;
+    QByteArray block;
+    for (qint64 frame = 0; frame < layout.frameCount; ++frame) {
+        if (!file.seek(frame * layout.blockSize))
+            break;
+        block = file.read(layout.blockSize);
+        if (block.size() != layout.blockSize)
+            break; // a trailing partial block is not a frame
+        const FrameView view{reinterpret_cast<const unsigned char*>(block.constData()) + layout.headerSize,
+                             layout.width, layout.height, layout.channels, layout.elementBytes,
+                             qint64(layout.widthStep)};
+        const QString name = QDir(outputFolder).filePath(QString::number(counter) + ".tif");
+        if (!WriteTiff(name, view))
+            return written > 0 ? -written : 0;
+        ++counter;
+        ++written;
+    }
+    return written;
+}
+
+bool FormatBridge::ConvertImageToCSV(const QString& file)
+{
+    SampleTable table;
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    bool read = false;
+    try {
+        if (suffix == QLatin1String("spe"))
+            read = TableFromSpe(file, table);
+        else if (suffix == QLatin1String("hvr"))
+            read = TableFromHvr(file, table);
+        else
+            read = TableFromPicture(file, table);
+    } catch (const std::exception&) {
+        read = false;
+    }
+    if (!read)
+        return false;
+
+    const QFileInfo info(file);
+    const QString target = info.dir().filePath(info.completeBaseName() + ".csv");
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&out);
+    const int perRow = table.width * table.valuesPerPixel;
+    size_t k = 0;
+    for (int y = 0; y < table.height; ++y) {
+        for (int x = 0; x < perRow; ++x, ++k) {
+            if (x > 0)
+                stream << ',';
+            stream << table.values[k];
+        }
+        stream << '\n';
+    }
+    stream.flush();
+    return out.commit();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The value label of a measurement graphic: a box with the graphic's name and
+// measured values next to it. A child item of its graphic, it sizes itself to
+// its text at every paint, stays inside the view and can be dragged on its
+// own in select mode. GUI thread only.
+#include <QBrush>
+#include <QFont>
+#include <QGraphicsItem>
+#include <QPen>
+#include <QStringList>
+
+#include "GraphicsOperate.h"
+#include "SettingsHubTypes.h"
+#include "canvasshapes_export.h"
+
+class QSettings;
+
+class CANVASSHAPES_EXPORT DataGraphics : public QGraphicsItem
+{
+public:
+    // The graphic passes itself as parent; operate may still be null.
+    explicit DataGraphics(CURRENT_GRAPHICS_OPERATE* operate, QGraphicsItem* parent = nullptr);
+    ~DataGraphics() override;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget = nullptr) override;
+
+    // Moves the box by (point - press point), limited so that it stays in view.
+    virtual void ChangeGraphicsInfoPosition(const QPointF& point);
+
+    // Stores the record and puts the box just right of and below its press point.
+    void SetCurrentGraphicsOperate(CURRENT_GRAPHICS_OPERATE* operate);
+    void SetDataDrawProperty(GRAPHICS_DATA_DRAW_PROPERTY property);
+    GRAPHICS_DATA_DRAW_PROPERTY GetDataDrawProperty() const;
+    void SetDataList(const QStringList& lines);
+    QStringList GetDataList() const { return m_dataList; }
+    void SetDisplayRect(const QRectF& rect);
+    QRectF GetDisplayRect() const { return m_displayRect; }
+    // Sets the top-left corner; the size follows at the next paint.
+    void Move(const QPointF& point);
+
+protected:
+    virtual void PaintGraphicsData(QPainter* painter);
+
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    QRectF m_displayRect{0, 0, 0, 0};
+    QStringList m_dataList;
+    QPen m_pen;
+    QBrush m_brush;
+    QFont m_font;
+    bool m_noBackground = true;
+    CURRENT_GRAPHICS_OPERATE* m_operate = nullptr; // not owned
+};

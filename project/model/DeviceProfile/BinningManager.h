@@ -1,0 +1,88 @@
+#pragma once
+// The camera's binning: summation binning through capability 37 (a small
+// index list) or free binning (independent horizontal and vertical factors
+// with sum or average mode, one HLCAM_BIN_ATTR record), and the extended
+// dynamic range switch (physics use area with a mono camera; it holds free
+// binning disabled on the camera).
+//
+// Singleton, created with the application-level "BinningManager" file;
+// changed on the GUI thread (the live-view loop stops the stream around the
+// setters). The panes and the capture pipeline read the public fields below
+// directly; after every free-binning change they equal the camera's record.
+
+#include "deviceprofile_export.h"
+
+#include "HLCam.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class DEVICEPROFILE_EXPORT BinningManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static BinningManager* GetInstance();
+
+    void SetConfigPath(const QString& path);
+    void LoadConfig(const QString& path);
+    void SaveConfig(const QString& path);
+
+    QStringList GetBinningModeList() const { return binningModeList; }
+    int GetSumBinning() const { return sumBinning; }
+    bool GetAnyBinEnable() const { return anybinEnable; }
+    bool GetAnyBinSquare() const { return anybinSquare; }
+    int GetAnyBinVertical() const { return anybinVertical; }
+    int GetAnyBinHorizontal() const { return anybinHorizontal; }
+    int GetBinModeIndex() const { return binModeIndex; }
+    bool GetBinModeEnable() const { return !anybinExtend; }
+    bool GetHorizontalEnable() const { return !anybinExtend; }
+    bool GetVerticalEnable() const { return !anybinExtend && !anybinSquare; }
+    bool IsExtendDynamicRangeEnable() const { return binModeIndex == 0; }
+    bool IsOriginBin() const { return anybinHorizontal == 1 && anybinVertical == 1; }
+
+    bool IsSupportAnyBin();
+    bool IsSupportBinning();
+    bool IsSupportBinningVisible();
+    bool IsSupportExtendDynamicRange();
+    bool IsExtendDynamicRange();
+
+    void SetBinning(int index);
+    // Re-applies the stored binning (after a preset load).
+    void SetBinning();
+    void SetAnyBin(int horizontal, int vertical);
+    void SetBinModeIndex(int mode);
+    void SetSquare(bool square);
+    void SetExtendDynamicRange(bool on);
+    void CloseAnyBin();
+    void SetDefault();
+
+    // Fields, read directly by the panes and the capture pipeline.
+    int sumBinning = 1;
+    bool anybinExtend = false;
+    bool anybinEnable = false;
+    bool anybinSquare = false;
+    int anybinVertical = 1;
+    int anybinHorizontal = 1;
+    int binModeIndex = 0;
+
+signals:
+    void signalBinningChanged();
+
+private:
+    BinningManager();
+    void Init();
+    void LoadConfig();
+    void SaveConfig();
+    // Writes the record (enable 0 while extended dynamic range is on), reads
+    // it back into the record and the fields, and saves.
+    void SetAnyBin(HLCAM_BIN_ATTR& record);
+    static bool IsCapabilityBinningCamera();
+    static bool IsPhysicsMono();
+
+    static BinningManager* instance;
+
+    QString configPath;
+    QStringList binningModeList;
+};

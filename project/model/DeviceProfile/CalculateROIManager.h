@@ -1,0 +1,103 @@
+#pragma once
+// Calculation regions: the sensor rectangles on which the camera computes
+// automatic white balance (type 0), the black-balance offset (type 2),
+// automatic focus (type 3) and automatic exposure (type 4).
+//
+// One singleton per purpose, reached through its accessor. Each keeps the
+// camera's region record, writes it to the camera, persists it in the group
+// "CalculateROIManager<type>" of the per-camera INI file, and drives one
+// draggable ZoneShapes overlay on the live scene. The focus and black-balance
+// offset regions are SDKCalculateROIManager objects, which also restart the
+// camera's automatic focus when the region moves. GUI thread only.
+
+#include "deviceprofile_export.h"
+
+#include "HLCam.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+class QGraphicsScene;
+class ZoneShapes;
+
+class DEVICEPROFILE_EXPORT CalculateROIManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static CalculateROIManager* GetWhiteBalanceROI();
+    static CalculateROIManager* GetBlackBalanceOffsetROI();
+    static CalculateROIManager* GetFocusROI();
+    static CalculateROIManager* GetExposureTimeROI();
+
+    void SetConfigPath(const QString& path);
+    void LoadConfig(const QString& path);
+    void SaveConfig(const QString& path);
+
+    // Enable 0, offsets 0, 150 x 150; a focus region is then read from the
+    // camera when one is open.
+    virtual void Init();
+    virtual bool IsROIChecked();
+    virtual void SetROIChecked(bool checked);
+    // Emits signalUpdateRegionItem(false); the enable field is kept.
+    virtual void RemoveRegionItem();
+    virtual QRect GetROI();
+    // Stores the rectangle, switches the region on, writes and saves.
+    virtual void SetROI(const QRect& rect);
+
+    // Writes the stored record to the camera (after a preset load).
+    void SetROI();
+    void SetDefault();
+    void SetStartPoint();
+    // Centres the region in a frame; nothing written or saved.
+    void SetCenter(int frameWidth, int frameHeight);
+    void SetSize(int width, int height);
+
+    // The overlay: created on the first call, bound to that scene for good.
+    void AddRegionItem(QGraphicsScene* scene);
+    // Hides the overlay (it stays in its scene).
+    void RemoveRegionItem(QGraphicsScene* scene);
+    bool IsChecked();
+    bool IsMouseHover();
+    void SetChecked(bool checked);
+    void MoveTo(const QPointF& pos);
+    QObject* GetRegionItem();
+
+    int GetType() const { return roi.nType; }
+    const HLCAM_CALC_ROI_ATTR& GetRecord() const { return roi; }
+
+signals:
+    void signalUpdateRegionItem(bool value);
+
+public slots:
+    void slotRegionChanged(QRectF rect);
+
+protected:
+    explicit CalculateROIManager(int type);
+    void SaveConfig();
+    // Writes the record to the current camera, when one is open.
+    void WriteToCamera();
+
+    HLCAM_CALC_ROI_ATTR roi{};
+    QString configPath;
+    ZoneShapes* regionItem = nullptr;
+};
+
+class DEVICEPROFILE_EXPORT SDKCalculateROIManager : public CalculateROIManager
+{
+    Q_OBJECT
+
+public:
+    void SetROIChecked(bool checked) override;
+    // Base behaviour, then the camera's automatic focus is restarted on the
+    // new region when it runs (capability 33 at 1 or 2).
+    void SetROI(const QRect& rect) override;
+    using CalculateROIManager::SetROI;
+
+private:
+    friend class CalculateROIManager;
+    explicit SDKCalculateROIManager(int type);
+};

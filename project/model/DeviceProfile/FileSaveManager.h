@@ -1,0 +1,246 @@
+#pragma once
+// Everything that decides what a capture writes and where: image formats,
+// video container, file-name prefix and name format, save folder and the
+// per-capture folder below it, the optional "Save As" dialog, time-lapse
+// timing, frame counts with their memory and disk limits, buffer capacities
+// and the image options of saved frames. Turns these settings into the base
+// path (without suffix) of the next output file.
+//
+// Singleton; every setter writes the group "FileSaveManager" of the current
+// camera's INI file at once.
+//
+// Threads: the panes change the settings on the GUI thread while the capture
+// pipeline's save thread asks for paths and formats. One recursive mutex
+// guards every member except the public plain fields, which are written
+// whole and read directly by the pipeline. A capture that wants settings
+// that cannot change under it copies the manager at its start (copying takes
+// the source's lock). `nameList` belongs to the capture pipeline.
+
+#include "deviceprofile_export.h"
+
+#include <QDateTime>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+
+class DEVICEPROFILE_EXPORT FileSaveManager
+{
+public:
+    // A duration: minutes, seconds, milliseconds.
+    struct TIME_MIN_S_MS
+    {
+        int minute = 0;
+        int second = 0;
+        int millisecond = 0;
+    };
+
+    static FileSaveManager* GetInstance();
+
+    ~FileSaveManager();
+    FileSaveManager(const FileSaveManager& other);
+    FileSaveManager(FileSaveManager&& other);
+    FileSaveManager& operator=(const FileSaveManager& other);
+    FileSaveManager& operator=(FileSaveManager&& other);
+
+    // ---- persistence --------------------------------------------------------
+    // Also hands the path to VideoRecordManager.
+    void SetConfigPath(const QString& path);
+    // Starts from the defaults, reads the group, then the video-encoder group
+    // of the same file, then publishes the save folder.
+    void LoadConfig(const QString& path);
+    void SaveConfig(const QString& path);
+    void SetDefault();
+    void SetSaveAdjustedImageChecked(bool checked);
+
+    // ---- formats (bits: 1 HVR, 2 TIFF, 4 PNG, 8 JPEG, 32 DICOM, 64 multi-page TIFF)
+    int GetSaveFormat();
+    void SetSaveFormat(int bits);
+    bool IsJpgFormatChecked() const { return jpgFormatFlag; }
+    bool IsPngFormatChecked() const { return pngFormatFlag; }
+    bool IsDicomFormatChecked() const { return dicomFormatFlag; }
+    bool IsTifFormatChecked();
+    // The effective HVR choice (monochrome cameras; forced under extended
+    // dynamic range when neither HVR nor TIFF is chosen).
+    bool IsHvrFormatChecked();
+    bool IsPagedRasterFormatChecked() const { return tifFormatFlag && framesPerStack > 1; }
+    bool IsSupportPagedRaster();
+    void SetJpgFormatChecked(bool on);
+    void SetPngFormatChecked(bool on);
+    void SetDicomFormatChecked(bool on);
+    void SetHvrFormatChecked(bool on);
+    void SetPagedRasterFormatChecked(bool on);
+    void SetTifFormatChecked(bool on);
+    void Set32BitFormatChecked();
+    static QString GetImageSuffix(int bit);
+    // Suffixes of every chosen image format in the order JPEG, TIFF, PNG,
+    // DICOM, HVR (TIFF once, also when both TIFF kinds are chosen).
+    QStringList GetImageSuffixList();
+    int GetVideoFormat() const { return videoFormat; }
+    void SetVideoFormat(int format);
+    static QString GetVideoSuffix(int format);
+
+    // ---- names and folders ----------------------------------------------------
+    static QStringList GetNameFormatList();
+    int GetFileNameFormatIndex() const { return fileNameFormatIndex; }
+    void SetFileNameFormatIndex(int index);
+    QString GetFileNamePrefix() const;
+    void SetFileNamePrefix(const QString& prefix);
+    // The next free numbered name "<actual folder>/<prefix><number>".
+    QString GetNumberFormatFileName(const QString& prefix, const QString& suffix, const QString& pattern);
+    // The same with the process-wide running number of name format 5.
+    QString GetNumberFormatFileNameExtend(const QString& prefix, const QString& suffix, const QString& pattern);
+    // Base path (no suffix) of the next image (image true) or video file,
+    // named at the current time.
+    QString GetFileSavePath(bool image, const QString& subFolder);
+    // The same, named at `frameTime`, the moment the frame was taken; the
+    // time text to burn into that frame is stored in `timeText` when given
+    // (it is also kept for GetTimeFormatString()).
+    QString GetFileSavePath(bool image, const QString& subFolder, const QDateTime& frameTime,
+                            QString* timeText = nullptr);
+    // Chooses the folder of a new capture and restarts the running number.
+    void UpdateActualSavePath(int frameCount);
+    QString GetActualSavePath() const;
+    // The save folder, created with its parents when missing.
+    QString GetSavePath();
+    void SetSavePath(const QString& path);
+    QString GetTimeFormatString() const;
+    // The capture time printed as it is burnt into saved images.
+    static QString FormatFrameTime(const QDateTime& time);
+    bool IsSaveWithTimeFormat() const { return saveWithTimeFormatFlag; }
+    void SetSaveWithTimeFormatChecked(bool on);
+    bool IsUseDialog() const { return useDialogFlag; }
+    QString GetDialogPath() const;
+    void SetDialogPath(const QString& path);
+    // On: the capture writes one frame.
+    void SetUseDialogChecked(bool on);
+    // Runs the "Save As" dialog when it is switched on; false only when the
+    // user cancels.
+    bool UpdateDialogSaveFilePath(bool video);
+
+    // ---- video encoder (forwarded to VideoRecordManager) ----------------------------
+    // MPEG-4 for every container but AVI; for AVI the chosen encoder.
+    unsigned long GetEncoder() const;
+    int GetEncoderIndex() const;
+    void SetEncoderIndex(int index);
+    QStringList GetEncoderList() const;
+    int GetPlayFps() const;
+    void SetPlayFps(int fps);
+    void GetPlayFpsRange(int& minimum, int& maximum) const;
+    bool IsPlayFpsChecked() const;
+    void SetPlayFpsChecked(bool checked);
+    bool GetRecordVoiceFlag() const;
+    void SetRecordVoiceFlag(bool flag);
+    void SetVideoConfigDefault();
+
+    // ---- time-lapse, frame counts, buffers ----------------------------------------
+    static int GetTimeInMs(const TIME_MIN_S_MS& time);
+    TIME_MIN_S_MS GetTotalTime() const { return totalTime; }
+    TIME_MIN_S_MS GetDelayTime() const { return delayTime; }
+    TIME_MIN_S_MS GetIntervalTime() const { return intervalTime; }
+    int GetTotalTimeInMs() const { return GetTimeInMs(totalTime); }
+    int GetDelayTimeInMs() const { return GetTimeInMs(delayTime); }
+    int GetIntervalTimeInMs() const { return GetTimeInMs(intervalTime); }
+    void SetTotalTime(const TIME_MIN_S_MS& time);
+    void SetDelayTime(const TIME_MIN_S_MS& time);
+    void SetIntervalTime(const TIME_MIN_S_MS& time);
+    int GetTotalFrame() const { return totalFrame; }
+    // Lowered to what free memory (RAM saving) and the save disk allow, at
+    // least 1.
+    void SetTotalFrame(int count, int bytesPerFrame);
+    int GetMaxFrames(int bytesPerFrame);
+    bool IsTotalFrameChecked();
+    void SetTotalFrameChecked(bool on);
+    int GetProgressBarMaxValue();
+    int GetFramesPerStack() const { return framesPerStack; }
+    void SetFramesPerStack(int frames);
+    bool IsRamSave() const { return ramSaveFlag; }
+    void SetRamSaveChecked(bool on);
+    bool IsAutoStop() const { return autoStopFlag; }
+    void SetAutoStopChecked(bool on);
+    int GetRAMBufferSetType() const { return ramBufferSetType; }
+    void SetRAMBufferSetType(int type);
+    int GetWriteBufferFrames() const { return writeBufferFrames; }
+    void SetWriteBufferFrames(int frames);
+    int GetWriteBufferCapacity() const { return writeBufferCapacity; }
+    int GetAcquireBufferCapacity() const { return acquireBufferCapacity; }
+    bool IsKeepPreviewChecked() const { return keepPreviewFlag; }
+    void SetKeepPreviewChecked(bool on) { keepPreviewFlag = on; }
+    bool IsDepthConvert() const { return depthConvertFlag; }
+    void SetDepthConvert(bool on);
+    bool IsTimeStampChecked() const { return timeStampFlag; }
+    void SetTimeStampChecked(bool on);
+    bool IsConvertHvrToTif() const { return convertHvrToTifFlag; }
+    void SetConvertHvrToTifChecked(bool on);
+    bool IsConvertHvrToPagedRaster() const { return convertHvrToPagedRasterFlag; }
+    void SetConvertHvrToPagedRasterChecked(bool on);
+    bool IsImageMetadataVisible();
+    bool IsImageMetadataChecked();
+    bool IsSaveAdjustedImageVisible();
+    bool IsSaveAdjustedImageChecked();
+    bool IsNeedSwapRedBlueChannel();
+
+    // ---- fields read directly by the capture pipeline and the panes -------------------
+    // Paths written by the current capture; the pipeline's own list.
+    QStringList nameList;
+    bool useDialogFlag = false;
+    int fileNameFormatIndex = 1;
+    bool jpgFormatFlag = false;
+    bool tifFormatFlag = true;
+    bool pngFormatFlag = false;
+    bool dicomFormatFlag = false;
+    bool pagedRasterFormatFlag = false;
+    bool hvrFormatFlag = true;
+    bool timeStampFlag = false;
+    bool saveWithTimeFormatFlag = false;
+    bool totalFrameFlag = true;
+    int totalFrame = 1;
+    TIME_MIN_S_MS totalTime{0, 1, 0};
+    TIME_MIN_S_MS delayTime{};
+    TIME_MIN_S_MS intervalTime{};
+    bool saveAdjustedImageFlag = false;
+    bool keepPreviewFlag = true;
+    bool depthConvertFlag = false;
+    int videoFormat = 0;
+    bool autoStopFlag = true;
+    bool ramSaveFlag = true;
+    int framesPerStack = 1;
+    int ramBufferSetType = 0;
+    int writeBufferFrames = 2;
+    int acquireBufferCapacity = 0;
+    int writeBufferCapacity = 0;
+    bool convertHvrToTifFlag = false;
+    bool convertHvrToPagedRasterFlag = false;
+
+private:
+    FileSaveManager();
+    void Init();
+    void SaveConfig();
+    void CopyFrom(const FileSaveManager& other);
+    QString GetImageSuffix();
+    // The format of the first matching bit, for the dialog.
+    QString GetNameFilter(bool video, int format);
+    QStringList GetNameFilterList(bool video);
+    void SetSavedImageFormat(const QString& filter, QString& suffix);
+    void SetSavedVideoFormat(const QString& filter, QString& suffix);
+    static QString GetNameFormatString(int index);
+    // The next numbered name whose file exists for none of `suffixes`,
+    // counted with `counter`, which ends one past the number used.
+    QString NextNumberedName(const QString& prefix, const QStringList& suffixes, const QString& pattern,
+                             int& counter);
+    // Whether `base` + any of `suffixes` exists.
+    static bool AnyExists(const QString& base, const QStringList& suffixes);
+    // A file-name part without path separators.
+    static QString SafeNamePart(const QString& text);
+
+    static FileSaveManager* instance;
+
+    // Guards every member; recursive because setters save the whole group.
+    mutable QRecursiveMutex mutex;
+    QString configPath;
+    QString dialogPath;
+    QString fileNamePrefix;
+    int fileIndex = 1;
+    QString savePath;
+    QString actualSavePath;
+    QString timeFormatString;
+};

@@ -1,0 +1,139 @@
+// Test fixture: simulated cameras made current for the setting managers, and
+// a temporary per-camera INI file.
+#pragma once
+
+#include "BinningManager.h"
+#include "CalculateROIManager.h"
+#include "DeviceCore.h"
+#include "DeviceProfile.h"
+#include "FileSaveManager.h"
+#include "ProfileEnvironment.h"
+#include "ROIManager.h"
+#include "TriggerManager.h"
+#include "VideoRecordManager.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A camera of the base class on the simulated SDK whose identity and family
+// answers a test may replace (the model tests follow the product id and the
+// release number).
+class TestCamera : public DeviceCore
+{
+public:
+    explicit TestCamera(_tagHLCAM* handle) : DeviceCore(handle) {}
+
+    using DeviceCore::GetBCD;
+    using DeviceCore::GetPID;
+    int GetPID() override { return pid >= 0 ? pid : DeviceCore::GetPID(); }
+    int GetBCD() override { return bcd >= 0 ? bcd : DeviceCore::GetBCD(); }
+    bool IsSupportGenicamCamera() override { return genicam; }
+    bool IsGenICamCustomUI() override { return customUI; }
+    // The exposure of the USB families: property 1 in milliseconds.
+    double GetExposureTime() override { return exposure >= 0 ? exposure : GetPropValue(1); }
+    void SetExposureTime(double ms) override
+    {
+        lastExposureWrite = ms;
+        SetPropValue(1, ms);
+    }
+    int GetResolution() override { return GetCapaValue(0); }
+    int GetImageMode() override { return imageMode >= 0 ? imageMode : DeviceCore::GetImageMode(); }
+
+    // Makes `camera` the current one (null: no camera open).
+    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
+
+    int pid = -1;
+    int bcd = -1;
+    bool genicam = false;
+    bool customUI = false;
+    int imageMode = -1;
+    double exposure = -1;
+    double lastExposureWrite = -1;
+};
+
+class SimSdk
+{
+public:
+    explicit SimSdk(const char* cameras)
+    {
+        qputenv("HLCAM_SIM_CAMERAS", cameras);
+        HLCAM_Api_Config(HLCAM_API_TRANSPORTS, HLCAM_TRANSPORT_ALL);
+        const QByteArray folder = dir.path().toLocal8Bit();
+        HLCAM_INIT init{0, folder.constData()};
+        EXPECT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
+        count = init.nCameraCount;
+    }
+    ~SimSdk()
+    {
+        HLCAM_Api_Uninit();
+        qunsetenv("HLCAM_SIM_CAMERAS");
+    }
+
+    std::unique_ptr<TestCamera> Open(int index)
+    {
+        auto* record = new _tagHLCAM{index, nullptr};
+        if (HLCAM_Dev_Open(record) != HLCAM_OK || !record->hDevice) {
+            delete record;
+            return nullptr;
+        }
+        return std::make_unique<TestCamera>(record);
+    }
+
+    QTemporaryDir dir;
+    int count = 0;
+};
+
+// One simulated camera made current and every manager pointed at a fresh
+// per-camera INI file; afterwards no camera is current and no manager
+// writes to the removed folder.
+class ProfileTest : public ::testing::Test
+{
+protected:
+    explicit ProfileTest(const char* cameras = "orvek880:256x256") : sdk(cameras) {}
+
+    void SetUp() override
+    {
+        camera = sdk.Open(0);
+        ASSERT_TRUE(camera);
+        TestCamera::MakeCurrent(camera.get());
+        iniPath = sdk.dir.filePath("camera.ini");
+        PointManagersAt(iniPath);
+    }
+
+    void TearDown() override
+    {
+        PointManagersAt(QString());
+        ProfileEnvironment::SetClock({});
+        ProfileEnvironment::SetFreeMemoryQuery({});
+        ProfileEnvironment::SetDiskFreeQuery({});
+        TestCamera::MakeCurrent(nullptr);
+    }
+
+    static void PointManagersAt(const QString& path)
+    {
+        DeviceProfile::GetInstance()->SetConfigPath(path);
+        BinningManager::GetInstance()->SetConfigPath(path);
+        ROIManager::GetInstance()->SetConfigPath(path);
+        TriggerManager::GetInstance()->SetConfigPath(path);
+        FileSaveManager::GetInstance()->SetConfigPath(path);
+        for (CalculateROIManager* region :
+             {CalculateROIManager::GetWhiteBalanceROI(), CalculateROIManager::GetExposureTimeROI(),
+              CalculateROIManager::GetFocusROI(), CalculateROIManager::GetBlackBalanceOffsetROI()})
+            region->SetConfigPath(path);
+    }
+
+    QVariant IniValue(const QString& key) const
+    {
+        QSettings settings(iniPath, QSettings::IniFormat);
+        return settings.value(key);
+    }
+
+    SimSdk sdk;
+    std::unique_ptr<TestCamera> camera;
+    QString iniPath;
+};

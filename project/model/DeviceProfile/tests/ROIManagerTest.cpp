@@ -1,0 +1,176 @@
+// Sensor ROI: presets, single and multiple regions with their clamps, the
+// reported offsets, the multi-ROI messages and persistence.
+#include "CameraLogManager.h"
+#include "ProfileFixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+class ROIManagerTest : public ProfileTest
+{
+protected:
+    ROIManagerTest() : ProfileTest("orvek880,vantor8:256x192") {}
+    void SetUp() override
+    {
+        ProfileTest::SetUp();
+        roi->manualOpIndex = 0;
+        roi->SetDefault();
+    }
+    void TearDown() override
+    {
+        roi->manualOpIndex = 0;
+        roi->SetDefault();
+        ProfileTest::TearDown();
+    }
+    ROIManager* roi = ROIManager::GetInstance();
+};
+
+TEST_F(ROIManagerTest, PresetQuarterOfA2048FrameIsCentredAndLogged)
+{
+    roi->SetPresetSizeIndex(2, 2048, 2048);
+    EXPECT_EQ(2, roi->GetPresetSizeIndex());
+    EXPECT_EQ(1, roi->roiAttr.bEnable);
+    EXPECT_EQ(512, roi->roiAttr.nWidth);
+    EXPECT_EQ(512, roi->roiAttr.nHeight);
+    EXPECT_EQ(768, roi->roiAttr.nHOffset);
+    EXPECT_EQ(768, roi->roiAttr.nVOffset);
+    EXPECT_EQ("Set ROI [768,768,512,512]", CameraLogManager::GetInstance()->GetLogMessages().last().description);
+    HLCAM_ROI_ATTR onCamera{};
+    ASSERT_TRUE(camera->GetROI(&onCamera));
+    EXPECT_EQ(512, onCamera.nWidth);
+    EXPECT_EQ(1, IniValue("ROIManager/roiAttr.bEnable").toInt());
+
+    roi->SetPresetSizeIndex(0, 2048, 2048);
+    EXPECT_EQ(0, roi->roiAttr.bEnable);
+    EXPECT_EQ(2048, roi->roiAttr.nWidth);
+    EXPECT_EQ(0, roi->roiAttr.nHOffset);
+    EXPECT_EQ("Set ROI Full", CameraLogManager::GetInstance()->GetLogMessages().last().description);
+}
+
+TEST_F(ROIManagerTest, PresetSizesAreAlignedToFourPixels)
+{
+    roi->SetPresetSizeIndex(1, 2050, 1030);
+    EXPECT_EQ(1024, roi->roiAttr.nWidth);
+    EXPECT_EQ(512, roi->roiAttr.nHeight);
+    EXPECT_EQ(512, roi->roiAttr.nHOffset);
+    EXPECT_EQ(256, roi->roiAttr.nVOffset);
+    // An index that names no preset is the full frame.
+    roi->SetPresetSizeIndex(40, 2048, 2048);
+    EXPECT_EQ(0, roi->GetPresetSizeIndex());
+    EXPECT_EQ(0, roi->roiAttr.bEnable);
+}
+
+TEST_F(ROIManagerTest, ReportedOffsetIsTheSmallerOfCameraAndStoredOffset)
+{
+    HLCAM_ROI_ATTR attr{1, 100, 100, 512, 512};
+    roi->SetROIAttr(attr, true);
+    roi->roiAttr.nHOffset = 104;
+    EXPECT_EQ(100, roi->GetROIAttr().nHOffset);
+    roi->roiAttr.nHOffset = 96;
+    EXPECT_EQ(96, roi->GetROIAttr().nHOffset);
+    roi->roiAttr.nHOffset = -8;
+    EXPECT_EQ(0, roi->GetROIAttr().nHOffset);
+    EXPECT_TRUE(roi->IsROIChecked());
+}
+
+TEST_F(ROIManagerTest, MultipleRegionsAreClampedAlignedAndFittedIntoTheFrame)
+{
+    ASSERT_EQ(2048, camera->GetWidth(camera->GetResolution()));
+    roi->SetManualOperationIndex(1);
+    EXPECT_TRUE(roi->IsMultiROI());
+
+    roi->SetROIAttr(HLCAM_ROI_ATTR{1, -5, 2045, 3, 3}, false);
+    EXPECT_EQ(8, roi->roiAttr.nWidth);
+    EXPECT_EQ(8, roi->roiAttr.nHeight);
+    EXPECT_EQ(0, roi->roiAttr.nHOffset);
+    EXPECT_EQ(2040, roi->roiAttr.nVOffset);
+
+    roi->SetROIAttr(HLCAM_ROI_ATTR{1, 1500, 0, 1003, 64}, true);
+    EXPECT_EQ(1000, roi->roiAttr.nWidth);
+    EXPECT_EQ(1048, roi->roiAttr.nHOffset);
+    EXPECT_EQ(1, roi->roiAttr.bEnable);
+    HLCAM_MULTIROI_ATTR onCamera{};
+    ASSERT_TRUE(camera->GetMultiROI(&onCamera));
+    EXPECT_EQ(2, onCamera.nMode);
+    EXPECT_EQ(1048, onCamera.nHOffset);
+}
+
+TEST_F(ROIManagerTest, OverlappingRegionsShowTheCamerasMessage)
+{
+    roi->SetManualOperationIndex(1);
+    roi->SetROIAttr(HLCAM_ROI_ATTR{1, 0, 0, 64, 64}, true);
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        title = box->windowTitle();
+        for (QLabel* label : box->findChildren<QLabel*>())
+            text += label->text();
+        if (auto* dialog = qobject_cast<QDialog*>(box))
+            dialog->reject();
+        else
+            box->close();
+    });
+    roi->SetMultiROIFastAttr(HLCAM_ROI_ATTR{1, 32, 32, 64, 64});
+    EXPECT_TRUE(text.contains("The ROIs you selected are overlapped!")) << text.toStdString();
+}
+
+TEST_F(ROIManagerTest, EnableRulesAndLists)
+{
+    EXPECT_EQ(QStringList({"Single", "Multi"}), roi->GetManualOpList());
+    EXPECT_EQ(QStringList({"Full Size", "1/2", "1/4", "1/8"}), roi->GetPresetSizeList());
+    EXPECT_TRUE(roi->GetPresetSizeEnable());
+    roi->SetROIMode(true);
+    EXPECT_FALSE(roi->GetPresetSizeEnable());
+    EXPECT_TRUE(roi->IsEnableManualROI());
+    QSignalSpy frame(roi, &ROIManager::signalSetROIFrameVisible);
+    roi->SetManualROIChecked(true);
+    EXPECT_TRUE(roi->IsStartManualROI());
+    EXPECT_FALSE(roi->IsEnableManualROI());
+    ASSERT_EQ(1, frame.count());
+    EXPECT_TRUE(frame.at(0).at(0).toBool());
+    roi->slotStopManualROI();
+    EXPECT_FALSE(roi->IsStartManualROI());
+    EXPECT_TRUE(roi->IsSupportROISetting());
+
+    auto colour = sdk.Open(1);
+    TestCamera::MakeCurrent(colour.get());
+    EXPECT_EQ(QStringList({"Single"}), roi->GetManualOpList());
+    colour->genicam = true;
+    EXPECT_FALSE(roi->IsSupportROISetting());
+    TestCamera::MakeCurrent(camera.get());
+}
+
+TEST_F(ROIManagerTest, IniRoundTripAndOutOfRangeIndexes)
+{
+    roi->SetROIMode(true);
+    roi->SetROIAttr(HLCAM_ROI_ATTR{1, 64, 32, 256, 128}, true);
+    roi->SetDefault();
+    EXPECT_EQ(200, roi->roiAttr.nWidth);
+    EXPECT_FALSE(roi->GetROIMode());
+
+    QSettings settings(iniPath, QSettings::IniFormat);
+    settings.setValue("ROIManager/roiMode", true);
+    settings.setValue("ROIManager/roiAttr.bEnable", 1);
+    settings.setValue("ROIManager/roiAttr.nWidth", 256);
+    settings.setValue("ROIManager/presetSizeIndex", 9);
+    settings.setValue("ROIManager/manualOpIndex", -3);
+    settings.sync();
+    roi->LoadConfig(iniPath);
+    EXPECT_TRUE(roi->GetROIMode());
+    EXPECT_EQ(256, roi->roiAttr.nWidth);
+    EXPECT_EQ(0, roi->GetPresetSizeIndex());
+    EXPECT_EQ(0, roi->GetManualOperationIndex());
+    roi->SetROI();
+    HLCAM_ROI_ATTR onCamera{};
+    ASSERT_TRUE(camera->GetROI(&onCamera));
+    EXPECT_EQ(1, onCamera.bEnable);
+    EXPECT_EQ(256, onCamera.nWidth);
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "FVBUIManager.h"
+
+#include <CommonKit.h>
+
+#include <QSettings>
+
+FVBUIManager* FVBUIManager::GetInstance()
+{
+    static FVBUIManager* instance = new FVBUIManager();
+    return instance;
+}
+
+FVBUIManager::FVBUIManager()
+    : configPath(CommonKit::GetConfigurePath("Spectrum"))
+{
+    LoadConfig();
+}
+
+void FVBUIManager::setFvbMode(int mode)
+{
+    fvbMode = mode;
+    SaveConfig();
+}
+
+void FVBUIManager::setTop(int row)
+{
+    top = row;
+    SaveConfig();
+}
+
+void FVBUIManager::setBottom(int row)
+{
+    bottom = row;
+    SaveConfig();
+}
+
+void FVBUIManager::setOnFlag(bool on)
+{
+    onFlag = on;
+    SaveConfig();
+}
+
+void FVBUIManager::setManualFlag(bool flag)
+{
+    manualFlag = flag;
+    SaveConfig();
+}
+
+void FVBUIManager::setSpeedingFlag(bool flag)
+{
+    speedingFlag = flag;
+    SaveConfig();
+}
+
+void FVBUIManager::LoadConfig(const QString& path)
+{
+    QSettings s(path, QSettings::IniFormat);
+    s.beginGroup("FVBUIManager");
+    top = s.value("top", top).toInt();
+    bottom = s.value("bottom", bottom).toInt();
+    fvbMode = s.value("fvbMode", fvbMode).toInt();
+    s.endGroup();
+}
+
+void FVBUIManager::SaveConfig(const QString& path)
+{
+    QSettings s(path, QSettings::IniFormat);
+    s.beginGroup("FVBUIManager");
+    s.setValue("top", top);
+    s.setValue("bottom", bottom);
+    s.setValue("fvbMode", fvbMode);
+    s.endGroup();
+}
+
+void FVBUIManager::SetConfigPath(const QString& path)
+{
+    configPath = path;
+    LoadConfig();
+}
+
+void FVBUIManager::SetDefault()
+{
+    configPath = CommonKit::GetConfigurePath("Spectrum");
+    fvbMode = ModeAll;
+    onFlag = false;
+    manualFlag = false;
+    speedingFlag = false;
+    top = 100;
+    bottom = 200;
+    SaveConfig();
+}

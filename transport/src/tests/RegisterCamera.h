@@ -1,0 +1,62 @@
+// A small GigE Vision device for tests: answers READREG, WRITEREG, READMEM
+// and WRITEMEM on 127.0.0.1 from one byte-addressed, big-endian memory, as
+// a camera's bootstrap and feature registers are. Faults can be switched on
+// to test the device object's reactions.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+class CDevice;
+
+namespace ecltest {
+
+class RegisterCamera
+{
+public:
+    static constexpr uint32_t kMemorySize = 0x100000;
+    static constexpr uint32_t kXmlAddress = 0x10000;
+
+    RegisterCamera();
+
+    uint16_t port() const { return m_responder->port(); }
+    void set_reg(uint32_t address, uint32_t value);
+    uint32_t reg(uint32_t address) const;
+    void set_memory(uint32_t address, const std::vector<uint8_t>& bytes);
+    // Writes the URL into the first URL register.
+    void set_url(const std::string& url);
+    // Places the description at kXmlAddress and points the first URL at it.
+    void set_local_description(const std::string& file_name, const std::vector<uint8_t>& bytes);
+
+    // Requests answered so far.
+    int requests() const { return m_requests.load(); }
+    int ccp_writes() const { return m_ccp_writes.load(); }
+    // Faults.
+    std::atomic<bool> silent{false};            // answers nothing
+    std::atomic<bool> refuse_ccp_writes{false}; // CCP writes get an access-denied acknowledgement
+    std::atomic<bool> ignore_ccp_writes{false}; // CCP writes are acknowledged but not stored
+
+private:
+    void handle(const ScriptedResponder::Request& request, ScriptedResponder& responder);
+
+    mutable std::mutex m_mutex; // guards m_memory
+    std::vector<uint8_t> m_memory;
+    std::atomic<int> m_requests{0};
+    std::atomic<int> m_ccp_writes{0};
+    std::unique_ptr<ScriptedResponder> m_responder; // last: stops before the memory goes
+};
+
+// A device object of the library's core for this camera (UDP socket
+// transport, no connection yet).
+std::shared_ptr<CDevice> make_device(const RegisterCamera& camera);
+
+// A ZIP archive holding one entry.
+std::vector<uint8_t> make_zip(const std::string& entry_name, const std::string& content);
+
+} // namespace ecltest
