@@ -202,9 +202,15 @@ bool GenIDeviceCore::SetIfDifferent(const char* name, qint64 value)
     std::string copy;
     if (!ReadAttributes(name, e, copy))
         return false;
-    if (e.vValue.n == value)
-        return true;
-    e.vValue.n = value;
+    if (e.nType == kTypeFloat) {
+        if (e.vValue.d == double(value))
+            return true;
+        e.vValue.d = double(value);
+    } else {
+        if (e.vValue.n == value)
+            return true;
+        e.vValue.n = value;
+    }
     return SetGenicamElement(&e, HLXML_DEVICE_CAMERA) == 1;
 }
 

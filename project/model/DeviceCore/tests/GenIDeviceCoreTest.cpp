@@ -475,6 +475,9 @@ TEST(GenIColour, TemperatureMonoGammaAndSwitches)
     EXPECT_DOUBLE_EQ(10000, max);
     cam.SetDefaultColorTemperature();
     EXPECT_EQ(5000, cam.At("BalanceWhiteTemperature").value);
+    cam.Add("BalanceWhiteTemperature", FloatFeature(6500.0, 2000.0, 10000.0));
+    cam.SetColorTemperature(4200.7);
+    EXPECT_DOUBLE_EQ(4200.0, cam.At("BalanceWhiteTemperature").fvalue) << "a float feature gets the number";
     cam.Add("Gamma", IntFeature(100, 64, 255));
     EXPECT_EQ(200, cam.GetDefaultGamma());
     cam.SetGamma(120);
