@@ -8,6 +8,9 @@
 inline QString RunPython(const QString& script, const QStringList& arguments)
 {
     QProcess python;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    python.setProcessEnvironment(environment);
     python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + arguments);
     if (!python.waitForFinished(60000))
         return QStringLiteral("FAILED: python did not finish");
