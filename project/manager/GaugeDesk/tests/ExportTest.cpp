@@ -219,3 +219,41 @@ for path in sys.argv[1:]:
     EXPECT_EQ(RunPython(script, {png, jpeg}), QStringLiteral("(300, 400, 4)\n(300, 400, 3)\n"));
     EXPECT_FALSE(v.desk->SaveGraphicsCombinedImage(Path(QStringLiteral("no/such/folder/x.png"))));
 }
+
+TEST_F(Export, AMeasuredImageIsSavedWithItsAnnotationsReloadedAndExported)
+{
+    QImage gray(400, 300, QImage::Format_RGB32);
+    gray.fill(QColor(90, 90, 90));
+    const QString annotations = Path(QStringLiteral("startMeasurement.ini"));
+    UseCalibration(0.5, QStringLiteral("um"));
+    {
+        DeskView v(400, 300);
+        v.scene->addPixmap(QPixmap::fromImage(gray))->setZValue(-1);
+        Draw(v, CanvasShapes::LINE, {{50, 150}, {250, 150}});
+        ASSERT_TRUE(v.desk->SaveAllGraphics(annotations));
+    }
+    DeskView v(400, 300);
+    v.scene->addPixmap(QPixmap::fromImage(gray))->setZValue(-1);
+    ASSERT_TRUE(v.desk->LoadAllGraphics(annotations));
+    CanvasShapes* line = v.desk->GetLayerManager()->Layer(1)->graphics.value(0);
+    ASSERT_TRUE(line);
+    GaugeDesk::SetGraphicsSelectState(true);
+    v.desk->SetCurrentGraphics(line);
+    GaugeDesk::SetGraphicsSelectState(false);
+    ASSERT_EQ(v.desk->GetCurrentGraphics(), line);
+
+    const QString workbook = Path(QStringLiteral("data.xlsx"));
+    ASSERT_TRUE(v.desk->SaveToExcel(workbook));
+    const QString rows = SheetRows(workbook);
+    EXPECT_TRUE(rows.contains(QStringLiteral("2: |") + line->GetGraphicsName() + QStringLiteral("|100.000|")))
+        << rows.toStdString();
+    const QString picture = Path(QStringLiteral("measured.png"));
+    ASSERT_TRUE(v.desk->SaveGraphicsCombinedImage(picture));
+    const QImage combined(picture);
+    ASSERT_EQ(combined.size(), QSize(400, 300));
+    EXPECT_EQ(combined.pixel(350, 50), QColor(90, 90, 90).rgb());
+    int lineContrast = 0;
+    for (int y = 148; y <= 152; ++y)
+        lineContrast = std::max(lineContrast, qAbs(qGray(combined.pixel(150, y)) - 90));
+    EXPECT_GT(lineContrast, 30);
+}
