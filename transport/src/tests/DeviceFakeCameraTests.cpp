@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "EtherCamLink.h"
+#include "FakeCamera.h"
 #include "TestSupport.h"
 #include "device/Device.h"
 #include "gvcp/GvcpModule.h"
@@ -21,22 +22,8 @@
 
 namespace {
 
-constexpr const char* kFakeCamera = "arv-fake-gv-camera-0.8";
-constexpr const char* kArvTool = "arv-tool-0.8";
-
-bool start_fake_camera(std::unique_ptr<ecltest::ChildProcess>& camera)
-{
-    camera = std::make_unique<ecltest::ChildProcess>(std::vector<std::string>{kFakeCamera, "-i", "lo"});
-    CGvcpModule probe("127.0.0.1");
-    probe.gvcp_timeout_ms.store(100);
-    probe.gvcp_retry_times.store(1);
-    for (int i = 0; i < 50; ++i) {
-        uint32_t version = 0;
-        if (probe.read_reg(0x0000, &version) == 0)
-            return true;
-    }
-    return false;
-}
+using ecltest::kArvTool;
+using ecltest::start_fake_camera;
 
 // What arv-tool prints for "control <feature>": the text after "= ".
 std::string arv_tool_feature(const std::string& feature)
@@ -75,17 +62,6 @@ std::map<std::string, std::string> arv_tool_features(const std::string& features
     return values;
 }
 
-void run_or_skip(const std::function<int()>& body)
-{
-    if (!ecltest::program_available(kFakeCamera) || !ecltest::program_available(kArvTool))
-        GTEST_SKIP() << "Aravis tools (" << kFakeCamera << ", " << kArvTool << ") are not installed";
-    const int rc = ecltest::run_in_private_netns(body);
-    if (rc == ecltest::kNetnsUnavailable)
-        GTEST_SKIP() << "cannot create a private network namespace (needs root); GVCP peer tests skipped";
-    ASSERT_NE(rc, ecltest::kNetnsNotIsolated) << "the private namespace was not isolated";
-    EXPECT_EQ(rc, 0) << "the scenario inside the private namespace failed (see its output above)";
-}
-
 // Library initialised, the fake camera found through 127.0.0.1 and a handle made.
 bool open_fake_camera(GEV_HANDLE& handle)
 {
@@ -117,7 +93,7 @@ std::shared_ptr<CDevice> connect_core_device(uint32_t transport_type = 2)
 
 TEST(DeviceFakeCamera, ConnectionDescriptionAndAcquisitionSetUpThroughTheFlatInterface)
 {
-    run_or_skip([]() -> int {
+    ecltest::run_with_fake_camera_or_skip([]() -> int {
         ecltest::ScopedWorkDir dir;
         ecltest::write_socket_transport_config();
         std::unique_ptr<ecltest::ChildProcess> camera;
@@ -259,7 +235,7 @@ TEST(DeviceFakeCamera, ConnectionDescriptionAndAcquisitionSetUpThroughTheFlatInt
 
 TEST(DeviceFakeCamera, FeaturesByNameMatchArvTool)
 {
-    run_or_skip([]() -> int {
+    ecltest::run_with_fake_camera_or_skip([]() -> int {
         ecltest::ScopedWorkDir dir;
         std::unique_ptr<ecltest::ChildProcess> camera;
         if (!start_fake_camera(camera)) {
@@ -317,7 +293,7 @@ TEST(DeviceFakeCamera, FeaturesByNameMatchArvTool)
 
 TEST(DeviceFakeCamera, HeartbeatKeepsThePrivilegeAndNoticesALostPeer)
 {
-    run_or_skip([]() -> int {
+    ecltest::run_with_fake_camera_or_skip([]() -> int {
         ecltest::ScopedWorkDir dir;
         std::unique_ptr<ecltest::ChildProcess> camera;
         if (!start_fake_camera(camera)) {
