@@ -25,22 +25,6 @@ namespace {
 using ecltest::kArvTool;
 using ecltest::start_fake_camera;
 
-// What arv-tool prints for "control <feature>": the text after "= ".
-std::string arv_tool_feature(const std::string& feature)
-{
-    const std::string out =
-        ecltest::run_command(std::string(kArvTool) + " -a 127.0.0.1 control " + feature + " 2>/dev/null");
-    const std::size_t pos = out.find(" = ");
-    if (pos == std::string::npos)
-        return std::string();
-    std::string value = out.substr(pos + 3);
-    while (!value.empty() && (value.back() == '\n' || value.back() == ' '))
-        value.pop_back();
-    // Numbers may carry a unit or a hexadecimal form after a blank.
-    const std::size_t blank = value.find(' ');
-    return blank == std::string::npos ? value : value.substr(0, blank);
-}
-
 // Values arv-tool prints for several features in one run (it needs about a
 // second per run), by feature name.
 std::map<std::string, std::string> arv_tool_features(const std::string& features)
@@ -97,14 +81,13 @@ TEST(DeviceFakeCamera, ConnectionDescriptionAndAcquisitionSetUpThroughTheFlatInt
         ecltest::ScopedWorkDir dir;
         ecltest::write_socket_transport_config();
         std::unique_ptr<ecltest::ChildProcess> camera;
-        if (!start_fake_camera(camera)) {
-            ADD_FAILURE() << "the fake camera did not answer";
+        if (!start_fake_camera(camera))
             return 1;
-        }
         // What an independent GigE Vision client reads before we take control.
         const std::string arv_xml =
             ecltest::run_command(std::string(kArvTool) + " -a 127.0.0.1 genicam 2>/dev/null");
-        const uint64_t arv_payload = std::strtoull(arv_tool_feature("PayloadSize").c_str(), nullptr, 10);
+        const uint64_t arv_payload =
+            std::strtoull(arv_tool_features("PayloadSize")["PayloadSize"].c_str(), nullptr, 10);
         GEV_HANDLE handle = 0;
         if (!open_fake_camera(handle))
             return 1;
@@ -238,10 +221,8 @@ TEST(DeviceFakeCamera, FeaturesByNameMatchArvTool)
     ecltest::run_with_fake_camera_or_skip([]() -> int {
         ecltest::ScopedWorkDir dir;
         std::unique_ptr<ecltest::ChildProcess> camera;
-        if (!start_fake_camera(camera)) {
-            ADD_FAILURE() << "the fake camera did not answer";
+        if (!start_fake_camera(camera))
             return 1;
-        }
         auto before = arv_tool_features("Width Height PixelFormat AcquisitionMode");
         auto device = connect_core_device();
         if (!device)
@@ -296,10 +277,8 @@ TEST(DeviceFakeCamera, HeartbeatKeepsThePrivilegeAndNoticesALostPeer)
     ecltest::run_with_fake_camera_or_skip([]() -> int {
         ecltest::ScopedWorkDir dir;
         std::unique_ptr<ecltest::ChildProcess> camera;
-        if (!start_fake_camera(camera)) {
-            ADD_FAILURE() << "the fake camera did not answer";
+        if (!start_fake_camera(camera))
             return 1;
-        }
         {
             // A short device heartbeat time-out keeps the test short.
             CGvcpModule setup("127.0.0.1");
@@ -330,10 +309,8 @@ TEST(DeviceFakeCamera, HeartbeatKeepsThePrivilegeAndNoticesALostPeer)
         EXPECT_EQ(device->get_integer_feature_value("Width", &width), GEV_ERR_NOT_AVAILABLE);
 
         // The camera comes back: a new connection works again.
-        if (!start_fake_camera(camera)) {
-            ADD_FAILURE() << "the fake camera did not come back";
+        if (!start_fake_camera(camera, "the fake camera did not come back"))
             return 1;
-        }
         EXPECT_EQ(device->connect_device(2), 0);
         EXPECT_TRUE(device->heartbeat_running());
         EXPECT_EQ(device->get_integer_feature_value("Width", &width), 0);

@@ -9,7 +9,7 @@
 
 namespace ecltest {
 
-bool start_fake_camera(std::unique_ptr<ChildProcess>& camera)
+bool start_fake_camera(std::unique_ptr<ChildProcess>& camera, const char* failure)
 {
     camera = std::make_unique<ChildProcess>(std::vector<std::string>{kFakeCamera, "-i", "lo"});
     CGvcpModule probe("127.0.0.1");
@@ -20,6 +20,7 @@ bool start_fake_camera(std::unique_ptr<ChildProcess>& camera)
         if (probe.read_reg(0x0000, &version) == 0)
             return true;
     }
+    ADD_FAILURE() << failure;
     return false;
 }
 

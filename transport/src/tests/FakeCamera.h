@@ -12,8 +12,10 @@ namespace ecltest {
 constexpr const char* kFakeCamera = "arv-fake-gv-camera-0.8";
 constexpr const char* kArvTool = "arv-tool-0.8";
 
-// Starts the fake camera on lo and waits (bounded) until it answers.
-bool start_fake_camera(std::unique_ptr<ChildProcess>& camera);
+// Starts the fake camera on lo and waits (bounded) until it answers; a test
+// failure with the given text when it does not.
+bool start_fake_camera(std::unique_ptr<ChildProcess>& camera,
+                       const char* failure = "the fake camera did not answer");
 
 // Runs body in a private network namespace and checks its result; skips the
 // test where the Aravis tools are not installed or no namespace can be made.
