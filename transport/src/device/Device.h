@@ -168,6 +168,12 @@ private:
     int32_t read_feature(pugi::xml_node node, const char* name, bool float_register, uint64_t& address,
                          uint32_t& raw);
     int32_t write_feature(pugi::xml_node node, const char* name, uint32_t value, uint64_t& address);
+    // A number feature read (raw register through convert) or written (bits).
+    template <typename Value, typename Convert>
+    int32_t get_feature_value(const char* name, const char* operation, bool float_register, Value* value,
+                              Convert convert);
+    template <typename Value>
+    int32_t set_feature_value(const char* name, const char* operation, Value value, uint32_t bits);
     // True when register_name is given, found and its register read.
     bool read_named_register(const std::string& register_name, uint64_t& address, uint32_t& raw);
     // One access to a feature by name: the name, the connection and the

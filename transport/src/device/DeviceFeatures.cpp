@@ -179,6 +179,39 @@ int32_t CDevice::write_feature(pugi::xml_node node, const char* name, uint32_t v
     return status;
 }
 
+template <typename Value, typename Convert>
+int32_t CDevice::get_feature_value(const char* name, const char* operation, bool float_register, Value* value,
+                                   Convert convert)
+{
+    if (!value)
+        return GEV_ERR_INVALID_ARGUMENT;
+    const auto work = [&](pugi::xml_node node) -> int32_t {
+        uint64_t address = 0;
+        uint32_t raw = 0;
+        const int32_t status = read_feature(node, name, float_register, address, raw);
+        if (status != 0)
+            return status;
+        *value = convert(raw);
+        LOG_DEBUG("Read feature '{}' value from address 0x{:X}: {}", name, address, *value);
+        return 0;
+    };
+    return access_feature(name, operation, "Exception while reading feature '{}' value from XML: {}", work);
+}
+
+template <typename Value>
+int32_t CDevice::set_feature_value(const char* name, const char* operation, Value value, uint32_t bits)
+{
+    const auto work = [&](pugi::xml_node node) -> int32_t {
+        uint64_t address = 0;
+        const int32_t status = write_feature(node, name, bits, address);
+        if (status != 0)
+            return status;
+        LOG_DEBUG("Set feature '{}' value to {} (address 0x{:X})", name, value, address);
+        return 0;
+    };
+    return access_feature(name, operation, "Exception while setting feature '{}' value: {}", work);
+}
+
 bool CDevice::read_named_register(const std::string& register_name, uint64_t& address, uint32_t& raw)
 {
     return !register_name.empty() && get_register_address_from_name(register_name.c_str(), address) == 0 &&
@@ -187,20 +220,8 @@ bool CDevice::read_named_register(const std::string& register_name, uint64_t& ad
 
 int32_t CDevice::get_integer_feature_value(const char* name, int64_t* value)
 {
-    if (!value)
-        return GEV_ERR_INVALID_ARGUMENT;
-    const auto work = [&](pugi::xml_node node) -> int32_t {
-        uint64_t address = 0;
-        uint32_t raw = 0;
-        const int32_t status = read_feature(node, name, false, address, raw);
-        if (status != 0)
-            return status;
-        *value = static_cast<int64_t>(raw);
-        LOG_DEBUG("Read feature '{}' value from address 0x{:X}: {}", name, address, *value);
-        return 0;
-    };
-    return access_feature(name, "get integer feature value",
-                          "Exception while reading feature '{}' value from XML: {}", work);
+    return get_feature_value(name, "get integer feature value", false, value,
+                             [](uint32_t raw) { return static_cast<int64_t>(raw); });
 }
 
 int32_t CDevice::get_integer_feature_bounds(const char* name, int64_t* min, int64_t* max)
@@ -278,48 +299,19 @@ int32_t CDevice::get_integer_feature_increment(const char* name, int64_t* inc)
 
 int32_t CDevice::set_integer_feature_value(const char* name, int64_t value)
 {
-    const auto work = [&](pugi::xml_node node) -> int32_t {
-        uint64_t address = 0;
-        const int32_t status = write_feature(node, name, static_cast<uint32_t>(value), address);
-        if (status != 0)
-            return status;
-        LOG_DEBUG("Set feature '{}' value to {} (address 0x{:X})", name, value, address);
-        return 0;
-    };
-    return access_feature(name, "set integer feature value", "Exception while setting feature '{}' value: {}",
-                          work);
+    return set_feature_value(name, "set integer feature value", value, static_cast<uint32_t>(value));
 }
 
 int32_t CDevice::get_float_feature_value(const char* name, double* value)
 {
-    if (!value)
-        return GEV_ERR_INVALID_ARGUMENT;
-    const auto work = [&](pugi::xml_node node) -> int32_t {
-        uint64_t address = 0;
-        uint32_t raw = 0;
-        const int32_t status = read_feature(node, name, true, address, raw);
-        if (status != 0)
-            return status;
-        *value = static_cast<double>(bits_to_float(raw));
-        LOG_DEBUG("Read feature '{}' value from address 0x{:X}: {}", name, address, *value);
-        return 0;
-    };
-    return access_feature(name, "get float feature value",
-                          "Exception while reading feature '{}' value from XML: {}", work);
+    return get_feature_value(name, "get float feature value", true, value,
+                             [](uint32_t raw) { return static_cast<double>(bits_to_float(raw)); });
 }
 
 int32_t CDevice::set_float_feature_value(const char* name, double value)
 {
-    const auto work = [&](pugi::xml_node node) -> int32_t {
-        uint64_t address = 0;
-        const int32_t status = write_feature(node, name, float_to_bits(static_cast<float>(value)), address);
-        if (status != 0)
-            return status;
-        LOG_DEBUG("Set feature '{}' value to {} (address 0x{:X})", name, value, address);
-        return 0;
-    };
-    return access_feature(name, "set float feature value", "Exception while setting feature '{}' value: {}",
-                          work);
+    return set_feature_value(name, "set float feature value", value,
+                             float_to_bits(static_cast<float>(value)));
 }
 
 int32_t CDevice::get_enumeration_feature_value(const char* name, char* buffer, uint32_t buffer_size,
