@@ -58,21 +58,17 @@ int32_t CDevice::get_payload_size(uint64_t* payload_size_out, uint64_t* rdma_siz
         raw_payload = static_cast<uint64_t>(payload);
         aligned_payload = align_payload_size(raw_payload);
     } else {
-        uint32_t value = 0;
-        if (m_gvcp->read_reg(kRegChunkCount, &value) == 0)
-            chunk_count = value;
-        else
-            LOG_WARN("Failed to read chunk count from device, using default value");
-        value = 0;
-        if (m_gvcp->read_reg(kRegChunkSize, &value) == 0)
-            chunk_size = value;
-        else
-            LOG_WARN("Failed to read chunk size from device, using default value");
-        value = 0;
-        if (m_gvcp->read_reg(kRegPayloadSize, &value) == 0)
-            raw_payload = value;
-        else
-            LOG_WARN("Failed to read payload size from device, using default value");
+        // A register that cannot be read leaves its value at the default.
+        const auto read_or_default = [this](uint32_t address, const char* what, auto& target) {
+            uint32_t value = 0;
+            if (m_gvcp->read_reg(address, &value) == 0)
+                target = value;
+            else
+                LOG_WARN("Failed to read {} from device, using default value", what);
+        };
+        read_or_default(kRegChunkCount, "chunk count", chunk_count);
+        read_or_default(kRegChunkSize, "chunk size", chunk_size);
+        read_or_default(kRegPayloadSize, "payload size", raw_payload);
     }
 
     char pixel_format_name[64] = {};
