@@ -28,11 +28,7 @@ void run_with_fake_camera_or_skip(const std::function<int()>& body)
 {
     if (!program_available(kFakeCamera) || !program_available(kArvTool))
         GTEST_SKIP() << "Aravis tools (" << kFakeCamera << ", " << kArvTool << ") are not installed";
-    const int rc = run_in_private_netns(body);
-    if (rc == kNetnsUnavailable)
-        GTEST_SKIP() << "cannot create a private network namespace (needs root); GVCP peer tests skipped";
-    ASSERT_NE(rc, kNetnsNotIsolated) << "the private namespace was not isolated";
-    EXPECT_EQ(rc, 0) << "the scenario inside the private namespace failed (see its output above)";
+    run_scenario_in_private_netns(body, "GVCP peer tests");
 }
 
 } // namespace ecltest
