@@ -157,7 +157,8 @@ private:
     int32_t load_genicam_xml_locked();
     int32_t ensure_stream_module();
 
-    // Feature helpers; the caller holds m_xml_mutex (access_feature takes it).
+    // Feature helpers. access_feature (and the value helpers through it)
+    // takes m_xml_mutex; the look-up and register helpers run under it.
     int32_t validate_genicam_access(const char* name, const char* operation);
     pugi::xml_node find_feature_node(const std::string& name);
     int32_t get_register_info_from_feature(pugi::xml_node node, uint64_t& address, uint32_t& length);
