@@ -1,7 +1,5 @@
 #include "cpu_fusion.h"
 
-#include "log_channels.h"
-
 #include <opencv2/calib3d.hpp>
 #include <opencv2/features2d.hpp>
 #include <opencv2/imgproc.hpp>

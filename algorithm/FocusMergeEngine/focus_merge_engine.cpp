@@ -1,23 +1,20 @@
 #include "FocusMergeEngine.h"
 
+#include "common/cuda/cuda_devices.h"
+#include "common/log_channels.h"
 #include "cpu_fusion.h"
-#include "cuda/cuda_devices.h"
 #include "cuda/gpu_objects.h"
-#include "log_channels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <sstream>
 #include <string>
 
 int NvOptimusEnablementCuda = 1;
 
 namespace {
 
-// Label "video memory size:" in the GBK code page.
-const char kMemoryLabelGbk[] = "\xCF\xD4\xB4\xE6\xB4\xF3\xD0\xA1\xA3\xBA";
 constexpr int kMinSide = 32;  // one pyramid level needs min(rows, cols) / 16 >= 2
 
 // Empty text when the pair can be merged, else the reason.
@@ -79,11 +76,11 @@ void FocusMergeEngine::EDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match, bool 
     try {
         const std::string problem = checkPair(a, b);
         if (!problem.empty()) {
-            edfengine::stdoutLine("EDF refused: " + problem);
+            algo::stdoutLine("EDF refused: " + problem);
             return;
         }
         if (initialised_ && useCuda_ && (a.size() != firstSize_ || a.type() != firstType_)) {
-            edfengine::stdoutLine("EDF refused: the GPU buffers were sized for another image size or type");
+            algo::stdoutLine("EDF refused: the GPU buffers were sized for another image size or type");
             return;
         }
         match_ = match;
@@ -96,28 +93,18 @@ void FocusMergeEngine::EDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match, bool 
         else
             CpuEDF(a, b, out, match);
     } catch (const std::exception& e) {
-        edfengine::stdoutLine(std::string("EDF failed: ") + e.what());
+        algo::stdoutLine(std::string("EDF failed: ") + e.what());
     } catch (...) {
-        edfengine::stdoutLine("EDF failed");
+        algo::stdoutLine("EDF failed");
     }
 }
 
 bool FocusMergeEngine::IsCudaUsable()
 {
-    const edfengine::CudaSurvey survey = edfengine::surveyCudaDevices();
-    if (!survey.queryOk || survey.memoryMb.empty()) {
-        edfengine::stdoutLine("have no cuda device");
+    if (algo::checkCudaDeviceMemory() != algo::CudaMemory::Enough)
         return false;
-    }
-    for (float mb : survey.memoryMb) {
-        if (mb < 4096.0f)
-            return false;
-        std::ostringstream line;
-        line << kMemoryLabelGbk << mb << " MB";
-        edfengine::stdoutLine(line.str());
-    }
     if (!edfengine::kGpuPathBuilt) {
-        edfengine::debugOutput("CUDA fusion not built, using the CPU");
+        algo::debugOutput("CUDA fusion not built, using the CPU");
         return false;
     }
     return true;
@@ -139,7 +126,7 @@ void FocusMergeEngine::Init(const cv::Mat& a)
 
 void FocusMergeEngine::CudaEDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match)
 {
-    edfengine::debugOutput(match ? "AlgExcCudaMatchEDF" : "AlgExcCudaEDF");
+    algo::debugOutput(match ? "AlgExcCudaMatchEDF" : "AlgExcCudaEDF");
     if (match)
         AlgExcCudaMatchEDF(a, b, out);
     else
@@ -148,8 +135,8 @@ void FocusMergeEngine::CudaEDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match)
 
 void FocusMergeEngine::CpuEDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match)
 {
-    edfengine::stdoutLine("CpuEDF");
-    edfengine::debugOutput(match ? "AlgExcMatchEDF" : "AlgExcEDF");
+    algo::stdoutLine("CpuEDF");
+    algo::debugOutput(match ? "AlgExcMatchEDF" : "AlgExcEDF");
     if (match) {
         // A call with registration after calls without it starts from the
         // identity instead of multiplying an empty transform.

@@ -1,9 +1,9 @@
 // The exported stack merging interface: path choice, checks and dispatch.
 #include "FocusMergeHost.h"
 
+#include "common/log_channels.h"
 #include "cuda/edf_cuda.h"
 #include "edf_cpu.h"
-#include "log_channels.h"
 #include "opencl/edf_cl.h"
 
 #include <cmath>
@@ -74,14 +74,14 @@ std::string checkImages(const cv::Mat& a, const cv::Mat& b, const cv::Mat* out)
 
 bool mergeOnCpu(const cv::Mat& a, const cv::Mat& b, cv::Mat* out)
 {
-    edf::debugOutput("edfCalcCpu in");
+    algo::debugOutput("edfCalcCpu in");
     const cv::Mat ca = a.isContinuous() ? a : a.clone();
     const cv::Mat cb = b.isContinuous() ? b : b.clone();
     if (a.channels() > 1)
         edf::edfCalcCpuRgb(ca, cb, out->data, g_state.cpu);
     else
         edf::edfCalcCpuGray(ca, cb, out->data, g_state.cpu);
-    edf::debugOutput("edfCalcCpu end");
+    algo::debugOutput("edfCalcCpu end");
     return true;
 }
 
@@ -89,13 +89,13 @@ bool calc(const cv::Mat& a, const cv::Mat& b, cv::Mat* out)
 {
     const char* path = g_state.cudaReady ? "edfCalcCuda in" : g_state.clReady ? "edfCalcCL in" : nullptr;
     if (path != nullptr)
-        edf::debugOutput(path);
+        algo::debugOutput(path);
 
     const std::string problem = checkImages(a, b, out);
     if (!problem.empty()) {
-        edf::debugOutput(problem);
+        algo::debugOutput(problem);
         if (problem.rfind("src1", 0) != 0)
-            edf::stdoutLine("edfCalc refused: " + problem);
+            algo::stdoutLine("edfCalc refused: " + problem);
         return false;
     }
 
@@ -103,11 +103,11 @@ bool calc(const cv::Mat& a, const cv::Mat& b, cv::Mat* out)
     if (g_state.cudaReady) {
         ok = edf::edfCalcCuda(a.data, b.data, out->data);
         if (!ok)
-            edf::debugOutput("edfCalcCuda failed");
+            algo::debugOutput("edfCalcCuda failed");
     } else if (g_state.clReady) {
         ok = edf::edfCalcCL(a.data, b.data, out->data, g_state.channels >= 2);
         if (!ok)
-            edf::debugOutput("edfCalcCL failed");
+            algo::debugOutput("edfCalcCL failed");
     } else {
         ok = mergeOnCpu(a, b, out);
     }
@@ -121,10 +121,10 @@ extern "C" {
 bool initEdf(int rows, int cols, int channels, int levels)
 {
     try {
-        edf::debugOutput("initEdf in");
+        algo::debugOutput("initEdf in");
         g_state.rows = g_state.cols = g_state.channels = g_state.levels = 0;
         if (!validSetup(rows, cols, channels, levels)) {
-            edf::stdoutLine("initEdf refused: sizes, channel count (1 or 3) or level count (0 to 5) out of range");
+            algo::stdoutLine("initEdf refused: sizes, channel count (1 or 3) or level count (0 to 5) out of range");
             g_state.cudaReady = g_state.clReady = false;
             return false;
         }
@@ -134,14 +134,14 @@ bool initEdf(int rows, int cols, int channels, int levels)
             g_state.cudaReady = true;
             return true;
         }
-        edf::debugOutput("initEdfCL in");
+        algo::debugOutput("initEdfCL in");
         g_state.cudaReady = false;
         if (levels >= 1 && edf::initEdfCL(rows, cols, channels, levels)) {
             g_state.clReady = true;
             return true;
         }
         g_state.clReady = false;
-        edf::stdoutLine("initEdfCpu in");
+        algo::stdoutLine("initEdfCpu in");
 
         const int factor = static_cast<int>(std::pow(2.0, levels));
         const int padRows = marginFor(rows, factor);
@@ -154,7 +154,7 @@ bool initEdf(int rows, int cols, int channels, int levels)
         g_state.cpuRows = rows; g_state.cpuCols = cols; g_state.cpuChannels = channels;
         return true;
     } catch (const std::exception& e) {
-        edf::stdoutLine(std::string("initEdf failed: ") + e.what());
+        algo::stdoutLine(std::string("initEdf failed: ") + e.what());
         g_state.cudaReady = g_state.clReady = false;
         return false;
     }
@@ -165,10 +165,10 @@ bool edfCalc(cv::Mat a, cv::Mat b, cv::Mat* out)
     try {
         return calc(a, b, out);
     } catch (const std::exception& e) {
-        edf::stdoutLine(std::string("edfCalc failed: ") + e.what());
+        algo::stdoutLine(std::string("edfCalc failed: ") + e.what());
         return false;
     } catch (...) {
-        edf::stdoutLine("edfCalc failed");
+        algo::stdoutLine("edfCalc failed");
         return false;
     }
 }
@@ -177,14 +177,14 @@ bool uinitEdf()
 {
     try {
         if (g_state.cudaReady) {
-            edf::debugOutput("uinitEdfCuda in");
+            algo::debugOutput("uinitEdfCuda in");
             edf::uinitEdfCuda();
         } else if (g_state.clReady) {
-            edf::debugOutput("uinitEdfCL in");
+            algo::debugOutput("uinitEdfCL in");
             edf::uinitEdfCL();
         } else {
-            edf::debugOutput("uinitEdfCpu in");
-            edf::debugOutput("uinitEdfCpu in");
+            algo::debugOutput("uinitEdfCpu in");
+            algo::debugOutput("uinitEdfCpu in");
         }
         edf::releaseCpuWorkspace();
     } catch (...) {

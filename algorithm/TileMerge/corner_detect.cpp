@@ -1,6 +1,6 @@
 #include "corner_detect.h"
 
-#include "log_channels.h"
+#include "common/log_channels.h"
 
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
@@ -34,7 +34,7 @@ void smoothInPlace(std::vector<float>& image, int rows, int cols)
 bool rgb2gray(const uint8_t* bgr, int rows, int cols, uint8_t* gray)
 {
     if (bgr == nullptr || gray == nullptr) {
-        stdoutLine("rgb2gray ptr invailed");
+        algo::stdoutLine("rgb2gray ptr invailed");
         return false;
     }
     cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
@@ -77,7 +77,7 @@ bool resizeByFactor(const uint8_t* in, int rows, int cols, int factor, int chann
                     int* outRows, int* outCols)
 {
     if (in == nullptr || out == nullptr || factor == 0) {
-        stdoutLine("src is null || scale is 0");
+        algo::stdoutLine("src is null || scale is 0");
         return false;
     }
     if (channels != 1 && channels != 3)
@@ -158,7 +158,7 @@ bool goToGetRidOfSomeSPoints(std::vector<float>& values, std::vector<SPoint>& po
     const int n = static_cast<int>(values.size());
     *count = 0;
     if (n == 0) {
-        stdoutLine("goToGetRidOfSomeSPoints CornervalueIn size is 0");
+        algo::stdoutLine("goToGetRidOfSomeSPoints CornervalueIn size is 0");
         return false;
     }
     *count = std::min(n, budget);
@@ -183,7 +183,7 @@ bool adaptiveSuppressSPoints(const std::vector<float>& values, const std::vector
 {
     const int n = static_cast<int>(values.size());
     if (n == 0) {
-        stdoutLine("goToGetRidOfSomeSPoints CornervalueIn size is 0");
+        algo::stdoutLine("goToGetRidOfSomeSPoints CornervalueIn size is 0");
         return false;
     }
     float fmax = 0.0f;
@@ -247,7 +247,7 @@ bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int 
                                    HarrissCornerSPoint& corners)
 {
     if (gray == nullptr || rows <= 0 || cols <= 0) {
-        stdoutLine("findHarrisCornerCoordianteFun ptr is null");
+        algo::stdoutLine("findHarrisCornerCoordianteFun ptr is null");
         return false;
     }
     const int h = rows / 2, w = cols / 2;
@@ -352,7 +352,7 @@ bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int 
     if (goToGetRidOfSomeSPoints(s.candidateValues, s.candidatePoints, budget, 7 * budget, &count))
         adaptiveSuppressSPoints(s.candidateValues, s.candidatePoints, count, 2, kRobustness, corners);
     if (corners.size() == before) {
-        stdoutLine("HarrissCornerSPoint size is 0");
+        algo::stdoutLine("HarrissCornerSPoint size is 0");
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #include "corner_match.h"
 
-#include "log_channels.h"
+#include "common/log_channels.h"
 
 #include <opencv2/core.hpp>
 
@@ -53,7 +53,7 @@ bool calcCornerDescriptorFun(const uint8_t* gray, int rows, int cols, const Harr
                              uint16_t* table)
 {
     if (gray == nullptr || (table == nullptr && !corners.empty())) {
-        stdoutLine("src_in ptr is null");
+        algo::stdoutLine("src_in ptr is null");
         return false;
     }
     const int half = kDescriptorWindow / 2;
@@ -90,7 +90,7 @@ bool calcCornerDescriptorFun(const uint8_t* gray, int rows, int cols, const Harr
 bool findMinIndex(const float* values, int length, float* minimum, float* maximum, int* index)
 {
     if (values == nullptr || length <= 0) {
-        stdoutLine("findMinIndex ptr is null");
+        algo::stdoutLine("findMinIndex ptr is null");
         return false;
     }
     float mn = values[0], mx = values[0];
@@ -113,7 +113,7 @@ bool calacDistanceIndexFun(const uint16_t* referenceTable, int referenceCount, c
                            int currentCount, float ratio, std::vector<MatchPair>& pairs)
 {
     if (referenceTable == nullptr || currentTable == nullptr) {
-        stdoutLine("calacDistanceIndexFun ptr is null");
+        algo::stdoutLine("calacDistanceIndexFun ptr is null");
         return false;
     }
     if (referenceCount <= 0 || currentCount <= 0)
@@ -174,7 +174,7 @@ bool ransacMatchSPointArrayFun(const std::vector<SPoint>& ref, const std::vector
                                float* ty)
 {
     if (ref.empty() || cur.empty() || ref.size() != cur.size()) {
-        stdoutLine("ransacMatchSPointArrayFun size 0");
+        algo::stdoutLine("ransacMatchSPointArrayFun size 0");
         return false;
     }
     const size_t n = ref.size();

@@ -1,6 +1,6 @@
 #include "panorama_ops.h"
 
-#include "log_channels.h"
+#include "common/log_channels.h"
 
 #include <opencv2/core.hpp>
 
@@ -26,7 +26,7 @@ bool bigImgToSmallImgByRowCol(const uint8_t* big, int r0, int r1, int c0, int c1
                               int channels, ImageShape* shape, uint8_t* out)
 {
     if (big == nullptr || out == nullptr || shape == nullptr || !windowFits(r0, r1, c0, c1, bigRows, bigCols)) {
-        stdoutLine(kWindowMessage);
+        algo::stdoutLine(kWindowMessage);
         return false;
     }
     shape->channels = channels;
@@ -45,7 +45,7 @@ bool willSmallImgToBigImgAssignRowCol(const uint8_t* small, int smallCols, int r
 {
     if (small == nullptr || big == nullptr || !windowFits(r0, r1, c0, c1, bigRows, bigCols) ||
         smallCols < c1 - c0) {
-        stdoutLine(kWindowMessage);
+        algo::stdoutLine(kWindowMessage);
         return false;
     }
     if (channels != 1 && channels != 3)
@@ -63,7 +63,7 @@ bool extractOverlapRegion(const uint8_t* panorama, const ImageShape& pano, const
 {
     if (panorama == nullptr || current == nullptr || referenceOut == nullptr || currentOut == nullptr ||
         referenceCrop == nullptr || currentCrop == nullptr) {
-        stdoutLine("ptr is null");
+        algo::stdoutLine("ptr is null");
         return false;
     }
     const int R = cur.rows, C = cur.cols;
@@ -91,7 +91,7 @@ template <typename T>
 bool zeroColumns(T* image, int rows, int rowLength, int c0, int c1)
 {
     if (image == nullptr) {
-        stdoutLine("corresRowAllColZero ptr is null");
+        algo::stdoutLine("corresRowAllColZero ptr is null");
         return false;
     }
     c0 = std::max(c0, 0);
@@ -105,7 +105,7 @@ template <typename T>
 bool zeroRows(T* image, int rows, int rowLength, int r0, int r1)
 {
     if (image == nullptr) {
-        stdoutLine("corresRowAllColZero ptr is null");
+        algo::stdoutLine("corresRowAllColZero ptr is null");
         return false;
     }
     r0 = std::max(r0, 0);

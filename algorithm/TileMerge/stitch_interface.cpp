@@ -1,10 +1,10 @@
 // The exported stitching interface: device choice, dispatch and release.
 #include "TileMerge.h"
 
+#include "common/library_dir.h"
+#include "common/log_channels.h"
 #include "cpu/stitch_cpu.h"
 #include "cuda/stitch_cuda.h"
-#include "library_dir.h"
-#include "log_channels.h"
 #include "opencl/stitch_cl_probe.h"
 
 #include <exception>
@@ -27,7 +27,7 @@ RunState g_run;
 // is missing or holds no number. Non-zero forces the CPU path.
 long forcedCpuSetting()
 {
-    std::ifstream in(tile::pathBesideLibrary("stitch.txt"));
+    std::ifstream in(algo::pathBesideLibrary("stitch.txt"));
     long value = 0;
     if (in && (in >> value))
         return value;
@@ -81,36 +81,36 @@ bool initJoint(uint32_t rows, uint32_t cols, uint32_t channels, uint32_t p, uint
         g_run.modes.mainMode = GStitchMainMode;
         g_run.modes.strict = GstaticMainDynamicFlag;
         if (GStitchMainMode == 0)
-            tile::debugOutput("0 == GStitchMainMode");
+            algo::debugOutput("0 == GStitchMainMode");
         if (GstaticMainDynamicFlag == 0)
-            tile::debugOutput("0 == GstaticMainDynamicFlag");
+            algo::debugOutput("0 == GstaticMainDynamicFlag");
 
         if ((channels != 1 && channels != 3) || rows < 2 || cols < 2 || rows > 100000 || cols > 100000 ||
             p > 100000) {
-            tile::stdoutLine("initJoint refused: frame size, channel count (1 or 3) or corner parameter out of range");
+            algo::stdoutLine("initJoint refused: frame size, channel count (1 or 3) or corner parameter out of range");
             return false;
         }
 
         if (forcedCpuSetting() != 0) {
-            tile::debugOutput("use CPU");
+            algo::debugOutput("use CPU");
             return initCpu(rows, cols, channels, p, limA, limB);
         }
-        tile::debugOutput("use CUDA/CL/CPU");
+        algo::debugOutput("use CUDA/CL/CPU");
         if (tile::initJointCuda(static_cast<int>(rows), static_cast<int>(cols), static_cast<int>(channels),
                                 static_cast<int>(p), limA, limB)) {
-            tile::debugOutput("use CUDA");
+            algo::debugOutput("use CUDA");
             g_run.cudaInUse = true;
             return true;
         }
         g_run.cudaInUse = false;
         if (tile::probeOpenCl())
-            tile::debugOutput("openCL check success.");
+            algo::debugOutput("openCL check success.");
         if (!initCpu(rows, cols, channels, p, limA, limB))
             return false;
-        tile::debugOutput("use CPU");
+        algo::debugOutput("use CPU");
         return true;
     } catch (const std::exception& e) {
-        tile::stdoutLine(std::string("initJoint failed: ") + e.what());
+        algo::stdoutLine(std::string("initJoint failed: ") + e.what());
         releaseRun();
         return false;
     }
@@ -122,18 +122,18 @@ int stichingImagedJoint(const unsigned char* reference, const unsigned char* cur
 {
     try {
         if (g_run.cpu) {
-            tile::debugOutput("stichingImagedJointCpu in");
+            algo::debugOutput("stichingImagedJointCpu in");
             const int rc = g_run.cpu->stitch(reference, current, continuing, scale, hintX, hintY, overlapOnly != 0,
                                              g_run.modes, topLeft, bottomRight, panorama, result);
             if (rc == -1)
-                tile::debugOutput("stichingImagedJointCpu failed");
+                algo::debugOutput("stichingImagedJointCpu failed");
             return rc;
         }
-        tile::stdoutLine("stichingImagedJoint: no stitching path is set up");
+        algo::stdoutLine("stichingImagedJoint: no stitching path is set up");
     } catch (const std::exception& e) {
-        tile::stdoutLine(std::string("stichingImagedJoint failed: ") + e.what());
+        algo::stdoutLine(std::string("stichingImagedJoint failed: ") + e.what());
     } catch (...) {
-        tile::stdoutLine("stichingImagedJoint failed");
+        algo::stdoutLine("stichingImagedJoint failed");
     }
     writeFailureOutputs(topLeft, bottomRight, result);
     return -1;

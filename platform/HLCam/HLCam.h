@@ -11,8 +11,8 @@
  * folder given to HLCAM_Api_Init, else "orvek880,vantor8" (one monochrome and
  * one colour USB camera; when the transports chosen with HLCAM_API_TRANSPORTS
  * exclude USB, one camera of each chosen transport). The value is a
- * comma-separated list of model keys,
- * each optionally followed by ":WIDTHxHEIGHT" for another sensor size:
+ * comma-separated list of model keys, each optionally followed by
+ * ":WIDTHxHEIGHT" for another sensor size:
  *   orvek880      USB 3.0, monochrome, cooled, 2048 x 2048, 8/16 bit
  *   vantor8       USB 3.0, colour (Bayer), 2048 x 1536, 8/12 bit
  *   vantoraf12    USB, colour, motorised focus, 1920 x 1080
@@ -25,13 +25,15 @@
  *                 buffer ("BufferHeight") of lines at "AcquisitionLineRate"
  *   brisel5krtsp  network stream (RTSP), colour, 1920 x 1080
  * HLCAM_SIM_DRIFT (or "drift = ...") moves the specimen under the camera at
- * that many pixels per second (default 0); a few particles always move.
+ * that many pixels per second (default 0); a few particles always move
+ * through microscope scenes.
  *
  * Conventions
  * - Every function returns HLCAM_OK (1) on success; any other value is a
  *   failure code (HLCAM_ERR_*). No function throws or crashes on bad input:
  *   null pointers, unknown or closed handles, unknown ids and out-of-range
- *   values are reported by their failure codes.
+ *   values are reported by their failure codes. Buffers and the sizes that
+ *   the caller gives for them are trusted.
  * - Device functions take the open-camera record _tagHLCAM, filled by
  *   HLCAM_Dev_Open. The record belongs to the caller; the SDK keeps nothing
  *   that points into it.

@@ -11,10 +11,9 @@ namespace {
 constexpr qreal kHandle = 12.0;
 // Smallest region the user can drag out.
 constexpr qreal kMinimumSize = 8.0;
-}
+} // namespace
 
-ZoneShapes::ZoneShapes(QGraphicsScene* scene, int regionType)
-    : type(regionType)
+ZoneShapes::ZoneShapes(QGraphicsScene* scene, int regionType) : type(regionType)
 {
     setAcceptHoverEvents(true);
     setZValue(10);

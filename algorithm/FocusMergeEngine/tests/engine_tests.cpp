@@ -54,9 +54,7 @@ TEST(FocusMergeEngine, MergedStackIsAsSharpAsTheSharpestSliceInEveryBand)
         }
         for (int k = 0; k < slices; ++k) {
             const cv::Rect r = fixture::band(k, slices, scene.rows, scene.cols);
-            double sharpest = 0;
-            for (const auto& s : stack)
-                sharpest = std::max(sharpest, fixture::laplacianEnergy(s, r));
+            const double sharpest = fixture::sharpestSliceEnergy(stack, r);
             EXPECT_GE(fixture::laplacianEnergy(running, r), 0.9 * sharpest) << "band " << k;
         }
     }

@@ -3,7 +3,7 @@
 // Run from the release build: build/release/bin/FocusMergeHost_bench
 #include "FocusMergeHost.h"
 
-#include "../tests/focus_stack_fixture.h"
+#include "focus_stack_fixture.h"
 
 #include <benchmark/benchmark.h>
 

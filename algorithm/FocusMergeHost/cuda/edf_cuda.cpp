@@ -1,17 +1,11 @@
 #include "edf_cuda.h"
 
-#include "cuda_devices.h"
-#include "log_channels.h"
-
-#include <sstream>
+#include "common/cuda/cuda_devices.h"
+#include "common/log_channels.h"
 
 namespace edf {
 
 namespace {
-// Label "video memory size:" in the GBK code page, as the device lines of the
-// three algorithm libraries print it.
-const char kMemoryLabelGbk[] = "\xCF\xD4\xB4\xE6\xB4\xF3\xD0\xA1\xA3\xBA";
-
 // The device kernels of the stack merge are not part of this build yet; the
 // device test still runs so that the path choice stays the same.
 constexpr bool kCudaMergeBuilt = false;
@@ -19,22 +13,13 @@ constexpr bool kCudaMergeBuilt = false;
 
 bool initEdfCuda(int /*rows*/, int /*cols*/, int /*channels*/, int /*levels*/)
 {
-    const CudaSurvey survey = surveyCudaDevices();
-    if (!survey.queryOk || survey.memoryMb.empty()) {
-        stdoutLine("have no cuda device");
+    const algo::CudaMemory memory = algo::checkCudaDeviceMemory();
+    if (memory == algo::CudaMemory::TooSmall)
+        algo::debugOutput("cuda device memory to small");
+    if (memory != algo::CudaMemory::Enough)
         return false;
-    }
-    for (float mb : survey.memoryMb) {
-        if (mb < 4096.0f) {
-            debugOutput("cuda device memory to small");
-            return false;
-        }
-        std::ostringstream line;
-        line << kMemoryLabelGbk << mb << " MB";
-        stdoutLine(line.str());
-    }
     if (!kCudaMergeBuilt) {
-        debugOutput("CUDA stack merge not built");
+        algo::debugOutput("CUDA stack merge not built");
         return false;
     }
     return true;
@@ -43,7 +28,7 @@ bool initEdfCuda(int /*rows*/, int /*cols*/, int /*channels*/, int /*levels*/)
 bool edfCalcCuda(const unsigned char* a, const unsigned char* b, unsigned char* out)
 {
     if (a == nullptr || b == nullptr || out == nullptr) {
-        stdoutLine("ptr is null");
+        algo::stdoutLine("ptr is null");
         return false;
     }
     return false;

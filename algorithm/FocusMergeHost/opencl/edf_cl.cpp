@@ -1,14 +1,7 @@
 #include "edf_cl.h"
 
-#include "library_dir.h"
-#include "log_channels.h"
-
-#define CL_TARGET_OPENCL_VERSION 120
-#include <CL/cl.h>
-
-#include <cstdio>
-#include <string>
-#include <vector>
+#include "common/log_channels.h"
+#include "common/opencl/gpu_context.h"
 
 namespace edf {
 
@@ -27,111 +20,6 @@ ClContext g_cl;
 // runs so that the path choice stays the same.
 constexpr bool kClMergeBuilt = false;
 
-cl_device_id firstGpu(cl_platform_id platform)
-{
-    cl_device_id device = nullptr;
-    if (clGetDeviceIDs(platform, CL_DEVICE_TYPE_GPU, 1, &device, nullptr) != CL_SUCCESS)
-        return nullptr;
-    return device;
-}
-
-cl_context createContext(cl_device_id* chosen)
-{
-    cl_uint count = 0;
-    if (clGetPlatformIDs(0, nullptr, &count) != CL_SUCCESS || count == 0)
-        return nullptr;
-    std::vector<cl_platform_id> platforms(count);
-    if (clGetPlatformIDs(count, platforms.data(), nullptr) != CL_SUCCESS)
-        return nullptr;
-
-    int amd = -1, nvidia = -1;
-    for (cl_uint i = 0; i < count; ++i) {
-        char name[256] = {};
-        clGetPlatformInfo(platforms[i], CL_PLATFORM_NAME, sizeof(name) - 1, name, nullptr);
-        const std::string n(name);
-        if (n.rfind("AMD", 0) == 0)
-            amd = static_cast<int>(i);
-        else if (n.rfind("NVI", 0) == 0)
-            nvidia = static_cast<int>(i);
-    }
-    if (amd < 0 && nvidia < 0)
-        return nullptr;
-    cl_device_id device = nullptr;
-    if (amd >= 0)
-        device = firstGpu(platforms[amd]);
-    if (device == nullptr && nvidia >= 0)
-        device = firstGpu(platforms[nvidia]);
-    if (device == nullptr)
-        return nullptr;
-
-    cl_uint units = 0, clock = 0, cacheLine = 0;
-    cl_ulong memory = 0;
-    clGetDeviceInfo(device, CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(units), &units, nullptr);
-    clGetDeviceInfo(device, CL_DEVICE_MAX_CLOCK_FREQUENCY, sizeof(clock), &clock, nullptr);
-    clGetDeviceInfo(device, CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(memory), &memory, nullptr);
-    const float mb = static_cast<float>(memory) / 1024.0f / 1024.0f;
-    std::printf("Compute Units Number:%d\n", static_cast<int>(units));
-    std::printf("Device Frequency:%d(MHz)\n", static_cast<int>(clock));
-    std::printf("Device Frequency:%0.0f(MB)\n", mb);
-    if (mb <= 4096.0f)
-        return nullptr;
-    clGetDeviceInfo(device, CL_DEVICE_GLOBAL_MEM_CACHELINE_SIZE, sizeof(cacheLine), &cacheLine, nullptr);
-    std::printf("Device Frequency:%d(Byte)\n", static_cast<int>(cacheLine));
-    char version[100] = {};
-    if (clGetDeviceInfo(device, CL_DEVICE_VERSION, sizeof(version) - 1, version, nullptr) != CL_SUCCESS) {
-        std::printf("There is NO GPU or CPU");
-        return nullptr;
-    }
-    std::printf("Device DeviceVersion:%s\n", version);
-    cl_int err = CL_SUCCESS;
-    cl_context context = clCreateContext(nullptr, 1, &device, nullptr, nullptr, &err);
-    if (err != CL_SUCCESS || context == nullptr) {
-        std::printf("create context error \n");
-        return nullptr;
-    }
-    *chosen = device;
-    return context;
-}
-
-cl_program createProgram(cl_context context, cl_device_id device)
-{
-    const std::string path = pathBesideLibrary("edfcl.bin");
-    std::string source;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        std::fseek(f, 0, SEEK_END);
-        const long size = std::ftell(f);
-        std::fseek(f, 0, SEEK_SET);
-        source.resize(size > 0 ? static_cast<size_t>(size) : 0);
-        if (size <= 0 || std::fread(&source[0], 1, source.size(), f) != source.size()) {
-            std::printf("%s at %d:can't read source %s\n", __FILE__, __LINE__, path.c_str());
-            source.clear();
-        }
-        std::fclose(f);
-    } else {
-        std::printf("%s at  %d :Can't open %s\n", __FILE__, __LINE__, path.c_str());
-    }
-    if (source.empty()) {
-        stdoutLine("Failed to create CL program for source");
-        return nullptr;
-    }
-    const char* text = source.c_str();
-    const size_t length = source.size();
-    cl_int err = CL_SUCCESS;
-    cl_program program = clCreateProgramWithSource(context, 1, &text, &length, &err);
-    if (err != CL_SUCCESS || program == nullptr) {
-        stdoutLine("Failed to create CL program for source");
-        return nullptr;
-    }
-    if (clBuildProgram(program, 1, &device, nullptr, nullptr, nullptr) != CL_SUCCESS) {
-        std::vector<char> log(0x28000, 0);
-        clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, log.size() - 1, log.data(), nullptr);
-        std::printf("Error in kernel:%s", log.data());
-        clReleaseProgram(program);
-        return nullptr;
-    }
-    return program;
-}
-
 void releaseAll()
 {
     if (g_cl.program) clReleaseProgram(g_cl.program);
@@ -145,25 +33,25 @@ void releaseAll()
 bool initEdfCL(int /*rows*/, int /*cols*/, int /*channels*/, int /*levels*/)
 {
     if (g_cl.context == nullptr)
-        g_cl.context = createContext(&g_cl.device);
+        g_cl.context = algo::createGpuContext(&g_cl.device, algo::GpuMemoryRule::MoreThan4096Mb);
     if (g_cl.context == nullptr) {
-        debugOutput("commandQueue failed");
+        algo::debugOutput("commandQueue failed");
         return false;
     }
     if (g_cl.queue == nullptr) {
         cl_int err = CL_SUCCESS;
         g_cl.queue = clCreateCommandQueue(g_cl.context, g_cl.device, 0, &err);
         if (err != CL_SUCCESS || g_cl.queue == nullptr) {
-            stdoutLine("Failed to create commandQueue for device 0");
-            debugOutput("commandQueue failed");
+            algo::stdoutLine("Failed to create commandQueue for device 0");
+            algo::debugOutput("commandQueue failed");
             releaseAll();
             return false;
         }
     }
     if (g_cl.program == nullptr)
-        g_cl.program = createProgram(g_cl.context, g_cl.device);
+        g_cl.program = algo::buildProgramBesideLibrary(g_cl.context, g_cl.device, "edfcl.bin");
     if (g_cl.program == nullptr || !kClMergeBuilt) {
-        debugOutput("OpenCL stack merge not available");
+        algo::debugOutput("OpenCL stack merge not available");
         releaseAll();
         return false;
     }
@@ -173,8 +61,8 @@ bool initEdfCL(int /*rows*/, int /*cols*/, int /*channels*/, int /*levels*/)
 bool edfCalcCL(const unsigned char* a, const unsigned char* b, unsigned char* out, bool /*colour*/)
 {
     if (a == nullptr || b == nullptr || out == nullptr) {
-        debugOutput("failed CL ptr is null");
-        stdoutLine("ptr is null");
+        algo::debugOutput("failed CL ptr is null");
+        algo::stdoutLine("ptr is null");
         return false;
     }
     return false;

@@ -39,9 +39,7 @@ TEST_F(StackMerge, MergedStackIsAsSharpAsTheSharpestSliceInEveryBand)
         const cv::Mat merged = mergeStack(stack, 4);
         for (int k = 0; k < slices; ++k) {
             const cv::Rect r = fixture::band(k, slices, scene.rows, scene.cols);
-            double sharpest = 0;
-            for (const auto& s : stack)
-                sharpest = std::max(sharpest, fixture::laplacianEnergy(s, r));
+            const double sharpest = fixture::sharpestSliceEnergy(stack, r);
             EXPECT_GE(fixture::laplacianEnergy(merged, r), 0.95 * sharpest) << "band " << k;
         }
         // The merge reproduces the scene where one slice was sharp.

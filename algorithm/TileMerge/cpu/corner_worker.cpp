@@ -1,7 +1,7 @@
 #include "corner_worker.h"
 
+#include "common/log_channels.h"
 #include "corner_match.h"
-#include "log_channels.h"
 #include "panorama_ops.h"
 
 #include <algorithm>
@@ -82,7 +82,7 @@ void CornerWorker::loop()
 {
     alive_.store(true, std::memory_order_release);
     if (side_ == Side::Current)
-        stdoutLine("findHarrisCornerCoordianteThreadTwo in");
+        algo::stdoutLine("findHarrisCornerCoordianteThreadTwo in");
     while (run_.load(std::memory_order_acquire)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (!work_.load(std::memory_order_acquire))
@@ -92,7 +92,7 @@ void CornerWorker::loop()
         } catch (const std::exception& e) {
             // A failed job must not leave the caller waiting: report it and
             // hand the (empty) result back as usual.
-            stdoutLine(name_ + " failed: " + e.what());
+            algo::stdoutLine(name_ + " failed: " + e.what());
             corners_.clear();
             failed_ = true;
         }

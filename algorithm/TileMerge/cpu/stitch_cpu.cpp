@@ -1,7 +1,7 @@
 #include "stitch_cpu.h"
 
+#include "common/log_channels.h"
 #include "corner_match.h"
-#include "log_channels.h"
 #include "overlap_measures.h"
 
 #include <cmath>
@@ -32,11 +32,11 @@ CpuStitcher::~CpuStitcher()
 bool CpuStitcher::init(int rows, int cols, int channels, int p, uint32_t limA, uint32_t limB)
 {
     if (!templateWorker_.start()) {
-        stdoutLine("ALG_template_model_init_process_pthread faled");
+        algo::stdoutLine("ALG_template_model_init_process_pthread faled");
         return false;
     }
     if (!searchWorker_.start()) {
-        stdoutLine("ALG_search_match_init_process_pthread faled");
+        algo::stdoutLine("ALG_search_match_init_process_pthread faled");
         templateWorker_.stop();
         return false;
     }
@@ -65,13 +65,13 @@ bool CpuStitcher::init(int rows, int cols, int channels, int p, uint32_t limA, u
 void CpuStitcher::release()
 {
     if (templateWorker_.stop())
-        stdoutLine("pthread_join model_pid success");
+        algo::stdoutLine("pthread_join model_pid success");
     else
-        stdoutLine("pthread_join model_pid failed");
+        algo::stdoutLine("pthread_join model_pid failed");
     if (searchWorker_.stop())
-        stdoutLine("pthread_join match_pid success");
+        algo::stdoutLine("pthread_join match_pid success");
     else
-        stdoutLine("pthread_join match_pid failed");
+        algo::stdoutLine("pthread_join match_pid failed");
     for (auto* buffer : {&keptReference_, &current_, &template_, &previous_, &overlapRef_, &overlapCur_}) {
         buffer->clear();
         buffer->shrink_to_fit();
@@ -87,20 +87,20 @@ int CpuStitcher::stitch(const uint8_t* reference, const uint8_t* current, uint32
                         uint64_t* bottomRight, cv::Mat* panoramaOut, StitchFlags* result)
 {
     if (current == nullptr)
-        stdoutLine("thedestImage is NULL");
+        algo::stdoutLine("thedestImage is NULL");
     hintX_ = hintX;
     hintY_ = hintY;
     overlapOnly_ = overlapOnly;
 
     bool ok = false;
     if (!ready_) {
-        stdoutLine("stitching is not set up");
+        algo::stdoutLine("stitching is not set up");
     } else if (scale != 1) {
         // Frames are matched and placed at their full size only.
-        stdoutLine("stitchingImageOffset scale other than 1 is not supported");
+        algo::stdoutLine("stitchingImageOffset scale other than 1 is not supported");
     } else if (continuing != 0 && !haveReference_) {
         // Nothing was accepted yet, so there is no frame to continue from.
-        stdoutLine("stitchingImageOffset no accepted frame to continue from");
+        algo::stdoutLine("stitchingImageOffset no accepted frame to continue from");
     } else {
         const uint8_t* ref = continuing != 0 ? keptReference_.data() : reference;
         ok = offsetStep(ref, current, continuing, modes);
@@ -119,7 +119,7 @@ int CpuStitcher::stitch(const uint8_t* reference, const uint8_t* current, uint32
             if (blend()) {
                 std::ostringstream line;
                 line << "kkkkkkkkkkkkkkkkkkkkkkk" << m;
-                stdoutLine(line.str());
+                algo::stdoutLine(line.str());
             }
         } else {
             keptReference_ = template_;
@@ -149,7 +149,7 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
                              const StitchModes& modes)
 {
     if (reference == nullptr || current == nullptr) {
-        stdoutLine("stitchingImageOffset ptr is null");
+        algo::stdoutLine("stitchingImageOffset ptr is null");
         return false;
     }
     const size_t frameBytes = current_.size();
@@ -177,7 +177,7 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
         const int x = flags_.position.x, y = flags_.position.y;
         if (!willSmallImgToBigImgAssignRowCol(template_.data(), cols_, y, y + rows_, x, x + cols_, P, Q, channels_,
                                               panorama_.data)) {
-            stdoutLine("willSmallImgToBigImgAssignRowCol failed");
+            algo::stdoutLine("willSmallImgToBigImgAssignRowCol failed");
             return false;
         }
     }
@@ -219,13 +219,13 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
 int CpuStitcher::matchStep()
 {
     if (template_.empty() || current_.empty()) {
-        stdoutLine("imageVistrandFun ptr is null");
+        algo::stdoutLine("imageVistrandFun ptr is null");
         return 0;
     }
     const SPoint hint{hintX_, hintY_};
     templateWorker_.setJob(template_.data(), rows_, cols_, channels_, budget_, overlapOnly_, hint);
     searchWorker_.setJob(current_.data(), rows_, cols_, channels_, budget_, overlapOnly_, hint);
-    stdoutLine("imageVistrandFun in");
+    algo::stdoutLine("imageVistrandFun in");
     templateWorker_.post();
     searchWorker_.post();
     // Poll so that matching starts as soon as both detections are done: a
@@ -233,7 +233,7 @@ int CpuStitcher::matchStep()
     // worker whose thread has ended would never answer.
     for (int spins = 0; templateWorker_.busy() || searchWorker_.busy(); ++spins) {
         if (!templateWorker_.alive() || !searchWorker_.alive()) {
-            stdoutLine("imageVistrandFun corner worker not running");
+            algo::stdoutLine("imageVistrandFun corner worker not running");
             return 0;
         }
         if (spins < 64)
@@ -272,7 +272,7 @@ int CpuStitcher::matchStep()
 bool CpuStitcher::blend()
 {
     if (current_.empty()) {
-        stdoutLine("stitchingImageImageblend ptr is null");
+        algo::stdoutLine("stitchingImageImageblend ptr is null");
         return false;
     }
     SPoint position{flags_.position.x, flags_.position.y};

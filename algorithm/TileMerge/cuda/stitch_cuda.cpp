@@ -1,15 +1,11 @@
 #include "stitch_cuda.h"
 
-#include "cuda_devices.h"
-#include "log_channels.h"
-
-#include <sstream>
+#include "common/cuda/cuda_devices.h"
+#include "common/log_channels.h"
 
 namespace tile {
 
 namespace {
-// Label "video memory size:" in the GBK code page.
-const char kMemoryLabelGbk[] = "\xCF\xD4\xB4\xE6\xB4\xF3\xD0\xA1\xA3\xBA";
 // The device kernels of the stitching are not part of this build yet; the
 // device test still runs so that the path choice stays the same.
 constexpr bool kCudaStitchBuilt = false;
@@ -17,22 +13,13 @@ constexpr bool kCudaStitchBuilt = false;
 
 bool initJointCuda(int /*rows*/, int /*cols*/, int /*channels*/, int /*p*/, uint32_t /*limA*/, uint32_t /*limB*/)
 {
-    const CudaSurvey survey = surveyCudaDevices();
-    if (!survey.queryOk || survey.memoryMb.empty()) {
-        stdoutLine("have no cuda device");
+    const algo::CudaMemory memory = algo::checkCudaDeviceMemory();
+    if (memory == algo::CudaMemory::TooSmall)
+        algo::debugOutput("cuda device memory to small");
+    if (memory != algo::CudaMemory::Enough)
         return false;
-    }
-    for (float mb : survey.memoryMb) {
-        if (mb < 4096.0f) {
-            debugOutput("cuda device memory to small");
-            return false;
-        }
-        std::ostringstream line;
-        line << kMemoryLabelGbk << mb << " MB";
-        stdoutLine(line.str());
-    }
     if (!kCudaStitchBuilt) {
-        debugOutput("CUDA stitching not built");
+        algo::debugOutput("CUDA stitching not built");
         return false;
     }
     return true;

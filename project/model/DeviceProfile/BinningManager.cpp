@@ -99,7 +99,8 @@ bool BinningManager::IsPhysicsMono()
 bool BinningManager::IsCapabilityBinningCamera()
 {
     DeviceCore* c = DeviceCore::GetInstance();
-    return c && c->IsSupportCapa(kBinningCapa) && c->GetCapaMaxValue(kBinningCapa) < 5 && !c->IsTalsi12_18_19();
+    return c && c->IsSupportCapa(kBinningCapa) && c->GetCapaMaxValue(kBinningCapa) < 5 &&
+           !c->IsTalsi12_18_19();
 }
 
 bool BinningManager::IsSupportAnyBin()

@@ -241,10 +241,7 @@ void CalculateROIManager::slotRegionChanged(QRectF rect)
 
 // ---- SDKCalculateROIManager ------------------------------------------------------
 
-SDKCalculateROIManager::SDKCalculateROIManager(int type)
-    : CalculateROIManager(type)
-{
-}
+SDKCalculateROIManager::SDKCalculateROIManager(int type) : CalculateROIManager(type) {}
 
 void SDKCalculateROIManager::SetROIChecked(bool checked)
 {

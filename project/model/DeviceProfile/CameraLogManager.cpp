@@ -5,10 +5,10 @@
 #include "ProfileLog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QDir>
 #include <QMutexLocker>
 #include <QTextStream>
 
@@ -40,8 +40,8 @@ void MessageHandler(QtMsgType, const QMessageLogContext&, const QString& message
         if (!state.file.open(QIODevice::WriteOnly | QIODevice::Append))
             return;
     }
-    const QString line = QString("[%1] %2")
-                             .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss.zzz"), message);
+    const QString line =
+        QString("[%1] %2").arg(QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss.zzz"), message);
     state.file.write(line.toLocal8Bit());
     state.file.write("\r\n");
     state.file.flush();
@@ -144,18 +144,18 @@ bool CameraLogManager::IsLog(const LogModel& entry) const
     if (entries.isEmpty())
         return true;
     const LogModel& newest = entries.last();
-    if (newest.logType == 1 && entry.logType == 1 && newest.code == entry.code
-        && newest.dateTime.msecsTo(entry.dateTime) < kMergeWindowMs)
+    if (newest.logType == 1 && entry.logType == 1 && newest.code == entry.code &&
+        newest.dateTime.msecsTo(entry.dateTime) < kMergeWindowMs)
         return false;
     return true;
 }
 
 void CameraLogManager::ExportLogMessage()
 {
-    const QString proposal = QDir::currentPath() + "/" + "logMessage"
-                           + ProfileEnvironment::Now().toString("yyyyMMddHHmmss") + ".csv";
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), tr("save"), proposal,
-                                                      "csv File(*.csv)");
+    const QString proposal = QDir::currentPath() + "/" + "logMessage" +
+                             ProfileEnvironment::Now().toString("yyyyMMddHHmmss") + ".csv";
+    const QString path =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), tr("save"), proposal, "csv File(*.csv)");
     if (path.isEmpty())
         return;
     if (!ExportLogMessage(path))
@@ -169,8 +169,10 @@ bool CameraLogManager::ExportLogMessage(const QString& path) const
         return false;
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
-    stream << tr("DateTime") << "," << tr("Description") << "," << "\n";
+    stream << tr("DateTime") << "," << tr("Description") << ","
+           << "\n";
     for (const LogModel& entry : GetLogMessages())
-        stream << entry.dateTime.toString("yyyy-MM-dd HH:mm:ss") << "," << entry.description << "," << "\n";
+        stream << entry.dateTime.toString("yyyy-MM-dd HH:mm:ss") << "," << entry.description << ","
+               << "\n";
     return true;
 }

@@ -29,11 +29,11 @@ public:
     // One entry of the operation log.
     struct LogModel
     {
-        int code = 0;          // capability or property id
-        int value = 0;         // the value text as a decimal integer, else 0
-        QDateTime dateTime;    // local time of the conversion
-        QString description;   // the text shown to the user
-        int logType = 0;       // 0 capability, 1 property, 2 free text
+        int code = 0;        // capability or property id
+        int value = 0;       // the value text as a decimal integer, else 0
+        QDateTime dateTime;  // local time of the conversion
+        QString description; // the text shown to the user
+        int logType = 0;     // 0 capability, 1 property, 2 free text
     };
 
     static CameraLogManager* GetInstance();

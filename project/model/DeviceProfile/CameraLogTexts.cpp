@@ -19,8 +19,8 @@ QString Name(const char* text)
 // Capabilities whose value reads " Disable" for "0", else " Enable".
 const QList<int>& EnableGroup()
 {
-    static const QList<int> ids = {3, 4, 5, 6, 10, 20, 21, 27, 28, 29, 30, 31,
-                                   32, 40, 47, 48, 50, 53, 59, 60, 62, 63};
+    static const QList<int> ids = {3,  4,  5,  6,  10, 20, 21, 27, 28, 29, 30,
+                                   31, 32, 40, 47, 48, 50, 53, 59, 60, 62, 63};
     return ids;
 }
 // Capabilities logged by their name alone.
@@ -37,40 +37,132 @@ constexpr int kFlatFieldCapa = 15;
 
 void CameraLogManager::InitMap()
 {
-    const char* capabilities[] = {
-        "Resolution", "PixelClock", "Bit Of depth", "Auto Exposure", "Horizontal", "Vertical",
-        "Auto White Balance", "Fan Gear", "Auto Levels", "Global Gain", "Histogram ", "Current Channel",
-        "Enhance", "Defect Calibration", "Denoise", "Flat Field Calibration", "Restart Long Exposure Time",
-        "The Data Format", "Dynamic Range Of Correction", nullptr, "Gray", "Black Balance",
-        "Image Mode Select", "Multiple Cameras", "Enable Power Frequency", "Rotate 90 Degree to right",
-        "Rotate 90 Degree to right", "Negative", "HDR", "Image Process", "USB led", "Time Stamp",
-        "Black Level Offset", "Auto Focus", "Auto Focus Status", "Sensor pga Gain",
-        "Automatic Exposure Time Mode", "The Summation Binning", "The Average Binning",
-        "Focus c-mount Mode", "PI enable", "Auto Exposure Status", "Auto White Balance Status",
-        "Test Image Mode Select", "Sensor Reset", "pga High Hain", "pga Low Gain", "Pix1 Clock",
-        "Pix2 Clock", "Auto Level Gear", "DSNU", "Exposure Time Overlap Mode", "Camera State",
-        "Trigger Out", "Rolling Scan Mode", "Rolling Scan Line Time Delay", "Rolling Scan Slit Height",
-        "Rolling Scan Direction", "Rolling Scan Direction Reset", "TEC", "Backlight Compensation",
-        "Electronic Through Fog", "Gamma", "Filter", "Strong Light Inhibition", "Save Camera Parameter",
-        "Load Camera Parameter", "Camera isp", "Buffer", "Visibility", "Shutter", "Signal Filter",
-        "Automatic Exposure Type", "Automatic White Balance Type", "Low Power Mode"};
+    const char* capabilities[] = {"Resolution",
+                                  "PixelClock",
+                                  "Bit Of depth",
+                                  "Auto Exposure",
+                                  "Horizontal",
+                                  "Vertical",
+                                  "Auto White Balance",
+                                  "Fan Gear",
+                                  "Auto Levels",
+                                  "Global Gain",
+                                  "Histogram ",
+                                  "Current Channel",
+                                  "Enhance",
+                                  "Defect Calibration",
+                                  "Denoise",
+                                  "Flat Field Calibration",
+                                  "Restart Long Exposure Time",
+                                  "The Data Format",
+                                  "Dynamic Range Of Correction",
+                                  nullptr,
+                                  "Gray",
+                                  "Black Balance",
+                                  "Image Mode Select",
+                                  "Multiple Cameras",
+                                  "Enable Power Frequency",
+                                  "Rotate 90 Degree to right",
+                                  "Rotate 90 Degree to right",
+                                  "Negative",
+                                  "HDR",
+                                  "Image Process",
+                                  "USB led",
+                                  "Time Stamp",
+                                  "Black Level Offset",
+                                  "Auto Focus",
+                                  "Auto Focus Status",
+                                  "Sensor pga Gain",
+                                  "Automatic Exposure Time Mode",
+                                  "The Summation Binning",
+                                  "The Average Binning",
+                                  "Focus c-mount Mode",
+                                  "PI enable",
+                                  "Auto Exposure Status",
+                                  "Auto White Balance Status",
+                                  "Test Image Mode Select",
+                                  "Sensor Reset",
+                                  "pga High Hain",
+                                  "pga Low Gain",
+                                  "Pix1 Clock",
+                                  "Pix2 Clock",
+                                  "Auto Level Gear",
+                                  "DSNU",
+                                  "Exposure Time Overlap Mode",
+                                  "Camera State",
+                                  "Trigger Out",
+                                  "Rolling Scan Mode",
+                                  "Rolling Scan Line Time Delay",
+                                  "Rolling Scan Slit Height",
+                                  "Rolling Scan Direction",
+                                  "Rolling Scan Direction Reset",
+                                  "TEC",
+                                  "Backlight Compensation",
+                                  "Electronic Through Fog",
+                                  "Gamma",
+                                  "Filter",
+                                  "Strong Light Inhibition",
+                                  "Save Camera Parameter",
+                                  "Load Camera Parameter",
+                                  "Camera isp",
+                                  "Buffer",
+                                  "Visibility",
+                                  "Shutter",
+                                  "Signal Filter",
+                                  "Automatic Exposure Type",
+                                  "Automatic White Balance Type",
+                                  "Low Power Mode"};
     capabilityNames.clear();
     for (int id = 0; id < int(sizeof(capabilities) / sizeof(capabilities[0])); ++id) {
         if (capabilities[id])
             capabilityNames.insert(id, Name(capabilities[id]));
     }
 
-    const char* properties[] = {
-        "Global Gain", "Exposure Time", "Target", "Offset", "Temperature Control", "Sharpness",
-        "Defect Points Calibration Level", "The HDR K Value", "Gamma", "Contrast", "Left Levels",
-        "Right Levels", "Channel Gain", "Saturation", "Color Temperature", "Color Matrix Setting",
-        "Defect Points Calibration Level", "Black Level High Gain", "Black Level Low Gain",
-        "Light Frequency", "Hue", "Brightness", "Permeability", "The 3D Noise Level", "Focus Position",
-        "Frame Rate", "Start Time", "Frame Number", "Interval Time", "GPS Apply", "Ambient Temperature",
-        "Ambient Humidity", "Auto Control Temperature", "Average Gray Setting",
-        "Average Gray Threshold Setting", "Enhance Threshold", "Enhance Parameter", "Max Exposure Time",
-        "Min Exposure Time", "Max Gain", "Min Gain", "Through Fog Parameter",
-        "Auto Levels Ignore Percentage", "Property End", "Metering Level"};
+    const char* properties[] = {"Global Gain",
+                                "Exposure Time",
+                                "Target",
+                                "Offset",
+                                "Temperature Control",
+                                "Sharpness",
+                                "Defect Points Calibration Level",
+                                "The HDR K Value",
+                                "Gamma",
+                                "Contrast",
+                                "Left Levels",
+                                "Right Levels",
+                                "Channel Gain",
+                                "Saturation",
+                                "Color Temperature",
+                                "Color Matrix Setting",
+                                "Defect Points Calibration Level",
+                                "Black Level High Gain",
+                                "Black Level Low Gain",
+                                "Light Frequency",
+                                "Hue",
+                                "Brightness",
+                                "Permeability",
+                                "The 3D Noise Level",
+                                "Focus Position",
+                                "Frame Rate",
+                                "Start Time",
+                                "Frame Number",
+                                "Interval Time",
+                                "GPS Apply",
+                                "Ambient Temperature",
+                                "Ambient Humidity",
+                                "Auto Control Temperature",
+                                "Average Gray Setting",
+                                "Average Gray Threshold Setting",
+                                "Enhance Threshold",
+                                "Enhance Parameter",
+                                "Max Exposure Time",
+                                "Min Exposure Time",
+                                "Max Gain",
+                                "Min Gain",
+                                "Through Fog Parameter",
+                                "Auto Levels Ignore Percentage",
+                                "Property End",
+                                "Metering Level"};
     propertyNames.clear();
     for (int id = 0; id < int(sizeof(properties) / sizeof(properties[0])); ++id)
         propertyNames.insert(id, Name(properties[id]));
@@ -93,10 +185,14 @@ QString CameraLogManager::GetSpecialResult(int id, int channel, const QString&)
     if (id != kChannelGainProp)
         return QString();
     switch (channel) {
-    case 1: return Phrase("Change The Red Channel For White Balance");
-    case 2: return Phrase("Change The Green Channel For White Balance");
-    case 3: return Phrase("Change The Blue Channel For White Balance");
-    default: return QString();
+    case 1:
+        return Phrase("Change The Red Channel For White Balance");
+    case 2:
+        return Phrase("Change The Green Channel For White Balance");
+    case 3:
+        return Phrase("Change The Blue Channel For White Balance");
+    default:
+        return QString();
     }
 }
 

@@ -62,15 +62,42 @@ void DeviceProfile::SetDefault()
         axisShowBit = camera->GetBitOfDepth();
 }
 
-void DeviceProfile::UpdateAcquireUI() { emit signalUpdateAcquireUI(); }
-void DeviceProfile::UpdateAdjustUI() { emit signalUpdateAdjustUI(); }
-void DeviceProfile::UpdateBinningUI() { emit signalUpdateBinningUI(); }
-void DeviceProfile::UpdateNodeBrowser() { emit signalUpdateNodeBrowser(); }
-void DeviceProfile::UpdateLevelsChart() { emit signalUpdateLevelsChart(); }
-void DeviceProfile::UpdateTriggerUI() { emit signalUpdateTriggerUI(); }
-void DeviceProfile::UpdateExposureUI() { emit signalUpdateExposureUI(); }
-void DeviceProfile::NotifyMonoChanged() { emit signalMonoChanged(); }
-void DeviceProfile::NotifyPreviewStateChanged() { emit signalPreviewStateChanged(); }
+void DeviceProfile::UpdateAcquireUI()
+{
+    emit signalUpdateAcquireUI();
+}
+void DeviceProfile::UpdateAdjustUI()
+{
+    emit signalUpdateAdjustUI();
+}
+void DeviceProfile::UpdateBinningUI()
+{
+    emit signalUpdateBinningUI();
+}
+void DeviceProfile::UpdateNodeBrowser()
+{
+    emit signalUpdateNodeBrowser();
+}
+void DeviceProfile::UpdateLevelsChart()
+{
+    emit signalUpdateLevelsChart();
+}
+void DeviceProfile::UpdateTriggerUI()
+{
+    emit signalUpdateTriggerUI();
+}
+void DeviceProfile::UpdateExposureUI()
+{
+    emit signalUpdateExposureUI();
+}
+void DeviceProfile::NotifyMonoChanged()
+{
+    emit signalMonoChanged();
+}
+void DeviceProfile::NotifyPreviewStateChanged()
+{
+    emit signalPreviewStateChanged();
+}
 
 void DeviceProfile::ResetLevels()
 {

@@ -115,10 +115,17 @@ void ExposureControlManager::InitExposureTimeList()
             min = 0.13;
             if (c->IsSupportResolution()) {
                 switch (c->GetResolution()) {
-                case 0: max = 15000; break;
-                case 1: max = 11000; break;
-                case 2: max = 13000; break;
-                default: break;
+                case 0:
+                    max = 15000;
+                    break;
+                case 1:
+                    max = 11000;
+                    break;
+                case 2:
+                    max = 13000;
+                    break;
+                default:
+                    break;
                 }
             }
         } else if (c->IsVantor8()) {
@@ -126,19 +133,26 @@ void ExposureControlManager::InitExposureTimeList()
         } else if (c->IsVantor23()) {
             if (c->IsSupportResolution()) {
                 switch (c->GetResolution()) {
-                case 0: max = 15000; break;
-                case 1: max = 5000; break;
-                case 2: max = 4000; break;
-                default: break;
+                case 0:
+                    max = 15000;
+                    break;
+                case 1:
+                    max = 5000;
+                    break;
+                case 2:
+                    max = 4000;
+                    break;
+                default:
+                    break;
                 }
             }
-        } else if (c->IsKR32BW() || c->IsKR32() || c->IsVantor23BW() || c->IsKR38BW() || c->IsKR14BW()
-                   || c->IsKR14BWLT() || c->IsOrvek880Series()) {
+        } else if (c->IsKR32BW() || c->IsKR32() || c->IsVantor23BW() || c->IsKR38BW() || c->IsKR14BW() ||
+                   c->IsKR14BWLT() || c->IsOrvek880Series()) {
             max = 3600000;
         } else if (c->IsOrvekZD73() || c->IsOrvekZD520BSI()) {
             max = 300000;
-        } else if (c->IsOrvek307D() || c->IsOrvek521D() || c->IsOrvek520BSIV2() || c->IsOrvek520BSIV3()
-                   || c->IsOrvek520DCX100() || c->IsOrvek73V2() || c->IsOrvek520D()) {
+        } else if (c->IsOrvek307D() || c->IsOrvek521D() || c->IsOrvek520BSIV2() || c->IsOrvek520BSIV3() ||
+                   c->IsOrvek520DCX100() || c->IsOrvek73V2() || c->IsOrvek520D()) {
             max = 10000;
         } else if (c->IsSupportGenicamCamera()) {
             c->GetExposureAttr(min, max, step);

@@ -411,13 +411,19 @@ void FileSaveManager::Set32BitFormatChecked()
 QString FileSaveManager::GetImageSuffix(int bit)
 {
     switch (bit) {
-    case 8: return ".jpg";
+    case 8:
+        return ".jpg";
     case 2:
-    case 64: return ".tif";
-    case 4: return ".png";
-    case 32: return ".dcm";
-    case 1: return ".hvr";
-    default: return QString();
+    case 64:
+        return ".tif";
+    case 4:
+        return ".png";
+    case 32:
+        return ".dcm";
+    case 1:
+        return ".hvr";
+    default:
+        return QString();
     }
 }
 
@@ -453,10 +459,14 @@ void FileSaveManager::SetVideoFormat(int format)
 QString FileSaveManager::GetVideoSuffix(int format)
 {
     switch (format) {
-    case 1: return ".mp4";
-    case 2: return ".wma";
-    case 3: return ".mov";
-    default: return ".avi";
+    case 1:
+        return ".mp4";
+    case 2:
+        return ".wma";
+    case 3:
+        return ".mov";
+    default:
+        return ".avi";
     }
 }
 
@@ -473,17 +483,47 @@ unsigned long FileSaveManager::GetEncoder() const
     return video->GetEncoder();
 }
 
-int FileSaveManager::GetEncoderIndex() const { return VideoRecordManager::GetInstance()->GetEncoderIndex(); }
-void FileSaveManager::SetEncoderIndex(int index) { VideoRecordManager::GetInstance()->SetEncoderIndex(index); }
-QStringList FileSaveManager::GetEncoderList() const { return VideoRecordManager::GetInstance()->GetEncoderList(); }
-int FileSaveManager::GetPlayFps() const { return VideoRecordManager::GetInstance()->GetPlayFps(); }
-void FileSaveManager::SetPlayFps(int fps) { VideoRecordManager::GetInstance()->SetPlayFps(fps); }
+int FileSaveManager::GetEncoderIndex() const
+{
+    return VideoRecordManager::GetInstance()->GetEncoderIndex();
+}
+void FileSaveManager::SetEncoderIndex(int index)
+{
+    VideoRecordManager::GetInstance()->SetEncoderIndex(index);
+}
+QStringList FileSaveManager::GetEncoderList() const
+{
+    return VideoRecordManager::GetInstance()->GetEncoderList();
+}
+int FileSaveManager::GetPlayFps() const
+{
+    return VideoRecordManager::GetInstance()->GetPlayFps();
+}
+void FileSaveManager::SetPlayFps(int fps)
+{
+    VideoRecordManager::GetInstance()->SetPlayFps(fps);
+}
 void FileSaveManager::GetPlayFpsRange(int& minimum, int& maximum) const
 {
     VideoRecordManager::GetInstance()->GetPlayFpsRange(minimum, maximum);
 }
-bool FileSaveManager::IsPlayFpsChecked() const { return VideoRecordManager::GetInstance()->IsPlayFpsChecked(); }
-void FileSaveManager::SetPlayFpsChecked(bool checked) { VideoRecordManager::GetInstance()->SetPlayFpsChecked(checked); }
-bool FileSaveManager::GetRecordVoiceFlag() const { return VideoRecordManager::GetInstance()->GetRecordVoiceFlag(); }
-void FileSaveManager::SetRecordVoiceFlag(bool flag) { VideoRecordManager::GetInstance()->SetRecordVoiceFlag(flag); }
-void FileSaveManager::SetVideoConfigDefault() { VideoRecordManager::GetInstance()->SetVideoConfigDefault(); }
+bool FileSaveManager::IsPlayFpsChecked() const
+{
+    return VideoRecordManager::GetInstance()->IsPlayFpsChecked();
+}
+void FileSaveManager::SetPlayFpsChecked(bool checked)
+{
+    VideoRecordManager::GetInstance()->SetPlayFpsChecked(checked);
+}
+bool FileSaveManager::GetRecordVoiceFlag() const
+{
+    return VideoRecordManager::GetInstance()->GetRecordVoiceFlag();
+}
+void FileSaveManager::SetRecordVoiceFlag(bool flag)
+{
+    VideoRecordManager::GetInstance()->SetRecordVoiceFlag(flag);
+}
+void FileSaveManager::SetVideoConfigDefault()
+{
+    VideoRecordManager::GetInstance()->SetVideoConfigDefault();
+}

@@ -88,7 +88,8 @@ public:
     // The next free numbered name "<actual folder>/<prefix><number>".
     QString GetNumberFormatFileName(const QString& prefix, const QString& suffix, const QString& pattern);
     // The same with the process-wide running number of name format 5.
-    QString GetNumberFormatFileNameExtend(const QString& prefix, const QString& suffix, const QString& pattern);
+    QString GetNumberFormatFileNameExtend(const QString& prefix, const QString& suffix,
+                                          const QString& pattern);
     // Base path (no suffix) of the next image (image true) or video file,
     // named at the current time.
     QString GetFileSavePath(bool image, const QString& subFolder);

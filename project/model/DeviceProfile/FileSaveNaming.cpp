@@ -42,10 +42,14 @@ QStringList FileSaveManager::GetNameFormatList()
 QString FileSaveManager::GetNameFormatString(int index)
 {
     switch (index) {
-    case 0: return "%02d%02d%02d%02d%02d%02d%03d";
-    case 2: return "%02d-%02d-%02d-%02d-%02d-%02d-%03d";
-    case 3: return "%04d-%02d-%02d %02d-%02d-%02d-%03d";
-    default: return "%04d%02d%02d%02d%02d%02d%03d";
+    case 0:
+        return "%02d%02d%02d%02d%02d%02d%03d";
+    case 2:
+        return "%02d-%02d-%02d-%02d-%02d-%02d-%03d";
+    case 3:
+        return "%04d-%02d-%02d %02d-%02d-%02d-%03d";
+    default:
+        return "%04d%02d%02d%02d%02d%02d%03d";
     }
 }
 
@@ -101,7 +105,8 @@ QString FileSaveManager::NextNumberedName(const QString& prefix, const QStringLi
     return name;
 }
 
-QString FileSaveManager::GetNumberFormatFileName(const QString& prefix, const QString& suffix, const QString& pattern)
+QString FileSaveManager::GetNumberFormatFileName(const QString& prefix, const QString& suffix,
+                                                 const QString& pattern)
 {
     QMutexLocker lock(&mutex);
     return NextNumberedName(prefix, QStringList{suffix}, pattern, fileIndex);
@@ -183,8 +188,9 @@ QString FileSaveManager::GetFileSavePath(bool image, const QString& subFolder, c
     }
 
     const int year = (fileNameFormatIndex == 0 || fileNameFormatIndex == 2) ? d.year() % 100 : d.year();
-    timeFormatString = QString::asprintf(GetNameFormatString(fileNameFormatIndex).toLatin1().constData(), year,
-                                         d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
+    timeFormatString =
+        QString::asprintf(GetNameFormatString(fileNameFormatIndex).toLatin1().constData(), year, d.month(),
+                          d.day(), t.hour(), t.minute(), t.second(), t.msec());
     const QString base = folder + "/" + namePrefix + timeFormatString;
     if (!image)
         return result(base);
@@ -273,10 +279,14 @@ QString FileSaveManager::GetNameFilter(bool video, int format)
 {
     if (video) {
         switch (format) {
-        case 1: return "MP4(*.mp4)";
-        case 2: return "WMA(*.wma)";
-        case 3: return "MOV(*.mov)";
-        default: return "AVI(*.avi)";
+        case 1:
+            return "MP4(*.mp4)";
+        case 2:
+            return "WMA(*.wma)";
+        case 3:
+            return "MOV(*.mov)";
+        default:
+            return "AVI(*.avi)";
         }
     }
     if (format & 1)

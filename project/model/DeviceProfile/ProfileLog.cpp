@@ -14,3 +14,13 @@ const char* ProfileSourceBaseName(const char* path)
         return slash + 1;
     return path;
 }
+
+QByteArray ProfileFunctionName(const char* signature)
+{
+    QByteArray name(signature ? signature : "");
+    const int parenthesis = name.indexOf('(');
+    if (parenthesis >= 0)
+        name.truncate(parenthesis);
+    const int space = name.lastIndexOf(' ');
+    return space >= 0 ? name.mid(space + 1) : name;
+}

@@ -87,8 +87,8 @@ bool ROIManager::IsROIChecked()
 bool ROIManager::GetPresetSizeEnable()
 {
     DeviceCore* c = DeviceCore::GetInstance();
-    return roiAttr.bEnable == 0 && manualOpIndex != 1 && !roiMode && !(c && c->IsAnyBinOpen())
-        && manualROIFlag != 1;
+    return roiAttr.bEnable == 0 && manualOpIndex != 1 && !roiMode && !(c && c->IsAnyBinOpen()) &&
+           manualROIFlag != 1;
 }
 
 bool ROIManager::IsEnableManualROI()
@@ -143,8 +143,8 @@ void ROIManager::SetROIAttr(HLCAM_ROI_ATTR attr, bool resetManual)
     SaveConfig();
     if (attr.bEnable) {
         CameraLogManager::GetInstance()->AddStringLog(
-            tr("Set ROI ")
-            + QString::asprintf("[%d,%d,%d,%d]", attr.nHOffset, attr.nVOffset, attr.nWidth, attr.nHeight));
+            tr("Set ROI ") +
+            QString::asprintf("[%d,%d,%d,%d]", attr.nHOffset, attr.nVOffset, attr.nWidth, attr.nHeight));
     } else {
         SettingsLink::ClearSpectrumSpeedingUp();
         CameraLogManager::GetInstance()->AddStringLog(tr("Set ROI Full"));
@@ -222,7 +222,8 @@ void ROIManager::SetMultiROIPos(int h, int v, int w, int ht)
         NoticeBox::about(QApplication::activeWindow(), tr("MultiROI"),
                          tr("It can support to select no more than 256 ROIs!"));
     else if (result == kMultiRoiOverlap)
-        NoticeBox::about(QApplication::activeWindow(), tr("MultiROI"), tr("The ROIs you selected are overlapped!"));
+        NoticeBox::about(QApplication::activeWindow(), tr("MultiROI"),
+                         tr("The ROIs you selected are overlapped!"));
 }
 
 void ROIManager::SetMultiROI(bool on)
@@ -295,9 +296,7 @@ void ROIManager::slotStopManualROI()
     emit signalUpdateROIUI();
 }
 
-void ROIManager::slotScaleFactorChanged(double)
-{
-}
+void ROIManager::slotScaleFactorChanged(double) {}
 
 void ROIManager::SetManualOperationIndex(int index)
 {

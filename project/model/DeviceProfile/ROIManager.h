@@ -60,11 +60,11 @@ public:
     void SaveConfig(const QString& path);
 
     // Fields read directly by the panes.
-    int manualROIFlag = 0;     // 1 while a region is drawn by hand
-    bool roiMode = false;      // the pane's manual-ROI switch
-    int presetSizeIndex = 0;   // 0 full, 1 half, 2 quarter, 3 eighth
-    int manualOpIndex = 0;     // 0 single region, 1 multiple regions
-    HLCAM_ROI_ATTR roiAttr{};  // the stored region
+    int manualROIFlag = 0;    // 1 while a region is drawn by hand
+    bool roiMode = false;     // the pane's manual-ROI switch
+    int presetSizeIndex = 0;  // 0 full, 1 half, 2 quarter, 3 eighth
+    int manualOpIndex = 0;    // 0 single region, 1 multiple regions
+    HLCAM_ROI_ATTR roiAttr{}; // the stored region
 
 signals:
     void signalSetROIFrameVisible(bool singleROIFlag, bool visible);

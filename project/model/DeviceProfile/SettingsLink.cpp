@@ -1,5 +1,6 @@
 #include "SettingsLink.h"
 
+#include "SpectrumUIManager.h"
 #include "UseAreaManager.h"
 
 namespace SettingsLink {
@@ -16,8 +17,7 @@ bool IsIndustryMode()
 
 void ClearSpectrumSpeedingUp()
 {
-    // The spectrometer-mode settings of the settings hub keep this flag;
-    // until they exist there is no flag to clear.
+    SpectrumUIManager::GetInstance()->SetSpeedingUpFlag(false);
 }
 
 } // namespace SettingsLink

@@ -45,7 +45,8 @@ void TriggerManager::Init()
 bool TriggerManager::IsNewStandardModel()
 {
     DeviceCore* c = DeviceCore::GetInstance();
-    return c && (c->IsOrvek521DNew() || c->IsOrvek307DNew() || c->IsOrvek73V2New() || c->IsOrvek520BSIV3New());
+    return c &&
+           (c->IsOrvek521DNew() || c->IsOrvek307DNew() || c->IsOrvek73V2New() || c->IsOrvek520BSIV3New());
 }
 
 bool TriggerManager::IsSupportSynchronization()
@@ -53,8 +54,8 @@ bool TriggerManager::IsSupportSynchronization()
     DeviceCore* c = DeviceCore::GetInstance();
     if (!c)
         return false;
-    return c->IsOrvek73V2() || c->IsOrvekZD73() || c->IsOrvekZD520BSI() || c->IsOrvek520BSIV2()
-        || c->IsOrvek520D() || (c->IsOrvek520BSIV3() && c->GetImageMode() != 4);
+    return c->IsOrvek73V2() || c->IsOrvekZD73() || c->IsOrvekZD520BSI() || c->IsOrvek520BSIV2() ||
+           c->IsOrvek520D() || (c->IsOrvek520BSIV3() && c->GetImageMode() != 4);
 }
 
 bool TriggerManager::IsCameraLinkCC1()
@@ -276,10 +277,9 @@ bool TriggerManager::IsFrameHeaderExposureTimeValid()
 bool TriggerManager::IsSupportTriggerStartMode()
 {
     DeviceCore* c = DeviceCore::GetInstance();
-    if (c
-        && (c->IsOrvek520BSIV3() || c->IsOrvekZD520BSI() || c->IsKR14BWAll() || c->IsKR38BW()
-            || c->IsOrvek73V2New() || c->IsOrvek521DNew() || c->IsOrvek307DNew() || c->IsTalsi12_18_19()
-            || c->IsGenICamCustomUI())) {
+    if (c && (c->IsOrvek520BSIV3() || c->IsOrvekZD520BSI() || c->IsKR14BWAll() || c->IsKR38BW() ||
+              c->IsOrvek73V2New() || c->IsOrvek521DNew() || c->IsOrvek307DNew() || c->IsTalsi12_18_19() ||
+              c->IsGenICamCustomUI())) {
         triggerStartModeFlag = (trigger.nTgrMode == 1 || trigger.nTgrMode == 17) && trigger.nExpMode == 0;
     }
     return triggerStartModeFlag;

@@ -6,7 +6,8 @@
 namespace {
 constexpr quint32 FourCC(char a, char b, char c, char d)
 {
-    return quint32(quint8(a)) | (quint32(quint8(b)) << 8) | (quint32(quint8(c)) << 16) | (quint32(quint8(d)) << 24);
+    return quint32(quint8(a)) | (quint32(quint8(b)) << 8) | (quint32(quint8(c)) << 16) |
+           (quint32(quint8(d)) << 24);
 }
 constexpr quint32 kUncompressed = FourCC('D', 'I', 'B', ' ');
 constexpr quint32 kMpeg4 = FourCC('M', 'P', 'G', '4');
@@ -21,8 +22,7 @@ VideoRecordManager* VideoRecordManager::GetInstance()
     return instance;
 }
 
-VideoRecordManager::VideoRecordManager(QObject* parent)
-    : QObject(parent)
+VideoRecordManager::VideoRecordManager(QObject* parent) : QObject(parent)
 {
     Init();
 }

@@ -151,7 +151,8 @@ TEST_F(AccessTest, TextListsAndCurrentEntryTexts)
     EXPECT_STREQ("", mono->GetResolutionString());
 
     // Global gain: a small range names the entry, a wide one the number.
-    EXPECT_STREQ("High Gain", mono->GetGlobalGainText());
+    // Monochrome simulated cameras start in the first entry, "High Dynamic".
+    EXPECT_STREQ("High Dynamic", mono->GetGlobalGainText());
     colour->SetGlobalGain(12);
     EXPECT_STREQ("Gain 12", colour->GetGlobalGainText());
 
@@ -271,7 +272,7 @@ TEST(SimulatedCameraTable, ModelTestsMatchEachSimulatedCamera)
         {"ze990gige", 5, nullptr, "", false, 1},
         {"pemba7302", 6, nullptr, "", false, 3},
         {"brisel5krtsp", 1, &DeviceCore::IsBrisel5KRTSP, "IsBrisel5KRTSP", true, 1},
-        {"b3370swir", 0xE42C, &DeviceCore::IsOrvek5KTDILT, "IsOrvek5KTDILT", false, 0},
+        {"spectra2048", 0xE45A, nullptr, "", false, 0},
     };
     for (const SimulatedModel& m : table) {
         const std::string list = std::string(m.key) + ":128x128";

@@ -213,4 +213,15 @@ TEST(CameraLogFileTest, MessagesOfEveryThreadReachTheLogFileLineByLine)
     EXPECT_EQ(200, lines);
 }
 
+TEST(CameraLogFileTest, IntakeLinesCarryTheSourcePrefix)
+{
+    CameraLogManager* log = CameraLogManager::GetInstance();
+    log->slotAddCapabilityLog(0x3b, 1);
+    QFile file(CameraLogManager::GetLogFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("] [CameraLogManager.cpp:"));
+    EXPECT_TRUE(text.contains(" CameraLogManager::slotAddCapabilityLog] capabilityID: 0x3b value: 1\r\n"));
+}
+
 } // namespace

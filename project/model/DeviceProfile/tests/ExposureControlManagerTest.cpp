@@ -27,14 +27,14 @@ TEST(ExposureTimeListTest, ListIsAscendingEndsAtTheMaximumAndNeverPassesIt)
         double min, max, step;
     };
     const Case cases[] = {
-        {0.005, 10000, 0.001},  // a minimum under 0.01 ms
-        {0.1, 2500, 0.01},      // the middle linear rule
-        {0.02, 1500, 0.001},    // the short-maximum linear rule
-        {0.01, 0.8, 0.001},     // a maximum below 1 ms: no geometric run
-        {0.01, 1.0, 0.001},     // a maximum of exactly 1 ms
-        {0.03, 3600000, 0.0},   // a camera reporting no step
-        {0.03, 3600000, -1.0},  // a camera reporting a negative step
-        {0.03, 5000, 1e-12},    // a tiny step
+        {0.005, 10000, 0.001}, // a minimum under 0.01 ms
+        {0.1, 2500, 0.01},     // the middle linear rule
+        {0.02, 1500, 0.001},   // the short-maximum linear rule
+        {0.01, 0.8, 0.001},    // a maximum below 1 ms: no geometric run
+        {0.01, 1.0, 0.001},    // a maximum of exactly 1 ms
+        {0.03, 3600000, 0.0},  // a camera reporting no step
+        {0.03, 3600000, -1.0}, // a camera reporting a negative step
+        {0.03, 5000, 1e-12},   // a tiny step
     };
     for (const Case& c : cases) {
         const QList<double> list = ExposureControlManager::BuildExposureTimeList(c.min, c.max, c.step);
@@ -95,6 +95,16 @@ TEST_F(ExposureControlManagerTest, ListFollowsTheCameraAndItsModelLimit)
     EXPECT_EQ(manager->GetExposureTimeList().size() - 1, manager->GetSliderExposureTimeRangeMax());
     EXPECT_TRUE(manager->GetSEnable());
     EXPECT_EQ(3600, manager->GetSExpTimeMax());
+
+    // Model limits replace the camera's maximum.
+    const std::pair<int, double> limits[] = {
+        {0xEC09, 12000}, {0xE435, 60000}, {0xE41F, 300000}, {0xE007, 10000}, {0x1234, 3600000}};
+    for (const auto& [pid, max] : limits) {
+        camera->pid = pid;
+        manager->UpdateExposureControlRange();
+        EXPECT_EQ(max, manager->GetExposureTimeList().last()) << std::hex << pid;
+    }
+    camera->pid = -1;
 
     camera->genicam = true;
     manager->UpdateExposureControlRange();

@@ -216,14 +216,17 @@ TEST_F(FileSaveSettingsTest, IniRoundTripStartsFromTheDefaults)
     EXPECT_EQ(4, files->GetFramesPerStack());
     EXPECT_TRUE(files->IsKeepPreviewChecked()); // not stored
     // The preset file carries no video-encoder group: the current one stays.
-    EXPECT_FALSE(QSettings(sdk.dir.filePath("preset.ini"), QSettings::IniFormat).childGroups().contains("VideoRecordManager"));
+    EXPECT_FALSE(QSettings(sdk.dir.filePath("preset.ini"), QSettings::IniFormat)
+                     .childGroups()
+                     .contains("VideoRecordManager"));
 
     // A copy taken before keeps the settings of its moment.
     EXPECT_EQ("cells", copy.GetFileNamePrefix());
     EXPECT_FALSE(copy.IsKeepPreviewChecked());
 
     // Missing keys take their defaults, not the values held before.
-    QSettings(sdk.dir.filePath("partial.ini"), QSettings::IniFormat).setValue("FileSaveManager/totalFrame", 9);
+    QSettings(sdk.dir.filePath("partial.ini"), QSettings::IniFormat)
+        .setValue("FileSaveManager/totalFrame", 9);
     files->LoadConfig(sdk.dir.filePath("partial.ini"));
     EXPECT_EQ(9, files->GetTotalFrame());
     EXPECT_EQ("HAL", files->GetFileNamePrefix());

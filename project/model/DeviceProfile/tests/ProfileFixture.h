@@ -10,6 +10,7 @@
 #include "ProfileEnvironment.h"
 #include "ROIManager.h"
 #include "TriggerManager.h"
+#include "USBDeviceCore.h"
 #include "VideoRecordManager.h"
 
 #include <QSettings>
@@ -20,29 +21,27 @@
 
 #include <memory>
 
-// A camera of the base class on the simulated SDK whose identity and family
-// answers a test may replace (the model tests follow the product id and the
-// release number).
-class TestCamera : public DeviceCore
+// A USB-family camera on the simulated SDK whose identity and family answers
+// a test may replace (the model tests follow the product id and the release
+// number).
+class TestCamera : public USBDeviceCore
 {
 public:
-    explicit TestCamera(_tagHLCAM* handle) : DeviceCore(handle) {}
+    explicit TestCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
 
     using DeviceCore::GetBCD;
     using DeviceCore::GetPID;
-    int GetPID() override { return pid >= 0 ? pid : DeviceCore::GetPID(); }
-    int GetBCD() override { return bcd >= 0 ? bcd : DeviceCore::GetBCD(); }
+    int GetPID() override { return pid >= 0 ? pid : USBDeviceCore::GetPID(); }
+    int GetBCD() override { return bcd >= 0 ? bcd : USBDeviceCore::GetBCD(); }
     bool IsSupportGenicamCamera() override { return genicam; }
     bool IsGenICamCustomUI() override { return customUI; }
-    // The exposure of the USB families: property 1 in milliseconds.
-    double GetExposureTime() override { return exposure >= 0 ? exposure : GetPropValue(1); }
+    double GetExposureTime() override { return exposure >= 0 ? exposure : USBDeviceCore::GetExposureTime(); }
     void SetExposureTime(double ms) override
     {
         lastExposureWrite = ms;
-        SetPropValue(1, ms);
+        USBDeviceCore::SetExposureTime(ms);
     }
-    int GetResolution() override { return GetCapaValue(0); }
-    int GetImageMode() override { return imageMode >= 0 ? imageMode : DeviceCore::GetImageMode(); }
+    int GetImageMode() override { return imageMode >= 0 ? imageMode : USBDeviceCore::GetImageMode(); }
 
     // Makes `camera` the current one (null: no camera open).
     static void MakeCurrent(DeviceCore* camera) { instance = camera; }

@@ -2,6 +2,7 @@
 // reported offsets, the multi-ROI messages and persistence.
 #include "CameraLogManager.h"
 #include "ProfileFixture.h"
+#include "SpectrumUIManager.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -39,13 +40,16 @@ TEST_F(ROIManagerTest, PresetQuarterOfA2048FrameIsCentredAndLogged)
     EXPECT_EQ(512, roi->roiAttr.nHeight);
     EXPECT_EQ(768, roi->roiAttr.nHOffset);
     EXPECT_EQ(768, roi->roiAttr.nVOffset);
-    EXPECT_EQ("Set ROI [768,768,512,512]", CameraLogManager::GetInstance()->GetLogMessages().last().description);
+    EXPECT_EQ("Set ROI [768,768,512,512]",
+              CameraLogManager::GetInstance()->GetLogMessages().last().description);
     HLCAM_ROI_ATTR onCamera{};
     ASSERT_TRUE(camera->GetROI(&onCamera));
     EXPECT_EQ(512, onCamera.nWidth);
     EXPECT_EQ(1, IniValue("ROIManager/roiAttr.bEnable").toInt());
 
+    SpectrumUIManager::GetInstance()->SetSpeedingUpFlag(true);
     roi->SetPresetSizeIndex(0, 2048, 2048);
+    EXPECT_FALSE(SpectrumUIManager::GetInstance()->GetSpeedingUpFlag());
     EXPECT_EQ(0, roi->roiAttr.bEnable);
     EXPECT_EQ(2048, roi->roiAttr.nWidth);
     EXPECT_EQ(0, roi->roiAttr.nHOffset);
@@ -100,12 +104,10 @@ TEST_F(ROIManagerTest, MultipleRegionsAreClampedAlignedAndFittedIntoTheFrame)
     EXPECT_EQ(1048, onCamera.nHOffset);
 }
 
-TEST_F(ROIManagerTest, OverlappingRegionsShowTheCamerasMessage)
+// Closes the next modal message box and keeps its title and texts.
+void CloseNextMessage(QString& title, QString& text)
 {
-    roi->SetManualOperationIndex(1);
-    roi->SetROIAttr(HLCAM_ROI_ATTR{1, 0, 0, 64, 64}, true);
-    QString title, text;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, [&title, &text] {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_TRUE(box);
         title = box->windowTitle();
@@ -116,8 +118,51 @@ TEST_F(ROIManagerTest, OverlappingRegionsShowTheCamerasMessage)
         else
             box->close();
     });
+}
+
+TEST_F(ROIManagerTest, RefusedRegionsShowTheCamerasMessage)
+{
+    roi->SetManualOperationIndex(1);
+    roi->SetROIAttr(HLCAM_ROI_ATTR{1, 0, 0, 64, 64}, true);
+    QString title, text;
+    CloseNextMessage(title, text);
     roi->SetMultiROIFastAttr(HLCAM_ROI_ATTR{1, 32, 32, 64, 64});
     EXPECT_TRUE(text.contains("The ROIs you selected are overlapped!")) << text.toStdString();
+    EXPECT_TRUE(title.contains("MultiROI") || text.contains("MultiROI")) << title.toStdString();
+
+    // The camera holds at most 256 regions.
+    for (int i = 1; i < 256; ++i)
+        roi->SetMultiROIFastAttr(HLCAM_ROI_ATTR{1, (i % 128) * 16, 128 + (i / 128) * 16, 8, 8});
+    text.clear();
+    CloseNextMessage(title, text);
+    roi->SetMultiROIFastAttr(HLCAM_ROI_ATTR{1, 0, 1024, 8, 8});
+    EXPECT_TRUE(text.contains("It can support to select no more than 256 ROIs!")) << text.toStdString();
+    EXPECT_EQ(0, roi->roiAttr.bEnable);
+}
+
+TEST_F(ROIManagerTest, SwitchingRegionsOffResetsThePresetInBothModes)
+{
+    roi->SetPresetSizeIndex(1, 2048, 2048);
+    roi->CloseROI();
+    EXPECT_EQ(0, roi->GetPresetSizeIndex());
+    EXPECT_FALSE(roi->IsROIChecked());
+
+    roi->SetManualOperationIndex(1);
+    roi->presetSizeIndex = 2;
+    roi->SetROIAttr(HLCAM_ROI_ATTR{0, 0, 0, 64, 64}, true);
+    EXPECT_EQ(0, roi->GetPresetSizeIndex());
+    roi->SetMultiROIFastEnable(true);
+    HLCAM_MULTIROI_ATTR onCamera{};
+    ASSERT_TRUE(camera->GetMultiROI(&onCamera));
+    EXPECT_EQ(2, onCamera.nMode);
+    roi->SetMultiROIFastEnable(false);
+    ASSERT_TRUE(camera->GetMultiROI(&onCamera));
+    EXPECT_EQ(0, onCamera.nMode);
+
+    // Back in single mode the fast multi-region operations do nothing.
+    roi->SetManualOperationIndex(0);
+    roi->SetMultiROIFastEnable(true);
+    EXPECT_EQ(0, roi->roiAttr.bEnable);
 }
 
 TEST_F(ROIManagerTest, EnableRulesAndLists)

@@ -2,7 +2,7 @@
 
 #include <cuda_runtime.h>
 
-namespace edf {
+namespace algo {
 
 CudaSurvey surveyCudaDevices()
 {
@@ -22,4 +22,4 @@ CudaSurvey surveyCudaDevices()
     return survey;
 }
 
-}  // namespace edf
+}  // namespace algo

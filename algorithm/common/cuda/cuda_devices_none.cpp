@@ -1,12 +1,12 @@
 #include "cuda_devices.h"
 
 #ifndef VISTRAND_HAVE_CUDA
-namespace edfengine {
+namespace algo {
 
 CudaSurvey surveyCudaDevices()
 {
     return CudaSurvey{};
 }
 
-}  // namespace edfengine
+}  // namespace algo
 #endif

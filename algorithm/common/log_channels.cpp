@@ -3,7 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace edfengine {
+// Each library that compiles this file names itself (see algorithm_common.cmake).
+#ifndef VISTRAND_ALGO_LIBRARY_NAME
+#error "VISTRAND_ALGO_LIBRARY_NAME must name the library that compiles the shared log channels"
+#endif
+
+namespace algo {
 
 namespace {
 bool debugEnabled()
@@ -16,7 +21,7 @@ bool debugEnabled()
 void debugOutput(const std::string& text)
 {
     if (debugEnabled())
-        std::fprintf(stderr, "[FocusMergeEngine] %s\n", text.c_str());
+        std::fprintf(stderr, "[" VISTRAND_ALGO_LIBRARY_NAME "] %s\n", text.c_str());
 }
 
 void stdoutLine(const std::string& text)
@@ -26,4 +31,4 @@ void stdoutLine(const std::string& text)
     std::fflush(stdout);
 }
 
-}  // namespace edfengine
+}  // namespace algo

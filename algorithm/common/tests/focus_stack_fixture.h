@@ -5,6 +5,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace fixture {
@@ -62,6 +63,15 @@ inline double laplacianEnergy(const cv::Mat& image, cv::Rect roi, int margin = 8
     roi.height -= 2 * margin;
     const cv::Scalar m = cv::mean(lap(roi).mul(lap(roi)));
     return m[0];
+}
+
+// The highest Laplacian energy inside `roi` among the slices of `stack`.
+inline double sharpestSliceEnergy(const std::vector<cv::Mat>& stack, cv::Rect roi)
+{
+    double sharpest = 0;
+    for (const auto& slice : stack)
+        sharpest = std::max(sharpest, laplacianEnergy(slice, roi));
+    return sharpest;
 }
 
 }  // namespace fixture

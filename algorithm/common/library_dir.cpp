@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-namespace tile {
+namespace algo {
 
 std::string pathBesideLibrary(const std::string& fileName)
 {
@@ -16,4 +16,4 @@ std::string pathBesideLibrary(const std::string& fileName)
     return path.substr(0, slash + 1) + fileName;
 }
 
-}  // namespace tile
+}  // namespace algo

@@ -1,0 +1,57 @@
+# Sources shared by the algorithm libraries.
+#
+# The algorithm libraries link no library of ours, so each one compiles its
+# own copy of the shared files it uses. Their symbols stay hidden (the build's
+# visibility preset, also for CUDA), so two of the libraries loaded into one
+# process never bind to each other's copy.
+#
+# vistrand_algorithm_common(TARGET
+#     [LIBRARY_DIR]      pathBesideLibrary()  (links the dynamic loader)
+#     [CUDA]             CUDA device survey and memory check
+#     [OPENCL]           OpenCL GPU choice and kernel program build (brings LIBRARY_DIR)
+#     [TEST_FIXTURES])   common/tests on the include path of the tests and benchmarks
+#
+# The diagnostic channels (log_channels.h) are always part of the library;
+# their debug lines carry the target's name. The library also gets
+# VISTRAND_HAVE_CUDA when the build has CUDA, and hidden CUDA symbols.
+set(VISTRAND_ALGORITHM_COMMON_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(vistrand_algorithm_common TARGET)
+  cmake_parse_arguments(ARG "LIBRARY_DIR;CUDA;OPENCL;TEST_FIXTURES" "" "" ${ARGN})
+  set(common ${VISTRAND_ALGORITHM_COMMON_DIR})
+  # Shared headers are included as "common/<file>.h".
+  get_filename_component(algorithm_dir ${common} DIRECTORY)
+  target_include_directories(${TARGET} PRIVATE ${algorithm_dir})
+  target_compile_definitions(${TARGET} PRIVATE VISTRAND_ALGO_LIBRARY_NAME="${TARGET}")
+  target_sources(${TARGET} PRIVATE ${common}/log_channels.h ${common}/log_channels.cpp)
+
+  if(ARG_LIBRARY_DIR OR ARG_OPENCL)
+    target_sources(${TARGET} PRIVATE ${common}/library_dir.h ${common}/library_dir.cpp)
+    target_link_libraries(${TARGET} PRIVATE ${CMAKE_DL_LIBS})
+  endif()
+  if(ARG_OPENCL)
+    target_sources(${TARGET} PRIVATE ${common}/opencl/gpu_context.h ${common}/opencl/gpu_context.cpp)
+    target_link_libraries(${TARGET} PRIVATE OpenCL::OpenCL)
+  endif()
+  if(ARG_CUDA)
+    target_sources(${TARGET} PRIVATE
+        ${common}/cuda/cuda_devices.h
+        ${common}/cuda/cuda_devices_none.cpp
+        ${common}/cuda/cuda_memory_check.cpp)
+    if(VISTRAND_HAVE_CUDA)
+      target_sources(${TARGET} PRIVATE ${common}/cuda/cuda_devices.cu)
+    endif()
+  endif()
+  if(VISTRAND_HAVE_CUDA)
+    target_compile_definitions(${TARGET} PRIVATE VISTRAND_HAVE_CUDA)
+  endif()
+  set_target_properties(${TARGET} PROPERTIES CUDA_VISIBILITY_PRESET hidden)
+
+  if(ARG_TEST_FIXTURES)
+    foreach(program ${TARGET}_tests ${TARGET}_bench)
+      if(TARGET ${program})
+        target_include_directories(${program} PRIVATE ${common}/tests)
+      endif()
+    endforeach()
+  endif()
+endfunction()
