@@ -116,6 +116,23 @@ TEST_F(DyeManagerTest, ColourFramesAreDyedByTheirWeightedBrightness)
     EXPECT_EQ(3u, f.frame.widthStep);
 }
 
+TEST_F(DyeManagerTest, SixteenBitColourFramesUseTheWideTables)
+{
+    Colour(QColor(255, 255, 0), 2);
+    FrameBlock f(2, 1, 3, 2);
+    const uint16_t pixels[6] = {65535, 65535, 65535, 1280, 0, 0}; // y = 65535, then (1280 x 15) >> 7 = 150
+    std::memcpy(f.Pixels<uint16_t>(), pixels, sizeof pixels);
+    dye.Dye(f.frame);
+    const uint16_t* p = f.Pixels<uint16_t>();
+    EXPECT_EQ(0, p[0]);
+    EXPECT_EQ(65279, p[1]);
+    EXPECT_EQ(65279, p[2]);
+    EXPECT_EQ(0, p[3]);
+    EXPECT_EQ((150u * 255) >> 8, p[4]);
+    EXPECT_EQ((150u * 255) >> 8, p[5]);
+    EXPECT_EQ(12u, f.frame.widthStep); // colour frames keep their record
+}
+
 TEST_F(DyeManagerTest, PseudoColourModeLeavesFramesUntouched)
 {
     DyeConfigManager* config = dye.GetDyeConfigManager();
