@@ -55,4 +55,28 @@ TEST_F(CameraNameManagerTest, NoOpenedCameraGivesAnEmptyList)
     EXPECT_TRUE(CameraNameManager::GetInstance()->GetCameraNamePortList().isEmpty());
 }
 
+TEST(CameraNameList, OneNameAndSerialPerOpenedCameraWithOwnNamesForTheSpecialIds)
+{
+    SimSdk sdk("orvek880:64x64,orvek880:64x64");
+    for (int i = 0; i < 2; ++i) {
+        auto* record = new _tagHLCAM{i, nullptr};
+        ASSERT_EQ(HLCAM_OK, HLCAM_Dev_Open(record));
+        auto* camera = new FakeCamera(record);
+        camera->pid = i == 0 ? 0xE40E : 0xE440;
+        camera->ownName = i == 0 ? "Reported 880" : "Reported Pemba";
+        FakeCamera::AppendToList(camera);
+    }
+    DeviceCore::SetCurrentCamera(0);
+    const QStringList list = CameraNameManager::GetInstance()->GetCameraNamePortList();
+    if (list.size() != 2)
+        FakeCamera::ClearList();
+    ASSERT_EQ(2, list.size());
+    const QString sn0 = QString::fromLocal8Bit(DeviceCore::GetInstance(0)->GetSN());
+    const QString sn1 = QString::fromLocal8Bit(DeviceCore::GetInstance(1)->GetSN());
+    EXPECT_EQ("Orvek 880 #" + sn0, list[0]);
+    EXPECT_EQ("Reported Pemba #" + sn1, list[1]);
+    FakeCamera::ClearList();
+    EXPECT_TRUE(CameraNameManager::GetInstance()->GetCameraNamePortList().isEmpty());
+}
+
 } // namespace

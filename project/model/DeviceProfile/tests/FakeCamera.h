@@ -198,6 +198,20 @@ public:
     }
     bool IsGenICamCustomUI() override { return customUI; }
 
+    // Places `camera` in the opened-camera list, which then owns it
+    // (DeviceCore::CloseAllCamera() deletes it).
+    static void AppendToList(DeviceCore* camera)
+    {
+        deviceCoreList.push_back(camera);
+        camCount = static_cast<int>(deviceCoreList.size());
+    }
+    // Closes and deletes every listed camera; the count goes back to 0.
+    static void ClearList()
+    {
+        CloseAllCamera();
+        camCount = 0;
+    }
+
     // Fields.
     bool imageModeGain = false;
     std::vector<std::string> imageModeGainNames;
