@@ -7,6 +7,7 @@
 #include <opencv2/core.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -210,19 +211,27 @@ void featherWeightMap(const uint8_t* oldPatch, const uint8_t* newFrame, int R, i
     std::vector<float>& mn = work.newDistance;
     mo.resize(n);
     mn.resize(n);
+    // Rows with an empty pixel of the new frame inside its outer ring.
+    std::atomic<bool> newHasEmpty{false};
     cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
         const size_t i0 = static_cast<size_t>(range.start) * C, i1 = static_cast<size_t>(range.end) * C;
+        bool empty = false;
         if (channels > 1) {
             for (size_t i = i0; i < i1; ++i) {
                 mo[i] = grayAboveZero(oldPatch + 3 * i) ? 255.0f : 0.0f;
-                mn[i] = grayAboveZero(newFrame + 3 * i) ? 255.0f : 0.0f;
+                const bool above = grayAboveZero(newFrame + 3 * i);
+                mn[i] = above ? 255.0f : 0.0f;
+                empty |= !above;
             }
         } else {
             for (size_t i = i0; i < i1; ++i) {
                 mo[i] = oldPatch[i] > 0 ? 255.0f : 0.0f;
                 mn[i] = newFrame[i] > 0 ? 255.0f : 0.0f;
+                empty |= newFrame[i] == 0;
             }
         }
+        if (empty)
+            newHasEmpty.store(true, std::memory_order_relaxed);
     });
     for (int c = 0; c < C; ++c) {
         mn[c] = 0.0f;
@@ -232,19 +241,40 @@ void featherWeightMap(const uint8_t* oldPatch, const uint8_t* newFrame, int R, i
         mn[static_cast<size_t>(r) * C] = 0.0f;
         mn[static_cast<size_t>(r) * C + C - 1] = 0.0f;
     }
+    // An empty pixel on the ring changes nothing: the ring is zeroed anyway.
+    // Without one inside, the new frame's map is the size's own map.
+    bool newIsFull = !newHasEmpty.load();
+    if (!newIsFull) {
+        newIsFull = true;
+        for (size_t i = 0; i < n && newIsFull; ++i)
+            newIsFull = mn[i] != 0.0f || i < static_cast<size_t>(C) || i >= n - C || i % C == 0 ||
+                        i % C == static_cast<size_t>(C - 1);
+    }
+    const bool cached = newIsFull && work.frameRows == R && work.frameCols == C &&
+                        work.fullFrameDistance.size() == n;
 
     // Chamfer distances to the empty pixels, capped at 255 by the start
-    // value; the two maps side by side, each split into column strips.
+    // value; each map split into column strips, the two side by side.
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const int strips = static_cast<int>(std::min(4u, cores / 2));
-    std::thread other([&] { chamferDistance(mo.data(), R, C, strips); });
-    chamferDistance(mn.data(), R, C, strips);
-    other.join();
+    if (cached) {
+        chamferDistance(mo.data(), R, C, strips);
+    } else {
+        std::thread other([&] { chamferDistance(mo.data(), R, C, strips); });
+        chamferDistance(mn.data(), R, C, strips);
+        other.join();
+        if (newIsFull && scratch != nullptr) {
+            work.fullFrameDistance = mn;
+            work.frameRows = R;
+            work.frameCols = C;
+        }
+    }
 
+    const float* newDistance = cached ? work.fullFrameDistance.data() : mn.data();
     weights.resize(n);
     cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
         for (size_t i = static_cast<size_t>(range.start) * C; i < static_cast<size_t>(range.end) * C; ++i) {
-            const float sum = mo[i] + mn[i];
+            const float sum = mo[i] + newDistance[i];
             weights[i] = sum == 0.0f ? 0 : static_cast<uint8_t>(255.0f * mo[i] / sum);
         }
     });

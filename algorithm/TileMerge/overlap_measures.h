@@ -36,6 +36,10 @@ TILEMERGE_EXPORT int meanAbsFrameDiff(const uint8_t* previous, const uint8_t* cu
 struct BlendScratch {
     std::vector<float> oldDistance, newDistance;
     std::vector<uint8_t> weights;
+    // Distance map of a frame without empty pixels depends on its size only
+    // (the zeros are its outer ring): kept for frames of frameRows x frameCols.
+    std::vector<float> fullFrameDistance;
+    int frameRows = 0, frameCols = 0;
 };
 
 // Blend weight per pixel (255: keep the old panorama, 0: take the new frame).

@@ -244,6 +244,33 @@ TEST(FeatherBlend, EmptyPanoramaTakesTheFrameAndTheFrameBorderKeepsThePanorama)
     EXPECT_GT(oldPatch[100 * 200 + 100], 40);
 }
 
+TEST(FeatherBlend, KeptScratchGivesTheWeightsOfAFreshComputation)
+{
+    // A frame without empty pixels reuses the distance map of its size; a
+    // frame with an empty pixel inside, or of another size, must not.
+    for (int channels : {1, 3}) {
+        BlendScratch kept;
+        const cv::Mat old = fixture::specimen(90, 130, channels == 1 ? CV_8UC1 : CV_8UC3, 21);
+        cv::Mat oldPatch = old.clone();
+        oldPatch(cv::Rect(0, 0, 50, 90)).setTo(cv::Scalar::all(0));
+        for (int step = 0; step < 5; ++step) {
+            const int cols = step == 3 ? 120 : 130;
+            cv::Mat frame = fixture::specimen(90, cols, old.type(), 40 + step);
+            frame.setTo(cv::Scalar::all(1), frame == 0);
+            if (step == 1 || step == 4)
+                frame.at<uint8_t>(45, 60 * channels) = 0, frame.at<uint8_t>(45, 60 * channels + 1) = 0,
+                frame.at<uint8_t>(45, 60 * channels + 2) = 0;  // one empty pixel inside
+            if (step == 2)
+                frame.row(0).setTo(cv::Scalar::all(0));  // on the ring only
+            const cv::Mat patch = oldPatch(cv::Rect(0, 0, cols, 90)).clone();
+            std::vector<uint8_t> fresh, reused;
+            featherWeightMap(patch.data, frame.data, 90, cols, channels, fresh);
+            featherWeightMap(patch.data, frame.data, 90, cols, channels, reused, &kept);
+            EXPECT_EQ(fresh, reused) << "channels " << channels << " step " << step;
+        }
+    }
+}
+
 TEST(OverlapMeasures, TooSmallOrFlatOverlapsGiveNotANumber)
 {
     std::vector<uint8_t> a(4 * 50, 100), b(4 * 50, 100), sa, sb;
