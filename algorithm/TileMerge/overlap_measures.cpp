@@ -39,18 +39,19 @@ inline int reflect(int i, int n)
 // 3 x 3 binomial smoothing (1 2 1 / 2 4 2 / 1 2 1, sum shifted right by 4)
 // on a reflect-101 margin of one pixel, evaluated only at the even rows and
 // columns: the (rows / 2) x (cols / 2) image of smoothed[2r][2c]. Both
-// measures that use the smoothed crops sample exactly these positions.
-std::vector<uint8_t> binomial3AtEven(const std::vector<uint8_t>& g, int rows, int cols)
+// measures that use the smoothed crops sample exactly these positions. The
+// gray image starts at g with rows `stride` bytes apart; `out` is resized.
+void binomial3AtEven(const uint8_t* g, size_t stride, int rows, int cols, std::vector<uint8_t>& out)
 {
     const int h = rows / 2, w = cols / 2;
-    std::vector<uint8_t> out(static_cast<size_t>(h) * w);
+    out.resize(static_cast<size_t>(h) * w);
     cv::parallel_for_(cv::Range(0, h), [&](const cv::Range& range) {
         std::vector<uint16_t> v(static_cast<size_t>(cols) + 2);
         for (int i = range.start; i < range.end; ++i) {
             const int r = 2 * i;
-            const uint8_t* up = g.data() + static_cast<size_t>(reflect(r - 1, rows)) * cols;
-            const uint8_t* mid = g.data() + static_cast<size_t>(r) * cols;
-            const uint8_t* dn = g.data() + static_cast<size_t>(reflect(r + 1, rows)) * cols;
+            const uint8_t* up = g + static_cast<size_t>(reflect(r - 1, rows)) * stride;
+            const uint8_t* mid = g + static_cast<size_t>(r) * stride;
+            const uint8_t* dn = g + static_cast<size_t>(reflect(r + 1, rows)) * stride;
             uint16_t* vs = v.data() + 1;
             for (int c = 0; c < cols; ++c)
                 vs[c] = static_cast<uint16_t>(up[c] + 2 * mid[c] + dn[c]);
@@ -63,7 +64,6 @@ std::vector<uint8_t> binomial3AtEven(const std::vector<uint8_t>& g, int rows, in
             }
         }
     });
-    return out;
 }
 
 // Mean of smoothed[r][c] over r = 2, 4, ... <= rows - 3 and c likewise, read
@@ -119,8 +119,9 @@ std::vector<uint8_t> smooth5(const std::vector<uint8_t>& g, int rows, int cols)
 
 }  // namespace
 
-void overlapGrayMean(const uint8_t* ref, const uint8_t* cur, int rows, int cols, int channels, float* refMean,
-                     float* curMean, std::vector<uint8_t>& smoothedRef, std::vector<uint8_t>& smoothedCur)
+void overlapGrayMeanOfGray(const uint8_t* refGray, size_t refStride, const uint8_t* curGray, size_t curStride,
+                           int rows, int cols, float* refMean, float* curMean, std::vector<uint8_t>& smoothedRef,
+                           std::vector<uint8_t>& smoothedCur)
 {
     if (rows <= 0 || cols <= 0) {
         smoothedRef.clear();
@@ -128,15 +129,29 @@ void overlapGrayMean(const uint8_t* ref, const uint8_t* cur, int rows, int cols,
         *refMean = *curMean = kNaN;
         return;
     }
-    smoothedRef = binomial3AtEven(grayCopy(ref, rows, cols, channels), rows, cols);
-    smoothedCur = binomial3AtEven(grayCopy(cur, rows, cols, channels), rows, cols);
+    binomial3AtEven(refGray, refStride, rows, cols, smoothedRef);
+    binomial3AtEven(curGray, curStride, rows, cols, smoothedCur);
     *refMean = gridMeanOfHalf(smoothedRef, rows, cols);
     *curMean = gridMeanOfHalf(smoothedCur, rows, cols);
 }
 
+void overlapGrayMean(const uint8_t* ref, const uint8_t* cur, int rows, int cols, int channels, float* refMean,
+                     float* curMean, std::vector<uint8_t>& smoothedRef, std::vector<uint8_t>& smoothedCur)
+{
+    if (rows <= 0 || cols <= 0) {
+        overlapGrayMeanOfGray(ref, 0, cur, 0, rows, cols, refMean, curMean, smoothedRef, smoothedCur);
+        return;
+    }
+    const auto refGray = grayCopy(ref, rows, cols, channels);
+    const auto curGray = grayCopy(cur, rows, cols, channels);
+    overlapGrayMeanOfGray(refGray.data(), static_cast<size_t>(cols), curGray.data(), static_cast<size_t>(cols), rows,
+                          cols, refMean, curMean, smoothedRef, smoothedCur);
+}
+
 // Texture level of a crop already halved (every second pixel of every
 // second row): band-pass along each row, zeroed margins, mean above 10.
-static float textureLevelOfHalf(const uint8_t* half, int h, int w)
+// Written out step by step; overlapTextureLevel keeps this form.
+static float textureLevelOfHalfSteps(const uint8_t* half, int h, int w)
 {
     if (h <= 0 || w <= 0)
         return kNaN;
@@ -171,6 +186,41 @@ static float textureLevelOfHalf(const uint8_t* half, int h, int w)
     return count > 0 ? static_cast<float>(sum / static_cast<double>(count)) : kNaN;
 }
 
+// The same level, computed only where it can count: the zeroed first and
+// last rows and the first 10 and last 11 columns hold nothing above 10, and
+// the columns left (10 .. w-12) never reach the 4-column mirrored margin.
+// Sums are integers, so the row split does not change the result.
+static float textureLevelOfHalf(const uint8_t* half, int h, int w)
+{
+    if (h <= 0 || w <= 0)
+        return kNaN;
+    const int r0 = 1, r1 = h - 1, c0 = 10, c1 = w - 11;
+    if (r1 <= r0 || c1 <= c0)
+        return kNaN;
+    std::vector<uint64_t> rowSum(static_cast<size_t>(h), 0), rowCount(static_cast<size_t>(h), 0);
+    cv::parallel_for_(cv::Range(r0, r1), [&](const cv::Range& range) {
+        for (int r = range.start; r < range.end; ++r) {
+            const uint8_t* q = half + static_cast<size_t>(r) * w;
+            uint32_t sum = 0, count = 0;
+            for (int c = c0; c < c1; ++c) {
+                const int v = 4 * q[c] + 2 * q[c - 1] + 2 * q[c + 1] - 2 * q[c - 3] - 2 * q[c + 3] - q[c - 4] -
+                              q[c - 2] - q[c + 2] - q[c + 4];
+                const uint32_t b = static_cast<uint32_t>(v) & 0xFFu;
+                const uint32_t counts = b > 10u ? 1u : 0u;
+                sum += b * counts;
+                count += counts;
+            }
+            rowSum[r] = sum;
+            rowCount[r] = count;
+        }
+    });
+    uint64_t sum = 0, count = 0;
+    for (int r = r0; r < r1; ++r) {
+        sum += rowSum[r];
+        count += rowCount[r];
+    }
+    return count > 0 ? static_cast<float>(static_cast<double>(sum) / static_cast<double>(count)) : kNaN;
+}
 
 float overlapTextureLevel(const uint8_t* gray, int rows, int cols)
 {
@@ -179,7 +229,7 @@ float overlapTextureLevel(const uint8_t* gray, int rows, int cols)
     for (int r = 0; r < h; ++r)
         for (int c = 0; c < w; ++c)
             half[static_cast<size_t>(r) * w + c] = gray[static_cast<size_t>(2 * r) * cols + 2 * c];
-    return textureLevelOfHalf(half.data(), h, w);
+    return textureLevelOfHalfSteps(half.data(), h, w);
 }
 
 void overlapTextureMean(const uint8_t* refHalf, const uint8_t* curHalf, int rows, int cols, float* refTexture,

@@ -4,6 +4,7 @@
 // red). Exported for the library's own tests only.
 #include "stitch_types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,12 @@ namespace tile {
 TILEMERGE_EXPORT void overlapGrayMean(const uint8_t* ref, const uint8_t* cur, int rows, int cols, int channels,
                                       float* refMean, float* curMean, std::vector<uint8_t>& smoothedRef,
                                       std::vector<uint8_t>& smoothedCur);
+
+// overlapGrayMean of two gray windows of rows x cols pixels, each given by
+// its first pixel and its row stride in bytes; no copy of either is made.
+TILEMERGE_EXPORT void overlapGrayMeanOfGray(const uint8_t* refGray, size_t refStride, const uint8_t* curGray,
+                                            size_t curStride, int rows, int cols, float* refMean, float* curMean,
+                                            std::vector<uint8_t>& smoothedRef, std::vector<uint8_t>& smoothedCur);
 
 // Texture level of one gray crop: the mean of the band-pass responses above
 // 10 on the halved crop; not a number when there is none.

@@ -52,8 +52,6 @@ bool CpuStitcher::init(int rows, int cols, int channels, int p, uint32_t limA, u
     current_.assign(frameBytes, 0);
     template_.assign(frameBytes, 0);
     previous_.assign(frameBytes, 0);
-    overlapRef_.assign(frameBytes, 0);
-    overlapCur_.assign(frameBytes, 0);
     haveReference_ = false;
     panorama_.release();
     box_ = ContentBox{};
@@ -72,7 +70,8 @@ void CpuStitcher::release()
         algo::stdoutLine("pthread_join match_pid success");
     else
         algo::stdoutLine("pthread_join match_pid failed");
-    for (auto* buffer : {&keptReference_, &current_, &template_, &previous_, &overlapRef_, &overlapCur_}) {
+    for (auto* buffer : {&keptReference_, &current_, &template_, &previous_, &overlapRefGray_, &smoothedRef_,
+                          &smoothedCur_}) {
         buffer->clear();
         buffer->shrink_to_fit();
     }
@@ -193,27 +192,53 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
     } else {
         const float tb = modes.strict != 0 ? 40.0f : 128.0f;
         const float tt = modes.strict != 0 ? 30.0f : 128.0f;
-        ImageShape panoShape{channels_, panorama_.rows, panorama_.cols};
-        ImageShape curShape{channels_, rows_, cols_};
-        ImageShape refCrop, curCrop;
-        std::vector<uint8_t> smoothRef, smoothCur;
-        if (extractOverlapRegion(panorama_.data, panoShape, current_.data(), curShape, flags_.position.x,
-                                 flags_.position.y, flags_.offset.x, flags_.offset.y, &refCrop, &curCrop,
-                                 overlapRef_.data(), overlapCur_.data())) {
-            overlapGrayMean(overlapRef_.data(), overlapCur_.data(), refCrop.rows, refCrop.cols, channels_,
-                            &flags_.ref_mean, &flags_.cur_mean, smoothRef, smoothCur);
-            overlapTextureMean(smoothRef.empty() ? nullptr : smoothRef.data(),
-                               smoothCur.empty() ? nullptr : smoothCur.data(), refCrop.rows, refCrop.cols,
-                               &flags_.ref_texture, &flags_.cur_texture);
-        } else {
-            flags_.ref_mean = flags_.cur_mean = flags_.ref_texture = flags_.cur_texture = std::nanf("");
-        }
+        overlapStatistics();
         const bool accepted = flags_.offset.x < cols_ && flags_.offset.y < rows_ &&
                               std::fabs(flags_.ref_mean - flags_.cur_mean) < tb &&
                               std::fabs(flags_.ref_texture - flags_.cur_texture) < tt;
         flags_.stitch_flags = accepted ? 1 : 0;
     }
     return true;
+}
+
+// The overlap statistics of the reference as the panorama holds it at
+// `position` and of the current frame at `position` + `offset`: the gray
+// windows are read in place (the current frame's gray image is the search
+// worker's), so neither crop is copied.
+void CpuStitcher::overlapStatistics()
+{
+    const int R = rows_, C = cols_, dx = flags_.offset.x, dy = flags_.offset.y;
+    const int x = flags_.position.x, y = flags_.position.y;
+    if (std::abs(dx) >= C || std::abs(dy) >= R || panorama_.empty()) {
+        flags_.ref_mean = flags_.cur_mean = flags_.ref_texture = flags_.cur_texture = std::nanf("");
+        return;
+    }
+    const int pr0 = dy < 0 ? y : y + dy, cr0 = dy < 0 ? -dy : 0;
+    const int pc0 = dx < 0 ? x : x + dx, cc0 = dx < 0 ? -dx : 0;
+    const int h = R - std::abs(dy), w = C - std::abs(dx);
+    if (pr0 < 0 || pc0 < 0 || pr0 + h > panorama_.rows || pc0 + w > panorama_.cols) {
+        bigImgToSmallImgByRowCol(nullptr, 0, 0, 0, 0, 0, 0, 1, nullptr, nullptr);  // writes the window message
+        flags_.ref_mean = flags_.cur_mean = flags_.ref_texture = flags_.cur_texture = std::nanf("");
+        return;
+    }
+    const uint8_t* refGray = panorama_.ptr<uint8_t>(pr0) + static_cast<size_t>(pc0) * channels_;
+    size_t refStride = panorama_.step[0];
+    if (channels_ == 3) {
+        overlapRefGray_.resize(static_cast<size_t>(h) * w);
+        const uint8_t* window = refGray;
+        cv::parallel_for_(cv::Range(0, h), [&](const cv::Range& range) {
+            for (int r = range.start; r < range.end; ++r)
+                rgb2gray(window + r * refStride, 1, w, overlapRefGray_.data() + static_cast<size_t>(r) * w);
+        });
+        refGray = overlapRefGray_.data();
+        refStride = static_cast<size_t>(w);
+    }
+    const uint8_t* curGray = searchWorker_.gray().data() + static_cast<size_t>(cr0) * C + cc0;
+    overlapGrayMeanOfGray(refGray, refStride, curGray, static_cast<size_t>(C), h, w, &flags_.ref_mean,
+                          &flags_.cur_mean, smoothedRef_, smoothedCur_);
+    overlapTextureMean(smoothedRef_.empty() ? nullptr : smoothedRef_.data(),
+                       smoothedCur_.empty() ? nullptr : smoothedCur_.data(), h, w, &flags_.ref_texture,
+                       &flags_.cur_texture);
 }
 
 int CpuStitcher::matchStep()

@@ -39,6 +39,7 @@ public:
 private:
     bool offsetStep(const uint8_t* reference, const uint8_t* current, uint32_t continuing, const StitchModes& modes);
     int matchStep();
+    void overlapStatistics();
     bool blend();
     void writeOutputs(uint64_t* topLeft, uint64_t* bottomRight, cv::Mat* panoramaOut, StitchFlags* result) const;
 
@@ -56,7 +57,8 @@ private:
     std::vector<uint8_t> current_;
     std::vector<uint8_t> template_;
     std::vector<uint8_t> previous_;
-    std::vector<uint8_t> overlapRef_, overlapCur_;
+    std::vector<uint8_t> overlapRefGray_;             // gray of the reference's overlap (colour runs)
+    std::vector<uint8_t> smoothedRef_, smoothedCur_;  // smoothed overlaps at even rows and columns
     BlendScratch blendScratch_;
 
     cv::Mat panorama_;   // owned; shared with the caller through its header
