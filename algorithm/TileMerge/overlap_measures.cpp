@@ -338,19 +338,28 @@ void blendFrameIntoPatch(uint8_t* oldPatch, uint8_t* newFrame, int R, int C, int
     // Both channel counts divide by 255 (x * 32897 >> 23 is x / 255 for
     // every x up to 255 * 255): a weight of 0 gives the new pixel unchanged.
     cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
+        std::vector<uint8_t> rowWeights;
         for (int r = range.start; r < range.end; ++r) {
             const uint8_t* wr = w.data() + static_cast<size_t>(r) * C;
             uint8_t* o = oldPatch + static_cast<size_t>(r) * C * channels;
             uint8_t* nf = newFrame + static_cast<size_t>(r) * C * channels;
-            for (int c = 0; c < C; ++c) {
-                const uint32_t wo = wr[c], wn = 255u - wr[c];
-                for (int k = 0; k < channels; ++k) {
-                    const int j = c * channels + k;
-                    const uint32_t x = wo * o[j] + wn * nf[j];
-                    const uint8_t v = static_cast<uint8_t>((x * 32897u) >> 23);
-                    nf[j] = v;
-                    o[j] = v;
-                }
+            // One weight per byte, so that the loop below runs over plain
+            // byte rows (and vectorises).
+            const uint8_t* wb = wr;
+            if (channels > 1) {
+                rowWeights.resize(static_cast<size_t>(C) * channels);
+                for (int c = 0; c < C; ++c)
+                    for (int k = 0; k < channels; ++k)
+                        rowWeights[static_cast<size_t>(c) * channels + k] = wr[c];
+                wb = rowWeights.data();
+            }
+            const int n = C * channels;
+            for (int j = 0; j < n; ++j) {
+                const uint32_t wo = wb[j];
+                const uint32_t x = wo * o[j] + (255u - wo) * nf[j];
+                const uint8_t v = static_cast<uint8_t>((x * 32897u) >> 23);
+                nf[j] = v;
+                o[j] = v;
             }
         }
     });
