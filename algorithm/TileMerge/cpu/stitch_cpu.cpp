@@ -102,9 +102,12 @@ int CpuStitcher::stitch(const uint8_t* reference, const uint8_t* current, uint32
         algo::stdoutLine("stitchingImageOffset no accepted frame to continue from");
     } else {
         const uint8_t* ref = continuing != 0 ? keptReference_.data() : reference;
+        referenceInTemplate_ = false;
+        referenceWritten_ = false;
         ok = offsetStep(ref, current, continuing, modes);
     }
     if (!ok) {
+        restoreReference();
         writeOutputs(topLeft, bottomRight, panoramaOut, result);
         return -1;
     }
@@ -120,15 +123,29 @@ int CpuStitcher::stitch(const uint8_t* reference, const uint8_t* current, uint32
                 line << "kkkkkkkkkkkkkkkkkkkkkkk" << m;
                 algo::stdoutLine(line.str());
             }
+            if (!referenceWritten_)
+                restoreReference();
+        } else if (referenceInTemplate_) {
+            restoreReference();  // the template is the kept reference
         } else {
             keptReference_ = template_;
         }
         haveReference_ = true;
+    } else {
+        restoreReference();
     }
 
     writeOutputs(topLeft, bottomRight, panoramaOut, result);
     const uint64_t pixels = static_cast<uint64_t>(panorama_.rows) * static_cast<uint64_t>(panorama_.cols);
     return pixels >= limA_ * limB_ ? 1 : 0;
+}
+
+void CpuStitcher::restoreReference()
+{
+    if (referenceInTemplate_) {
+        keptReference_.swap(template_);
+        referenceInTemplate_ = false;
+    }
 }
 
 void CpuStitcher::writeOutputs(uint64_t* topLeft, uint64_t* bottomRight, cv::Mat* panoramaOut,
@@ -155,7 +172,10 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
     std::memcpy(current_.data(), current, frameBytes);
 
     if (continuing != 0) {
-        template_ = keptReference_;
+        // The template takes the kept reference's buffer; until the call
+        // decides otherwise the reference's content lives in template_.
+        template_.swap(keptReference_);
+        referenceInTemplate_ = true;
     } else {
         // A new panorama. Its first frame must have no empty (0) pixels; the
         // raise is done on the library's copy, the caller's frame stays as is.
@@ -311,6 +331,7 @@ bool CpuStitcher::blend()
     if (!bigImgToSmallImgByRowCol(panorama_.data, placed.y, placed.y + rows_, placed.x, placed.x + cols_,
                                   panorama_.rows, panorama_.cols, channels_, &patch, keptReference_.data()))
         return false;
+    referenceWritten_ = true;
     blendFrameIntoPatch(keptReference_.data(), current_.data(), rows_, cols_, channels_, &blendScratch_);
     if (!willSmallImgToBigImgAssignRowCol(keptReference_.data(), cols_, placed.y, placed.y + rows_, placed.x,
                                           placed.x + cols_, panorama_.rows, panorama_.cols, channels_,

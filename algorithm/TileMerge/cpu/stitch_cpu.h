@@ -40,6 +40,7 @@ private:
     bool offsetStep(const uint8_t* reference, const uint8_t* current, uint32_t continuing, const StitchModes& modes);
     int matchStep();
     void overlapStatistics();
+    void restoreReference();
     bool blend();
     void writeOutputs(uint64_t* topLeft, uint64_t* bottomRight, cv::Mat* panoramaOut, StitchFlags* result) const;
 
@@ -54,6 +55,11 @@ private:
 
     std::vector<uint8_t> keptReference_;  // last accepted frame as the panorama holds it
     bool haveReference_ = false;
+    // A continuing call moves the kept reference into template_ instead of
+    // copying it; restoreReference() moves it back unless the blend replaced
+    // the kept reference (referenceWritten_).
+    bool referenceInTemplate_ = false;
+    bool referenceWritten_ = false;
     std::vector<uint8_t> current_;
     std::vector<uint8_t> template_;
     std::vector<uint8_t> previous_;
