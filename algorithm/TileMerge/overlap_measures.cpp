@@ -82,39 +82,43 @@ float gridMeanOfHalf(const std::vector<uint8_t>& half, int rows, int cols)
 }
 
 // 5-tap smoothing of a gray image, columns then rows, each pass truncated to
-// 8 bits, reflect-101 borders.
-std::vector<uint8_t> smooth5(const std::vector<uint8_t>& g, int rows, int cols)
+// 8 bits, reflect-101 borders. Every output pixel stands on its own, so rows
+// are computed in parallel; the sums keep the tap order.
+void smooth5(const uint8_t* g, int rows, int cols, std::vector<uint8_t>& out)
 {
     static const float k[5] = {0.0554487f, 0.244201f, 0.40262f, 0.244201f, 0.0554487f};
-    std::vector<uint8_t> vertical(g.size()), out(g.size());
-    for (int r = 0; r < rows; ++r) {
-        const uint8_t* rowsAt[5];
-        for (int t = 0; t < 5; ++t)
-            rowsAt[t] = g.data() + static_cast<size_t>(reflect(r + t - 2, rows)) * cols;
-        uint8_t* dst = vertical.data() + static_cast<size_t>(r) * cols;
-        for (int c = 0; c < cols; ++c) {
-            float v = 0;
+    std::vector<uint8_t> vertical(out.size());
+    cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
+        for (int r = range.start; r < range.end; ++r) {
+            const uint8_t* rowsAt[5];
             for (int t = 0; t < 5; ++t)
-                v += k[t] * rowsAt[t][c];
-            dst[c] = static_cast<uint8_t>(std::min(v, 255.0f));
-        }
-    }
-    for (int r = 0; r < rows; ++r) {
-        const uint8_t* src = vertical.data() + static_cast<size_t>(r) * cols;
-        uint8_t* dst = out.data() + static_cast<size_t>(r) * cols;
-        for (int c = 0; c < cols; ++c) {
-            float v = 0;
-            if (c >= 2 && c < cols - 2) {
+                rowsAt[t] = g + static_cast<size_t>(reflect(r + t - 2, rows)) * cols;
+            uint8_t* dst = vertical.data() + static_cast<size_t>(r) * cols;
+            for (int c = 0; c < cols; ++c) {
+                float v = 0;
                 for (int t = 0; t < 5; ++t)
-                    v += k[t] * src[c + t - 2];
-            } else {
-                for (int t = 0; t < 5; ++t)
-                    v += k[t] * src[reflect(c + t - 2, cols)];
+                    v += k[t] * rowsAt[t][c];
+                dst[c] = static_cast<uint8_t>(std::min(v, 255.0f));
             }
-            dst[c] = static_cast<uint8_t>(std::min(v, 255.0f));
         }
-    }
-    return out;
+    });
+    cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
+        for (int r = range.start; r < range.end; ++r) {
+            const uint8_t* src = vertical.data() + static_cast<size_t>(r) * cols;
+            uint8_t* dst = out.data() + static_cast<size_t>(r) * cols;
+            for (int c = 0; c < cols; ++c) {
+                float v = 0;
+                if (c >= 2 && c < cols - 2) {
+                    for (int t = 0; t < 5; ++t)
+                        v += k[t] * src[c + t - 2];
+                } else {
+                    for (int t = 0; t < 5; ++t)
+                        v += k[t] * src[reflect(c + t - 2, cols)];
+                }
+                dst[c] = static_cast<uint8_t>(std::min(v, 255.0f));
+            }
+        }
+    });
 }
 
 }  // namespace
@@ -243,8 +247,23 @@ int meanAbsFrameDiff(const uint8_t* previous, const uint8_t* current, int rows, 
 {
     if (previous == nullptr || current == nullptr || rows <= 0 || cols <= 0)
         return 255;
-    const auto p = smooth5(grayCopy(previous, rows, cols, channels), rows, cols);
-    const auto q = smooth5(grayCopy(current, rows, cols, channels), rows, cols);
+    std::vector<uint8_t> p, q;
+    smoothGray5(grayCopy(previous, rows, cols, channels).data(), rows, cols, p);
+    smoothGray5(grayCopy(current, rows, cols, channels).data(), rows, cols, q);
+    return meanAbsDifference(p, q);
+}
+
+void smoothGray5(const uint8_t* gray, int rows, int cols, std::vector<uint8_t>& smoothed)
+{
+    smoothed.resize(static_cast<size_t>(std::max(rows, 0)) * std::max(cols, 0));
+    if (!smoothed.empty())
+        smooth5(gray, rows, cols, smoothed);
+}
+
+int meanAbsDifference(const std::vector<uint8_t>& p, const std::vector<uint8_t>& q)
+{
+    if (p.empty() || p.size() != q.size())
+        return 255;
     uint64_t sum = 0;
     for (size_t i = 0; i < p.size(); ++i)
         sum += static_cast<uint64_t>(std::abs(static_cast<int>(p[i]) - static_cast<int>(q[i])));

@@ -38,6 +38,12 @@ TILEMERGE_EXPORT void overlapTextureMean(const uint8_t* refHalf, const uint8_t* 
 TILEMERGE_EXPORT int meanAbsFrameDiff(const uint8_t* previous, const uint8_t* current, int rows, int cols,
                                       int channels);
 
+// The two steps of meanAbsFrameDiff: the 5-tap smoothing of a gray image
+// (rows x cols, packed) and the integer mean absolute difference of two
+// smoothed images (255 when they differ in size or are empty).
+TILEMERGE_EXPORT void smoothGray5(const uint8_t* gray, int rows, int cols, std::vector<uint8_t>& smoothed);
+TILEMERGE_EXPORT int meanAbsDifference(const std::vector<uint8_t>& p, const std::vector<uint8_t>& q);
+
 // Working memory of the blend, kept by a caller that blends every frame so
 // that the frame-sized maps are not allocated anew each time.
 struct BlendScratch {

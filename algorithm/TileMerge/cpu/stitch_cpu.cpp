@@ -53,6 +53,7 @@ bool CpuStitcher::init(int rows, int cols, int channels, int p, uint32_t limA, u
     template_.assign(frameBytes, 0);
     previous_.assign(frameBytes, 0);
     haveReference_ = false;
+    previousSmoothedValid_ = false;
     panorama_.release();
     box_ = ContentBox{};
     flags_ = StitchFlags{};
@@ -71,11 +72,12 @@ void CpuStitcher::release()
     else
         algo::stdoutLine("pthread_join match_pid failed");
     for (auto* buffer : {&keptReference_, &current_, &template_, &previous_, &overlapRefGray_, &smoothedRef_,
-                          &smoothedCur_}) {
+                          &smoothedCur_, &previousSmoothed_, &currentSmoothed_}) {
         buffer->clear();
         buffer->shrink_to_fit();
     }
     haveReference_ = false;
+    previousSmoothedValid_ = false;
     blendScratch_ = BlendScratch{};
     panorama_.release();
     ready_ = false;
@@ -184,6 +186,7 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
             if (v == 0)
                 v = 1;
         previous_ = template_;
+        previousSmoothedValid_ = false;
         haveReference_ = false;
 
         const int P = rows_ > 6000 ? rows_ + 2000 : 6000;
@@ -206,9 +209,23 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
 
     if (modes.mainMode != 0) {
         const int threshold = modes.strict != 0 ? 5 : 255;
-        const int d = meanAbsFrameDiff(previous_.data(), current_.data(), rows_, cols_, channels_);
+        // The previous frame's smoothed gray is kept from the last check; the
+        // current frame's gray image is the search worker's.
+        if (!previousSmoothedValid_) {
+            const uint8_t* gray = previous_.data();
+            if (channels_ == 3) {
+                overlapRefGray_.resize(static_cast<size_t>(rows_) * cols_);
+                rgb2gray(previous_.data(), rows_, cols_, overlapRefGray_.data());
+                gray = overlapRefGray_.data();
+            }
+            smoothGray5(gray, rows_, cols_, previousSmoothed_);
+        }
+        smoothGray5(searchWorker_.gray().data(), rows_, cols_, currentSmoothed_);
+        const int d = meanAbsDifference(previousSmoothed_, currentSmoothed_);
         flags_.stitch_flags = d < threshold ? 1 : 0;
         previous_ = current_;
+        previousSmoothed_.swap(currentSmoothed_);
+        previousSmoothedValid_ = true;
     } else {
         const float tb = modes.strict != 0 ? 40.0f : 128.0f;
         const float tt = modes.strict != 0 ? 30.0f : 128.0f;

@@ -63,6 +63,10 @@ private:
     std::vector<uint8_t> current_;
     std::vector<uint8_t> template_;
     std::vector<uint8_t> previous_;
+    // Smoothed gray of previous_ for the frame-difference check, valid once
+    // a check ran on the current panorama; the current frame's beside it.
+    std::vector<uint8_t> previousSmoothed_, currentSmoothed_;
+    bool previousSmoothedValid_ = false;
     std::vector<uint8_t> overlapRefGray_;             // gray of the reference's overlap (colour runs)
     std::vector<uint8_t> smoothedRef_, smoothedCur_;  // smoothed overlaps at even rows and columns
     BlendScratch blendScratch_;
