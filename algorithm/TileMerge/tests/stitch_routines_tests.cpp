@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tile;
@@ -360,4 +361,40 @@ TEST(ChamferDistance, StripPipelineGivesTheSerialResult)
     EXPECT_EQ(cv::norm(serial, piped, cv::NORM_INF), 0.0);
     // One step from a zero costs 0.2, a diagonal step below-right 0.3.
     EXPECT_FLOAT_EQ(serial.at<float>(1, 350), 0.2f);
+}
+
+TEST(ChamferDistance, MatchesTheTwoPassDefinitionForAnySize)
+{
+    // The passes as defined, pixel by pixel, against the blocked and
+    // pipelined implementation; sizes leave partial row blocks and strips.
+    auto reference = [](cv::Mat m) {
+        const int R = m.rows, C = m.cols;
+        for (int r = 1; r <= R - 1; ++r)
+            for (int c = 1; c <= C - 2; ++c) {
+                float& v = m.at<float>(r, c);
+                if (v != 0.0f)
+                    v = std::min({v, m.at<float>(r, c - 1) + 0.2f, m.at<float>(r - 1, c) + 0.2f,
+                                  m.at<float>(r - 1, c - 1) + 0.3f});
+            }
+        for (int r = R - 2; r >= 0; --r)
+            for (int c = C - 2; c >= 1; --c) {
+                float& v = m.at<float>(r, c);
+                if (v != 0.0f)
+                    v = std::min({v, m.at<float>(r, c + 1) + 0.2f, m.at<float>(r + 1, c) + 0.2f,
+                                  m.at<float>(r + 1, c + 1) + 0.3f});
+            }
+        return m;
+    };
+    cv::RNG rng(8);
+    for (const cv::Size size : {cv::Size(3, 2), cv::Size(5, 7), cv::Size(131, 66), cv::Size(600, 203)}) {
+        cv::Mat mask(size, CV_32F, cv::Scalar(255.0f));
+        for (int i = 0; i < size.area() / 50 + 1; ++i)
+            mask.at<float>(rng.uniform(0, size.height), rng.uniform(0, size.width)) = 0.0f;
+        const cv::Mat expected = reference(mask.clone());
+        for (int strips : {1, 3, 4}) {
+            cv::Mat got = mask.clone();
+            chamferDistance(got.ptr<float>(), size.height, size.width, strips);
+            EXPECT_EQ(cv::norm(expected, got, cv::NORM_INF), 0.0) << size << " strips " << strips;
+        }
+    }
 }
