@@ -43,18 +43,23 @@ bool rgb2gray(const uint8_t* bgr, int rows, int cols, uint8_t* gray)
             uint8_t* dst = gray + static_cast<size_t>(r) * cols;
             int c = 0;
 #if CV_SIMD
-            // The same integer arithmetic as grayOf, 16 or more pixels at once.
-            const cv::v_uint32 w299 = cv::vx_setall_u32(299), w587 = cv::vx_setall_u32(587);
-            const cv::v_uint32 w114 = cv::vx_setall_u32(114), half = cv::vx_setall_u32(500);
-            const cv::v_uint32 magic = cv::vx_setall_u32(33555);
+            // The same integer arithmetic as grayOf, 16 or more pixels at once,
+            // in 16-bit lanes: pairs (R, G) and (B, 1) are multiplied by
+            // (299, 587) and (114, 500) and added in one step each (x up to
+            // 255500 in 32 bits); x >> 3 fits 15 bits, and x / 1000 is then
+            // the high half of (x >> 3) * 33555 shifted right by 6.
+            const cv::v_int16 wRG = cv::v_reinterpret_as_s16(cv::vx_setall_u32(299u | (587u << 16)));
+            const cv::v_int16 wB1 = cv::v_reinterpret_as_s16(cv::vx_setall_u32(114u | (500u << 16)));
+            const cv::v_int16 one = cv::vx_setall_s16(1);
+            const cv::v_uint16 magic = cv::vx_setall_u16(33555);
             auto weigh = [&](const cv::v_uint16& b16, const cv::v_uint16& g16, const cv::v_uint16& r16) {
-                cv::v_uint32 bl, bh, gl, gh, rl, rh;
-                cv::v_expand(b16, bl, bh);
-                cv::v_expand(g16, gl, gh);
-                cv::v_expand(r16, rl, rh);
-                const cv::v_uint32 xl = rl * w299 + gl * w587 + bl * w114 + half;
-                const cv::v_uint32 xh = rh * w299 + gh * w587 + bh * w114 + half;
-                return cv::v_pack(((xl >> 3) * magic) >> 22, ((xh >> 3) * magic) >> 22);
+                cv::v_int16 rg0, rg1, b10, b11;
+                cv::v_zip(cv::v_reinterpret_as_s16(r16), cv::v_reinterpret_as_s16(g16), rg0, rg1);
+                cv::v_zip(cv::v_reinterpret_as_s16(b16), one, b10, b11);
+                const cv::v_int32 x0 = cv::v_dotprod(rg0, wRG) + cv::v_dotprod(b10, wB1);
+                const cv::v_int32 x1 = cv::v_dotprod(rg1, wRG) + cv::v_dotprod(b11, wB1);
+                const cv::v_uint16 eighth = cv::v_reinterpret_as_u16(cv::v_pack(x0 >> 3, x1 >> 3));
+                return cv::v_mul_hi(eighth, magic) >> 6;
             };
             for (; c + cv::v_uint8::nlanes <= cols; c += cv::v_uint8::nlanes) {
                 cv::v_uint8 b, g, rr;

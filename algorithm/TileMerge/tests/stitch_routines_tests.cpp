@@ -37,6 +37,31 @@ TEST(GrayConversion, EveryPixelFollowsTheIntegerWeighting)
         ASSERT_EQ(divideBy1000(x), x / 1000) << x;
 }
 
+TEST(GrayConversion, EveryColourConvertsExactly)
+{
+    // All 2^24 colours, as rows of 4096 pixels (the vector path and the tail).
+    const int rows = 4096, cols = 4096;
+    std::vector<uint8_t> bgr(static_cast<size_t>(rows) * cols * 3), gray(static_cast<size_t>(rows) * cols);
+    for (uint32_t i = 0; i < (1u << 24); ++i) {
+        bgr[3 * i] = static_cast<uint8_t>(i);
+        bgr[3 * i + 1] = static_cast<uint8_t>(i >> 8);
+        bgr[3 * i + 2] = static_cast<uint8_t>(i >> 16);
+    }
+    ASSERT_TRUE(rgb2gray(bgr.data(), rows, cols, gray.data()));
+    size_t wrong = 0;
+    for (uint32_t i = 0; i < (1u << 24); ++i) {
+        const uint8_t* p = &bgr[3 * i];
+        wrong += gray[i] != (299 * p[2] + 587 * p[1] + 114 * p[0] + 500) / 1000;
+    }
+    EXPECT_EQ(wrong, 0u);
+    // An odd width leaves pixels for the scalar tail.
+    ASSERT_TRUE(rgb2gray(bgr.data(), 3, 1001, gray.data()));
+    for (int i = 0; i < 3 * 1001; ++i) {
+        const uint8_t* p = &bgr[3 * i];
+        ASSERT_EQ(gray[i], (299 * p[2] + 587 * p[1] + 114 * p[0] + 500) / 1000) << i;
+    }
+}
+
 TEST(QuickSortDescending, SortsValuesAndCarriesTheirIndices)
 {
     std::vector<float> v = {3, 9, 1, 9, 5, 0, 7};
