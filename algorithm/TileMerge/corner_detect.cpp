@@ -195,14 +195,22 @@ bool adaptiveSuppressSPoints(const std::vector<float>& values, const std::vector
     for (float v : values)
         fmax = std::max(fmax, v);
 
-    // Structure of arrays in floats so that the inner scan vectorises. Squared
-    // distances below 65536 are exact in single precision, and larger ones
-    // are capped at 65535 anyway.
+    // Only candidates j with robustness * f_j > f_i count for candidate i.
+    // With the candidates sorted by value, strongest first, those form a
+    // prefix of the sorted list, found by binary search; the minimum over it
+    // is the same whatever the order. Structure of arrays in floats so that
+    // the inner scan vectorises; squared distances below 65536 are exact in
+    // single precision, and larger ones are capped at 65535 anyway.
+    std::vector<int> byValue(n);
+    for (int j = 0; j < n; ++j)
+        byValue[j] = j;
+    std::sort(byValue.begin(), byValue.end(), [&](int a, int b) { return values[a] > values[b]; });
     std::vector<float> xs(n), ys(n), scaled(n);
-    for (int j = 0; j < n; ++j) {
-        xs[j] = static_cast<float>(points[j].x);
-        ys[j] = static_cast<float>(points[j].y);
-        scaled[j] = robustness * values[j];
+    for (int k = 0; k < n; ++k) {
+        const int j = byValue[k];
+        xs[k] = static_cast<float>(points[j].x);
+        ys[k] = static_cast<float>(points[j].y);
+        scaled[k] = robustness * values[j];
     }
     std::vector<float> radius(n);
     std::vector<int> order(n);
@@ -213,29 +221,28 @@ bool adaptiveSuppressSPoints(const std::vector<float>& values, const std::vector
             radius[i] = kNoNeighbourRadius;
             continue;
         }
+        // scaled is descending: count the entries above fi.
+        const int stronger = static_cast<int>(
+            std::partition_point(scaled.begin(), scaled.end(), [fi](float v) { return v > fi; }) - scaled.begin());
         float best = kNoNeighbourRadius;
-        const float xi = xs[i], yi = ys[i];
+        const float xi = static_cast<float>(points[i].x), yi = static_cast<float>(points[i].y);
         int j = 0;
 #if CV_SIMD
         {
             const cv::v_float32 vxi = cv::vx_setall_f32(xi), vyi = cv::vx_setall_f32(yi);
-            const cv::v_float32 vfi = cv::vx_setall_f32(fi), vcap = cv::vx_setall_f32(kNoNeighbourRadius);
-            cv::v_float32 vbest = vcap;
-            for (; j + cv::v_float32::nlanes <= n; j += cv::v_float32::nlanes) {
+            cv::v_float32 vbest = cv::vx_setall_f32(kNoNeighbourRadius);
+            for (; j + cv::v_float32::nlanes <= stronger; j += cv::v_float32::nlanes) {
                 const cv::v_float32 dx = vxi - cv::vx_load(xs.data() + j);
                 const cv::v_float32 dy = vyi - cv::vx_load(ys.data() + j);
-                const cv::v_float32 d = cv::v_muladd(dx, dx, dy * dy);
-                const cv::v_float32 stronger = cv::vx_load(scaled.data() + j) > vfi;
-                vbest = cv::v_min(vbest, cv::v_select(stronger, d, vcap));
+                vbest = cv::v_min(vbest, cv::v_muladd(dx, dx, dy * dy));
             }
             best = cv::v_reduce_min(vbest);
         }
 #endif
-        for (; j < n; ++j) {
+        for (; j < stronger; ++j) {
             const float dx = xi - xs[j], dy = yi - ys[j];
             const float d = dx * dx + dy * dy;
-            const float candidate = scaled[j] > fi ? d : kNoNeighbourRadius;
-            best = candidate < best ? candidate : best;
+            best = d < best ? d : best;
         }
         radius[i] = best;
     }

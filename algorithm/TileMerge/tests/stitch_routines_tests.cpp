@@ -130,6 +130,51 @@ TEST(CandidatePruning, KeepsSevenTimesTheBudgetOfTheStrongest)
     EXPECT_EQ(corners.size(), 400u);
 }
 
+TEST(RadiusSuppression, KeepsTheCandidatesOfTheRadiusDefinition)
+{
+    // Radii by their definition (all candidates scanned, in list order),
+    // sorted with the same procedure; ties of equal values included.
+    cv::RNG rng(12);
+    for (int n : {1, 7, 300, 1500}) {
+        std::vector<float> values(n);
+        std::vector<SPoint> points(n);
+        for (int i = 0; i < n; ++i) {
+            values[i] = i % 5 == 0 ? 1000.0f : static_cast<float>(rng.uniform(1.0, 5000.0) * rng.uniform(0.0, 1.0));
+            points[i] = {rng.uniform(20, 500), rng.uniform(20, 300)};
+        }
+        float fmax = 0.0f;
+        for (float v : values)
+            fmax = std::max(fmax, v);
+        std::vector<float> radius(n);
+        std::vector<int> order(n);
+        for (int i = 0; i < n; ++i) {
+            order[i] = i;
+            radius[i] = 65535.0f;
+            if (values[i] > 0.5f * fmax)
+                continue;
+            int best = 65535;
+            for (int j = 0; j < n; ++j) {
+                if (!(0.5f * values[j] > values[i]))
+                    continue;
+                const int dx = points[i].x - points[j].x, dy = points[i].y - points[j].y;
+                best = std::min(best, dx * dx + dy * dy);
+            }
+            radius[i] = static_cast<float>(best);
+        }
+        quickSortDescending(radius.data(), order.data(), 0, n - 1);
+        const int count = std::min(n, 100);
+        HarrissCornerSPoint expected, got;
+        for (int k = 0; k < count; ++k)
+            expected.push_back({points[order[k]].x * 2, points[order[k]].y * 2});
+        ASSERT_TRUE(adaptiveSuppressSPoints(values, points, count, 2, 0.5f, got));
+        ASSERT_EQ(got.size(), expected.size()) << n;
+        for (size_t k = 0; k < got.size(); ++k) {
+            EXPECT_EQ(got[k].x, expected[k].x) << n << " at " << k;
+            EXPECT_EQ(got[k].y, expected[k].y) << n << " at " << k;
+        }
+    }
+}
+
 TEST(DescriptorMatching, AmbiguousReferencesAreNotMatched)
 {
     std::vector<uint16_t> ref(3 * kDescriptorLength, 0), cur(kDescriptorLength, 0);
