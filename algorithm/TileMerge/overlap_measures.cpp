@@ -5,11 +5,13 @@
 #include "panorama_ops.h"
 
 #include <opencv2/core.hpp>
+#include <opencv2/core/hal/intrin.hpp>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -270,8 +272,11 @@ int meanAbsDifference(const std::vector<uint8_t>& p, const std::vector<uint8_t>&
     return static_cast<int>(sum / p.size());
 }
 
-void featherWeightMap(const uint8_t* oldPatch, const uint8_t* newFrame, int R, int C, int channels,
-                      std::vector<uint8_t>& weights, BlendScratch* scratch)
+namespace {
+
+// featherWeightMap on an old patch whose rows lie oldStride bytes apart.
+void featherWeights(const uint8_t* oldPatch, size_t oldStride, const uint8_t* newFrame, int R, int C, int channels,
+                    std::vector<uint8_t>& weights, BlendScratch* scratch)
 {
     const size_t n = static_cast<size_t>(R) * C;
     BlendScratch local;
@@ -279,53 +284,100 @@ void featherWeightMap(const uint8_t* oldPatch, const uint8_t* newFrame, int R, i
     std::vector<float>& mo = work.oldDistance;
     std::vector<float>& mn = work.newDistance;
     mo.resize(n);
-    mn.resize(n);
-    // Rows with an empty pixel of the new frame inside its outer ring.
+    const size_t newStride = static_cast<size_t>(C) * channels;
+    // The old mask, and whether the new frame has an empty pixel inside its
+    // outer ring (the ring is zeroed in its mask anyway).
     std::atomic<bool> newHasEmpty{false};
     cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
-        const size_t i0 = static_cast<size_t>(range.start) * C, i1 = static_cast<size_t>(range.end) * C;
         bool empty = false;
-        if (channels > 1) {
-            for (size_t i = i0; i < i1; ++i) {
-                mo[i] = grayAboveZero(oldPatch + 3 * i) ? 255.0f : 0.0f;
-                const bool above = grayAboveZero(newFrame + 3 * i);
-                mn[i] = above ? 255.0f : 0.0f;
-                empty |= !above;
-            }
-        } else {
-            for (size_t i = i0; i < i1; ++i) {
-                mo[i] = oldPatch[i] > 0 ? 255.0f : 0.0f;
-                mn[i] = newFrame[i] > 0 ? 255.0f : 0.0f;
-                empty |= newFrame[i] == 0;
+        for (int r = range.start; r < range.end; ++r) {
+            const uint8_t* o = oldPatch + static_cast<size_t>(r) * oldStride;
+            const uint8_t* nf = newFrame + static_cast<size_t>(r) * newStride;
+            float* m = mo.data() + static_cast<size_t>(r) * C;
+            const bool inner = r > 0 && r < R - 1;
+            if (channels > 1) {
+                int c = 0;
+#if CV_SIMD
+                // Masks of 0xFF / 0 bytes widened to 255.0 / 0.0.
+                const cv::v_uint8 zero = cv::vx_setzero_u8(), one = cv::vx_setall_u8(1), four = cv::vx_setall_u8(4);
+                auto above = [&](const uint8_t* p) {
+                    cv::v_uint8 b, g, rr;
+                    cv::v_load_deinterleave(p, b, g, rr);
+                    return (g > zero) | (rr > one) | (b > four) | ((rr == one) & (b > one));
+                };
+                for (; c + cv::v_uint8::nlanes <= C; c += cv::v_uint8::nlanes) {
+                    const cv::v_uint8 mask = above(o + 3 * c);
+                    cv::v_uint16 m0, m1;
+                    cv::v_expand(mask, m0, m1);
+                    cv::v_uint32 q0, q1, q2, q3;
+                    cv::v_expand(m0, q0, q1);
+                    cv::v_expand(m1, q2, q3);
+                    const int L = cv::v_float32::nlanes;
+                    cv::v_store(m + c, cv::v_cvt_f32(cv::v_reinterpret_as_s32(q0)));
+                    cv::v_store(m + c + L, cv::v_cvt_f32(cv::v_reinterpret_as_s32(q1)));
+                    cv::v_store(m + c + 2 * L, cv::v_cvt_f32(cv::v_reinterpret_as_s32(q2)));
+                    cv::v_store(m + c + 3 * L, cv::v_cvt_f32(cv::v_reinterpret_as_s32(q3)));
+                }
+                if (inner && !empty) {
+                    int k = 1;
+                    cv::v_uint8 all = cv::vx_setall_u8(0xFF);
+                    for (; k + cv::v_uint8::nlanes <= C - 1; k += cv::v_uint8::nlanes)
+                        all = all & above(nf + 3 * k);
+                    empty = !cv::v_check_all(all);
+                    for (; k < C - 1 && !empty; ++k)
+                        empty = !grayAboveZeroBytes(nf[3 * k], nf[3 * k + 1], nf[3 * k + 2]);
+                }
+#else
+                if (inner && !empty)
+                    for (int k = 1; k < C - 1; ++k)
+                        empty |= !grayAboveZeroBytes(nf[3 * k], nf[3 * k + 1], nf[3 * k + 2]);
+#endif
+                for (; c < C; ++c)
+                    m[c] = grayAboveZeroBytes(o[3 * c], o[3 * c + 1], o[3 * c + 2]) ? 255.0f : 0.0f;
+            } else {
+                for (int c = 0; c < C; ++c)
+                    m[c] = o[c] > 0 ? 255.0f : 0.0f;
+                if (inner && !empty)
+                    for (int c = 1; c < C - 1; ++c)
+                        empty |= nf[c] == 0;
             }
         }
         if (empty)
             newHasEmpty.store(true, std::memory_order_relaxed);
     });
-    for (int c = 0; c < C; ++c) {
-        mn[c] = 0.0f;
-        mn[static_cast<size_t>(R - 1) * C + c] = 0.0f;
-    }
-    for (int r = 0; r < R; ++r) {
-        mn[static_cast<size_t>(r) * C] = 0.0f;
-        mn[static_cast<size_t>(r) * C + C - 1] = 0.0f;
-    }
-    // An empty pixel on the ring changes nothing: the ring is zeroed anyway.
-    // Without one inside, the new frame's map is the size's own map.
-    bool newIsFull = !newHasEmpty.load();
-    if (!newIsFull) {
-        newIsFull = true;
-        for (size_t i = 0; i < n && newIsFull; ++i)
-            newIsFull = mn[i] != 0.0f || i < static_cast<size_t>(C) || i >= n - C || i % C == 0 ||
-                        i % C == static_cast<size_t>(C - 1);
-    }
+    // Without an empty pixel inside, the new frame's map is its size's own.
+    const bool newIsFull = !newHasEmpty.load();
     const bool cached = newIsFull && work.frameRows == R && work.frameCols == C &&
                         work.fullFrameDistance.size() == n;
+    if (!cached) {
+        mn.resize(n);
+        cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
+            for (int r = range.start; r < range.end; ++r) {
+                const uint8_t* nf = newFrame + static_cast<size_t>(r) * newStride;
+                float* m = mn.data() + static_cast<size_t>(r) * C;
+                if (channels > 1) {
+                    for (int c = 0; c < C; ++c)
+                        m[c] = grayAboveZero(nf + 3 * c) ? 255.0f : 0.0f;
+                } else {
+                    for (int c = 0; c < C; ++c)
+                        m[c] = nf[c] > 0 ? 255.0f : 0.0f;
+                }
+            }
+        });
+        for (int c = 0; c < C; ++c) {
+            mn[c] = 0.0f;
+            mn[static_cast<size_t>(R - 1) * C + c] = 0.0f;
+        }
+        for (int r = 0; r < R; ++r) {
+            mn[static_cast<size_t>(r) * C] = 0.0f;
+            mn[static_cast<size_t>(r) * C + C - 1] = 0.0f;
+        }
+    }
 
     // Chamfer distances to the empty pixels, capped at 255 by the start
     // value; each map split into column strips, the two side by side.
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    const int strips = static_cast<int>(std::min(4u, cores / 2));
+    const int strips = static_cast<int>(std::min(2u, cores / 2));
     if (cached) {
         chamferDistance(mo.data(), R, C, strips);
     } else {
@@ -349,39 +401,73 @@ void featherWeightMap(const uint8_t* oldPatch, const uint8_t* newFrame, int R, i
     });
 }
 
-void blendFrameIntoPatch(uint8_t* oldPatch, uint8_t* newFrame, int R, int C, int channels, BlendScratch* scratch)
+}  // namespace
+
+void featherWeightMap(const uint8_t* oldPatch, const uint8_t* newFrame, int R, int C, int channels,
+                      std::vector<uint8_t>& weights, BlendScratch* scratch)
+{
+    featherWeights(oldPatch, static_cast<size_t>(C) * channels, newFrame, R, C, channels, weights, scratch);
+}
+
+void blendFrameIntoWindow(uint8_t* window, size_t windowStride, uint8_t* newFrame, int R, int C, int channels,
+                          BlendScratch* scratch, uint8_t* copy)
 {
     std::vector<uint8_t> localWeights;
     std::vector<uint8_t>& w = scratch ? scratch->weights : localWeights;
-    featherWeightMap(oldPatch, newFrame, R, C, channels, w, scratch);
+    featherWeights(window, windowStride, newFrame, R, C, channels, w, scratch);
     // Both channel counts divide by 255 (x * 32897 >> 23 is x / 255 for
     // every x up to 255 * 255): a weight of 0 gives the new pixel unchanged.
+    const size_t rowBytes = static_cast<size_t>(C) * channels;
     cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
         std::vector<uint8_t> rowWeights;
         for (int r = range.start; r < range.end; ++r) {
             const uint8_t* wr = w.data() + static_cast<size_t>(r) * C;
-            uint8_t* o = oldPatch + static_cast<size_t>(r) * C * channels;
-            uint8_t* nf = newFrame + static_cast<size_t>(r) * C * channels;
+            uint8_t* o = window + static_cast<size_t>(r) * windowStride;
+            uint8_t* nf = newFrame + static_cast<size_t>(r) * rowBytes;
+            uint8_t* cp = copy ? copy + static_cast<size_t>(r) * rowBytes : nullptr;
             // One weight per byte, so that the loop below runs over plain
             // byte rows (and vectorises).
             const uint8_t* wb = wr;
             if (channels > 1) {
-                rowWeights.resize(static_cast<size_t>(C) * channels);
+                rowWeights.resize(rowBytes);
                 for (int c = 0; c < C; ++c)
                     for (int k = 0; k < channels; ++k)
                         rowWeights[static_cast<size_t>(c) * channels + k] = wr[c];
                 wb = rowWeights.data();
             }
-            const int n = C * channels;
-            for (int j = 0; j < n; ++j) {
+            const int n = static_cast<int>(rowBytes);
+            int j = 0;
+#if CV_SIMD
+            // In 16-bit lanes: the weighted sum is at most 255 * 255, and
+            // (x * 32897) >> 23 is the high half of x * 32897 shifted by 7.
+            const cv::v_uint16 full = cv::vx_setall_u16(255), magic = cv::vx_setall_u16(32897);
+            auto mix = [&](const cv::v_uint16& wo, const cv::v_uint16& ov, const cv::v_uint16& nv) {
+                const cv::v_uint16 x = cv::v_mul_wrap(wo, ov) + cv::v_mul_wrap(full - wo, nv);
+                return cv::v_mul_hi(x, magic) >> 7;
+            };
+            for (; j + cv::v_uint8::nlanes <= n; j += cv::v_uint8::nlanes) {
+                cv::v_uint16 w0, w1, o0, o1, n0, n1;
+                cv::v_expand(cv::vx_load(wb + j), w0, w1);
+                cv::v_expand(cv::vx_load(o + j), o0, o1);
+                cv::v_expand(cv::vx_load(nf + j), n0, n1);
+                cv::v_store(nf + j, cv::v_pack(mix(w0, o0, n0), mix(w1, o1, n1)));
+            }
+#endif
+            for (; j < n; ++j) {
                 const uint32_t wo = wb[j];
                 const uint32_t x = wo * o[j] + (255u - wo) * nf[j];
-                const uint8_t v = static_cast<uint8_t>((x * 32897u) >> 23);
-                nf[j] = v;
-                o[j] = v;
+                nf[j] = static_cast<uint8_t>((x * 32897u) >> 23);
             }
+            std::memcpy(o, nf, rowBytes);
+            if (cp)
+                std::memcpy(cp, nf, rowBytes);
         }
     });
+}
+
+void blendFrameIntoPatch(uint8_t* oldPatch, uint8_t* newFrame, int R, int C, int channels, BlendScratch* scratch)
+{
+    blendFrameIntoWindow(oldPatch, static_cast<size_t>(C) * channels, newFrame, R, C, channels, scratch, nullptr);
 }
 
 }  // namespace tile

@@ -64,4 +64,10 @@ TILEMERGE_EXPORT void featherWeightMap(const uint8_t* oldPatch, const uint8_t* n
 TILEMERGE_EXPORT void blendFrameIntoPatch(uint8_t* oldPatch, uint8_t* newFrame, int rows, int cols, int channels,
                                           BlendScratch* scratch = nullptr);
 
+// blendFrameIntoPatch on a window of a larger image (rows windowStride bytes
+// apart), blended in place; the result also goes to newFrame and, when
+// given, to `copy` (packed, rows x cols x channels).
+TILEMERGE_EXPORT void blendFrameIntoWindow(uint8_t* window, size_t windowStride, uint8_t* newFrame, int rows,
+                                           int cols, int channels, BlendScratch* scratch, uint8_t* copy);
+
 }  // namespace tile

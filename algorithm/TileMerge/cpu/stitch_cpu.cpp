@@ -344,16 +344,16 @@ bool CpuStitcher::blend()
     flags_.position.y = position.y;
     const SPoint placed{position.x + offset.x, position.y + offset.y};
 
-    ImageShape patch;
-    if (!bigImgToSmallImgByRowCol(panorama_.data, placed.y, placed.y + rows_, placed.x, placed.x + cols_,
-                                  panorama_.rows, panorama_.cols, channels_, &patch, keptReference_.data()))
+    // The frame is blended into the panorama window in place; the kept
+    // reference receives the blended patch.
+    if (placed.x < 0 || placed.y < 0 || placed.x + cols_ > panorama_.cols || placed.y + rows_ > panorama_.rows) {
+        bigImgToSmallImgByRowCol(nullptr, 0, 0, 0, 0, 0, 0, 1, nullptr, nullptr);  // writes the window message
         return false;
+    }
+    uint8_t* window = panorama_.ptr<uint8_t>(placed.y) + static_cast<size_t>(placed.x) * channels_;
+    blendFrameIntoWindow(window, panorama_.step[0], current_.data(), rows_, cols_, channels_, &blendScratch_,
+                         keptReference_.data());
     referenceWritten_ = true;
-    blendFrameIntoPatch(keptReference_.data(), current_.data(), rows_, cols_, channels_, &blendScratch_);
-    if (!willSmallImgToBigImgAssignRowCol(keptReference_.data(), cols_, placed.y, placed.y + rows_, placed.x,
-                                          placed.x + cols_, panorama_.rows, panorama_.cols, channels_,
-                                          panorama_.data))
-        return false;
     flags_.position.x = placed.x;
     flags_.position.y = placed.y;
     updateStitchedBox(box_, rows_, cols_, placed);

@@ -62,6 +62,15 @@ TEST(GrayConversion, EveryColourConvertsExactly)
     }
 }
 
+TEST(GrayConversion, EmptyPixelTestFromTheBytesAgreesForEveryColour)
+{
+    for (uint32_t i = 0; i < (1u << 24); ++i) {
+        const uint8_t p[3] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i >> 16)};
+        ASSERT_EQ(grayAboveZeroBytes(p[0], p[1], p[2]), grayAboveZero(p)) << i;
+        ASSERT_EQ(grayAboveZero(p), grayOf(p) > 0) << i;
+    }
+}
+
 TEST(QuickSortDescending, SortsValuesAndCarriesTheirIndices)
 {
     std::vector<float> v = {3, 9, 1, 9, 5, 0, 7};
