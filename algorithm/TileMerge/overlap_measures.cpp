@@ -394,7 +394,25 @@ void featherWeights(const uint8_t* oldPatch, size_t oldStride, const uint8_t* ne
     const float* newDistance = cached ? work.fullFrameDistance.data() : mn.data();
     weights.resize(n);
     cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
-        for (size_t i = static_cast<size_t>(range.start) * C; i < static_cast<size_t>(range.end) * C; ++i) {
+        size_t i = static_cast<size_t>(range.start) * C;
+        const size_t end = static_cast<size_t>(range.end) * C;
+#if CV_SIMD
+        // The same single-precision product, quotient and truncation.
+        const int L = cv::v_float32::nlanes;
+        const cv::v_float32 full = cv::vx_setall_f32(255.0f), zero = cv::vx_setzero_f32();
+        auto weigh = [&](size_t at) {
+            const cv::v_float32 a = cv::vx_load(mo.data() + at);
+            const cv::v_float32 sum = a + cv::vx_load(newDistance + at);
+            const cv::v_int32 q = cv::v_trunc((full * a) / sum);
+            return cv::v_select(cv::v_reinterpret_as_s32(sum == zero), cv::vx_setzero_s32(), q);
+        };
+        for (; i + 4 * L <= end; i += 4 * L) {
+            const cv::v_int16 lo = cv::v_pack(weigh(i), weigh(i + L));
+            const cv::v_int16 hi = cv::v_pack(weigh(i + 2 * L), weigh(i + 3 * L));
+            cv::v_store(weights.data() + i, cv::v_pack_u(lo, hi));
+        }
+#endif
+        for (; i < end; ++i) {
             const float sum = mo[i] + newDistance[i];
             weights[i] = sum == 0.0f ? 0 : static_cast<uint8_t>(255.0f * mo[i] / sum);
         }
@@ -428,13 +446,6 @@ void blendFrameIntoWindow(uint8_t* window, size_t windowStride, uint8_t* newFram
             // One weight per byte, so that the loop below runs over plain
             // byte rows (and vectorises).
             const uint8_t* wb = wr;
-            if (channels > 1) {
-                rowWeights.resize(rowBytes);
-                for (int c = 0; c < C; ++c)
-                    for (int k = 0; k < channels; ++k)
-                        rowWeights[static_cast<size_t>(c) * channels + k] = wr[c];
-                wb = rowWeights.data();
-            }
             const int n = static_cast<int>(rowBytes);
             int j = 0;
 #if CV_SIMD
@@ -445,7 +456,28 @@ void blendFrameIntoWindow(uint8_t* window, size_t windowStride, uint8_t* newFram
                 const cv::v_uint16 x = cv::v_mul_wrap(wo, ov) + cv::v_mul_wrap(full - wo, nv);
                 return cv::v_mul_hi(x, magic) >> 7;
             };
-            for (; j + cv::v_uint8::nlanes <= n; j += cv::v_uint8::nlanes) {
+            auto mix8 = [&](const cv::v_uint16& w0, const cv::v_uint16& w1, const cv::v_uint8& ov,
+                            const cv::v_uint8& nv) {
+                cv::v_uint16 o0, o1, n0, n1;
+                cv::v_expand(ov, o0, o1);
+                cv::v_expand(nv, n0, n1);
+                return cv::v_pack(mix(w0, o0, n0), mix(w1, o1, n1));
+            };
+            if (channels == 3) {
+                // Per channel plane: one weight per pixel.
+                int c = 0;
+                for (; c + cv::v_uint8::nlanes <= C; c += cv::v_uint8::nlanes) {
+                    cv::v_uint16 w0, w1;
+                    cv::v_expand(cv::vx_load(wr + c), w0, w1);
+                    cv::v_uint8 ob, og, orr, nb, ng, nr;
+                    cv::v_load_deinterleave(o + 3 * c, ob, og, orr);
+                    cv::v_load_deinterleave(nf + 3 * c, nb, ng, nr);
+                    cv::v_store_interleave(nf + 3 * c, mix8(w0, w1, ob, nb), mix8(w0, w1, og, ng),
+                                           mix8(w0, w1, orr, nr));
+                }
+                j = 3 * c;
+            }
+            for (; channels == 1 && j + cv::v_uint8::nlanes <= n; j += cv::v_uint8::nlanes) {
                 cv::v_uint16 w0, w1, o0, o1, n0, n1;
                 cv::v_expand(cv::vx_load(wb + j), w0, w1);
                 cv::v_expand(cv::vx_load(o + j), o0, o1);
@@ -453,6 +485,14 @@ void blendFrameIntoWindow(uint8_t* window, size_t windowStride, uint8_t* newFram
                 cv::v_store(nf + j, cv::v_pack(mix(w0, o0, n0), mix(w1, o1, n1)));
             }
 #endif
+            // The rest, with the pixels' weights repeated per channel.
+            if (channels > 1 && j < n) {
+                rowWeights.resize(rowBytes);
+                for (int c = j / channels; c < C; ++c)
+                    for (int k = 0; k < channels; ++k)
+                        rowWeights[static_cast<size_t>(c) * channels + k] = wr[c];
+                wb = rowWeights.data();
+            }
             for (; j < n; ++j) {
                 const uint32_t wo = wb[j];
                 const uint32_t x = wo * o[j] + (255u - wo) * nf[j];

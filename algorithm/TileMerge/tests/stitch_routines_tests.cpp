@@ -351,6 +351,50 @@ TEST(FeatherBlend, KeptScratchGivesTheWeightsOfAFreshComputation)
     }
 }
 
+TEST(FeatherBlend, WeightsAndBlendFollowTheirDefinition)
+{
+    // Masks, distance maps, weights and the blend written out per pixel,
+    // for both channel counts and widths that leave vector tails.
+    for (int channels : {1, 3})
+        for (const cv::Size size : {cv::Size(37, 23), cv::Size(130, 61)}) {
+            const int R = size.height, C = size.width, type = channels == 1 ? CV_8UC1 : CV_8UC3;
+            cv::Mat old = fixture::specimen(R, C, type, 51);
+            old(cv::Rect(0, 0, C / 3, R)).setTo(cv::Scalar::all(0));
+            cv::Mat frame = fixture::specimen(R, C, type, 52);
+            frame.setTo(cv::Scalar::all(1), frame == 0);
+            auto gray = [&](const cv::Mat& m, int r, int c) {
+                const uint8_t* p = m.ptr<uint8_t>(r) + c * channels;
+                return channels == 1 ? p[0] : grayOf(p);
+            };
+            cv::Mat mo(R, C, CV_32F), mn(R, C, CV_32F);
+            for (int r = 0; r < R; ++r)
+                for (int c = 0; c < C; ++c) {
+                    mo.at<float>(r, c) = gray(old, r, c) > 0 ? 255.0f : 0.0f;
+                    const bool ring = r == 0 || c == 0 || r == R - 1 || c == C - 1;
+                    mn.at<float>(r, c) = !ring && gray(frame, r, c) > 0 ? 255.0f : 0.0f;
+                }
+            chamferDistance(mo.ptr<float>(), R, C, 1);
+            chamferDistance(mn.ptr<float>(), R, C, 1);
+            std::vector<uint8_t> weights;
+            featherWeightMap(old.data, frame.data, R, C, channels, weights);
+            std::vector<uint8_t> blendedOld(old.data, old.data + old.total() * old.elemSize());
+            std::vector<uint8_t> blendedNew(frame.data, frame.data + frame.total() * frame.elemSize());
+            blendFrameIntoPatch(blendedOld.data(), blendedNew.data(), R, C, channels);
+            for (int r = 0; r < R; ++r)
+                for (int c = 0; c < C; ++c) {
+                    const float a = mo.at<float>(r, c), sum = a + mn.at<float>(r, c);
+                    const int w = sum == 0.0f ? 0 : static_cast<int>(255.0f * a / sum);
+                    ASSERT_EQ(weights[r * C + c], w) << size << " " << r << "," << c;
+                    for (int k = 0; k < channels; ++k) {
+                        const size_t j = (static_cast<size_t>(r) * C + c) * channels + k;
+                        const int expected = (w * old.data[j] + (255 - w) * frame.data[j]) / 255;
+                        ASSERT_EQ(blendedOld[j], expected) << size << " " << r << "," << c;
+                        ASSERT_EQ(blendedNew[j], expected);
+                    }
+                }
+        }
+}
+
 TEST(OverlapMeasures, TooSmallOrFlatOverlapsGiveNotANumber)
 {
     std::vector<uint8_t> a(4 * 50, 100), b(4 * 50, 100), sa, sb;
