@@ -283,7 +283,33 @@ bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int 
             float* A = s.a.data() + static_cast<size_t>(r) * w;
             float* B = s.b.data() + static_cast<size_t>(r) * w;
             float* C = s.c.data() + static_cast<size_t>(r) * w;
-            for (int c = 1; c <= w - 2; ++c) {
+            int c = 1;
+#if CV_SIMD
+            // The same integer sums in 16-bit lanes (each is at most 4 * 255
+            // in size), the products of the quartered magnitudes in 32 bits.
+            const int L = cv::v_uint16::nlanes, F = cv::v_float32::nlanes;
+            auto at = [](const uint8_t* p) { return cv::v_reinterpret_as_s16(cv::vx_load_expand(p)); };
+            auto toFloat = [](const cv::v_uint32& v) { return cv::v_cvt_f32(cv::v_reinterpret_as_s32(v)); };
+            for (; c + L <= w - 1; c += L) {
+                const cv::v_int16 uL = at(up + c - 1), uC = at(up + c), uR = at(up + c + 1);
+                const cv::v_int16 mL = at(mid + c - 1), mR = at(mid + c + 1);
+                const cv::v_int16 dL = at(dn + c - 1), dC = at(dn + c), dR = at(dn + c + 1);
+                const cv::v_int16 gx = (uR + mR + mR + dR) - (uL + mL + mL + dL);
+                const cv::v_int16 gy = (dL + dC + dC + dR) - (uL + uC + uC + uR);
+                const cv::v_uint16 ax = cv::v_abs(gx) >> 2, ay = cv::v_abs(gy) >> 2;
+                cv::v_uint32 lo, hi;
+                cv::v_mul_expand(ax, ax, lo, hi);
+                cv::v_store(A + c, toFloat(lo));
+                cv::v_store(A + c + F, toFloat(hi));
+                cv::v_mul_expand(ay, ay, lo, hi);
+                cv::v_store(C + c, toFloat(lo));
+                cv::v_store(C + c + F, toFloat(hi));
+                cv::v_mul_expand(ax, ay, lo, hi);
+                cv::v_store(B + c, toFloat(lo));
+                cv::v_store(B + c + F, toFloat(hi));
+            }
+#endif
+            for (; c <= w - 2; ++c) {
                 const int gx = (up[c + 1] + 2 * mid[c + 1] + dn[c + 1]) - (up[c - 1] + 2 * mid[c - 1] + dn[c - 1]);
                 const int gy = (dn[c - 1] + 2 * dn[c] + dn[c + 1]) - (up[c - 1] + 2 * up[c] + up[c + 1]);
                 const int ax = std::abs(gx) >> 2, ay = std::abs(gy) >> 2;
