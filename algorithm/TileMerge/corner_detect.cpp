@@ -271,9 +271,21 @@ bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int 
 
     // Gradient products of the 3 x 3 Sobel responses, a quarter of their
     // magnitude; the cross term uses the absolute values.
-    s.a.assign(n, 0.0f);
-    s.b.assign(n, 0.0f);
-    s.c.assign(n, 0.0f);
+    // Only the border of the three images stays 0: the rest is written below.
+    for (auto* image : {&s.a, &s.b, &s.c}) {
+        if (h < 3 || w < 3) {
+            image->assign(n, 0.0f);
+            continue;
+        }
+        image->resize(n);
+        float* m = image->data();
+        std::fill(m, m + w, 0.0f);
+        std::fill(m + static_cast<size_t>(h - 1) * w, m + n, 0.0f);
+        for (int r = 1; r < h - 1; ++r) {
+            m[static_cast<size_t>(r) * w] = 0.0f;
+            m[static_cast<size_t>(r) * w + w - 1] = 0.0f;
+        }
+    }
     const uint8_t* p = s.half.data();
     cv::parallel_for_(cv::Range(1, std::max(1, h - 1)), [&](const cv::Range& range) {
         for (int r = range.start; r < range.end; ++r) {
@@ -341,10 +353,10 @@ bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int 
                     const float a = s.a[row + c], b = s.b[row + c], cc = s.c[row + c];
                     const float trace = a + cc;
                     const float H = a * cc - b * b - kHarrisK * trace * trace;
-                    if (H > 0) {
-                        s.response[row + c] = H;
-                        sum += H;
-                    }
+                    // Adding 0 for a dropped response leaves the sum as it was.
+                    const float kept = H > 0 ? H : 0.0f;
+                    s.response[row + c] = kept;
+                    sum += kept;
                 }
                 rowSum[r] = sum;
             }
