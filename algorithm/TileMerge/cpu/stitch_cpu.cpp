@@ -3,6 +3,7 @@
 #include "common/log_channels.h"
 #include "corner_match.h"
 #include "overlap_measures.h"
+#include "zeroed_allocator.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -191,7 +192,7 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
 
         const int P = rows_ > 6000 ? rows_ + 2000 : 6000;
         const int Q = cols_ > 6000 ? cols_ + 2000 : 6000;
-        panorama_ = cv::Mat(P, Q, channels_ > 1 ? CV_8UC3 : CV_8UC1, cv::Scalar::all(0));
+        panorama_ = zeroedMat(P, Q, channels_ > 1 ? CV_8UC3 : CV_8UC1);
         flags_.position.x = Q / 2 - cols_ / 2;
         flags_.position.y = P / 2 - rows_ / 2;
         box_.topLeft = {flags_.position.x, flags_.position.y};

@@ -167,6 +167,33 @@ TEST_F(StitchRun, FailedAndRejectedFramesLeaveTheReferenceForTheNextFrame)
     EXPECT_NEAR(r.flags.position.y, first.flags.position.y - 40, 2);
 }
 
+TEST_F(StitchRun, ANewPanoramaIsEmptyOutsideItsContentAndOutlivesTheRun)
+{
+    for (int type : {CV_8UC3, CV_8UC1}) {
+        const cv::Mat source = fixture::specimen(800, 1000, type, 3);
+        ASSERT_TRUE(initJoint(kRows, kCols, CV_MAT_CN(type), 8, 20000, 20000, 0, 0));
+        const auto a = fixture::cutFrame(source, 100, 100, kRows, kCols);
+        const auto b = fixture::cutFrame(source, 250, 130, kRows, kCols);
+        CallResult r = stitch(&a, b, false);
+        ASSERT_EQ(r.rc, 0);
+        // A second panorama reuses nothing of the first.
+        r = stitch(&b, a, false);
+        ASSERT_EQ(r.rc, 0);
+        const cv::Rect box(lowX(r.topLeft), highY(r.topLeft), lowX(r.bottomRight) - lowX(r.topLeft),
+                           highY(r.bottomRight) - highY(r.topLeft));
+        cv::Mat outside = r.panorama.clone();
+        outside(box).setTo(cv::Scalar::all(0));
+        EXPECT_EQ(cv::countNonZero(outside.reshape(1)), 0);
+        EXPECT_GT(cv::countNonZero(r.panorama(box).clone().reshape(1)), 0);
+        // The caller's matrix keeps its pixels after the run is released.
+        const cv::Mat kept = r.panorama;
+        const cv::Scalar before = cv::sum(kept(box));
+        uinitJoint();
+        r = CallResult{};
+        EXPECT_EQ(cv::sum(kept(box)), before);
+    }
+}
+
 TEST_F(StitchRun, SmallShiftsAreAcceptedButNotBlended)
 {
     const cv::Mat source = fixture::specimen(800, 1000, CV_8UC1, 4);
