@@ -43,18 +43,23 @@ bool rgb2gray(const uint8_t* bgr, int rows, int cols, uint8_t* gray)
             uint8_t* dst = gray + static_cast<size_t>(r) * cols;
             int c = 0;
 #if CV_SIMD
-            // The same integer arithmetic as grayOf, 16 or more pixels at once.
-            const cv::v_uint32 w299 = cv::vx_setall_u32(299), w587 = cv::vx_setall_u32(587);
-            const cv::v_uint32 w114 = cv::vx_setall_u32(114), half = cv::vx_setall_u32(500);
-            const cv::v_uint32 magic = cv::vx_setall_u32(33555);
+            // The same integer arithmetic as grayOf, 16 or more pixels at once,
+            // in 16-bit lanes: pairs (R, G) and (B, 1) are multiplied by
+            // (299, 587) and (114, 500) and added in one step each (x up to
+            // 255500 in 32 bits); x >> 3 fits 15 bits, and x / 1000 is then
+            // the high half of (x >> 3) * 33555 shifted right by 6.
+            const cv::v_int16 wRG = cv::v_reinterpret_as_s16(cv::vx_setall_u32(299u | (587u << 16)));
+            const cv::v_int16 wB1 = cv::v_reinterpret_as_s16(cv::vx_setall_u32(114u | (500u << 16)));
+            const cv::v_int16 one = cv::vx_setall_s16(1);
+            const cv::v_uint16 magic = cv::vx_setall_u16(33555);
             auto weigh = [&](const cv::v_uint16& b16, const cv::v_uint16& g16, const cv::v_uint16& r16) {
-                cv::v_uint32 bl, bh, gl, gh, rl, rh;
-                cv::v_expand(b16, bl, bh);
-                cv::v_expand(g16, gl, gh);
-                cv::v_expand(r16, rl, rh);
-                const cv::v_uint32 xl = rl * w299 + gl * w587 + bl * w114 + half;
-                const cv::v_uint32 xh = rh * w299 + gh * w587 + bh * w114 + half;
-                return cv::v_pack(((xl >> 3) * magic) >> 22, ((xh >> 3) * magic) >> 22);
+                cv::v_int16 rg0, rg1, b10, b11;
+                cv::v_zip(cv::v_reinterpret_as_s16(r16), cv::v_reinterpret_as_s16(g16), rg0, rg1);
+                cv::v_zip(cv::v_reinterpret_as_s16(b16), one, b10, b11);
+                const cv::v_int32 x0 = cv::v_dotprod(rg0, wRG) + cv::v_dotprod(b10, wB1);
+                const cv::v_int32 x1 = cv::v_dotprod(rg1, wRG) + cv::v_dotprod(b11, wB1);
+                const cv::v_uint16 eighth = cv::v_reinterpret_as_u16(cv::v_pack(x0 >> 3, x1 >> 3));
+                return cv::v_mul_hi(eighth, magic) >> 6;
             };
             for (; c + cv::v_uint8::nlanes <= cols; c += cv::v_uint8::nlanes) {
                 cv::v_uint8 b, g, rr;
@@ -190,14 +195,22 @@ bool adaptiveSuppressSPoints(const std::vector<float>& values, const std::vector
     for (float v : values)
         fmax = std::max(fmax, v);
 
-    // Structure of arrays in floats so that the inner scan vectorises. Squared
-    // distances below 65536 are exact in single precision, and larger ones
-    // are capped at 65535 anyway.
+    // Only candidates j with robustness * f_j > f_i count for candidate i.
+    // With the candidates sorted by value, strongest first, those form a
+    // prefix of the sorted list, found by binary search; the minimum over it
+    // is the same whatever the order. Structure of arrays in floats so that
+    // the inner scan vectorises; squared distances below 65536 are exact in
+    // single precision, and larger ones are capped at 65535 anyway.
+    std::vector<int> byValue(n);
+    for (int j = 0; j < n; ++j)
+        byValue[j] = j;
+    std::sort(byValue.begin(), byValue.end(), [&](int a, int b) { return values[a] > values[b]; });
     std::vector<float> xs(n), ys(n), scaled(n);
-    for (int j = 0; j < n; ++j) {
-        xs[j] = static_cast<float>(points[j].x);
-        ys[j] = static_cast<float>(points[j].y);
-        scaled[j] = robustness * values[j];
+    for (int k = 0; k < n; ++k) {
+        const int j = byValue[k];
+        xs[k] = static_cast<float>(points[j].x);
+        ys[k] = static_cast<float>(points[j].y);
+        scaled[k] = robustness * values[j];
     }
     std::vector<float> radius(n);
     std::vector<int> order(n);
@@ -208,29 +221,28 @@ bool adaptiveSuppressSPoints(const std::vector<float>& values, const std::vector
             radius[i] = kNoNeighbourRadius;
             continue;
         }
+        // scaled is descending: count the entries above fi.
+        const int stronger = static_cast<int>(
+            std::partition_point(scaled.begin(), scaled.end(), [fi](float v) { return v > fi; }) - scaled.begin());
         float best = kNoNeighbourRadius;
-        const float xi = xs[i], yi = ys[i];
+        const float xi = static_cast<float>(points[i].x), yi = static_cast<float>(points[i].y);
         int j = 0;
 #if CV_SIMD
         {
             const cv::v_float32 vxi = cv::vx_setall_f32(xi), vyi = cv::vx_setall_f32(yi);
-            const cv::v_float32 vfi = cv::vx_setall_f32(fi), vcap = cv::vx_setall_f32(kNoNeighbourRadius);
-            cv::v_float32 vbest = vcap;
-            for (; j + cv::v_float32::nlanes <= n; j += cv::v_float32::nlanes) {
+            cv::v_float32 vbest = cv::vx_setall_f32(kNoNeighbourRadius);
+            for (; j + cv::v_float32::nlanes <= stronger; j += cv::v_float32::nlanes) {
                 const cv::v_float32 dx = vxi - cv::vx_load(xs.data() + j);
                 const cv::v_float32 dy = vyi - cv::vx_load(ys.data() + j);
-                const cv::v_float32 d = cv::v_muladd(dx, dx, dy * dy);
-                const cv::v_float32 stronger = cv::vx_load(scaled.data() + j) > vfi;
-                vbest = cv::v_min(vbest, cv::v_select(stronger, d, vcap));
+                vbest = cv::v_min(vbest, cv::v_muladd(dx, dx, dy * dy));
             }
             best = cv::v_reduce_min(vbest);
         }
 #endif
-        for (; j < n; ++j) {
+        for (; j < stronger; ++j) {
             const float dx = xi - xs[j], dy = yi - ys[j];
             const float d = dx * dx + dy * dy;
-            const float candidate = scaled[j] > fi ? d : kNoNeighbourRadius;
-            best = candidate < best ? candidate : best;
+            best = d < best ? d : best;
         }
         radius[i] = best;
     }
@@ -259,9 +271,21 @@ bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int 
 
     // Gradient products of the 3 x 3 Sobel responses, a quarter of their
     // magnitude; the cross term uses the absolute values.
-    s.a.assign(n, 0.0f);
-    s.b.assign(n, 0.0f);
-    s.c.assign(n, 0.0f);
+    // Only the border of the three images stays 0: the rest is written below.
+    for (auto* image : {&s.a, &s.b, &s.c}) {
+        if (h < 3 || w < 3) {
+            image->assign(n, 0.0f);
+            continue;
+        }
+        image->resize(n);
+        float* m = image->data();
+        std::fill(m, m + w, 0.0f);
+        std::fill(m + static_cast<size_t>(h - 1) * w, m + n, 0.0f);
+        for (int r = 1; r < h - 1; ++r) {
+            m[static_cast<size_t>(r) * w] = 0.0f;
+            m[static_cast<size_t>(r) * w + w - 1] = 0.0f;
+        }
+    }
     const uint8_t* p = s.half.data();
     cv::parallel_for_(cv::Range(1, std::max(1, h - 1)), [&](const cv::Range& range) {
         for (int r = range.start; r < range.end; ++r) {
@@ -271,7 +295,33 @@ bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int 
             float* A = s.a.data() + static_cast<size_t>(r) * w;
             float* B = s.b.data() + static_cast<size_t>(r) * w;
             float* C = s.c.data() + static_cast<size_t>(r) * w;
-            for (int c = 1; c <= w - 2; ++c) {
+            int c = 1;
+#if CV_SIMD
+            // The same integer sums in 16-bit lanes (each is at most 4 * 255
+            // in size), the products of the quartered magnitudes in 32 bits.
+            const int L = cv::v_uint16::nlanes, F = cv::v_float32::nlanes;
+            auto at = [](const uint8_t* p) { return cv::v_reinterpret_as_s16(cv::vx_load_expand(p)); };
+            auto toFloat = [](const cv::v_uint32& v) { return cv::v_cvt_f32(cv::v_reinterpret_as_s32(v)); };
+            for (; c + L <= w - 1; c += L) {
+                const cv::v_int16 uL = at(up + c - 1), uC = at(up + c), uR = at(up + c + 1);
+                const cv::v_int16 mL = at(mid + c - 1), mR = at(mid + c + 1);
+                const cv::v_int16 dL = at(dn + c - 1), dC = at(dn + c), dR = at(dn + c + 1);
+                const cv::v_int16 gx = (uR + mR + mR + dR) - (uL + mL + mL + dL);
+                const cv::v_int16 gy = (dL + dC + dC + dR) - (uL + uC + uC + uR);
+                const cv::v_uint16 ax = cv::v_abs(gx) >> 2, ay = cv::v_abs(gy) >> 2;
+                cv::v_uint32 lo, hi;
+                cv::v_mul_expand(ax, ax, lo, hi);
+                cv::v_store(A + c, toFloat(lo));
+                cv::v_store(A + c + F, toFloat(hi));
+                cv::v_mul_expand(ay, ay, lo, hi);
+                cv::v_store(C + c, toFloat(lo));
+                cv::v_store(C + c + F, toFloat(hi));
+                cv::v_mul_expand(ax, ay, lo, hi);
+                cv::v_store(B + c, toFloat(lo));
+                cv::v_store(B + c + F, toFloat(hi));
+            }
+#endif
+            for (; c <= w - 2; ++c) {
                 const int gx = (up[c + 1] + 2 * mid[c + 1] + dn[c + 1]) - (up[c - 1] + 2 * mid[c - 1] + dn[c - 1]);
                 const int gy = (dn[c - 1] + 2 * dn[c] + dn[c + 1]) - (up[c - 1] + 2 * up[c] + up[c + 1]);
                 const int ax = std::abs(gx) >> 2, ay = std::abs(gy) >> 2;
@@ -303,10 +353,10 @@ bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int 
                     const float a = s.a[row + c], b = s.b[row + c], cc = s.c[row + c];
                     const float trace = a + cc;
                     const float H = a * cc - b * b - kHarrisK * trace * trace;
-                    if (H > 0) {
-                        s.response[row + c] = H;
-                        sum += H;
-                    }
+                    // Adding 0 for a dropped response leaves the sum as it was.
+                    const float kept = H > 0 ? H : 0.0f;
+                    s.response[row + c] = kept;
+                    sum += kept;
                 }
                 rowSum[r] = sum;
             }

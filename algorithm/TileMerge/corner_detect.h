@@ -31,6 +31,13 @@ inline bool grayAboveZero(const uint8_t* bgr)
     return 299u * bgr[2] + 587u * bgr[1] + 114u * bgr[0] >= 500u;
 }
 
+// grayAboveZero from the bytes alone: G >= 1, R >= 2 or B >= 5 each reach
+// 500 by themselves; below those, only R = 1 with B >= 2 does (299 + 228).
+inline bool grayAboveZeroBytes(uint8_t b, uint8_t g, uint8_t r)
+{
+    return g > 0 || r > 1 || b > 4 || (r == 1 && b > 1);
+}
+
 // Downscale by an integer factor (1: copy, even: sampling, odd: bilinear).
 // The output size is written to outRows/outCols; `out` must be large enough.
 TILEMERGE_EXPORT bool resizeByFactor(const uint8_t* in, int rows, int cols, int factor, int channels,

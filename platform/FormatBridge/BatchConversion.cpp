@@ -159,8 +159,8 @@ bool TableFromPicture(const QString& path, SampleTable& table)
     table.width = image.width();
     table.height = image.height();
     const bool grey16 = image.format() == QImage::Format_Grayscale16;
-    const bool grey8 = image.format() == QImage::Format_Grayscale8
-        || (image.format() == QImage::Format_Indexed8 && image.isGrayscale());
+    const bool grey8 = image.format() == QImage::Format_Grayscale8 ||
+                       (image.format() == QImage::Format_Indexed8 && image.isGrayscale());
     if (!grey16 && !grey8)
         image = image.convertToFormat(QImage::Format_RGB888);
     else if (!grey16)
@@ -205,7 +205,10 @@ int FormatBridge::ExtractHvrToTif(const QString& sourceFile, const QString& outp
         if (block.size() != layout.blockSize)
             break; // a trailing partial block is not a frame
         const FrameView view{reinterpret_cast<const unsigned char*>(block.constData()) + layout.headerSize,
-                             layout.width, layout.height, layout.channels, layout.elementBytes,
+                             layout.width,
+                             layout.height,
+                             layout.channels,
+                             layout.elementBytes,
                              qint64(layout.widthStep)};
         const QString name = QDir(outputFolder).filePath(QString::number(counter) + ".tif");
         if (!WriteTiff(name, view))

@@ -31,8 +31,8 @@ QImage MatToDisplayImage(const cv::Mat& mat)
     if (mat.empty() || mat.dims != 2)
         return QImage();
     const int depth = mat.depth();
-    if (depth != CV_8U && depth != CV_16U && depth != CV_16S && depth != CV_32S && depth != CV_32F
-        && depth != CV_64F)
+    if (depth != CV_8U && depth != CV_16U && depth != CV_16S && depth != CV_32S && depth != CV_32F &&
+        depth != CV_64F)
         return QImage();
     const cv::Mat eight = StretchTo8Bit(mat);
     cv::Mat rgb;

@@ -2,7 +2,9 @@
 
 #include <QImage>
 
-namespace cv { class Mat; }
+namespace cv {
+class Mat;
+}
 
 namespace formatbridge {
 

@@ -8,22 +8,23 @@ namespace formatbridge {
 
 // Geometry of a ".hvr" raw sequence: a run of equal frame blocks, each a
 // frame record followed by the pixels. Read from the first record.
-struct HvrLayout {
-    quint16 headerSize = 0;   // bytes of the frame record before the pixels
+struct HvrLayout
+{
+    quint16 headerSize = 0; // bytes of the frame record before the pixels
     quint16 width = 0;
     quint16 height = 0;
-    quint32 widthStep = 0;    // bytes per pixel row
-    quint8 depth = 0;         // bits per sample as delivered by the camera
-    quint8 channels = 0;      // 1 mono, 3 colour (blue, green, red)
-    quint8 elementBytes = 0;  // bytes per sample, 1 or 2
-    quint32 imageSize = 0;    // pixel bytes of one frame
-    qint64 blockSize = 0;     // headerSize + imageSize
-    qint64 frameCount = 0;    // whole blocks in the file
+    quint32 widthStep = 0;   // bytes per pixel row
+    quint8 depth = 0;        // bits per sample as delivered by the camera
+    quint8 channels = 0;     // 1 mono, 3 colour (blue, green, red)
+    quint8 elementBytes = 0; // bytes per sample, 1 or 2
+    quint32 imageSize = 0;   // pixel bytes of one frame
+    qint64 blockSize = 0;    // headerSize + imageSize
+    qint64 frameCount = 0;   // whole blocks in the file
 };
 
 // Fixed sizes and offsets of the frame record.
-constexpr int kHvrRecordSize = 1024;     // record size written by the capture pipeline
-constexpr int kHvrRecordMinimum = 856;   // the last field read ends here
+constexpr int kHvrRecordSize = 1024;   // record size written by the capture pipeline
+constexpr int kHvrRecordMinimum = 856; // the last field read ends here
 constexpr int kHvrFrameIndexOffset = 28;
 
 // Reads and checks the layout from the start of `file` (opened for reading).

@@ -102,8 +102,8 @@ QImage* FormatBridge::GetHvrImage(const QString& path)
     cv::Mat pixels(layout.height, layout.width, type);
     const qint64 rowBytes = qint64(pixels.cols) * qint64(pixels.elemSize());
     for (int row = 0; row < layout.height; ++row) {
-        if (!file->seek(layout.headerSize + qint64(row) * layout.widthStep)
-            || file->read(reinterpret_cast<char*>(pixels.ptr(row)), rowBytes) != rowBytes)
+        if (!file->seek(layout.headerSize + qint64(row) * layout.widthStep) ||
+            file->read(reinterpret_cast<char*>(pixels.ptr(row)), rowBytes) != rowBytes)
             return nullptr;
     }
     return ToHeapImage(MatToDisplayImage(pixels));
@@ -128,8 +128,8 @@ void FormatBridge::GetHvrImageHeaderList(const QString& path, std::vector<unsign
     read.reserve(size_t(layout.frameCount));
     for (qint64 frame = 0; frame < layout.frameCount; ++frame) {
         auto block = std::make_unique<unsigned char[]>(kHvrRecordSize); // zero-filled
-        if (!file->seek(frame * layout.blockSize)
-            || file->read(reinterpret_cast<char*>(block.get()), copied) != copied) {
+        if (!file->seek(frame * layout.blockSize) ||
+            file->read(reinterpret_cast<char*>(block.get()), copied) != copied) {
             FreeHvrImageHeaderList(read);
             return;
         }
@@ -155,8 +155,8 @@ QString FormatBridge::GetHvrImageLostFrameInfo(const QString& path)
     indices.reserve(size_t(layout.frameCount));
     for (qint64 frame = 0; frame < layout.frameCount; ++frame) {
         unsigned char index[4];
-        if (!file->seek(frame * layout.blockSize + kHvrFrameIndexOffset)
-            || file->read(reinterpret_cast<char*>(index), 4) != 4)
+        if (!file->seek(frame * layout.blockSize + kHvrFrameIndexOffset) ||
+            file->read(reinterpret_cast<char*>(index), 4) != 4)
             return QString();
         indices.push_back(ReadU32(index));
     }

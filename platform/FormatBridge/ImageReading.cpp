@@ -17,7 +17,15 @@ namespace formatbridge {
 
 namespace {
 
-enum class Kind { Tiff, Dicom, Hvr, Spe, Video, Common };
+enum class Kind
+{
+    Tiff,
+    Dicom,
+    Hvr,
+    Spe,
+    Video,
+    Common
+};
 
 Kind KindOf(const QString& path)
 {
@@ -30,8 +38,8 @@ Kind KindOf(const QString& path)
         return Kind::Hvr;
     if (suffix == QLatin1String("spe"))
         return Kind::Spe;
-    if (suffix == QLatin1String("avi") || suffix == QLatin1String("mp4") || suffix == QLatin1String("wma")
-        || suffix == QLatin1String("mov"))
+    if (suffix == QLatin1String("avi") || suffix == QLatin1String("mp4") || suffix == QLatin1String("wma") ||
+        suffix == QLatin1String("mov"))
         return Kind::Video;
     return Kind::Common;
 }

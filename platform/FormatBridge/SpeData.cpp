@@ -22,8 +22,8 @@ std::vector<int> FormatBridge::GetSpeData(const QString& path, int /*mode*/)
         const auto* meta = static_cast<const PrismDoc::METADATA*>(doc.GetMetadata());
         const qint64 values = qint64(meta->width) * meta->height;
         // A header that claims more values than the file holds is damaged.
-        if (values <= 0 || meta->frameCount == 0 || values > formatbridge::kMaxPixels
-            || kSpeHeaderSize + values * 4 > fileSize)
+        if (values <= 0 || meta->frameCount == 0 || values > formatbridge::kMaxPixels ||
+            kSpeHeaderSize + values * 4 > fileSize)
             return {};
         return doc.GetDataVectorByIndex(0);
     } catch (const std::exception&) {

@@ -43,8 +43,8 @@ bool LoadSpe(const QString& path, PrismDoc& doc, PrismDoc::METADATA& meta)
 bool FirstFrameFits(const QString& path, const PrismDoc::METADATA& meta)
 {
     const qint64 pixels = qint64(meta.width) * qint64(meta.height);
-    return meta.width > 0 && meta.height > 0 && meta.frameCount > 0 && pixels <= kMaxPixels
-        && kSpeHeaderSize + pixels * 4 <= QFileInfo(path).size();
+    return meta.width > 0 && meta.height > 0 && meta.frameCount > 0 && pixels <= kMaxPixels &&
+           kSpeHeaderSize + pixels * 4 <= QFileInfo(path).size();
 }
 
 QImage DrawCurve(const cv::Mat& row)

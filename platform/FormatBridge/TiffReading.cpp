@@ -31,7 +31,8 @@ int QuietHandler(TIFF*, void*, const char* module, const char* fmt, va_list ap)
     return 1;
 }
 
-struct TiffCloser {
+struct TiffCloser
+{
     void operator()(TIFF* tif) const { TIFFClose(tif); }
 };
 using TiffPtr = std::unique_ptr<TIFF, TiffCloser>;
@@ -46,7 +47,8 @@ TiffPtr OpenTiff(const QString& path)
     return tif;
 }
 
-struct PageInfo {
+struct PageInfo
+{
     uint32_t width = 0;
     uint32_t height = 0;
     uint16_t samples = 1;
@@ -58,7 +60,8 @@ struct PageInfo {
 
 bool ReadPageInfo(TIFF* tif, PageInfo& info)
 {
-    if (!TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &info.width) || !TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &info.height))
+    if (!TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &info.width) ||
+        !TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &info.height))
         return false;
     TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &info.samples);
     TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &info.bits);
@@ -120,7 +123,8 @@ bool ReadPixels(TIFF* tif, const PageInfo& info, cv::Mat& mat, uint16_t sample)
                 const uint32_t rows = std::min(tileH, info.height - y);
                 const size_t bytes = std::min<size_t>(tileW, info.width - x) * mat.elemSize();
                 for (uint32_t r = 0; r < rows; ++r)
-                    std::memcpy(mat.ptr(int(y + r)) + x * mat.elemSize(), tile.data() + r * tileRowBytes, bytes);
+                    std::memcpy(mat.ptr(int(y + r)) + x * mat.elemSize(), tile.data() + r * tileRowBytes,
+                                bytes);
             }
         }
         return true;

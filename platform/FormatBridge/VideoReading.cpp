@@ -15,8 +15,8 @@ QImage* FormatBridge::GetVideoFrame(const QString& path)
     if (!capture.isOpened())
         return nullptr;
     cv::Mat frame;
-    if (!capture.read(frame) || frame.empty()
-        || qint64(frame.cols) * qint64(frame.rows) > formatbridge::kMaxPixels)
+    if (!capture.read(frame) || frame.empty() ||
+        qint64(frame.cols) * qint64(frame.rows) > formatbridge::kMaxPixels)
         return nullptr;
     return formatbridge::ToHeapImage(formatbridge::MatToDisplayImage(frame));
 }

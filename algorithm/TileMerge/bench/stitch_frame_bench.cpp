@@ -10,12 +10,23 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 constexpr int kRows = 1080, kCols = 1920;
 constexpr double kFrameIntervalMs = 1000.0 / 30.0;
+
+// CPU time of one clock in milliseconds: the calling thread's alone, or the
+// whole process's (caller, corner workers and every helper thread). On a
+// shared machine these say more than the wall time.
+double cpuMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 struct StagePath {
     std::vector<cv::Point> origins;
@@ -56,6 +67,8 @@ void stitchStream(benchmark::State& state, int type)
     uint64_t topLeft = 0, bottomRight = 0;
     StitchFlags flags{};
     const auto start = std::chrono::steady_clock::now();
+    const double callerStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    const double processStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
         // A new panorama starts with the path's first two frames.
         const bool first = i == 0;
@@ -71,11 +84,15 @@ void stitchStream(benchmark::State& state, int type)
         i = (i + 1) % path.frames.size();
     }
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    const double callerCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - callerStart;
+    const double processCpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart;
     uinitJoint();
     if (wrong > 0)
         state.SkipWithError("a frame was not stitched at its known offset");
     const double perFrame = elapsed.count() / frames;
     state.counters["ms_per_frame"] = perFrame;
+    state.counters["caller_cpu_ms_per_frame"] = callerCpu / frames;
+    state.counters["process_cpu_ms_per_frame"] = processCpu / frames;
     state.counters["frame_interval_ms"] = kFrameIntervalMs;
     state.counters["keeps_up_30fps"] = perFrame <= kFrameIntervalMs ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include "common/log_channels.h"
 #include "corner_match.h"
 #include "overlap_measures.h"
+#include "zeroed_allocator.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -52,9 +53,8 @@ bool CpuStitcher::init(int rows, int cols, int channels, int p, uint32_t limA, u
     current_.assign(frameBytes, 0);
     template_.assign(frameBytes, 0);
     previous_.assign(frameBytes, 0);
-    overlapRef_.assign(frameBytes, 0);
-    overlapCur_.assign(frameBytes, 0);
     haveReference_ = false;
+    previousSmoothedValid_ = false;
     panorama_.release();
     box_ = ContentBox{};
     flags_ = StitchFlags{};
@@ -72,11 +72,13 @@ void CpuStitcher::release()
         algo::stdoutLine("pthread_join match_pid success");
     else
         algo::stdoutLine("pthread_join match_pid failed");
-    for (auto* buffer : {&keptReference_, &current_, &template_, &previous_, &overlapRef_, &overlapCur_}) {
+    for (auto* buffer : {&keptReference_, &current_, &template_, &previous_, &overlapRefGray_, &smoothedRef_,
+                          &smoothedCur_, &previousSmoothed_, &currentSmoothed_}) {
         buffer->clear();
         buffer->shrink_to_fit();
     }
     haveReference_ = false;
+    previousSmoothedValid_ = false;
     blendScratch_ = BlendScratch{};
     panorama_.release();
     ready_ = false;
@@ -103,9 +105,12 @@ int CpuStitcher::stitch(const uint8_t* reference, const uint8_t* current, uint32
         algo::stdoutLine("stitchingImageOffset no accepted frame to continue from");
     } else {
         const uint8_t* ref = continuing != 0 ? keptReference_.data() : reference;
+        referenceInTemplate_ = false;
+        referenceWritten_ = false;
         ok = offsetStep(ref, current, continuing, modes);
     }
     if (!ok) {
+        restoreReference();
         writeOutputs(topLeft, bottomRight, panoramaOut, result);
         return -1;
     }
@@ -121,15 +126,29 @@ int CpuStitcher::stitch(const uint8_t* reference, const uint8_t* current, uint32
                 line << "kkkkkkkkkkkkkkkkkkkkkkk" << m;
                 algo::stdoutLine(line.str());
             }
+            if (!referenceWritten_)
+                restoreReference();
+        } else if (referenceInTemplate_) {
+            restoreReference();  // the template is the kept reference
         } else {
             keptReference_ = template_;
         }
         haveReference_ = true;
+    } else {
+        restoreReference();
     }
 
     writeOutputs(topLeft, bottomRight, panoramaOut, result);
     const uint64_t pixels = static_cast<uint64_t>(panorama_.rows) * static_cast<uint64_t>(panorama_.cols);
     return pixels >= limA_ * limB_ ? 1 : 0;
+}
+
+void CpuStitcher::restoreReference()
+{
+    if (referenceInTemplate_) {
+        keptReference_.swap(template_);
+        referenceInTemplate_ = false;
+    }
 }
 
 void CpuStitcher::writeOutputs(uint64_t* topLeft, uint64_t* bottomRight, cv::Mat* panoramaOut,
@@ -156,7 +175,10 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
     std::memcpy(current_.data(), current, frameBytes);
 
     if (continuing != 0) {
-        template_ = keptReference_;
+        // The template takes the kept reference's buffer; until the call
+        // decides otherwise the reference's content lives in template_.
+        template_.swap(keptReference_);
+        referenceInTemplate_ = true;
     } else {
         // A new panorama. Its first frame must have no empty (0) pixels; the
         // raise is done on the library's copy, the caller's frame stays as is.
@@ -165,11 +187,12 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
             if (v == 0)
                 v = 1;
         previous_ = template_;
+        previousSmoothedValid_ = false;
         haveReference_ = false;
 
         const int P = rows_ > 6000 ? rows_ + 2000 : 6000;
         const int Q = cols_ > 6000 ? cols_ + 2000 : 6000;
-        panorama_ = cv::Mat(P, Q, channels_ > 1 ? CV_8UC3 : CV_8UC1, cv::Scalar::all(0));
+        panorama_ = zeroedMat(P, Q, channels_ > 1 ? CV_8UC3 : CV_8UC1);
         flags_.position.x = Q / 2 - cols_ / 2;
         flags_.position.y = P / 2 - rows_ / 2;
         box_.topLeft = {flags_.position.x, flags_.position.y};
@@ -187,33 +210,73 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
 
     if (modes.mainMode != 0) {
         const int threshold = modes.strict != 0 ? 5 : 255;
-        const int d = meanAbsFrameDiff(previous_.data(), current_.data(), rows_, cols_, channels_);
+        // The previous frame's smoothed gray is kept from the last check; the
+        // current frame's gray image is the search worker's.
+        if (!previousSmoothedValid_) {
+            const uint8_t* gray = previous_.data();
+            if (channels_ == 3) {
+                overlapRefGray_.resize(static_cast<size_t>(rows_) * cols_);
+                rgb2gray(previous_.data(), rows_, cols_, overlapRefGray_.data());
+                gray = overlapRefGray_.data();
+            }
+            smoothGray5(gray, rows_, cols_, previousSmoothed_);
+        }
+        smoothGray5(searchWorker_.gray().data(), rows_, cols_, currentSmoothed_);
+        const int d = meanAbsDifference(previousSmoothed_, currentSmoothed_);
         flags_.stitch_flags = d < threshold ? 1 : 0;
         previous_ = current_;
+        previousSmoothed_.swap(currentSmoothed_);
+        previousSmoothedValid_ = true;
     } else {
         const float tb = modes.strict != 0 ? 40.0f : 128.0f;
         const float tt = modes.strict != 0 ? 30.0f : 128.0f;
-        ImageShape panoShape{channels_, panorama_.rows, panorama_.cols};
-        ImageShape curShape{channels_, rows_, cols_};
-        ImageShape refCrop, curCrop;
-        std::vector<uint8_t> smoothRef, smoothCur;
-        if (extractOverlapRegion(panorama_.data, panoShape, current_.data(), curShape, flags_.position.x,
-                                 flags_.position.y, flags_.offset.x, flags_.offset.y, &refCrop, &curCrop,
-                                 overlapRef_.data(), overlapCur_.data())) {
-            overlapGrayMean(overlapRef_.data(), overlapCur_.data(), refCrop.rows, refCrop.cols, channels_,
-                            &flags_.ref_mean, &flags_.cur_mean, smoothRef, smoothCur);
-            overlapTextureMean(smoothRef.empty() ? nullptr : smoothRef.data(),
-                               smoothCur.empty() ? nullptr : smoothCur.data(), refCrop.rows, refCrop.cols,
-                               &flags_.ref_texture, &flags_.cur_texture);
-        } else {
-            flags_.ref_mean = flags_.cur_mean = flags_.ref_texture = flags_.cur_texture = std::nanf("");
-        }
+        overlapStatistics();
         const bool accepted = flags_.offset.x < cols_ && flags_.offset.y < rows_ &&
                               std::fabs(flags_.ref_mean - flags_.cur_mean) < tb &&
                               std::fabs(flags_.ref_texture - flags_.cur_texture) < tt;
         flags_.stitch_flags = accepted ? 1 : 0;
     }
     return true;
+}
+
+// The overlap statistics of the reference as the panorama holds it at
+// `position` and of the current frame at `position` + `offset`: the gray
+// windows are read in place (the current frame's gray image is the search
+// worker's), so neither crop is copied.
+void CpuStitcher::overlapStatistics()
+{
+    const int R = rows_, C = cols_, dx = flags_.offset.x, dy = flags_.offset.y;
+    const int x = flags_.position.x, y = flags_.position.y;
+    if (std::abs(dx) >= C || std::abs(dy) >= R || panorama_.empty()) {
+        flags_.ref_mean = flags_.cur_mean = flags_.ref_texture = flags_.cur_texture = std::nanf("");
+        return;
+    }
+    const int pr0 = dy < 0 ? y : y + dy, cr0 = dy < 0 ? -dy : 0;
+    const int pc0 = dx < 0 ? x : x + dx, cc0 = dx < 0 ? -dx : 0;
+    const int h = R - std::abs(dy), w = C - std::abs(dx);
+    if (pr0 < 0 || pc0 < 0 || pr0 + h > panorama_.rows || pc0 + w > panorama_.cols) {
+        bigImgToSmallImgByRowCol(nullptr, 0, 0, 0, 0, 0, 0, 1, nullptr, nullptr);  // writes the window message
+        flags_.ref_mean = flags_.cur_mean = flags_.ref_texture = flags_.cur_texture = std::nanf("");
+        return;
+    }
+    const uint8_t* refGray = panorama_.ptr<uint8_t>(pr0) + static_cast<size_t>(pc0) * channels_;
+    size_t refStride = panorama_.step[0];
+    if (channels_ == 3) {
+        overlapRefGray_.resize(static_cast<size_t>(h) * w);
+        const uint8_t* window = refGray;
+        cv::parallel_for_(cv::Range(0, h), [&](const cv::Range& range) {
+            for (int r = range.start; r < range.end; ++r)
+                rgb2gray(window + r * refStride, 1, w, overlapRefGray_.data() + static_cast<size_t>(r) * w);
+        });
+        refGray = overlapRefGray_.data();
+        refStride = static_cast<size_t>(w);
+    }
+    const uint8_t* curGray = searchWorker_.gray().data() + static_cast<size_t>(cr0) * C + cc0;
+    overlapGrayMeanOfGray(refGray, refStride, curGray, static_cast<size_t>(C), h, w, &flags_.ref_mean,
+                          &flags_.cur_mean, smoothedRef_, smoothedCur_);
+    overlapTextureMean(smoothedRef_.empty() ? nullptr : smoothedRef_.data(),
+                       smoothedCur_.empty() ? nullptr : smoothedCur_.data(), h, w, &flags_.ref_texture,
+                       &flags_.cur_texture);
 }
 
 int CpuStitcher::matchStep()
@@ -282,15 +345,16 @@ bool CpuStitcher::blend()
     flags_.position.y = position.y;
     const SPoint placed{position.x + offset.x, position.y + offset.y};
 
-    ImageShape patch;
-    if (!bigImgToSmallImgByRowCol(panorama_.data, placed.y, placed.y + rows_, placed.x, placed.x + cols_,
-                                  panorama_.rows, panorama_.cols, channels_, &patch, keptReference_.data()))
+    // The frame is blended into the panorama window in place; the kept
+    // reference receives the blended patch.
+    if (placed.x < 0 || placed.y < 0 || placed.x + cols_ > panorama_.cols || placed.y + rows_ > panorama_.rows) {
+        bigImgToSmallImgByRowCol(nullptr, 0, 0, 0, 0, 0, 0, 1, nullptr, nullptr);  // writes the window message
         return false;
-    blendFrameIntoPatch(keptReference_.data(), current_.data(), rows_, cols_, channels_, &blendScratch_);
-    if (!willSmallImgToBigImgAssignRowCol(keptReference_.data(), cols_, placed.y, placed.y + rows_, placed.x,
-                                          placed.x + cols_, panorama_.rows, panorama_.cols, channels_,
-                                          panorama_.data))
-        return false;
+    }
+    uint8_t* window = panorama_.ptr<uint8_t>(placed.y) + static_cast<size_t>(placed.x) * channels_;
+    blendFrameIntoWindow(window, panorama_.step[0], current_.data(), rows_, cols_, channels_, &blendScratch_,
+                         keptReference_.data());
+    referenceWritten_ = true;
     flags_.position.x = placed.x;
     flags_.position.y = placed.y;
     updateStitchedBox(box_, rows_, cols_, placed);

@@ -39,6 +39,8 @@ public:
 private:
     bool offsetStep(const uint8_t* reference, const uint8_t* current, uint32_t continuing, const StitchModes& modes);
     int matchStep();
+    void overlapStatistics();
+    void restoreReference();
     bool blend();
     void writeOutputs(uint64_t* topLeft, uint64_t* bottomRight, cv::Mat* panoramaOut, StitchFlags* result) const;
 
@@ -53,10 +55,20 @@ private:
 
     std::vector<uint8_t> keptReference_;  // last accepted frame as the panorama holds it
     bool haveReference_ = false;
+    // A continuing call moves the kept reference into template_ instead of
+    // copying it; restoreReference() moves it back unless the blend replaced
+    // the kept reference (referenceWritten_).
+    bool referenceInTemplate_ = false;
+    bool referenceWritten_ = false;
     std::vector<uint8_t> current_;
     std::vector<uint8_t> template_;
     std::vector<uint8_t> previous_;
-    std::vector<uint8_t> overlapRef_, overlapCur_;
+    // Smoothed gray of previous_ for the frame-difference check, valid once
+    // a check ran on the current panorama; the current frame's beside it.
+    std::vector<uint8_t> previousSmoothed_, currentSmoothed_;
+    bool previousSmoothedValid_ = false;
+    std::vector<uint8_t> overlapRefGray_;             // gray of the reference's overlap (colour runs)
+    std::vector<uint8_t> smoothedRef_, smoothedCur_;  // smoothed overlaps at even rows and columns
     BlendScratch blendScratch_;
 
     cv::Mat panorama_;   // owned; shared with the caller through its header

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tile;
@@ -34,6 +35,40 @@ TEST(GrayConversion, EveryPixelFollowsTheIntegerWeighting)
     // Every weighted sum divides exactly.
     for (uint32_t x = 0; x <= 255500; ++x)
         ASSERT_EQ(divideBy1000(x), x / 1000) << x;
+}
+
+TEST(GrayConversion, EveryColourConvertsExactly)
+{
+    // All 2^24 colours, as rows of 4096 pixels (the vector path and the tail).
+    const int rows = 4096, cols = 4096;
+    std::vector<uint8_t> bgr(static_cast<size_t>(rows) * cols * 3), gray(static_cast<size_t>(rows) * cols);
+    for (uint32_t i = 0; i < (1u << 24); ++i) {
+        bgr[3 * i] = static_cast<uint8_t>(i);
+        bgr[3 * i + 1] = static_cast<uint8_t>(i >> 8);
+        bgr[3 * i + 2] = static_cast<uint8_t>(i >> 16);
+    }
+    ASSERT_TRUE(rgb2gray(bgr.data(), rows, cols, gray.data()));
+    size_t wrong = 0;
+    for (uint32_t i = 0; i < (1u << 24); ++i) {
+        const uint8_t* p = &bgr[3 * i];
+        wrong += gray[i] != (299 * p[2] + 587 * p[1] + 114 * p[0] + 500) / 1000;
+    }
+    EXPECT_EQ(wrong, 0u);
+    // An odd width leaves pixels for the scalar tail.
+    ASSERT_TRUE(rgb2gray(bgr.data(), 3, 1001, gray.data()));
+    for (int i = 0; i < 3 * 1001; ++i) {
+        const uint8_t* p = &bgr[3 * i];
+        ASSERT_EQ(gray[i], (299 * p[2] + 587 * p[1] + 114 * p[0] + 500) / 1000) << i;
+    }
+}
+
+TEST(GrayConversion, EmptyPixelTestFromTheBytesAgreesForEveryColour)
+{
+    for (uint32_t i = 0; i < (1u << 24); ++i) {
+        const uint8_t p[3] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), static_cast<uint8_t>(i >> 16)};
+        ASSERT_EQ(grayAboveZeroBytes(p[0], p[1], p[2]), grayAboveZero(p)) << i;
+        ASSERT_EQ(grayAboveZero(p), grayOf(p) > 0) << i;
+    }
 }
 
 TEST(QuickSortDescending, SortsValuesAndCarriesTheirIndices)
@@ -102,6 +137,51 @@ TEST(CandidatePruning, KeepsSevenTimesTheBudgetOfTheStrongest)
     HarrissCornerSPoint corners;
     ASSERT_TRUE(adaptiveSuppressSPoints(values, points, count, 2, 0.5f, corners));
     EXPECT_EQ(corners.size(), 400u);
+}
+
+TEST(RadiusSuppression, KeepsTheCandidatesOfTheRadiusDefinition)
+{
+    // Radii by their definition (all candidates scanned, in list order),
+    // sorted with the same procedure; ties of equal values included.
+    cv::RNG rng(12);
+    for (int n : {1, 7, 300, 1500}) {
+        std::vector<float> values(n);
+        std::vector<SPoint> points(n);
+        for (int i = 0; i < n; ++i) {
+            values[i] = i % 5 == 0 ? 1000.0f : static_cast<float>(rng.uniform(1.0, 5000.0) * rng.uniform(0.0, 1.0));
+            points[i] = {rng.uniform(20, 500), rng.uniform(20, 300)};
+        }
+        float fmax = 0.0f;
+        for (float v : values)
+            fmax = std::max(fmax, v);
+        std::vector<float> radius(n);
+        std::vector<int> order(n);
+        for (int i = 0; i < n; ++i) {
+            order[i] = i;
+            radius[i] = 65535.0f;
+            if (values[i] > 0.5f * fmax)
+                continue;
+            int best = 65535;
+            for (int j = 0; j < n; ++j) {
+                if (!(0.5f * values[j] > values[i]))
+                    continue;
+                const int dx = points[i].x - points[j].x, dy = points[i].y - points[j].y;
+                best = std::min(best, dx * dx + dy * dy);
+            }
+            radius[i] = static_cast<float>(best);
+        }
+        quickSortDescending(radius.data(), order.data(), 0, n - 1);
+        const int count = std::min(n, 100);
+        HarrissCornerSPoint expected, got;
+        for (int k = 0; k < count; ++k)
+            expected.push_back({points[order[k]].x * 2, points[order[k]].y * 2});
+        ASSERT_TRUE(adaptiveSuppressSPoints(values, points, count, 2, 0.5f, got));
+        ASSERT_EQ(got.size(), expected.size()) << n;
+        for (size_t k = 0; k < got.size(); ++k) {
+            EXPECT_EQ(got[k].x, expected[k].x) << n << " at " << k;
+            EXPECT_EQ(got[k].y, expected[k].y) << n << " at " << k;
+        }
+    }
 }
 
 TEST(DescriptorMatching, AmbiguousReferencesAreNotMatched)
@@ -244,6 +324,77 @@ TEST(FeatherBlend, EmptyPanoramaTakesTheFrameAndTheFrameBorderKeepsThePanorama)
     EXPECT_GT(oldPatch[100 * 200 + 100], 40);
 }
 
+TEST(FeatherBlend, KeptScratchGivesTheWeightsOfAFreshComputation)
+{
+    // A frame without empty pixels reuses the distance map of its size; a
+    // frame with an empty pixel inside, or of another size, must not.
+    for (int channels : {1, 3}) {
+        BlendScratch kept;
+        const cv::Mat old = fixture::specimen(90, 130, channels == 1 ? CV_8UC1 : CV_8UC3, 21);
+        cv::Mat oldPatch = old.clone();
+        oldPatch(cv::Rect(0, 0, 50, 90)).setTo(cv::Scalar::all(0));
+        for (int step = 0; step < 5; ++step) {
+            const int cols = step == 3 ? 120 : 130;
+            cv::Mat frame = fixture::specimen(90, cols, old.type(), 40 + step);
+            frame.setTo(cv::Scalar::all(1), frame == 0);
+            if (step == 1 || step == 4)
+                frame.at<uint8_t>(45, 60 * channels) = 0, frame.at<uint8_t>(45, 60 * channels + 1) = 0,
+                frame.at<uint8_t>(45, 60 * channels + 2) = 0;  // one empty pixel inside
+            if (step == 2)
+                frame.row(0).setTo(cv::Scalar::all(0));  // on the ring only
+            const cv::Mat patch = oldPatch(cv::Rect(0, 0, cols, 90)).clone();
+            std::vector<uint8_t> fresh, reused;
+            featherWeightMap(patch.data, frame.data, 90, cols, channels, fresh);
+            featherWeightMap(patch.data, frame.data, 90, cols, channels, reused, &kept);
+            EXPECT_EQ(fresh, reused) << "channels " << channels << " step " << step;
+        }
+    }
+}
+
+TEST(FeatherBlend, WeightsAndBlendFollowTheirDefinition)
+{
+    // Masks, distance maps, weights and the blend written out per pixel,
+    // for both channel counts and widths that leave vector tails.
+    for (int channels : {1, 3})
+        for (const cv::Size size : {cv::Size(37, 23), cv::Size(130, 61)}) {
+            const int R = size.height, C = size.width, type = channels == 1 ? CV_8UC1 : CV_8UC3;
+            cv::Mat old = fixture::specimen(R, C, type, 51);
+            old(cv::Rect(0, 0, C / 3, R)).setTo(cv::Scalar::all(0));
+            cv::Mat frame = fixture::specimen(R, C, type, 52);
+            frame.setTo(cv::Scalar::all(1), frame == 0);
+            auto gray = [&](const cv::Mat& m, int r, int c) {
+                const uint8_t* p = m.ptr<uint8_t>(r) + c * channels;
+                return channels == 1 ? p[0] : grayOf(p);
+            };
+            cv::Mat mo(R, C, CV_32F), mn(R, C, CV_32F);
+            for (int r = 0; r < R; ++r)
+                for (int c = 0; c < C; ++c) {
+                    mo.at<float>(r, c) = gray(old, r, c) > 0 ? 255.0f : 0.0f;
+                    const bool ring = r == 0 || c == 0 || r == R - 1 || c == C - 1;
+                    mn.at<float>(r, c) = !ring && gray(frame, r, c) > 0 ? 255.0f : 0.0f;
+                }
+            chamferDistance(mo.ptr<float>(), R, C, 1);
+            chamferDistance(mn.ptr<float>(), R, C, 1);
+            std::vector<uint8_t> weights;
+            featherWeightMap(old.data, frame.data, R, C, channels, weights);
+            std::vector<uint8_t> blendedOld(old.data, old.data + old.total() * old.elemSize());
+            std::vector<uint8_t> blendedNew(frame.data, frame.data + frame.total() * frame.elemSize());
+            blendFrameIntoPatch(blendedOld.data(), blendedNew.data(), R, C, channels);
+            for (int r = 0; r < R; ++r)
+                for (int c = 0; c < C; ++c) {
+                    const float a = mo.at<float>(r, c), sum = a + mn.at<float>(r, c);
+                    const int w = sum == 0.0f ? 0 : static_cast<int>(255.0f * a / sum);
+                    ASSERT_EQ(weights[r * C + c], w) << size << " " << r << "," << c;
+                    for (int k = 0; k < channels; ++k) {
+                        const size_t j = (static_cast<size_t>(r) * C + c) * channels + k;
+                        const int expected = (w * old.data[j] + (255 - w) * frame.data[j]) / 255;
+                        ASSERT_EQ(blendedOld[j], expected) << size << " " << r << "," << c;
+                        ASSERT_EQ(blendedNew[j], expected);
+                    }
+                }
+        }
+}
+
 TEST(OverlapMeasures, TooSmallOrFlatOverlapsGiveNotANumber)
 {
     std::vector<uint8_t> a(4 * 50, 100), b(4 * 50, 100), sa, sb;
@@ -333,4 +484,40 @@ TEST(ChamferDistance, StripPipelineGivesTheSerialResult)
     EXPECT_EQ(cv::norm(serial, piped, cv::NORM_INF), 0.0);
     // One step from a zero costs 0.2, a diagonal step below-right 0.3.
     EXPECT_FLOAT_EQ(serial.at<float>(1, 350), 0.2f);
+}
+
+TEST(ChamferDistance, MatchesTheTwoPassDefinitionForAnySize)
+{
+    // The passes as defined, pixel by pixel, against the blocked and
+    // pipelined implementation; sizes leave partial row blocks and strips.
+    auto reference = [](cv::Mat m) {
+        const int R = m.rows, C = m.cols;
+        for (int r = 1; r <= R - 1; ++r)
+            for (int c = 1; c <= C - 2; ++c) {
+                float& v = m.at<float>(r, c);
+                if (v != 0.0f)
+                    v = std::min({v, m.at<float>(r, c - 1) + 0.2f, m.at<float>(r - 1, c) + 0.2f,
+                                  m.at<float>(r - 1, c - 1) + 0.3f});
+            }
+        for (int r = R - 2; r >= 0; --r)
+            for (int c = C - 2; c >= 1; --c) {
+                float& v = m.at<float>(r, c);
+                if (v != 0.0f)
+                    v = std::min({v, m.at<float>(r, c + 1) + 0.2f, m.at<float>(r + 1, c) + 0.2f,
+                                  m.at<float>(r + 1, c + 1) + 0.3f});
+            }
+        return m;
+    };
+    cv::RNG rng(8);
+    for (const cv::Size size : {cv::Size(3, 2), cv::Size(5, 7), cv::Size(131, 66), cv::Size(600, 203)}) {
+        cv::Mat mask(size, CV_32F, cv::Scalar(255.0f));
+        for (int i = 0; i < size.area() / 50 + 1; ++i)
+            mask.at<float>(rng.uniform(0, size.height), rng.uniform(0, size.width)) = 0.0f;
+        const cv::Mat expected = reference(mask.clone());
+        for (int strips : {1, 3, 4}) {
+            cv::Mat got = mask.clone();
+            chamferDistance(got.ptr<float>(), size.height, size.width, strips);
+            EXPECT_EQ(cv::norm(expected, got, cv::NORM_INF), 0.0) << size << " strips " << strips;
+        }
+    }
 }

@@ -138,6 +138,62 @@ TEST_F(StitchRun, FramesWithTooLittleOverlapAreRefused)
     EXPECT_EQ(lowX(r.bottomRight) - lowX(r.topLeft), kCols);
 }
 
+TEST_F(StitchRun, FailedAndRejectedFramesLeaveTheReferenceForTheNextFrame)
+{
+    const cv::Mat source = fixture::specimen(900, 1500, CV_8UC3, 10);
+    ASSERT_TRUE(initJoint(kRows, kCols, 3, 8, 20000, 20000, 0, 1));
+    const auto a = fixture::cutFrame(source, 100, 100, kRows, kCols);
+    const auto b = fixture::cutFrame(source, 250, 130, kRows, kCols);
+    const CallResult first = stitch(&a, b, false);
+    ASSERT_EQ(first.rc, 0);
+    ASSERT_EQ(first.flags.stitch_flags, 1);
+    // Too far from the reference (b): no translation.
+    const auto far = fixture::cutFrame(source, 700, 130, kRows, kCols);
+    EXPECT_EQ(stitch(nullptr, far, true).rc, -1);
+    // A much brighter frame is matched but rejected by the strict check.
+    cv::Mat brighter = source + cv::Scalar::all(80);
+    const auto bright = fixture::cutFrame(brighter, 350, 130, kRows, kCols);
+    const CallResult rejected = stitch(nullptr, bright, true);
+    ASSERT_EQ(rejected.rc, 0);
+    EXPECT_EQ(rejected.flags.stitch_flags, 0);
+    // The next frame is still matched against b as the panorama holds it.
+    const auto c = fixture::cutFrame(source, 400, 90, kRows, kCols);
+    const CallResult r = stitch(nullptr, c, true);
+    ASSERT_EQ(r.rc, 0);
+    EXPECT_NEAR(r.flags.offset.x, 150, 1);
+    EXPECT_NEAR(r.flags.offset.y, -40, 1);
+    EXPECT_EQ(r.flags.stitch_flags, 1);
+    EXPECT_NEAR(r.flags.position.x, first.flags.position.x + 150, 2);
+    EXPECT_NEAR(r.flags.position.y, first.flags.position.y - 40, 2);
+}
+
+TEST_F(StitchRun, ANewPanoramaIsEmptyOutsideItsContentAndOutlivesTheRun)
+{
+    for (int type : {CV_8UC3, CV_8UC1}) {
+        const cv::Mat source = fixture::specimen(800, 1000, type, 3);
+        ASSERT_TRUE(initJoint(kRows, kCols, CV_MAT_CN(type), 8, 20000, 20000, 0, 0));
+        const auto a = fixture::cutFrame(source, 100, 100, kRows, kCols);
+        const auto b = fixture::cutFrame(source, 250, 130, kRows, kCols);
+        CallResult r = stitch(&a, b, false);
+        ASSERT_EQ(r.rc, 0);
+        // A second panorama reuses nothing of the first.
+        r = stitch(&b, a, false);
+        ASSERT_EQ(r.rc, 0);
+        const cv::Rect box(lowX(r.topLeft), highY(r.topLeft), lowX(r.bottomRight) - lowX(r.topLeft),
+                           highY(r.bottomRight) - highY(r.topLeft));
+        cv::Mat outside = r.panorama.clone();
+        outside(box).setTo(cv::Scalar::all(0));
+        EXPECT_EQ(cv::countNonZero(outside.reshape(1)), 0);
+        EXPECT_GT(cv::countNonZero(r.panorama(box).clone().reshape(1)), 0);
+        // The caller's matrix keeps its pixels after the run is released.
+        const cv::Mat kept = r.panorama;
+        const cv::Scalar before = cv::sum(kept(box));
+        uinitJoint();
+        r = CallResult{};
+        EXPECT_EQ(cv::sum(kept(box)), before);
+    }
+}
+
 TEST_F(StitchRun, SmallShiftsAreAcceptedButNotBlended)
 {
     const cv::Mat source = fixture::specimen(800, 1000, CV_8UC1, 4);

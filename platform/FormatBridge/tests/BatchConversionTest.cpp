@@ -69,7 +69,13 @@ TEST(BatchConversion, RawSequenceFramesBecomeNumberedTiffFiles)
     if (!QFileInfo("/usr/bin/python3").isExecutable())
         GTEST_SKIP() << "no Debian Python";
     QTemporaryDir dir;
-    struct Case { quint16 width, height; quint8 channels, bytes; int frames; const char* dtype; };
+    struct Case
+    {
+        quint16 width, height;
+        quint8 channels, bytes;
+        int frames;
+        const char* dtype;
+    };
     const Case cases[] = {{16, 8, 1, 1, 3, "uint8"}, {5, 3, 3, 2, 2, "uint16"}, {4, 2, 1, 2, 1, "uint16"}};
     int counter = 1;
     for (const Case& c : cases) {
@@ -83,7 +89,8 @@ TEST(BatchConversion, RawSequenceFramesBecomeNumberedTiffFiles)
         EXPECT_EQ(counter, first + c.frames);
         for (int f = 0; f < c.frames; ++f) {
             QString error;
-            const QJsonObject tiff = ReadWithTifffile(dir.filePath(QString("TIF/%1.tif").arg(first + f)), error);
+            const QJsonObject tiff =
+                ReadWithTifffile(dir.filePath(QString("TIF/%1.tif").arg(first + f)), error);
             ASSERT_FALSE(tiff.isEmpty()) << error.toStdString();
             QJsonArray shape{c.height, c.width};
             if (c.channels > 1)
@@ -123,7 +130,8 @@ TEST(BatchConversion, ImagesBecomeCsvTables)
     }
     EXPECT_TRUE(FormatBridge::ConvertImageToCSV(dir.filePath("spectrum.spe")));
     EXPECT_EQ(ReadText(dir.filePath("spectrum.csv")), QString("1,-2,3\n40000,5,6\n"));
-    EXPECT_EQ(FormatBridge::GetSpeData(dir.filePath("spectrum.spe"), 0), (std::vector<int>{1, -2, 3, 40000, 5, 6}));
+    EXPECT_EQ(FormatBridge::GetSpeData(dir.filePath("spectrum.spe"), 0),
+              (std::vector<int>{1, -2, 3, 40000, 5, 6}));
 
     // A colour raw sequence: red, green, blue per pixel from the B, G, R samples.
     ASSERT_TRUE(WriteFile(dir.filePath("colour.hvr"), {MakeRecord(2, 1, 3, 1)}));

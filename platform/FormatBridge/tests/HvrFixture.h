@@ -11,17 +11,34 @@
 
 namespace hvrfixture {
 
-template <typename T>
-inline void Put(QByteArray& r, int off, T v)
+template <typename T> inline void Put(QByteArray& r, int off, T v)
 {
     r.replace(off, int(sizeof v), reinterpret_cast<const char*>(&v), int(sizeof v));
 }
-inline void PutU8(QByteArray& r, int off, quint8 v) { Put(r, off, v); }
-inline void PutU16(QByteArray& r, int off, quint16 v) { Put(r, off, v); }
-inline void PutU32(QByteArray& r, int off, quint32 v) { Put(r, off, v); }
-inline void PutI32(QByteArray& r, int off, qint32 v) { Put(r, off, v); }
-inline void PutF32(QByteArray& r, int off, float v) { Put(r, off, v); }
-inline void PutF64(QByteArray& r, int off, double v) { Put(r, off, v); }
+inline void PutU8(QByteArray& r, int off, quint8 v)
+{
+    Put(r, off, v);
+}
+inline void PutU16(QByteArray& r, int off, quint16 v)
+{
+    Put(r, off, v);
+}
+inline void PutU32(QByteArray& r, int off, quint32 v)
+{
+    Put(r, off, v);
+}
+inline void PutI32(QByteArray& r, int off, qint32 v)
+{
+    Put(r, off, v);
+}
+inline void PutF32(QByteArray& r, int off, float v)
+{
+    Put(r, off, v);
+}
+inline void PutF64(QByteArray& r, int off, double v)
+{
+    Put(r, off, v);
+}
 inline void PutText(QByteArray& r, int off, int width, const QByteArray& text)
 {
     QByteArray field = text.left(width);

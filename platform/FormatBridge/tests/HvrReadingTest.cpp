@@ -16,7 +16,8 @@ namespace {
 
 using namespace hvrfixture;
 
-class HvrReading : public ::testing::Test {
+class HvrReading : public ::testing::Test
+{
 protected:
     QString Path(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;
@@ -36,10 +37,14 @@ TEST_F(HvrReading, FramesAreCountedAndThePartialTrailingBlockIsIgnored)
 
 TEST_F(HvrReading, PictureOfMonoDeepAndColourFrames)
 {
-    struct Case { quint8 channels; quint8 bytes; QImage::Format format; };
-    const Case cases[] = {{1, 1, QImage::Format_Grayscale8},
-                          {1, 2, QImage::Format_Grayscale8},
-                          {3, 1, QImage::Format_RGB888}};
+    struct Case
+    {
+        quint8 channels;
+        quint8 bytes;
+        QImage::Format format;
+    };
+    const Case cases[] = {
+        {1, 1, QImage::Format_Grayscale8}, {1, 2, QImage::Format_Grayscale8}, {3, 1, QImage::Format_RGB888}};
     int n = 0;
     for (const Case& c : cases) {
         const QString path = Path(QString("f%1.hvr").arg(n++));
@@ -53,7 +58,13 @@ TEST_F(HvrReading, PictureOfMonoDeepAndColourFrames)
 
 TEST_F(HvrReading, RecordsWhoseSizesDoNotFitTheFileAreRefused)
 {
-    struct Case { const char* what; int offset; int width; quint32 value; };
+    struct Case
+    {
+        const char* what;
+        int offset;
+        int width;
+        quint32 value;
+    };
     const Case cases[] = {
         {"pixel bytes beyond the end of the file", 32, 4, 0x7FFFFFF0u},
         {"row step shorter than a row", 16, 4, 3u},
@@ -102,7 +113,8 @@ TEST_F(HvrReading, LostFramesAreReportedAsRuns)
     ASSERT_TRUE(WriteFile(complete, {MakeRecord(4, 4, 1, 1, 0), MakeRecord(4, 4, 1, 1, 1)}));
     EXPECT_EQ(FormatBridge::GetHvrImageLostFrameInfo(complete), "0");
     const QString gaps = Path("gaps.hvr");
-    ASSERT_TRUE(WriteFile(gaps, {MakeRecord(4, 4, 1, 1, 0), MakeRecord(4, 4, 1, 1, 3), MakeRecord(4, 4, 1, 1, 5)}));
+    ASSERT_TRUE(
+        WriteFile(gaps, {MakeRecord(4, 4, 1, 1, 0), MakeRecord(4, 4, 1, 1, 3), MakeRecord(4, 4, 1, 1, 5)}));
     EXPECT_EQ(FormatBridge::GetHvrImageLostFrameInfo(gaps), "3 (1-2; 4)");
 }
 

@@ -24,7 +24,8 @@ namespace {
 
 using ImagePtr = std::unique_ptr<QImage>;
 
-class FormatBridgeReading : public ::testing::Test {
+class FormatBridgeReading : public ::testing::Test
+{
 protected:
     QString Path(const QString& name) const { return dir.filePath(name); }
 
@@ -95,7 +96,8 @@ protected:
                 px[i] = Uint16(i * 300);
             ds->putAndInsertUint16Array(DCM_PixelData, px.data(), px.size());
         }
-        EXPECT_TRUE(file.saveFile(QFile::encodeName(Path(name)).constData(), EXS_LittleEndianExplicit).good());
+        EXPECT_TRUE(
+            file.saveFile(QFile::encodeName(Path(name)).constData(), EXS_LittleEndianExplicit).good());
         return Path(name);
     }
 
@@ -151,7 +153,8 @@ TEST_F(FormatBridgeReading, EmptyDamagedAndMissingFilesGiveNoPicture)
     WriteBytes("junk.dcm", QByteArray(300, '\1'));
     WriteBytes("junk.spe", QByteArray(5000, '\0'));
     WriteBytes("junk.avi", QByteArray(100, 'v'));
-    for (const char* name : {"zero.png", "junk.tif", "junk.png", "junk.dcm", "junk.spe", "junk.avi", "missing.tif"})
+    for (const char* name :
+         {"zero.png", "junk.tif", "junk.png", "junk.dcm", "junk.spe", "junk.avi", "missing.tif"})
         EXPECT_FALSE(ImagePtr(FormatBridge::ReadQImage(Path(name), 0))) << name;
     EXPECT_FALSE(ImagePtr(FormatBridge::ReadQImage(dir.path(), 0))) << "a folder is not an image";
 }
@@ -216,7 +219,8 @@ TEST_F(FormatBridgeReading, SizeMatchingComparesEveryImage)
 
 TEST_F(FormatBridgeReading, PicturesCanBeReadFromSeveralThreadsAtOnce)
 {
-    QStringList paths{WriteDeepTiff("t.tif"), WriteColourImage("p.png", 64, 48), WriteDicom("d.dcm", 32, 32, 16)};
+    QStringList paths{WriteDeepTiff("t.tif"), WriteColourImage("p.png", 64, 48),
+                      WriteDicom("d.dcm", 32, 32, 16)};
     ASSERT_TRUE(hvrfixture::WriteFile(Path("h.hvr"), {hvrfixture::MakeRecord(32, 8, 1, 2)}));
     paths << Path("h.hvr");
     std::atomic<int> decoded{0};

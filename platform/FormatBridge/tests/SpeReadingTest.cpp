@@ -14,7 +14,8 @@
 
 namespace {
 
-class SpeReading : public ::testing::Test {
+class SpeReading : public ::testing::Test
+{
 protected:
     // Writes <name>.spe with `frames` frames of width x height ramps.
     QString WriteSpe(const QString& name, int width, int height, int frames = 1)

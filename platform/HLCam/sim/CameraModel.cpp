@@ -281,6 +281,7 @@ std::vector<CameraModel> BuildCatalogue()
         m.genicam = true;
         m.grabber = true;
         m.lineScan = true;
+        m.cxpFeatures = true;
         m.exposureNodeFloat = true;
         m.versionText = "2A1.0.3";
         AddCommon(m);
@@ -325,6 +326,29 @@ std::vector<CameraModel> BuildCatalogue()
         AddCooling(m, 200);
         m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 0, 0, {"2048x512"});
         m.resolutionFactors = {1};
+        all.push_back(m);
+    }
+    { // USB colour camera of the MQ series (its own vendor id).
+        CameraModel m;
+        m.key = "mq3";
+        m.name = "MQ3";
+        m.vendorId = 0xEBA1;
+        m.productId = 0x7601;
+        m.colour = true;
+        m.sensorWidth = 2048;
+        m.sensorHeight = 1536;
+        m.scene = SceneKind::Brightfield;
+        AddCommon(m);
+        AddColour(m);
+        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 1, 0, {"2048x1536", "1024x768"});
+        m.resolutionFactors = {1, 2};
+        m.props[HLCAM_PROP_TARGET] = Prop(0, 15, 10, 1);
+        m.props[HLCAM_PROP_SATURATION] = Prop(0, 15, 10, 1);
+        m.props[HLCAM_PROP_CONTRAST] = Prop(0, 100, 40, 1);
+        m.props[HLCAM_PROP_SHARPNESS] = Prop(0, 10, 3, 1);
+        m.props[HLCAM_PROP_PERMEABILITY] = Prop(0, 20, 5, 1);
+        // Gains 0-2 are the DSNU variants of 3-5.
+        m.props[HLCAM_PROP_GLOBAL_GAIN] = Prop(0, 5, 4, 1);
         all.push_back(m);
     }
     return all;

@@ -141,6 +141,8 @@ private:
     // Helpers named ...Locked expect mutex_ to be held by the caller.
     void ApplyDefaultsLocked();
     void BuildTreesLocked();
+    // The CoaXPress acquisition, region and correction features (SimGenICamFamilies.cpp).
+    void AddCoaXPressNodesLocked(GenICamTree& tree);
     int CapaSetLocked(int id, int value);
     int PropSetLocked(int id, double value, int channel);
     int VendorSetLocked(int id, double value);

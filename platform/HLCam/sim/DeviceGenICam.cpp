@@ -573,6 +573,8 @@ void Device::BuildTreesLocked()
 
     if (model_.lineScan)
         AddLineScanNodesLocked(t);
+    if (model_.cxpFeatures)
+        AddCoaXPressNodesLocked(t);
     if (!model_.grabber)
         return;
     grabberTree_ = std::make_unique<GenICamTree>();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,8 @@ struct Device::State {
     int64_t segmentsPerBuffer = 1;
     int64_t scanLength = 1;
     int64_t streamBuffers = 8;
+    // CoaXPress features kept as plain values (SimGenICamFamilies.cpp).
+    std::map<std::string, int64_t> cxpValues;
     std::vector<uint8_t> dsnuData;
     std::vector<uint8_t> prnuData;
 

@@ -10,7 +10,10 @@ TEST(UnitRules, ConvertsWithTheCurrentFormulaAndRefusesFaultyOnes)
     ASSERT_TRUE(UnitRules::convert(10, v));
     EXPECT_DOUBLE_EQ(v, 405.0);
 
-    struct Case { const char* text; };
+    struct Case
+    {
+        const char* text;
+    };
     for (const Case& c : {Case{"x"}, Case{""}, Case{"2*"}, Case{"x=3"}, Case{"1,2"}, Case{"y+1"}}) {
         UnitRules::setConversation(c.text);
         EXPECT_FALSE(UnitRules::convert(7, v)) << c.text;

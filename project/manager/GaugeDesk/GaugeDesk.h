@@ -130,6 +130,32 @@ public:
     static bool PasswordReset(QWidget* parent = nullptr);
     static PasswordManager* GetPasswordManager();
 
+    // Annotation file (INI): the layers above the background with their shown
+    // graphics. Saving writes nothing while graphics are combined into saved
+    // images; false when nothing was written. Loading appends the stored
+    // layers behind the present ones (renumbered to their new places) and
+    // gives every graphic this manager's drawing record, so that it can be
+    // selected and dragged. A stored graphic whose tool is not loaded is
+    // skipped with a line in messages; a missing or damaged file loads
+    // nothing, leaves the scene as it was and returns false with the reason.
+    bool SaveAllGraphics(const QString& path);
+    bool LoadAllGraphics(const QString& path, QStringList* messages = nullptr);
+
+    // Measurement data export. SaveToExcel appends the current graphic's
+    // value rows below the last used row of the workbook's first sheet
+    // (a header row first on an empty sheet). TemplateExportMeasureData fills
+    // the tag's cell and those below it in an open QXlsx::Document. The
+    // combined image is the whole scene rendered on a transparent picture,
+    // its format taken from the file suffix. Each returns false when nothing
+    // was written.
+    bool SaveToExcel(const QString& path);
+    void TemplateExportMeasureData(void* document, int row, int column, const QString& tag);
+    bool SaveGraphicsCombinedImage(const QString& path);
+    // Template cells: a text of "#" or "##" followed by a data type's English
+    // name asks for export; the tag is valid when the name is known.
+    static bool IsNeedExport(const QString& text);
+    bool IsTemplateExportTag(const QString& tag) const;
+
     // For the drawing manager: points it at a layer (abandons a drawing).
     void PointDrawManagerAt(LAYER_INFO* layer);
     GraphicsDrawManager* GetDrawManager() const { return m_drawManager; }
@@ -144,6 +170,9 @@ private:
     void DestroyLayer(int index);
     void EmitListChanged() const;
     QPointF MapToScene(QMouseEvent* event) const;
+    QString GetDataTypeName(const QString& tag) const;
+    QString GetReplaceTag(const QString& tag) const;
+    void GetTemplateExportList(QStringList& out, const QString& tag) const;
 
     ClassCountManager* m_classCounter = nullptr; // owned
     LayerManager* m_layers = nullptr;            // owned

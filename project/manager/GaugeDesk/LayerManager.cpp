@@ -26,6 +26,19 @@ LAYER_INFO* LayerManager::CreateLayer(const QString& name)
     return layer;
 }
 
+void LayerManager::AppendLayer(LAYER_INFO* layer)
+{
+    layer->index = m_layers.size();
+    for (CanvasShapes* item : layer->graphics)
+        item->SetLayerIndex(layer->index);
+    m_layers.append(layer);
+    if (layer->current) {
+        if (m_current)
+            m_current->current = false;
+        m_current = layer;
+    }
+}
+
 LAYER_INFO* LayerManager::Layer(int index) const
 {
     return index >= 0 && index < m_layers.size() ? m_layers.at(index) : nullptr;

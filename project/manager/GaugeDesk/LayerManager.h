@@ -36,6 +36,10 @@ public:
 
     // Appends a visible layer, makes it current (the previous loses the flag).
     LAYER_INFO* CreateLayer(const QString& name);
+    // Takes a layer (with its graphics) at the end of the list; it keeps its
+    // visible and current flags, its index and its graphics' layer index
+    // become its position.
+    void AppendLayer(LAYER_INFO* layer);
     int Count() const { return m_layers.size(); }
     // Null for an index outside the list.
     LAYER_INFO* Layer(int index) const;

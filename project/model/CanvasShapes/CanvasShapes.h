@@ -21,6 +21,7 @@
 #include "canvasshapes_export.h"
 
 class DataGraphics;
+class QSettings;
 
 class CANVASSHAPES_EXPORT CanvasShapes : public QGraphicsItem
 {
@@ -114,6 +115,16 @@ public:
 
     void SetGraphicsDataType(const QString& dataTypeName);
 
+    // Persistence in an annotation file: every key of graphic `index` lies
+    // under "layer<L>/", L being the graphic's present layer index. Saving
+    // changes nothing in the graphic; loading replaces type, name, pen, text
+    // and label look and position, and appends the stored points (the caller
+    // sets the layer index, operate record and scene first).
+    void SaveGraphics(QSettings& settings, int index);
+    void LoadGraphics(const QSettings& settings, int index);
+    void SaveDrawProperty(QSettings& settings, int index);
+    void LoadDrawProperty(const QSettings& settings, int index);
+
 protected:
     virtual void PaintGraphics(QPainter* painter);
     virtual void PaintControlPoints(QPainter* painter);
@@ -171,6 +182,7 @@ protected:
     float m_scaleFactor = 1.0f;
 
 private:
+    QString GetLayerPrefix() const;
     bool HitTestPoint(const QPointF& p);
     virtual void ChangeGraphicsPosition(const QPointF& point);
 };

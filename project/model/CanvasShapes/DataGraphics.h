@@ -40,6 +40,10 @@ public:
     QRectF GetDisplayRect() const { return m_displayRect; }
     // Sets the top-left corner; the size follows at the next paint.
     void Move(const QPointF& point);
+    // The look and top-left corner of the box under
+    // prefix + "dataDrawProperty" + index + "/".
+    void SaveGraphics(QSettings& settings, int index, const QString& prefix) const;
+    void LoadGraphics(const QSettings& settings, int index, const QString& prefix);
 
 protected:
     virtual void PaintGraphicsData(QPainter* painter);

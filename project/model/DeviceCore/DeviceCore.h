@@ -19,8 +19,12 @@
 //   DeviceCoreFrames.cpp        buffers, capture, recording, files
 //   DeviceCoreMaintenance.cpp   registers, serial/part number, working time, firmware
 //   DeviceCoreModels.cpp        model and feature tests
-// The opening half of the registry with its factory (DeviceCoreRegistry.cpp),
-// the transport families and the model classes add their own files.
+// The opening half of the registry with its factory (DeviceCoreRegistry.cpp)
+// and the model classes add their own files. The transport families:
+//   USBDeviceCore      USB and other non-GenICam cameras (numbered capabilities)
+//   GenIDeviceCore     GenICam cameras (named features), with below it
+//   CXPDeviceCore      CoaXPress line-scan cameras behind a frame grabber
+//   NewGenIDeviceCore  newer GenICam cameras, and NewCXPDeviceCore below it
 //
 // Texts: every text an operation returns (names, list entries, current-entry
 // texts) is kept by the object that returned it and stays valid for the

@@ -364,8 +364,15 @@ void GenIDeviceCore::SetConfigHDRKL(double value)
             Pause(kHdrRegisterPauseMs);
         return;
     }
-    if (IsSupport("ConfigHDRKScaleFactor", HLXML_DEVICE_CAMERA))
+    if (IsSupport("ConfigHDRKScaleFactor", HLXML_DEVICE_CAMERA)) {
         SetElementdBValue("ConfigHDRKScaleFactor", value);
+        return;
+    }
+    // The legacy register: KL is its first half (as GetConfigHDRKL reads it);
+    // the second half keeps KH.
+    if (IsSupport("HDR_KReg", HLXML_DEVICE_CAMERA))
+        SetConfigValue("HDR_KReg", static_cast<unsigned short>(static_cast<int>(value)),
+                       static_cast<unsigned short>(static_cast<int>(GetConfigHDRKH())));
 }
 
 void GenIDeviceCore::SetConfigHDRDarkfieldHighGain(double value)

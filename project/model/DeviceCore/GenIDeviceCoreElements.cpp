@@ -51,18 +51,24 @@ GenIDeviceCore::~GenIDeviceCore() = default;
 
 int GenIDeviceCore::GetGenicamElementAttr(_tagHLCAM_ELEMENT* element, HLXML_DEVICE tree)
 {
+    if (!element)
+        return 0;
     QMutexLocker lock(&elementMutex);
     return HLCAM_GenICam_ElementAttr(GetCameraHandle(), element, element->pName, tree);
 }
 
 int GenIDeviceCore::GetGenicamElementNext(_tagHLCAM_ELEMENT* element, HLXML_DEVICE tree)
 {
+    if (!element)
+        return 0;
     QMutexLocker lock(&elementMutex);
     return HLCAM_GenICam_ElementAttrNext(GetCameraHandle(), element, element->pName, tree);
 }
 
 int GenIDeviceCore::GetGenicamElement(_tagHLCAM_ELEMENT* element, HLXML_DEVICE tree)
 {
+    if (!element)
+        return 0;
     QMutexLocker lock(&elementMutex);
     return HLCAM_GenICam_GetElementValue(GetCameraHandle(), element, tree);
 }
@@ -86,6 +92,8 @@ void GenIDeviceCore::ClampElementValue(_tagHLCAM_ELEMENT& e)
 
 int GenIDeviceCore::SetGenicamElement(_tagHLCAM_ELEMENT* element, HLXML_DEVICE tree)
 {
+    if (!element)
+        return 0;
     ClampElementValue(*element);
     int result;
     {
@@ -194,9 +202,15 @@ bool GenIDeviceCore::SetIfDifferent(const char* name, qint64 value)
     std::string copy;
     if (!ReadAttributes(name, e, copy))
         return false;
-    if (e.vValue.n == value)
-        return true;
-    e.vValue.n = value;
+    if (e.nType == kTypeFloat) {
+        if (e.vValue.d == double(value))
+            return true;
+        e.vValue.d = double(value);
+    } else {
+        if (e.vValue.n == value)
+            return true;
+        e.vValue.n = value;
+    }
     return SetGenicamElement(&e, HLXML_DEVICE_CAMERA) == 1;
 }
 

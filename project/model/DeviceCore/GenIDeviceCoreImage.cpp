@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -50,10 +51,17 @@ int GenIDeviceCore::GetBCD() { return static_cast<int>(ReadInteger("BCD")); }
 
 char* GenIDeviceCore::GetFirmwareVersion()
 {
-    char text[129] = {0};  // one byte more than the SDK may fill: always terminated
-    GetGigeElementString("DeviceVersion", text);
-    text[128] = 0;
-    return KeepText(text);
+    // The SDK fills up to the feature's longest length plus a terminator;
+    // the buffer holds that and one byte more, so the text always ends.
+    _tagHLCAM_ELEMENT e;
+    std::string copy;
+    qint64 longest = 127;
+    if (ReadAttributes("DeviceVersion", e, copy) && e.vMax.n > longest && e.vMax.n < (1 << 20))
+        longest = e.vMax.n;
+    std::vector<char> text(static_cast<size_t>(longest) + 2, 0);
+    GetGigeElementString("DeviceVersion", text.data());
+    text.back() = 0;
+    return KeepText(text.data());
 }
 
 char* GenIDeviceCore::GetSN()

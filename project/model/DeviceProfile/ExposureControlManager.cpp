@@ -31,8 +31,8 @@ ExposureControlManager* ExposureControlManager::GetInstance()
 void ExposureControlManager::UpdateExposureControlRange()
 {
     InitExposureTimeList();
-    // The gain-mode list and the global gain text are refreshed here as well
-    // once the gain settings of this manager exist.
+    InitGainModeList();
+    GetGlobalGain();
 }
 
 QList<double> ExposureControlManager::BuildExposureTimeList(double min, double max, double step)

@@ -68,12 +68,56 @@ public:
     bool BrightnessEnable();
     void SetDefaultBrightness();
 
+    // Gain, bit depth and sensor modes (ExposureGainModes.cpp).
+    QStringList GetGainModeList() const { return gainModeList; }
+    int GetGainMode();
+    // Writes the gain / image mode and emits signalImageModeChanged.
+    void SetGainMode(int index);
+    // The gain mode text for image metadata (also the save thread).
+    QString GetGainModeString();
+    QStringList GetGainList();
+    QString GetGainTxt() const { return gainText; }
+    bool GetGlobalGainEnable() const { return globalGainEnabled; }
+    // Refreshes the gain text and the gain-enabled flag. On the bit-shift
+    // model the value is the combined shift/gain index 0..9.
+    int GetGlobalGain();
+    void SetGlobalGain(int value);
+    void GetGlobalGainRange(double& min, double& max);
+    void SetDefaultGlobalGain();
+    bool IsSupportUpdateGain();
+    bool IsSupportHorizontalSliderGain();
+    bool IsGlobalGainVisible();
+    bool IsSupportCamGain();
+    bool GetCamGainEnable();
+    bool GetCamGainModeEnable();
+    int GetShift() const { return shift; }
+    void SetShift(int value);
+    bool IsSupportShift();
+    // The user let go of the gain slider (bit-shift model: writes the shift
+    // and restarts automatic exposure from a short exposure).
+    void SliderReleased();
+    QStringList GetDepthList();
+    int GetDepth();
+    bool GetDepthEnable();
+    bool IsSupportDepth() const { return true; }
+    bool IsRefreshDepth();
+    QStringList GetCamModeList();
+    bool IsSupportCamMode();
+    QStringList GetShutterList();
+    // The texts of the bit-shift model's ten gain indexes ("1" to "10").
+    static QString ShiftGainText(int index);
+    // The bit-shift model's combined index from the camera's shift, its
+    // truncated gain and its release number.
+    static int ShiftGainIndex(int shift, int gain, int releaseNumber);
+
 signals:
     void signalImageModeChanged();
 
 private:
     ExposureControlManager() = default;
     void InitExposureTimeList();
+    void InitGainModeList();
+    static bool IsBitShiftModel();
     // Maximum of capability 3's attribute, or -1 when it cannot be read.
     static int AutoExposureAttrMax();
 

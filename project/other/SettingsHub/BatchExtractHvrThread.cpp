@@ -5,10 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-BatchExtractHvrThread::BatchExtractHvrThread(QObject* parent)
-    : QThread(parent)
-{
-}
+BatchExtractHvrThread::BatchExtractHvrThread(QObject* parent) : QThread(parent) {}
 
 void BatchExtractHvrThread::run()
 {

@@ -18,8 +18,7 @@
 #include <QVBoxLayout>
 
 BatchProcessingUI::BatchProcessingUI(QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , worker(new BatchExtractHvrThread(this))
+    : QWidget(parent, Qt::Window), worker(new BatchExtractHvrThread(this))
 {
     BuildForm();
     connect(worker, &BatchExtractHvrThread::signalProgress, this, &BatchProcessingUI::slotProgress);
@@ -105,8 +104,8 @@ void BatchProcessingUI::SetBusy(bool busy)
 
 void BatchProcessingUI::on_pushButtonBrowse_clicked()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Please select directory"),
-                                                             lineEditDirectory->text(), QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Please select directory"), lineEditDirectory->text(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     lineEditDirectory->setText(folder);
@@ -160,9 +159,10 @@ void BatchProcessingUI::slotProgress(int current, int total, QString fileName)
 void BatchProcessingUI::slotFinished(int successCount, int failCount, bool cancelled)
 {
     SetBusy(false);
-    labelStatus->setText((cancelled ? tr("Cancelled. Success: %1, Failed: %2") : tr("Finished. Success: %1, Failed: %2"))
-                             .arg(successCount)
-                             .arg(failCount));
+    labelStatus->setText(
+        (cancelled ? tr("Cancelled. Success: %1, Failed: %2") : tr("Finished. Success: %1, Failed: %2"))
+            .arg(successCount)
+            .arg(failCount));
 }
 
 void BatchProcessingUI::closeEvent(QCloseEvent* event)

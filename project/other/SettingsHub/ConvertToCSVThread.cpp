@@ -4,10 +4,7 @@
 
 #include <FormatBridge.h>
 
-ConvertToCSVThread::ConvertToCSVThread(QObject* parent)
-    : QThread(parent)
-{
-}
+ConvertToCSVThread::ConvertToCSVThread(QObject* parent) : QThread(parent) {}
 
 void ConvertToCSVThread::run()
 {

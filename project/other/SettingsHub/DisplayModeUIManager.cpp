@@ -41,15 +41,15 @@ DisplayModeUIManager* DisplayModeUIManager::GetInstance()
     return instance;
 }
 
-DisplayModeUIManager::DisplayModeUIManager()
-    : configPath(CommonKit::GetConfigurePath("Spectrum"))
+DisplayModeUIManager::DisplayModeUIManager() : configPath(CommonKit::GetConfigurePath("Spectrum"))
 {
     LoadConfig();
 }
 
 bool DisplayModeUIManager::Calculate(int pixel, double& value)
 {
-    const bool expansion = SettingsHub::GetInstance()->GetViewType() != SettingsHub::CameraView && imageExpansionFlag;
+    const bool expansion =
+        SettingsHub::GetInstance()->GetViewType() != SettingsHub::CameraView && imageExpansionFlag;
     if (!expansion && (xAxisMode == 0 || selectedConversationIndex == 0)) {
         value = pixel;
         return false;

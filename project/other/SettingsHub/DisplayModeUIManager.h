@@ -22,7 +22,14 @@ class SETTINGSHUB_EXPORT DisplayModeUIManager : public QObject
 {
     Q_OBJECT
 public:
-    enum DisplayMode { General = 0, Physics = 1, Peak2D = 2, Mode2D = 3, Mode3D = 4 };
+    enum DisplayMode
+    {
+        General = 0,
+        Physics = 1,
+        Peak2D = 2,
+        Mode2D = 3,
+        Mode3D = 4
+    };
 
     static DisplayModeUIManager* GetInstance();
 

@@ -10,8 +10,7 @@ FVBUIManager* FVBUIManager::GetInstance()
     return instance;
 }
 
-FVBUIManager::FVBUIManager()
-    : configPath(CommonKit::GetConfigurePath("Spectrum"))
+FVBUIManager::FVBUIManager() : configPath(CommonKit::GetConfigurePath("Spectrum"))
 {
     LoadConfig();
 }

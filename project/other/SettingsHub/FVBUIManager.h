@@ -14,7 +14,11 @@ class SETTINGSHUB_EXPORT FVBUIManager : public QObject
 {
     Q_OBJECT
 public:
-    enum FvbMode { ModeAll = 0, ModeAuto = 1 };
+    enum FvbMode
+    {
+        ModeAll = 0,
+        ModeAuto = 1
+    };
 
     static FVBUIManager* GetInstance();
 

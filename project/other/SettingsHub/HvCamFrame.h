@@ -6,7 +6,8 @@
 // points at the start of the block. Little-endian, offsets as commented.
 #include <cstdint>
 
-typedef struct _tagHVCAM_FRAME {
+typedef struct _tagHVCAM_FRAME
+{
     uint8_t signature[8];   //  0: not interpreted
     uint16_t headerSize;    //  8: bytes before the pixels (1024)
     uint16_t reserved0;     // 10

@@ -38,8 +38,7 @@ MagnificationManager* MagnificationManager::GetInstance()
     return instance;
 }
 
-MagnificationManager::MagnificationManager()
-    : serialPort(new QSerialPort(this))
+MagnificationManager::MagnificationManager() : serialPort(new QSerialPort(this))
 {
     connect(serialPort, &QSerialPort::readyRead, this, &MagnificationManager::slotReadData);
     connect(serialPort, &QSerialPort::errorOccurred, this, &MagnificationManager::slotSerialError);
@@ -180,7 +179,8 @@ void MagnificationManager::slotReadData()
     receiveBuffer.append(data);
     qCDebug(lcSettings, "slot read dataList, %d", int(receiveBuffer.size()));
     for (int i = 0; i < receiveBuffer.size(); ++i)
-        qCDebug(lcSettings, "%d %d %02x ", i, int(uint8_t(receiveBuffer[i])), unsigned(uint8_t(receiveBuffer[i])));
+        qCDebug(lcSettings, "%d %d %02x ", i, int(uint8_t(receiveBuffer[i])),
+                unsigned(uint8_t(receiveBuffer[i])));
 
     for (int hole : MagnificationProtocol::TakeReplies(receiveBuffer)) {
         int index = hole - 1;
@@ -210,7 +210,8 @@ void MagnificationManager::LoadConfig()
     magnificationList.clear();
     holeCount = std::clamp(s.value("holeCount", holeCount).toInt(), 0, MagnificationProtocol::kMaxHole);
     for (int i = 0; i < holeCount; ++i)
-        magnificationList << s.value(QStringLiteral("magnification%1").arg(i), QStringLiteral("%1X").arg(10 * (i + 1)))
+        magnificationList << s.value(QStringLiteral("magnification%1").arg(i),
+                                     QStringLiteral("%1X").arg(10 * (i + 1)))
                                  .toString();
 }
 

@@ -73,7 +73,7 @@ private:
     QStringList magnificationList;
     QSerialPort* serialPort = nullptr; // child of the manager
     QString currentPortName;
-    QWidget* messageParent = nullptr;  // not owned
+    QWidget* messageParent = nullptr; // not owned
     int magnificationIndex = 0;
     QByteArray receiveBuffer;
     int holeCount = 5;

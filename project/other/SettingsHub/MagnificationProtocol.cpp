@@ -17,14 +17,16 @@ QByteArray WithChecksum(QByteArray frame)
 
 QByteArray PositionQuery()
 {
-    return WithChecksum(QByteArray::fromHex("5AA50684100301""0000"));
+    return WithChecksum(QByteArray::fromHex("5AA50684100301"
+                                            "0000"));
 }
 
 QByteArray MoveFrame(int hole)
 {
     if (hole < 1 || hole > kMaxHole)
         return {};
-    QByteArray frame = QByteArray::fromHex("5AA50683100301""00");
+    QByteArray frame = QByteArray::fromHex("5AA50683100301"
+                                           "00");
     frame.append(char(hole));
     return WithChecksum(frame);
 }

@@ -11,9 +11,7 @@
 #include <memory>
 
 ModifyImageDPI::ModifyImageDPI(const QStringList& list, int dpi, QObject* parent)
-    : QObject(parent)
-    , files(list)
-    , targetDPI(dpi)
+    : QObject(parent), files(list), targetDPI(dpi)
 {
 }
 
@@ -21,7 +19,8 @@ QString ModifyImageDPI::TargetName(const QString& file, int dpi)
 {
     // Only the last dot of the name separates the suffix.
     const QFileInfo info(file);
-    return info.dir().filePath(QStringLiteral("%1_DPI%2.%3").arg(info.completeBaseName()).arg(dpi).arg(info.suffix()));
+    return info.dir().filePath(
+        QStringLiteral("%1_DPI%2.%3").arg(info.completeBaseName()).arg(dpi).arg(info.suffix()));
 }
 
 void ModifyImageDPI::slotModifyImageDPI()

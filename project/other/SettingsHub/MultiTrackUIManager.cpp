@@ -39,8 +39,7 @@ MultiTrackUIManager* MultiTrackUIManager::GetInstance()
     return instance;
 }
 
-MultiTrackUIManager::MultiTrackUIManager()
-    : configPath(CommonKit::GetConfigurePath("Spectrum"))
+MultiTrackUIManager::MultiTrackUIManager() : configPath(CommonKit::GetConfigurePath("Spectrum"))
 {
     LoadConfig();
 }

@@ -24,7 +24,11 @@ class SETTINGSHUB_EXPORT MultiTrackUIManager : public QObject
 {
     Q_OBJECT
 public:
-    enum Mode { Standard = 0, Custom = 1 };
+    enum Mode
+    {
+        Standard = 0,
+        Custom = 1
+    };
     static constexpr int kMaxCustomTracks = 20;
 
     struct CUSTOM_TRACK
@@ -118,7 +122,7 @@ private:
     int customEnd = 299;
     int customHeight = 200;
     QStringList customTexts;
-    QList<QRectF> standardTracks;   // guarded by lock
+    QList<QRectF> standardTracks;       // guarded by lock
     QVector<CUSTOM_TRACK> customTracks; // changed under lock
     // Written under lock (as a pair); atomic so that the GUI thread may read
     // them without it.

@@ -33,8 +33,7 @@ PhotonCountingUIManager* PhotonCountingUIManager::GetInstance()
     return instance;
 }
 
-PhotonCountingUIManager::PhotonCountingUIManager()
-    : configPath(CommonKit::GetConfigurePath("Spectrum"))
+PhotonCountingUIManager::PhotonCountingUIManager() : configPath(CommonKit::GetConfigurePath("Spectrum"))
 {
     LoadConfig();
 }

@@ -15,7 +15,8 @@
 
 namespace {
 
-const char* const kBuiltInTemplates[] = {"report_template1.xlsx", "report_template2.xlsx", "report_template3.xlsx"};
+const char* const kBuiltInTemplates[] = {"report_template1.xlsx", "report_template2.xlsx",
+                                         "report_template3.xlsx"};
 
 // A name that stays inside the templates folder: one path component, not
 // "." or "..".
@@ -32,8 +33,7 @@ ReportConfigManager* ReportConfigManager::GetInstance()
     return instance;
 }
 
-ReportConfigManager::ReportConfigManager()
-    : configPath(CommonKit::GetConfigurePath("ReportConfigManager"))
+ReportConfigManager::ReportConfigManager() : configPath(CommonKit::GetConfigurePath("ReportConfigManager"))
 {
     InitReportConfig();
     LoadReportConfig();
@@ -99,10 +99,22 @@ void ReportConfigManager::SetNotes(const QString& text)
     SaveReportConfig();
 }
 
-QString ReportConfigManager::GetProjectNameWithTitle() const { return tr("Project Name :") + projectName; }
-QString ReportConfigManager::GetSampleNameWithTitle() const { return tr("Sample Name :") + sampleName; }
-QString ReportConfigManager::GetUserNameWithTitle() const { return tr("User Name :") + userName; }
-QString ReportConfigManager::GetNotesWithTitle() const { return tr("Notes :") + notes; }
+QString ReportConfigManager::GetProjectNameWithTitle() const
+{
+    return tr("Project Name :") + projectName;
+}
+QString ReportConfigManager::GetSampleNameWithTitle() const
+{
+    return tr("Sample Name :") + sampleName;
+}
+QString ReportConfigManager::GetUserNameWithTitle() const
+{
+    return tr("User Name :") + userName;
+}
+QString ReportConfigManager::GetNotesWithTitle() const
+{
+    return tr("Notes :") + notes;
+}
 
 void ReportConfigManager::SetImageInfoChecked(bool checked)
 {

@@ -42,10 +42,11 @@ void SettingsHub::slotConvertToCSV()
     }
     if (convertToCSVThread->isRunning())
         return;
-    const QStringList files = QFileDialog::getOpenFileNames(
-        parentWidget, tr("Please select file"), savePath,
-        "ALL(*.tif *.tiff *.jpg *.jpeg *.png *.hvr *.dcm *.spe);;TIFF(*.tif *.tiff);;JPG(*.jpg *.jpeg);;PNG(*.png);;"
-        "HVR(*.hvr);;DICOM(*.dcm);;SPE(*.spe)");
+    const QStringList files =
+        QFileDialog::getOpenFileNames(parentWidget, tr("Please select file"), savePath,
+                                      "ALL(*.tif *.tiff *.jpg *.jpeg *.png *.hvr *.dcm *.spe);;TIFF(*.tif "
+                                      "*.tiff);;JPG(*.jpg *.jpeg);;PNG(*.png);;"
+                                      "HVR(*.hvr);;DICOM(*.dcm);;SPE(*.spe)");
     if (files.isEmpty())
         return;
     savePath = FolderOf(files.first());

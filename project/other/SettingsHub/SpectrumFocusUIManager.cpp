@@ -10,8 +10,7 @@ SpectrumFocusUIManager* SpectrumFocusUIManager::GetInstance()
     return instance;
 }
 
-SpectrumFocusUIManager::SpectrumFocusUIManager()
-    : configPath(CommonKit::GetConfigurePath("Spectrum"))
+SpectrumFocusUIManager::SpectrumFocusUIManager() : configPath(CommonKit::GetConfigurePath("Spectrum"))
 {
     LoadConfig();
 }

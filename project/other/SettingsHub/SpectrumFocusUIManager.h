@@ -15,7 +15,11 @@ class SETTINGSHUB_EXPORT SpectrumFocusUIManager : public QObject
 {
     Q_OBJECT
 public:
-    enum SelectionMode { SelectionAll = 0, SelectionManual = 1 };
+    enum SelectionMode
+    {
+        SelectionAll = 0,
+        SelectionManual = 1
+    };
 
     static SpectrumFocusUIManager* GetInstance();
 

@@ -9,7 +9,10 @@
 
 namespace {
 
-double Log10(double v) { return std::log10(v); }
+double Log10(double v)
+{
+    return std::log10(v);
+}
 
 // The names a formula may use beside x, as the program has always offered
 // them: pi and e, and log as the decimal logarithm (ln is the natural one).

@@ -29,8 +29,7 @@ QFont SpectrumPropertyUIManager::DefaultFont()
 }
 
 SpectrumPropertyUIManager::SpectrumPropertyUIManager()
-    : configPath(CommonKit::GetConfigurePath("Spectrum"))
-    , spectralFocusFont(DefaultFont())
+    : configPath(CommonKit::GetConfigurePath("Spectrum")), spectralFocusFont(DefaultFont())
 {
     UpdatePen();
     LoadConfig();

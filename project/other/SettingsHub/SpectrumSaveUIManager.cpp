@@ -14,8 +14,7 @@ SpectrumSaveUIManager* SpectrumSaveUIManager::GetInstance()
     return instance;
 }
 
-SpectrumSaveUIManager::SpectrumSaveUIManager()
-    : configPath(CommonKit::GetConfigurePath("Spectrum"))
+SpectrumSaveUIManager::SpectrumSaveUIManager() : configPath(CommonKit::GetConfigurePath("Spectrum"))
 {
     LoadConfig();
 }
@@ -79,6 +78,10 @@ int SpectrumSaveUIManager::SetBackground()
     if (!QFileInfo::exists(backgroundPath))
         return BackgroundMissing;
     std::vector<int32_t> values = SpeSource::ReadSpectrum(backgroundPath);
+    // A file that holds no readable spectrum cannot be subtracted: reported
+    // like a missing one rather than switched on to no effect.
+    if (values.empty())
+        return BackgroundMissing;
     QMutexLocker guard(&lock);
     backgroundLength = int(values.size());
     background = std::move(values);
@@ -90,6 +93,10 @@ int SpectrumSaveUIManager::SetReference()
     if (!QFileInfo::exists(referencePath))
         return ReferenceMissing;
     std::vector<int32_t> values = SpeSource::ReadSpectrum(referencePath);
+    // A file that holds no readable spectrum cannot be subtracted: reported
+    // like a missing one rather than switched on to no effect.
+    if (values.empty())
+        return ReferenceMissing;
     QMutexLocker guard(&lock);
     referenceLength = int(values.size());
     reference = std::move(values);

@@ -23,7 +23,12 @@ class SETTINGSHUB_EXPORT SpectrumSaveUIManager : public QObject
     Q_OBJECT
 public:
     // Result codes of the subtraction switches.
-    enum Result { BackgroundMissing = 2, ReferenceMissing = 4, Applied = 5 };
+    enum Result
+    {
+        BackgroundMissing = 2,
+        ReferenceMissing = 4,
+        Applied = 5
+    };
 
     static SpectrumSaveUIManager* GetInstance();
 
@@ -41,6 +46,8 @@ public:
     QString GetReferencePath() const { return referencePath; }
 
     // On: reads the file now; the flag is set only when that succeeds (5).
+    // A missing file, or one without a readable spectrum, gives 2
+    // (background) or 4 (reference).
     int SetBackgroundFlag(bool on);
     int SetReferenceFlag(bool on);
     bool GetBackgroundFlag() const { return backgroundOn; }
@@ -66,10 +73,10 @@ private:
     std::atomic<bool> backgroundOn{false};
     std::atomic<bool> referenceOn{false};
     QString configPath;
-    int backgroundLength = 0;           // guarded by lock
-    std::vector<int32_t> background;    // guarded by lock
-    int referenceLength = 0;            // guarded by lock
-    std::vector<int32_t> reference;     // guarded by lock
+    int backgroundLength = 0;        // guarded by lock
+    std::vector<int32_t> background; // guarded by lock
+    int referenceLength = 0;         // guarded by lock
+    std::vector<int32_t> reference;  // guarded by lock
     QMutex lock;
     bool saveTIF = false;
     bool saveCSV = false;

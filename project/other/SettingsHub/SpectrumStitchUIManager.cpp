@@ -35,8 +35,7 @@ SpectrumStitchUIManager* SpectrumStitchUIManager::GetInstance()
     return instance;
 }
 
-SpectrumStitchUIManager::SpectrumStitchUIManager()
-    : configPath(CommonKit::GetConfigurePath("Spectrum"))
+SpectrumStitchUIManager::SpectrumStitchUIManager() : configPath(CommonKit::GetConfigurePath("Spectrum"))
 {
     LoadConfig();
 }
@@ -95,12 +94,15 @@ bool SpectrumStitchUIManager::StartSpectrumStitch(QString outputPath)
     if (result.isEmpty())
         return false; // nothing to write: every listed spectrum was empty
     PrismDoc doc;
-    const bool written = doc.CreatePrismDoc(outputPath) && doc.SetMetadata(result.size(), 1)
-        && doc.AddFrame(result.constData()) && doc.ClosePrismDoc();
-    if (!written)
+    const bool written = doc.CreatePrismDoc(outputPath) && doc.SetMetadata(result.size(), 1) &&
+                         doc.AddFrame(result.constData()) && doc.ClosePrismDoc();
+    if (!written) {
         qCWarning(lcSettings, "stitched spectrum of %d values not written to %s", int(result.size()),
                   qUtf8Printable(outputPath));
-    return written;
+        return false;
+    }
+    emit SlotStitchFinished(outputPath + ".spe");
+    return true;
 }
 
 bool SpectrumStitchUIManager::Stitch(STITCH_PARAM first, STITCH_PARAM second, QVector<int>& result)
@@ -131,7 +133,8 @@ bool SpectrumStitchUIManager::Stitch(STITCH_PARAM first, STITCH_PARAM second, QV
     } else {
         const int n = result.size();
         for (int j = 0; j < w; ++j) {
-            const qint64 sum = qint64(TruncToInt(result[n - w + j] * r)) + TruncToInt(b[size_t(j)] * (1.0 - r));
+            const qint64 sum =
+                qint64(TruncToInt(result[n - w + j] * r)) + TruncToInt(b[size_t(j)] * (1.0 - r));
             result[n - w + j] = int(std::clamp<qint64>(sum, INT_MIN, INT_MAX));
         }
     }

@@ -22,8 +22,8 @@ public:
     struct STITCH_PARAM
     {
         QString filePath;
-        int overlapWidth = 0;      // values at the end overlapping the next file
-        int overlapDataRatio = 0;  // weight of this file's data in the overlap, percent
+        int overlapWidth = 0;     // values at the end overlapping the next file
+        int overlapDataRatio = 0; // weight of this file's data in the overlap, percent
     };
 
     static SpectrumStitchUIManager* GetInstance();
@@ -59,6 +59,7 @@ public:
     void SetDefault();
 
 signals:
+    // After a stitched spectrum was written, with the file's full path.
     void SlotStitchFinished(const QString& filePath);
 
 private:

@@ -12,14 +12,38 @@
 #include <CalculateSpectralCalibrationCoeff.h>
 
 namespace {
-DisplayModeUIManager* Display() { return DisplayModeUIManager::GetInstance(); }
-FVBUIManager* Fvb() { return FVBUIManager::GetInstance(); }
-MultiTrackUIManager* Tracks() { return MultiTrackUIManager::GetInstance(); }
-PhotonCountingUIManager* Photon() { return PhotonCountingUIManager::GetInstance(); }
-SpectrumFocusUIManager* Focus() { return SpectrumFocusUIManager::GetInstance(); }
-SpectrumPropertyUIManager* Property() { return SpectrumPropertyUIManager::GetInstance(); }
-SpectrumSaveUIManager* Save() { return SpectrumSaveUIManager::GetInstance(); }
-SpectrumStitchUIManager* Stitching() { return SpectrumStitchUIManager::GetInstance(); }
+DisplayModeUIManager* Display()
+{
+    return DisplayModeUIManager::GetInstance();
+}
+FVBUIManager* Fvb()
+{
+    return FVBUIManager::GetInstance();
+}
+MultiTrackUIManager* Tracks()
+{
+    return MultiTrackUIManager::GetInstance();
+}
+PhotonCountingUIManager* Photon()
+{
+    return PhotonCountingUIManager::GetInstance();
+}
+SpectrumFocusUIManager* Focus()
+{
+    return SpectrumFocusUIManager::GetInstance();
+}
+SpectrumPropertyUIManager* Property()
+{
+    return SpectrumPropertyUIManager::GetInstance();
+}
+SpectrumSaveUIManager* Save()
+{
+    return SpectrumSaveUIManager::GetInstance();
+}
+SpectrumStitchUIManager* Stitching()
+{
+    return SpectrumStitchUIManager::GetInstance();
+}
 } // namespace
 
 SpectrumUIManager* SpectrumUIManager::GetInstance()
@@ -30,13 +54,34 @@ SpectrumUIManager* SpectrumUIManager::GetInstance()
 
 // ---- display mode and conversion
 
-QObject* SpectrumUIManager::GetDisplayModeManager() { return Display(); }
-int SpectrumUIManager::GetDisplayMode() { return Display()->getDisplayMode(); }
-bool SpectrumUIManager::IsDisplayModeGeneral() { return Display()->isDisplayModeGeneral(); }
-bool SpectrumUIManager::IsDisplayModePhysics() { return Display()->isDisplayModePhysics(); }
-bool SpectrumUIManager::IsDisplayMode2DPeak() { return Display()->isDisplayMode2DPeak(); }
-bool SpectrumUIManager::IsDisplayMode2D() { return Display()->isDisplayMode2D(); }
-bool SpectrumUIManager::IsDisplayMode3D() { return Display()->isDisplayMode3D(); }
+QObject* SpectrumUIManager::GetDisplayModeManager()
+{
+    return Display();
+}
+int SpectrumUIManager::GetDisplayMode()
+{
+    return Display()->getDisplayMode();
+}
+bool SpectrumUIManager::IsDisplayModeGeneral()
+{
+    return Display()->isDisplayModeGeneral();
+}
+bool SpectrumUIManager::IsDisplayModePhysics()
+{
+    return Display()->isDisplayModePhysics();
+}
+bool SpectrumUIManager::IsDisplayMode2DPeak()
+{
+    return Display()->isDisplayMode2DPeak();
+}
+bool SpectrumUIManager::IsDisplayMode2D()
+{
+    return Display()->isDisplayMode2D();
+}
+bool SpectrumUIManager::IsDisplayMode3D()
+{
+    return Display()->isDisplayMode3D();
+}
 
 void SpectrumUIManager::SetDisplayModeGeneral()
 {
@@ -77,7 +122,10 @@ void SpectrumUIManager::SetXAxisMode(int mode)
     Display()->setSelectedConversationIndex(Display()->getSelectedConversationIndex());
 }
 
-int SpectrumUIManager::GetXAxisMode() { return Display()->GetXAxisMode(); }
+int SpectrumUIManager::GetXAxisMode()
+{
+    return Display()->GetXAxisMode();
+}
 
 void SpectrumUIManager::SetUnit(int unit)
 {
@@ -85,9 +133,18 @@ void SpectrumUIManager::SetUnit(int unit)
     emit signalDisplayModePropertyChange();
 }
 
-int SpectrumUIManager::GetUnit() { return Display()->GetUnit(); }
-QStringList SpectrumUIManager::GetUnitList() { return Display()->GetUnitStringList(); }
-QString SpectrumUIManager::GetTitleName() { return Display()->GetTitleName(); }
+int SpectrumUIManager::GetUnit()
+{
+    return Display()->GetUnit();
+}
+QStringList SpectrumUIManager::GetUnitList()
+{
+    return Display()->GetUnitStringList();
+}
+QString SpectrumUIManager::GetTitleName()
+{
+    return Display()->GetTitleName();
+}
 
 void SpectrumUIManager::SetPeakNumber(int number)
 {
@@ -95,7 +152,10 @@ void SpectrumUIManager::SetPeakNumber(int number)
     emit signalDisplayModePropertyChange();
 }
 
-int SpectrumUIManager::GetPeakNumber() { return Display()->GetPeakNumber(); }
+int SpectrumUIManager::GetPeakNumber()
+{
+    return Display()->GetPeakNumber();
+}
 
 void SpectrumUIManager::SetDirectionAndNotify(int direction)
 {
@@ -104,11 +164,26 @@ void SpectrumUIManager::SetDirectionAndNotify(int direction)
     emit SignalMultiTrackOnFlagChanged();
 }
 
-void SpectrumUIManager::SetDirection(int direction) { SetDirectionAndNotify(direction); }
-void SpectrumUIManager::SetDirectionHorizontal() { SetDirectionAndNotify(0); }
-void SpectrumUIManager::SetDirectionVertical() { SetDirectionAndNotify(1); }
-int SpectrumUIManager::GetDirection() { return Display()->GetDirection(); }
-bool SpectrumUIManager::IsDirectionHorinzontal() { return Display()->GetDirection() == 0; }
+void SpectrumUIManager::SetDirection(int direction)
+{
+    SetDirectionAndNotify(direction);
+}
+void SpectrumUIManager::SetDirectionHorizontal()
+{
+    SetDirectionAndNotify(0);
+}
+void SpectrumUIManager::SetDirectionVertical()
+{
+    SetDirectionAndNotify(1);
+}
+int SpectrumUIManager::GetDirection()
+{
+    return Display()->GetDirection();
+}
+bool SpectrumUIManager::IsDirectionHorinzontal()
+{
+    return Display()->GetDirection() == 0;
+}
 
 void SpectrumUIManager::SetZoomAutoFlag(bool flag)
 {
@@ -116,7 +191,10 @@ void SpectrumUIManager::SetZoomAutoFlag(bool flag)
     emit SignalZoomAutoFlagChange();
 }
 
-bool SpectrumUIManager::GetZoomAutoFlag() { return Display()->GetZoomAutoFlag(); }
+bool SpectrumUIManager::GetZoomAutoFlag()
+{
+    return Display()->GetZoomAutoFlag();
+}
 
 void SpectrumUIManager::SetImageExpansionAreaFlag(bool flag)
 {
@@ -125,9 +203,18 @@ void SpectrumUIManager::SetImageExpansionAreaFlag(bool flag)
     emit SignalUnitRulesChanged();
 }
 
-void SpectrumUIManager::AddConversation(QString formula) { Display()->AddConversation(formula); }
-void SpectrumUIManager::DeleteConversation(int index) { Display()->DeleteConversation(index); }
-QStringList SpectrumUIManager::getConversationList() { return Display()->getConversationList(); }
+void SpectrumUIManager::AddConversation(QString formula)
+{
+    Display()->AddConversation(formula);
+}
+void SpectrumUIManager::DeleteConversation(int index)
+{
+    Display()->DeleteConversation(index);
+}
+QStringList SpectrumUIManager::getConversationList()
+{
+    return Display()->getConversationList();
+}
 
 void SpectrumUIManager::SetSelectedConversationIndex(int index)
 {
@@ -136,13 +223,34 @@ void SpectrumUIManager::SetSelectedConversationIndex(int index)
     emit SignalUnitRulesChanged();
 }
 
-int SpectrumUIManager::GetSelectedConversationIndex() { return Display()->getSelectedConversationIndex(); }
-QString SpectrumUIManager::GetSelectedUnitRules() { return Display()->GetSelectedConversation(); }
-bool SpectrumUIManager::IsValidConversation(QString* text) { return Display()->IsValidConversation(text); }
-double SpectrumUIManager::CalculateConversation(QString* text) { return Display()->CalculateConversation(text); }
-bool SpectrumUIManager::Calculate(int pixel, double& value) { return Display()->Calculate(pixel, value); }
-bool SpectrumUIManager::Calculate(QVector<double>& values) { return Display()->Calculate(values); }
-void SpectrumUIManager::CalculateImageArea() { Display()->CalculateImageArea(); }
+int SpectrumUIManager::GetSelectedConversationIndex()
+{
+    return Display()->getSelectedConversationIndex();
+}
+QString SpectrumUIManager::GetSelectedUnitRules()
+{
+    return Display()->GetSelectedConversation();
+}
+bool SpectrumUIManager::IsValidConversation(QString* text)
+{
+    return Display()->IsValidConversation(text);
+}
+double SpectrumUIManager::CalculateConversation(QString* text)
+{
+    return Display()->CalculateConversation(text);
+}
+bool SpectrumUIManager::Calculate(int pixel, double& value)
+{
+    return Display()->Calculate(pixel, value);
+}
+bool SpectrumUIManager::Calculate(QVector<double>& values)
+{
+    return Display()->Calculate(values);
+}
+void SpectrumUIManager::CalculateImageArea()
+{
+    Display()->CalculateImageArea();
+}
 
 void SpectrumUIManager::UpdateDisplayModeProperty()
 {
@@ -165,13 +273,34 @@ bool SpectrumUIManager::GetConversationCoeff(std::vector<double>& coefficients)
 
 // ---- full vertical binning
 
-bool SpectrumUIManager::GetFVBOnFlag() { return Fvb()->getOnFlag(); }
-bool SpectrumUIManager::GetManualFlag() { return Fvb()->getManualFlag(); }
-bool SpectrumUIManager::GetSpeedingUpFlag() { return Fvb()->getSpeedingFlag(); }
-int SpectrumUIManager::GetTop() { return Fvb()->getTop(); }
-int SpectrumUIManager::GetBottom() { return Fvb()->getBottom(); }
-bool SpectrumUIManager::IsFVBModeAll() { return Fvb()->isFVBModeAll(); }
-bool SpectrumUIManager::IsFVBModeAuto() { return Fvb()->isFVBModeAuto(); }
+bool SpectrumUIManager::GetFVBOnFlag()
+{
+    return Fvb()->getOnFlag();
+}
+bool SpectrumUIManager::GetManualFlag()
+{
+    return Fvb()->getManualFlag();
+}
+bool SpectrumUIManager::GetSpeedingUpFlag()
+{
+    return Fvb()->getSpeedingFlag();
+}
+int SpectrumUIManager::GetTop()
+{
+    return Fvb()->getTop();
+}
+int SpectrumUIManager::GetBottom()
+{
+    return Fvb()->getBottom();
+}
+bool SpectrumUIManager::IsFVBModeAll()
+{
+    return Fvb()->isFVBModeAll();
+}
+bool SpectrumUIManager::IsFVBModeAuto()
+{
+    return Fvb()->isFVBModeAuto();
+}
 
 void SpectrumUIManager::SetFVBOnFlag(int value)
 {
@@ -193,7 +322,10 @@ void SpectrumUIManager::SetFVBModeAll()
     emit SignalFVBModeAll();
 }
 
-void SpectrumUIManager::SetFVBModeAuto() { Fvb()->SetFVBModeAuto(); }
+void SpectrumUIManager::SetFVBModeAuto()
+{
+    Fvb()->SetFVBModeAuto();
+}
 
 void SpectrumUIManager::SetTop(int row)
 {
@@ -228,16 +360,46 @@ void SpectrumUIManager::SetSpeedingUpFlag(bool flag)
 
 // ---- multi-track
 
-bool SpectrumUIManager::GetMultiTrackOnFlag() { return Tracks()->GetMultiTrackOnFlag(); }
-bool SpectrumUIManager::IsMultiTrackModeCustom() { return Tracks()->IsMultiTrackModeCustom(); }
-bool SpectrumUIManager::IsMultiTrackModeStandard() { return Tracks()->IsMultiTrackModeStandard(); }
-int SpectrumUIManager::GetStandardTrackStart() { return Tracks()->GetStandardTrackStart(); }
-int SpectrumUIManager::GetStandardTrackHeight() { return Tracks()->GetStandardTrackHeight(); }
-int SpectrumUIManager::GetStandardTrackCycle() { return Tracks()->GetStandardTrackCycle(); }
-int SpectrumUIManager::GetStandardTrackNumber() { return Tracks()->GetStandardTrackNumber(); }
-int SpectrumUIManager::GetCustomTrackStart() { return Tracks()->GetCustomTrackStart(); }
-int SpectrumUIManager::GetCustomTrackEnd() { return Tracks()->GetCustomTrackEnd(); }
-int SpectrumUIManager::GetCustomTrackHeight() { return Tracks()->GetCustomTrackHeight(); }
+bool SpectrumUIManager::GetMultiTrackOnFlag()
+{
+    return Tracks()->GetMultiTrackOnFlag();
+}
+bool SpectrumUIManager::IsMultiTrackModeCustom()
+{
+    return Tracks()->IsMultiTrackModeCustom();
+}
+bool SpectrumUIManager::IsMultiTrackModeStandard()
+{
+    return Tracks()->IsMultiTrackModeStandard();
+}
+int SpectrumUIManager::GetStandardTrackStart()
+{
+    return Tracks()->GetStandardTrackStart();
+}
+int SpectrumUIManager::GetStandardTrackHeight()
+{
+    return Tracks()->GetStandardTrackHeight();
+}
+int SpectrumUIManager::GetStandardTrackCycle()
+{
+    return Tracks()->GetStandardTrackCycle();
+}
+int SpectrumUIManager::GetStandardTrackNumber()
+{
+    return Tracks()->GetStandardTrackNumber();
+}
+int SpectrumUIManager::GetCustomTrackStart()
+{
+    return Tracks()->GetCustomTrackStart();
+}
+int SpectrumUIManager::GetCustomTrackEnd()
+{
+    return Tracks()->GetCustomTrackEnd();
+}
+int SpectrumUIManager::GetCustomTrackHeight()
+{
+    return Tracks()->GetCustomTrackHeight();
+}
 
 void SpectrumUIManager::SetMultiTrackOnFlag(bool on)
 {
@@ -285,9 +447,18 @@ void SpectrumUIManager::SetStandardTrackNumber(int value)
     emit SignalMultiTrackOnFlagChanged();
 }
 
-void SpectrumUIManager::SetCustomTrackStart(int value) { Tracks()->SetCustomTrackStart(value); }
-void SpectrumUIManager::SetCustomTrackEnd(int value) { Tracks()->SetCustomTrackEnd(value); }
-void SpectrumUIManager::SetCustomTrackHeight(int value) { Tracks()->SetCustomTrackHeight(value); }
+void SpectrumUIManager::SetCustomTrackStart(int value)
+{
+    Tracks()->SetCustomTrackStart(value);
+}
+void SpectrumUIManager::SetCustomTrackEnd(int value)
+{
+    Tracks()->SetCustomTrackEnd(value);
+}
+void SpectrumUIManager::SetCustomTrackHeight(int value)
+{
+    Tracks()->SetCustomTrackHeight(value);
+}
 
 void SpectrumUIManager::AddCustomTrack()
 {
@@ -307,8 +478,14 @@ void SpectrumUIManager::DeleteCustomTrack(int index)
     emit SignalMultiTrackOnFlagChanged();
 }
 
-QStringList SpectrumUIManager::GetCustomTrackStringList() { return Tracks()->GetCustomTrackList(); }
-QList<QRectF> SpectrumUIManager::GetCustomMultiTrackList() { return Tracks()->GetCustomMultiTrackList(); }
+QStringList SpectrumUIManager::GetCustomTrackStringList()
+{
+    return Tracks()->GetCustomTrackList();
+}
+QList<QRectF> SpectrumUIManager::GetCustomMultiTrackList()
+{
+    return Tracks()->GetCustomMultiTrackList();
+}
 
 QList<QRectF> SpectrumUIManager::GetMultiTrackList()
 {
@@ -316,31 +493,88 @@ QList<QRectF> SpectrumUIManager::GetMultiTrackList()
     return t->IsMultiTrackModeCustom() ? t->GetCustomMultiTrackList() : t->GetMultiTrackList();
 }
 
-void SpectrumUIManager::SetFrameSize(int width, int height) { Tracks()->SetFrameSize(width, height); }
+void SpectrumUIManager::SetFrameSize(int width, int height)
+{
+    Tracks()->SetFrameSize(width, height);
+}
 
 // ---- photon counting
 
-bool SpectrumUIManager::GetPhotonCountingOnFlag() { return Photon()->GetPhotonCountingOnFlag(); }
-void SpectrumUIManager::SetPhotonCountingOnFlag(bool on) { Photon()->SetPhotonCountingOnFlag(on); }
-int SpectrumUIManager::GetTargetFrameCount() { return Photon()->GetTargetFrameCount(); }
-void SpectrumUIManager::SetTargetFrameCount(int count) { Photon()->SetTargetFrameCount(count); }
-double SpectrumUIManager::GetPhotonEnergy() { return Photon()->GetPhotonEnergy(); }
-void SpectrumUIManager::SetPhotonEnergy(double energy) { Photon()->SetPhotonEnergy(energy); }
-double SpectrumUIManager::GetRecognitionRange() { return Photon()->GetRecognitionRange(); }
-void SpectrumUIManager::SetRecognitionRange(double range) { Photon()->SetRecognitionRange(range); }
-bool SpectrumUIManager::GetOverlapFlag() { return Photon()->GetOverlapFlag(); }
-void SpectrumUIManager::SetOverlapFlag(bool on) { Photon()->SetOverlapFlag(on); }
-void SpectrumUIManager::StartSuperposition() { Photon()->StartOverlap(); }
-void SpectrumUIManager::Superposition(_tagHVCAM_FRAME& frame) { Photon()->Overlap(frame); }
+bool SpectrumUIManager::GetPhotonCountingOnFlag()
+{
+    return Photon()->GetPhotonCountingOnFlag();
+}
+void SpectrumUIManager::SetPhotonCountingOnFlag(bool on)
+{
+    Photon()->SetPhotonCountingOnFlag(on);
+}
+int SpectrumUIManager::GetTargetFrameCount()
+{
+    return Photon()->GetTargetFrameCount();
+}
+void SpectrumUIManager::SetTargetFrameCount(int count)
+{
+    Photon()->SetTargetFrameCount(count);
+}
+double SpectrumUIManager::GetPhotonEnergy()
+{
+    return Photon()->GetPhotonEnergy();
+}
+void SpectrumUIManager::SetPhotonEnergy(double energy)
+{
+    Photon()->SetPhotonEnergy(energy);
+}
+double SpectrumUIManager::GetRecognitionRange()
+{
+    return Photon()->GetRecognitionRange();
+}
+void SpectrumUIManager::SetRecognitionRange(double range)
+{
+    Photon()->SetRecognitionRange(range);
+}
+bool SpectrumUIManager::GetOverlapFlag()
+{
+    return Photon()->GetOverlapFlag();
+}
+void SpectrumUIManager::SetOverlapFlag(bool on)
+{
+    Photon()->SetOverlapFlag(on);
+}
+void SpectrumUIManager::StartSuperposition()
+{
+    Photon()->StartOverlap();
+}
+void SpectrumUIManager::Superposition(_tagHVCAM_FRAME& frame)
+{
+    Photon()->Overlap(frame);
+}
 
 // ---- focus assistance
 
-bool SpectrumUIManager::GetFocusAssitanceFlag() { return Focus()->GetFocusAssitanceFlag(); }
-bool SpectrumUIManager::GetAssitanceLinesFlag() { return Focus()->GetAssitanceLinesFlag(); }
-bool SpectrumUIManager::GetSpeSelectionFlag() { return Focus()->GetSpeSelectionFlag(); }
-int SpectrumUIManager::GetSpectrumSelectionMode() { return Focus()->GetSpectrumSelectionMode(); }
-int SpectrumUIManager::GetMeasurementPosition() { return Focus()->GetMeasurementPosition(); }
-int SpectrumUIManager::GetThresholdValue() { return Focus()->GetThresholdValue(); }
+bool SpectrumUIManager::GetFocusAssitanceFlag()
+{
+    return Focus()->GetFocusAssitanceFlag();
+}
+bool SpectrumUIManager::GetAssitanceLinesFlag()
+{
+    return Focus()->GetAssitanceLinesFlag();
+}
+bool SpectrumUIManager::GetSpeSelectionFlag()
+{
+    return Focus()->GetSpeSelectionFlag();
+}
+int SpectrumUIManager::GetSpectrumSelectionMode()
+{
+    return Focus()->GetSpectrumSelectionMode();
+}
+int SpectrumUIManager::GetMeasurementPosition()
+{
+    return Focus()->GetMeasurementPosition();
+}
+int SpectrumUIManager::GetThresholdValue()
+{
+    return Focus()->GetThresholdValue();
+}
 
 void SpectrumUIManager::SetFocusAssitanceFlag(bool on)
 {
@@ -363,12 +597,30 @@ void SpectrumUIManager::SetAssitanceLinesFlag(bool on)
     emit SignalFocusCrossLineFlagChanged(on);
 }
 
-void SpectrumUIManager::SetSpeSelectionFlag(bool on) { Focus()->SetSpeSelectionFlag(on); }
-void SpectrumUIManager::SetSpectrumSelectionMode(int mode) { Focus()->SetSpectrumSelectionMode(mode); }
-void SpectrumUIManager::SetSpectrumSelectionModeAll() { Focus()->SetSpectrumSelectionMode(0); }
-void SpectrumUIManager::SetSpectrumSelectionModeManual() { Focus()->SetSpectrumSelectionMode(1); }
-void SpectrumUIManager::SetMeasurementPosition(int position) { Focus()->SetMeasurementPosition(position); }
-void SpectrumUIManager::SetThresholdValue(int value) { Focus()->SetThresholdValue(value); }
+void SpectrumUIManager::SetSpeSelectionFlag(bool on)
+{
+    Focus()->SetSpeSelectionFlag(on);
+}
+void SpectrumUIManager::SetSpectrumSelectionMode(int mode)
+{
+    Focus()->SetSpectrumSelectionMode(mode);
+}
+void SpectrumUIManager::SetSpectrumSelectionModeAll()
+{
+    Focus()->SetSpectrumSelectionMode(0);
+}
+void SpectrumUIManager::SetSpectrumSelectionModeManual()
+{
+    Focus()->SetSpectrumSelectionMode(1);
+}
+void SpectrumUIManager::SetMeasurementPosition(int position)
+{
+    Focus()->SetMeasurementPosition(position);
+}
+void SpectrumUIManager::SetThresholdValue(int value)
+{
+    Focus()->SetThresholdValue(value);
+}
 
 // ---- curve appearance
 
@@ -414,7 +666,10 @@ void SpectrumUIManager::SetBlankRatio(double ratio)
     emit SignalSpectralPropertyChanged();
 }
 
-void SpectrumUIManager::SetSpectralFocusFont(QFont font) { Property()->SetSpectralFocusFont(font); }
+void SpectrumUIManager::SetSpectralFocusFont(QFont font)
+{
+    Property()->SetSpectralFocusFont(font);
+}
 
 void SpectrumUIManager::SetPropertyDefault()
 {
@@ -422,17 +677,50 @@ void SpectrumUIManager::SetPropertyDefault()
     emit SignalSpectralPropertyChanged();
 }
 
-QColor SpectrumUIManager::GetLineColor() { return Property()->GetLineColor(); }
-QPen SpectrumUIManager::GetLinePen() { return Property()->GetLinePen(); }
-int SpectrumUIManager::GetLineStyle() { return Property()->GetLineStyle(); }
-double SpectrumUIManager::GetLineWidth() { return Property()->GetLineWidth(); }
-QColor SpectrumUIManager::GetPeakColor() { return Property()->GetPeakColor(); }
-QPen SpectrumUIManager::GetPeakPen() { return Property()->GetPeakPen(); }
-double SpectrumUIManager::GetPeakSize() { return Property()->GetPeakSize(); }
-QColor SpectrumUIManager::GetBackgroundColor() { return Property()->GetBackgroundColor(); }
-double SpectrumUIManager::GetBlankRatio() { return Property()->GetBlankRatio(); }
-QFont SpectrumUIManager::GetSpectralFocusFont() { return Property()->GetSpectralFocusFont(); }
-QStringList SpectrumUIManager::GetLineStyleStringlist() { return Property()->GetLineStyleStringList(); }
+QColor SpectrumUIManager::GetLineColor()
+{
+    return Property()->GetLineColor();
+}
+QPen SpectrumUIManager::GetLinePen()
+{
+    return Property()->GetLinePen();
+}
+int SpectrumUIManager::GetLineStyle()
+{
+    return Property()->GetLineStyle();
+}
+double SpectrumUIManager::GetLineWidth()
+{
+    return Property()->GetLineWidth();
+}
+QColor SpectrumUIManager::GetPeakColor()
+{
+    return Property()->GetPeakColor();
+}
+QPen SpectrumUIManager::GetPeakPen()
+{
+    return Property()->GetPeakPen();
+}
+double SpectrumUIManager::GetPeakSize()
+{
+    return Property()->GetPeakSize();
+}
+QColor SpectrumUIManager::GetBackgroundColor()
+{
+    return Property()->GetBackgroundColor();
+}
+double SpectrumUIManager::GetBlankRatio()
+{
+    return Property()->GetBlankRatio();
+}
+QFont SpectrumUIManager::GetSpectralFocusFont()
+{
+    return Property()->GetSpectralFocusFont();
+}
+QStringList SpectrumUIManager::GetLineStyleStringlist()
+{
+    return Property()->GetLineStyleStringList();
+}
 
 // ---- spectrum saving and subtraction
 
@@ -454,31 +742,97 @@ void SpectrumUIManager::SetSaveNumber(int number)
     emit SignalSpectralSaveUpdate();
 }
 
-void SpectrumUIManager::SetSaveTIFFlag(bool on) { Save()->SetSaveTIFFlag(on); }
-void SpectrumUIManager::SetSaveCSVFlag(bool on) { Save()->SetSaveCSVFlag(on); }
-int SpectrumUIManager::SetBackgroundFlag(bool on) { return Save()->SetBackgroundFlag(on); }
-int SpectrumUIManager::SetReferenceFlag(bool on) { return Save()->SetReferenceFlag(on); }
-void SpectrumUIManager::CalculateBackground(int* data, int length) { Save()->CalculateBackground(data, length); }
-int SpectrumUIManager::GetSaveNumber() { return Save()->GetSaveNumber(); }
-bool SpectrumUIManager::GetSaveTIFFlag() { return Save()->GetSaveTIFFlag(); }
-bool SpectrumUIManager::GetSaveCSVFlag() { return Save()->GetSaveCSVFlag(); }
-bool SpectrumUIManager::GetBackgroundFlag() { return Save()->GetBackgroundFlag(); }
-bool SpectrumUIManager::GetReferenceFlag() { return Save()->GetReferenceFlag(); }
-QString SpectrumUIManager::GetBackgroundPath() { return Save()->GetBackgroundPath(); }
-QString SpectrumUIManager::GetReferencePath() { return Save()->GetReferencePath(); }
+void SpectrumUIManager::SetSaveTIFFlag(bool on)
+{
+    Save()->SetSaveTIFFlag(on);
+}
+void SpectrumUIManager::SetSaveCSVFlag(bool on)
+{
+    Save()->SetSaveCSVFlag(on);
+}
+int SpectrumUIManager::SetBackgroundFlag(bool on)
+{
+    return Save()->SetBackgroundFlag(on);
+}
+int SpectrumUIManager::SetReferenceFlag(bool on)
+{
+    return Save()->SetReferenceFlag(on);
+}
+void SpectrumUIManager::CalculateBackground(int* data, int length)
+{
+    Save()->CalculateBackground(data, length);
+}
+int SpectrumUIManager::GetSaveNumber()
+{
+    return Save()->GetSaveNumber();
+}
+bool SpectrumUIManager::GetSaveTIFFlag()
+{
+    return Save()->GetSaveTIFFlag();
+}
+bool SpectrumUIManager::GetSaveCSVFlag()
+{
+    return Save()->GetSaveCSVFlag();
+}
+bool SpectrumUIManager::GetBackgroundFlag()
+{
+    return Save()->GetBackgroundFlag();
+}
+bool SpectrumUIManager::GetReferenceFlag()
+{
+    return Save()->GetReferenceFlag();
+}
+QString SpectrumUIManager::GetBackgroundPath()
+{
+    return Save()->GetBackgroundPath();
+}
+QString SpectrumUIManager::GetReferencePath()
+{
+    return Save()->GetReferencePath();
+}
 
 // ---- spectral stitching
 
-void SpectrumUIManager::SetOverlapWidth(int width) { Stitching()->SetOverlapWidth(width); }
-void SpectrumUIManager::SetOverlapDataRatio(int ratio) { Stitching()->SetOverlapDataRatio(ratio); }
-void SpectrumUIManager::SetStitchFilePath(const QString& path) { Stitching()->SetStitchFilePath(path); }
-int SpectrumUIManager::GetOverlapWidth() { return Stitching()->GetOverlapWidth(); }
-int SpectrumUIManager::GetOverlapDataRatio() { return Stitching()->GetOverlapDataRatio(); }
-QString SpectrumUIManager::GetStitchFilePath() { return Stitching()->GetStitchFilePath(); }
-QVector<QStringList> SpectrumUIManager::GetStitchParamVector() { return Stitching()->GetStitchParamVector(); }
-bool SpectrumUIManager::StartSpectrumStitch(QString outputPath) { return Stitching()->StartSpectrumStitch(outputPath); }
-void SpectrumUIManager::AddSpectrumStitchParam() { Stitching()->Add(); }
-void SpectrumUIManager::Delete(int index) { Stitching()->Delete(index); }
+void SpectrumUIManager::SetOverlapWidth(int width)
+{
+    Stitching()->SetOverlapWidth(width);
+}
+void SpectrumUIManager::SetOverlapDataRatio(int ratio)
+{
+    Stitching()->SetOverlapDataRatio(ratio);
+}
+void SpectrumUIManager::SetStitchFilePath(const QString& path)
+{
+    Stitching()->SetStitchFilePath(path);
+}
+int SpectrumUIManager::GetOverlapWidth()
+{
+    return Stitching()->GetOverlapWidth();
+}
+int SpectrumUIManager::GetOverlapDataRatio()
+{
+    return Stitching()->GetOverlapDataRatio();
+}
+QString SpectrumUIManager::GetStitchFilePath()
+{
+    return Stitching()->GetStitchFilePath();
+}
+QVector<QStringList> SpectrumUIManager::GetStitchParamVector()
+{
+    return Stitching()->GetStitchParamVector();
+}
+bool SpectrumUIManager::StartSpectrumStitch(QString outputPath)
+{
+    return Stitching()->StartSpectrumStitch(outputPath);
+}
+void SpectrumUIManager::AddSpectrumStitchParam()
+{
+    Stitching()->Add();
+}
+void SpectrumUIManager::Delete(int index)
+{
+    Stitching()->Delete(index);
+}
 
 // ---- whole file
 

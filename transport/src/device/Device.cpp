@@ -14,6 +14,24 @@ std::string field_text(const char* field, std::size_t size)
     return std::string(field, strnlen(field, size));
 }
 
+// Runs transfer(offset, block, remaining) on consecutive blocks of at most
+// CDevice::kMaxMemoryBlock bytes covering size bytes; stops at the first
+// failing status and returns it.
+template <typename Transfer> int32_t for_each_memory_block(uint32_t size, Transfer&& transfer)
+{
+    uint32_t offset = 0;
+    uint32_t remaining = size;
+    while (remaining > 0) {
+        const uint32_t block = remaining < CDevice::kMaxMemoryBlock ? remaining : CDevice::kMaxMemoryBlock;
+        const int32_t status = transfer(offset, block, remaining);
+        if (status != 0)
+            return status;
+        remaining -= block;
+        offset += block;
+    }
+    return 0;
+}
+
 bool is_open_bootstrap_read(uint32_t address)
 {
     return address == bootstrap::kCcp || address == bootstrap::kVersion ||
@@ -60,10 +78,8 @@ int32_t CDevice::read_reg(uint32_t address, uint32_t* value)
 {
     if (is_open_bootstrap_read(address))
         return m_gvcp->read_reg(address, value);
-    if (!is_connected()) {
-        LOG_ERROR("read reg failed, device not connected or connection lost...");
+    if (!connected_for("read reg"))
         return GEV_ERR_NOT_AVAILABLE;
-    }
     return m_gvcp->read_reg(address, value);
 }
 
@@ -71,31 +87,22 @@ int32_t CDevice::write_reg(uint32_t address, uint32_t value)
 {
     if (address == bootstrap::kCcp)
         return m_gvcp->write_reg(address, value);
-    if (!is_connected()) {
-        LOG_ERROR("write reg failed, device not connected or connection lost...");
+    if (!connected_for("write reg"))
         return GEV_ERR_NOT_AVAILABLE;
-    }
     return m_gvcp->write_reg(address, value);
 }
 
 int32_t CDevice::read_memory(void* buffer, uint64_t address, uint32_t size)
 {
     auto* out = static_cast<uint8_t*>(buffer);
-    uint32_t offset = 0;
-    uint32_t remaining = size;
-    while (remaining > 0) {
-        const uint32_t block = remaining < kMaxMemoryBlock ? remaining : kMaxMemoryBlock;
+    return for_each_memory_block(size, [&](uint32_t offset, uint32_t block, uint32_t remaining) {
         LOG_INFO("block_size {}, remaining {}, offset {}", block, remaining, offset);
         const int32_t status = m_gvcp->read_mem(out + offset, static_cast<uint32_t>(address + offset), block);
-        if (status != 0) {
+        if (status != 0)
             LOG_ERROR("read mem form addr:{} to buffer:{}, faild..., error{}", address + offset,
                       fmt::ptr(out + offset), status);
-            return status;
-        }
-        remaining -= block;
-        offset += block;
-    }
-    return 0;
+        return status;
+    });
 }
 
 int32_t CDevice::write_memory(const void* data, uint64_t address, uint32_t size)
@@ -105,42 +112,29 @@ int32_t CDevice::write_memory(const void* data, uint64_t address, uint32_t size)
         return GEV_ERR_DEVICE_NOT_SUPPORTED;
     }
     const auto* in = static_cast<const uint8_t*>(data);
-    uint32_t offset = 0;
-    uint32_t remaining = size;
-    while (remaining > 0) {
-        const uint32_t block = remaining < kMaxMemoryBlock ? remaining : kMaxMemoryBlock;
+    return for_each_memory_block(size, [&](uint32_t offset, uint32_t block, uint32_t) {
         const int32_t status = m_gvcp->write_mem(in + offset, static_cast<uint32_t>(address + offset), block);
-        if (status != 0) {
+        if (status != 0)
             LOG_ERROR("write mem to addr:{} to buffer:{}, faild..., error{}", address + offset,
                       fmt::ptr(in + offset), status);
-            return status;
-        }
-        remaining -= block;
-        offset += block;
-    }
-    return 0;
+        return status;
+    });
 }
 
 // --- control channel settings ----------------------------------------------
 
-#define REQUIRE_CONNECTED(what)                                                                              \
-    do {                                                                                                     \
-        if (!is_connected()) {                                                                               \
-            LOG_ERROR(what " failed, device not connected or connection lost...");                           \
-            return GEV_ERR_NOT_AVAILABLE;                                                                    \
-        }                                                                                                    \
-    } while (0)
-
 int32_t CDevice::set_gvsp_timeout(uint32_t ms)
 {
-    REQUIRE_CONNECTED("set gvsp timeout");
+    if (!connected_for("set gvsp timeout"))
+        return GEV_ERR_NOT_AVAILABLE;
     m_gvcp->gvsp_timeout_ms.store(ms);
     return 0;
 }
 
 int32_t CDevice::get_gvsp_timeout(uint32_t* ms)
 {
-    REQUIRE_CONNECTED("get gvsp timeout");
+    if (!connected_for("get gvsp timeout"))
+        return GEV_ERR_NOT_AVAILABLE;
     if (ms)
         *ms = m_gvcp->gvsp_timeout_ms.load();
     return 0;
@@ -148,14 +142,16 @@ int32_t CDevice::get_gvsp_timeout(uint32_t* ms)
 
 int32_t CDevice::set_gvcp_timeout(uint32_t ms)
 {
-    REQUIRE_CONNECTED("set gvcp timeout");
+    if (!connected_for("set gvcp timeout"))
+        return GEV_ERR_NOT_AVAILABLE;
     m_gvcp->gvcp_timeout_ms.store(ms);
     return 0;
 }
 
 int32_t CDevice::get_gvcp_timeout(uint32_t* ms)
 {
-    REQUIRE_CONNECTED("get gvcp timeout");
+    if (!connected_for("get gvcp timeout"))
+        return GEV_ERR_NOT_AVAILABLE;
     if (ms)
         *ms = m_gvcp->gvcp_timeout_ms.load();
     return 0;
@@ -163,14 +159,16 @@ int32_t CDevice::get_gvcp_timeout(uint32_t* ms)
 
 int32_t CDevice::set_gvcp_retry_times(uint32_t times)
 {
-    REQUIRE_CONNECTED("set gvcp retry times");
+    if (!connected_for("set gvcp retry times"))
+        return GEV_ERR_NOT_AVAILABLE;
     m_gvcp->gvcp_retry_times.store(times);
     return 0;
 }
 
 int32_t CDevice::get_gvcp_retry_times(uint32_t* times)
 {
-    REQUIRE_CONNECTED("get gvcp retry times");
+    if (!connected_for("get gvcp retry times"))
+        return GEV_ERR_NOT_AVAILABLE;
     if (times)
         *times = m_gvcp->gvcp_retry_times.load();
     return 0;
@@ -178,13 +176,15 @@ int32_t CDevice::get_gvcp_retry_times(uint32_t* times)
 
 int32_t CDevice::set_resend_max_retry_times(uint32_t times)
 {
-    REQUIRE_CONNECTED("set resend max retry times");
+    if (!connected_for("set resend max retry times"))
+        return GEV_ERR_NOT_AVAILABLE;
     return m_gvcp->set_resend_max_retry_times(times);
 }
 
 int32_t CDevice::get_resend_max_retry_times(uint32_t* times)
 {
-    REQUIRE_CONNECTED("get resend max retry times");
+    if (!connected_for("get resend max retry times"))
+        return GEV_ERR_NOT_AVAILABLE;
     if (times)
         *times = m_gvcp->resend_max_retry_times.load();
     return 0;
@@ -192,13 +192,15 @@ int32_t CDevice::get_resend_max_retry_times(uint32_t* times)
 
 int32_t CDevice::set_resend_time_interval(uint32_t ms)
 {
-    REQUIRE_CONNECTED("set resend time interval");
+    if (!connected_for("set resend time interval"))
+        return GEV_ERR_NOT_AVAILABLE;
     return m_gvcp->set_resend_time_interval(ms);
 }
 
 int32_t CDevice::get_resend_time_interval(uint32_t* ms)
 {
-    REQUIRE_CONNECTED("get resend time interval");
+    if (!connected_for("get resend time interval"))
+        return GEV_ERR_NOT_AVAILABLE;
     if (ms)
         *ms = m_gvcp->resend_time_interval_ms.load();
     return 0;
@@ -206,13 +208,15 @@ int32_t CDevice::get_resend_time_interval(uint32_t* ms)
 
 int32_t CDevice::set_pkt_resend(uint32_t enable, uint32_t max_percent, uint32_t timeout_ms)
 {
-    REQUIRE_CONNECTED("set pkt resend");
+    if (!connected_for("set pkt resend"))
+        return GEV_ERR_NOT_AVAILABLE;
     return m_gvcp->set_pkt_resend(enable, max_percent, timeout_ms);
 }
 
 int32_t CDevice::get_pkt_optimal_pkt_size(uint32_t* size)
 {
-    REQUIRE_CONNECTED("get pkt optimal pkt size");
+    if (!connected_for("get pkt optimal pkt size"))
+        return GEV_ERR_NOT_AVAILABLE;
     if (!size)
         return GEV_ERR_INVALID_ARGUMENT;
     auto module = gvsp();
@@ -220,8 +224,6 @@ int32_t CDevice::get_pkt_optimal_pkt_size(uint32_t* size)
         return GEV_ERR_NOT_AVAILABLE;
     return module->get_pkt_optimal_pkt_size(size);
 }
-
-#undef REQUIRE_CONNECTED
 
 // --- bus requests -----------------------------------------------------------
 

@@ -149,19 +149,41 @@ public:
     static constexpr uint32_t kMinHeartbeatTimeoutMs = 500;
 
 private:
+    // True when connected; otherwise logs that operation failed for it.
+    bool connected_for(const char* operation);
     void heartbeat_thread_func();
     void heartbeat_worker();
     bool wait_heartbeat_period();
     int32_t load_genicam_xml_locked();
     int32_t ensure_stream_module();
 
-    // Feature helpers; the caller holds m_xml_mutex.
+    // Feature helpers. access_feature (and the value helpers through it)
+    // takes m_xml_mutex; the look-up and register helpers run under it.
     int32_t validate_genicam_access(const char* name, const char* operation);
     pugi::xml_node find_feature_node(const std::string& name);
-    int32_t get_register_info_from_feature(pugi::xml_node node, uint64_t& address, uint32_t& length,
-                                           std::string& p_value);
+    int32_t get_register_info_from_feature(pugi::xml_node node, uint64_t& address, uint32_t& length);
     int32_t get_register_address_from_name(const char* name, uint64_t& address);
     int32_t read_node_address(pugi::xml_node node, const std::string& register_name, uint64_t& address);
+    // The register behind the feature's pValue read or written, a failure
+    // logged for the feature; a float register must be 4 bytes long.
+    int32_t read_feature(pugi::xml_node node, const char* name, bool float_register, uint64_t& address,
+                         uint32_t& raw);
+    int32_t write_feature(pugi::xml_node node, const char* name, uint32_t value, uint64_t& address);
+    // A number feature read (raw register through convert) or written (bits).
+    template <typename Value, typename Convert>
+    int32_t get_feature_value(const char* name, const char* operation, bool float_register, Value* value,
+                              Convert convert);
+    template <typename Value>
+    int32_t set_feature_value(const char* name, const char* operation, Value value, uint32_t bits);
+    // True when register_name is given, found and its register read.
+    bool read_named_register(const std::string& register_name, uint64_t& address, uint32_t& raw);
+    // One access to a feature by name: the name, the connection and the
+    // description checked, m_xml_mutex held, the feature's node found and
+    // handed to work. An exception becomes GEV_ERR_UNEXPECTED, logged with
+    // exception_format (the feature name, then the exception's text).
+    template <typename Work>
+    int32_t access_feature(const char* name, const char* operation, const char* exception_format,
+                           Work&& work);
 
     GEV_DEVICE_INFO m_device_info;
     std::string m_device_ip;

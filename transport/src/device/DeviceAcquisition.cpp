@@ -36,10 +36,8 @@ uint64_t rdma_transfer_size(uint64_t raw)
 
 int32_t CDevice::get_payload_size(uint64_t* payload_size_out, uint64_t* rdma_size_out)
 {
-    if (!is_connected()) {
-        LOG_ERROR("get payload size failed, device not connected or connection lost...");
+    if (!connected_for("get payload size"))
         return GEV_ERR_NOT_AVAILABLE;
-    }
     int64_t width = 0, height = 0;
     double frame_rate = 0.0;
     uint64_t raw_payload = 0, aligned_payload = 0;
@@ -60,21 +58,17 @@ int32_t CDevice::get_payload_size(uint64_t* payload_size_out, uint64_t* rdma_siz
         raw_payload = static_cast<uint64_t>(payload);
         aligned_payload = align_payload_size(raw_payload);
     } else {
-        uint32_t value = 0;
-        if (m_gvcp->read_reg(kRegChunkCount, &value) == 0)
-            chunk_count = value;
-        else
-            LOG_WARN("Failed to read chunk count from device, using default value");
-        value = 0;
-        if (m_gvcp->read_reg(kRegChunkSize, &value) == 0)
-            chunk_size = value;
-        else
-            LOG_WARN("Failed to read chunk size from device, using default value");
-        value = 0;
-        if (m_gvcp->read_reg(kRegPayloadSize, &value) == 0)
-            raw_payload = value;
-        else
-            LOG_WARN("Failed to read payload size from device, using default value");
+        // A register that cannot be read leaves its value at the default.
+        const auto read_or_default = [this](uint32_t address, const char* what, auto& target) {
+            uint32_t value = 0;
+            if (m_gvcp->read_reg(address, &value) == 0)
+                target = value;
+            else
+                LOG_WARN("Failed to read {} from device, using default value", what);
+        };
+        read_or_default(kRegChunkCount, "chunk count", chunk_count);
+        read_or_default(kRegChunkSize, "chunk size", chunk_size);
+        read_or_default(kRegPayloadSize, "payload size", raw_payload);
     }
 
     char pixel_format_name[64] = {};
@@ -150,10 +144,8 @@ int32_t CDevice::get_stream_info(GEV_STREAM_INFO* out)
 {
     if (!out)
         return GEV_ERR_INVALID_ARGUMENT;
-    if (!is_connected()) {
-        LOG_ERROR("get stream info failed, device not connected or connection lost...");
+    if (!connected_for("get stream info"))
         return GEV_ERR_NOT_AVAILABLE;
-    }
     out->chunk_count = m_chunk_count;
     out->chunk_size = m_chunk_size;
     out->segments_per_buffer = m_segments_per_buffer;
@@ -202,10 +194,8 @@ int32_t CDevice::get_trans_info(GEV_TRANS_INFO* out)
 
 int32_t CDevice::register_buffer(void* buffer, uint64_t size)
 {
-    if (!is_connected()) {
-        LOG_ERROR("register buffer failed, device not connected or connection lost...");
+    if (!connected_for("register buffer"))
         return GEV_ERR_NOT_AVAILABLE;
-    }
     auto module = gvsp();
     if (!module)
         return GEV_ERR_NOT_AVAILABLE;
@@ -216,10 +206,8 @@ int32_t CDevice::register_buffer(void* buffer, uint64_t size)
 
 int32_t CDevice::unregister_buffer(void* buffer)
 {
-    if (!is_connected()) {
-        LOG_ERROR("unregister buffer failed, device not connected or connection lost...");
+    if (!connected_for("unregister buffer"))
         return GEV_ERR_NOT_AVAILABLE;
-    }
     auto module = gvsp();
     if (!module)
         return GEV_ERR_NOT_AVAILABLE;
@@ -228,10 +216,8 @@ int32_t CDevice::unregister_buffer(void* buffer)
 
 int32_t CDevice::set_internel_buffer_num(uint32_t node_num)
 {
-    if (!is_connected()) {
-        LOG_ERROR("set internel buffer num failed, device not connected or connection lost...");
+    if (!connected_for("set internel buffer num"))
         return GEV_ERR_NOT_AVAILABLE;
-    }
     if (m_payload_size == 0) {
         uint64_t payload = 0, rdma = 0;
         const int32_t status = get_payload_size(&payload, &rdma);
@@ -252,10 +238,8 @@ int32_t CDevice::set_internel_buffer_num(uint32_t node_num)
 
 int32_t CDevice::start_acquisition()
 {
-    if (!is_connected()) {
-        LOG_ERROR("start acquisition failed, device not connected or connection lost...");
+    if (!connected_for("start acquisition"))
         return GEV_ERR_NOT_AVAILABLE;
-    }
     auto module = gvsp();
     if (!module)
         return GEV_ERR_NOT_AVAILABLE;

@@ -191,6 +191,14 @@ int32_t CDevice::disconnect_device()
     return status;
 }
 
+bool CDevice::connected_for(const char* operation)
+{
+    if (is_connected())
+        return true;
+    LOG_ERROR("{} failed, device not connected or connection lost...", operation);
+    return false;
+}
+
 bool CDevice::is_connected()
 {
     // A lost privilege or a lost peer clears m_connected; the worker may

@@ -58,10 +58,8 @@ int32_t CDevice::validate_genicam_access(const char* name, const char* operation
 {
     if (!name)
         return GEV_ERR_INVALID_ARGUMENT;
-    if (!is_connected()) {
-        LOG_ERROR("{} failed, device not connected or connection lost...", operation);
+    if (!connected_for(operation))
         return GEV_ERR_NOT_AVAILABLE;
-    }
     if (!m_xml_loaded.load()) {
         LOG_WARN("XML not loaded, cannot {} feature '{}' from GenICam", operation, name);
         return GEV_ERR_NOT_AVAILABLE;
@@ -96,15 +94,14 @@ int32_t CDevice::read_node_address(pugi::xml_node node, const std::string& regis
     return 0;
 }
 
-int32_t CDevice::get_register_info_from_feature(pugi::xml_node node, uint64_t& address, uint32_t& length,
-                                                std::string& p_value)
+int32_t CDevice::get_register_info_from_feature(pugi::xml_node node, uint64_t& address, uint32_t& length)
 {
     const pugi::xml_node p_value_node = node.child("pValue");
     if (p_value_node.empty()) {
         LOG_WARN("Failed to read pValue from feature");
         return GEV_ERR_DESCRIPTION;
     }
-    p_value = p_value_node.text().get();
+    const std::string p_value = p_value_node.text().get();
     if (p_value.empty()) {
         LOG_WARN("pValue is empty for feature");
         return GEV_ERR_DESCRIPTION;
@@ -134,11 +131,11 @@ int32_t CDevice::get_register_address_from_name(const char* name, uint64_t& addr
     return read_node_address(node, name, address);
 }
 
-int32_t CDevice::get_integer_feature_value(const char* name, int64_t* value)
+template <typename Work>
+int32_t CDevice::access_feature(const char* name, const char* operation, const char* exception_format,
+                                Work&& work)
 {
-    if (!value)
-        return GEV_ERR_INVALID_ARGUMENT;
-    int32_t status = validate_genicam_access(name, "get integer feature value");
+    const int32_t status = validate_genicam_access(name, operation);
     if (status != 0)
         return status;
     std::lock_guard<std::mutex> lock(m_xml_mutex);
@@ -146,37 +143,90 @@ int32_t CDevice::get_integer_feature_value(const char* name, int64_t* value)
         const pugi::xml_node node = find_feature_node(name);
         if (node.empty())
             return GEV_ERR_DESCRIPTION;
-        uint64_t address = 0;
-        uint32_t length = 4;
-        std::string p_value;
-        status = get_register_info_from_feature(node, address, length, p_value);
-        if (status != 0)
-            return status;
-        uint32_t raw = 0;
-        status = read_reg(static_cast<uint32_t>(address), &raw);
-        if (status != 0) {
-            LOG_WARN("Failed to read register 0x{:X} for feature '{}', error: {}", address, name, status);
-            return status;
-        }
-        *value = static_cast<int64_t>(raw);
-        LOG_DEBUG("Read feature '{}' value from address 0x{:X}: {}", name, address, *value);
-        return 0;
+        return work(node);
     } catch (const std::exception& error) {
-        LOG_ERROR("Exception while reading feature '{}' value from XML: {}", name, error.what());
+        LOG_ERROR(exception_format, name, error.what());
         return GEV_ERR_UNEXPECTED;
     }
 }
 
-int32_t CDevice::get_integer_feature_bounds(const char* name, int64_t* min, int64_t* max)
+int32_t CDevice::read_feature(pugi::xml_node node, const char* name, bool float_register, uint64_t& address,
+                              uint32_t& raw)
 {
-    int32_t status = validate_genicam_access(name, "get integer feature bounds");
+    uint32_t length = 4;
+    int32_t status = get_register_info_from_feature(node, address, length);
     if (status != 0)
         return status;
-    std::lock_guard<std::mutex> lock(m_xml_mutex);
-    try {
-        const pugi::xml_node node = find_feature_node(name);
-        if (node.empty())
-            return GEV_ERR_DESCRIPTION;
+    if (float_register && length != 4) {
+        LOG_WARN("FloatReg length must be 4 bytes for feature '{}', got {}", name, length);
+        return GEV_ERR_DESCRIPTION;
+    }
+    status = read_reg(static_cast<uint32_t>(address), &raw);
+    if (status != 0)
+        LOG_WARN("Failed to read register 0x{:X} for feature '{}', error: {}", address, name, status);
+    return status;
+}
+
+int32_t CDevice::write_feature(pugi::xml_node node, const char* name, uint32_t value, uint64_t& address)
+{
+    uint32_t length = 4;
+    int32_t status = get_register_info_from_feature(node, address, length);
+    if (status != 0)
+        return status;
+    status = write_reg(static_cast<uint32_t>(address), value);
+    if (status != 0)
+        LOG_WARN("Failed to write register 0x{:X} for feature '{}'", address, name);
+    return status;
+}
+
+template <typename Value, typename Convert>
+int32_t CDevice::get_feature_value(const char* name, const char* operation, bool float_register, Value* value,
+                                   Convert convert)
+{
+    if (!value)
+        return GEV_ERR_INVALID_ARGUMENT;
+    const auto work = [&](pugi::xml_node node) -> int32_t {
+        uint64_t address = 0;
+        uint32_t raw = 0;
+        const int32_t status = read_feature(node, name, float_register, address, raw);
+        if (status != 0)
+            return status;
+        *value = convert(raw);
+        LOG_DEBUG("Read feature '{}' value from address 0x{:X}: {}", name, address, *value);
+        return 0;
+    };
+    return access_feature(name, operation, "Exception while reading feature '{}' value from XML: {}", work);
+}
+
+template <typename Value>
+int32_t CDevice::set_feature_value(const char* name, const char* operation, Value value, uint32_t bits)
+{
+    const auto work = [&](pugi::xml_node node) -> int32_t {
+        uint64_t address = 0;
+        const int32_t status = write_feature(node, name, bits, address);
+        if (status != 0)
+            return status;
+        LOG_DEBUG("Set feature '{}' value to {} (address 0x{:X})", name, value, address);
+        return 0;
+    };
+    return access_feature(name, operation, "Exception while setting feature '{}' value: {}", work);
+}
+
+bool CDevice::read_named_register(const std::string& register_name, uint64_t& address, uint32_t& raw)
+{
+    return !register_name.empty() && get_register_address_from_name(register_name.c_str(), address) == 0 &&
+           read_reg(static_cast<uint32_t>(address), &raw) == 0;
+}
+
+int32_t CDevice::get_integer_feature_value(const char* name, int64_t* value)
+{
+    return get_feature_value(name, "get integer feature value", false, value,
+                             [](uint32_t raw) { return static_cast<int64_t>(raw); });
+}
+
+int32_t CDevice::get_integer_feature_bounds(const char* name, int64_t* min, int64_t* max)
+{
+    const auto work = [&](pugi::xml_node node) -> int32_t {
         const std::string min_name = child_text_or_empty(node, "pMin");
         const std::string max_name = child_text_or_empty(node, "pMax");
         bool have_min = false, have_max = false;
@@ -184,14 +234,12 @@ int32_t CDevice::get_integer_feature_bounds(const char* name, int64_t* min, int6
         int64_t max_value = std::numeric_limits<int64_t>::max();
         uint64_t address = 0;
         uint32_t raw = 0;
-        if (!min_name.empty() && get_register_address_from_name(min_name.c_str(), address) == 0 &&
-            read_reg(static_cast<uint32_t>(address), &raw) == 0) {
+        if (read_named_register(min_name, address, raw)) {
             min_value = raw;
             have_min = true;
             LOG_DEBUG("Read min value for feature '{}' from address 0x{:X}: {}", name, address, min_value);
         }
-        if (!max_name.empty() && get_register_address_from_name(max_name.c_str(), address) == 0 &&
-            read_reg(static_cast<uint32_t>(address), &raw) == 0) {
+        if (read_named_register(max_name, address, raw)) {
             max_value = raw;
             have_max = true;
             LOG_DEBUG("Read max value for feature '{}' from address 0x{:X}: {}", name, address, max_value);
@@ -207,24 +255,16 @@ int32_t CDevice::get_integer_feature_bounds(const char* name, int64_t* min, int6
         LOG_DEBUG("Feature '{}' bounds: min={}, max={} (from device: min={}, max={})", name, min ? *min : 0,
                   max ? *max : 0, have_min, have_max);
         return 0;
-    } catch (const std::exception& error) {
-        LOG_ERROR("Exception while reading feature '{}' bounds from XML: {}", name, error.what());
-        return GEV_ERR_UNEXPECTED;
-    }
+    };
+    return access_feature(name, "get integer feature bounds",
+                          "Exception while reading feature '{}' bounds from XML: {}", work);
 }
 
 int32_t CDevice::get_integer_feature_increment(const char* name, int64_t* inc)
 {
     if (!inc)
         return GEV_ERR_INVALID_ARGUMENT;
-    int32_t status = validate_genicam_access(name, "get integer feature increment");
-    if (status != 0)
-        return status;
-    std::lock_guard<std::mutex> lock(m_xml_mutex);
-    try {
-        const pugi::xml_node node = find_feature_node(name);
-        if (node.empty())
-            return GEV_ERR_DESCRIPTION;
+    const auto work = [&](pugi::xml_node node) -> int32_t {
         *inc = 1;
         const pugi::xml_node inc_node = node.child("pInc");
         if (inc_node.empty()) {
@@ -242,7 +282,7 @@ int32_t CDevice::get_integer_feature_increment(const char* name, int64_t* inc)
             LOG_DEBUG("Feature '{}' increment read failed, using default increment 1", name);
             return 0;
         }
-        status = read_reg(static_cast<uint32_t>(address), &raw);
+        const int32_t status = read_reg(static_cast<uint32_t>(address), &raw);
         if (status != 0) {
             LOG_WARN("Failed to read increment register 0x{:X} for feature '{}', error: {}", address, name,
                      status);
@@ -252,105 +292,26 @@ int32_t CDevice::get_integer_feature_increment(const char* name, int64_t* inc)
         *inc = raw == 0 ? 1 : raw;
         LOG_DEBUG("Read increment for feature '{}' from address 0x{:X}: {}", name, address, *inc);
         return 0;
-    } catch (const std::exception& error) {
-        LOG_ERROR("Exception while reading feature '{}' increment from XML: {}", name, error.what());
-        return GEV_ERR_UNEXPECTED;
-    }
+    };
+    return access_feature(name, "get integer feature increment",
+                          "Exception while reading feature '{}' increment from XML: {}", work);
 }
 
 int32_t CDevice::set_integer_feature_value(const char* name, int64_t value)
 {
-    int32_t status = validate_genicam_access(name, "set integer feature value");
-    if (status != 0)
-        return status;
-    std::lock_guard<std::mutex> lock(m_xml_mutex);
-    try {
-        const pugi::xml_node node = find_feature_node(name);
-        if (node.empty())
-            return GEV_ERR_DESCRIPTION;
-        uint64_t address = 0;
-        uint32_t length = 4;
-        std::string p_value;
-        status = get_register_info_from_feature(node, address, length, p_value);
-        if (status != 0)
-            return status;
-        status = write_reg(static_cast<uint32_t>(address), static_cast<uint32_t>(value));
-        if (status != 0) {
-            LOG_WARN("Failed to write register 0x{:X} for feature '{}'", address, name);
-            return status;
-        }
-        LOG_DEBUG("Set feature '{}' value to {} (address 0x{:X})", name, value, address);
-        return 0;
-    } catch (const std::exception& error) {
-        LOG_ERROR("Exception while setting feature '{}' value: {}", name, error.what());
-        return GEV_ERR_UNEXPECTED;
-    }
+    return set_feature_value(name, "set integer feature value", value, static_cast<uint32_t>(value));
 }
 
 int32_t CDevice::get_float_feature_value(const char* name, double* value)
 {
-    if (!value)
-        return GEV_ERR_INVALID_ARGUMENT;
-    int32_t status = validate_genicam_access(name, "get float feature value");
-    if (status != 0)
-        return status;
-    std::lock_guard<std::mutex> lock(m_xml_mutex);
-    try {
-        const pugi::xml_node node = find_feature_node(name);
-        if (node.empty())
-            return GEV_ERR_DESCRIPTION;
-        uint64_t address = 0;
-        uint32_t length = 4;
-        std::string p_value;
-        status = get_register_info_from_feature(node, address, length, p_value);
-        if (status != 0)
-            return status;
-        if (length != 4) {
-            LOG_WARN("FloatReg length must be 4 bytes for feature '{}', got {}", name, length);
-            return GEV_ERR_DESCRIPTION;
-        }
-        uint32_t raw = 0;
-        status = read_reg(static_cast<uint32_t>(address), &raw);
-        if (status != 0) {
-            LOG_WARN("Failed to read register 0x{:X} for feature '{}', error: {}", address, name, status);
-            return status;
-        }
-        *value = static_cast<double>(bits_to_float(raw));
-        LOG_DEBUG("Read feature '{}' value from address 0x{:X}: {}", name, address, *value);
-        return 0;
-    } catch (const std::exception& error) {
-        LOG_ERROR("Exception while reading feature '{}' value from XML: {}", name, error.what());
-        return GEV_ERR_UNEXPECTED;
-    }
+    return get_feature_value(name, "get float feature value", true, value,
+                             [](uint32_t raw) { return static_cast<double>(bits_to_float(raw)); });
 }
 
 int32_t CDevice::set_float_feature_value(const char* name, double value)
 {
-    int32_t status = validate_genicam_access(name, "set float feature value");
-    if (status != 0)
-        return status;
-    std::lock_guard<std::mutex> lock(m_xml_mutex);
-    try {
-        const pugi::xml_node node = find_feature_node(name);
-        if (node.empty())
-            return GEV_ERR_DESCRIPTION;
-        uint64_t address = 0;
-        uint32_t length = 4;
-        std::string p_value;
-        status = get_register_info_from_feature(node, address, length, p_value);
-        if (status != 0)
-            return status;
-        status = write_reg(static_cast<uint32_t>(address), float_to_bits(static_cast<float>(value)));
-        if (status != 0) {
-            LOG_WARN("Failed to write register 0x{:X} for feature '{}'", address, name);
-            return status;
-        }
-        LOG_DEBUG("Set feature '{}' value to {} (address 0x{:X})", name, value, address);
-        return 0;
-    } catch (const std::exception& error) {
-        LOG_ERROR("Exception while setting feature '{}' value: {}", name, error.what());
-        return GEV_ERR_UNEXPECTED;
-    }
+    return set_feature_value(name, "set float feature value", value,
+                             float_to_bits(static_cast<float>(value)));
 }
 
 int32_t CDevice::get_enumeration_feature_value(const char* name, char* buffer, uint32_t buffer_size,
@@ -358,26 +319,12 @@ int32_t CDevice::get_enumeration_feature_value(const char* name, char* buffer, u
 {
     if (!buffer || buffer_size == 0)
         return GEV_ERR_INVALID_ARGUMENT;
-    int32_t status = validate_genicam_access(name, "get enumeration feature value");
-    if (status != 0)
-        return status;
-    std::lock_guard<std::mutex> lock(m_xml_mutex);
-    try {
-        const pugi::xml_node node = find_feature_node(name);
-        if (node.empty())
-            return GEV_ERR_DESCRIPTION;
+    const auto work = [&](pugi::xml_node node) -> int32_t {
         uint64_t address = 0;
-        uint32_t length = 4;
-        std::string p_value;
-        status = get_register_info_from_feature(node, address, length, p_value);
+        uint32_t raw = 0;
+        const int32_t status = read_feature(node, name, false, address, raw);
         if (status != 0)
             return status;
-        uint32_t raw = 0;
-        status = read_reg(static_cast<uint32_t>(address), &raw);
-        if (status != 0) {
-            LOG_WARN("Failed to read register 0x{:X} for feature '{}'", address, name);
-            return status;
-        }
         if (raw_value)
             *raw_value = raw;
         std::string entry_name;
@@ -407,24 +354,16 @@ int32_t CDevice::get_enumeration_feature_value(const char* name, char* buffer, u
         std::memcpy(buffer, entry_name.data(), entry_name.size());
         LOG_DEBUG("Read enumeration feature '{}' value: {} (0x{:X})", name, entry_name, raw);
         return 0;
-    } catch (const std::exception& error) {
-        LOG_ERROR("Exception while reading enumeration feature '{}': {}", name, error.what());
-        return GEV_ERR_UNEXPECTED;
-    }
+    };
+    return access_feature(name, "get enumeration feature value",
+                          "Exception while reading enumeration feature '{}': {}", work);
 }
 
 int32_t CDevice::set_enumeration_feature_value(const char* name, const char* entry_name)
 {
     if (!entry_name)
         return GEV_ERR_INVALID_ARGUMENT;
-    int32_t status = validate_genicam_access(name, "set enumeration feature value");
-    if (status != 0)
-        return status;
-    std::lock_guard<std::mutex> lock(m_xml_mutex);
-    try {
-        const pugi::xml_node node = find_feature_node(name);
-        if (node.empty())
-            return GEV_ERR_DESCRIPTION;
+    const auto work = [&](pugi::xml_node node) -> int32_t {
         bool found = false;
         uint32_t value = 0;
         for (const pugi::xml_node& entry : m_xml_doc->GetChildNodes("EnumEntry", node)) {
@@ -440,41 +379,25 @@ int32_t CDevice::set_enumeration_feature_value(const char* name, const char* ent
             return GEV_ERR_DESCRIPTION;
         }
         uint64_t address = 0;
-        uint32_t length = 4;
-        std::string p_value;
-        status = get_register_info_from_feature(node, address, length, p_value);
+        const int32_t status = write_feature(node, name, value, address);
         if (status != 0)
             return status;
-        status = write_reg(static_cast<uint32_t>(address), value);
-        if (status != 0) {
-            LOG_WARN("Failed to write register 0x{:X} for feature '{}'", address, name);
-            return status;
-        }
         LOG_DEBUG("Set enumeration feature '{}' value to '{}' (0x{:X}, address 0x{:X})", name, entry_name,
                   value, address);
         return 0;
-    } catch (const std::exception& error) {
-        LOG_ERROR("Exception while setting enumeration feature '{}': {}", name, error.what());
-        return GEV_ERR_UNEXPECTED;
-    }
+    };
+    return access_feature(name, "set enumeration feature value",
+                          "Exception while setting enumeration feature '{}': {}", work);
 }
 
 int32_t CDevice::execute_command(const char* name)
 {
-    int32_t status = validate_genicam_access(name, "execute command");
-    if (status != 0)
-        return status;
-    std::lock_guard<std::mutex> lock(m_xml_mutex);
-    try {
-        const pugi::xml_node node = find_feature_node(name);
-        if (node.empty())
-            return GEV_ERR_DESCRIPTION;
+    const auto work = [&](pugi::xml_node node) -> int32_t {
         const std::string text = m_xml_doc->GetNodeValue("CommandValue", node);
         const uint32_t value = text.empty() ? 0 : read_auto_base(text);
         uint64_t address = 0;
         uint32_t length = 4;
-        std::string p_value;
-        status = get_register_info_from_feature(node, address, length, p_value);
+        int32_t status = get_register_info_from_feature(node, address, length);
         if (status != 0)
             return status;
         status = write_reg(static_cast<uint32_t>(address), value);
@@ -484,8 +407,6 @@ int32_t CDevice::execute_command(const char* name)
         }
         LOG_DEBUG("Executed command '{}' (value 0x{:X}, address 0x{:X})", name, value, address);
         return 0;
-    } catch (const std::exception& error) {
-        LOG_ERROR("Exception while executing command '{}': {}", name, error.what());
-        return GEV_ERR_UNEXPECTED;
-    }
+    };
+    return access_feature(name, "execute command", "Exception while executing command '{}': {}", work);
 }

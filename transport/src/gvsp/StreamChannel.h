@@ -56,9 +56,10 @@ public:
     virtual int32_t initialize_stream_channel_config() = 0;
 };
 
-// Transport type 1: there is no filter driver on this platform. The stub
-// refuses every buffer, starts and stops with 0 and never delivers a frame.
-class CFilterDriverChannel final : public IStreamChnlProxy
+// A channel that carries no frames: it does not open, refuses every buffer,
+// starts and stops with 0 and never delivers a frame. The channels that
+// cannot stream on this platform build on it.
+class CInertStreamChannel : public IStreamChnlProxy
 {
 public:
     bool open() override { return false; }
@@ -81,4 +82,9 @@ public:
     std::vector<BufferPtr> get_active_buffers() const override { return {}; }
     int32_t get_pkt_optimal_pkt_size(uint32_t*) override { return GEV_ERR_NOT_SUPPORTED; }
     int32_t initialize_stream_channel_config() override { return 0; }
+};
+
+// Transport type 1: there is no filter driver on this platform.
+class CFilterDriverChannel final : public CInertStreamChannel
+{
 };

@@ -7,20 +7,8 @@
 
 #include "device/Device.h"
 #include "system/GigEVisionImpl.h"
+#include "system/GuardedCall.h"
 #include "utility/Logger.h"
-
-namespace {
-template <typename F> int32_t guarded(F&& f)
-{
-    try {
-        return f();
-    } catch (GEV_ERROR code) {
-        return static_cast<int32_t>(code);
-    } catch (...) {
-        return GEV_ERR_UNEXPECTED;
-    }
-}
-} // namespace
 
 int32_t GigEVisionImpl::set_gvsp_timeout(GEV_HANDLE handle, uint32_t timeout_ms)
 {

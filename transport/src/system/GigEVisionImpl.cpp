@@ -15,6 +15,7 @@
 #include "gvcp/GvcpModule.h"
 #include "socket/Socket.h"
 #include "system/ConsoleEvents.h"
+#include "system/GuardedCall.h"
 #include "utility/ConfigManager.h"
 #include "utility/CrashHandler.h"
 #include "utility/LogSetup.h"
@@ -25,18 +26,6 @@ namespace {
 
 std::atomic<bool> g_atexit_registered{false};
 std::atomic<bool> g_cleanup_done{false};
-
-// Runs f; a raised GEV_ERROR becomes its value, anything else -10001.
-template <typename F> int32_t guarded(F&& f)
-{
-    try {
-        return f();
-    } catch (GEV_ERROR code) {
-        return static_cast<int32_t>(code);
-    } catch (...) {
-        return GEV_ERR_UNEXPECTED;
-    }
-}
 
 std::string text_or_empty_marker(const std::string& text)
 {
@@ -265,7 +254,8 @@ int32_t GigEVisionImpl::connect_device(GEV_HANDLE handle, uint32_t access_mode)
     LOG_DEBUG("GigEVisionImpl::connect_device enter, param : handle={}, access_mode={}", handle, access_mode);
     if (handle == 0)
         return GEV_ERR_INVALID_HANDLE;
-    const int32_t ret = guarded([&]() -> int32_t { return find_device(handle)->connect_device(access_mode); });
+    const int32_t ret =
+        guarded([&]() -> int32_t { return find_device(handle)->connect_device(access_mode); });
     LOG_DEBUG("GigEVisionImpl::connect_device exit, ret={}", ret);
     return ret;
 }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "EtherCamLink.h"
+#include "FakeCamera.h"
 #include "TestSupport.h"
 #include "device/Device.h"
 #include "gvcp/GvcpModule.h"
@@ -21,38 +22,8 @@
 
 namespace {
 
-constexpr const char* kFakeCamera = "arv-fake-gv-camera-0.8";
-constexpr const char* kArvTool = "arv-tool-0.8";
-
-bool start_fake_camera(std::unique_ptr<ecltest::ChildProcess>& camera)
-{
-    camera = std::make_unique<ecltest::ChildProcess>(std::vector<std::string>{kFakeCamera, "-i", "lo"});
-    CGvcpModule probe("127.0.0.1");
-    probe.gvcp_timeout_ms.store(100);
-    probe.gvcp_retry_times.store(1);
-    for (int i = 0; i < 50; ++i) {
-        uint32_t version = 0;
-        if (probe.read_reg(0x0000, &version) == 0)
-            return true;
-    }
-    return false;
-}
-
-// What arv-tool prints for "control <feature>": the text after "= ".
-std::string arv_tool_feature(const std::string& feature)
-{
-    const std::string out =
-        ecltest::run_command(std::string(kArvTool) + " -a 127.0.0.1 control " + feature + " 2>/dev/null");
-    const std::size_t pos = out.find(" = ");
-    if (pos == std::string::npos)
-        return std::string();
-    std::string value = out.substr(pos + 3);
-    while (!value.empty() && (value.back() == '\n' || value.back() == ' '))
-        value.pop_back();
-    // Numbers may carry a unit or a hexadecimal form after a blank.
-    const std::size_t blank = value.find(' ');
-    return blank == std::string::npos ? value : value.substr(0, blank);
-}
+using ecltest::kArvTool;
+using ecltest::start_fake_camera;
 
 // Values arv-tool prints for several features in one run (it needs about a
 // second per run), by feature name.
@@ -73,17 +44,6 @@ std::map<std::string, std::string> arv_tool_features(const std::string& features
         values[name] = blank == std::string::npos ? value : value.substr(0, blank);
     }
     return values;
-}
-
-void run_or_skip(const std::function<int()>& body)
-{
-    if (!ecltest::program_available(kFakeCamera) || !ecltest::program_available(kArvTool))
-        GTEST_SKIP() << "Aravis tools (" << kFakeCamera << ", " << kArvTool << ") are not installed";
-    const int rc = ecltest::run_in_private_netns(body);
-    if (rc == ecltest::kNetnsUnavailable)
-        GTEST_SKIP() << "cannot create a private network namespace (needs root); GVCP peer tests skipped";
-    ASSERT_NE(rc, ecltest::kNetnsNotIsolated) << "the private namespace was not isolated";
-    EXPECT_EQ(rc, 0) << "the scenario inside the private namespace failed (see its output above)";
 }
 
 // Library initialised, the fake camera found through 127.0.0.1 and a handle made.
@@ -117,18 +77,17 @@ std::shared_ptr<CDevice> connect_core_device(uint32_t transport_type = 2)
 
 TEST(DeviceFakeCamera, ConnectionDescriptionAndAcquisitionSetUpThroughTheFlatInterface)
 {
-    run_or_skip([]() -> int {
+    ecltest::run_with_fake_camera_or_skip([]() -> int {
         ecltest::ScopedWorkDir dir;
         ecltest::write_socket_transport_config();
         std::unique_ptr<ecltest::ChildProcess> camera;
-        if (!start_fake_camera(camera)) {
-            ADD_FAILURE() << "the fake camera did not answer";
+        if (!start_fake_camera(camera))
             return 1;
-        }
         // What an independent GigE Vision client reads before we take control.
         const std::string arv_xml =
             ecltest::run_command(std::string(kArvTool) + " -a 127.0.0.1 genicam 2>/dev/null");
-        const uint64_t arv_payload = std::strtoull(arv_tool_feature("PayloadSize").c_str(), nullptr, 10);
+        const uint64_t arv_payload =
+            std::strtoull(arv_tool_features("PayloadSize")["PayloadSize"].c_str(), nullptr, 10);
         GEV_HANDLE handle = 0;
         if (!open_fake_camera(handle))
             return 1;
@@ -259,13 +218,11 @@ TEST(DeviceFakeCamera, ConnectionDescriptionAndAcquisitionSetUpThroughTheFlatInt
 
 TEST(DeviceFakeCamera, FeaturesByNameMatchArvTool)
 {
-    run_or_skip([]() -> int {
+    ecltest::run_with_fake_camera_or_skip([]() -> int {
         ecltest::ScopedWorkDir dir;
         std::unique_ptr<ecltest::ChildProcess> camera;
-        if (!start_fake_camera(camera)) {
-            ADD_FAILURE() << "the fake camera did not answer";
+        if (!start_fake_camera(camera))
             return 1;
-        }
         auto before = arv_tool_features("Width Height PixelFormat AcquisitionMode");
         auto device = connect_core_device();
         if (!device)
@@ -317,13 +274,11 @@ TEST(DeviceFakeCamera, FeaturesByNameMatchArvTool)
 
 TEST(DeviceFakeCamera, HeartbeatKeepsThePrivilegeAndNoticesALostPeer)
 {
-    run_or_skip([]() -> int {
+    ecltest::run_with_fake_camera_or_skip([]() -> int {
         ecltest::ScopedWorkDir dir;
         std::unique_ptr<ecltest::ChildProcess> camera;
-        if (!start_fake_camera(camera)) {
-            ADD_FAILURE() << "the fake camera did not answer";
+        if (!start_fake_camera(camera))
             return 1;
-        }
         {
             // A short device heartbeat time-out keeps the test short.
             CGvcpModule setup("127.0.0.1");
@@ -354,10 +309,8 @@ TEST(DeviceFakeCamera, HeartbeatKeepsThePrivilegeAndNoticesALostPeer)
         EXPECT_EQ(device->get_integer_feature_value("Width", &width), GEV_ERR_NOT_AVAILABLE);
 
         // The camera comes back: a new connection works again.
-        if (!start_fake_camera(camera)) {
-            ADD_FAILURE() << "the fake camera did not come back";
+        if (!start_fake_camera(camera, "the fake camera did not come back"))
             return 1;
-        }
         EXPECT_EQ(device->connect_device(2), 0);
         EXPECT_TRUE(device->heartbeat_running());
         EXPECT_EQ(device->get_integer_feature_value("Width", &width), 0);

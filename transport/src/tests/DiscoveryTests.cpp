@@ -27,10 +27,7 @@ std::vector<uint8_t> discovery_answer(uint16_t index)
 
 void run_or_skip(const std::function<int()>& body)
 {
-    const int rc = ecltest::run_in_private_netns(body);
-    if (rc == ecltest::kNetnsUnavailable)
-        GTEST_SKIP() << "cannot create a private network namespace (needs root); discovery tests skipped";
-    EXPECT_EQ(rc, 0) << "the scenario inside the private namespace failed (see its output above)";
+    ecltest::run_scenario_in_private_netns(body, "discovery tests");
 }
 
 TEST(Discovery, DuplicatesAreListedOnceAndMalformedAnswersSkipped)

@@ -11,28 +11,13 @@
 #include <cstring>
 
 #include "EtherCamLink.h"
+#include "FakeCamera.h"
 #include "TestSupport.h"
-#include "gvcp/GvcpModule.h"
 
 namespace {
 
-constexpr const char* kFakeCamera = "arv-fake-gv-camera-0.8";
-constexpr const char* kArvTool = "arv-tool-0.8";
-
-// Starts the fake camera on lo and waits (bounded) until it answers.
-bool start_fake_camera(std::unique_ptr<ecltest::ChildProcess>& camera)
-{
-    camera = std::make_unique<ecltest::ChildProcess>(std::vector<std::string>{kFakeCamera, "-i", "lo"});
-    CGvcpModule probe("127.0.0.1");
-    probe.gvcp_timeout_ms.store(100);
-    probe.gvcp_retry_times.store(1);
-    for (int i = 0; i < 50; ++i) {
-        uint32_t version = 0;
-        if (probe.read_reg(0x0000, &version) == 0)
-            return true;
-    }
-    return false;
-}
+using ecltest::kArvTool;
+using ecltest::start_fake_camera;
 
 // The value arv-tool reads for one register, or -1.
 int64_t arv_tool_read(uint32_t address)
@@ -46,27 +31,14 @@ int64_t arv_tool_read(uint32_t address)
     return static_cast<int64_t>(std::strtoull(out.c_str() + pos + 4, nullptr, 16));
 }
 
-void run_or_skip(const std::function<int()>& body)
-{
-    if (!ecltest::program_available(kFakeCamera) || !ecltest::program_available(kArvTool))
-        GTEST_SKIP() << "Aravis tools (" << kFakeCamera << ", " << kArvTool << ") are not installed";
-    const int rc = ecltest::run_in_private_netns(body);
-    if (rc == ecltest::kNetnsUnavailable)
-        GTEST_SKIP() << "cannot create a private network namespace (needs root); GVCP peer tests skipped";
-    ASSERT_NE(rc, ecltest::kNetnsNotIsolated) << "the private namespace was not isolated";
-    EXPECT_EQ(rc, 0) << "the scenario inside the private namespace failed (see its output above)";
-}
-
 TEST(FakeCamera, DiscoveryFindsItAndRegistersMatchArvTool)
 {
-    run_or_skip([]() -> int {
+    ecltest::run_with_fake_camera_or_skip([]() -> int {
         ecltest::ScopedWorkDir dir;
         ecltest::write_socket_transport_config();
         std::unique_ptr<ecltest::ChildProcess> camera;
-        if (!start_fake_camera(camera)) {
-            ADD_FAILURE() << "the fake camera did not answer";
+        if (!start_fake_camera(camera))
             return 1;
-        }
         EXPECT_EQ(gige_init_lib(), 0);
         EXPECT_EQ(gige_set_enum_bind_ip("127.0.0.1"), 0);
         auto* list = new GEV_DEVICE_LIST;
@@ -134,7 +106,7 @@ TEST(FakeCamera, DiscoveryFindsItAndRegistersMatchArvTool)
 
 TEST(FakeCamera, EnumerationWithoutCamerasTimesOutAndWritesZero)
 {
-    run_or_skip([]() -> int {
+    ecltest::run_with_fake_camera_or_skip([]() -> int {
         ecltest::ScopedWorkDir dir;
         EXPECT_EQ(gige_init_lib(), 0);
         auto* list = new GEV_DEVICE_LIST;

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <ifaddrs.h>
@@ -249,6 +251,15 @@ ChildProcess::~ChildProcess()
     }
     ::kill(m_pid, SIGKILL);
     ::waitpid(m_pid, nullptr, 0);
+}
+
+void run_scenario_in_private_netns(const std::function<int()>& body, const char* what)
+{
+    const int rc = run_in_private_netns(body);
+    if (rc == kNetnsUnavailable)
+        GTEST_SKIP() << "cannot create a private network namespace (needs root); " << what << " skipped";
+    ASSERT_NE(rc, kNetnsNotIsolated) << "the private namespace was not isolated";
+    EXPECT_EQ(rc, 0) << "the scenario inside the private namespace failed (see its output above)";
 }
 
 } // namespace ecltest

@@ -89,6 +89,11 @@ constexpr int kNetnsNotIsolated = 78;
 // exit code: the body's result, or one of the codes above.
 int run_in_private_netns(const std::function<int()>& body, int timeout_seconds = 60);
 
+// Runs body with run_in_private_netns as the scenario of a test: skipped
+// (naming what, e.g. "discovery tests") where no namespace can be made, a
+// failure where it was not isolated or the body did not return 0.
+void run_scenario_in_private_netns(const std::function<int()>& body, const char* what);
+
 // Runs a command and returns its standard output ("" when it cannot run).
 std::string run_command(const std::string& command);
 bool program_available(const std::string& name);

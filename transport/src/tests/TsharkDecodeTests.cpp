@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <sstream>
 
 #include "TestSupport.h"
@@ -45,6 +46,18 @@ const char* const kExpected[] = {
     "0x0040|0x00|0x0009|0x000c||||||||||0x7788|0x000010|0x000020",
 };
 
+// Starts tshark capturing GVCP on lo into capture and waits (bounded) until
+// the capture filter is in place, which it is once the file header exists.
+std::unique_ptr<ecltest::ChildProcess> start_gvcp_capture(const std::string& capture)
+{
+    auto tshark = std::make_unique<ecltest::ChildProcess>(
+        std::vector<std::string>{"tshark", "-i", "lo", "-f", "udp port 3956", "-w", capture, "-q"});
+    for (int i = 0; i < 100 && !(ecltest::file_exists(capture) && !ecltest::read_file(capture).empty()); ++i)
+        ::usleep(50000);
+    ::usleep(300000);
+    return tshark;
+}
+
 TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
 {
     if (!ecltest::program_available("tshark"))
@@ -52,11 +65,7 @@ TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
     ecltest::ScopedWorkDir dir;
     const std::string capture = dir.path() + "/gvcp.pcapng";
     const int rc = ecltest::run_in_private_netns([&]() -> int {
-        ecltest::ChildProcess tshark({"tshark", "-i", "lo", "-f", "udp port 3956", "-w", capture, "-q"});
-        for (int i = 0; i < 100 && !(ecltest::file_exists(capture) && !ecltest::read_file(capture).empty());
-             ++i)
-            ::usleep(50000);
-        ::usleep(300000); // the capture filter is in place once the file header exists
+        const auto tshark = start_gvcp_capture(capture);
         std::vector<GvcpPacket> packets;
         packets.push_back(CGvcpImpl::create_discovery_cmd(true));
         packets.push_back(CGvcpImpl::create_readreg_cmd(0x0A00, 2));
@@ -104,11 +113,7 @@ TEST(TsharkDecode, DiscoveryAnswerOfARealPeerIsParsedLikeTheDissectorReadsIt)
     const std::string parsed = dir.path() + "/parsed.txt";
     const int rc = ecltest::run_in_private_netns([&]() -> int {
         ecltest::ChildProcess camera({"arv-fake-gv-camera-0.8", "-i", "lo"});
-        ecltest::ChildProcess tshark({"tshark", "-i", "lo", "-f", "udp port 3956", "-w", capture, "-q"});
-        for (int i = 0; i < 100 && !(ecltest::file_exists(capture) && !ecltest::read_file(capture).empty());
-             ++i)
-            ::usleep(50000);
-        ::usleep(300000);
+        const auto tshark = start_gvcp_capture(capture);
         CGvcpModule discovery("0.0.0.0", true);
         std::vector<GEV_DEVICE_INFO> list;
         for (int attempt = 0; attempt < 5 && list.empty(); ++attempt)

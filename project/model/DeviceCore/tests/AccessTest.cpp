@@ -151,8 +151,8 @@ TEST_F(AccessTest, TextListsAndCurrentEntryTexts)
     EXPECT_STREQ("", mono->GetResolutionString());
 
     // Global gain: a small range names the entry, a wide one the number.
-    // Monochrome simulated cameras start in the first entry, "High Dynamic".
-    EXPECT_STREQ("High Dynamic", mono->GetGlobalGainText());
+    mono->SetGlobalGain(1);
+    EXPECT_STREQ("High Gain", mono->GetGlobalGainText());
     colour->SetGlobalGain(12);
     EXPECT_STREQ("Gain 12", colour->GetGlobalGainText());
 
@@ -273,6 +273,8 @@ TEST(SimulatedCameraTable, ModelTestsMatchEachSimulatedCamera)
         {"pemba7302", 6, nullptr, "", false, 3},
         {"brisel5krtsp", 1, &DeviceCore::IsBrisel5KRTSP, "IsBrisel5KRTSP", true, 1},
         {"spectra2048", 0xE45A, nullptr, "", false, 0},
+        {"orvek5ktdi", 6, nullptr, "", false, 3},
+        {"mq3", 0x7601, &DeviceCore::IsMQ3, "IsMQ3", true, 0},
     };
     for (const SimulatedModel& m : table) {
         const std::string list = std::string(m.key) + ":128x128";

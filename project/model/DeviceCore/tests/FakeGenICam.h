@@ -119,6 +119,11 @@ public:
     std::vector<std::pair<quint64, std::vector<uint8_t>>> registerWrites;
     int pauses = 0;
     int pausedMs = 0;
+    // The product id the camera reports (0: ask the SDK as the family does).
+    int pid = 0;
+
+    int GetPID() override { return pid != 0 ? pid : Family::GetPID(); }
+    using Family::GetPID;
 
     int GetGenicamElementAttr(_tagHLCAM_ELEMENT* e, HLXML_DEVICE tree) override
     {

@@ -8,6 +8,9 @@
 
 #include <QStringList>
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -158,6 +161,33 @@ TEST(NewGenISim, SensorTemperatureRegisterAndOffsetFeature)
     EXPECT_EQ(-3, cam->GetTemperatureOffset());
 }
 
+TEST(GenISim, ElementCallsFromSeveralThreads)
+{
+    SimSdk sdk("ze990gige:512x512");
+    auto cam = OpenAs<GenIDeviceCore>(0);
+    ASSERT_TRUE(cam);
+    std::atomic<int> bad{0};
+    std::vector<std::thread> threads;
+    for (int k = 0; k < 4; ++k) {
+        threads.emplace_back([&, k] {
+            for (int i = 0; i < 100; ++i) {
+                cam->SetExposureTime(1.0 + k);
+                const double ms = cam->GetExposureTime();
+                if (ms < 1.0 || ms > 4.0)
+                    ++bad;
+                _tagHLCAM_ROI_ATTR roi{};
+                cam->GetROI(&roi);
+                if (std::strlen(cam->GetPixelFormatString()) == 0)
+                    ++bad;
+                cam->GetFPGATemperature();
+            }
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(0, bad.load());
+}
+
 // ---- CoaXPress -------------------------------------------------------------------------
 
 TEST(CXPSim, RegistersSizeAndMissingTriggerFeatures)
@@ -182,6 +212,88 @@ TEST(CXPSim, RegistersSizeAndMissingTriggerFeatures)
     EXPECT_FALSE(cam->SetTrigger(t));
     _tagHLCAM_ROI_ATTR roi{1, 0, 0, 128, 128};
     EXPECT_FALSE(cam->SetROI(roi));
+}
+
+TEST(CXPSim, LineScanCameraTriggerRegionAndScanSettings)
+{
+    struct LineScan : CXPDeviceCore {
+        using CXPDeviceCore::CXPDeviceCore;
+        using GenIDeviceCore::ReadInteger;
+    };
+    SimSdk sdk("orvek5ktdi");
+    auto cam = OpenAs<LineScan>(0);
+    ASSERT_TRUE(cam);
+    EXPECT_TRUE(cam->IsOrvek5KTDI());
+    ASSERT_TRUE(cam->IsSupportTrigger());
+    _tagHLCAM_TRIGGER_ATTR t{4, 1, 0, 50, 1, 2};
+    EXPECT_TRUE(cam->SetTrigger(t));
+    EXPECT_EQ(2, cam->GetElementValue("AcquisitionTrigMode"));
+    _tagHLCAM_TRIGGER_ATTR back{};
+    EXPECT_TRUE(cam->GetTrigger(&back));
+    EXPECT_EQ(4, back.nTgrMode);
+    EXPECT_EQ(0, back.nEdgeMode);
+    EXPECT_EQ(1, back.nExpMode);
+    EXPECT_EQ(50, back.nDelayTm);
+
+    _tagHLCAM_TRGOUT_ATTR out{1, 3, 1, 20, 100};
+    EXPECT_TRUE(cam->SetTriggerOut(out));
+    _tagHLCAM_TRGOUT_ATTR outBack{};
+    EXPECT_TRUE(cam->GetTriggerOut(&outBack));
+    EXPECT_EQ(3, outBack.nTgrOutMode);
+    EXPECT_EQ(100, outBack.nWidth);
+
+    _tagHLCAM_ROI_ATTR roi{1, 64, 0, 4096, 128};
+    EXPECT_TRUE(cam->SetROI(roi));
+    _tagHLCAM_ROI_ATTR roiBack{};
+    EXPECT_TRUE(cam->GetROI(&roiBack));
+    EXPECT_EQ(64, roiBack.nHOffset);
+    EXPECT_EQ(4096, roiBack.nWidth);
+    _tagHLCAM_ROI_ATTR full{0, 64, 0, 4096, 128};
+    EXPECT_TRUE(cam->SetROI(full));
+    EXPECT_TRUE(cam->GetROI(&roiBack));
+    EXPECT_EQ(0, roiBack.nHOffset);
+    EXPECT_EQ(cam->GetSensorWidth(), roiBack.nWidth);
+    EXPECT_EQ(cam->GetSensorHeight(), roiBack.nHeight);
+    _tagHLCAM_ROI_ATTR outside{1, 0, 0, 70000, 256};
+    EXPECT_TRUE(cam->SetROI(outside));
+    EXPECT_TRUE(cam->GetROI(&roiBack));
+    EXPECT_EQ(cam->GetSensorWidth(), roiBack.nWidth) << "a width beyond the sensor is clamped to it";
+
+    cam->SetExposureTime(2.5);
+    EXPECT_EQ(2500, cam->GetElementValue("AcquisitionExpTime"));
+    EXPECT_DOUBLE_EQ(2.5, cam->GetExposureTime());
+    double min = 0, max = 0, step = 0;
+    EXPECT_TRUE(cam->GetExposureAttr(min, max, step));
+    EXPECT_DOUBLE_EQ(0.001, step);
+    EXPECT_LT(min, max);
+
+    cam->SetTDIStagesP1("128");
+    EXPECT_EQ(3, cam->GetTDIStagesP1());
+    EXPECT_STREQ("128", cam->GetTDIStagesP1String());
+    cam->SetScanDirection(1);
+    EXPECT_STREQ("Backward", cam->GetScanDirectionString());
+    cam->SetLineRate(25000);
+    EXPECT_DOUBLE_EQ(25000, cam->GetLineRate());
+    cam->SetScanLength(128);
+    EXPECT_EQ(1, cam->ReadInteger("BufferHeight", HLXML_DEVICE_GRABBER));
+    EXPECT_STREQ("Areascan", cam->GetElementString("DeviceScanType"));
+    EXPECT_EQ(128, cam->GetElementValue("Height"));
+
+    cam->SetBitOfDepth(1);
+    EXPECT_EQ(10, cam->GetBitOfDepth());
+    EXPECT_EQ(64, cam->GetMove());
+
+    ASSERT_TRUE(cam->IsSupportCooling());
+    cam->SetCoolingTemperature(-20);
+    EXPECT_DOUBLE_EQ(-20.0, cam->GetCoolingTemperature());
+    EXPECT_DOUBLE_EQ(-20.0, cam->GetDefaultCoolingTemperature());
+    cam->SetDSNU(false);
+    EXPECT_FALSE(cam->IsDSNUOn());
+    cam->SetDPCLevel(7);
+    EXPECT_EQ(3, cam->GetDPCLevel());
+    cam->SetFanSpeed(60);
+    EXPECT_EQ(1, cam->GetElementValue("FanOperationMode"));
+    EXPECT_EQ(60, cam->GetElementValue("FanDutyFactor"));
 }
 
 // ---- USB ---------------------------------------------------------------------------------
@@ -264,4 +376,35 @@ TEST(USBSim, TriggerModeBuildsTheRecord)
     cam->SetStreamMode();
     ASSERT_TRUE(cam->GetTrigger(&t));
     EXPECT_EQ(0, t.nTgrMode);
+}
+
+TEST(USBSim, MQSeriesGetsPictureDefaultsAndSixGainDSNU)
+{
+    SimSdk sdk("mq3,orvek880");
+    auto mq = OpenAs<USBDeviceCore>(0);
+    ASSERT_TRUE(mq);
+    ASSERT_TRUE(mq->IsMQ());
+    EXPECT_DOUBLE_EQ(7.0, mq->GetPropValue(2));
+    EXPECT_DOUBLE_EQ(7.0, mq->GetPropValue(13));
+    EXPECT_DOUBLE_EQ(1.0, mq->GetPropValue(5));
+    EXPECT_DOUBLE_EQ(10.0, mq->GetPropValue(22));
+    EXPECT_STREQ("", mq->GetSN()) << "this vendor keeps no serial number";
+
+    EXPECT_EQ(6, mq->GetGlobalGainCount());
+    mq->SetGlobalGain(4);
+    EXPECT_STREQ("High Gain OFF", mq->GetGlobalGainText()) << "six gain values name the gain modes";
+    mq->SetDSNU(true);
+    EXPECT_DOUBLE_EQ(1.0, mq->GetGlobalGain());
+    EXPECT_STREQ("High Gain", mq->GetGlobalGainText());
+    EXPECT_TRUE(mq->IsDSNUOn());
+    mq->SetDSNU(true);  // already on: nothing
+    EXPECT_DOUBLE_EQ(1.0, mq->GetGlobalGain());
+    mq->SetDSNU(false);
+    EXPECT_DOUBLE_EQ(4.0, mq->GetGlobalGain());
+    EXPECT_FALSE(mq->IsDSNUOn());
+
+    // Any other USB camera is constructed without picture writes.
+    auto other = OpenAs<USBDeviceCore>(1);
+    ASSERT_TRUE(other);
+    EXPECT_DOUBLE_EQ(other->GetPropDefaultValue(5), other->GetPropValue(5));
 }

@@ -435,6 +435,8 @@ TEST(GenIHdr, ValuesFromRegisterFloatOrLegacyRegister)
     EXPECT_DOUBLE_EQ(100.0, cam.GetConfigHDRKH());
     cam.SetConfigHDRKH(300);
     EXPECT_EQ(Bytes({0x00, 0x07, 0x01, 0x2C}), cam.At("HDR_KReg").bytes);
+    cam.SetConfigHDRKL(9);
+    EXPECT_EQ(Bytes({0x00, 0x09, 0x01, 0x2C}), cam.At("HDR_KReg").bytes) << "KL writes the first half";
     EXPECT_TRUE(cam.IsSupportConfigHDRKH());
 
     cam.Add("ConfigHDRHGBlackLevelReg", RegisterFeature(Bytes({0, 0, 0, 0})));
@@ -443,6 +445,23 @@ TEST(GenIHdr, ValuesFromRegisterFloatOrLegacyRegister)
     EXPECT_EQ(Bytes({0, 0, 0x01, 0x80}), cam.At("ConfigHDRHGBlackLevelReg").bytes);
     EXPECT_EQ(Bytes({0, 0, 0x02, 0x00}), cam.At("ConfigHDRLGBlackLevelReg").bytes);
     EXPECT_EQ(0, cam.pauses) << "only the Rundo 3K TDI series pauses";
+}
+
+TEST(GenIHdr, RegisterWritesPauseOnTheRundo3KTDISeries)
+{
+    FakeGenI cam;
+    cam.pid = 0xE43A;
+    cam.Add("ConfigHDRHighGainKReg", RegisterFeature(Bytes({0, 0, 0, 0})));
+    cam.Add("ConfigHDRKScaleFactorReg", RegisterFeature(Bytes({0, 0, 0, 0})));
+    cam.Add("ConfigHDRHGBlackLevelReg", RegisterFeature(Bytes({0, 0, 0, 0})));
+    cam.Add("ConfigHDRLGBlackLevelReg", RegisterFeature(Bytes({0, 0, 0, 0})));
+    cam.SetConfigHDRKH(250);
+    cam.SetConfigHDRKL(1.0);
+    cam.SetConfigHDRDarkfieldValue(1.0, 1.0);
+    EXPECT_EQ(3, cam.pauses);
+    EXPECT_EQ(3000, cam.pausedMs);
+    EXPECT_DOUBLE_EQ(250.0, cam.GetConfigHDRKH());
+    EXPECT_DOUBLE_EQ(1.0, cam.GetConfigHDRKL());
 }
 
 TEST(GenIColour, TemperatureMonoGammaAndSwitches)
@@ -456,6 +475,9 @@ TEST(GenIColour, TemperatureMonoGammaAndSwitches)
     EXPECT_DOUBLE_EQ(10000, max);
     cam.SetDefaultColorTemperature();
     EXPECT_EQ(5000, cam.At("BalanceWhiteTemperature").value);
+    cam.Add("BalanceWhiteTemperature", FloatFeature(6500.0, 2000.0, 10000.0));
+    cam.SetColorTemperature(4200.7);
+    EXPECT_DOUBLE_EQ(4200.0, cam.At("BalanceWhiteTemperature").fvalue) << "a float feature gets the number";
     cam.Add("Gamma", IntFeature(100, 64, 255));
     EXPECT_EQ(200, cam.GetDefaultGamma());
     cam.SetGamma(120);

@@ -32,8 +32,14 @@ void WriteHvr(const QString& path, int frames)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     for (int k = 0; k < frames; ++k) {
         QByteArray record(1024, '\0');
-        auto put16 = [&](int at, quint16 v) { record[at] = char(v & 0xff); record[at + 1] = char(v >> 8); };
-        auto put32 = [&](int at, quint32 v) { for (int b = 0; b < 4; ++b) record[at + b] = char((v >> (8 * b)) & 0xff); };
+        auto put16 = [&](int at, quint16 v) {
+            record[at] = char(v & 0xff);
+            record[at + 1] = char(v >> 8);
+        };
+        auto put32 = [&](int at, quint32 v) {
+            for (int b = 0; b < 4; ++b)
+                record[at + b] = char((v >> (8 * b)) & 0xff);
+        };
         put16(8, 1024);
         put16(12, 8);
         put16(14, 4);
@@ -47,8 +53,7 @@ void WriteHvr(const QString& path, int frames)
     }
 }
 
-template <typename Pred>
-bool WaitFor(Pred pred, int timeoutMs = 10000)
+template <typename Pred> bool WaitFor(Pred pred, int timeoutMs = 10000)
 {
     QElapsedTimer t;
     t.start();
@@ -82,11 +87,10 @@ struct BoxCloser
 struct Form
 {
     explicit Form(BatchProcessingUI& ui)
-        : directory(ui.findChild<QLineEdit*>("lineEditDirectory"))
-        , convert(ui.findChild<QPushButton*>("pushButtonConvert"))
-        , cancel(ui.findChild<QPushButton*>("pushButtonCancel"))
-        , status(ui.findChild<QLabel*>("labelStatus"))
-        , worker(ui.findChild<BatchExtractHvrThread*>())
+        : directory(ui.findChild<QLineEdit*>("lineEditDirectory")),
+          convert(ui.findChild<QPushButton*>("pushButtonConvert")),
+          cancel(ui.findChild<QPushButton*>("pushButtonCancel")),
+          status(ui.findChild<QLabel*>("labelStatus")), worker(ui.findChild<BatchExtractHvrThread*>())
     {
     }
     QLineEdit* directory;
@@ -154,12 +158,13 @@ TEST(BatchProcessingUI, CancelLetsTheCurrentFileFinish)
     Form form(ui);
     form.directory->setText(folder);
     // Cancel as the third file starts, on the worker's own thread.
-    QObject::connect(form.worker, &BatchExtractHvrThread::signalProgress, form.worker,
-                     [&](int current, int, QString) {
-                         if (current == 3)
-                             form.worker->requestInterruption();
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        form.worker, &BatchExtractHvrThread::signalProgress, form.worker,
+        [&](int current, int, QString) {
+            if (current == 3)
+                form.worker->requestInterruption();
+        },
+        Qt::DirectConnection);
     form.convert->click();
     ASSERT_TRUE(WaitFor([&] { return form.status->text().startsWith("Cancelled"); }));
     EXPECT_EQ(form.status->text(), QString("Cancelled. Success: 3, Failed: 0"));
@@ -189,9 +194,13 @@ TEST(BatchProcessingUI, HubOpensOneWindowAtItsSaveFolder)
 
 TEST(ModifyImageDPI, TargetValuesAndNames)
 {
-    struct Case { const char* text; int dpi; };
-    for (const Case& c : {Case{"0", 300}, Case{"601", 300}, Case{"word", 300}, Case{"", 300}, Case{"600", 600},
-                          Case{"1", 1}, Case{"72", 72}}) {
+    struct Case
+    {
+        const char* text;
+        int dpi;
+    };
+    for (const Case& c : {Case{"0", 300}, Case{"601", 300}, Case{"word", 300}, Case{"", 300},
+                          Case{"600", 600}, Case{"1", 1}, Case{"72", 72}}) {
         EXPECT_EQ(SettingsHub::ParseTargetDPI(c.text), c.dpi) << c.text;
     }
     EXPECT_EQ(ModifyImageDPI::DotsPerMeter(300), 11811);
@@ -234,7 +243,7 @@ TEST(ModifyImageDPI, HubRewritesTheChosenImage)
 
     const QImage copy(folder + "/cell_DPI96.png");
     ASSERT_FALSE(copy.isNull());
-    EXPECT_NEAR(copy.dotsPerMeterX(), 3779, 1); // PNG stores whole dots per metre
+    EXPECT_NEAR(copy.dotsPerMeterX(), 3779, 1);                    // PNG stores whole dots per metre
     EXPECT_EQ(QImage(folder + "/cell.png").dotsPerMeterX(), 2834); // the source stays
     ASSERT_TRUE(WaitFor([&] { return boxes.shown.size() == 1; }));
 }

@@ -68,7 +68,10 @@ public:
         }
         return got;
     }
-    void Send(const QByteArray& bytes) { ASSERT_EQ(::write(master, bytes.constData(), size_t(bytes.size())), bytes.size()); }
+    void Send(const QByteArray& bytes)
+    {
+        ASSERT_EQ(::write(master, bytes.constData(), size_t(bytes.size())), bytes.size());
+    }
 
     int master = -1;
     int keepSlave = -1;
@@ -76,8 +79,7 @@ public:
 };
 
 // Waits (processing events) until pred holds or the time is up.
-template <typename Pred>
-bool WaitFor(Pred pred, int timeoutMs = 2000)
+template <typename Pred> bool WaitFor(Pred pred, int timeoutMs = 2000)
 {
     QElapsedTimer t;
     t.start();
@@ -131,11 +133,18 @@ TEST(MagnificationProtocol, ReplyParserResynchronises)
     const Case cases[] = {
         {"00175aa50300000002", {2}, ""},
         {"5aa50300000009", {9}, ""},
-        {"5aa503000000", {}, "5aa503000000"},             // waits for the seventh byte
-        {"0017", {}, "0017"},                               // too short to judge
-        {"5aa50400000003" "5aa50300000004", {4}, ""},       // a block of another kind
-        {"5aa50300000001" "ff" "5aa50300000003", {1, 3}, ""}, // a stray byte between replies
-        {"01020304050607", {}, ""},                         // no frame start at all
+        {"5aa503000000", {}, "5aa503000000"}, // waits for the seventh byte
+        {"0017", {}, "0017"},                 // too short to judge
+        {"5aa50400000003"
+         "5aa50300000004",
+         {4},
+         ""}, // a block of another kind
+        {"5aa50300000001"
+         "ff"
+         "5aa50300000003",
+         {1, 3},
+         ""},                       // a stray byte between replies
+        {"01020304050607", {}, ""}, // no frame start at all
     };
     for (const Case& c : cases) {
         QByteArray buffer = QByteArray::fromHex(c.hex);
@@ -214,7 +223,8 @@ TEST(MagnificationManager, HoleCountAndListPersist)
     QSignalSpy listChanged(m, &MagnificationManager::signalUpdateMagnificationList);
     m->SetHoleCount(3);
     EXPECT_EQ(m->GetMagnificationList(), (QStringList{"10X", "20X", "30X"}));
-    const QString ini = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/MagnificationManager.ini";
+    const QString ini =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/MagnificationManager.ini";
     {
         QSettings s(ini, QSettings::IniFormat);
         EXPECT_EQ(s.value("holeCount").toInt(), 3);

@@ -43,7 +43,11 @@ struct FrameBlock
 TEST(PhotonCountingUIManager, ParametersAreClampedAndSaved)
 {
     PhotonCountingUIManager* p = PhotonCountingUIManager::GetInstance();
-    struct Case { double energy, storedEnergy, range, storedRange; int target, storedTarget; };
+    struct Case
+    {
+        double energy, storedEnergy, range, storedRange;
+        int target, storedTarget;
+    };
     for (const Case& c : {Case{0.5, 1.0, -3, 0.0, 1, 2}, Case{200000, 100000.0, 200000, 100000.0, 9, 9},
                           Case{36.5, 36.5, 50, 50.0, 2, 2}}) {
         p->SetPhotonEnergy(c.energy);
@@ -67,9 +71,13 @@ TEST(PhotonCountingUIManager, ThresholdsAndCountsOfTheWorkedExample)
     p->StartOverlap();
     FrameBlock f(4, 2, 2, 441);
     p->Overlap(f.frame); // first frame of the run fixes the thresholds
-    struct Case { unsigned short grey; short count; };
-    for (const Case& c : {Case{441, 4}, Case{420, 0}, Case{0, 0}, Case{421, 2}, Case{426, 2}, Case{427, 2},
-                          Case{434, 3}}) {
+    struct Case
+    {
+        unsigned short grey;
+        short count;
+    };
+    for (const Case& c :
+         {Case{441, 4}, Case{420, 0}, Case{0, 0}, Case{421, 2}, Case{426, 2}, Case{427, 2}, Case{434, 3}}) {
         EXPECT_EQ(p->Grayscale2PhotonCount(c.grey), c.count) << c.grey;
     }
 }

@@ -104,7 +104,10 @@ TEST(ReportConfigManager, BuiltInAndOutsideNamesAreNotDeleted)
 TEST(ImageStitchManager, DerivedValuesAndPerCameraFile)
 {
     ImageStitchManager* m = ImageStitchManager::GetInstance();
-    struct Case { int speed, match, mode; };
+    struct Case
+    {
+        int speed, match, mode;
+    };
     for (const Case& c : {Case{0, 8, 0}, Case{1, 8, 1}, Case{2, 15, 1}, Case{5, 15, 1}}) {
         m->SetSpeed(c.speed);
         EXPECT_EQ(m->GetMatchFactor(), c.match) << c.speed;

@@ -14,8 +14,8 @@ inline QString Write(const QString& base, const std::vector<int>& values, int he
 {
     PrismDoc doc;
     const int width = int(values.size()) / height;
-    if (!doc.CreatePrismDoc(base) || !doc.SetMetadata(width, height) || !doc.AddFrame(values.data())
-        || !doc.ClosePrismDoc())
+    if (!doc.CreatePrismDoc(base) || !doc.SetMetadata(width, height) || !doc.AddFrame(values.data()) ||
+        !doc.ClosePrismDoc())
         return QString();
     return base + ".spe";
 }

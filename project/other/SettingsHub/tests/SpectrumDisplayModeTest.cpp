@@ -77,9 +77,15 @@ TEST(DisplayModeUIManager, ConvertsOnePixelByModeAndFormula)
 TEST(DisplayModeUIManager, FormulaChecksAndConstantTermsNeverThrow)
 {
     DisplayModeUIManager* m = DisplayModeUIManager::GetInstance();
-    struct Case { const char* text; bool valid; };
-    const Case cases[] = {{"0.5*x+400", true}, {"3.2*x^2-0.5*x+400", true}, {"2*x^-1", true},
-                          {"2*", false}, {"y+1", false}, {"x=3", false}, {"", false}, {"(x", false},
+    struct Case
+    {
+        const char* text;
+        bool valid;
+    };
+    const Case cases[] = {{"0.5*x+400", true}, {"3.2*x^2-0.5*x+400", true},
+                          {"2*x^-1", true},    {"2*", false},
+                          {"y+1", false},      {"x=3", false},
+                          {"", false},         {"(x", false},
                           {"sin(x)+pi", true}, {"1,2", false}};
     for (const Case& c : cases) {
         QString t = c.text;
@@ -121,18 +127,15 @@ TEST(DisplayModeUIManager, NewAreaEmitsConvertedRangesInOrder)
 {
     DisplayModeUIManager* m = DisplayModeUIManager::GetInstance();
     QStringList order;
-    QObject::connect(m, &DisplayModeUIManager::SignalChangeHShowValueRange, [&](double a, double b) {
-        order << QString("H %1 %2").arg(a).arg(b);
-    });
-    QObject::connect(m, &DisplayModeUIManager::SignalChangeVShowValueRange, [&](double a, double b) {
-        order << QString("V %1 %2").arg(a).arg(b);
-    });
+    QObject::connect(m, &DisplayModeUIManager::SignalChangeHShowValueRange,
+                     [&](double a, double b) { order << QString("H %1 %2").arg(a).arg(b); });
+    QObject::connect(m, &DisplayModeUIManager::SignalChangeVShowValueRange,
+                     [&](double a, double b) { order << QString("V %1 %2").arg(a).arg(b); });
     QObject::connect(m, &DisplayModeUIManager::SignalChangeActualRange, [&](const QRectF& r, bool c) {
         order << QString("R %1 %2 %3 %4 %5").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom()).arg(c);
     });
-    QObject::connect(m, &DisplayModeUIManager::SignalChangedActualSize, [&](const QSize& s) {
-        order << QString("S %1 %2").arg(s.width()).arg(s.height());
-    });
+    QObject::connect(m, &DisplayModeUIManager::SignalChangedActualSize,
+                     [&](const QSize& s) { order << QString("S %1 %2").arg(s.width()).arg(s.height()); });
     m->SetNewArea(0, 100, 0, 50);
     EXPECT_EQ(order, (QStringList{"H 0 100", "V 0 50", "R 0 0 100 50 1", "S 100 50"}));
 

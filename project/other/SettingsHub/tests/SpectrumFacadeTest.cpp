@@ -29,17 +29,22 @@ struct SignalLog
     {
         auto add = [this](const QString& s) { names << s; };
         QObject::connect(m, &SpectrumUIManager::signalDisplayModeChange, [=] { add("displayMode"); });
-        QObject::connect(m, &SpectrumUIManager::signalDisplayModePropertyChange, [=] { add("displayProperty"); });
+        QObject::connect(m, &SpectrumUIManager::signalDisplayModePropertyChange,
+                         [=] { add("displayProperty"); });
         QObject::connect(m, &SpectrumUIManager::SignalAssitanceFocusClose, [=] { add("focusClose"); });
         QObject::connect(m, &SpectrumUIManager::SignalTopBottomChanged, [=](QPointF t, QPointF b) {
             add(QString("topBottom %1 %2").arg(t.y()).arg(b.y()));
         });
-        QObject::connect(m, &SpectrumUIManager::SignalFVBManualFlagChanged, [=](bool v) { add(QString("manual %1").arg(v)); });
-        QObject::connect(m, &SpectrumUIManager::SignalFVBSpeedingFlagChanged, [=](bool v) { add(QString("speeding %1").arg(v)); });
-        QObject::connect(m, &SpectrumUIManager::SignalFVBOnFlagChanged, [=](bool v) { add(QString("fvbOn %1").arg(v)); });
+        QObject::connect(m, &SpectrumUIManager::SignalFVBManualFlagChanged,
+                         [=](bool v) { add(QString("manual %1").arg(v)); });
+        QObject::connect(m, &SpectrumUIManager::SignalFVBSpeedingFlagChanged,
+                         [=](bool v) { add(QString("speeding %1").arg(v)); });
+        QObject::connect(m, &SpectrumUIManager::SignalFVBOnFlagChanged,
+                         [=](bool v) { add(QString("fvbOn %1").arg(v)); });
         QObject::connect(m, &SpectrumUIManager::SignalFVBClose, [=] { add("fvbClose"); });
         QObject::connect(m, &SpectrumUIManager::SignalFVBModeAll, [=] { add("fvbAll"); });
-        QObject::connect(m, &SpectrumUIManager::SignalFocusCrossLineFlagChanged, [=](bool v) { add(QString("crossLine %1").arg(v)); });
+        QObject::connect(m, &SpectrumUIManager::SignalFocusCrossLineFlagChanged,
+                         [=](bool v) { add(QString("crossLine %1").arg(v)); });
         QObject::connect(m, &SpectrumUIManager::SignalMultiTrackOnFlagChanged, [=] { add("tracks"); });
         QObject::connect(m, &SpectrumUIManager::SignalSpectralPropertyChanged, [=] { add("property"); });
         QObject::connect(m, &SpectrumUIManager::SignalSpectralSaveUpdate, [=] { add("save"); });
@@ -169,7 +174,11 @@ TEST(SpectrumUIManager, MultiTrackListFollowsTheMode)
 TEST(SpectrumUIManager, ConversationCoefficientsForTheSpeCalibration)
 {
     SpectrumUIManager* m = SpectrumUIManager::GetInstance();
-    struct Case { const char* formula; std::vector<double> expected; };
+    struct Case
+    {
+        const char* formula;
+        std::vector<double> expected;
+    };
     const Case cases[] = {
         {"3.2*x^2-0.5*x^1+400", {400, -0.5, 3.2, 0, 0, 0}},
         {"x", {0, 1, 0, 0, 0, 0}},

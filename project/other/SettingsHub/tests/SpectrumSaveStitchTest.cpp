@@ -6,11 +6,13 @@
 #include <SpectrumStitchUIManager.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QSignalSpy>
 
 #include <numeric>
 #include <thread>
@@ -65,6 +67,15 @@ TEST(SpectrumSaveUIManager, SubtractionSwitchesAndMissingFiles)
     EXPECT_FALSE(m->GetBackgroundFlag());
     EXPECT_EQ(m->SetBackgroundFlag(false), 5);
     m->SetReferencePath(dir + "/none.spe");
+    EXPECT_EQ(m->SetReferenceFlag(true), 4);
+    QFile text(dir + "/text.spe"); // exists, but holds no spectrum
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a spectrum");
+    text.close();
+    m->SetBackgroundPath(text.fileName());
+    EXPECT_EQ(m->SetBackgroundFlag(true), 2);
+    EXPECT_FALSE(m->GetBackgroundFlag());
+    m->SetReferencePath(text.fileName());
     EXPECT_EQ(m->SetReferenceFlag(true), 4);
 
     const QString bg = SpeTestFiles::Write(dir + "/bg", std::vector<int>(1024, 10));
@@ -135,11 +146,15 @@ TEST(SpectrumStitchUIManager, WorkedExampleReadBackByAnIndependentReader)
     List(s, {{a, 2, 50}, {b, 1, 50}, {c, 0, 50}});
     ASSERT_EQ(s->GetStitchParamVector().size(), 3);
     EXPECT_EQ(s->GetStitchParamVector()[0], (QStringList{a, "2", "50"}));
+    QSignalSpy finished(s, &SpectrumStitchUIManager::SlotStitchFinished);
     ASSERT_TRUE(s->StartSpectrumStitch(dir + "/joined"));
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished[0][0].toString(), dir + "/joined.spe");
     EXPECT_EQ(ReadBack(dir + "/joined.spe"), (std::vector<int>{10, 20, 65, 120, 650, 2000}));
 
     const QString report = TestEnv::RunPython(
-        "import runpy,sys; sys.argv=[sys.argv[1], sys.argv[2]]; runpy.run_path(sys.argv[0], run_name='__main__')",
+        "import runpy,sys; sys.argv=[sys.argv[1], sys.argv[2]]; runpy.run_path(sys.argv[0], "
+        "run_name='__main__')",
         {QStringLiteral(VISTRAND_SOURCE_DIR "/project/other/PrismDoc/tests/data/read_spe_imageio.py"),
          dir + "/joined.spe"});
     ASSERT_FALSE(report.startsWith("ERROR")) << report.toStdString();

@@ -69,32 +69,77 @@ TEST(MultiTrackUIManager, StandardTrackArithmetic)
         QList<int> rows;
     };
     const Case cases[] = {
-        {"only three of five fit", [](MultiTrackUIManager* m) { m->CalculateMultiTrack(); },
-         100, 200, 300, 3, {100, 400, 700}},
-        {"height bounded by the room per track", [](MultiTrackUIManager* m) {
+        {"only three of five fit",
+         [](MultiTrackUIManager* m) { m->CalculateMultiTrack(); },
+         100,
+         200,
+         300,
+         3,
+         {100, 400, 700}},
+        {"height bounded by the room per track",
+         [](MultiTrackUIManager* m) {
              m->CalculateMultiTrack();
              m->SetStandardTrackHeight(900);
-         }, 100, 300, 300, 3, {100, 400, 700}},
-        {"count beyond the fit", [](MultiTrackUIManager* m) { m->SetStandardTrackNumber(10); },
-         100, 200, 300, 3, {100, 400, 700}},
-        {"a count of 1 is kept", [](MultiTrackUIManager* m) { m->SetStandardTrackNumber(1); },
-         100, 200, 300, 1, {100}},
-        {"start bounded by the tracks below", [](MultiTrackUIManager* m) {
+         },
+         100,
+         300,
+         300,
+         3,
+         {100, 400, 700}},
+        {"count beyond the fit",
+         [](MultiTrackUIManager* m) { m->SetStandardTrackNumber(10); },
+         100,
+         200,
+         300,
+         3,
+         {100, 400, 700}},
+        {"a count of 1 is kept",
+         [](MultiTrackUIManager* m) { m->SetStandardTrackNumber(1); },
+         100,
+         200,
+         300,
+         1,
+         {100}},
+        {"start bounded by the tracks below",
+         [](MultiTrackUIManager* m) {
              m->SetStandardTrackNumber(2);
              m->SetStandardTrackStart(900);
-         }, 499, 200, 300, 2, {499, 799}},
-        {"start out of the frame ignored", [](MultiTrackUIManager* m) {
+         },
+         499,
+         200,
+         300,
+         2,
+         {499, 799}},
+        {"start out of the frame ignored",
+         [](MultiTrackUIManager* m) {
              m->CalculateMultiTrack();
              m->SetStandardTrackStart(999);
-         }, 100, 200, 300, 3, {100, 400, 700}},
-        {"cycle below the height ignored", [](MultiTrackUIManager* m) {
+         },
+         100,
+         200,
+         300,
+         3,
+         {100, 400, 700}},
+        {"cycle below the height ignored",
+         [](MultiTrackUIManager* m) {
              m->CalculateMultiTrack();
              m->SetStandardTrackCycle(150);
-         }, 100, 200, 300, 3, {100, 400, 700}},
-        {"reset when fewer than two fit", [](MultiTrackUIManager* m) {
+         },
+         100,
+         200,
+         300,
+         3,
+         {100, 400, 700}},
+        {"reset when fewer than two fit",
+         [](MultiTrackUIManager* m) {
              m->SetStandardTrackNumber(1);
              m->ResetStandardTrack();
-         }, 0, 500, 500, 2, {0, 500}},
+         },
+         0,
+         500,
+         500,
+         2,
+         {0, 500}},
     };
     for (const Case& c : cases) {
         MultiTrackUIManager* m = Standard1000();

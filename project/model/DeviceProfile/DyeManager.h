@@ -1,0 +1,105 @@
+#pragma once
+// Live dye: tints the live image with a dye colour by mapping every pixel's
+// brightness to that colour, turning mono frames into three-channel frames
+// in place. Owns the dye and pseudo-colour settings of the live camera (an
+// embedded DyeConfigManager, group "DyeConfigManager"); pseudo colour is not
+// applied here, the views apply the palette GetPseudoColor() hands out.
+//
+// Threads: the GUI thread builds lookup tables (SetImageDye) into the work
+// set and publishes it as the ready set; the live-view thread (Dye) takes
+// the ready set as its live set between two frames. Table sets are never
+// copied, only their pointers are exchanged, under `tableMutex`, which is
+// held for nothing else; building and applying run without it. So a frame
+// always sees one complete set, the old one until the next frame after a
+// build. The settings are read by both threads without a lock.
+
+#include "deviceprofile_export.h"
+
+#include "DyeConfigManager.h"
+#include "HvCamFrame.h"
+
+#include <QColor>
+#include <QMutex>
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class DEVICEPROFILE_EXPORT DyeManager
+{
+public:
+    // Bytes of one table: 65,536 16-bit entries (8-bit frames use the first
+    // 256 bytes).
+    static constexpr int kTableBytes = 131072;
+
+    static DyeManager* GetInstance();
+
+    void SetConfigPath(const QString& path);
+    void LoadConfig(const QString& path);
+    void SaveConfig(const QString& path);
+    void SetDefault();
+
+    DyeConfigManager* GetDyeConfigManager() { return &dyeConfig; }
+    bool IsApply() const { return dyeConfig.IsApply(); }
+    bool IsDyeChecked() const { return dyeConfig.IsDyeChecked(); }
+    bool IsPseudoChecked() const { return dyeConfig.IsPseudoChecked() && dyeConfig.GetPseudoIndex() != 0; }
+    QVector<QColor> GetPseudoColor() const;
+
+    // 1 (8-bit) or 2 (16-bit) bytes per element of the camera frames; the
+    // live view sets it when streaming starts.
+    void SetElemBytes(int bytes) { elemBytes.store(bytes == 2 ? 2 : 1); }
+    int GetElemBytes() const { return elemBytes.load(); }
+
+    // Rebuilds the tables from the dye colour and publishes them; false
+    // when the table memory cannot be had. GUI thread (and the first Dye).
+    bool SetImageDye();
+    // Colours the frame in place (live-view thread). The buffer must have
+    // room for three times the mono image after the header.
+    void Dye(HVCAM_FRAME& frame);
+
+    // A fresh manager for tests and tools; the process uses GetInstance().
+    DyeManager();
+    ~DyeManager();
+    DyeManager(const DyeManager&) = delete;
+    DyeManager& operator=(const DyeManager&) = delete;
+
+private:
+    // One red, green and blue table; `elemBytes` is the form it was built in.
+    struct TableSet {
+        uint8_t* red = nullptr;
+        uint8_t* green = nullptr;
+        uint8_t* blue = nullptr;
+    };
+
+    int CreateDyeTableResource();
+    void DestroyDyeTableResource();
+    int UpdateDyeTable();
+    void LoadConfig();
+    void SaveConfig();
+    template <typename T>
+    void DyeFrame(HVCAM_FRAME& frame, const TableSet& set);
+
+    static DyeManager* instance;
+
+    QString configPath;
+    // A newly built set waits in the ready set.
+    std::atomic<bool> tablesPending{false};
+    // Guards the exchange of the set pointers (work with ready, ready with
+    // live); held only for the exchange.
+    QMutex tableMutex;
+    // Serialises building (resource creation, table fill, publish) between
+    // the GUI thread and the first Dye of the live thread.
+    QMutex buildMutex;
+    // Owns the nine table buffers.
+    std::vector<std::unique_ptr<uint8_t[]>> tableStore;
+    // Set once the store and the sets exist (release after they are built).
+    std::atomic<bool> tablesCreated{false};
+    TableSet workSet;  // written by the builder only
+    TableSet readySet; // exchanged under tableMutex
+    TableSet liveSet;  // read by Dye only
+    std::atomic<int> elemBytes{1};
+    DyeConfigManager dyeConfig;
+};

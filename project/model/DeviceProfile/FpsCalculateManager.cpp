@@ -1,0 +1,65 @@
+#include "FpsCalculateManager.h"
+
+#include "ProfileLog.h"
+
+bool FrameRateWindow::Update(qint64 nowMs, float& rate)
+{
+    if (frameCounter < 0)
+        windowStartMs = nowMs;
+    ++frameCounter;
+    const qint64 elapsed = nowMs - windowStartMs;
+    if (elapsed <= 1000)
+        return false;
+    rate = static_cast<float>(frameCounter * 1000.0 / static_cast<double>(elapsed));
+    frameCounter = 0;
+    windowStartMs = nowMs;
+    return true;
+}
+
+FpsCalculateManager* FpsCalculateManager::instance = nullptr;
+
+FpsCalculateManager* FpsCalculateManager::GetInstance()
+{
+    if (!instance)
+        instance = new FpsCalculateManager();
+    return instance;
+}
+
+FpsCalculateManager::FpsCalculateManager()
+{
+    clock.start();
+}
+
+void FpsCalculateManager::UpdateFps()
+{
+    float rate = 0;
+    if (fpsWindow.Update(clock.elapsed(), rate)) {
+        fps.store(rate, std::memory_order_relaxed);
+        emit signalUpdateFps(rate);
+    }
+}
+
+void FpsCalculateManager::UpdateActualFps()
+{
+    float rate = 0;
+    if (actualWindow.Update(clock.elapsed(), rate)) {
+        actualFps.store(rate, std::memory_order_relaxed);
+        emit signalUpdateFps(rate);
+    }
+}
+
+float FpsCalculateManager::GetActualFps() const
+{
+    const float rate = actualFps.load(std::memory_order_relaxed);
+    PROFILE_DEBUG("FpsCalculateManager::UpdateActualFps:%f", static_cast<double>(rate));
+    return rate;
+}
+
+FrameCountCalculateManager* FrameCountCalculateManager::instance = nullptr;
+
+FrameCountCalculateManager* FrameCountCalculateManager::GetInstance()
+{
+    if (!instance)
+        instance = new FrameCountCalculateManager();
+    return instance;
+}

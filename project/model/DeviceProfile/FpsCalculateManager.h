@@ -1,0 +1,82 @@
+#pragma once
+// Frame rate of the camera stream, measured from the arrival of frames.
+//
+// FrameRateWindow is the measurement itself, on milliseconds handed in by
+// the caller: the first frame starts timing and is not counted; every later
+// frame is counted, and the first frame more than 1000 ms after the window
+// started closes it with (frames x 1000 / elapsed) and starts the next.
+//
+// FpsCalculateManager is the process-wide singleton the frame pipeline
+// feeds once per received frame (on the frame thread); it announces every
+// closed window with signalUpdateFps, which reaches GUI receivers queued.
+// The rates are atomics: the GUI and the pipeline read them from other
+// threads and see the last closed window (0 before the first).
+
+#include "deviceprofile_export.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <atomic>
+
+class DEVICEPROFILE_EXPORT FrameRateWindow
+{
+public:
+    // Counts one frame arriving at `nowMs`; returns true and sets `rate`
+    // when the frame closes a window.
+    bool Update(qint64 nowMs, float& rate);
+
+private:
+    qint64 windowStartMs = 0;
+    int frameCounter = -1; // -1: timing has not started
+};
+
+class DEVICEPROFILE_EXPORT FpsCalculateManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static FpsCalculateManager* GetInstance();
+
+    // Frame thread: one call per frame received from the camera.
+    void UpdateFps();
+    float GetFps() const { return fps.load(std::memory_order_relaxed); }
+    // The same measurement on a second event stream.
+    void UpdateActualFps();
+    float GetActualFps() const;
+
+signals:
+    void signalUpdateFps(float fps);
+
+private:
+    FpsCalculateManager();
+
+    static FpsCalculateManager* instance;
+
+    // Monotonic time base of both windows; started at creation.
+    QElapsedTimer clock;
+    // Each window is touched only by the thread that feeds it.
+    FrameRateWindow fpsWindow;
+    std::atomic<float> fps{0.0f};
+    FrameRateWindow actualWindow;
+    std::atomic<float> actualFps{0.0f};
+};
+
+// Frames received since capture last started. Fed by the frame thread, read
+// by the coordinator's poll thread (an atomic counter).
+class DEVICEPROFILE_EXPORT FrameCountCalculateManager
+{
+public:
+    static FrameCountCalculateManager* GetInstance();
+
+    void UpdateFrameCount() { frameCount.fetch_add(1, std::memory_order_relaxed); }
+    void ResetFrameCount() { frameCount.store(0, std::memory_order_relaxed); }
+    int GetFrameCount() const { return frameCount.load(std::memory_order_relaxed); }
+
+private:
+    FrameCountCalculateManager() = default;
+
+    static FrameCountCalculateManager* instance;
+
+    std::atomic<int> frameCount{0};
+};

@@ -1,0 +1,199 @@
+#include "ImageProcessManager.h"
+
+#include "TriggerManager.h"
+
+#include <QSettings>
+
+namespace {
+const char kGroup[] = "ImageProcessManager";
+}
+
+ImageProcessManager* ImageProcessManager::instance = nullptr;
+
+ImageProcessManager* ImageProcessManager::GetInstance()
+{
+    if (!instance)
+        instance = new ImageProcessManager();
+    return instance;
+}
+
+void ImageProcessManager::Init()
+{
+    mode = 0;
+    timeIntegralFlag = false;
+    integralTime = 30;
+    realTimeDisplayFlag = false;
+    imageAverageFlag = false;
+    averageNumber = 10;
+    imageIntegralFlag = false;
+    integralNumber = 1;
+    usmFlag = false;
+    usmThreshold = 1;
+    usmAmount = 1.0f;
+}
+
+void ImageProcessManager::SetConfigPath(const QString& path)
+{
+    configPath = path;
+}
+
+void ImageProcessManager::LoadConfig(const QString& path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(kGroup);
+    mode = settings.value("mode", mode).toInt();
+    imageAverageFlag = settings.value("imageAverageFlag", imageAverageFlag).toBool();
+    averageNumber = settings.value("averageNumber", averageNumber).toInt();
+    imageIntegralFlag = settings.value("imageIntegralFlag", imageIntegralFlag).toBool();
+    integralNumber = settings.value("integralNumber", integralNumber).toInt();
+    timeIntegralFlag = settings.value("timeIntegralFlag", timeIntegralFlag.load()).toBool();
+    integralTime = settings.value("integralTime", integralTime).toInt();
+    realTimeDisplayFlag = settings.value("realTimeDisplayFlag", realTimeDisplayFlag).toBool();
+    usmFlag = settings.value("usmFlag", usmFlag).toBool();
+    usmThreshold = settings.value("usmThreshold", usmThreshold).toInt();
+    usmAmount = settings.value("usmAmount", usmAmount).toFloat();
+    settings.endGroup();
+}
+
+void ImageProcessManager::SaveConfig(const QString& path)
+{
+    QMutexLocker lock(&saveMutex);
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(kGroup);
+    settings.setValue("mode", mode);
+    settings.setValue("imageAverageFlag", imageAverageFlag);
+    settings.setValue("averageNumber", averageNumber);
+    settings.setValue("imageIntegralFlag", imageIntegralFlag);
+    settings.setValue("integralNumber", integralNumber);
+    settings.setValue("timeIntegralFlag", timeIntegralFlag.load());
+    settings.setValue("integralTime", integralTime);
+    settings.setValue("realTimeDisplayFlag", realTimeDisplayFlag);
+    settings.setValue("usmFlag", usmFlag);
+    settings.setValue("usmThreshold", usmThreshold);
+    settings.setValue("usmAmount", usmAmount);
+    settings.endGroup();
+}
+
+void ImageProcessManager::SaveConfig()
+{
+    if (!configPath.isEmpty())
+        SaveConfig(configPath);
+}
+
+void ImageProcessManager::SetDefault()
+{
+    Init();
+    SaveConfig();
+}
+
+int ImageProcessManager::TriggerMode()
+{
+    return TriggerManager::GetInstance()->GetTriggerMode();
+}
+
+bool ImageProcessManager::IsImageAverage() const
+{
+    return mode == 1 && averageNumber >= 2;
+}
+
+bool ImageProcessManager::IsImageIntegral() const
+{
+    return mode != 1 && (timeIntegralFlag.load() || integralNumber != 1);
+}
+
+bool ImageProcessManager::IsRealTimeDisplay() const
+{
+    return TriggerMode() == 0 && realTimeDisplayFlag && mode == 0;
+}
+
+bool ImageProcessManager::IsTimeIntegral()
+{
+    if (TriggerMode() == 0)
+        return timeIntegralFlag.load();
+    // Only the call that actually clears the flag writes the file.
+    if (timeIntegralFlag.exchange(false))
+        SaveConfig();
+    return false;
+}
+
+int ImageProcessManager::GetFrames() const
+{
+    return mode == 1 ? averageNumber : integralNumber;
+}
+
+void ImageProcessManager::SetMode(int value)
+{
+    mode = value;
+    if (value == 1)
+        timeIntegralFlag = false;
+    SaveConfig();
+}
+
+void ImageProcessManager::SetFrames(int frames)
+{
+    if (mode == 1)
+        averageNumber = frames;
+    else
+        integralNumber = frames;
+    SaveConfig();
+}
+
+void ImageProcessManager::SetImageAverageChecked(bool checked)
+{
+    imageAverageFlag = checked;
+    SaveConfig();
+}
+
+void ImageProcessManager::SetImageAverageNumber(int frames)
+{
+    averageNumber = frames;
+    SaveConfig();
+}
+
+void ImageProcessManager::SetImageIntegralChecked(bool checked)
+{
+    imageIntegralFlag = checked;
+    SaveConfig();
+}
+
+void ImageProcessManager::SetImageIntegralNumber(int frames)
+{
+    integralNumber = frames;
+    SaveConfig();
+}
+
+void ImageProcessManager::SetTimeIntegralChecked(bool checked)
+{
+    timeIntegralFlag = checked;
+    SaveConfig();
+}
+
+void ImageProcessManager::SetIntegralTime(int milliseconds)
+{
+    integralTime = milliseconds;
+    SaveConfig();
+}
+
+void ImageProcessManager::SetRealTimeDisplayChecked(bool checked)
+{
+    realTimeDisplayFlag = checked;
+    SaveConfig();
+}
+
+void ImageProcessManager::SetUSMChecked(bool checked)
+{
+    usmFlag = checked;
+    SaveConfig();
+}
+
+void ImageProcessManager::SetUSMThreshold(int threshold)
+{
+    usmThreshold = threshold;
+    SaveConfig();
+}
+
+void ImageProcessManager::SetUSMAmount(float amount)
+{
+    usmAmount = amount;
+    SaveConfig();
+}

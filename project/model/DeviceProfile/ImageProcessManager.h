@@ -1,0 +1,91 @@
+#pragma once
+// Multi-frame processing of live capture: frame integration (a number of
+// frames or a time span) or frame averaging, whether integration is shown
+// as it builds up, and the unsharp-mask values. Every setter saves the
+// eleven keys of group "ImageProcessManager" to the per-camera file.
+//
+// Singleton. The setters run on the GUI thread (LoadConfig and SetDefault
+// also on the coordinator's worker thread while a camera opens); the rules
+// are read without a lock by the live-view thread and the frame pipeline.
+// IsTimeIntegral() may clear the time-integration flag from those threads:
+// that flag is atomic, and writes of the file are serialised.
+
+#include "deviceprofile_export.h"
+
+#include <QMutex>
+#include <QString>
+
+#include <atomic>
+
+class DEVICEPROFILE_EXPORT ImageProcessManager
+{
+public:
+    static ImageProcessManager* GetInstance();
+
+    void SetConfigPath(const QString& path);
+    void LoadConfig(const QString& path);
+    void SaveConfig(const QString& path);
+    void SetDefault();
+
+    // Rules, evaluated fresh on every call.
+    bool IsImageAverage() const;
+    bool IsImageIntegral() const;
+    bool IsRealTimeDisplay() const;
+    // Time integration is a free-run feature: under any other trigger mode
+    // the choice is cleared (and saved) and false is returned.
+    bool IsTimeIntegral();
+    int GetFrames() const;
+    bool Is32BitImageIntegral() const { return false; }
+
+    int GetMode() const { return mode; }
+    int GetImageAverageNumber() const { return averageNumber; }
+    int GetImageIntegralNumber() const { return integralNumber; }
+    int GetIntegralTime() const { return integralTime; }
+    bool IsUSMChecked() const { return usmFlag; }
+    int GetUSMThreshold() const { return usmThreshold; }
+    float GetUSMAmount() const { return usmAmount; }
+    bool IsImageAverageChecked() const { return imageAverageFlag; }
+    bool IsImageIntegralChecked() const { return imageIntegralFlag; }
+    bool IsRealTimeDisplayChecked() const { return realTimeDisplayFlag; }
+    bool IsTimeIntegralChecked() const { return timeIntegralFlag.load(); }
+
+    // 0 frame integration, 1 frame averaging (switches time integration off).
+    void SetMode(int value);
+    // The frame count of the current mode.
+    void SetFrames(int frames);
+    void SetImageAverageChecked(bool checked);
+    void SetImageAverageNumber(int frames);
+    void SetImageIntegralChecked(bool checked);
+    void SetImageIntegralNumber(int frames);
+    void SetTimeIntegralChecked(bool checked);
+    // Milliseconds.
+    void SetIntegralTime(int milliseconds);
+    void SetRealTimeDisplayChecked(bool checked);
+    void SetUSMChecked(bool checked);
+    void SetUSMThreshold(int threshold);
+    void SetUSMAmount(float amount);
+
+private:
+    ImageProcessManager() = default;
+    void Init();
+    void SaveConfig();
+    static int TriggerMode();
+
+    static ImageProcessManager* instance;
+
+    // Serialises the writes of the parameter file (GUI and frame threads).
+    QMutex saveMutex;
+
+    QString configPath;
+    int mode = 0;
+    std::atomic<bool> timeIntegralFlag{false};
+    int integralTime = 30;
+    bool realTimeDisplayFlag = false;
+    bool imageAverageFlag = false;
+    int averageNumber = 10;
+    bool imageIntegralFlag = false;
+    int integralNumber = 1;
+    bool usmFlag = false;
+    int usmThreshold = 1;
+    float usmAmount = 1.0f;
+};

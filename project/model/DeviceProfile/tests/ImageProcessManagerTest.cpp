@@ -1,0 +1,127 @@
+// Averaging and integration rules, the free-run features under other
+// trigger modes, the frame count of each mode, and persistence.
+#include "ImageProcessManager.h"
+#include "ProfileFixture.h"
+
+#include <thread>
+
+namespace {
+
+class ImageProcessManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        iniPath = dir.filePath("camera.ini");
+        manager->SetConfigPath(iniPath);
+        manager->SetDefault();
+        TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+    }
+    void TearDown() override
+    {
+        TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+        manager->SetDefault();
+        manager->SetConfigPath(QString());
+    }
+    QVariant IniValue(const QString& key) const
+    {
+        QSettings settings(iniPath, QSettings::IniFormat);
+        return settings.value("ImageProcessManager/" + key);
+    }
+
+    QTemporaryDir dir;
+    QString iniPath;
+    ImageProcessManager* manager = ImageProcessManager::GetInstance();
+};
+
+TEST_F(ImageProcessManagerTest, RulesFollowModeAndFrameCounts)
+{
+    EXPECT_FALSE(manager->IsImageAverage());
+    EXPECT_FALSE(manager->IsImageIntegral());
+    EXPECT_EQ(1, manager->GetFrames());
+    EXPECT_FALSE(manager->IsRealTimeDisplay());
+
+    struct Case {
+        int mode;
+        int average;
+        int integral;
+        bool averaging;
+        bool integration;
+        int frames;
+    };
+    const Case cases[] = {
+        {1, 10, 1, true, false, 10}, {1, 1, 1, false, false, 1}, {0, 10, 1, false, false, 1},
+        {0, 10, 5, false, true, 5},  {0, 10, 0, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        manager->SetMode(c.mode);
+        manager->SetImageAverageNumber(c.average);
+        manager->SetImageIntegralNumber(c.integral);
+        EXPECT_EQ(c.averaging, manager->IsImageAverage()) << c.mode << " " << c.average << " " << c.integral;
+        EXPECT_EQ(c.integration, manager->IsImageIntegral()) << c.mode << " " << c.integral;
+        EXPECT_EQ(c.frames, manager->GetFrames());
+    }
+}
+
+TEST_F(ImageProcessManagerTest, AveragingModeSwitchesTimeIntegrationOffForGood)
+{
+    manager->SetTimeIntegralChecked(true);
+    EXPECT_TRUE(manager->IsTimeIntegral());
+    EXPECT_TRUE(manager->IsImageIntegral());
+    manager->SetMode(1);
+    EXPECT_FALSE(manager->IsTimeIntegral());
+    manager->SetMode(0);
+    EXPECT_FALSE(manager->IsTimeIntegral());
+    EXPECT_FALSE(IniValue("timeIntegralFlag").toBool());
+}
+
+TEST_F(ImageProcessManagerTest, TriggeredCaptureDropsTimeIntegrationAndRealTimeDisplay)
+{
+    manager->SetTimeIntegralChecked(true);
+    manager->SetRealTimeDisplayChecked(true);
+    EXPECT_TRUE(manager->IsRealTimeDisplay());
+    TriggerManager::GetInstance()->trigger.nTgrMode = 1;
+    EXPECT_FALSE(manager->IsRealTimeDisplay());
+    // Asked from the frame thread, as the pipeline does.
+    bool frameThreadAnswer = true;
+    std::thread frameThread([&] { frameThreadAnswer = manager->IsTimeIntegral(); });
+    frameThread.join();
+    EXPECT_FALSE(frameThreadAnswer);
+    EXPECT_FALSE(IniValue("timeIntegralFlag").toBool());
+    TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+    EXPECT_FALSE(manager->IsTimeIntegral());
+}
+
+TEST_F(ImageProcessManagerTest, FramesGoToTheCountOfTheCurrentMode)
+{
+    manager->SetMode(1);
+    manager->SetFrames(7);
+    EXPECT_EQ(7, manager->GetImageAverageNumber());
+    EXPECT_EQ(1, manager->GetImageIntegralNumber());
+    manager->SetMode(0);
+    manager->SetFrames(4);
+    EXPECT_EQ(7, manager->GetImageAverageNumber());
+    EXPECT_EQ(4, manager->GetImageIntegralNumber());
+}
+
+TEST_F(ImageProcessManagerTest, EverySetterSavesAllKeysAndLoadKeepsAbsentOnes)
+{
+    manager->SetUSMAmount(2.5f);
+    manager->SetIntegralTime(250);
+    QSettings settings(iniPath, QSettings::IniFormat);
+    settings.beginGroup("ImageProcessManager");
+    EXPECT_EQ(11, settings.childKeys().size());
+    settings.endGroup();
+    EXPECT_FLOAT_EQ(2.5f, IniValue("usmAmount").toFloat());
+
+    manager->SetDefault();
+    manager->LoadConfig(iniPath);
+    EXPECT_FLOAT_EQ(1.0f, manager->GetUSMAmount());
+
+    const QString other = dir.filePath("other.ini");
+    manager->SetUSMThreshold(9);
+    manager->LoadConfig(other);
+    EXPECT_EQ(9, manager->GetUSMThreshold());
+}
+
+} // namespace
