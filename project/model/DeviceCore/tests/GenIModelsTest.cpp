@@ -8,6 +8,8 @@
 #include "Talsi6617DeviceCore.h"
 #include "TalsiUVMainManager.h"
 #include "Orvek47300DeviceCore.h"
+#include "Talsi31406mDeviceCore.h"
+#include "ZE212BPMainManager.h"
 
 #include <gtest/gtest.h>
 
@@ -197,4 +199,24 @@ TEST(GenIModels, Orvek47300DefectCorrectionFeatureIsLevelAndSwitch)
     cam.SetSDPC(false);
     EXPECT_EQ(0, cam.At("DefectPixelCorrection").value);
     EXPECT_DOUBLE_EQ(2.0, cam.GetDefaultDPCLevel());
+}
+
+TEST(GenIModels, Talsi31406mGainTextIsTheEntryOrTheDecibels)
+{
+    FakeGenICam<Talsi31406mDeviceCore> cam;
+    cam.Add("Gain", FloatFeature(6.125, 0.0, 24.0));
+    EXPECT_STREQ("6.13", cam.GetGlobalGainText());
+    cam.SetGlobalGain(3.5);
+    EXPECT_DOUBLE_EQ(3.5, cam.At("Gain").fvalue);
+    cam.Add("Gain", EnumFeature({"Low", "High"}, 1));
+    EXPECT_STREQ("High", cam.GetGlobalGainText());
+}
+
+TEST(GenIModels, ZE212GainFeatureFollowsTheSixteenBitSensorMode)
+{
+    FakeGenICam<ZE212BPMainManager> cam;
+    cam.Add("SensorOperationMode", EnumFeature({"12bit", "16bit"}, 1));
+    EXPECT_STREQ("GainMode", cam.GetGainModeNodeName());
+    cam.At("SensorOperationMode").value = 0;
+    EXPECT_STREQ("Gain", cam.GetGainModeNodeName());
 }
