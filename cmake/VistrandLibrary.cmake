@@ -4,8 +4,11 @@
 #     [SOURCES file...]         default: every source below the folder except tests/ and bench/
 #     [DEPS target...]          public link dependencies (the architecture)
 #     [PRIVATE_DEPS target...]  private link dependencies
-#     [TEST_MAIN gtest|qt|none] main() of the test program: plain GoogleTest (default),
-#                               GoogleTest inside a QApplication, or the tests bring their own
+#     [TEST_MAIN gtest|qt|qt_isolated|none]
+#                               main() of the test program: plain GoogleTest (default),
+#                               GoogleTest inside a QApplication, the same with a fresh
+#                               temporary configuration folder (application NAMETests),
+#                               or the tests bring their own
 #     [TEST_DEPS target...]     extra link dependencies of the test program
 #     [TEST_LABELS label...]    ctest labels of the tests (for example "network")
 #     [TEST_TIMEOUT seconds])   per-test time limit (default 120)
@@ -15,6 +18,7 @@
 # tests/*.cpp (each GoogleTest case is one ctest test) and the benchmark program
 # NAME_bench from bench/*.cpp.
 include(GenerateExportHeader)
+set(VISTRAND_TESTMAIN_DIR ${CMAKE_CURRENT_LIST_DIR}/testmain)
 include(GoogleTest)
 
 set(VISTRAND_TEST_ENVIRONMENT
@@ -75,6 +79,8 @@ function(vistrand_library NAME)
         target_link_libraries(${NAME}_tests PRIVATE GTest::gtest_main)
       elseif(ARG_TEST_MAIN STREQUAL "qt")
         target_link_libraries(${NAME}_tests PRIVATE VistrandQtTestMain)
+      elseif(ARG_TEST_MAIN STREQUAL "qt_isolated")
+        vistrand_isolated_qt_test_main(${NAME}_tests ${NAME}Tests)
       endif()
       gtest_discover_tests(${NAME}_tests
           DISCOVERY_MODE PRE_TEST
@@ -108,6 +114,15 @@ function(vistrand_library NAME)
       endif()
     endif()
   endif()
+endfunction()
+
+# Gives TARGET the QApplication main() that points the configuration folder
+# at a fresh temporary folder; APPLICATION_NAME is the application's name.
+# The main is compiled into each program, as the name differs between them.
+function(vistrand_isolated_qt_test_main TARGET APPLICATION_NAME)
+  target_sources(${TARGET} PRIVATE ${VISTRAND_TESTMAIN_DIR}/qt_isolated_gtest_main.cpp)
+  target_compile_definitions(${TARGET} PRIVATE VISTRAND_TEST_APPLICATION_NAME="${APPLICATION_NAME}")
+  target_link_libraries(${TARGET} PRIVATE Qt5::Widgets GTest::gtest)
 endfunction()
 
 # Adds every direct child folder of ROOT that holds a CMakeLists.txt.

@@ -98,15 +98,8 @@ double GenicamManager::GetCurrentdbValue(const QString& name)
 
 void GenicamManager::SetCurrentValue(int value, const QString& name)
 {
-    HLCAM_ELEMENT e;
-    QByteArray copy;
-    if (!GetNode(e, copy, name, kCameraTree))
-        return;
-    if (e.nType == HLCAM_ELEM_FLOAT)
-        e.vValue.d = value;
-    else
-        e.vValue.n = value;
-    SetNode(e, kCameraTree);
+    // Every int is exact as a double, so both node kinds get the same value.
+    SetCurrentdbValue(value, name);
 }
 
 void GenicamManager::SetCurrentdbValue(double value, const QString& name)

@@ -31,9 +31,7 @@ struct ExtendAboutDialog::Form
         checkBoxNotShow = new QCheckBox(verticalLayoutWidget);
         checkBoxNotShow->setObjectName(QStringLiteral("checkBoxNotShow"));
         verticalLayout->addWidget(checkBoxNotShow);
-        pushButtonOK = noticeforms::Button(verticalLayoutWidget, "pushButtonOK", 83);
-        horizontalLayout = noticeforms::ButtonRow({pushButtonOK}, {3, 2, 3});
-        verticalLayout->addLayout(horizontalLayout);
+        horizontalLayout = noticeforms::AddOkRow(verticalLayout, verticalLayoutWidget, 83, pushButtonOK);
         dialog->setWindowTitle(QCoreApplication::translate("ExtendAboutDialog", "Dialog"));
         checkBoxNotShow->setText(QCoreApplication::translate("ExtendAboutDialog", "Don't show again."));
         pushButtonOK->setText(QCoreApplication::translate("ExtendAboutDialog", "OK"));

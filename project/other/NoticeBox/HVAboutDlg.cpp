@@ -30,9 +30,7 @@ struct HVAboutDlg::Form
         label->setStyleSheet(QStringLiteral("padding:5,5,5,5"));
         label->setScaledContents(false);
         verticalLayout->addWidget(label);
-        pushButtonOK = noticeforms::Button(verticalLayoutWidget, "pushButtonOK", 81);
-        horizontalLayout = noticeforms::ButtonRow({pushButtonOK}, {3, 2, 3});
-        verticalLayout->addLayout(horizontalLayout);
+        horizontalLayout = noticeforms::AddOkRow(verticalLayout, verticalLayoutWidget, 81, pushButtonOK);
         dialog->setWindowTitle(QCoreApplication::translate("HVAboutDlg", "Dialog"));
         pushButtonOK->setText(QCoreApplication::translate("HVAboutDlg", "OK"));
         QMetaObject::connectSlotsByName(dialog);

@@ -25,9 +25,7 @@ struct HVPhysicalInfoDlg::Form
         verticalLayout->setContentsMargins(0, 0, 0, 0);
         label = noticeforms::MessageLabel(verticalLayoutWidget, Qt::AlignCenter);
         verticalLayout->addWidget(label);
-        pushButtonOK = noticeforms::Button(verticalLayoutWidget, "pushButtonOK", 81);
-        horizontalLayout = noticeforms::ButtonRow({pushButtonOK}, {3, 2, 3});
-        verticalLayout->addLayout(horizontalLayout);
+        horizontalLayout = noticeforms::AddOkRow(verticalLayout, verticalLayoutWidget, 81, pushButtonOK);
         dialog->setWindowTitle(QCoreApplication::translate("HVPhysicalInfoDlg", "Dialog"));
         pushButtonOK->setText(QCoreApplication::translate("HVPhysicalInfoDlg", "OK"));
         QMetaObject::connectSlotsByName(dialog);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QVBoxLayout>
 
 namespace noticeforms {
 
@@ -43,6 +44,15 @@ inline QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons, std::
     int index = 0;
     for (int factor : stretch)
         row->setStretch(index++, factor);
+    return row;
+}
+
+// Appends a row with one centred OK button ("pushButtonOK") to `column`.
+inline QHBoxLayout* AddOkRow(QVBoxLayout* column, QWidget* parent, int minimumWidth, QPushButton*& ok)
+{
+    ok = Button(parent, "pushButtonOK", minimumWidth);
+    QHBoxLayout* row = ButtonRow({ok}, {3, 2, 3});
+    column->addLayout(row);
     return row;
 }
 

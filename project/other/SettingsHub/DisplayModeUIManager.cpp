@@ -3,6 +3,7 @@
 #include "SettingsHub.h"
 #include "SettingsHubLog.h"
 #include "SpectrumFormula.h"
+#include "TruncToInt.h"
 
 #include <CommonKit.h>
 #include <UnitRules.h>
@@ -17,17 +18,7 @@ namespace {
 
 const char* kGroup = "DisplayModeUIManager";
 
-// Truncation toward zero that stays defined for values outside int.
-int TruncToInt(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= double(INT_MAX))
-        return INT_MAX;
-    if (v <= double(INT_MIN))
-        return INT_MIN;
-    return int(v);
-}
+using settingshub::TruncToInt;
 
 // A preview wider than this is not a camera image; refusing it keeps a
 // corrupt area from filling the memory.

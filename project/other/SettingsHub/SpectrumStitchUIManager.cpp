@@ -2,6 +2,7 @@
 
 #include "SettingsHubLog.h"
 #include "SpeSource.h"
+#include "TruncToInt.h"
 
 #include <CommonKit.h>
 #include <PrismDoc.h>
@@ -13,21 +14,7 @@
 #include <climits>
 #include <cmath>
 
-namespace {
-
-// Truncation toward zero, saturating at the int range.
-int TruncToInt(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= double(INT_MAX))
-        return INT_MAX;
-    if (v <= double(INT_MIN))
-        return INT_MIN;
-    return int(v);
-}
-
-} // namespace
+using settingshub::TruncToInt;
 
 SpectrumStitchUIManager* SpectrumStitchUIManager::GetInstance()
 {

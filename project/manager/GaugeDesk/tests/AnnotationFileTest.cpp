@@ -12,21 +12,13 @@
 
 namespace {
 
-struct AnnotationFile : ::testing::Test
+struct AnnotationFile : DeskFileTest
 {
-    static void SetUpTestSuite() { GaugeDesk::Init(); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        GaugeDesk::SetGraphicsToolState(true);
-    }
     void TearDown() override
     {
-        GaugeDesk::SetGraphicsToolState(false);
+        DeskFileTest::TearDown();
         MeasureConfigManager::GetInstance()->SetCombineGraphics(false);
     }
-    QString Path(const QString& name) const { return dir.filePath(name); }
-    QTemporaryDir dir;
 };
 
 // Draws one graphic of the tool with presses on a spread of points (and the

@@ -5,6 +5,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMouseEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
@@ -99,4 +101,19 @@ public:
 
 private:
     GaugeDesk* m_desk;
+};
+
+// Fixture of the file tests: the tools loaded once, graphics tools on, and a
+// fresh temporary folder for the files of each case.
+struct DeskFileTest : ::testing::Test
+{
+    static void SetUpTestSuite() { GaugeDesk::Init(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        GaugeDesk::SetGraphicsToolState(true);
+    }
+    void TearDown() override { GaugeDesk::SetGraphicsToolState(false); }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
 };

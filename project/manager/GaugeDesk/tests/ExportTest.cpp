@@ -13,21 +13,13 @@
 
 namespace {
 
-struct Export : ::testing::Test
+struct Export : DeskFileTest
 {
-    static void SetUpTestSuite() { GaugeDesk::Init(); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        GaugeDesk::SetGraphicsToolState(true);
-    }
     void TearDown() override
     {
-        GaugeDesk::SetGraphicsToolState(false);
+        DeskFileTest::TearDown();
         CalibrationManager::GetInstance()->SetCurrentCalibration(0);
     }
-    QString Path(const QString& name) const { return dir.filePath(name); }
-    QTemporaryDir dir;
 };
 
 CanvasShapes* Draw(DeskView& v, int type, const QVector<QPointF>& points)

@@ -3,6 +3,7 @@
 // main window wires them.
 
 #include "../../IconRender/tests/BrowserFixture.h"
+#include "../../IconRender/tests/BrowserTest.h"
 #include "../../IconRender/tests/DialogAnswer.h"
 #include "../../IconRender/tests/GridTestUtil.h"
 #include "CommonKit.h"
@@ -22,20 +23,7 @@ namespace {
 
 using namespace gridtest;
 
-class BrowseTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        qputenv("HOME", home.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-        CommonKit::SetCtrlKeyPressed(false);
-        CommonKit::SetShiftKeyPressed(false);
-    }
-    void TearDown() override { dialoganswer::Reset(); }
-    QString P(const QString& name) const { return dir.filePath(name); }
-    QTemporaryDir dir;
-    QTemporaryDir home;
-};
+using BrowseTest = BrowserTest;
 
 TEST_F(BrowseTest, OpenRenameDeleteAndInspectThroughTheStrip)
 {

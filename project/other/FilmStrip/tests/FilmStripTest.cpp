@@ -2,6 +2,7 @@
 // menu, and delete and rename with their failure reports.
 
 #include "../../IconRender/tests/BrowserFixture.h"
+#include "../../IconRender/tests/BrowserTest.h"
 #include "../../IconRender/tests/DialogAnswer.h"
 #include "CommonKit.h"
 #include "FilmStrip.h"
@@ -21,24 +22,13 @@
 
 namespace {
 
-class StripTest : public ::testing::Test {
+class StripTest : public BrowserTest {
 protected:
     void SetUp() override
     {
-        // Each test process gets its own settings folder: tests run in parallel.
-        qputenv("HOME", home.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-        CommonKit::SetCtrlKeyPressed(false);
-        CommonKit::SetShiftKeyPressed(false);
+        BrowserTest::SetUp();
         ThumbnailFrame::SetSelectButtonMode(false);
     }
-    void TearDown() override
-    {
-        dialoganswer::Reset();
-        CommonKit::SetCtrlKeyPressed(false);
-        CommonKit::SetShiftKeyPressed(false);
-    }
-    QString P(const QString& name) const { return dir.filePath(name); }
     QString Picture(const QString& name, int w = 60, int h = 40)
     {
         browserfixture::WritePicture(P(name), w, h);
@@ -46,21 +36,8 @@ protected:
     }
     void Click(FilmStrip& strip, int index, bool ctrl = false, bool shift = false)
     {
-        CommonKit::SetCtrlKeyPressed(ctrl);
-        CommonKit::SetShiftKeyPressed(shift);
-        strip.slotThumbnailClicked(strip.GetTiles().at(index));
-        CommonKit::SetCtrlKeyPressed(false);
-        CommonKit::SetShiftKeyPressed(false);
+        WithModifiers(ctrl, shift, [&] { strip.slotThumbnailClicked(strip.GetTiles().at(index)); });
     }
-    QList<int> Selected(FilmStrip& strip)
-    {
-        QList<int> out;
-        for (ThumbnailFrame* t : strip.GetSelection())
-            out << strip.GetTiles().indexOf(t);
-        return out;
-    }
-    QTemporaryDir dir;
-    QTemporaryDir home;
 };
 
 TEST_F(StripTest, FilesAreAddedNewestLeftWithTheirKinds)
@@ -144,20 +121,20 @@ TEST_F(StripTest, PlainCtrlAndShiftClicks)
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open.first().first().toString(), P("p1.png"));
     Click(strip, 4, false, true);
-    EXPECT_EQ(Selected(strip), QList<int>({1, 2, 3, 4}));
+    EXPECT_EQ(SelectedIndices(strip), QList<int>({1, 2, 3, 4}));
     Click(strip, 0, false, true);
-    EXPECT_EQ(Selected(strip), QList<int>({1, 0}));
+    EXPECT_EQ(SelectedIndices(strip), QList<int>({1, 0}));
     Click(strip, 0, true);
-    EXPECT_EQ(Selected(strip), QList<int>({1}));
+    EXPECT_EQ(SelectedIndices(strip), QList<int>({1}));
     Click(strip, 3, true);
-    EXPECT_EQ(Selected(strip), QList<int>({1, 3}));
+    EXPECT_EQ(SelectedIndices(strip), QList<int>({1, 3}));
     EXPECT_EQ(strip.GetCurrentThumbnail(), strip.GetTiles()[1]) << "Ctrl and Shift keep the current tile";
 
     // Select mode: a checked tile stays selected on Ctrl-click.
     strip.slotSetSelectButtonVisible(true);
     strip.GetTiles()[3]->SetChecked(true);
     Click(strip, 3, true);
-    EXPECT_EQ(Selected(strip), QList<int>({1, 3}));
+    EXPECT_EQ(SelectedIndices(strip), QList<int>({1, 3}));
 
     QTest::keyClick(&strip, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(strip.GetSelection().size(), 2);

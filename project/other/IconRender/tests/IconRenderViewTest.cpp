@@ -2,6 +2,7 @@
 // the file operations with their failure reports.
 
 #include "../tests/BrowserFixture.h"
+#include "BrowserTest.h"
 #include "CommonKit.h"
 #include "DialogAnswer.h"
 #include "GridTestUtil.h"
@@ -18,24 +19,13 @@ namespace {
 
 using namespace gridtest;
 
-class GridTest : public ::testing::Test {
+class GridTest : public BrowserTest {
 protected:
     void SetUp() override
     {
-        // Each test process gets its own settings folder: tests run in parallel.
-        qputenv("HOME", home.path().toLocal8Bit());
-        QStandardPaths::setTestModeEnabled(true);
-        CommonKit::SetCtrlKeyPressed(false);
-        CommonKit::SetShiftKeyPressed(false);
+        BrowserTest::SetUp();
         IconRenderControl::SetTileWidth(80);
     }
-    void TearDown() override
-    {
-        dialoganswer::Reset();
-        CommonKit::SetCtrlKeyPressed(false);
-        CommonKit::SetShiftKeyPressed(false);
-    }
-    QString P(const QString& name) const { return dir.filePath(name); }
     void Images(int n, const QString& prefix = "img")
     {
         for (int i = 0; i < n; ++i)
@@ -43,21 +33,8 @@ protected:
     }
     void Click(IconRenderView& view, int index, bool ctrl = false, bool shift = false)
     {
-        CommonKit::SetCtrlKeyPressed(ctrl);
-        CommonKit::SetShiftKeyPressed(shift);
-        view.slotThumbnailClicked(view.GetTiles().at(index), QPoint());
-        CommonKit::SetCtrlKeyPressed(false);
-        CommonKit::SetShiftKeyPressed(false);
+        WithModifiers(ctrl, shift, [&] { view.slotThumbnailClicked(view.GetTiles().at(index), QPoint()); });
     }
-    QList<int> SelectedIndices(IconRenderView& view)
-    {
-        QList<int> out;
-        for (IconRenderControl* tile : view.GetSelection())
-            out << view.GetTiles().indexOf(tile);
-        return out;
-    }
-    QTemporaryDir dir;
-    QTemporaryDir home;
 };
 
 TEST_F(GridTest, LoadingAFolderShowsItsEntriesInLoaderOrder)

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -53,14 +52,8 @@ void WriteHvr(const QString& path, int frames)
     }
 }
 
-template <typename Pred> bool WaitFor(Pred pred, int timeoutMs = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred() && t.elapsed() < timeoutMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return pred();
-}
+// How long a case waits for the worker thread and its messages.
+constexpr int kWaitMs = 10000;
 
 // Closes every modal message box as it shows, remembering its texts.
 struct BoxCloser
@@ -138,7 +131,7 @@ TEST(BatchProcessingUI, ConvertsEverySequenceAndCountsFailures)
     EXPECT_FALSE(form.convert->isEnabled());
     EXPECT_TRUE(form.cancel->isEnabled());
     form.convert->click(); // disabled while running
-    ASSERT_TRUE(WaitFor([&] { return form.status->text().startsWith("Finished"); }));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return form.status->text().startsWith("Finished"); }, kWaitMs));
     EXPECT_EQ(form.status->text(), QString("Finished. Success: 2, Failed: 1"));
     EXPECT_TRUE(form.convert->isEnabled());
     EXPECT_FALSE(form.cancel->isEnabled());
@@ -166,7 +159,7 @@ TEST(BatchProcessingUI, CancelLetsTheCurrentFileFinish)
         },
         Qt::DirectConnection);
     form.convert->click();
-    ASSERT_TRUE(WaitFor([&] { return form.status->text().startsWith("Cancelled"); }));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return form.status->text().startsWith("Cancelled"); }, kWaitMs));
     EXPECT_EQ(form.status->text(), QString("Cancelled. Success: 3, Failed: 0"));
     EXPECT_EQ(QDir(folder + "/TIF").entryList({"*.tif"}, QDir::Files).size(), 3);
 }
@@ -235,7 +228,7 @@ TEST(ModifyImageDPI, HubRewritesTheChosenImage)
     });
     typer.start(20);
     hub->slotModifyDPI();
-    ASSERT_TRUE(WaitFor([&] { return messages.count() == 1; }));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return messages.count() == 1; }, kWaitMs));
     EXPECT_EQ(messages[0][0].toString(), QString("Modify DPI"));
     EXPECT_EQ(messages[0][1].toString(), QString("Finished"));
     EXPECT_EQ(hub->GetTargetDPI(), 96);
@@ -245,7 +238,7 @@ TEST(ModifyImageDPI, HubRewritesTheChosenImage)
     ASSERT_FALSE(copy.isNull());
     EXPECT_NEAR(copy.dotsPerMeterX(), 3779, 1);                    // PNG stores whole dots per metre
     EXPECT_EQ(QImage(folder + "/cell.png").dotsPerMeterX(), 2834); // the source stays
-    ASSERT_TRUE(WaitFor([&] { return boxes.shown.size() == 1; }));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return boxes.shown.size() == 1; }, kWaitMs));
 }
 
 TEST(ConvertToCSVThread, HubConvertsTheChosenFilesAndSaysFinished)
@@ -262,7 +255,7 @@ TEST(ConvertToCSVThread, HubConvertsTheChosenFilesAndSaysFinished)
     QSignalSpy messages(hub, &SettingsHub::signalMessageBox);
     TestEnv::AnswerNextFileDialog(false, folder + "/g.png");
     hub->slotConvertToCSV();
-    ASSERT_TRUE(WaitFor([&] { return messages.count() == 1; }));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return messages.count() == 1; }, kWaitMs));
     EXPECT_EQ(messages[0][0].toString(), QString("Convert to CSV"));
     EXPECT_EQ(hub->GetSavePath(), folder);
     QFile csv(folder + "/g.csv");

@@ -78,15 +78,8 @@ public:
     QString slavePath;
 };
 
-// Waits (processing events) until pred holds or the time is up.
-template <typename Pred> bool WaitFor(Pred pred, int timeoutMs = 2000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred() && t.elapsed() < timeoutMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return pred();
-}
+// How long a case waits for the turret to answer.
+constexpr int kWaitMs = 2000;
 
 // Closes each modal message box as it shows and keeps its text.
 struct BoxCloser
@@ -197,14 +190,14 @@ TEST(MagnificationManager, TalksToTheTurretOverTheSerialLine)
     QSignalSpy index(m, &MagnificationManager::signalUpdateMagnificationIndex);
     turret.Send(QByteArray::fromHex("00175aa50300"));
     turret.Send(QByteArray::fromHex("0000"));
-    ASSERT_TRUE(WaitFor([&] { return index.count() == 0 && turret.Read(0, 50).isEmpty(); }));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return index.count() == 0 && turret.Read(0, 50).isEmpty(); }, kWaitMs));
     turret.Send(QByteArray::fromHex("02"));
-    ASSERT_TRUE(WaitFor([&] { return index.count() == 1; }));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return index.count() == 1; }, kWaitMs));
     EXPECT_EQ(index[0][0].toInt(), 1);
     EXPECT_EQ(m->GetMagnification(), QString("20X"));
 
     turret.Send(QByteArray::fromHex("5aa50300000009"));
-    ASSERT_TRUE(WaitFor([&] { return index.count() == 2; }));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return index.count() == 2; }, kWaitMs));
     EXPECT_EQ(index[1][0].toInt(), 4);
 
     m->SetMagnification("20X"); // another hole than the current one

@@ -7,6 +7,8 @@
 // no singleton created yet.
 #include <SignalHub.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,6 +39,16 @@ QString RunPython(const QString& script, const QStringList& args);
 // Answers the next modal file dialog as soon as it shows: `cancel` rejects
 // it, otherwise it chooses `file` (a full path) and accepts.
 void AnswerNextFileDialog(bool cancel, const QString& file = QString());
+
+// Processes events until pred holds or timeoutMs has passed; returns pred().
+template <typename Pred> bool WaitFor(Pred pred, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred() && t.elapsed() < timeoutMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return pred();
+}
 
 // Records the notification ids posted through the hub while it lives.
 class NotifyRecorder : public HVObserver
