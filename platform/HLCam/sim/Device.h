@@ -160,6 +160,8 @@ private:
     void RefreshDynamicRegistersLocked();
     static bool WritableRegister(uint64_t address);
     GenICamTree* Tree(int device) const;
+    // The named node of the device's tree; HLCAM_OK, or the error for a missing name, tree or node.
+    int FindNode(const char* name, int device, const GNode*& node) const;
     std::string SerialNumber() const;
 
     Geometry GeometryLocked() const;

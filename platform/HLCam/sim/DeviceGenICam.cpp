@@ -701,16 +701,22 @@ GenICamTree* Device::Tree(int device) const
     return nullptr;
 }
 
-int Device::ElementAttr(HLCAM_ELEMENT& e, const char* name, int device)
+int Device::FindNode(const char* name, int device, const GNode*& node) const
 {
     if (!name)
         return HLCAM_ERR_INVALID_PARAMETER;
     GenICamTree* tree = Tree(device);
     if (!tree)
         return HLCAM_ERR_NOT_SUPPORTED;
-    const GNode* node = tree->Find(name);
-    if (!node)
-        return HLCAM_ERR_NOT_SUPPORTED;
+    node = tree->Find(name);
+    return node ? HLCAM_OK : HLCAM_ERR_NOT_SUPPORTED;
+}
+
+int Device::ElementAttr(HLCAM_ELEMENT& e, const char* name, int device)
+{
+    const GNode* node = nullptr;
+    if (const int r = FindNode(name, device, node); r != HLCAM_OK)
+        return r;
     std::lock_guard<std::mutex> lock(mutex_);
     FillElement(*node, e);
     if (!e.pName)
@@ -739,14 +745,9 @@ int Device::ElementNext(HLCAM_ELEMENT& e, const char* name, int device)
 
 int Device::ElementGet(HLCAM_ELEMENT& e, int device)
 {
-    if (!e.pName)
-        return HLCAM_ERR_INVALID_PARAMETER;
-    GenICamTree* tree = Tree(device);
-    if (!tree)
-        return HLCAM_ERR_NOT_SUPPORTED;
-    const GNode* node = tree->Find(e.pName);
-    if (!node)
-        return HLCAM_ERR_NOT_SUPPORTED;
+    const GNode* node = nullptr;
+    if (const int r = FindNode(e.pName, device, node); r != HLCAM_OK)
+        return r;
     std::lock_guard<std::mutex> lock(mutex_);
     switch (node->type) {
     case HLCAM_ELEM_STRING: {
@@ -782,14 +783,9 @@ int Device::ElementGet(HLCAM_ELEMENT& e, int device)
 
 int Device::ElementSet(HLCAM_ELEMENT& e, int device)
 {
-    if (!e.pName)
-        return HLCAM_ERR_INVALID_PARAMETER;
-    GenICamTree* tree = Tree(device);
-    if (!tree)
-        return HLCAM_ERR_NOT_SUPPORTED;
-    const GNode* node = tree->Find(e.pName);
-    if (!node)
-        return HLCAM_ERR_NOT_SUPPORTED;
+    const GNode* node = nullptr;
+    if (const int found = FindNode(e.pName, device, node); found != HLCAM_OK)
+        return found;
     int r = HLCAM_ERR_ACCESS;
     {
         std::lock_guard<std::mutex> lock(mutex_);
