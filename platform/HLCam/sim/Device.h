@@ -159,6 +159,8 @@ private:
     RenderParams RenderParamsLocked(double timeSec, uint32_t index) const;
     void RefreshDynamicRegistersLocked();
     static bool WritableRegister(uint64_t address);
+    // Copies between a register block and the caller's buffer, under the lock.
+    int RegAccess(const HLCAM_REG_ATTR& reg, bool write);
     GenICamTree* Tree(int device) const;
     // The named node of the device's tree; HLCAM_OK, or the error for a missing name, tree or node.
     int FindNode(const char* name, int device, const GNode*& node) const;

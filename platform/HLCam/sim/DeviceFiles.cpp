@@ -213,7 +213,7 @@ int Device::LoadProfile(const char* name)
 
 // ---- Registers ---------------------------------------------------------------------------
 
-int Device::RegRead(HLCAM_REG_ATTR& reg)
+int Device::RegAccess(const HLCAM_REG_ATTR& reg, bool write)
 {
     if (!reg.pBuffer || reg.nSize <= 0)
         return HLCAM_ERR_INVALID_PARAMETER;
@@ -225,24 +225,21 @@ int Device::RegRead(HLCAM_REG_ATTR& reg)
         return HLCAM_ERR_NOT_SUPPORTED;
     if (size_t(reg.nSize) > it->second.size())
         return HLCAM_ERR_OUT_OF_RANGE;
-    std::memcpy(reg.pBuffer, it->second.data(), size_t(reg.nSize));
+    if (write)
+        std::memcpy(it->second.data(), reg.pBuffer, size_t(reg.nSize));
+    else
+        std::memcpy(reg.pBuffer, it->second.data(), size_t(reg.nSize));
     return HLCAM_OK;
+}
+
+int Device::RegRead(HLCAM_REG_ATTR& reg)
+{
+    return RegAccess(reg, false);
 }
 
 int Device::RegWrite(const HLCAM_REG_ATTR& reg)
 {
-    if (!reg.pBuffer || reg.nSize <= 0)
-        return HLCAM_ERR_INVALID_PARAMETER;
-    if (model_.genicam)
-        return HLCAM_ERR_NOT_SUPPORTED;
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = state_->blocks.find(reg.nAddress);
-    if (it == state_->blocks.end())
-        return HLCAM_ERR_NOT_SUPPORTED;
-    if (size_t(reg.nSize) > it->second.size())
-        return HLCAM_ERR_OUT_OF_RANGE;
-    std::memcpy(it->second.data(), reg.pBuffer, size_t(reg.nSize));
-    return HLCAM_OK;
+    return RegAccess(reg, true);
 }
 
 int Device::GenRegRead(char* buffer, uint64_t address, int size)
