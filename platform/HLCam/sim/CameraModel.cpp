@@ -29,6 +29,25 @@ PropDef Prop(double min, double max, double def, double step, bool perChannel = 
     return p;
 }
 
+// A model with its identity; the rest keeps the defaults of CameraModel.
+CameraModel NewModel(const char* key, const char* name, int productId)
+{
+    CameraModel m;
+    m.key = key;
+    m.name = name;
+    m.productId = productId;
+    return m;
+}
+
+// The resolution setting: one text per choice, from the full sensor down,
+// with the binning factor of each.
+void SetResolutions(CameraModel& m, std::vector<std::string> texts, std::vector<int> factors)
+{
+    const int last = int(texts.size()) - 1;
+    m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, last, 0, std::move(texts));
+    m.resolutionFactors = std::move(factors);
+}
+
 // Settings every simulated camera has.
 void AddCommon(CameraModel& m)
 {
@@ -99,6 +118,14 @@ void AddCooling(CameraModel& m, int zero)
     m.infoValues[HLCAM_INFO_ZERO_TEMPERATURE] = zero;
 }
 
+// A cooled monochrome scientific camera: the common, scientific and cooling settings.
+void AddCooledScientific(CameraModel& m, int zero)
+{
+    AddCommon(m);
+    AddMonoScientific(m);
+    AddCooling(m, zero);
+}
+
 void AddColour(CameraModel& m)
 {
     m.capas[HLCAM_CAPA_AUTO_WHITE_BALANCE] = Capa(0, 2, 0, {"Off", "Once", "Continuous"});
@@ -121,26 +148,17 @@ std::vector<CameraModel> BuildCatalogue()
     std::vector<CameraModel> all;
 
     { // USB 3.0 cooled monochrome scientific camera.
-        CameraModel m;
-        m.key = "orvek880";
-        m.name = "Orvek 880";
-        m.productId = 0xE40E;
+        CameraModel m = NewModel("orvek880", "Orvek 880", 0xE40E);
         m.sensorWidth = 2048;
         m.sensorHeight = 2048;
         m.lineTimeUs = 7.0;
-        AddCommon(m);
-        AddMonoScientific(m);
-        AddCooling(m, 200);
-        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 2, 0, {"2048x2048", "1024x1024", "512x512"});
-        m.resolutionFactors = {1, 2, 4};
+        AddCooledScientific(m, 200);
+        SetResolutions(m, {"2048x2048", "1024x1024", "512x512"}, {1, 2, 4});
         m.capas[HLCAM_CAPA_IMAGE_MODE] = Capa(0, 1, 0, {"Normal", "High Speed"});
         all.push_back(m);
     }
     { // USB 3.0 colour camera (product id bit 0x800: colour).
-        CameraModel m;
-        m.key = "vantor8";
-        m.name = "Vantor 8";
-        m.productId = 0xEC09;
+        CameraModel m = NewModel("vantor8", "Vantor 8", 0xEC09);
         m.colour = true;
         m.sensorWidth = 2048;
         m.sensorHeight = 1536;
@@ -150,16 +168,12 @@ std::vector<CameraModel> BuildCatalogue()
         AddColour(m);
         m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(8, 16, 8, {}, 8);
         m.adcBits = 12;
-        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 1, 0, {"2048x1536", "1024x768"});
-        m.resolutionFactors = {1, 2};
+        SetResolutions(m, {"2048x1536", "1024x768"}, {1, 2});
         m.props[HLCAM_PROP_EXPOSURE_TIME] = Prop(0.05, 60000.0, 20.0, 0.001);
         all.push_back(m);
     }
     { // USB colour camera with motorised focus.
-        CameraModel m;
-        m.key = "vantoraf12";
-        m.name = "Vantor AF12";
-        m.productId = 0x7610;
+        CameraModel m = NewModel("vantoraf12", "Vantor AF12", 0x7610);
         m.colour = true;
         m.focus = true;
         m.sensorWidth = 1920;
@@ -168,26 +182,19 @@ std::vector<CameraModel> BuildCatalogue()
         AddCommon(m);
         AddColour(m);
         m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(8, 8, 8, {}, 8);
-        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 0, 0, {"1920x1080"});
-        m.resolutionFactors = {1};
+        SetResolutions(m, {"1920x1080"}, {1});
         m.capas[HLCAM_CAPA_AUTO_FOCUS] = Capa(0, 2, 0, {"Off", "Continuous", "Once"});
         m.capas[HLCAM_CAPA_AUTO_FOCUS_STATUS] = Capa(0, 1, 0, {"Idle", "Busy"});
         m.props[HLCAM_PROP_FOCUS_POSITION] = Prop(0, 1000, 500, 1);
         all.push_back(m);
     }
     { // USB rolling-scan camera.
-        CameraModel m;
-        m.key = "orvek520bsiv3";
-        m.name = "Orvek 520 BSI V3";
-        m.productId = 0xE419;
+        CameraModel m = NewModel("orvek520bsiv3", "Orvek 520 BSI V3", 0xE419);
         m.bcd = 0x2002;
         m.sensorWidth = 2048;
         m.sensorHeight = 2048;
-        AddCommon(m);
-        AddMonoScientific(m);
-        AddCooling(m, 200);
-        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 0, 0, {"2048x2048"});
-        m.resolutionFactors = {1};
+        AddCooledScientific(m, 200);
+        SetResolutions(m, {"2048x2048"}, {1});
         m.capas[HLCAM_CAPA_IMAGE_MODE] = Capa(0, 4, 1, {"Global Reset Off", "High Dynamic", "High Speed", "High Sensitivity", "Global Reset"});
         m.capas[HLCAM_CAPA_ROLLING_SCAN_MODE] = Capa(0, 2, 0, {"Off", "Line Delay", "Slit Height"});
         m.capas[HLCAM_CAPA_ROLLING_SCAN_LINE_DELAY] = Capa(0, 1000, 0);
@@ -200,22 +207,16 @@ std::vector<CameraModel> BuildCatalogue()
         all.push_back(m);
     }
     { // CameraLink camera of the USB family (bus 3).
-        CameraModel m;
-        m.key = "pw7362mcl";
-        m.name = "PW7362M-CL";
-        m.productId = 0xE00F;
+        CameraModel m = NewModel("pw7362mcl", "PW7362M-CL", 0xE00F);
         m.transport = Transport::CameraLink;
         m.bus = 3;
         m.transferRateMBps = 680;
         m.sensorWidth = 2048;
         m.sensorHeight = 2048;
-        AddCommon(m);
-        AddMonoScientific(m);
-        AddCooling(m, 50);
+        AddCooledScientific(m, 50);
         m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Prop(0, 90, 40, 1);
         m.props[HLCAM_PROP_CURRENT_TEMPERATURE] = Prop(-100, 100, 75, 1);
-        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 0, 0, {"2048x2048"});
-        m.resolutionFactors = {1};
+        SetResolutions(m, {"2048x2048"}, {1});
         m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(16, 16, 16, {}, 8);
         m.capas[HLCAM_CAPA_DYNAMIC_RANGE_CORRECTION] = Capa(0, 2, 0, {"Off", "Low", "High"});
         m.capas[HLCAM_CAPA_GAMMA] = Capa(0, 2, 0, {"1.0", "0.7", "0.45"});
@@ -225,31 +226,22 @@ std::vector<CameraModel> BuildCatalogue()
         all.push_back(m);
     }
     { // GigE Vision camera driven by GenICam features.
-        CameraModel m;
-        m.key = "ze990gige";
-        m.name = "Orvek ZE990 GigE";
-        m.productId = 0xE43D;
+        CameraModel m = NewModel("ze990gige", "Orvek ZE990 GigE", 0xE43D);
         m.transport = Transport::GigE;
         m.bus = 0;
         m.transferRateMBps = 115;
         m.sensorWidth = 2448;
         m.sensorHeight = 2048;
         m.genicam = true;
-        AddCommon(m);
-        AddMonoScientific(m);
-        AddCooling(m, 0);
+        AddCooledScientific(m, 0);
         m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Prop(-30, 20, -10, 1);
         m.props[HLCAM_PROP_CURRENT_TEMPERATURE] = Prop(-100, 100, 25, 0.1);
-        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 0, 0, {"2448x2048"});
-        m.resolutionFactors = {1};
+        SetResolutions(m, {"2448x2048"}, {1});
         m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(0, 2, 2, {"Mono8", "Mono12", "Mono16"});
         all.push_back(m);
     }
     { // CoaXPress camera behind a frame grabber.
-        CameraModel m;
-        m.key = "pemba7302";
-        m.name = "Pemba 7302 CXP";
-        m.productId = 0xE440;
+        CameraModel m = NewModel("pemba7302", "Pemba 7302 CXP", 0xE440);
         m.transport = Transport::CoaXPress;
         m.bus = 0;
         m.transferRateMBps = 1250;
@@ -258,21 +250,15 @@ std::vector<CameraModel> BuildCatalogue()
         m.lineTimeUs = 3.0;
         m.genicam = true;
         m.grabber = true;
-        AddCommon(m);
-        AddMonoScientific(m);
-        AddCooling(m, 0);
+        AddCooledScientific(m, 0);
         m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Prop(-30, 20, -10, 1);
         m.props[HLCAM_PROP_CURRENT_TEMPERATURE] = Prop(-100, 100, 25, 0.1);
-        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 0, 0, {"4096x3072"});
-        m.resolutionFactors = {1};
+        SetResolutions(m, {"4096x3072"}, {1});
         m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(0, 2, 2, {"Mono8", "Mono12", "Mono16"});
         all.push_back(m);
     }
     { // CoaXPress TDI line-scan camera: the specimen moves under the sensor.
-        CameraModel m;
-        m.key = "orvek5ktdi";
-        m.name = "Orvek 5K TDI";
-        m.productId = 0xE415;
+        CameraModel m = NewModel("orvek5ktdi", "Orvek 5K TDI", 0xE415);
         m.transport = Transport::CoaXPress;
         m.bus = 0;
         m.transferRateMBps = 1250;
@@ -284,21 +270,15 @@ std::vector<CameraModel> BuildCatalogue()
         m.cxpFeatures = true;
         m.exposureNodeFloat = true;
         m.versionText = "2A1.0.3";
-        AddCommon(m);
-        AddMonoScientific(m);
-        AddCooling(m, 0);
+        AddCooledScientific(m, 0);
         m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Prop(-20, 30, 10, 1);
         m.props[HLCAM_PROP_CURRENT_TEMPERATURE] = Prop(-100, 100, 25, 0.1);
-        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 0, 0, {"4096x1024"});
-        m.resolutionFactors = {1};
+        SetResolutions(m, {"4096x1024"}, {1});
         m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(0, 2, 2, {"Mono8", "Mono10", "Mono12"});
         all.push_back(m);
     }
     { // Network-stream (RTSP) colour camera.
-        CameraModel m;
-        m.key = "brisel5krtsp";
-        m.name = "Brisel 5K RTSP";
-        m.productId = 1;
+        CameraModel m = NewModel("brisel5krtsp", "Brisel 5K RTSP", 1);
         m.transport = Transport::Rtsp;
         m.bus = 0;
         m.transferRateMBps = 55; // a compressed stream: about 25 frames per second
@@ -309,39 +289,28 @@ std::vector<CameraModel> BuildCatalogue()
         AddCommon(m);
         AddColour(m);
         m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(8, 8, 8, {}, 8);
-        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 0, 0, {"1920x1080"});
-        m.resolutionFactors = {1};
+        SetResolutions(m, {"1920x1080"}, {1});
         all.push_back(m);
     }
     { // Spectroscopy camera: a wide, short sensor looking at a spectrograph.
-        CameraModel m;
-        m.key = "spectra2048";
-        m.name = "Spectra 2048";
-        m.productId = 0xE45A;
+        CameraModel m = NewModel("spectra2048", "Spectra 2048", 0xE45A);
         m.sensorWidth = 2048;
         m.sensorHeight = 512;
         m.scene = SceneKind::Spectrum;
-        AddCommon(m);
-        AddMonoScientific(m);
-        AddCooling(m, 200);
-        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 0, 0, {"2048x512"});
-        m.resolutionFactors = {1};
+        AddCooledScientific(m, 200);
+        SetResolutions(m, {"2048x512"}, {1});
         all.push_back(m);
     }
     { // USB colour camera of the MQ series (its own vendor id).
-        CameraModel m;
-        m.key = "mq3";
-        m.name = "MQ3";
+        CameraModel m = NewModel("mq3", "MQ3", 0x7601);
         m.vendorId = 0xEBA1;
-        m.productId = 0x7601;
         m.colour = true;
         m.sensorWidth = 2048;
         m.sensorHeight = 1536;
         m.scene = SceneKind::Brightfield;
         AddCommon(m);
         AddColour(m);
-        m.capas[HLCAM_CAPA_RESOLUTION] = Capa(0, 1, 0, {"2048x1536", "1024x768"});
-        m.resolutionFactors = {1, 2};
+        SetResolutions(m, {"2048x1536", "1024x768"}, {1, 2});
         m.props[HLCAM_PROP_TARGET] = Prop(0, 15, 10, 1);
         m.props[HLCAM_PROP_SATURATION] = Prop(0, 15, 10, 1);
         m.props[HLCAM_PROP_CONTRAST] = Prop(0, 100, 40, 1);
