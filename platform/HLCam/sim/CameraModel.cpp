@@ -3,9 +3,8 @@
 #include "HLCamIds.h"
 
 namespace hlcam {
-namespace {
 
-CapaDef Capa(int min, int max, int def, std::vector<std::string> texts = {}, int step = 1)
+CapaDef Capa(int min, int max, int def, std::vector<std::string> texts, int step)
 {
     CapaDef c;
     c.min = min;
@@ -16,8 +15,8 @@ CapaDef Capa(int min, int max, int def, std::vector<std::string> texts = {}, int
     return c;
 }
 
-PropDef Prop(double min, double max, double def, double step, bool perChannel = false,
-             std::vector<std::string> texts = {})
+PropDef Prop(double min, double max, double def, double step, bool perChannel,
+             std::vector<std::string> texts)
 {
     PropDef p;
     p.min = min;
@@ -28,6 +27,8 @@ PropDef Prop(double min, double max, double def, double step, bool perChannel = 
     p.texts = std::move(texts);
     return p;
 }
+
+namespace {
 
 // A model with its identity; the rest keeps the defaults of CameraModel.
 CameraModel NewModel(const char* key, const char* name, int productId)

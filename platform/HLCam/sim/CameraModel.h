@@ -30,6 +30,11 @@ struct PropDef {
     std::vector<std::string> texts;
 };
 
+// Attribute descriptions for the model tables.
+CapaDef Capa(int min, int max, int def, std::vector<std::string> texts = {}, int step = 1);
+PropDef Prop(double min, double max, double def, double step = 1.0, bool perChannel = false,
+             std::vector<std::string> texts = {});
+
 struct CameraModel {
     std::string key;      // configuration name, lower case
     std::string name;     // camera name (device information item 9)

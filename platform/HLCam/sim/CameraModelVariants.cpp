@@ -113,50 +113,30 @@ const Variant kVariants[] = {
     {"orvek5ktdihex", "Orvek 5K TDI HEX", CxpTdi, 0xE433, false},
 };
 
-CapaDef Range(int min, int max, int def, std::vector<std::string> texts = {})
-{
-    CapaDef c;
-    c.min = min;
-    c.max = max;
-    c.def = def;
-    c.texts = std::move(texts);
-    return c;
-}
-
-PropDef Value(double min, double max, double def, double step = 1.0)
-{
-    PropDef p;
-    p.min = min;
-    p.max = max;
-    p.def = def;
-    p.step = step;
-    return p;
-}
-
 // The settings that set a model apart from its base.
 void Specialise(CameraModel& m)
 {
     const int pid = m.productId;
     if (pid == 0xE424 || pid == 0xE425) { // Pemba 14: DSNU switch, shutter, HDR K per shutter
-        m.capas[HLCAM_CAPA_DSNU] = Range(0, 1, 0, {"Off", "On"});
-        m.capas[HLCAM_CAPA_SHUTTER] = Range(0, 1, 0, {"Off", "On"});
+        m.capas[HLCAM_CAPA_DSNU] = Capa(0, 1, 0, {"Off", "On"});
+        m.capas[HLCAM_CAPA_SHUTTER] = Capa(0, 1, 0, {"Off", "On"});
         m.infoValues[HLCAM_INFO_HDR_K_LOW] = 16;
         m.infoValues[HLCAM_INFO_HDR_K_HIGH] = 280;
         m.infoValues[HLCAM_INFO_HDR_K_HIGH_SHUTTER] = 0;
         m.infoValues[HLCAM_INFO_HDR_K_LOW_SHUTTER] = 0;
     }
     if (pid == 0xE417 || pid == 0xE411) // Orvek 990: working time in hours
-        m.vendorProps[HLCAM_VPROP_WORKING_TIME] = Value(0, 1000000, 0, 0.0001);
+        m.vendorProps[HLCAM_VPROP_WORKING_TIME] = Prop(0, 1000000, 0, 0.0001);
     if (pid == 0xE40F || pid == 0xE41F || pid == 0xE443) // Orvek 73 V2: two high-speed modes
-        m.capas[HLCAM_CAPA_IMAGE_MODE] = Range(0, 2, 0, {"Normal", "High Speed Gain", "High Speed Low Gain"});
+        m.capas[HLCAM_CAPA_IMAGE_MODE] = Capa(0, 2, 0, {"Normal", "High Speed Gain", "High Speed Low Gain"});
     if (pid == 0xE422 || pid == 0xE426 || pid == 0xE435) // KR14 BW: raw image mode from 1
-        m.capas[HLCAM_CAPA_IMAGE_MODE] = Range(1, 2, 1, {"Standard", "Fast"});
+        m.capas[HLCAM_CAPA_IMAGE_MODE] = Capa(1, 2, 1, {"Standard", "Fast"});
     if (m.genicam && !m.props.count(HLCAM_PROP_TEMPERATURE_CONTROL)) {
-        m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Value(-30, 20, 0);
-        m.props[HLCAM_PROP_CURRENT_TEMPERATURE] = Value(-100, 100, 25, 0.1);
+        m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Prop(-30, 20, 0);
+        m.props[HLCAM_PROP_CURRENT_TEMPERATURE] = Prop(-100, 100, 25, 0.1);
     }
     if (m.genicam && !m.props.count(HLCAM_PROP_OFFSET))
-        m.props[HLCAM_PROP_OFFSET] = Value(0, 255, 16);
+        m.props[HLCAM_PROP_OFFSET] = Prop(0, 255, 16);
 }
 
 // The first model of `all` of the kind `base`.
