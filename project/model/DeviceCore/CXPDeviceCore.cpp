@@ -136,6 +136,33 @@ void CXPDeviceCore::SetROI(int x, int y, int width, int height)
     SetIfChanged("ROIHeight", height);
 }
 
+bool CXPDeviceCore::GetPlainROI(_tagHLCAM_ROI_ATTR* roi)
+{
+    if (!roi)
+        return false;
+    roi->bEnable = 1;
+    roi->nWidth = static_cast<int>(ReadInteger("Width"));
+    roi->nHeight = static_cast<int>(ReadInteger("Height"));
+    roi->nHOffset = static_cast<int>(ReadInteger("OffsetX"));
+    roi->nVOffset = static_cast<int>(ReadInteger("OffsetY"));
+    return true;
+}
+
+bool CXPDeviceCore::SetPlainROI(_tagHLCAM_ROI_ATTR& roi)
+{
+    if (roi.bEnable == 0) {
+        roi.nHOffset = 0;
+        roi.nVOffset = 0;
+        roi.nWidth = static_cast<int>(ReadInteger("WidthMax"));
+        roi.nHeight = static_cast<int>(ReadInteger("HeightMax"));
+    }
+    SetIfChanged("OffsetX", roi.nHOffset);
+    SetIfChanged("OffsetY", roi.nVOffset);
+    SetIfChanged("Width", roi.nWidth);
+    SetIfChanged("Height", roi.nHeight);
+    return true;
+}
+
 // ---- exposure, line scan, test image ----------------------------------------------------------
 
 bool CXPDeviceCore::IsSupportExposureTime() { return true; }

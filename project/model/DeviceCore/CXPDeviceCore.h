@@ -114,4 +114,11 @@ public:
     // Operations added by the CoaXPress family, in their fixed order.
     virtual const char* GetTDIStagesP1NodeName();
     virtual const char* GetTDIStagesP2NodeName();
+
+protected:
+    // The region on the plain "OffsetX", "OffsetY", "Width" and "Height"
+    // features, for the models without the "ROI..." ones: always reported as
+    // on; switching it off sets the full "WidthMax" x "HeightMax" frame.
+    bool GetPlainROI(_tagHLCAM_ROI_ATTR* roi);
+    bool SetPlainROI(_tagHLCAM_ROI_ATTR& roi);
 };

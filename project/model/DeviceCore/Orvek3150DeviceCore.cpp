@@ -39,32 +39,9 @@ void Orvek3150DeviceCore::SetBinningAver(bool on) { SetIfChanged("BinningAver", 
 void Orvek3150DeviceCore::SetMaxWidth() { SetIfChanged("Width", MaximumAsInteger("Width")); }
 void Orvek3150DeviceCore::SetMaxHeight() { SetIfChanged("Height", MaximumAsInteger("Height")); }
 
-bool Orvek3150DeviceCore::GetROI(_tagHLCAM_ROI_ATTR* roi)
-{
-    if (!roi)
-        return false;
-    roi->bEnable = 1;
-    roi->nWidth = static_cast<int>(ReadInteger("Width"));
-    roi->nHeight = static_cast<int>(ReadInteger("Height"));
-    roi->nHOffset = static_cast<int>(ReadInteger("OffsetX"));
-    roi->nVOffset = static_cast<int>(ReadInteger("OffsetY"));
-    return true;
-}
+bool Orvek3150DeviceCore::GetROI(_tagHLCAM_ROI_ATTR* roi) { return GetPlainROI(roi); }
 
-bool Orvek3150DeviceCore::SetROI(_tagHLCAM_ROI_ATTR& roi)
-{
-    if (roi.bEnable == 0) {
-        roi.nHOffset = 0;
-        roi.nVOffset = 0;
-        roi.nWidth = static_cast<int>(ReadInteger("WidthMax"));
-        roi.nHeight = static_cast<int>(ReadInteger("HeightMax"));
-    }
-    SetIfChanged("OffsetX", roi.nHOffset);
-    SetIfChanged("OffsetY", roi.nVOffset);
-    SetIfChanged("Width", roi.nWidth);
-    SetIfChanged("Height", roi.nHeight);
-    return true;
-}
+bool Orvek3150DeviceCore::SetROI(_tagHLCAM_ROI_ATTR& roi) { return SetPlainROI(roi); }
 
 void Orvek3150DeviceCore::SetROI(int x, int y, int width, int height)
 {

@@ -198,32 +198,9 @@ void Orvek5KTDIDeviceCore::SetTriggerMode(int mode)
     SetGenicamElement(&e, HLXML_DEVICE_CAMERA);
 }
 
-bool Orvek5KTDIDeviceCore::GetROI(_tagHLCAM_ROI_ATTR* roi)
-{
-    if (!roi)
-        return false;
-    roi->bEnable = 1;
-    roi->nWidth = static_cast<int>(ReadInteger("Width"));
-    roi->nHeight = static_cast<int>(ReadInteger("Height"));
-    roi->nHOffset = static_cast<int>(ReadInteger("OffsetX"));
-    roi->nVOffset = static_cast<int>(ReadInteger("OffsetY"));
-    return true;
-}
+bool Orvek5KTDIDeviceCore::GetROI(_tagHLCAM_ROI_ATTR* roi) { return GetPlainROI(roi); }
 
-bool Orvek5KTDIDeviceCore::SetROI(_tagHLCAM_ROI_ATTR& roi)
-{
-    if (roi.bEnable == 0) {
-        roi.nHOffset = 0;
-        roi.nVOffset = 0;
-        roi.nWidth = static_cast<int>(ReadInteger("WidthMax"));
-        roi.nHeight = static_cast<int>(ReadInteger("HeightMax"));
-    }
-    SetIfChanged("OffsetX", roi.nHOffset);
-    SetIfChanged("OffsetY", roi.nVOffset);
-    SetIfChanged("Width", roi.nWidth);
-    SetIfChanged("Height", roi.nHeight);
-    return true;
-}
+bool Orvek5KTDIDeviceCore::SetROI(_tagHLCAM_ROI_ATTR& roi) { return SetPlainROI(roi); }
 
 void Orvek5KTDIDeviceCore::SetROI(int x, int, int width, int)
 {
