@@ -19,4 +19,8 @@ public:
     // "TemperatureCompensation" when the camera has it, otherwise the low
     // byte at register 0x10008 (not read back: the offset then reads 0).
     void SetTemperatureOffset(int offset) override;
+
+protected:
+    // A little-endian IEEE single-precision float register; 0.0 when unreadable.
+    double ReadLittleEndianFloatRegister(quint64 address);
 };

@@ -13,18 +13,7 @@ constexpr int kPropGamma = 8;
 
 Talsi4518UCMainManager::Talsi4518UCMainManager(_tagHLCAM* handle) : Talsi4518CMainManager(handle) {}
 
-double Talsi4518UCMainManager::GetTemperature()
-{
-    unsigned char bytes[4] = {0, 0, 0, 0};
-    if (!ReadRegister(kTemperatureRegister, reinterpret_cast<char*>(bytes), 4)) {
-        qCDebug(lcDeviceCore) << "Talsi4518UCMainManager::ReadFloatRegister false";
-        return 0.0;
-    }
-    const quint32 bits = quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
+double Talsi4518UCMainManager::GetTemperature() { return ReadLittleEndianFloatRegister(kTemperatureRegister); }
 
 int Talsi4518UCMainManager::GetPID()
 {

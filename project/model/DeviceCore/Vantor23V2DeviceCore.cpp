@@ -201,18 +201,7 @@ bool Vantor23V2DeviceCore::IsSupportVerticalMirror() { return IsSupport(GetVerti
 double Vantor23V2DeviceCore::GetCoolingTemperature() { return GetElementdBValue("DeviceTemperatureTarget"); }
 void Vantor23V2DeviceCore::SetCoolingTemperature(double target) { SetElementdBValue("DeviceTemperatureTarget", target); }
 
-double Vantor23V2DeviceCore::GetTemperature()
-{
-    unsigned char bytes[4] = {0, 0, 0, 0};
-    if (!ReadRegister(kTemperatureRegister, reinterpret_cast<char*>(bytes), 4)) {
-        qCDebug(lcDeviceCore) << "Talsi4518UCMainManager::ReadFloatRegister false";
-        return 0.0;
-    }
-    const quint32 bits = quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
+double Vantor23V2DeviceCore::GetTemperature() { return ReadLittleEndianFloatRegister(kTemperatureRegister); }
 
 // ---- processing ------------------------------------------------------------------------------------------
 
