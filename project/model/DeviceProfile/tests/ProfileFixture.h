@@ -12,6 +12,7 @@
 #include "TriggerManager.h"
 #include "USBDeviceCore.h"
 #include "VideoRecordManager.h"
+#include "../../DeviceCore/tests/SimSdkOf.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -55,37 +56,7 @@ public:
     double lastExposureWrite = -1;
 };
 
-class SimSdk
-{
-public:
-    explicit SimSdk(const char* cameras)
-    {
-        qputenv("HLCAM_SIM_CAMERAS", cameras);
-        HLCAM_Api_Config(HLCAM_API_TRANSPORTS, HLCAM_TRANSPORT_ALL);
-        const QByteArray folder = dir.path().toLocal8Bit();
-        HLCAM_INIT init{0, folder.constData()};
-        EXPECT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
-        count = init.nCameraCount;
-    }
-    ~SimSdk()
-    {
-        HLCAM_Api_Uninit();
-        qunsetenv("HLCAM_SIM_CAMERAS");
-    }
-
-    std::unique_ptr<TestCamera> Open(int index)
-    {
-        auto* record = new _tagHLCAM{index, nullptr};
-        if (HLCAM_Dev_Open(record) != HLCAM_OK || !record->hDevice) {
-            delete record;
-            return nullptr;
-        }
-        return std::make_unique<TestCamera>(record);
-    }
-
-    QTemporaryDir dir;
-    int count = 0;
-};
+using SimSdk = SimSdkOf<TestCamera>;
 
 // One simulated camera made current and every manager pointed at a fresh
 // per-camera INI file; afterwards no camera is current and no manager
