@@ -262,6 +262,16 @@ void CXPDeviceCore::GetCoolingRange(double& min, double& max)
     max = MaximumAsDouble("SetSensorTemperature");
 }
 
+void CXPDeviceCore::CoolOperationRange(double& min, double& max)
+{
+    _tagHLCAM_ELEMENT e;
+    std::string name;
+    if (ReadAttributes("CoolOperationTemperature", e, name)) {
+        min = static_cast<double>(e.vMin.n);
+        max = static_cast<double>(e.vMax.n);
+    }
+}
+
 double CXPDeviceCore::GetCoolingTemperature()
 {
     static const char kName[] = "CoolOperationTemperature";

@@ -121,4 +121,7 @@ protected:
     // on; switching it off sets the full "WidthMax" x "HeightMax" frame.
     bool GetPlainROI(_tagHLCAM_ROI_ATTR* roi);
     bool SetPlainROI(_tagHLCAM_ROI_ATTR& roi);
+    // The integer limits of "CoolOperationTemperature"; both left as they are
+    // when the camera lacks it.
+    void CoolOperationRange(double& min, double& max);
 };

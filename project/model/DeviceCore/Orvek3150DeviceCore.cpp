@@ -133,15 +133,7 @@ void Orvek3150DeviceCore::SetHorizontalMirror(bool on) { SetIfChanged("ReverseX"
 bool Orvek3150DeviceCore::GetVerticalMirror() { return ReadInteger("ReverseY") != 0; }
 void Orvek3150DeviceCore::SetVerticalMirror(bool on) { SetIfChanged("ReverseY", on ? 1 : 0); }
 
-void Orvek3150DeviceCore::GetCoolingRange(double& min, double& max)
-{
-    _tagHLCAM_ELEMENT e;
-    std::string name;
-    if (ReadAttributes("CoolOperationTemperature", e, name)) {
-        min = static_cast<double>(e.vMin.n);
-        max = static_cast<double>(e.vMax.n);
-    }
-}
+void Orvek3150DeviceCore::GetCoolingRange(double& min, double& max) { CoolOperationRange(min, max); }
 
 void Orvek3150DeviceCore::SetCoolingTemperature(double target)
 {

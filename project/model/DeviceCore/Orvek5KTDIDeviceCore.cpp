@@ -110,15 +110,7 @@ void Orvek5KTDIDeviceCore::SetFrameRate(double rate) { SetElementdBValue("Acquis
 bool Orvek5KTDIDeviceCore::GetHorizontalMirror() { return ReadInteger("ReverseX") != 0; }
 void Orvek5KTDIDeviceCore::SetHorizontalMirror(bool on) { SetIfChanged("ReverseX", on ? 1 : 0); }
 
-void Orvek5KTDIDeviceCore::GetCoolingRange(double& min, double& max)
-{
-    _tagHLCAM_ELEMENT e;
-    std::string name;
-    if (ReadAttributes("CoolOperationTemperature", e, name)) {
-        min = static_cast<double>(e.vMin.n);
-        max = static_cast<double>(e.vMax.n);
-    }
-}
+void Orvek5KTDIDeviceCore::GetCoolingRange(double& min, double& max) { CoolOperationRange(min, max); }
 
 void Orvek5KTDIDeviceCore::SetCoolingTemperature(double target)
 {
