@@ -402,32 +402,46 @@ TEST(SharpnessMeterScreenshot, GuidesOverASpectrographFrame)
     const QString out = qEnvironmentVariable("VISTRAND_SCREENSHOT_DIR");
     if (out.isEmpty())
         GTEST_SKIP() << "VISTRAND_SCREENSHOT_DIR not set";
-    SceneFixture f;
-    QImage frame(400, 300, QImage::Format_Grayscale8);
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 400; ++x) {
-            const double d = std::min({std::abs(x - 80 - y * 0.05), std::abs(x - 200 - y * 0.05), std::abs(x - 320 - y * 0.05)});
-            frame.setPixel(x, y, qRgb(0, 0, 0));
-            frame.scanLine(y)[x] = uchar(20 + 200 * std::exp(-d * d / 40));
+    // A 1600 x 1200 frame shown at a quarter of its size, as a camera frame is.
+    QGraphicsView view;
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* scene = new QGraphicsScene(&view);
+    scene->setSceneRect(0, 0, 1600, 1200);
+    view.setScene(scene);
+    view.scale(0.25, 0.25);
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    CrossLineItem::SetCrossPoint(QPointF());
+    QImage frame(1600, 1200, QImage::Format_Grayscale8);
+    for (int y = 0; y < 1200; ++y)
+        for (int x = 0; x < 1600; ++x) {
+            double d = 1e9;
+            for (int line = 0; line < 3; ++line)
+                d = std::min(d, std::abs(x - (320 + 480 * line) - y * 0.05));
+            frame.scanLine(y)[x] = uchar(20 + 200 * std::exp(-d * d / 300));
         }
-    f.scene->addPixmap(QPixmap::fromImage(frame));
-    SharpnessMeter focus(f.scene, FOCUS_ASSISTANCE);
+    scene->addPixmap(QPixmap::fromImage(frame));
+    SharpnessMeter focus(scene, FOCUS_ASSISTANCE);
     Detection d;
     for (int i = 0; i < 3; ++i) {
-        const int cx = 80 + 120 * i + 7;
-        d.rects.append(QRect(cx - 30, 30, 60, 240));
-        d.points << QPoint(cx - 6, 90) << QPoint(cx + 6, 90) << QPoint(cx - 5, 210) << QPoint(cx + 7, 210);
-        d.widths << 12.0f << 12.4f;
+        const int cx = 320 + 480 * i + 30;
+        d.rects.append(QRect(cx - 120, 150, 240, 900));
+        d.points << QPoint(cx - 25, 380) << QPoint(cx + 25, 380) << QPoint(cx - 22, 820) << QPoint(cx + 28, 820);
+        d.widths << 48.0f << 51.6f;
         d.angles << 2.9f;
     }
     Add(focus, d);
-    f.view.viewport()->repaint();
-    EXPECT_TRUE(f.view.grab().save(out + QStringLiteral("/sharpnessmeter-focus.png")));
+    view.viewport()->repaint();
+    EXPECT_TRUE(view.grab().save(out + QStringLiteral("/sharpnessmeter-focus.png")));
     focus.Clear();
-    SharpnessMeter band(f.scene);
-    band.AddFVBInfo({QPointF(0, 110), QPointF(0, 190)}, true);
-    SharpnessMeter shade(f.scene);
-    shade.AddMultiTrackInfo({QRectF(0, 40, 400, 40), QRectF(0, 150, 400, 60)});
-    f.view.viewport()->repaint();
-    EXPECT_TRUE(f.view.grab().save(out + QStringLiteral("/sharpnessmeter-band-shade.png")));
+    SharpnessMeter shade(scene);
+    shade.AddMultiTrackInfo({QRectF(0, 160, 1600, 200), QRectF(0, 600, 1600, 240)});
+    SharpnessMeter band(scene);
+    band.AddFVBInfo({QPointF(0, 640), QPointF(0, 800)}, true);
+    view.viewport()->repaint();
+    EXPECT_TRUE(view.grab().save(out + QStringLiteral("/sharpnessmeter-band-shade.png")));
 }

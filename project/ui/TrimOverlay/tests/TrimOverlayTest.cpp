@@ -109,6 +109,7 @@ TEST(TrimOverlayDraw, DragShowsTheLabelAndFinishHandsOutTheSnappedRegion)
     const QRect panel = f.overlay->GetOKCancelUI()->geometry();
     EXPECT_EQ(panel.right(), 110);
     EXPECT_EQ(panel.top(), 63);
+    EXPECT_FALSE(f.overlay->GetOKCancelUI()->isWindow()); // a panel inside the overlay
 
     f.Finish();
     ASSERT_EQ(regions.size(), 1);
