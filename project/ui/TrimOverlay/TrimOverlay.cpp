@@ -135,9 +135,15 @@ void TrimOverlay::SetSelectRegion(bool takeEffect)
         emit signalManualCoverFinished(QRect(x, y, w, h));
     else
         emit signalSetSelectRegion(x, y, w, h, takeEffect);
+    EndSelection();
+}
+
+void TrimOverlay::EndSelection()
+{
     if (cropType == 0 || cropType == 1) {
         hide();
     } else if (cropType == 2) {
+        // The cover stays darkened around the rectangle until the next start.
         okCancelUI->hide();
         infoButton->hide();
         cropRect->hide();
@@ -208,14 +214,7 @@ void TrimOverlay::slotSetCropRect(int type, int x, int y, int width, int height)
     CheckValue(x, y, width, height);
     cropRectF = QRectF(x, y, width, height);
     PlaceCropRect();
-    if (cropType == 0 || cropType == 1) {
-        hide();
-    } else if (cropType == 2) {
-        okCancelUI->hide();
-        infoButton->hide();
-        cropRect->hide();
-        locked = true;
-    }
+    EndSelection();
     emit signalSetSelectRegion(x, y, width, height, true);
     qCDebug(lcTrimOverlay, "scale %lf......................", Scale());
     locked = false;

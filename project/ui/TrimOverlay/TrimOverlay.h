@@ -78,6 +78,9 @@ protected:
 private:
     void Start();
     void SetSelectRegion(bool takeEffect);
+    // The state after a hand-out: kinds 0 and 1 hide the overlay, the cover
+    // kind locks it with the rectangle hidden.
+    void EndSelection();
     void SetCropRectF(double x, double y, double w, double h);
     void PlaceCropRect();
     void SetMouseMovePoint(const QPointF& position);

@@ -30,15 +30,17 @@ namespace {
 // A 400 x 300 scene whose parent is a view showing it at scale 1 from (0,0).
 struct SceneFixture
 {
-    SceneFixture()
+    // A 400 x 300 view; the scene is that size at scale 1 unless told otherwise.
+    explicit SceneFixture(QSizeF sceneSize = QSizeF(400, 300), double scale = 1.0)
     {
         view.setFrameShape(QFrame::NoFrame);
         view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         scene = new QGraphicsScene(&view);
-        scene->setSceneRect(0, 0, 400, 300);
+        scene->setSceneRect(QRectF(QPointF(0, 0), sceneSize));
         view.setScene(scene);
+        view.scale(scale, scale);
         view.resize(400, 300);
         view.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -403,19 +405,9 @@ TEST(SharpnessMeterScreenshot, GuidesOverASpectrographFrame)
     if (out.isEmpty())
         GTEST_SKIP() << "VISTRAND_SCREENSHOT_DIR not set";
     // A 1600 x 1200 frame shown at a quarter of its size, as a camera frame is.
-    QGraphicsView view;
-    view.setFrameShape(QFrame::NoFrame);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* scene = new QGraphicsScene(&view);
-    scene->setSceneRect(0, 0, 1600, 1200);
-    view.setScene(scene);
-    view.scale(0.25, 0.25);
-    view.resize(400, 300);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    CrossLineItem::SetCrossPoint(QPointF());
+    SceneFixture f(QSizeF(1600, 1200), 0.25);
+    QGraphicsScene* scene = f.scene;
+    QGraphicsView& view = f.view;
     QImage frame(1600, 1200, QImage::Format_Grayscale8);
     for (int y = 0; y < 1200; ++y)
         for (int x = 0; x < 1600; ++x) {
