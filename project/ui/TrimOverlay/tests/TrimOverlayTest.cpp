@@ -1,8 +1,10 @@
 // The selection overlay on an offscreen view at scale 1 (scene pixel = view
 // pixel): drawing, snapping, the hand-out signals of the three kinds, the
 // rectangle's move, edge resize and wheel, and the clamps at the view edges.
+#include "CoverConfigManager.h"
 #include "CropRect.h"
 #include "OKCancelUI.h"
+#include "ROIManager.h"
 #include "TrimOverlay.h"
 
 #include <QApplication>
@@ -324,6 +326,56 @@ TEST(TrimOverlayScale, ZeroViewScaleCountsAsOne)
     f.Drag(QPoint(10, 10), QPoint(60, 60));
     EXPECT_TRUE(std::isfinite(f.overlay->CropRectF().width()));
     EXPECT_EQ(f.overlay->CropRectF(), QRectF(10, 10, 51, 51));
+}
+
+// Wired to the real ROI and cover managers as the camera view wires them.
+TEST(TrimOverlayManagers, RoiAndCoverManagersDriveTheOverlayAndGetItsRegions)
+{
+    OverlayFixture f;
+    ROIManager* roi = ROIManager::GetInstance();
+    CoverConfigManager* cover = CoverConfigManager::GetInstance();
+    QObject::connect(roi, &ROIManager::signalSetROIFrameVisible, f.overlay, &TrimOverlay::slotSetROIFrameVisible);
+    QObject::connect(f.overlay, &TrimOverlay::signalStopRegionSelected, roi, &ROIManager::slotStopManualROI);
+    QObject::connect(cover, &CoverConfigManager::signalSetCoverFrameVisible, f.overlay,
+                     &TrimOverlay::slotSetCoverFrameVisible);
+    QObject::connect(cover, &CoverConfigManager::signalFinishFillCover, f.overlay, &TrimOverlay::slotFinishFillCover);
+    QObject::connect(cover, &CoverConfigManager::signalSetOpacity, f.overlay, &TrimOverlay::slotSetOpacity);
+    QObject::connect(f.overlay, &TrimOverlay::signalStopManualCover, cover, &CoverConfigManager::slotStopManualCover);
+    QObject::connect(f.overlay, &TrimOverlay::signalManualCoverFinished, cover,
+                     &CoverConfigManager::slotManualCoverFinished);
+
+    // Manual ROI: started by the manager, cancelled by a right click.
+    roi->SetManualROIChecked(true);
+    EXPECT_TRUE(roi->IsStartManualROI());
+    EXPECT_TRUE(f.overlay->isVisible());
+    EXPECT_EQ(f.overlay->CropType(), 0);
+    f.Send(f.overlay, QEvent::MouseButtonPress, QPoint(30, 30), Qt::RightButton);
+    EXPECT_FALSE(roi->IsStartManualROI());
+    EXPECT_FALSE(f.overlay->isVisible());
+
+    // Manual cover: the drawn rectangle lands snapped in the manager.
+    cover->SetManualCoverChecked(true);
+    EXPECT_EQ(f.overlay->CropType(), 2);
+    f.Drag(QPoint(102, 70), QPoint(301, 229));
+    f.Finish();
+    EXPECT_EQ(cover->GetCoverRect(), QRect(100, 68, 196, 156));
+    EXPECT_TRUE(f.overlay->IsLocked());
+
+    // The darkening outside the cover follows the manager's opacity.
+    auto outside = [&f] { return qGray(f.view.grab().toImage().pixel(20, 20)); };
+    const int base = qGray(f.view.palette().color(QPalette::Base).rgb());
+    for (float opacity : {0.3f, 0.9f}) {
+        cover->SetOpacity(opacity);
+        EXPECT_NEAR(outside(), base * (1 - opacity), 4) << opacity;
+    }
+    EXPECT_EQ(qGray(f.view.grab().toImage().pixel(200, 150)), base); // inside: clear
+
+    // A filled cover from elsewhere is snapped with the cover minimum.
+    cover->SetFillCoverFinished(QRect(13, 13, 20, 20));
+    EXPECT_EQ(cover->GetCoverRect(), QRect(12, 12, 32, 32));
+    cover->ResetCover();
+    EXPECT_FALSE(f.overlay->isVisible());
+    EXPECT_TRUE(cover->IsNonCover());
 }
 
 // With VISTRAND_SCREENSHOT_DIR set (run under Xvfb) a selection with its
