@@ -51,6 +51,11 @@ void DockShell::UpdatePanelDeck() {}
 void DockShell::SetFrameLayout(QLayout* layout, bool withTitle)
 {
     frame = new QFrame(this);
+    // A form set up on the pane itself has installed its layout on the pane:
+    // the content frame takes it over first, so the pane is free for the
+    // outer layout.
+    if (layout && layout == QWidget::layout())
+        frame->setLayout(layout);
     outerLayout = new QVBoxLayout(this);
     outerLayout->setContentsMargins(0, 0, 0, 0);
     outerLayout->setSpacing(0);
@@ -66,7 +71,7 @@ void DockShell::SetFrameLayout(QLayout* layout, bool withTitle)
         layout->setSpacing(CommonKit::GetActualSize(4));
     }
     outerLayout->addWidget(frame);
-    if (layout)
+    if (layout && frame->layout() != layout)
         frame->setLayout(layout);
     CommonKit::SetSpacing(this, CommonKit::GetActualSize(4));
     connect(this, &DockShell::sglSetVisible, this, &DockShell::slotSetVisible);

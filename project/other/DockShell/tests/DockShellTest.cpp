@@ -124,6 +124,23 @@ TEST(DockShellFrame, MarginsAndTitleStripFollowTheTitleChoice)
     }
 }
 
+TEST(DockShellFrame, FormLayoutInstalledOnThePaneMovesIntoTheFrame)
+{
+    TestPane pane(DockShell::PANE_RULER);
+    auto* form = new QVBoxLayout(&pane); // as a form set up on the pane does
+    auto* label = new QLabel(QStringLiteral("content"));
+    form->addWidget(label);
+    ASSERT_EQ(pane.layout(), form);
+    pane.SetFrameLayout(form, true);
+    ASSERT_NE(pane.GetFrame(), nullptr);
+    EXPECT_EQ(pane.GetFrame()->layout(), form);
+    EXPECT_EQ(label->parentWidget(), pane.GetFrame());
+    ASSERT_NE(pane.layout(), nullptr);
+    EXPECT_NE(pane.layout(), form);
+    EXPECT_EQ(pane.layout()->indexOf(pane.GetFrame()), 1);
+    EXPECT_EQ(form->contentsMargins().top(), 2);
+}
+
 TEST(DockShellFrame, VisibleSignalTogglesTheFrameAndCallsTheHook)
 {
     TestPane pane(DockShell::PANE_GRID);
