@@ -211,13 +211,31 @@ void LevelsChart::paintEvent(QPaintEvent*)
         PaintVerticalText(painter, verticalValues, verticalPositions);
 }
 
+namespace {
+
+// Paints into a scratch image with the widget's font, to learn what is drawn.
+template <typename Paint> QStringList DrawScratch(const QWidget* widget, Paint paint)
+{
+    QImage scratch(qMax(1, widget->width()), qMax(1, widget->height()), QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    painter.setFont(widget->font());
+    return paint(painter);
+}
+
+} // namespace
+
 QStringList LevelsChart::DrawnHorizontalLabels() const
 {
-    // Paint into a scratch image with the widget's font to learn which fit.
-    QImage scratch(qMax(1, width()), qMax(1, height()), QImage::Format_ARGB32);
-    QPainter painter(&scratch);
-    painter.setFont(font());
-    return PaintHorizontalText(painter, horizontalValues, horizontalPositions, height() - 5, width() - 25);
+    return DrawScratch(this, [this](QPainter& painter) {
+        return PaintHorizontalText(painter, horizontalValues, horizontalPositions, height() - 5, width() - 25);
+    });
+}
+
+QStringList LevelsChart::DrawnVerticalLabels() const
+{
+    return DrawScratch(this, [this](QPainter& painter) {
+        return PaintVerticalText(painter, verticalValues, verticalPositions);
+    });
 }
 
 QStringList LevelsChart::PaintHorizontalText(QPainter& painter, const QVector<int>& list,
@@ -244,8 +262,10 @@ QStringList LevelsChart::PaintHorizontalText(QPainter& painter, const QVector<in
     return drawn;
 }
 
-void LevelsChart::PaintVerticalText(QPainter& painter, const QVector<int>& list, const QVector<double>& posList) const
+QStringList LevelsChart::PaintVerticalText(QPainter& painter, const QVector<int>& list,
+                                           const QVector<double>& posList) const
 {
+    QStringList drawn;
     const int fontHeight = painter.fontMetrics().height();
     const int count = qMin(list.size(), posList.size());
     for (int i = 0; i < count; ++i) {
@@ -254,7 +274,10 @@ void LevelsChart::PaintVerticalText(QPainter& painter, const QVector<int>& list,
             break;
         const QString text = value < 1000 ? QString::number(value) : QString::number(value / 1000) + QLatin1Char('k');
         const int y = int(posList[i]);
-        if (y - fontHeight / 2 > 10)
+        if (y - fontHeight / 2 > 10) {
             painter.drawText(0, y, text);
+            drawn.append(text);
+        }
     }
+    return drawn;
 }

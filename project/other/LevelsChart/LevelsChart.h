@@ -48,6 +48,7 @@ public:
     const QVector<int>& VerticalLabels() const { return verticalValues; }
     // The horizontal labels that paintEvent draws (the rest would overlap).
     QStringList DrawnHorizontalLabels() const;
+    QStringList DrawnVerticalLabels() const;
 
 signals:
     void sglSetLeftValue(int value);
@@ -70,7 +71,8 @@ protected:
     // Returns the labels drawn; stops at the first that would overlap its left neighbour.
     QStringList PaintHorizontalText(QPainter& painter, const QVector<int>& list, const QVector<double>& posList,
                                     int y, int xLimit) const;
-    void PaintVerticalText(QPainter& painter, const QVector<int>& list, const QVector<double>& posList) const;
+    // Returns the labels drawn: up to the first negative value, none too near the top.
+    QStringList PaintVerticalText(QPainter& painter, const QVector<int>& list, const QVector<double>& posList) const;
 
 private:
     void InitUI();

@@ -398,6 +398,12 @@ TEST(LevelsChartLabels, HorizontalLabelsStopAtTheFirstOverlapAndLongVerticalList
     EXPECT_EQ(chart->VerticalLabels(), before);
     chart->slotVerticalText({10, 20}, {30, 60});
     EXPECT_EQ(chart->VerticalLabels(), (QVector<int>{10, 20}));
+
+    // Thousands as "k"; none close to the top; a negative value ends the column.
+    chart->slotVerticalText({2500, 999, 7}, {150.0, 90.0, 1.0});
+    EXPECT_EQ(chart->DrawnVerticalLabels(), (QStringList{"2k", "999"}));
+    chart->slotVerticalText({1000, -1, 40}, {150.0, 120.0, 90.0});
+    EXPECT_EQ(chart->DrawnVerticalLabels(), (QStringList{"1k"}));
 }
 
 TEST(LevelsChartData, HeldHandleFreezesTheFirstDataUntilRelease)
