@@ -154,9 +154,10 @@ TEST_F(StainPickerTest, ApplyModeAndPaletteRowsChangeTheRecordAndCallTheHooks)
         EXPECT_EQ(record.GetPseudoIndex(), row.index);
         EXPECT_EQ(Saved("pseudoIndex").toInt(), row.index);
         EXPECT_TRUE(Sheet(row.button).contains(QStringLiteral("solid #000000;"))) << row.button;
-        for (const Palette& other : palettes)
+        for (const Palette& other : palettes) {
             if (other.index != row.index)
                 EXPECT_TRUE(Sheet(other.button).contains(QStringLiteral("#00000000"))) << other.button;
+        }
     }
     EXPECT_EQ(picker.dye, 6);
 
@@ -202,8 +203,9 @@ TEST_F(StainPickerTest, ColourButtonsAndDyeTablePickNamedDyes)
         EXPECT_EQ(picker.dye, ++hooks);
         EXPECT_EQ(Saved("dyeTypeName").toString(), record.GetDyeTypeName());
         // The type box follows the record's name when the table lists it.
-        if (ImageDye::dyeNameTypeMap.contains(record.GetDyeTypeName()))
+        if (ImageDye::dyeNameTypeMap.contains(record.GetDyeTypeName())) {
             EXPECT_EQ(Find<QComboBox>("comboBoxDyeType")->currentText(), record.GetDyeTypeName());
+        }
         EXPECT_EQ(Sheet("lineEditDyeColor"),
                   QString::asprintf("background-color: rgb(%d, %d, %d);", row.colour.red(), row.colour.green(),
                                     row.colour.blue()));
