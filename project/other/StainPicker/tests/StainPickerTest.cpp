@@ -155,8 +155,9 @@ TEST_F(StainPickerTest, ApplyModeAndPaletteRowsChangeTheRecordAndCallTheHooks)
         EXPECT_EQ(Saved("pseudoIndex").toInt(), row.index);
         EXPECT_TRUE(Sheet(row.button).contains(QStringLiteral("solid #000000;"))) << row.button;
         for (const Palette& other : palettes) {
-            if (other.index != row.index)
-                EXPECT_TRUE(Sheet(other.button).contains(QStringLiteral("#00000000"))) << other.button;
+            if (other.index == row.index)
+                continue;
+            EXPECT_TRUE(Sheet(other.button).contains(QStringLiteral("#00000000"))) << other.button;
         }
     }
     EXPECT_EQ(picker.dye, 6);
