@@ -122,6 +122,13 @@ bool initEdf(int rows, int cols, int channels, int levels)
 {
     try {
         algo::debugOutput("initEdf in");
+        // A set-up over a running GPU set-up releases it first, so that no
+        // buffer of the old size is kept.
+        if (g_state.cudaReady)
+            edf::uinitEdfCuda();
+        else if (g_state.clReady)
+            edf::uinitEdfCL();
+        g_state.cudaReady = g_state.clReady = false;
         g_state.rows = g_state.cols = g_state.channels = g_state.levels = 0;
         if (!validSetup(rows, cols, channels, levels)) {
             algo::stdoutLine("initEdf refused: sizes, channel count (1 or 3) or level count (0 to 5) out of range");
