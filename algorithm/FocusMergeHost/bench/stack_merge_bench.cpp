@@ -183,8 +183,33 @@ void BM_StackMerge_CudaVsCpu(benchmark::State& state)
     state.counters["cuda_to_cpu"] = cudaMs / cpuMs;
 }
 
+// The OpenCL path on PoCL's CPU device against the CPU path, alternating.
+// Information only: PoCL runs on the same cores as the CPU path.
+void BM_StackMerge_OpenClPoclVsCpu(benchmark::State& state)
+{
+    auto& f = files();
+    ::setenv("VISTRAND_CUDA_SURVEY", "none", 1);
+    double clMs = 0, cpuMs = 0;
+    cv::Mat clMerged, cpuMerged;
+    for (auto _ : state) {
+        ::setenv("VISTRAND_OPENCL_ANY_DEVICE", "1", 1);
+        clMs += mergeStackMs(f.stack, &clMerged);
+        ::unsetenv("VISTRAND_OPENCL_ANY_DEVICE");
+        cpuMs += mergeStackMs(f.stack, &cpuMerged);
+    }
+    ::unsetenv("VISTRAND_CUDA_SURVEY");
+    if (!sharpEverywhere(clMerged, f.stack)) {
+        state.SkipWithError("OpenCL merge is not as sharp as the sharpest slice (is an OpenCL device installed?)");
+        return;
+    }
+    state.counters["opencl_ms"] = clMs / static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
+    state.counters["opencl_to_cpu"] = clMs / cpuMs;
+}
+
 }  // namespace
 
+BENCHMARK(BM_StackMerge_OpenClPoclVsCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_StackMerge_CudaVsCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_StackMerge_InMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_StackMerge_FilesToFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
