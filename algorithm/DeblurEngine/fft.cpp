@@ -15,19 +15,21 @@ namespace {
 
 // Guards FFTW's planner, which is not thread-safe, and the plan cache.
 std::mutex g_plannerMutex;
-using PlanKey = std::tuple<int, int, int, int>;  // rows (0 for 1-D), cols, sign, threads
+// rows (0 for 1-D), cols, sign, threads, kind (0 complex, 1 real forward, 2 real inverse)
+using PlanKey = std::tuple<int, int, int, int, int>;
 std::map<PlanKey, fftwf_plan> g_plans;
 int g_threads = 1;
+bool g_real = true;
 
 // Transforms below this element count run on one thread: splitting them costs more than it saves.
 constexpr long kThreadedTransformElements = 256L * 256L;
 
-fftwf_plan planFor(const Cpx* in, Cpx* out, int rows, int cols, bool inverse)
+fftwf_plan planFor(const void* in, void* out, int rows, int cols, bool inverse, int kind = 0)
 {
     const int sign = inverse ? FFTW_BACKWARD : FFTW_FORWARD;
     const long elements = static_cast<long>(std::max(rows, 1)) * cols;
     const int threads = elements >= kThreadedTransformElements ? g_threads : 1;
-    const PlanKey key{rows, cols, sign, threads};
+    const PlanKey key{rows, cols, sign, threads, kind};
     std::lock_guard<std::mutex> lock(g_plannerMutex);
     auto it = g_plans.find(key);
     if (it != g_plans.end())
@@ -36,10 +38,19 @@ fftwf_plan planFor(const Cpx* in, Cpx* out, int rows, int cols, bool inverse)
     if (threadsReady)
         fftwf_plan_with_nthreads(threads);
     // FFTW_ESTIMATE does not touch the arrays while planning.
-    auto* fin = reinterpret_cast<fftwf_complex*>(const_cast<Cpx*>(in));
-    auto* fout = reinterpret_cast<fftwf_complex*>(out);
-    fftwf_plan plan = rows == 0 ? fftwf_plan_dft_1d(cols, fin, fout, sign, FFTW_ESTIMATE)
-                                : fftwf_plan_dft_2d(rows, cols, fin, fout, sign, FFTW_ESTIMATE);
+    fftwf_plan plan;
+    if (kind == 1) {
+        plan = fftwf_plan_dft_r2c_2d(rows, cols, static_cast<float*>(const_cast<void*>(in)),
+                                     static_cast<fftwf_complex*>(out), FFTW_ESTIMATE);
+    } else if (kind == 2) {
+        plan = fftwf_plan_dft_c2r_2d(rows, cols, static_cast<fftwf_complex*>(const_cast<void*>(in)),
+                                     static_cast<float*>(out), FFTW_ESTIMATE);
+    } else {
+        auto* fin = static_cast<fftwf_complex*>(const_cast<void*>(in));
+        auto* fout = static_cast<fftwf_complex*>(out);
+        plan = rows == 0 ? fftwf_plan_dft_1d(cols, fin, fout, sign, FFTW_ESTIMATE)
+                         : fftwf_plan_dft_2d(rows, cols, fin, fout, sign, FFTW_ESTIMATE);
+    }
     g_plans.emplace(key, plan);
     return plan;
 }
@@ -57,6 +68,20 @@ void fft2d(const Cpx* in, Cpx* out, int rows, int cols, bool inverse) { run(in, 
 
 void fft1d(const Cpx* in, Cpx* out, int length, bool inverse) { run(in, out, 0, length, inverse); }
 
+void fftReal2d(const float* in, Cpx* out, int rows, int cols)
+{
+    fftwf_plan plan = planFor(in, out, rows, cols, false, 1);
+    fftwf_execute_dft_r2c(plan, const_cast<float*>(in), reinterpret_cast<fftwf_complex*>(out));
+}
+
+void fftRealInverse2d(Cpx* in, float* out, int rows, int cols)
+{
+    fftwf_plan plan = planFor(in, out, rows, cols, true, 2);
+    fftwf_execute_dft_c2r(plan, reinterpret_cast<fftwf_complex*>(in), out);
+}
+
+bool realTransforms() { return g_real; }
+
 int workerThreads() { return g_threads; }
 
 void configureWorkerThreads()
@@ -67,7 +92,9 @@ void configureWorkerThreads()
         if (asked >= 1 && asked <= 64)
             threads = asked;
     }
-    g_threads = threads;
+    const char* reference = std::getenv("VISTRAND_DEBLUR_REFERENCE");
+    g_real = !(reference && *reference && *reference != '0');
+    g_threads = g_real ? threads : 1;
 }
 
 void releasePlans()

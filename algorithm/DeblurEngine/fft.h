@@ -13,6 +13,15 @@ namespace deblur {
 void fft2d(const Cpx* in, Cpx* out, int rows, int cols, bool inverse);
 void fft1d(const Cpx* in, Cpx* out, int length, bool inverse);
 
+// Real-input forward transform of rows x cols floats into rows x (cols/2 + 1)
+// values, and its inverse (which overwrites its input), both unscaled.
+void fftReal2d(const float* in, Cpx* out, int rows, int cols);
+void fftRealInverse2d(Cpx* in, float* out, int rows, int cols);
+
+// True unless VISTRAND_DEBLUR_REFERENCE asks for the straight run: complex
+// transforms only, on one thread (the reference the faster run is held to).
+bool realTransforms();
+
 // Worker threads of the transforms and of the parallel loops (1 = a straight
 // single-threaded run). Read from VISTRAND_DEBLUR_THREADS at set-up, default
 // the number of cores up to 8.

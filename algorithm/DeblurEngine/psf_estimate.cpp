@@ -26,9 +26,34 @@ void applyOperator(Workspace& ws, const float* f, const float* weight, Cpx* in, 
                    float* out, int h, int w, float beta)
 {
     const size_t n = static_cast<size_t>(h) * w;
+    const float* pk = ws.b.ConjMul;
+    if (realTransforms()) {
+        // The power of K is even in frequency, so the half spectrum of the
+        // real field carries the whole product.
+        const int half = w / 2 + 1;
+        fftReal2d(f, spectrum, h, w);
+        parallelFor(
+            static_cast<size_t>(h),
+            [&](size_t r0, size_t r1) {
+                for (size_t r = r0; r < r1; ++r)
+                    for (int c = 0; c < half; ++c) {
+                        const size_t i = r * half + c;
+                        const float p = pk[r * w + c];
+                        in[i].re = spectrum[i].re * p;
+                        in[i].im = spectrum[i].im * p;
+                    }
+            },
+            64);
+        fftRealInverse2d(in, out, h, w);
+        const float count = static_cast<float>(n);
+        parallelFor(n, [&](size_t b, size_t e) {
+            for (size_t i = b; i < e; ++i)
+                out[i] = out[i] / count + beta * weight[i] * f[i];
+        });
+        return;
+    }
     toComplex(f, n, in);
     fft2d(in, spectrum, h, w, false);
-    const float* pk = ws.b.ConjMul;
     parallelFor(n, [&](size_t b, size_t e) {
         for (size_t i = b; i < e; ++i) {
             in[i].re = spectrum[i].re * pk[i];

@@ -59,7 +59,7 @@ void freeAll(Workspace& ws)
             fftwf_free(ws.b.*e.complex);
             ws.b.*e.complex = nullptr;
         } else {
-            std::free(ws.b.*e.real);
+            fftwf_free(ws.b.*e.real);
             ws.b.*e.real = nullptr;
         }
     }
@@ -104,7 +104,8 @@ bool initDeconvCpu(int height, int width, unsigned channels, unsigned iterations
             ws.b.*e.complex = static_cast<Cpx*>(fftwf_malloc(count * sizeof(Cpx)));
             ok = ws.b.*e.complex != nullptr;
         } else if (e.real && !(ws.b.*e.real)) {
-            ws.b.*e.real = static_cast<float*>(std::malloc(count * sizeof(float)));
+            // FFTW's allocator for the float arrays too: real-input transforms read them.
+            ws.b.*e.real = static_cast<float*>(fftwf_malloc(count * sizeof(float)));
             ok = ws.b.*e.real != nullptr;
         }
         if (!ok) {

@@ -4,6 +4,7 @@
 #include "onnx_signature.h"
 
 #include <openssl/crypto.h>
+#include <opencv2/core/cuda.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -100,6 +101,7 @@ bool InferImpl::setUpSession()
         const ModelSignature signature = readModelSignature(plain.data(), modelBytes);
         net_ = cv::dnn::readNetFromONNX(reinterpret_cast<const char*>(plain.data()), modelBytes);
         if (useGpu_) {
+            cv::cuda::setDevice(device_);
             net_.setPreferableBackend(cv::dnn::DNN_BACKEND_CUDA);
             net_.setPreferableTarget(cv::dnn::DNN_TARGET_CUDA);
         }

@@ -43,6 +43,7 @@ protected:
         initStopFlagAndPer();
         uinitDeconv();
         ::unsetenv("VISTRAND_DEBLUR_THREADS");
+        ::unsetenv("VISTRAND_DEBLUR_REFERENCE");
     }
 
     std::vector<float> progressOf(int iterations)
@@ -214,7 +215,7 @@ TEST_F(DeblurPipeline, ConstantImageStaysConstantAndZeroPassesKeepThePointKernel
     }
 }
 
-TEST_F(DeblurPipeline, ThreadedRunStaysWithinTheSingleThreadedReference)
+TEST_F(DeblurPipeline, FastRunStaysWithinTheStraightSingleThreadedReference)
 {
     const int h = 400;
     const int w = 390;
@@ -223,8 +224,11 @@ TEST_F(DeblurPipeline, ThreadedRunStaysWithinTheSingleThreadedReference)
         deblurfix::blur(scene, h, w, deblurfix::gaussianKernel(7, 1.5), 7), 1, 4000.0);
     std::vector<std::vector<float>> planes;
     std::vector<std::vector<float>> kernels;
-    for (const char* threads : {"1", "4"}) {
-        ::setenv("VISTRAND_DEBLUR_THREADS", threads, 1);
+    // The reference: complex transforms only, one thread. Then real-input
+    // transforms and four threads.
+    for (const char* reference : {"1", "0"}) {
+        ::setenv("VISTRAND_DEBLUR_REFERENCE", reference, 1);
+        ::setenv("VISTRAND_DEBLUR_THREADS", "4", 1);
         std::vector<uint16_t> out(in.size());
         ASSERT_TRUE(initDeconv(h, w, 1, 1, 1, 7));
         ASSERT_TRUE(deconvCalc(in.data(), 1, 1, h, w, out.data()));
@@ -248,6 +252,8 @@ struct SceneCase {
     int channels;
     int dataType;
 };
+
+void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
 
 class DeblurScenes : public DeblurPipeline, public ::testing::WithParamInterface<SceneCase> {};
 
