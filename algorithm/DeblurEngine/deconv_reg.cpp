@@ -208,8 +208,7 @@ bool edgetaper(Workspace& ws, float* plane, int h, int w, float* out)
     Buffers& b = ws.b;
     const size_t n = static_cast<size_t>(h) * w;
     clear(b.blurredXComplexOut, n);
-    toComplex(plane, n, b.blurredXComplexIn);
-    fft2d(b.blurredXComplexIn, b.blurredXComplexOut, h, w, false);
+    forwardOfReal(plane, b.blurredXComplexIn, b.blurredXComplexOut, h, w);
     parallelFor(n, [&](size_t s, size_t e) {
         for (size_t i = s; i < e; ++i)
             b.blurredXComplexIn[i] = cmul(b.blurredXComplexOut[i], b.psfotfComplexOut[i]);
@@ -242,8 +241,7 @@ bool deconvreg(Workspace& ws, float noisePower, int h, int w)
         algo::stdoutLine("ptr is null");
         return false;
     }
-    toComplex(b.rOut, n, b.latentgXComplexIn);
-    fft2d(b.latentgXComplexIn, b.latentgXComplexOut, h, w, false);
+    forwardOfReal(b.rOut, b.latentgXComplexIn, b.latentgXComplexOut, h, w);
     if (stopRequested())
         return false;
     residualTerms(b, n);
@@ -276,12 +274,9 @@ bool deconvregRgb(Workspace& ws, float noisePower, int h, int w)
         algo::stdoutLine("ptr is null");
         return false;
     }
-    toComplex(b.rOut, n, b.latentgXComplexIn);
-    fft2d(b.latentgXComplexIn, b.latentgXComplexOut, h, w, false);
-    toComplex(b.gOut, n, b.latentgYComplexIn);
-    fft2d(b.latentgYComplexIn, b.latentgYComplexOut, h, w, false);
-    toComplex(b.bOut, n, b.blurredXComplexIn);
-    fft2d(b.blurredXComplexIn, b.blurredXComplexOut, h, w, false);
+    forwardOfReal(b.rOut, b.latentgXComplexIn, b.latentgXComplexOut, h, w);
+    forwardOfReal(b.gOut, b.latentgYComplexIn, b.latentgYComplexOut, h, w);
+    forwardOfReal(b.bOut, b.blurredXComplexIn, b.blurredXComplexOut, h, w);
     if (stopRequested())
         return false;
     residualTerms(b, n);

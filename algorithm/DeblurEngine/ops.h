@@ -1,6 +1,7 @@
 #pragma once
 // Element-wise operations on spectra and planes, in single precision, with
 // the arithmetic in the order every stage relies on.
+#include "fft.h"
 #include "parallel.h"
 #include "workspace.h"
 
@@ -26,6 +27,13 @@ inline void toComplex(const float* x, size_t n, Cpx* out)
         for (size_t i = b; i < e; ++i)
             out[i] = {x[i], 0.0f};
     });
+}
+
+// spectrum := forward transform of a real plane, staged as complex values in `staging`.
+inline void forwardOfReal(const float* plane, Cpx* staging, Cpx* spectrum, int h, int w)
+{
+    toComplex(plane, static_cast<size_t>(h) * w, staging);
+    fft2d(staging, spectrum, h, w, false);
 }
 
 // out := real part of a / n (the scaling that follows every inverse transform).

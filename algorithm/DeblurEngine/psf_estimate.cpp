@@ -52,8 +52,7 @@ void applyOperator(Workspace& ws, const float* f, const float* weight, Cpx* in, 
         });
         return;
     }
-    toComplex(f, n, in);
-    fft2d(in, spectrum, h, w, false);
+    forwardOfReal(f, in, spectrum, h, w);
     parallelFor(n, [&](size_t b, size_t e) {
         for (size_t i = b; i < e; ++i) {
             in[i].re = spectrum[i].re * pk[i];
@@ -190,10 +189,8 @@ bool estimateKernel(Workspace& ws, int h, int w, int k, float gamma, float* psf)
 {
     const size_t n = static_cast<size_t>(h) * w;
     Buffers& b = ws.b;
-    toComplex(b.latentXOut, n, b.latentgXComplexIn);
-    fft2d(b.latentgXComplexIn, b.latentgXComplexOut, h, w, false);
-    toComplex(b.latentYOut, n, b.latentgYComplexIn);
-    fft2d(b.latentgYComplexIn, b.latentgYComplexOut, h, w, false);
+    forwardOfReal(b.latentXOut, b.latentgXComplexIn, b.latentgXComplexOut, h, w);
+    forwardOfReal(b.latentYOut, b.latentgYComplexIn, b.latentgYComplexOut, h, w);
     parallelFor(n, [&](size_t s, size_t e) {
         for (size_t i = s; i < e; ++i) {
             b.latentgXConjMulOut[i] = power(b.latentgXComplexOut[i]);
@@ -251,10 +248,8 @@ bool estimatePsf(Workspace& ws, int h, int w, unsigned iterations)
     takeBoundOut(b.imgFilterOut, h, w, b.esGuiYiData);
     gradXFilter(b.esGuiYiData, h, w, b.gradXFilterOut);
     gradYFilter(b.esGuiYiData, h, w, b.gradYFilterOut);
-    toComplex(b.gradXFilterOut, n, b.blurredXComplexIn);
-    fft2d(b.blurredXComplexIn, b.blurredXComplexOut, h, w, false);
-    toComplex(b.gradYFilterOut, n, b.blurredYComplexIn);
-    fft2d(b.blurredYComplexIn, b.blurredYComplexOut, h, w, false);
+    forwardOfReal(b.gradXFilterOut, b.blurredXComplexIn, b.blurredXComplexOut, h, w);
+    forwardOfReal(b.gradYFilterOut, b.blurredYComplexIn, b.blurredYComplexOut, h, w);
     if (stopRequested())
         return false;
 

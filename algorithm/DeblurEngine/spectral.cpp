@@ -17,6 +17,19 @@ namespace {
 // epsilon would never admit: the float epsilon is the one that fits.
 constexpr double kRoundOff = 1.1920928955078125e-07;
 
+// Moves every element of the h x w array by `shift` columns, through temp,
+// then every row by `shift` rows, both circularly.
+void shiftCircular(float* padded, float* temp, int h, int w, int shift)
+{
+    auto wrap = [](int t, int n) { return t < 0 ? t + n : (t >= n ? t - n : t); };
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            temp[static_cast<size_t>(r) * w + wrap(c + shift, w)] = padded[static_cast<size_t>(r) * w + c];
+    for (int r = 0; r < h; ++r)
+        std::memcpy(padded + static_cast<size_t>(wrap(r + shift, h)) * w, temp + static_cast<size_t>(r) * w,
+                    sizeof(float) * w);
+}
+
 }  // namespace
 
 bool psf2otf(Workspace& ws, const float* psf, int k, int h, int w, Cpx* out)
@@ -33,25 +46,9 @@ bool psf2otf(Workspace& ws, const float* psf, int k, int h, int w, Cpx* out)
     for (int r = 0; r < k; ++r)
         for (int c = 0; c < k; ++c)
             padded[static_cast<size_t>(r) * w + c] = psf[r * k + c];
-    const int half = k / 2;
-    // Rows shifted left by k/2, then the rows moved up by k/2: the kernel's
-    // centre element lands on (0, 0).
-    for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w; ++c) {
-            int to = c - half;
-            if (to < 0)
-                to += w;
-            temp[static_cast<size_t>(r) * w + to] = padded[static_cast<size_t>(r) * w + c];
-        }
-    for (int r = 0; r < h; ++r) {
-        int to = r - half;
-        if (to < 0)
-            to += h;
-        std::memcpy(padded + static_cast<size_t>(to) * w, temp + static_cast<size_t>(r) * w,
-                    sizeof(float) * w);
-    }
-    toComplex(padded, n, ws.b.psfotfInComplexFft);
-    fft2d(ws.b.psfotfInComplexFft, out, h, w, false);
+    // The kernel's centre element lands on (0, 0).
+    shiftCircular(padded, temp, h, w, -(k / 2));
+    forwardOfReal(padded, ws.b.psfotfInComplexFft, out, h, w);
 
     float mi = 0.0f;
     float ma = 0.0f;
@@ -83,21 +80,7 @@ bool otf2psf(Workspace& ws, int h, int w, int k, float* psf)
     inverseScale(ws.b.psfotfComplexOut, n);
     for (size_t i = 0; i < n; ++i)
         padded[i] = ws.b.psfotfComplexOut[i].re;
-    const int half = k / 2;
-    for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w; ++c) {
-            int to = c + half;
-            if (to >= w)
-                to -= w;
-            temp[static_cast<size_t>(r) * w + to] = padded[static_cast<size_t>(r) * w + c];
-        }
-    for (int r = 0; r < h; ++r) {
-        int to = r + half;
-        if (to >= h)
-            to -= h;
-        std::memcpy(padded + static_cast<size_t>(to) * w, temp + static_cast<size_t>(r) * w,
-                    sizeof(float) * w);
-    }
+    shiftCircular(padded, temp, h, w, k / 2);
     for (int r = 0; r < k; ++r)
         for (int c = 0; c < k; ++c)
             psf[r * k + c] = padded[static_cast<size_t>(r) * w + c];

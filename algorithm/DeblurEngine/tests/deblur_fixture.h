@@ -54,6 +54,17 @@ inline std::vector<float> sharpScene(int h, int w, unsigned seed = 7)
     return img;
 }
 
+// Uniform random values in [low, high).
+inline std::vector<float> randomPlane(int h, int w, unsigned seed, float low = -1.0f, float high = 2.0f)
+{
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> u(low, high);
+    std::vector<float> v(static_cast<size_t>(h) * w);
+    for (auto& x : v)
+        x = u(rng);
+    return v;
+}
+
 // Normalised k x k Gaussian kernel.
 inline std::vector<float> gaussianKernel(int k, double sigma)
 {

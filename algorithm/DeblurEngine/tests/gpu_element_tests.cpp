@@ -2,6 +2,7 @@
 // the same inputs: identical where both name the same float arithmetic.
 #include "cuda/element_ops.h"
 #include "DeblurEngine.h"
+#include "deblur_fixture.h"
 #include "primitives.h"
 #include "workspace.h"
 
@@ -17,15 +18,6 @@ using namespace deblur::gpu;
 
 namespace {
 
-std::vector<float> randomPlane(int h, int w, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> u(-0.5f, 1.5f);
-    std::vector<float> v(static_cast<size_t>(h) * w);
-    for (auto& x : v)
-        x = u(rng);
-    return v;
-}
 
 bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -33,7 +25,7 @@ TEST(GpuElements, BordersFilterAndGradientsEqualTheCpuOperations)
 {
     const int h = 40;
     const int w = 35;
-    const auto in = randomPlane(h, w, 3);
+    const auto in = deblurfix::randomPlane(h, w, 3, -0.5f, 1.5f);
     const int h2 = h + 62;
     const int w2 = w + 62;
     std::vector<float> mirrored(static_cast<size_t>(h2) * w2), replicated(mirrored.size());

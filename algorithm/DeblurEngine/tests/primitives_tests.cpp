@@ -15,6 +15,7 @@
 #include <random>
 
 using namespace deblur;
+using deblurfix::randomPlane;
 using deblurfix::readRaw;
 using deblurfix::runPython;
 using deblurfix::TempDir;
@@ -22,15 +23,6 @@ using deblurfix::writeRaw;
 
 namespace {
 
-std::vector<float> randomPlane(int h, int w, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> u(-1.0f, 2.0f);
-    std::vector<float> v(static_cast<size_t>(h) * w);
-    for (auto& x : v)
-        x = u(rng);
-    return v;
-}
 
 class DeblurPrimitives : public ::testing::Test {
 protected:
