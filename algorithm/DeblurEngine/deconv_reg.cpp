@@ -158,6 +158,18 @@ float searchLagrange(Workspace& ws, float lower, float upper, float target, int 
                          lower, upper, kMaxSearchEvaluations);
 }
 
+namespace {
+// The multiplier search over the whole interval, then the filter's
+// denominator; false when a stop was requested in between.
+bool searchMultiplier(Workspace& ws, float target, int h, int w, int planes)
+{
+    const float lambda = searchLagrange(ws, 1e-9f, 1e9f, target, h, w, planes);
+    bool stopped = false;
+    multiplierAndDenominator(ws.b, lambda, static_cast<size_t>(h) * w, stopped);
+    return !stopped;
+}
+}  // namespace
+
 bool edgetaperPrepare(Workspace& ws, int h, int w, int k)
 {
     Buffers& b = ws.b;
@@ -251,10 +263,7 @@ bool deconvreg(Workspace& ws, float noisePower, int h, int w)
     setProgress(0.75f);
     if (stopRequested())
         return false;
-    const float lambda = searchLagrange(ws, 1e-9f, 1e9f, target, h, w, 1);
-    bool stopped = false;
-    multiplierAndDenominator(b, lambda, n, stopped);
-    if (stopped)
+    if (!searchMultiplier(ws, target, h, w, 1))
         return false;
     filterPlane(b, b.latentgXComplexOut, b.latentgYComplexOut, b.latentgXComplexOut, h, w);
     if (stopRequested())
@@ -290,10 +299,7 @@ bool deconvregRgb(Workspace& ws, float noisePower, int h, int w)
     printValue("ScaledNP", target);
     algo::stdoutLine("ppppppppppppppppppppin");
     setProgress(0.75f);
-    const float lambda = searchLagrange(ws, 1e-9f, 1e9f, target, h, w, 3);
-    bool stopped = false;
-    multiplierAndDenominator(b, lambda, n, stopped);
-    if (stopped)
+    if (!searchMultiplier(ws, target, h, w, 3))
         return false;
     filterPlane(b, b.latentgXComplexOut, b.latentgXComplexIn, b.latentComplexXOut, h, w);
     filterPlane(b, b.latentgYComplexOut, b.latentgYComplexIn, b.latentComplexYOut, h, w);

@@ -30,6 +30,14 @@ void shiftCircular(float* padded, float* temp, int h, int w, int shift)
                     sizeof(float) * w);
 }
 
+// Clears the shift scratch and the padded array (n elements each) and returns the latter.
+float* clearedShiftScratch(Workspace& ws, size_t n)
+{
+    clear(ws.b.otfOutTemp, n);
+    clear(ws.b.otfOut, n);
+    return ws.b.otfOut;
+}
+
 }  // namespace
 
 bool psf2otf(Workspace& ws, const float* psf, int k, int h, int w, Cpx* out)
@@ -39,10 +47,8 @@ bool psf2otf(Workspace& ws, const float* psf, int k, int h, int w, Cpx* out)
         return false;
     }
     const size_t n = static_cast<size_t>(h) * w;
-    float* padded = ws.b.otfOut;
+    float* padded = clearedShiftScratch(ws, n);
     float* temp = ws.b.otfOutTemp;
-    clear(temp, n);
-    clear(padded, n);
     for (int r = 0; r < k; ++r)
         for (int c = 0; c < k; ++c)
             padded[static_cast<size_t>(r) * w + c] = psf[r * k + c];
@@ -72,10 +78,8 @@ bool otf2psf(Workspace& ws, int h, int w, int k, float* psf)
         return false;
     }
     const size_t n = static_cast<size_t>(h) * w;
-    float* padded = ws.b.otfOut;
+    float* padded = clearedShiftScratch(ws, n);
     float* temp = ws.b.otfOutTemp;
-    clear(temp, n);
-    clear(padded, n);
     fft2d(ws.b.Kcomplex, ws.b.psfotfComplexOut, h, w, true);
     inverseScale(ws.b.psfotfComplexOut, n);
     for (size_t i = 0; i < n; ++i)
