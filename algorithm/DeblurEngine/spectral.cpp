@@ -2,6 +2,8 @@
 #include "ops.h"
 #include "primitives.h"
 
+#include "cuda/element_ops.h"
+
 #include "common/log_channels.h"
 
 #include <cmath>
@@ -10,12 +12,10 @@ namespace deblur {
 
 namespace {
 
-// The transfer function's imaginary parts are round-off when, relative to its
-// largest modulus, they stay below the operation count times the unit
-// round-off of the transform. The transforms run in single precision, whose
-// round-off (about 3e-8 relative for a symmetric kernel) a double-precision
-// epsilon would never admit: the float epsilon is the one that fits.
-constexpr double kRoundOff = 1.1920928955078125e-07;
+// The transforms run in single precision, whose round-off (about 3e-8
+// relative for a symmetric kernel) a double-precision epsilon would never
+// admit: the float epsilon is the one that fits.
+constexpr double kRoundOff = gpu::kImaginaryRoundOff;
 
 // Moves every element of the h x w array by `shift` columns, through temp,
 // then every row by `shift` rows, both circularly.

@@ -13,6 +13,11 @@
 
 namespace deblur::gpu {
 
+// Imaginary parts of a transfer function below the operation count times this,
+// relative to its largest modulus, are round-off of the single-precision
+// transform and are cleared.
+constexpr double kImaginaryRoundOff = 1.1920928955078125e-07;
+
 struct Complex {
     float re;
     float im;

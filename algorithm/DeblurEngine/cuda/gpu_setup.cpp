@@ -226,6 +226,8 @@ void* gpuBuffer(const std::string& name)
 
 int gpuBufferCount() { return static_cast<int>(state().buffers.size()); }
 
+DeviceApi::Plan gpuPlan(int index) { return index >= 0 && index < 4 ? state().plans[index] : nullptr; }
+
 int gpuPlanMask()
 {
     int mask = 0;

@@ -21,5 +21,7 @@ DEBLURENGINE_EXPORT void* gpuBuffer(const std::string& name);
 DEBLURENGINE_EXPORT int gpuBufferCount();
 // Plans held: bit 0 height 1-D, 1 width 1-D, 2 padded 2-D, 3 image 2-D.
 DEBLURENGINE_EXPORT int gpuPlanMask();
+// The plan of that index (nullptr when absent).
+DEBLURENGINE_EXPORT DeviceApi::Plan gpuPlan(int index);
 
 }  // namespace deblur::gpu

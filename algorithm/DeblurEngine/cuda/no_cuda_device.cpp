@@ -28,3 +28,29 @@ DeviceApi& cudaDevice()
 
 }  // namespace deblur::gpu
 #endif
+
+#ifndef VISTRAND_HAVE_CUDA
+#include "cuda/kernel_set.h"
+
+namespace deblur::gpu {
+
+namespace {
+class NoKernels final : public KernelSet {
+public:
+    bool buildFftComplex(const float*, int, int, Complex*) override { return false; }
+    bool scaleInverse(Complex*, int) override { return false; }
+    bool realPart(const Complex*, int, int, float*) override { return false; }
+    bool clearImaginary(Complex*, int) override { return false; }
+    bool psf2otfBuild(const float*, int, int, int, float*, float*) override { return false; }
+    bool otf2psfBuild(const float*, float*, int, int, int, float*) override { return false; }
+};
+}  // namespace
+
+KernelSet& cudaKernels()
+{
+    static NoKernels kernels;
+    return kernels;
+}
+
+}  // namespace deblur::gpu
+#endif

@@ -3,6 +3,8 @@
 #include "DeblurEngine.h"
 #include "cuda/device_api.h"
 #include "cuda/gpu_setup.h"
+#include "cuda/gpu_spectral.h"
+#include "primitives.h"
 #include "workspace.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,47 @@ TEST_F(GpuSetUp, InitDeconvChoosesTheCpuPathAndSaysWhy)
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "imgSrcInCH failed\ninitCudaSpace failed\n");
     EXPECT_TRUE(deblur::workspace().ready);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GpuSetUp, TransferFunctionsOnTheHostDeviceEqualTheCpuOnes)
+{
+    const int h = 40;
+    const int w = 48;
+    ASSERT_TRUE(initDeconv(h, w, 1, 0, 0, 9));
+    ASSERT_TRUE(deblur::gpu::initDeconvCuda(hostDevice(), h, w, 1, 0, 0, 9));
+    deblur::Workspace& ws = deblur::workspace();
+    auto* lap = static_cast<Complex*>(gpuBuffer("LapotfComplexOutCuda"));
+    auto* psfBack = static_cast<float*>(gpuBuffer("debOutCuda"));
+    const float laplacian[9] = {0, -1, 0, -1, 4, -1, 0, -1, 0};
+    std::vector<float> asymmetric(49);
+    for (size_t i = 0; i < asymmetric.size(); ++i)
+        asymmetric[i] = static_cast<float>((i * 37) % 11) / 11.0f;
+    struct Case {
+        const char* what;
+        const float* kernel;
+        int k;
+    };
+    for (const Case& c : {Case{"laplacian", laplacian, 3}, Case{"asymmetric 7 x 7", asymmetric.data(), 7}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(deblur::psf2otf(ws, c.kernel, c.k, h, w, ws.b.Kcomplex));
+        ASSERT_TRUE(psf2otfCuda(hostDevice(), hostKernels(), c.kernel, gpuPlan(3), c.k, h, w, lap));
+        for (int i = 0; i < h * w; ++i) {
+            ASSERT_EQ(lap[i].re, ws.b.Kcomplex[i].re) << i;
+            ASSERT_EQ(lap[i].im, ws.b.Kcomplex[i].im) << i;
+        }
+        // And back: the kernel around the origin, as the CPU otf2psf gives it.
+        std::vector<float> cpuBack(static_cast<size_t>(c.k) * c.k);
+        ASSERT_TRUE(deblur::otf2psf(ws, h, w, c.k, cpuBack.data()));
+        ASSERT_TRUE(otf2psfCuda(hostDevice(), hostKernels(), lap, gpuPlan(3), h, w, c.k, psfBack));
+        for (int i = 0; i < c.k * c.k; ++i) {
+            EXPECT_EQ(psfBack[i], cpuBack[i]) << i;
+            EXPECT_NEAR(psfBack[i], c.kernel[i], 1e-5) << i;
+        }
+    }
 }
 
 }  // namespace
