@@ -23,6 +23,22 @@ public:
     virtual bool psf2otfBuild(const float* psf, int k, int rows, int cols, float* scratch, float* out) = 0;
     // The k x k kernel around the origin of a rows x cols real array.
     virtual bool otf2psfBuild(const float* real, float* scratch, int rows, int cols, int k, float* psf) = 0;
+
+    // Borders, pre-filter and gradients (rows x cols sources; bordered
+    // outputs of (rows + 62) x (cols + 62)).
+    virtual bool mirroredBorder(const float* src, int rows, int cols, float* dst) = 0;
+    virtual bool replicatedBorder(const float* src, int rows, int cols, float* dst) = 0;
+    virtual bool gaussian(const float* src, const float* weights, int h2, int w2, float* dst) = 0;
+    virtual bool gradients(const float* src, int rows, int cols, float* gx, float* gy) = 0;
+
+    // Vector kernels of the latent step, the taper and the multiplier search.
+    virtual bool weights(const float* lx, const float* ly, float p, int n, float* wx, float* wy) = 0;
+    virtual bool taper(const float* alpha, const float* plane, const float* blurred, float mx, float mn, int n,
+                       float* out) = 0;
+    virtual bool searchTerms(const float* lapPower, const float* psfPower, const float* planeModulus, int n,
+                             float* outN, float* outA, float* outB, float* outC) = 0;
+    virtual bool denominator(const float* lapPower, const float* psfPower, float lam, float floor, int n,
+                             float* out) = 0;
 };
 
 // The host implementation (pairs with hostDevice()).

@@ -43,6 +43,17 @@ public:
     bool clearImaginary(Complex*, int) override { return false; }
     bool psf2otfBuild(const float*, int, int, int, float*, float*) override { return false; }
     bool otf2psfBuild(const float*, float*, int, int, int, float*) override { return false; }
+    bool mirroredBorder(const float*, int, int, float*) override { return false; }
+    bool replicatedBorder(const float*, int, int, float*) override { return false; }
+    bool gaussian(const float*, const float*, int, int, float*) override { return false; }
+    bool gradients(const float*, int, int, float*, float*) override { return false; }
+    bool weights(const float*, const float*, float, int, float*, float*) override { return false; }
+    bool taper(const float*, const float*, const float*, float, float, int, float*) override { return false; }
+    bool searchTerms(const float*, const float*, const float*, int, float*, float*, float*, float*) override
+    {
+        return false;
+    }
+    bool denominator(const float*, const float*, float, float, int, float*) override { return false; }
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The GPU kernels' element functions against the CPU path's operations on
 // the same inputs: identical where both name the same float arithmetic.
 #include "cuda/element_ops.h"
+#include "cuda/kernel_set.h"
 #include "DeblurEngine.h"
 #include "deblur_fixture.h"
 #include "primitives.h"
@@ -35,15 +36,21 @@ TEST(GpuElements, BordersFilterAndGradientsEqualTheCpuOperations)
     deblur::gaussFilterCalc(mirrored.data(), h2, w2, filtered.data());
     deblur::gradXFilter(mirrored.data(), h2, w2, gx.data());
     deblur::gradYFilter(mirrored.data(), h2, w2, gy.data());
-    for (int r = 0; r < h2; ++r)
-        for (int c = 0; c < w2; ++c) {
-            const size_t i = static_cast<size_t>(r) * w2 + c;
-            ASSERT_TRUE(sameBits(mirroredBorder(in.data(), h, w, r, c), mirrored[i])) << r << "," << c;
-            ASSERT_TRUE(sameBits(replicatedBorder(in.data(), h, w, r, c), replicated[i])) << r << "," << c;
-            ASSERT_TRUE(sameBits(gaussianAt(mirrored.data(), deblur::gaussWeights(), h2, w2, r, c), filtered[i]));
-            ASSERT_TRUE(sameBits(gradX(mirrored.data(), h2, w2, r, c), gx[i]));
-            ASSERT_TRUE(sameBits(gradY(mirrored.data(), h2, w2, r, c), gy[i]));
-        }
+    // The host kernel set runs the GPU kernels' element functions over their grids.
+    KernelSet& kernels = hostKernels();
+    std::vector<float> gm(mirrored.size()), gr(mirrored.size()), gf(mirrored.size()), ggx(mirrored.size()),
+        ggy(mirrored.size());
+    ASSERT_TRUE(kernels.mirroredBorder(in.data(), h, w, gm.data()));
+    ASSERT_TRUE(kernels.replicatedBorder(in.data(), h, w, gr.data()));
+    ASSERT_TRUE(kernels.gaussian(mirrored.data(), deblur::gaussWeights(), h2, w2, gf.data()));
+    ASSERT_TRUE(kernels.gradients(mirrored.data(), h2, w2, ggx.data(), ggy.data()));
+    for (size_t i = 0; i < mirrored.size(); ++i) {
+        ASSERT_TRUE(sameBits(gm[i], mirrored[i])) << i;
+        ASSERT_TRUE(sameBits(gr[i], replicated[i])) << i;
+        ASSERT_TRUE(sameBits(gf[i], filtered[i])) << i;
+        ASSERT_TRUE(sameBits(ggx[i], gx[i])) << i;
+        ASSERT_TRUE(sameBits(ggy[i], gy[i])) << i;
+    }
 }
 
 TEST(GpuElements, KernelLandsWhereTheCpuTransferFunctionPutsIt)
