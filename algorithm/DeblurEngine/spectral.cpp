@@ -12,11 +12,6 @@ namespace deblur {
 
 namespace {
 
-// The transforms run in single precision, whose round-off (about 3e-8
-// relative for a symmetric kernel) a double-precision epsilon would never
-// admit: the float epsilon is the one that fits.
-constexpr double kRoundOff = gpu::kImaginaryRoundOff;
-
 // Moves every element of the h x w array by `shift` columns, through temp,
 // then every row by `shift` rows, both circularly.
 void shiftCircular(float* padded, float* temp, int h, int w, int shift)
@@ -56,15 +51,8 @@ bool psf2otf(Workspace& ws, const float* psf, int k, int h, int w, Cpx* out)
     shiftCircular(padded, temp, h, w, -(k / 2));
     forwardOfReal(padded, ws.b.psfotfInComplexFft, out, h, w);
 
-    float mi = 0.0f;
-    float ma = 0.0f;
-    for (size_t i = 0; i < n; ++i) {
-        mi = std::max(mi, std::fabs(out[i].im));
-        ma = std::max(ma, modulus(out[i]));
-    }
-    const double kd = k;
-    const float nOps = static_cast<float>(kd * std::log2(kd) * kd + kd * std::log2(kd) * kd);
-    if (static_cast<double>(nOps) * kRoundOff >= static_cast<double>(mi / ma)) {
+    static_assert(sizeof(Cpx) == sizeof(gpu::Complex), "one complex layout");
+    if (gpu::imaginaryIsRoundOff(reinterpret_cast<const gpu::Complex*>(out), n, k)) {
         for (size_t i = 0; i < n; ++i)
             out[i].im = 0.0f;
     }

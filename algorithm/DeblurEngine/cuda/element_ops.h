@@ -134,4 +134,23 @@ DEBLUR_HD inline float sampleValue(float x, float scale, float limit)
     return v > limit ? limit : v;
 }
 
+// Host routine of the transfer-function test: true when the imaginary parts
+// of the n values are round-off for a k x k kernel (largest |imaginary part|
+// over largest modulus below the operation count times kImaginaryRoundOff).
+inline bool imaginaryIsRoundOff(const Complex* values, size_t n, int k)
+{
+    float mi = 0.0f;
+    float ma = 0.0f;
+    for (size_t i = 0; i < n; ++i) {
+        mi = fabsf(values[i].im) > mi ? fabsf(values[i].im) : mi;
+        ma = modulus(values[i]) > ma ? modulus(values[i]) : ma;
+    }
+    // Each term in double, each partial sum kept as float.
+    const double kd = k;
+    float nOps = 0.0f;
+    nOps = static_cast<float>(nOps + kd * std::log2(kd) * kd);
+    nOps = static_cast<float>(nOps + kd * std::log2(kd) * kd);
+    return static_cast<double>(nOps) * kImaginaryRoundOff >= static_cast<double>(mi / ma);
+}
+
 }  // namespace deblur::gpu

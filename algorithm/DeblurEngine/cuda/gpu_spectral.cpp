@@ -39,18 +39,7 @@ bool psf2otfCuda(DeviceApi& device, KernelSet& kernels, const float* psf, Device
         return false;
     }
     device.copy(host, otf, static_cast<size_t>(n) * sizeof(Complex));
-    float mi = 0.0f;
-    float ma = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        mi = std::max(mi, std::fabs(host[i].im));
-        ma = std::max(ma, modulus(host[i]));
-    }
-    // Each term in double, each partial sum kept as float.
-    const double kd = k;
-    float nOps = 0.0f;
-    nOps = static_cast<float>(nOps + kd * std::log2(kd) * kd);
-    nOps = static_cast<float>(nOps + kd * std::log2(kd) * kd);
-    if (static_cast<double>(nOps) * kImaginaryRoundOff >= static_cast<double>(mi / ma))
+    if (imaginaryIsRoundOff(host, static_cast<size_t>(n), k))
         kernels.clearImaginary(otf, n);
     return true;
 }
