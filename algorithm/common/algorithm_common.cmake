@@ -7,7 +7,9 @@
 #
 # vistrand_algorithm_common(TARGET
 #     [LIBRARY_DIR]      pathBesideLibrary()  (links the dynamic loader)
-#     [CUDA]             CUDA device survey and memory check
+#     [CUDA]             CUDA device survey and memory check; the library's CUDA
+#                        sources build for compute capability 7.5 plus PTX with
+#                        warnings as errors, against the static runtime
 #     [OPENCL]           OpenCL GPU choice and kernel program build (brings LIBRARY_DIR)
 #     [TEST_FIXTURES])   common/tests on the include path of the tests and benchmarks
 #
@@ -45,6 +47,8 @@ function(vistrand_algorithm_common TARGET)
   endif()
   if(VISTRAND_HAVE_CUDA)
     target_compile_definitions(${TARGET} PRIVATE VISTRAND_HAVE_CUDA)
+  endif()
+  if(VISTRAND_HAVE_CUDA AND ARG_CUDA)
     # One real architecture (compute capability 7.5, the oldest CUDA 13
     # builds for) plus its PTX, which newer devices compile when loading:
     # keeps the build short. Warnings are errors in device and host code.
