@@ -34,7 +34,7 @@ TEST_F(ClosingRace, RotatingWhileTheCurrentCameraIsClearedReadsItOnce)
 
     std::atomic<bool> stop{false};
     std::atomic<long> toggles{0};
-    std::thread closer([&] {
+    auto close = [&] {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!stop && std::chrono::steady_clock::now() < end) {
             for (int k = 0; k < 1024; ++k) {
@@ -43,7 +43,10 @@ TEST_F(ClosingRace, RotatingWhileTheCurrentCameraIsClearedReadsItOnce)
             }
             ++toggles;
         }
-    });
+    };
+    // Two closing threads change the pointer more often than one can.
+    std::thread closer(close);
+    std::thread secondCloser(close);
     for (int i = 0; i < 5000 && toggles.load() == 0; ++i) // until the closer runs (bounded)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const int mirrorsBefore = camera->GetHorizontalMirror() + 2 * camera->GetVerticalMirror();
@@ -51,6 +54,7 @@ TEST_F(ClosingRace, RotatingWhileTheCurrentCameraIsClearedReadsItOnce)
         camera->SetRightRotate();
     stop = true;
     closer.join();
+    secondCloser.join();
     CurrentProbe::Set(camera);
     // 300000 quarter turns: back at the start, each mirror toggled an even number of times.
     EXPECT_EQ(0, camera->GetRotate());
