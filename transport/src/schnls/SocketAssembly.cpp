@@ -138,6 +138,9 @@ std::shared_ptr<FrameAssembly> CSocketStreamChannel::find_or_create_frame(const 
         return nullptr;
     const bool extended = gvsp_extended_ids(packet, length);
     const int64_t d = block_id_distance(block_id, m_last_frame_id, extended);
+    const bool leader = gvsp_packet_format(packet, length) == gvsp_format::kLeader;
+    if (!leader && d <= 0)
+        return nullptr; // a payload of a block that is gone or older
     if (d >= -kLateWindow && d <= 0) {
         LOG_DEBUG("Discarding late frame: frame_id={}, last_frame_id={}", block_id, m_last_frame_id);
         return nullptr;

@@ -492,8 +492,12 @@ void CSocketStreamChannel::process_gvsp_packet(const ReceivedPacket& packet)
             m_first_packet_pending = false;
             LOG_DEBUG("First packet received, frame_id={}, last_frame_id={}", packet.block_id, m_last_frame_id);
         }
-        const bool leader = packet.packet_format == gvsp_format::kLeader;
-        frame = find_or_create_frame(leader ? data : nullptr, leader ? size : 0, packet.block_id);
+        // Leaders create blocks; so does a payload of a newer block whose
+        // leader was lost or is late, so that a resent leader can still
+        // complete it.
+        const bool creates = packet.packet_format == gvsp_format::kLeader ||
+                             packet.packet_format == gvsp_format::kPayload;
+        frame = find_or_create_frame(creates ? data : nullptr, creates ? size : 0, packet.block_id);
     }
     if (!frame)
         return;

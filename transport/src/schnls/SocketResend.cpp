@@ -138,7 +138,8 @@ void CSocketStreamChannel::resend_on_trailer(uint64_t block_id, uint32_t packet_
     info.expected_packets = packet_id + 1;
     const uint32_t expected = expected_payload(info);
     const uint32_t received = info.received_payload;
-    if (received < expected) {
+    if (received < expected || !info.has_leader) {
+        // A lost leader is asked for here too, not only when the next block begins.
         try_request_resend(block_id, info, extended);
         LOG_WARN("Packet loss in receive thread: frame_id={}, expected_payload={}, received_payload={}, "
                  "has_leader={}, has_trailer={}",
