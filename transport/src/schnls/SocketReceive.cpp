@@ -549,6 +549,10 @@ void CSocketStreamChannel::process_gvsp_packet(const ReceivedPacket& packet)
             m_stats.received_bytes.fetch_add(size, std::memory_order_relaxed);
             frame->last_packet_time = now_us();
             frame->mark_received(packet.packet_id);
+            // A packet that completes the block (a resent one, or one that
+            // came late) has it delivered now rather than at the next leader.
+            if (frame->n_packets != 0 && frame->last_valid_packet == frame->n_packets - 1)
+                wake_check = true;
         }
         if (packet.packet_format == gvsp_format::kLeader || packet.packet_format == gvsp_format::kTrailer)
             m_last_check_block_id = packet.block_id;
