@@ -431,7 +431,9 @@ bool CSocketStreamChannel::test_packet_check(uint32_t packet_size)
     }
     const std::size_t expected = packet_size > 28 ? packet_size - 28 : 0;
     std::vector<uint8_t> scratch(PACKET_BUFFER_SIZE);
-    const uint32_t camera = m_camera_ipv4.load();
+    // Only the camera's own test packet counts.
+    const uint32_t camera = camera_ipv4();
+    m_camera_ipv4.store(camera);
     for (int attempt = 1; attempt <= kTestTries; ++attempt) {
         waiting = 0;
         ::ioctl(fd, FIONREAD, &waiting);
@@ -450,7 +452,6 @@ bool CSocketStreamChannel::test_packet_check(uint32_t packet_size)
                                            reinterpret_cast<sockaddr*>(&sender), &sender_length);
             const std::string from = dotted(ntohl(sender.sin_addr.s_addr));
             const uint16_t from_port = ntohs(sender.sin_port);
-            // Only the camera's own test packet counts.
             const bool camera_sent = camera == 0 || ntohl(sender.sin_addr.s_addr) == camera;
             if (got > 0 && static_cast<std::size_t>(got) == expected && camera_sent) {
                 LOG_DEBUG("Test packet received successfully (after select), size={}, from {}:{}", got, from,
