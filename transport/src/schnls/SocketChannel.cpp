@@ -353,6 +353,30 @@ bool CSocketStreamChannel::from_camera(uint32_t sender_ipv4) const
     return camera == 0 || camera == sender_ipv4;
 }
 
+uint64_t CSocketStreamChannel::payload_size_from_image_format()
+{
+    // PayloadSize is often a formula that the feature access cannot
+    // evaluate: an image without chunks holds width x height x bits per
+    // pixel (bits 16 to 23 of a GigE Vision pixel format code).
+    int64_t width = 0, height = 0;
+    uint32_t pixel_format = 0;
+    char name[64] = {};
+    {
+        std::lock_guard<std::mutex> lock(m_bus_mutex);
+        auto bus = m_bus.lock();
+        if (!bus || bus->get_integer_feature_value("Width", &width) != 0 ||
+            bus->get_integer_feature_value("Height", &height) != 0 ||
+            bus->get_enumeration_feature_value("PixelFormat", name, sizeof name, &pixel_format) != 0)
+            return 0;
+    }
+    const uint32_t bits = (pixel_format >> 16) & 0xFF;
+    if (width <= 0 || height <= 0 || bits == 0)
+        return 0;
+    const uint64_t payload = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * bits / 8;
+    LOG_WARN("payload size computed from the image format: {} bytes", payload);
+    return payload;
+}
+
 void CSocketStreamChannel::prepare_for_start()
 {
     // Left-over datagrams are dropped and the payload size read here, while
@@ -363,7 +387,7 @@ void CSocketStreamChannel::prepare_for_start()
     const int32_t status = get_integer_feature_value("PayloadSize", &payload);
     if (status != 0) {
         LOG_WARN("Failed to read payload size from device, ret {}", status);
-        payload = 0;
+        payload = static_cast<int64_t>(payload_size_from_image_format());
     }
     m_payload_size.store(payload > 0 ? static_cast<uint64_t>(payload) : 0);
     update_frame_retention_time();

@@ -244,6 +244,7 @@ private:
     uint32_t camera_ipv4();
     // Reads the payload size and checks the held buffers before a start.
     void prepare_for_start();
+    uint64_t payload_size_from_image_format();
     void set_flag(std::atomic<bool>& flag, bool value, std::mutex& mutex, std::condition_variable& cv);
 
     const std::string m_bind_ip;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -239,47 +240,51 @@ bool CSocketStreamChannel::receive_batch(int fd, std::vector<ReceivedPacket>& ba
                                          uint64_t& size_after)
 {
     // Datagrams are taken with recvmmsg, several per call, each into its own
-    // packet buffer; slots not filled go straight back to the pool.
+    // packet buffer. Buffers taken for slots that stay empty are kept for
+    // the next call of the batch and given back at its end.
     mmsghdr messages[kReceiveBatch];
     iovec vectors[kReceiveBatch];
     sockaddr_in senders[kReceiveBatch];
     uint32_t indices[kReceiveBatch];
+    std::size_t held = 0; // indices[0..held) are taken from the pool, unused
     std::size_t count = 0;
     int errors = 0;
     uint64_t now = now_us();
     batch.clear();
     while (count < kReceiveBatch && m_is_receiving.load() && !m_receive_thread_exit.load()) {
-        std::size_t slots = 0;
-        while (slots < kReceiveBatch - count) {
+        while (held < kReceiveBatch - count) {
             const uint32_t index = m_packet_pool.acquire();
             if (index == kNoPacketBuffer)
                 break;
-            indices[slots] = index;
-            vectors[slots].iov_base = m_packet_pool.data(index);
-            vectors[slots].iov_len = PACKET_BUFFER_SIZE;
-            std::memset(&messages[slots], 0, sizeof messages[slots]);
-            messages[slots].msg_hdr.msg_iov = &vectors[slots];
-            messages[slots].msg_hdr.msg_iovlen = 1;
-            messages[slots].msg_hdr.msg_name = &senders[slots];
-            messages[slots].msg_hdr.msg_namelen = sizeof senders[slots];
-            ++slots;
+            indices[held++] = index;
         }
+        const std::size_t slots = std::min(held, kReceiveBatch - count);
         if (slots == 0) {
             LOG_WARN("Packet buffer pool empty, will cause packet loss");
             break;
         }
+        for (std::size_t i = 0; i < slots; ++i) {
+            vectors[i].iov_base = m_packet_pool.data(indices[i]);
+            vectors[i].iov_len = PACKET_BUFFER_SIZE;
+            std::memset(&messages[i], 0, sizeof messages[i]);
+            messages[i].msg_hdr.msg_iov = &vectors[i];
+            messages[i].msg_hdr.msg_iovlen = 1;
+            messages[i].msg_hdr.msg_name = &senders[i];
+            messages[i].msg_hdr.msg_namelen = sizeof senders[i];
+        }
         const int got = ::recvmmsg(fd, messages, static_cast<unsigned>(slots), MSG_DONTWAIT, nullptr);
-        const std::size_t filled = got > 0 ? static_cast<std::size_t>(got) : 0;
-        for (std::size_t i = filled; i < slots; ++i)
-            m_packet_pool.release(indices[i]);
         if (got <= 0) {
-            if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            const bool would_block = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+            if (got < 0 && !would_block)
                 LOG_WARN("UDP receive failed, error {}", format_system_error(errno));
-            if (++errors >= kMaxReceiveErrors)
+            // An emptied socket ends the batch once it delivered something;
+            // other failures end it after three.
+            if ((would_block && count > 0) || ++errors >= kMaxReceiveErrors)
                 break;
             std::this_thread::sleep_for(std::chrono::microseconds(1));
             continue;
         }
+        const std::size_t filled = static_cast<std::size_t>(got);
         for (std::size_t i = 0; i < filled; ++i) {
             const uint32_t index = indices[i];
             const std::size_t size = messages[i].msg_len;
@@ -329,8 +334,17 @@ bool CSocketStreamChannel::receive_batch(int fd, std::vector<ReceivedPacket>& ba
             if (format == gvsp_format::kTrailer)
                 flush_received_packet_batch(batch, size_before, size_after);
         }
+        // The unused buffers move to the front for the next call.
+        std::memmove(indices, indices + filled, (held - filled) * sizeof indices[0]);
+        held -= filled;
         errors = 0;
+        // Fewer datagrams than slots: the socket is empty, so the batch
+        // ends without another receive that would only find nothing.
+        if (filled < slots)
+            break;
     }
+    for (std::size_t i = 0; i < held; ++i)
+        m_packet_pool.release(indices[i]);
     m_stats.receive_cycles.fetch_add(1, std::memory_order_relaxed);
     if (count)
         m_stats.cycle_packets.fetch_add(count, std::memory_order_relaxed);
@@ -381,13 +395,22 @@ void CSocketStreamChannel::process_thread()
                 const uint64_t before = m_packet_queue.size();
                 const std::size_t got = m_packet_queue.pop_batch(packets, kProcessBatch);
                 if (got == 0) {
-                    if (++empty >= kBusyDequeues)
-                        std::this_thread::sleep_for(std::chrono::microseconds(1));
+                    // A few quick retries, then a wait for the receive
+                    // thread's next hand-over (it signals every batch)
+                    // instead of a sleeping spin.
+                    if (++empty >= kBusyDequeues) {
+                        std::unique_lock<std::mutex> lock(m_process_mutex);
+                        m_process_cv.wait_for(lock, std::chrono::milliseconds(1), [this] {
+                            return m_packet_queue.size() != 0 || !m_is_receiving.load() ||
+                                   m_process_thread_exit.load();
+                        });
+                    }
                     continue;
                 }
                 const uint64_t after = m_packet_queue.size();
                 empty = 0;
-                LOG_DEBUG("process_thread batch begin: dequeued={}, acquisition_active={}, first_frame_id={}", got,
+                // Per batch, so below the default level.
+                LOG_TRACE("process_thread batch begin: dequeued={}, acquisition_active={}, first_frame_id={}", got,
                           m_acquisition_active.load(), packets[0].block_id);
                 for (std::size_t i = 0; i < got; ++i) {
                     if (!m_acquisition_active.load())

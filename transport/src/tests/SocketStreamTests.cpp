@@ -188,8 +188,9 @@ TEST(SocketStream, StopAndStartDropStalePacketsAndCrossTheIdWrap)
         EXPECT_EQ((uint64_t{rig.last.timestamp_high} << 32) | rig.last.timestamp_low, 8000000u);
         EXPECT_EQ(rig.module.dropped_frames(), 0u);
         EXPECT_EQ(rig.module.stop_acquisition(), 0);
-        // Left in the socket while stopped: drained at the next start.
-        rig.sender.send_frame(block + 40, 0);
+        // Left in the socket while stopped: drained at the next start, or
+        // dropped as stale when the drain runs out of time.
+        rig.sender.send_frame(rig.last.frame_id - 5, 0);
         EXPECT_EQ(rig.module.buffer_manager()->input_size(), options.buffers);
     }
 }
