@@ -47,7 +47,9 @@ private:
     alignas(64) std::atomic<uint64_t> m_read_index{0};
     alignas(64) uint64_t m_capacity = 0;
     std::unique_ptr<ReceivedPacket[]> m_slots;
-    std::mutex m_consumer_mutex; // one consumer at a time: process thread or a drain
+    // One consumer at a time (the process thread or a drain); on a line of
+    // its own, away from the capacity and slots the producer reads.
+    alignas(64) std::mutex m_consumer_mutex;
 };
 
 // capacity buffers of 16384 bytes in one block. acquire() is for one thread
