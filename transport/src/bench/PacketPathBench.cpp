@@ -24,17 +24,17 @@ double seconds_since(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Our ring: the producer pushes batches, the consumer pops them.
-double run_ring()
+// One producer pushes batches, one consumer pops them; push and pop take
+// (records, count) and return how many they moved.
+template <typename Push, typename Pop>
+double run_queue(Push push, Pop pop)
 {
-    PacketQueue queue;
-    queue.init(kCapacity);
     const auto start = std::chrono::steady_clock::now();
     std::thread consumer([&] {
         ReceivedPacket out[kBatch];
         uint64_t got = 0, sum = 0;
         while (got < kRecords) {
-            const std::size_t n = queue.pop_batch(out, kBatch);
+            const std::size_t n = pop(out, kBatch);
             for (std::size_t i = 0; i < n; ++i)
                 sum += out[i].block_id;
             got += n;
@@ -49,41 +49,26 @@ double run_ring()
             batch[i].block_id = sent + i;
         std::size_t pushed = 0;
         while (pushed < want)
-            pushed += queue.push_batch(batch + pushed, want - pushed);
+            pushed += push(batch + pushed, want - pushed);
         sent += want;
     }
     consumer.join();
     return seconds_since(start);
 }
 
+double run_ring()
+{
+    PacketQueue queue;
+    queue.init(kCapacity);
+    return run_queue([&](const ReceivedPacket* in, std::size_t n) { return queue.push_batch(in, n); },
+                     [&](ReceivedPacket* out, std::size_t n) { return queue.pop_batch(out, n); });
+}
+
 double run_boost_spsc()
 {
     boost::lockfree::spsc_queue<ReceivedPacket> queue(kCapacity);
-    const auto start = std::chrono::steady_clock::now();
-    std::thread consumer([&] {
-        ReceivedPacket out[kBatch];
-        uint64_t got = 0, sum = 0;
-        while (got < kRecords) {
-            const std::size_t n = queue.pop(out, kBatch);
-            for (std::size_t i = 0; i < n; ++i)
-                sum += out[i].block_id;
-            got += n;
-        }
-        if (sum == 1)
-            std::printf("!");
-    });
-    ReceivedPacket batch[kBatch];
-    for (uint64_t sent = 0; sent < kRecords;) {
-        const std::size_t want = static_cast<std::size_t>(std::min<uint64_t>(kBatch, kRecords - sent));
-        for (std::size_t i = 0; i < want; ++i)
-            batch[i].block_id = sent + i;
-        std::size_t pushed = 0;
-        while (pushed < want)
-            pushed += queue.push(batch + pushed, want - pushed);
-        sent += want;
-    }
-    consumer.join();
-    return seconds_since(start);
+    return run_queue([&](const ReceivedPacket* in, std::size_t n) { return queue.push(in, n); },
+                     [&](ReceivedPacket* out, std::size_t n) { return queue.pop(out, n); });
 }
 
 // Buffers taken on one thread and given back on another, as the receive and

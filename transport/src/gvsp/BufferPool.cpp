@@ -8,12 +8,7 @@
 
 CBufferManager::~CBufferManager()
 {
-    std::lock_guard<std::mutex> announced(m_announced_mutex);
-    std::lock_guard<std::mutex> output(m_output_mutex);
-    std::lock_guard<std::mutex> input(m_input_mutex);
-    clear_queues_locked();
-    m_announced.clear();
-    m_announced_index.clear();
+    clear_all_queues();
 }
 
 void CBufferManager::lay_out(const BufferPtr& buffer) const

@@ -35,6 +35,9 @@ struct FrameAssembly
     bool closed = false;
     std::mutex mutex;
 
+    // Every packet 0..n_packets - 1 has arrived.
+    bool all_received() const { return n_packets != 0 && last_valid_packet == n_packets - 1; }
+
     // Changes the packet count keeping the flags below both counts and
     // missing equal to the clear flags.
     void resize_packets(uint32_t count)

@@ -81,6 +81,15 @@ void CSocketStreamChannel::prune_discarded_frame_ids(bool extended)
     }
 }
 
+void CSocketStreamChannel::count_lost_packets(const FrameAssembly& frame)
+{
+    m_stats.missing_packets.fetch_add(frame.missing);
+    if (frame.missing > 0)
+        m_stats.incomplete_frames.fetch_add(1);
+    if (m_packet_resend_policy.load() == ALWAYS)
+        m_stats.missing_frames.fetch_add(1);
+}
+
 bool CSocketStreamChannel::should_release_oldest_frame() const
 {
     if (!m_available_buffers.empty() || m_frame_order.empty() || m_frames.empty())
@@ -102,7 +111,7 @@ bool CSocketStreamChannel::release_oldest_incomplete_frame_if_needed(uint64_t bl
         }
         std::shared_ptr<FrameAssembly> frame = found->second;
         std::lock_guard<std::mutex> lock(frame->mutex);
-        if (frame->n_packets != 0 && frame->last_valid_packet == frame->n_packets - 1) {
+        if (frame->all_received()) {
             ++it;
             continue;
         }
@@ -113,11 +122,7 @@ bool CSocketStreamChannel::release_oldest_incomplete_frame_if_needed(uint64_t bl
         frame->buffer->m_status = buffer_status::kAborted;
         frame->closed = true;
         m_stats.dropped_frames.fetch_add(1);
-        m_stats.missing_packets.fetch_add(frame->missing);
-        if (frame->missing > 0)
-            m_stats.incomplete_frames.fetch_add(1);
-        if (m_packet_resend_policy.load() == ALWAYS)
-            m_stats.missing_frames.fetch_add(1);
+        count_lost_packets(*frame);
         m_frames.erase(found);
         m_frame_order.erase(it);
         m_available_buffers.push_back(frame->buffer);
@@ -388,7 +393,7 @@ void CSocketStreamChannel::check_frame_completion(uint64_t now)
         }
         std::shared_ptr<FrameAssembly> frame = found->second;
         std::lock_guard<std::mutex> lock(frame->mutex);
-        if (frame->n_packets != 0 && frame->last_valid_packet == frame->n_packets - 1) {
+        if (frame->all_received()) {
             complete_frame_to_output_locked(*frame);
             m_frames.erase(found);
             it = m_frame_order.erase(it);
@@ -425,11 +430,7 @@ void CSocketStreamChannel::check_frame_completion(uint64_t now)
                  frame->resend_ratio_reached, threshold);
         frame->buffer->m_status = buffer_status::kTimedOut;
         m_stats.timeout_frames.fetch_add(1);
-        m_stats.missing_packets.fetch_add(frame->missing);
-        if (frame->missing > 0)
-            m_stats.incomplete_frames.fetch_add(1);
-        if (m_packet_resend_policy.load() == ALWAYS)
-            m_stats.missing_frames.fetch_add(1);
+        count_lost_packets(*frame);
         close_frame(*frame);
         m_frames.erase(found);
         m_frame_order.pop_front();

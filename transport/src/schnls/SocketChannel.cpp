@@ -409,6 +409,25 @@ void CSocketStreamChannel::prepare_for_start()
     }
 }
 
+bool CSocketStreamChannel::ensure_thread(std::thread& thread, std::atomic<bool>& started, std::atomic<bool>& exit_flag,
+                                         void (CSocketStreamChannel::*body)(), const char* name)
+{
+    if (started.load()) {
+        LOG_DEBUG("Reusing existing GVSP {} thread", name);
+        return true;
+    }
+    try {
+        exit_flag.store(false);
+        thread = std::thread(body, this);
+    } catch (...) {
+        LOG_ERROR("Failed to create {} thread", name);
+        return false;
+    }
+    started.store(true);
+    LOG_INFO("GVSP {} thread created successfully", name);
+    return true;
+}
+
 int32_t CSocketStreamChannel::start_acquisition()
 {
     LOG_INFO("Starting acquisition...");
@@ -432,46 +451,17 @@ int32_t CSocketStreamChannel::start_acquisition()
         m_frame_tracker.clear();
     }
     m_check_requested.store(false);
-    try {
-        if (!m_process_thread_started.load()) {
-            m_process_thread_exit.store(false);
-            m_process_thread = std::thread(&CSocketStreamChannel::process_thread, this);
-            m_process_thread_started.store(true);
-            LOG_INFO("GVSP process thread created successfully");
-        } else {
-            LOG_DEBUG("Reusing existing GVSP process thread");
-        }
-    } catch (...) {
-        LOG_ERROR("Failed to create process thread");
+    if (!ensure_thread(m_process_thread, m_process_thread_started, m_process_thread_exit,
+                       &CSocketStreamChannel::process_thread, "process"))
         return GEV_ERR_UNEXPECTED;
-    }
-    try {
-        if (!m_receive_thread_started.load()) {
-            m_receive_thread_exit.store(false);
-            m_is_receiving.store(false);
-            m_receive_thread = std::thread(&CSocketStreamChannel::receive_thread, this);
-            m_receive_thread_started.store(true);
-            LOG_INFO("GVSP receive thread created successfully");
-        } else {
-            LOG_DEBUG("Reusing existing GVSP receive thread");
-        }
-    } catch (...) {
-        LOG_ERROR("Failed to create receive thread");
+    if (!m_receive_thread_started.load())
+        m_is_receiving.store(false);
+    if (!ensure_thread(m_receive_thread, m_receive_thread_started, m_receive_thread_exit,
+                       &CSocketStreamChannel::receive_thread, "receive"))
         return GEV_ERR_UNEXPECTED;
-    }
-    try {
-        if (!m_check_thread_started.load()) {
-            m_check_thread_exit.store(false);
-            m_check_thread = std::thread(&CSocketStreamChannel::check_thread, this);
-            m_check_thread_started.store(true);
-            LOG_INFO("GVSP check thread created successfully");
-        } else {
-            LOG_DEBUG("Reusing existing GVSP check thread");
-        }
-    } catch (...) {
-        LOG_ERROR("Failed to create check thread");
+    if (!ensure_thread(m_check_thread, m_check_thread_started, m_check_thread_exit, &CSocketStreamChannel::check_thread,
+                       "check"))
         return GEV_ERR_UNEXPECTED;
-    }
     m_discard_stale_frames.store(m_resume_frame_id != 0);
     drain_packet_queue();
     prepare_for_start();

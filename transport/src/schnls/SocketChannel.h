@@ -215,6 +215,8 @@ private:
     void check_frame_completion(uint64_t now);
     void complete_frame_to_output_locked(FrameAssembly& frame);
     void close_frame(FrameAssembly& frame);
+    // Counts a block given up (timed out or released) in the loss statistics.
+    void count_lost_packets(const FrameAssembly& frame);
     bool should_release_oldest_frame() const;
     bool release_oldest_incomplete_frame_if_needed(uint64_t block_id);
     bool is_discarded_frame(uint64_t block_id) const;
@@ -246,6 +248,9 @@ private:
     void prepare_for_start();
     uint64_t payload_size_from_image_format();
     void set_flag(std::atomic<bool>& flag, bool value, std::mutex& mutex, std::condition_variable& cv);
+    // Creates a worker thread once; false (logged) when it cannot be made.
+    bool ensure_thread(std::thread& thread, std::atomic<bool>& started, std::atomic<bool>& exit_flag,
+                       void (CSocketStreamChannel::*body)(), const char* name);
 
     const std::string m_bind_ip;
     std::unique_ptr<sock::CSocketModule> m_socket_module;

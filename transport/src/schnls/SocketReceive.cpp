@@ -574,7 +574,7 @@ void CSocketStreamChannel::process_gvsp_packet(const ReceivedPacket& packet)
             frame->mark_received(packet.packet_id);
             // A packet that completes the block (a resent one, or one that
             // came late) has it delivered now rather than at the next leader.
-            if (frame->n_packets != 0 && frame->last_valid_packet == frame->n_packets - 1)
+            if (frame->all_received())
                 wake_check = true;
         }
         if (packet.packet_format == gvsp_format::kLeader || packet.packet_format == gvsp_format::kTrailer)

@@ -12,7 +12,6 @@
 #include "EtherCamLink.h"
 #include "FakeCamera.h"
 #include "TestSupport.h"
-#include "gvcp/GvcpModule.h"
 
 namespace {
 
@@ -37,26 +36,13 @@ std::string description_with_packet_size(const std::string& xml)
     return xml.substr(0, end) + addition + xml.substr(end);
 }
 
-bool camera_answers()
-{
-    CGvcpModule probe("127.0.0.1");
-    probe.gvcp_timeout_ms.store(100);
-    probe.gvcp_retry_times.store(1);
-    for (int i = 0; i < 50; ++i) {
-        uint32_t version = 0;
-        if (probe.read_reg(0x0000, &version) == 0)
-            return true;
-    }
-    return false;
-}
-
 // Starts the camera serving the extended description; extra arguments
 // (such as a loss ratio) are passed on.
 bool start_camera(std::unique_ptr<ecltest::ChildProcess>& camera, const std::vector<std::string>& extra = {})
 {
     if (!ecltest::file_exists("camera.xml")) {
         camera = std::make_unique<ecltest::ChildProcess>(std::vector<std::string>{kFakeCamera, "-i", "lo"});
-        if (!camera_answers())
+        if (!ecltest::wait_for_camera_answer())
             return false;
         const std::string xml = ecltest::run_command(std::string(kArvTool) + " -a 127.0.0.1 genicam 2>/dev/null");
         const std::string extended = description_with_packet_size(xml);
@@ -68,7 +54,7 @@ bool start_camera(std::unique_ptr<ecltest::ChildProcess>& camera, const std::vec
     std::vector<std::string> argv = {kFakeCamera, "-i", "lo", "-g", "camera.xml"};
     argv.insert(argv.end(), extra.begin(), extra.end());
     camera = std::make_unique<ecltest::ChildProcess>(argv);
-    return camera_answers();
+    return ecltest::wait_for_camera_answer();
 }
 
 GEV_HANDLE connect_camera()
@@ -82,6 +68,12 @@ GEV_HANDLE connect_camera()
     GEV_HANDLE handle = 0;
     EXPECT_EQ(gige_create_handle(&handle, &list->device_info[0]), 0);
     EXPECT_EQ(gige_connect_device(handle, 2), 0);
+    // 100 frames per second, eight internal buffers.
+    EXPECT_EQ(gige_write_register(handle, kFramePeriodRegister, 10000), 0);
+    uint64_t payload = 0, rdma = 0;
+    uint32_t alignment = 0;
+    EXPECT_EQ(gige_get_payload_size(handle, &payload, &alignment, &rdma), 0);
+    EXPECT_EQ(gige_set_internal_buffer_num(handle, 8), 0);
     return handle;
 }
 
@@ -148,11 +140,6 @@ TEST(FakeCameraStream, FramesArrivePixelExactAcrossRestartsAndTheIdWrap)
         uint32_t packet_size = 0;
         EXPECT_EQ(gige_get_pkt_optimal_pkt_size(handle, &packet_size), 0);
         EXPECT_EQ(packet_size, 1400u); // the camera fires no test packets: the minimum
-        EXPECT_EQ(gige_write_register(handle, kFramePeriodRegister, 10000), 0);
-        uint64_t payload = 0, rdma = 0;
-        uint32_t alignment = 0;
-        EXPECT_EQ(gige_get_payload_size(handle, &payload, &alignment, &rdma), 0);
-        EXPECT_EQ(gige_set_internal_buffer_num(handle, 8), 0);
         int total = 0;
         bool wrapped = false;
         for (int cycle = 0; cycle < 3; ++cycle) {
@@ -194,11 +181,6 @@ TEST(FakeCameraStream, LostPacketsAreFlaggedNeverDeliveredAsWhole)
         const GEV_HANDLE handle = connect_camera();
         if (!handle)
             return 1;
-        EXPECT_EQ(gige_write_register(handle, kFramePeriodRegister, 10000), 0);
-        uint64_t payload = 0, rdma = 0;
-        uint32_t alignment = 0;
-        EXPECT_EQ(gige_get_payload_size(handle, &payload, &alignment, &rdma), 0);
-        EXPECT_EQ(gige_set_internal_buffer_num(handle, 8), 0);
         EXPECT_EQ(gige_start_acquisition(handle), 0);
         const FrameCheck check = reap_frames(handle, 100);
         EXPECT_EQ(check.wrong, 0);
