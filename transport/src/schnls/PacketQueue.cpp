@@ -166,5 +166,11 @@ uint64_t parse_packet_queue_pool_size(const std::string& text)
                  DEFAULT_PACKET_QUEUE_POOL_SIZE);
         return DEFAULT_PACKET_QUEUE_POOL_SIZE;
     }
+    if (value > MAX_PACKET_QUEUE_POOL_SIZE) {
+        // 16384 bytes per entry: a larger ring would hold more than 1 GiB.
+        LOG_WARN("Stream/PacketQueuePoolSize {} is above {}, using {}", value, MAX_PACKET_QUEUE_POOL_SIZE,
+                 MAX_PACKET_QUEUE_POOL_SIZE);
+        return MAX_PACKET_QUEUE_POOL_SIZE;
+    }
     return value;
 }

@@ -13,6 +13,7 @@
 
 constexpr uint32_t PACKET_BUFFER_SIZE = 16384;
 constexpr uint64_t DEFAULT_PACKET_QUEUE_POOL_SIZE = 16384;
+constexpr uint64_t MAX_PACKET_QUEUE_POOL_SIZE = 65536;
 constexpr uint32_t kNoPacketBuffer = 0xFFFFFFFF;
 
 // One received datagram as it travels through the ring.
@@ -97,5 +98,5 @@ private:
 };
 
 // "PacketQueuePoolSize" text to a size: a power of two, else the default
-// (with a warning). Automatic base: 0x hexadecimal, leading 0 octal.
+// (with a warning), at most 65536. Automatic base: 0x hexadecimal, leading 0 octal.
 uint64_t parse_packet_queue_pool_size(const std::string& text);

@@ -26,7 +26,6 @@ constexpr int kBusyDequeues = 3;
 constexpr uint64_t kStatsIntervalUs = 5000 * 1000;
 constexpr double kUsageWarning = 80.0;
 constexpr uint32_t kUdpIpOverhead = 28;
-constexpr uint32_t kMaxPacketQueuePoolSize = 65536;
 
 uint64_t elapsed_us(uint64_t since)
 {
@@ -41,12 +40,6 @@ int32_t CSocketStreamChannel::init_packet_queue_and_pool_from_user_config()
     const std::string text = ConfigManager::Instance().Get("Stream", "PacketQueuePoolSize", "");
     if (!text.empty())
         n = parse_packet_queue_pool_size(text);
-    if (n > kMaxPacketQueuePoolSize) {
-        // 16384 bytes per entry: a larger ring would hold more than 1 GiB.
-        LOG_WARN("Stream/PacketQueuePoolSize {} is above {}, using {}", n, kMaxPacketQueuePoolSize,
-                 kMaxPacketQueuePoolSize);
-        n = kMaxPacketQueuePoolSize;
-    }
     if (m_packet_queue.capacity() == 0 && m_packet_pool.capacity() == 0) {
         if ((!m_packet_queue.init(n) || !m_packet_pool.init(n)) && n != DEFAULT_PACKET_QUEUE_POOL_SIZE) {
             LOG_WARN("Packet queue and pool of {} entries cannot be allocated, fallback to {}", n,

@@ -175,7 +175,7 @@ TEST(BufferPool, ResultCodes)
     EXPECT_EQ(pool.revoke_buffer(a), 0);
 
     CBufferManager internal;
-#ifndef __SANITIZE_ADDRESS__ // the address sanitizer aborts on such a request instead of failing it
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) // sanitizers abort on such a request
     EXPECT_EQ(internal.set_internal_buffers(2, uint64_t{1} << 60, 2, 0), GEV_ERR_RESOURCE);
     EXPECT_EQ(internal.announced_count(), 0u);
 #endif

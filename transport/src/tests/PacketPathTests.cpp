@@ -228,11 +228,8 @@ TEST(PacketRing, PoolSizeSetting)
         EXPECT_EQ(parse_packet_queue_pool_size(c.text), c.size);
     }
     // Beyond 65536 entries (1 GiB of packet buffers) the ring is capped.
-    std::ofstream("big.conf") << "[Stream]\nPacketQueuePoolSize = 0x100000\n";
-    ASSERT_TRUE(ConfigManager::Instance().LoadFromFile("big.conf"));
-    CSocketStreamChannel channel("127.0.0.1");
-    ASSERT_EQ(channel.init_packet_queue_and_pool_from_user_config(), 0);
-    EXPECT_EQ(channel.packet_queue_pool_size(), 65536u);
+    EXPECT_EQ(parse_packet_queue_pool_size("0x100000"), 65536u);
+    EXPECT_EQ(parse_packet_queue_pool_size("65536"), 65536u);
 }
 
 TEST(PacketCounts, ExpectedPacketsFromThePacketSize)
