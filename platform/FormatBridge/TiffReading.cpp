@@ -202,4 +202,95 @@ bool ReadTiffSize(const QString& path, QSize& size)
     return true;
 }
 
+namespace {
+
+// One page as a matrix with its own sample depth: grey, or colour in blue,
+// green, red order (extra samples dropped). Pages of up to 8 bits per sample
+// in other layouts (palette, bilevel, YCbCr) go through libtiff's RGBA reader.
+cv::Mat ReadPageMat(TIFF* tif, const PageInfo& info)
+{
+    const int shown = info.samples >= 3 ? 3 : 1;
+    const bool plainEight = info.bits == 8 && info.format != SAMPLEFORMAT_IEEEFP &&
+                            (info.photometric == PHOTOMETRIC_MINISBLACK || info.photometric == PHOTOMETRIC_RGB);
+    const int depth = plainEight ? CV_8U : CvDepth(info);
+    if (depth < 0) {
+        if (info.bits > 8 || info.format == SAMPLEFORMAT_IEEEFP)
+            return cv::Mat();
+        const QImage picture = ReadRgbaPage(tif, info);
+        if (picture.isNull())
+            return cv::Mat();
+        if (picture.format() == QImage::Format_Grayscale8)
+            return cv::Mat(picture.height(), picture.width(), CV_8UC1, const_cast<uchar*>(picture.constBits()),
+                           size_t(picture.bytesPerLine()))
+                .clone();
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+        const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
+                           size_t(rgb.bytesPerLine()));
+        cv::Mat bgr(view.size(), CV_8UC3);
+        const int order[] = {0, 2, 1, 1, 2, 0};
+        cv::mixChannels(&view, 1, &bgr, 1, order, 3);
+        return bgr;
+    }
+    cv::Mat out(int(info.height), int(info.width), CV_MAKETYPE(depth, shown));
+    if (info.planar == PLANARCONFIG_SEPARATE && info.samples > 1) {
+        std::vector<cv::Mat> planes;
+        for (int s = 0; s < shown; ++s) {
+            cv::Mat plane(int(info.height), int(info.width), depth);
+            if (!ReadPixels(tif, info, plane, uint16_t(s)))
+                return cv::Mat();
+            planes.push_back(plane);
+        }
+        if (shown == 3)
+            std::swap(planes[0], planes[2]); // RGB -> BGR
+        cv::merge(planes, out);
+    } else {
+        cv::Mat all(int(info.height), int(info.width), CV_MAKETYPE(depth, info.samples));
+        if (!ReadPixels(tif, info, all, 0))
+            return cv::Mat();
+        const int bgr[] = {0, 2, 1, 1, 2, 0};
+        const int grey[] = {0, 0};
+        cv::mixChannels(&all, 1, &out, 1, shown == 3 ? bgr : grey, size_t(shown));
+    }
+    if (shown == 1 && info.photometric == PHOTOMETRIC_MINISWHITE && depth == CV_8U)
+        cv::bitwise_not(out, out);
+    return out;
+}
+
+} // namespace
+
+bool ReadTiffPages(const QString& path, std::vector<cv::Mat>& pages, qint64 byteBudget)
+{
+    TiffPtr tif = OpenTiff(path);
+    if (!tif)
+        return false;
+    // Sizes of every page first: nothing is decoded when one page is damaged
+    // or the pages together would not fit into the budget.
+    qint64 total = 0;
+    int count = 0;
+    do {
+        PageInfo info;
+        if (!ReadPageInfo(tif.get(), info))
+            return false;
+        const int bytes = info.bits <= 8 ? 1 : (info.bits + 7) / 8;
+        total += qint64(info.width) * info.height * (info.samples >= 3 ? 3 : 1) * bytes;
+        if (total > byteBudget)
+            return false;
+        ++count;
+    } while (TIFFReadDirectory(tif.get()));
+    std::vector<cv::Mat> read;
+    for (int page = 0; page < count; ++page) {
+        if (!TIFFSetDirectory(tif.get(), tdir_t(page)))
+            return false;
+        PageInfo info;
+        if (!ReadPageInfo(tif.get(), info))
+            return false;
+        cv::Mat mat = ReadPageMat(tif.get(), info);
+        if (mat.empty())
+            return false;
+        read.push_back(mat);
+    }
+    pages.insert(pages.end(), read.begin(), read.end());
+    return true;
+}
+
 } // namespace formatbridge
