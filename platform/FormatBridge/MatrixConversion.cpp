@@ -18,25 +18,6 @@
 namespace formatbridge {
 namespace {
 
-// Samples of any depth as 8 bits: 8-bit unchanged, deeper ones stretched
-// from their minimum to their maximum over all channels.
-cv::Mat To8Bit(const cv::Mat& image)
-{
-    if (image.depth() == CV_8U)
-        return image;
-    double lo = 0.0;
-    double hi = 0.0;
-    cv::minMaxLoc(image.reshape(1), &lo, &hi);
-    cv::Mat out;
-    if (!(hi > lo)) {
-        out = cv::Mat(image.size(), CV_MAKETYPE(CV_8U, image.channels()), cv::Scalar::all(hi > 0 ? 255 : 0));
-        return out;
-    }
-    const double alpha = 255.0 / (hi - lo);
-    image.convertTo(out, CV_MAKETYPE(CV_8U, image.channels()), alpha, -lo * alpha);
-    return out;
-}
-
 double DepthMaximum(int depth)
 {
     switch (depth) {
@@ -79,7 +60,7 @@ bool FormatBridge::ConvertColorMode(const cv::Mat& src, cv::Mat& dst, int mode)
         return false;
     if (src.channels() != 1 && src.channels() != 3 && src.channels() != 4)
         return false;
-    const cv::Mat eight = To8Bit(src);
+    const cv::Mat eight = StretchTo8Bit(src);
     cv::Mat out;
     if (eight.channels() == channels) {
         out = eight.data == src.data ? eight.clone() : eight;

@@ -47,22 +47,6 @@ cv::Mat DropAlpha(const cv::Mat& image)
     }
 }
 
-cv::Mat QImageToMat(const QImage& picture)
-{
-    if (picture.isNull())
-        return cv::Mat();
-    if (picture.format() == QImage::Format_Grayscale8)
-        return cv::Mat(picture.height(), picture.width(), CV_8UC1, const_cast<uchar*>(picture.constBits()),
-                       size_t(picture.bytesPerLine()))
-            .clone();
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
-                       size_t(rgb.bytesPerLine()));
-    cv::Mat bgr;
-    cv::cvtColor(view, bgr, cv::COLOR_RGB2BGR);
-    return bgr;
-}
-
 // Frames of an SPE file: `first` only the first one, else all of them.
 bool ReadSpeFrames(const QString& path, QVector<cv::Mat>& frames, QString* expansion, bool first)
 {
@@ -170,7 +154,7 @@ bool FormatBridge::ReadImage(const QString& path, cv::Mat& image, int /*mode*/)
         if (ReadHvrFrames(path, frames, true))
             image = frames.front();
     } else if (suffix == QLatin1String("dcm")) {
-        image = QImageToMat(ReadDicomImage(path));
+        image = PictureToMat(ReadDicomImage(path));
     } else {
         QSize size;
         try {

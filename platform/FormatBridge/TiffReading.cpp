@@ -140,6 +140,35 @@ bool ReadPixels(TIFF* tif, const PageInfo& info, cv::Mat& mat, uint16_t sample)
     return true;
 }
 
+// Grey, or the first three colour samples in blue, green, red order, of a
+// page whose samples have the OpenCV depth `depth`; empty on a read error.
+cv::Mat ReadSamples(TIFF* tif, const PageInfo& info, int depth)
+{
+    const int shown = info.samples >= 3 ? 3 : 1;
+    cv::Mat out;
+    if (info.planar == PLANARCONFIG_SEPARATE && info.samples > 1) {
+        std::vector<cv::Mat> planes;
+        for (int s = 0; s < shown; ++s) {
+            cv::Mat plane(int(info.height), int(info.width), depth);
+            if (!ReadPixels(tif, info, plane, uint16_t(s)))
+                return cv::Mat();
+            planes.push_back(plane);
+        }
+        if (shown == 3)
+            std::swap(planes[0], planes[2]); // RGB -> BGR
+        cv::merge(planes, out);
+    } else {
+        cv::Mat all(int(info.height), int(info.width), CV_MAKETYPE(depth, info.samples));
+        if (!ReadPixels(tif, info, all, 0))
+            return cv::Mat();
+        out = cv::Mat(all.size(), CV_MAKETYPE(depth, shown));
+        const int bgr[] = {0, 2, 1, 1, 2, 0};
+        const int grey[] = {0, 0};
+        cv::mixChannels(&all, 1, &out, 1, shown == 3 ? bgr : grey, size_t(shown));
+    }
+    return out;
+}
+
 // Pages of 16, 32 or 64 bits per sample: grey or the first three colour
 // samples, stretched to 8 bits for display.
 QImage ReadDeepPage(TIFF* tif, const PageInfo& info)
@@ -147,30 +176,11 @@ QImage ReadDeepPage(TIFF* tif, const PageInfo& info)
     const int depth = CvDepth(info);
     if (depth < 0)
         return QImage();
-    const int shown = info.samples >= 3 ? 3 : 1;
-    cv::Mat display;
-    if (info.planar == PLANARCONFIG_SEPARATE) {
-        std::vector<cv::Mat> planes;
-        for (int s = 0; s < shown; ++s) {
-            cv::Mat plane(int(info.height), int(info.width), depth);
-            if (!ReadPixels(tif, info, plane, uint16_t(s)))
-                return QImage();
-            planes.push_back(plane);
-        }
-        if (shown == 3)
-            std::swap(planes[0], planes[2]); // RGB -> BGR
-        cv::merge(planes, display);
-    } else {
-        cv::Mat all(int(info.height), int(info.width), CV_MAKETYPE(depth, info.samples));
-        if (!ReadPixels(tif, info, all, 0))
-            return QImage();
-        display = cv::Mat(all.size(), CV_MAKETYPE(depth, shown));
-        const int bgr[] = {0, 2, 1, 1, 2, 0};
-        const int grey[] = {0, 0};
-        cv::mixChannels(&all, 1, &display, 1, shown == 3 ? bgr : grey, size_t(shown));
-    }
+    const cv::Mat display = ReadSamples(tif, info, depth);
+    if (display.empty())
+        return QImage();
     QImage image = MatToDisplayImage(display);
-    if (shown == 1 && info.photometric == PHOTOMETRIC_MINISWHITE)
+    if (display.channels() == 1 && info.photometric == PHOTOMETRIC_MINISWHITE)
         image.invertPixels();
     return image;
 }
@@ -216,41 +226,11 @@ cv::Mat ReadPageMat(TIFF* tif, const PageInfo& info)
     if (depth < 0) {
         if (info.bits > 8 || info.format == SAMPLEFORMAT_IEEEFP)
             return cv::Mat();
-        const QImage picture = ReadRgbaPage(tif, info);
-        if (picture.isNull())
-            return cv::Mat();
-        if (picture.format() == QImage::Format_Grayscale8)
-            return cv::Mat(picture.height(), picture.width(), CV_8UC1, const_cast<uchar*>(picture.constBits()),
-                           size_t(picture.bytesPerLine()))
-                .clone();
-        const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-        const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
-                           size_t(rgb.bytesPerLine()));
-        cv::Mat bgr(view.size(), CV_8UC3);
-        const int order[] = {0, 2, 1, 1, 2, 0};
-        cv::mixChannels(&view, 1, &bgr, 1, order, 3);
-        return bgr;
+        return PictureToMat(ReadRgbaPage(tif, info));
     }
-    cv::Mat out(int(info.height), int(info.width), CV_MAKETYPE(depth, shown));
-    if (info.planar == PLANARCONFIG_SEPARATE && info.samples > 1) {
-        std::vector<cv::Mat> planes;
-        for (int s = 0; s < shown; ++s) {
-            cv::Mat plane(int(info.height), int(info.width), depth);
-            if (!ReadPixels(tif, info, plane, uint16_t(s)))
-                return cv::Mat();
-            planes.push_back(plane);
-        }
-        if (shown == 3)
-            std::swap(planes[0], planes[2]); // RGB -> BGR
-        cv::merge(planes, out);
-    } else {
-        cv::Mat all(int(info.height), int(info.width), CV_MAKETYPE(depth, info.samples));
-        if (!ReadPixels(tif, info, all, 0))
-            return cv::Mat();
-        const int bgr[] = {0, 2, 1, 1, 2, 0};
-        const int grey[] = {0, 0};
-        cv::mixChannels(&all, 1, &out, 1, shown == 3 ? bgr : grey, size_t(shown));
-    }
+    cv::Mat out = ReadSamples(tif, info, depth);
+    if (out.empty())
+        return out;
     if (shown == 1 && info.photometric == PHOTOMETRIC_MINISWHITE && depth == CV_8U)
         cv::bitwise_not(out, out);
     return out;

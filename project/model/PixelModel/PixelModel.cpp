@@ -262,43 +262,26 @@ void PixelModel::SetOffsetPoint(QPoint point)
 
 // --- Levels and channel -----------------------------------------------------------
 
-int PixelModel::GetLeftLevel() const
+// Side 0 is the left level, side 1 the right one. A mono image uses the
+// first pair; a colour image the pair of the selected channel, or, with all
+// channels selected, reads the previous channel's pair and writes every pair.
+int PixelModel::GetLevel(int side) const
 {
     if (curMat.channels() <= 1)
-        return int(levels[0][0]);
+        return int(levels[0][side]);
     const int channel = selectedChannel == 0 ? previousChannel : selectedChannel;
-    return int(levels[qBound(1, channel, 3) - 1][0]);
+    return int(levels[qBound(1, channel, 3) - 1][side]);
 }
 
-int PixelModel::GetRightLevel() const
-{
-    if (curMat.channels() <= 1)
-        return int(levels[0][1]);
-    const int channel = selectedChannel == 0 ? previousChannel : selectedChannel;
-    return int(levels[qBound(1, channel, 3) - 1][1]);
-}
-
-void PixelModel::SetLeftLevel(int value)
+void PixelModel::SetLevel(int side, int value)
 {
     if (curMat.channels() <= 1) {
-        levels[0][0] = value;
+        levels[0][side] = value;
     } else if (selectedChannel == 0) {
         for (auto& pair : levels)
-            pair[0] = value;
+            pair[side] = value;
     } else {
-        levels[qBound(1, selectedChannel, 3) - 1][0] = value;
-    }
-}
-
-void PixelModel::SetRightLevel(int value)
-{
-    if (curMat.channels() <= 1) {
-        levels[0][1] = value;
-    } else if (selectedChannel == 0) {
-        for (auto& pair : levels)
-            pair[1] = value;
-    } else {
-        levels[qBound(1, selectedChannel, 3) - 1][1] = value;
+        levels[qBound(1, selectedChannel, 3) - 1][side] = value;
     }
 }
 

@@ -127,10 +127,10 @@ public:
     void SetOffsetPoint(QPoint point);
 
     // --- Levels and channel ------------------------------------------------------
-    int GetLeftLevel() const;
-    int GetRightLevel() const;
-    void SetLeftLevel(int value);
-    void SetRightLevel(int value);
+    int GetLeftLevel() const { return GetLevel(0); }
+    int GetRightLevel() const { return GetLevel(1); }
+    void SetLeftLevel(int value) { SetLevel(0, value); }
+    void SetRightLevel(int value) { SetLevel(1, value); }
     void InitLevelsParameters();
     void InitLevelsParametersByDepth();
     int GetSelectedChannel() const { return selectedChannel; }
@@ -182,6 +182,8 @@ signals:
 
 private:
     void Init();
+    int GetLevel(int side) const;
+    void SetLevel(int side, int value);
     void CalculateAdjustMat();
     void ResetAdjustValues();
     // Emits the picture and posts the repaint notification; a null or empty

@@ -123,6 +123,17 @@ protected:
         tally->SetPixelModel(nullptr);
     }
 
+    // Counts the bright objects of the model's picture with the current filters.
+    void CountBrightObjects()
+    {
+        tally->SetAutoCountStep(1);
+        tally->SetAutoCountStep(2);
+        tally->SetSegmentMode(0);
+        tally->SetAutoCountStep(3);
+        tally->SetAutoCountStep(4);
+        tally->TargetDataFilterAndDisplay();
+    }
+
     QPoint At(double x, double y) const { return view.mapFromScene(QPointF(x, y)); }
     void Press(double x, double y) { QTest::mousePress(view.viewport(), Qt::LeftButton, {}, At(x, y)); }
     void Release(double x, double y) { QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, At(x, y)); }

@@ -12,17 +12,6 @@
 
 namespace {
 
-// Objects counted on the disc picture with the default filters.
-void CountDiscs(ObjectTally* tally)
-{
-    tally->SetAutoCountStep(1);
-    tally->SetAutoCountStep(2);
-    tally->SetSegmentMode(0);
-    tally->SetAutoCountStep(3);
-    tally->SetAutoCountStep(4);
-    tally->TargetDataFilterAndDisplay();
-}
-
 const QString kSquare = QString("_pixel") + QChar(0x00B2);
 
 } // namespace
@@ -30,7 +19,7 @@ const QString kSquare = QString("_pixel") + QChar(0x00B2);
 TEST_F(CountingFixture, TablesFollowTheEnabledFeaturesAndTheFilters)
 {
     tally->SetDefaultDataRange();
-    CountDiscs(tally);
+    CountBrightObjects();
     QList<QStringList> rows;
     tally->GetObjectData(rows);
     ASSERT_EQ(rows.size(), 4);
@@ -88,7 +77,7 @@ TEST_F(CountingFixture, TablesFollowTheEnabledFeaturesAndTheFilters)
 TEST_F(CountingFixture, CalibrationRescalesValuesAndSuffixesWithoutDetection)
 {
     tally->SetDefaultDataRange();
-    CountDiscs(tally);
+    CountBrightObjects();
     const parResult first = tally->GetShowParResultList()[0];
     CalibrationManager* calibration = CalibrationManager::GetInstance();
     calibration->AddCalibration(calibration->CreateCalibration("half", 10, 20, "um", 0.5, QString(), QString()));
@@ -106,7 +95,7 @@ TEST_F(CountingFixture, CalibrationRescalesValuesAndSuffixesWithoutDetection)
 TEST_F(CountingFixture, HandDrawnObjectsAreMeasuredAndDroppedByTheNextFilter)
 {
     tally->SetDefaultDataRange();
-    CountDiscs(tally);
+    CountBrightObjects();
     tally->SetDrawChecked(true);
     QSignalSpy changed(tally, &ObjectTally::signalAutoCountDataChanged);
     Press(10, 100);
@@ -129,7 +118,7 @@ TEST_F(CountingFixture, BorderObjectsAreDroppedOrKeptWithoutTheFrame)
     cv::circle(edge, {150, 100}, 18, cv::Scalar::all(230), cv::FILLED); // crosses the right and bottom edge
     model.SetImage(QString(), QImage(), &edge);
     tally->SetDefaultDataRange();
-    CountDiscs(tally);
+    CountBrightObjects();
     EXPECT_EQ(tally->GetShowParResultList().size(), 3u);
     tally->SetAutoCountStep(3);
     tally->SetBoundProcessState(0);
@@ -146,7 +135,7 @@ TEST_F(CountingFixture, ReportHoldsThreeSheetsThePictureAndTheTables)
 {
     QTemporaryDir dir;
     tally->SetDefaultDataRange();
-    CountDiscs(tally);
+    CountBrightObjects();
     tally->HighlightObject(1);
     const QString path = dir.filePath("report.xlsx");
     ASSERT_TRUE(tally->ExportReport(path));

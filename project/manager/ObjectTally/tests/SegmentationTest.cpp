@@ -147,7 +147,7 @@ TEST_F(CountingFixture, AutomaticAndManualSegmentation)
     cv::split(tally->GetSourceMat(), planes);
     tally->SetLowThreshold(225);
     tally->SetHighThreshold(235);
-    EXPECT_TRUE(Same(tally->GetObjectMat(), planes[2] >= 225 & planes[2] <= 235));
+    EXPECT_TRUE(Same(tally->GetObjectMat(), (planes[2] >= 225) & (planes[2] <= 235)));
     EXPECT_GT(cv::countNonZero(tally->GetObjectMat()), 0);
     tally->SetLowThreshold(230);
     tally->SetHighThreshold(230);
@@ -162,7 +162,7 @@ TEST_F(CountingFixture, AutomaticAndManualSegmentation)
     tally->SetHighThreshold(200);
     for (int type = 4; type <= 6; ++type) {
         tally->GetHistogramData(type, histogram, unused, peak, depth);
-        EXPECT_TRUE(Same(tally->GetObjectMat(), hsi[type - 4] >= 60 & hsi[type - 4] <= 200)) << type;
+        EXPECT_TRUE(Same(tally->GetObjectMat(), (hsi[type - 4] >= 60) & (hsi[type - 4] <= 200))) << type;
     }
 }
 
@@ -289,12 +289,7 @@ TEST_F(CountingFixture, MouseEventsAreConsumedOnlyWhereTheStepUsesThem)
 
 TEST_F(CountingFixture, ObjectItemsHighlightAndFollowTheDrawingSettings)
 {
-    tally->SetAutoCountStep(1);
-    tally->SetAutoCountStep(2);
-    tally->SetSegmentMode(0);
-    tally->SetAutoCountStep(3);
-    tally->SetAutoCountStep(4);
-    tally->TargetDataFilterAndDisplay();
+    CountBrightObjects();
     ASSERT_EQ(tally->GetTargetItemList().size(), 3);
     // Numbers sit on the object centres.
     for (int i = 0; i < 3; ++i) {
