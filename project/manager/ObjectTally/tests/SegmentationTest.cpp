@@ -65,6 +65,19 @@ TEST_F(CountingFixture, StepsBuildTheirWorkAndLeavingCleansUp)
     EXPECT_EQ(origin.items().size(), 0);
     EXPECT_EQ(tally->GetHighlightIndex(), -1);
 
+    // Back to 2 segments again and shows the mask; back to 1 shows the picture.
+    NotifyRecorder notes;
+    tally->MorphologyOperation(0);
+    tally->Back(2);
+    int level = 0;
+    counting::OtsuLevel(Grey(tally->GetSourceMat()), level);
+    EXPECT_TRUE(Same(tally->GetObjectMat(), Grey(tally->GetSourceMat()) > level));
+    const int shown = notes.Count(NotifyId::ImageRepainted);
+    EXPECT_GE(shown, 2);
+    tally->Back(1);
+    EXPECT_EQ(tally->GetAutoCountStep(), 1);
+    EXPECT_EQ(notes.Count(NotifyId::ImageRepainted), shown + 1);
+
     tally->SetRegionType(2);
     tally->SetAutoCountStep(1);
     Press(5, 5);
