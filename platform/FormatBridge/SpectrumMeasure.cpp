@@ -1,7 +1,7 @@
 // Spectra (full vertical binning, tracks, lines) and ROI statistics of
 // camera frames.
 #include "FormatBridge.h"
-#include "FrameView.h"
+#include "FrameSamples.h"
 
 #include "HvCamFrame.h"
 
@@ -17,9 +17,9 @@
 
 namespace formatbridge {
 
-FrameView ViewOf(const _tagHVCAM_FRAME& frame)
+FrameSamples ViewOf(const _tagHVCAM_FRAME& frame)
 {
-    FrameView view;
+    FrameSamples view;
     const int bytes = frame.elementBytes == 1 ? 1 : 2;
     const int channels = frame.channels == 3 ? 3 : (frame.channels <= 1 ? 1 : 0);
     if (!frame.buffer || frame.width == 0 || frame.height == 0 || channels == 0)
@@ -37,7 +37,7 @@ FrameView ViewOf(const _tagHVCAM_FRAME& frame)
     return view;
 }
 
-int FrameView::Value(int x, int y) const
+int FrameSamples::Value(int x, int y) const
 {
     const uint8_t* row = pixels + size_t(y) * step;
     if (channels == 1)
@@ -58,7 +58,7 @@ namespace {
 // Adds rows top..bottom of columns x0..x1-1 into sums (one per column). A
 // 32-bit unsigned sum cannot overflow: at most 65535 rows of 65535.
 template <typename Sample>
-void AddMonoRows(const FrameView& v, int top, int bottom, int x0, int x1, uint32_t* sums)
+void AddMonoRows(const FrameSamples& v, int top, int bottom, int x0, int x1, uint32_t* sums)
 {
     for (int y = top; y <= bottom; ++y) {
         const Sample* row = reinterpret_cast<const Sample*>(v.pixels + size_t(y) * v.step);
@@ -67,7 +67,7 @@ void AddMonoRows(const FrameView& v, int top, int bottom, int x0, int x1, uint32
     }
 }
 
-void AddRows(const FrameView& v, int top, int bottom, int x0, int x1, uint32_t* sums)
+void AddRows(const FrameSamples& v, int top, int bottom, int x0, int x1, uint32_t* sums)
 {
     if (v.channels == 1) {
         if (v.bytes == 1)
@@ -87,7 +87,7 @@ inline int Saturated(uint32_t sum)
 }
 
 // Column sums of rows top..bottom over columns x0..x1-1 into out[x0..x1-1].
-void BinColumns(const FrameView& v, int top, int bottom, int x0, int x1, int* out, int& minimum,
+void BinColumns(const FrameSamples& v, int top, int bottom, int x0, int x1, int* out, int& minimum,
                 int& maximum)
 {
     top = std::max(top, 0);
@@ -123,7 +123,7 @@ using namespace formatbridge;
 bool FormatBridge::CalculateAreaFVB(const _tagHVCAM_FRAME& frame, int top, int bottom, int* values,
                                     int& minimum, int& maximum)
 {
-    const FrameView view = ViewOf(frame);
+    const FrameSamples view = ViewOf(frame);
     if (!view.Valid() || !values)
         return false;
     if (top > bottom)
@@ -135,7 +135,7 @@ bool FormatBridge::CalculateAreaFVB(const _tagHVCAM_FRAME& frame, int top, int b
 bool FormatBridge::CalculateMultiTrackFVB(const _tagHVCAM_FRAME& frame, int* values, int& minimum,
                                           int& maximum, const QList<QRectF>& tracks, int rowStride)
 {
-    const FrameView view = ViewOf(frame);
+    const FrameSamples view = ViewOf(frame);
     if (!view.Valid() || !values)
         return false;
     if (rowStride == 0)
@@ -159,7 +159,7 @@ bool FormatBridge::CalculateMultiTrackFVB(const _tagHVCAM_FRAME& frame, int* val
 bool FormatBridge::GetSpectrumLineData(const _tagHVCAM_FRAME& frame, const QPoint& from, const QPoint& to,
                                        int* values, int& maximum, int& minimum)
 {
-    const FrameView view = ViewOf(frame);
+    const FrameSamples view = ViewOf(frame);
     if (!view.Valid() || !values)
         return false;
     auto inside = [&](const QPoint& p) {
@@ -188,7 +188,7 @@ bool FormatBridge::GetSpectrumLineData(const _tagHVCAM_FRAME& frame, const QPoin
 bool FormatBridge::CalculateROIInfo(const _tagHVCAM_FRAME& frame, const QRectF& rect, int& minimum,
                                     int& maximum, double& mean, double& standardDeviation)
 {
-    const FrameView view = ViewOf(frame);
+    const FrameSamples view = ViewOf(frame);
     if (!view.Valid())
         return false;
     const QRect area = rect.toRect().intersected(QRect(0, 0, view.width, view.height));

@@ -10,7 +10,7 @@ namespace formatbridge {
 // Read access to the pixels of a frame record, checked once: a view is valid
 // only when the record has a buffer, a non-empty geometry, 1 or 3 channels
 // and a row length that holds a whole row.
-struct FrameView
+struct FrameSamples
 {
     const uint8_t* pixels = nullptr; // first pixel row
     int width = 0;
@@ -24,6 +24,6 @@ struct FrameView
     int Value(int x, int y) const;
 };
 
-FrameView ViewOf(const _tagHVCAM_FRAME& frame);
+FrameSamples ViewOf(const _tagHVCAM_FRAME& frame);
 
 } // namespace formatbridge
