@@ -3,7 +3,7 @@
 #include "FormatBridge.h"
 #include "FrameSamples.h"
 
-#include "HvCamFrame.h"
+#include "HvImage.h"
 
 #include <QList>
 #include <QPoint>

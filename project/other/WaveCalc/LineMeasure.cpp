@@ -1,6 +1,6 @@
 #include "LineMeasure.h"
 
-#include "HvCamFrame.h"
+#include "HvImage.h"
 
 #include <opencv2/imgproc.hpp>
 

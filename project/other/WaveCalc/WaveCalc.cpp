@@ -2,7 +2,7 @@
 
 #include "LineMeasure.h"
 
-#include "HvCamFrame.h"
+#include "HvImage.h"
 
 #include <opencv2/imgproc.hpp>
 

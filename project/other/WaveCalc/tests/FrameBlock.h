@@ -2,7 +2,7 @@
 // hands it over, with pixels the test draws.
 #pragma once
 
-#include "HvCamFrame.h"
+#include "HvImage.h"
 
 #include <opencv2/core.hpp>
 
