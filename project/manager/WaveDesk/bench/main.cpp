@@ -1,6 +1,7 @@
 // Spectrum speed, printed as figures:
 // - full vertical binning of every row of a 2048 x 2048 16-bit frame against
-//   OpenCV's column sum (cv::reduce to 32 bits), alternating in one run, with
+//   OpenCV's column sum (cv::reduce to 32-bit floats, its only 32-bit sum of
+//   16-bit input), alternating in one run, with
 //   the ratio (goal: at most 1.0);
 // - automatic line detection on a 2048 x 512 frame of the simulated
 //   spectrograph camera, against the 500 ms throttle that bounds it.
@@ -19,6 +20,7 @@
 #include <opencv2/core.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -52,10 +54,16 @@ int BinningAgainstReduce()
         FormatBridge::CalculateAreaFVB(frame.Frame(), 0, 2047, ours.data(), minimum, maximum);
         oursMs.push_back(timer.nsecsElapsed() / 1e6);
         timer.start();
-        cv::reduce(pixels, theirs, 0, cv::REDUCE_SUM, CV_32S);
+        cv::reduce(pixels, theirs, 0, cv::REDUCE_SUM, CV_32F);
         theirsMs.push_back(timer.nsecsElapsed() / 1e6);
     }
-    if (!std::equal(ours.begin(), ours.end(), theirs.ptr<int>(0))) {
+    // The check uses exact (64-bit) column sums; float sums round.
+    cv::Mat exact;
+    cv::reduce(pixels, exact, 0, cv::REDUCE_SUM, CV_64F);
+    bool same = true;
+    for (int x = 0; x < 2048; ++x)
+        same = same && double(ours[size_t(x)]) == exact.at<double>(0, x);
+    if (!same) {
         std::printf("FAILED: the binned spectrum differs from the column sums\n");
         return 1;
     }
