@@ -18,20 +18,28 @@ struct Candidate
     float ratio;      // prominence / height
 };
 
-// Adds k - 1 points to the largest value, k - 2 to the next, and so on. The
-// first strictly greatest remaining value wins, compared from 0, so index 0
-// is taken once no value is positive.
+// The index of the first strictly greatest value, compared from 0: index 0
+// when no value is positive.
+template <typename T>
+size_t FirstGreatest(const std::vector<T>& values)
+{
+    T best = T(0);
+    size_t index = 0;
+    for (size_t j = 0; j < values.size(); ++j)
+        if (values[j] > best) {
+            best = values[j];
+            index = j;
+        }
+    return index;
+}
+
+// Adds k - 1 points to the largest value, k - 2 to the next, and so on; each
+// value taken is set to 0.
 void Rank(std::vector<float> values, std::vector<int64_t>& scores)
 {
     const size_t k = values.size();
     for (size_t round = 0; round < k; ++round) {
-        float best = 0.0f;
-        size_t index = 0;
-        for (size_t j = 0; j < k; ++j)
-            if (values[j] > best) {
-                best = values[j];
-                index = j;
-            }
+        const size_t index = FirstGreatest(values);
         scores[index] += int64_t(k - 1 - round);
         values[index] = 0.0f;
     }
@@ -103,13 +111,7 @@ void WaveCalc::Findcurvepeak(unsigned int* curve, int n, int count, std::vector<
         Rank(ratio, scores);
 
     for (int round = 0; round < count; ++round) {
-        int64_t best = 0;
-        size_t index = 0;
-        for (size_t j = 0; j < k; ++j)
-            if (scores[j] > best) {
-                best = scores[j];
-                index = j;
-            }
+        const size_t index = FirstGreatest(scores);
         peaks.push_back(candidates[index].position);
         scores[index] = 0;
     }
