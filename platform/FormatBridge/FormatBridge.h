@@ -9,6 +9,7 @@
 
 class QImage;
 class QPoint;
+class QPointF;
 class QRectF;
 struct _tagHVCAM_FRAME;
 
@@ -107,6 +108,16 @@ public:
     // no pixel of the frame.
     static bool CalculateROIInfo(const _tagHVCAM_FRAME& frame, const QRectF& rect, int& minimum,
                                  int& maximum, double& mean, double& standardDeviation);
+    // Line profile: the values of the pixels nearest to the straight line
+    // from `start` to `end` (image coordinates, rounded), one per step of the
+    // longer axis; points outside the frame are left out. Appends to `values`.
+    static bool CalculateLineProfileLineData(const _tagHVCAM_FRAME& frame, const QPointF& start,
+                                             const QPointF& end, QList<double>& values);
+    // Rectangle profile: for every column of the rectangle spanned by the two
+    // corners (rounded, kept inside the frame), left to right, the mean of
+    // its pixels. Appends to `values`.
+    static bool CalculateLineProfileRectData(const _tagHVCAM_FRAME& frame, const QPointF& first,
+                                             const QPointF& second, QList<double>& values);
 
     // --- Numeric TIFF files ---------------------------------------------------
     // Writes width x height unsigned values of `bits` bits (8, 16 or 32) as a

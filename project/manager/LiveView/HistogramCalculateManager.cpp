@@ -1,6 +1,9 @@
 #include "HistogramCalculateManager.h"
 
 #include "DeviceCore.h"
+#include "FormatBridge.h"
+
+#include "LiveViewLog.h"
 
 #include <QSettings>
 
@@ -198,4 +201,50 @@ void HistogramCalculateManager::SetDefault()
 {
     logarithm = false;
     SaveConfig(configPath);
+}
+
+void HistogramCalculateManager::SetLineProfileParameter(bool on, int type, const QPointF& start,
+                                                        const QPointF& end)
+{
+    info.lineProfileOn = on;
+    info.lineProfileType = type;
+    info.lineStart = start;
+    info.lineEnd = end;
+    info.lineProfileCount = 0;
+}
+
+void HistogramCalculateManager::SetLineProfileState(bool on)
+{
+    info.lineProfileOn = on;
+    lineProfile.clear();
+    emit signalUpdateLineProfileData(QVariant::fromValue(lineProfile));
+}
+
+void HistogramCalculateManager::slotSetLineProfileState(bool value)
+{
+    info.lineProfileOn = value;
+    qCInfo(lcLiveView, "slotSetLineProfileState %d", int(value));
+}
+
+void HistogramCalculateManager::DeleteLineProfileData()
+{
+    lineProfile.clear();
+}
+
+void HistogramCalculateManager::CalculateLineProfileData(HVCAM_FRAME& frame)
+{
+    if (!info.lineProfileOn) {
+        lineProfileTimer.reset();
+        return;
+    }
+    const qint64 now = clock();
+    if (lineProfileTimer && now - *lineProfileTimer < 500)
+        return;
+    lineProfileTimer = now;
+    lineProfile.clear();
+    if (info.lineProfileType == 0)
+        FormatBridge::CalculateLineProfileLineData(frame, info.lineStart, info.lineEnd, lineProfile);
+    else
+        FormatBridge::CalculateLineProfileRectData(frame, info.lineStart, info.lineEnd, lineProfile);
+    emit signalUpdateLineProfileData(QVariant::fromValue(lineProfile));
 }

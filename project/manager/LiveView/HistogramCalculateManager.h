@@ -17,10 +17,13 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointF>
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 struct HISTOGRAM_INFO
 {
@@ -64,6 +67,14 @@ public:
     // Per frame, preview thread; the record's buffer points at the block.
     void CalcHistogramStatistics(HVCAM_FRAME& frame);
 
+    // Per frame, preview thread: the line profile at most twice a second.
+    void CalculateLineProfileData(HVCAM_FRAME& frame);
+    void SetLineProfileParameter(bool on, int type, const QPointF& start, const QPointF& end);
+    // Stores the flag, clears the result and publishes the empty list.
+    virtual void SetLineProfileState(bool on);
+    void DeleteLineProfileData();
+    QList<double> GetLineProfileData() const { return lineProfile; }
+
     void SetHistogramStatisticsState(bool on);
     void SetLogarithmHistogram(bool on);
     bool IsLogarithmHistogram() const { return logarithm; }
@@ -80,6 +91,11 @@ public:
 
 signals:
     void SignalUpdateHistogram(void* info);
+    // A QList<double> of profile values.
+    void signalUpdateLineProfileData(QVariant var);
+
+public slots:
+    void slotSetLineProfileState(bool value);
 
 private:
     // Under the mutex: fills the display histogram from the copy.
@@ -92,4 +108,7 @@ private:
     QElapsedTimer monotonic;
     std::function<qint64()> clock;
     qint64 lastStatistics = 0;
+    QList<double> lineProfile;
+    // Start of the line-profile throttle; none while the profile is off.
+    std::optional<qint64> lineProfileTimer;
 };

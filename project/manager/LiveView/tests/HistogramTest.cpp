@@ -49,6 +49,27 @@ struct HeaderBlock
     }
 };
 
+// An 8-bit 10 x 4 frame whose pixel (x, y) holds 10 y + x.
+struct FrameBlockForProfile
+{
+    std::vector<unsigned char> bytes = std::vector<unsigned char>(1024 + 40, 0);
+    HVCAM_FRAME Frame()
+    {
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 10; ++x)
+                bytes[size_t(1024 + y * 10 + x)] = uint8_t(10 * y + x);
+        HVCAM_FRAME f{};
+        f.headerSize = 1024;
+        f.width = 10;
+        f.height = 4;
+        f.channels = 1;
+        f.elementBytes = 1;
+        f.widthStep = 10;
+        f.buffer = bytes.data();
+        return f;
+    }
+};
+
 class HistogramTest : public ::testing::Test
 {
 protected:
@@ -202,4 +223,38 @@ TEST_F(HistogramTest, AutoLevelsKeepTheCameraHistogramOnAndTheSettingsAreSaved)
     manager.SetDefault();
     other.LoadConfig(ini);
     EXPECT_FALSE(other.IsLogarithmHistogram());
+}
+
+TEST_F(HistogramTest, TheLineProfileRunsTwiceASecondAndRestartsAtOnce)
+{
+    FrameBlockForProfile block;
+    HVCAM_FRAME frame = block.Frame();
+    QSignalSpy spy(&manager, &HistogramCalculateManager::signalUpdateLineProfileData);
+    manager.CalculateLineProfileData(frame);
+    EXPECT_EQ(0, spy.count()) << "off";
+
+    manager.SetLineProfileParameter(true, 0, QPointF(0.2, 1), QPointF(4.4, 1));
+    manager.CalculateLineProfileData(frame);
+    ASSERT_EQ(1, spy.count());
+    EXPECT_EQ((QList<double>{10, 11, 12, 13, 14}), spy.at(0).at(0).value<QList<double>>());
+    now += 499;
+    manager.CalculateLineProfileData(frame);
+    EXPECT_EQ(1, spy.count());
+    now += 1;
+    manager.CalculateLineProfileData(frame);
+    EXPECT_EQ(2, spy.count());
+
+    // Off, then on again: the next frame computes at once.
+    manager.SetLineProfileState(false);
+    ASSERT_EQ(3, spy.count());
+    EXPECT_TRUE(spy.at(2).at(0).value<QList<double>>().isEmpty());
+    manager.CalculateLineProfileData(frame);
+    manager.SetLineProfileParameter(true, 1, QPointF(1, 0), QPointF(2, 2));
+    manager.CalculateLineProfileData(frame);
+    ASSERT_EQ(4, spy.count());
+    // Columns 1 and 2 over rows 0..2: means of 1, 11, 21 and 2, 12, 22.
+    EXPECT_EQ((QList<double>{11, 12}), spy.at(3).at(0).value<QList<double>>());
+    EXPECT_EQ((QList<double>{11, 12}), manager.GetLineProfileData());
+    manager.DeleteLineProfileData();
+    EXPECT_TRUE(manager.GetLineProfileData().isEmpty());
 }
