@@ -4,6 +4,7 @@
 
 #include "DisplayConversion.h"
 #include "HvrLayout.h"
+#include "TiffWriting.h"
 
 #include "PrismDoc.h"
 
@@ -26,60 +27,6 @@
 namespace formatbridge {
 
 namespace {
-
-// One frame's pixels: `height` rows of `width` x `channels` samples of
-// `elementBytes` bytes each, `step` bytes apart, channels in blue, green, red
-// (and alpha) order as the camera delivers them.
-struct FrameView
-{
-    const unsigned char* pixels;
-    int width;
-    int height;
-    int channels;
-    int elementBytes;
-    qint64 step;
-};
-
-// Writes one frame as an uncompressed TIFF (grey, or RGB / RGBA with the
-// channels put into red, green, blue order).
-bool WriteTiff(const QString& path, const FrameView& f)
-{
-    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "w");
-    if (!tif)
-        return false;
-    const bool colour = f.channels >= 3;
-    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(f.width));
-    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(f.height));
-    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(f.channels));
-    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8 * f.elementBytes));
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, colour ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
-    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(1));
-    if (f.channels == 4) {
-        const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
-        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
-    }
-    const size_t rowBytes = size_t(f.width) * f.channels * f.elementBytes;
-    std::vector<unsigned char> row(rowBytes);
-    bool ok = true;
-    for (int y = 0; y < f.height && ok; ++y) {
-        const unsigned char* src = f.pixels + y * f.step;
-        std::memcpy(row.data(), src, rowBytes);
-        if (colour) {
-            // Blue and red swap places; each sample is elementBytes wide.
-            const size_t pixelBytes = size_t(f.channels) * f.elementBytes;
-            for (size_t p = 0; p < rowBytes; p += pixelBytes)
-                std::swap_ranges(row.data() + p, row.data() + p + f.elementBytes,
-                                 row.data() + p + 2 * f.elementBytes);
-        }
-        ok = TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) >= 0;
-    }
-    TIFFClose(tif);
-    if (!ok)
-        QFile::remove(path);
-    return ok;
-}
 
 // A table of sample values, written row by row.
 struct SampleTable

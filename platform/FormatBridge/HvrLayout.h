@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HvImage.h"
+
 #include <QtGlobal>
 
 class QIODevice;
@@ -23,9 +25,9 @@ struct HvrLayout
 };
 
 // Fixed sizes and offsets of the frame record.
-constexpr int kHvrRecordSize = 1024;   // record size written by the capture pipeline
-constexpr int kHvrRecordMinimum = 856; // the last field read ends here
-constexpr int kHvrFrameIndexOffset = 28;
+constexpr int kHvrRecordSize = hvimg::kRecordSize;       // record size written by the capture pipeline
+constexpr int kHvrRecordMinimum = hvimg::kHvrHeaderEnd;  // the last field read ends here
+constexpr int kHvrFrameIndexOffset = hvimg::kFrameIndex;
 
 // Reads and checks the layout from the start of `file` (opened for reading).
 // False when the record is too short, a geometry field is out of range, or not

@@ -29,14 +29,14 @@ bool ReadHvrLayout(QIODevice& file, HvrLayout& layout)
     unsigned char record[kHvrRecordMinimum];
     if (!file.seek(0) || file.read(reinterpret_cast<char*>(record), sizeof record) != qint64(sizeof record))
         return false;
-    layout.headerSize = ReadU16(record + 8);
-    layout.width = ReadU16(record + 12);
-    layout.height = ReadU16(record + 14);
-    layout.widthStep = ReadU32(record + 16);
-    layout.depth = record[20];
-    layout.channels = record[22];
-    layout.elementBytes = record[23];
-    layout.imageSize = ReadU32(record + 32);
+    layout.headerSize = ReadU16(record + hvimg::kHeaderSize);
+    layout.width = ReadU16(record + hvimg::kWidth);
+    layout.height = ReadU16(record + hvimg::kHeight);
+    layout.widthStep = ReadU32(record + hvimg::kWidthStep);
+    layout.depth = record[hvimg::kDepth];
+    layout.channels = record[hvimg::kChannels];
+    layout.elementBytes = record[hvimg::kElementBytes];
+    layout.imageSize = ReadU32(record + hvimg::kImageSize);
     if (layout.headerSize < kHvrRecordMinimum || layout.width == 0 || layout.height == 0)
         return false;
     if (layout.elementBytes != 1 && layout.elementBytes != 2)

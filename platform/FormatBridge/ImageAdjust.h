@@ -1,13 +1,15 @@
 #pragma once
 // Tone and sharpness adjustments of the image conversion library on OpenCV
 // matrices of 8- or 16-bit samples with one or three (blue, green, red)
-// channels. Every operation may write into its source (dst == src); a false
-// result leaves dst unchanged.
+// channels, and unsharp masking of capture frames in place. Every matrix
+// operation may write into its source (dst == src); a false result leaves dst
+// unchanged.
 #include "formatbridge_export.h"
 
 namespace cv {
 class Mat;
 }
+struct _tagHVCAM_FRAME;
 
 class FORMATBRIDGE_EXPORT ImageAdjust
 {
@@ -32,4 +34,9 @@ public:
     static bool Deconcolution(const cv::Mat& src, cv::Mat& dst, int iterations, int kernel);
     static float GetDeconcolutionProgress();
     static bool StopDeconcolution();
+
+    // Record buffer at the block. Unsharp masking in place: the difference
+    // to a Gaussian blur of sigma `radius` / 3 is added `amount` times where
+    // it exceeds `threshold` (in sample units), saturating.
+    static void SharpUSM(_tagHVCAM_FRAME* frame, int threshold, float amount, double radius);
 };

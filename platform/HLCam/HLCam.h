@@ -27,6 +27,19 @@
  * HLCAM_SIM_DRIFT (or "drift = ...") moves the specimen under the camera at
  * that many pixels per second (default 0); a few particles always move
  * through microscope scenes.
+ * Raw frames of HLCAM_Buf_GetData (the data callback's frames) come unpacked
+ * in 8 or 16-bit samples by default. HLCAM_SIM_RAW_PACKING (or
+ * "rawpacking = ...") packs 10 and 12-bit frames: "packed" gives the GigE
+ * Vision Mono/Bayer 10 and 12 Packed codes (0x010C0004, 0x010C0006,
+ * 0x010C0026..0x010C002D: 2 samples in 3 bytes, each sample's high 8 bits in
+ * a byte of its own, the low bits of both in the middle byte, the first
+ * sample's in its low nibble); "pfnc" gives the PFNC 10p and 12p codes
+ * (0x010A0046, 0x010C0047, Bayer 0x010A0052..58 and 0x010C0053..59: the
+ * samples as one LSB-first bit stream). nDataLength is then the packed byte
+ * count and nElemBytes stays 2. HLCAM_SIM_BAYER_PHASE (or "bayerphase =
+ * ...": "rg" default, "gr", "gb", "bg") chooses the top-left 2 x 2 cell of
+ * raw colour frames; the other phases are the RGGB frame moved by one column
+ * and/or row. Both are read at HLCAM_Api_Init.
  *
  * Conventions
  * - Every function returns HLCAM_OK (1) on success; any other value is a

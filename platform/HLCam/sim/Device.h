@@ -202,6 +202,7 @@ private:
     uint64_t droppedFrames_ = 0;
     std::shared_ptr<const RawFrame> delivered_; // the frame CopyFrame repeats
     std::shared_ptr<const RawFrame> dataFrame_;  // pinned by GetData
+    std::vector<uint8_t> dataBytes_;             // GetData in a packed or rephased delivery
     bool abortPending_ = false;
     int waiters_ = 0;
     bool capturing_ = false;

@@ -2,6 +2,8 @@
 #include "Device.h"
 #include "DeviceState.h"
 #include "Processing.h"
+#include "Library.h"
+#include "RawDelivery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -579,6 +581,12 @@ int Device::GetData(HLCAM_RAWIMG_HEADER& h)
     h.dTimeStamp = f->timestampMs;
     h.dInterval = f->intervalMs;
     h.pData = const_cast<uint8_t*>(f->pixels.ptr<uint8_t>());
+    const RawDelivery delivery = Library::Instance().GetRawDelivery();
+    if (EncodeRawFrame(f->pixels, f->bayer, f->depth, delivery, dataBytes_)) {
+        h.nPixelFormat = RawPixelFormat(f->bayer, f->depth, delivery);
+        h.nDataLength = uint32_t(dataBytes_.size());
+        h.pData = dataBytes_.data();
+    }
     return HLCAM_OK;
 }
 

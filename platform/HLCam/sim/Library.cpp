@@ -112,6 +112,12 @@ int Library::Init(HLCAM_INIT& init)
     else
         drift = SettingFromFile(configFolder_, "drift");
     drift_ = drift.empty() ? 0.0 : std::max(0.0, std::min(500.0, std::atof(drift.c_str())));
+    auto option = [this](const char* variable, const char* key) {
+        const char* env = std::getenv(variable);
+        return env ? std::string(env) : SettingFromFile(configFolder_, key);
+    };
+    rawDelivery_.packing = ParseRawPacking(option("HLCAM_SIM_RAW_PACKING", "rawpacking"));
+    rawDelivery_.phase = ParseBayerPhase(option("HLCAM_SIM_BAYER_PHASE", "bayerphase"));
     present_.clear();
     for (CameraModel& m : ParseCameraList(list))
         if (TransportBit(m.transport) & transports_)

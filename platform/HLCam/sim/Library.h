@@ -5,6 +5,7 @@
 #include "CameraModel.h"
 #include "Device.h"
 #include "HLCam.h"
+#include "RawDelivery.h"
 
 #include <atomic>
 #include <memory>
@@ -37,6 +38,12 @@ public:
     std::shared_ptr<Device> Find(const HLCAM* cam);
 
     void SetFirmwareProgress(int percent) { firmwareProgress_ = percent; }
+    // Raw-frame packing and Bayer phase chosen at Init.
+    RawDelivery GetRawDelivery()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return rawDelivery_;
+    }
 
 private:
     Library() = default;
@@ -48,6 +55,7 @@ private:
     bool factoryTest_ = false;
     bool neutral_ = false;
     double drift_ = 0.0;
+    RawDelivery rawDelivery_;
     std::vector<CameraModel> present_;
     struct OpenCamera {
         uintptr_t token;

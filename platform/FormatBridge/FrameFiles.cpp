@@ -1,0 +1,165 @@
+// Files written from capture-pipeline frames: DICOM, one-frame raw sequences,
+// TIFF (single frames, raw-sequence conversion, 32-bit sums) and the split of
+// a raw sequence into one-frame files.
+#include "FormatBridge.h"
+#include "FrameMat.h"
+#include "HvrLayout.h"
+#include "TiffWriting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <dcmtk/config/osconfig.h>
+#include <dcmtk/dcmdata/dcdeftag.h>
+#include <dcmtk/dcmdata/dcfilefo.h>
+#include <dcmtk/dcmdata/dcuid.h>
+
+#include <tiffio.h>
+
+#include <cstring>
+#include <vector>
+
+using namespace formatbridge;
+
+bool FormatBridge::SaveDicomImage(const HVCAM_FRAME* frame, const QString& path, const QString& cameraName)
+{
+    const cv::Mat pixels = frame ? FramePixels(frame, frame->buffer) : cv::Mat();
+    if (pixels.empty() || (pixels.channels() != 1 && pixels.channels() != 3))
+        return false;
+    const bool sixteen = pixels.depth() == CV_16U;
+    const int depth = sixteen ? (frame->depth > 8 && frame->depth <= 16 ? frame->depth : 16) : 8;
+    DcmFileFormat file;
+    DcmDataset* d = file.getDataset();
+    char uid[100];
+    bool ok = d->putAndInsertString(DCM_SOPClassUID, UID_SecondaryCaptureImageStorage).good();
+    ok = ok && d->putAndInsertString(DCM_SOPInstanceUID, dcmGenerateUniqueIdentifier(uid, SITE_INSTANCE_UID_ROOT)).good();
+    ok = ok && d->putAndInsertString(DCM_StudyInstanceUID, dcmGenerateUniqueIdentifier(uid, SITE_STUDY_UID_ROOT)).good();
+    ok = ok && d->putAndInsertString(DCM_SeriesInstanceUID, dcmGenerateUniqueIdentifier(uid, SITE_SERIES_UID_ROOT)).good();
+    ok = ok && d->putAndInsertString(DCM_Modality, "OT").good();
+    ok = ok && d->putAndInsertString(DCM_ConversionType, "DV").good();
+    ok = ok && d->putAndInsertString(DCM_ManufacturerModelName, cameraName.toUtf8().left(64).constData()).good();
+    ok = ok && d->putAndInsertUint16(DCM_SamplesPerPixel, Uint16(pixels.channels())).good();
+    ok = ok && d->putAndInsertString(DCM_PhotometricInterpretation,
+                                     pixels.channels() == 3 ? "RGB" : "MONOCHROME2").good();
+    if (pixels.channels() == 3)
+        ok = ok && d->putAndInsertUint16(DCM_PlanarConfiguration, 0).good();
+    ok = ok && d->putAndInsertUint16(DCM_Rows, Uint16(pixels.rows)).good();
+    ok = ok && d->putAndInsertUint16(DCM_Columns, Uint16(pixels.cols)).good();
+    ok = ok && d->putAndInsertUint16(DCM_BitsAllocated, sixteen ? 16 : 8).good();
+    ok = ok && d->putAndInsertUint16(DCM_BitsStored, Uint16(depth)).good();
+    ok = ok && d->putAndInsertUint16(DCM_HighBit, Uint16(depth - 1)).good();
+    ok = ok && d->putAndInsertUint16(DCM_PixelRepresentation, 0).good();
+    if (!ok)
+        return false;
+    const cv::Mat packed = pixels.isContinuous() ? pixels : pixels.clone();
+    const size_t samples = packed.total() * size_t(packed.channels());
+    if (sixteen)
+        ok = d->putAndInsertUint16Array(DCM_PixelData, packed.ptr<Uint16>(), static_cast<unsigned long>(samples)).good();
+    else
+        ok = d->putAndInsertUint8Array(DCM_PixelData, packed.ptr<Uint8>(), static_cast<unsigned long>(samples)).good();
+    if (!ok)
+        return false;
+    const OFCondition saved = file.saveFile(QFile::encodeName(path).constData(), EXS_LittleEndianExplicit);
+    if (saved.bad()) {
+        QFile::remove(path);
+        return false;
+    }
+    return true;
+}
+
+bool FormatBridge::SaveHvrImage(const unsigned char* block, const QString& path)
+{
+    if (!block)
+        return false;
+    HVCAM_FRAME record;
+    std::memcpy(&record, block, sizeof record);
+    if (record.headerSize != hvimg::kRecordSize || record.imageSize == 0)
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const qint64 size = qint64(record.headerSize) + record.imageSize;
+    if (file.write(reinterpret_cast<const char*>(block), size) != size)
+        return false;
+    return file.commit();
+}
+
+bool FormatBridge::SaveHvrToTif(const unsigned char* block, const QString& path)
+{
+    if (!block)
+        return false;
+    HVCAM_FRAME record;
+    std::memcpy(&record, block, sizeof record);
+    const cv::Mat pixels = FramePixels(&record, const_cast<unsigned char*>(block) + record.headerSize);
+    if (pixels.empty() || pixels.channels() == 2 || quint64(record.widthStep) * record.height > record.imageSize)
+        return false;
+    const FrameView view{pixels.data, pixels.cols, pixels.rows, pixels.channels(), int(pixels.elemSize1()),
+                         qint64(record.widthStep)};
+    return WriteTiff(path, view);
+}
+
+int FormatBridge::ExtractHvrToTif(const QString& path)
+{
+    const QFileInfo info(path);
+    int counter = 1;
+    const int written = ExtractHvrToTif(path, info.dir().filePath(info.completeBaseName()), counter);
+    return written > 0 ? written : 0;
+}
+
+int FormatBridge::DecompressHvrImage(const QString& path)
+{
+    QFile file(path);
+    HvrLayout layout;
+    if (!file.open(QIODevice::ReadOnly) || !ReadHvrLayout(file, layout) || layout.headerSize != hvimg::kRecordSize)
+        return 0;
+    const QFileInfo info(path);
+    const QDir folder(info.dir().filePath(info.completeBaseName() + "_HVR"));
+    if (!QDir().mkpath(folder.path()))
+        return 0;
+    int written = 0;
+    for (qint64 frame = 0; frame < layout.frameCount; ++frame) {
+        if (!file.seek(frame * layout.blockSize))
+            break;
+        const QByteArray block = file.read(layout.blockSize);
+        if (block.size() != layout.blockSize)
+            break;
+        if (!SaveHvrImage(reinterpret_cast<const unsigned char*>(block.constData()),
+                          folder.filePath(QString::number(frame + 1) + ".hvr")))
+            break;
+        ++written;
+    }
+    return written;
+}
+
+bool FormatBridge::Save32BitMat(const quint32* samples, int width, int height, int channels, const QString& path)
+{
+    if (!samples || width < 1 || height < 1 || (channels != 1 && channels != 3))
+        return false;
+    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tif)
+        return false;
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(width));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(height));
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(channels));
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(32));
+    TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, uint16_t(SAMPLEFORMAT_UINT));
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, channels == 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(1));
+    std::vector<quint32> row(size_t(width) * channels);
+    bool ok = true;
+    for (int y = 0; y < height && ok; ++y) {
+        std::memcpy(row.data(), samples + size_t(y) * row.size(), row.size() * 4);
+        if (channels == 3) // blue, green, red sums written as red, green, blue
+            for (size_t p = 0; p < row.size(); p += 3)
+                std::swap(row[p], row[p + 2]);
+        ok = TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) >= 0;
+    }
+    TIFFClose(tif);
+    if (!ok)
+        QFile::remove(path);
+    return ok;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Stand-in for the maker's multi-page TIFF library: one file at a time,
+// built page by page. Pages are uncompressed, 8 or 16 bits per sample, grey
+// (1 channel) or RGB (3 channels, given in blue, green, red order and
+// written as red, green, blue). Thread-safe; the flat functions share one
+// process-wide file.
+#include "pagedraster_export.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+// One multi-page TIFF file being written (also used by StackStore).
+class PAGEDRASTER_EXPORT MultiPageTiff
+{
+public:
+    MultiPageTiff();
+    ~MultiPageTiff();
+    MultiPageTiff(const MultiPageTiff&) = delete;
+    MultiPageTiff& operator=(const MultiPageTiff&) = delete;
+
+    // Creates (truncates) the file; closes one still open first.
+    bool Open(const QString& path);
+    bool IsOpen() const { return tif != nullptr; }
+    // Appends a page of width x height pixels, rows packed
+    // (width x channels x bits / 8 bytes). With `bgr` a three-channel page is
+    // turned into red, green, blue order.
+    bool AddPage(const uint8_t* pixels, int width, int height, int channels, int bits, bool bgr);
+    // Closes the file; false when the last write failed.
+    bool Close();
+    int Pages() const { return pages; }
+
+private:
+    void* tif = nullptr;
+    int pages = 0;
+    bool failed = false;
+};
+
+// The process-wide file of the flat interface. `path` is in the local 8-bit
+// encoding.
+PAGEDRASTER_EXPORT bool CreatMPFile(const char* path);
+PAGEDRASTER_EXPORT bool CombPagedRaster(const uint8_t* pixels, int width, int height, int channels, int bits);
+PAGEDRASTER_EXPORT void CloseMPFile();

@@ -1,0 +1,145 @@
+#include "ShotStore.h"
+
+#include "CommonKit.h"
+#include "DeviceCore.h"
+#include "HLCam.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr qint64 kWriteRingBytes = qint64(256) << 20;
+
+// Copies a text into a fixed field: at most size - 1 bytes, always terminated.
+void PutText(char* field, size_t size, const QByteArray& text)
+{
+    const size_t n = std::min(size - 1, size_t(text.size()));
+    std::memset(field, 0, size);
+    std::memcpy(field, text.constData(), n);
+}
+
+QByteArray Text(const char* text)
+{
+    return text ? QByteArray(text) : QByteArray();
+}
+
+int ElementBytesOfDepth(int depth)
+{
+    return depth > 8 ? 2 : 1;
+}
+
+} // namespace
+
+ShotStore::ShotStore() : frame(&ownFrame), ownFrame{}
+{
+    ownFrame.headerSize = hvimg::kRecordSize;
+    ownFrame.reservedCount = 1;
+    RefreshOwnFrame();
+}
+
+ShotStore* ShotStore::GetInstance()
+{
+    static ShotStore* store = new ShotStore(); // never destroyed: frames may arrive at exit
+    return store;
+}
+
+void ShotStore::RegisterFrame(HVCAM_FRAME* record)
+{
+    if (!record)
+        RefreshOwnFrame();
+    frame = record ? record : &ownFrame;
+}
+
+void ShotStore::RefreshOwnFrame()
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    if (!camera)
+        return;
+    const int depth = camera->GetBitOfDepth();
+    ownFrame.width = quint16(std::max(0, std::min(65535, camera->GetWidth())));
+    ownFrame.height = quint16(std::max(0, std::min(65535, camera->GetHeight())));
+    ownFrame.depth = quint8(depth > 0 ? depth : 8);
+    ownFrame.elementBytes = quint8(ElementBytesOfDepth(ownFrame.depth));
+    ownFrame.channels = camera->IsColorCamera() ? 3 : 1;
+    ownFrame.widthStep = quint32(ownFrame.width) * ownFrame.channels * ownFrame.elementBytes;
+    ownFrame.imageSize = ownFrame.widthStep * ownFrame.height;
+    ownFrame.format = HLCAM_FORMAT_PROCESSED;
+}
+
+void ShotStore::SetHvrHeader(HVR_HEADER& header)
+{
+    std::memset(&header, 0, sizeof header);
+    header.temperature = -1.0f;
+    header.lineTime = -1.0f;
+    header.frameTotal = -1;
+    header.offset = -1.0f;
+    header.exposureTime = -2.0f; // every record carries its own exposure at offset 136
+    header.signalGain = -1.0f;
+    PutText(header.softwareVersion, sizeof header.softwareVersion,
+            CommonKit::GetSoftWareVersion(QStringLiteral("FileVersion")).toLatin1());
+    PutText(header.dateTime, sizeof header.dateTime,
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1());
+    DeviceCore* camera = DeviceCore::GetInstance();
+    if (!camera) {
+        header.depth = frame->depth;
+        return;
+    }
+    if (camera->IsSupportBinningHorizontal() && camera->IsSupportBinningVertical()) {
+        header.horizontalBinning = camera->GetBinningHorizontal();
+        header.verticalBinning = camera->GetBinningVertical();
+    }
+    header.dpcOn = camera->IsSupportDPC() && camera->GetDPC() ? 1 : 0;
+    header.temperature = float(camera->GetTemperature());
+    PutText(header.cameraModel, sizeof header.cameraModel, Text(camera->GetCameraName()));
+    PutText(header.cameraSN, sizeof header.cameraSN, Text(camera->GetSN()));
+    PutText(header.resolution, sizeof header.resolution,
+            QByteArray::number(camera->GetWidth()) + 'x' + QByteArray::number(camera->GetHeight()));
+    PutText(header.gainMode, sizeof header.gainMode, Text(camera->GetGainModeString()));
+    if (camera->IsSupportTDI()) {
+        PutText(header.operationMode, sizeof header.operationMode, Text(camera->GetOperationModeString()));
+        PutText(header.scanDirection, sizeof header.scanDirection, Text(camera->GetScanDirectionString()));
+        PutText(header.tdiStages, sizeof header.tdiStages, Text(camera->GetTDIStagesP1String()));
+        PutText(header.digitalGain, sizeof header.digitalGain, Text(camera->GetDigitalGainString()));
+        PutText(header.analogGain, sizeof header.analogGain, Text(camera->GetAnalogGainString()));
+        PutText(header.pixelFormat, sizeof header.pixelFormat, Text(camera->GetPixelFormatString()));
+        header.lineTime = float(camera->GetLineTime());
+    }
+    const int depth = camera->GetBitOfDepth();
+    header.depth = quint8(depth > 0 ? depth : 8);
+    if (camera->IsSupportDPCLevel())
+        PutText(header.dpcLevel, sizeof header.dpcLevel, Text(camera->GetDPCLevelString()));
+    header.timeStampFlag = camera->IsSupportTimeStamp() && camera->GetTimeStampEnable() ? 1 : 0;
+    if (camera->IsSupportSystemGainK())
+        header.signalGain = float(camera->GetSystemGainK());
+}
+
+qint64 ShotStore::GetSaveFrameSize()
+{
+    const qint64 samples = qint64(frame->width) * frame->height;
+    return hvimg::kRecordSize + samples * 3 * std::max<int>(1, frame->elementBytes);
+}
+
+int ShotStore::GetSaveFrameChannel()
+{
+    return frame->channels > 0 ? frame->channels : 1;
+}
+
+int ShotStore::GetWriteBufferFrames()
+{
+    const qint64 block = std::max<qint64>(1, GetSaveFrameSize());
+    return int(std::max<qint64>(4, std::min<qint64>(64, kWriteRingBytes / block)));
+}
+
+qint64 ShotStore::GetMaxTotalSize()
+{
+    qint64 width = frame->width;
+    qint64 height = frame->height;
+    if (DeviceCore* camera = DeviceCore::GetInstance()) {
+        width = std::max<qint64>(width, camera->GetMaxWidth());
+        height = std::max<qint64>(height, camera->GetMaxHeight());
+    }
+    return hvimg::kRecordSize + width * height * 3 * 2 + HLCAM_HISTOGRAM_BYTES;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Stand-in for the maker's frame-storage library: what the capture pipeline
+// and the acquisition loop ask of it.
+//
+// The first member points at the current frame record (the frame template):
+// a camera frame record of the current geometry that the capture pipeline
+// copies into every new frame block. Callers register their own record (the
+// acquisition loop registers its live record); until then, and after the
+// registered record is withdrawn, the store's own record describes the open
+// camera's current frame.
+//
+// Sizes are 64-bit: a three-channel 16-bit frame of a large sensor does not
+// fit an int.
+
+#include "HvImage.h"
+#include "shotstore_export.h"
+
+#include <QtGlobal>
+
+class SHOTSTORE_EXPORT ShotStore
+{
+public:
+    HVCAM_FRAME* frame; // the current frame record; never null
+
+    static ShotStore* GetInstance();
+
+    // `record` becomes the current frame record; null returns to the store's
+    // own record, refreshed from the open camera. The caller keeps `record`
+    // alive until it registers another one.
+    void RegisterFrame(HVCAM_FRAME* record);
+    // Fills the store's own record from the open camera (nothing without one).
+    void RefreshOwnFrame();
+
+    // Fills the sequence header of a new capture from the open camera and the
+    // program's version. Unknown numbers are -1 (binning 0: not shown),
+    // unknown texts empty; the save path is left empty (each record gets the
+    // path current when it is written).
+    void SetHvrHeader(HVR_HEADER& header);
+
+    // Bytes of one frame block: the 1024-byte record and room for a
+    // three-channel frame of the current geometry (pseudo colour turns a mono
+    // frame into three channels in place).
+    qint64 GetSaveFrameSize();
+    // Channels written into each block's record: those of the current record.
+    int GetSaveFrameChannel();
+    // Nodes of the capture pipeline's disk write ring: about 256 MB of
+    // blocks, at least 4 and at most 64.
+    int GetWriteBufferFrames();
+    // Bytes of a buffer that holds any frame of the camera with the burnt-in
+    // scale bar: record + largest sensor frame x 3 channels x 2 bytes +
+    // the camera SDK's histogram area.
+    qint64 GetMaxTotalSize();
+
+private:
+    ShotStore();
+    HVCAM_FRAME ownFrame;
+};

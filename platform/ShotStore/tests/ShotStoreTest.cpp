@@ -1,0 +1,89 @@
+// Frame-block sizes from the current frame record, and the sequence header
+// filled from the open camera (simulated SDK) or with unknown values.
+#include "ShotStore.h"
+
+#include "HLCam.h"
+#include "USBDeviceCore.h"
+#include "../../../project/model/DeviceCore/tests/SimSdkOf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class CurrentCamera : public USBDeviceCore
+{
+public:
+    explicit CurrentCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
+    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
+};
+
+} // namespace
+
+TEST(ShotStore, SizesFollowTheRegisteredRecord)
+{
+    ShotStore* store = ShotStore::GetInstance();
+    ASSERT_NE(store->frame, nullptr);
+    HVCAM_FRAME record{};
+    record.headerSize = 1024;
+    record.width = 640;
+    record.height = 480;
+    record.elementBytes = 2;
+    record.channels = 1;
+    store->RegisterFrame(&record);
+    EXPECT_EQ(store->frame, &record);
+    EXPECT_EQ(*reinterpret_cast<HVCAM_FRAME**>(store), &record) << "the first member is the current record";
+    // Room for three channels, whatever the record holds now.
+    EXPECT_EQ(store->GetSaveFrameSize(), 1024 + 640 * 480 * 3 * 2);
+    EXPECT_EQ(store->GetSaveFrameChannel(), 1);
+    record.channels = 3;
+    EXPECT_EQ(store->GetSaveFrameChannel(), 3);
+    EXPECT_GE(store->GetWriteBufferFrames(), 4);
+    EXPECT_LE(store->GetWriteBufferFrames(), 64);
+    EXPECT_GE(store->GetMaxTotalSize(), 1024 + 640 * 480 * 3 * 2 + HLCAM_HISTOGRAM_BYTES);
+
+    // A large sensor frame does not overflow.
+    record.width = 16384;
+    record.height = 16384;
+    EXPECT_EQ(store->GetSaveFrameSize(), 1024 + qint64(16384) * 16384 * 6);
+    EXPECT_EQ(store->GetWriteBufferFrames(), 4);
+    store->RegisterFrame(nullptr);
+    EXPECT_NE(store->frame, &record);
+}
+
+TEST(ShotStore, SequenceHeaderFromTheOpenCamera)
+{
+    ShotStore* store = ShotStore::GetInstance();
+    HVR_HEADER header;
+    std::memset(&header, 0x5A, sizeof header);
+    CurrentCamera::MakeCurrent(nullptr);
+    store->SetHvrHeader(header);
+    EXPECT_EQ(header.temperature, -1.0f);
+    EXPECT_EQ(header.offset, -1.0f);
+    EXPECT_EQ(header.signalGain, -1.0f);
+    EXPECT_EQ(header.lineTime, -1.0f);
+    EXPECT_EQ(header.frameTotal, -1);
+    EXPECT_STREQ(header.cameraModel, "");
+    EXPECT_STREQ(header.savePath, "");
+    EXPECT_EQ(std::strlen(header.dateTime), 19u);
+
+    SimSdkOf<CurrentCamera> sdk("orvek880:256x128");
+    auto camera = sdk.Open(0);
+    ASSERT_TRUE(camera);
+    CurrentCamera::MakeCurrent(camera.get());
+    store->RegisterFrame(nullptr); // the store's own record follows the camera
+    EXPECT_EQ(store->frame->width, camera->GetWidth());
+    EXPECT_EQ(store->frame->height, camera->GetHeight());
+    store->SetHvrHeader(header);
+    EXPECT_STRNE(header.cameraModel, "");
+    EXPECT_EQ(QByteArray(header.cameraModel), QByteArray(camera->GetCameraName()).left(23));
+    EXPECT_EQ(QByteArray(header.resolution),
+              QByteArray::number(camera->GetWidth()) + "x" + QByteArray::number(camera->GetHeight()));
+    EXPECT_EQ(header.depth, camera->GetBitOfDepth() > 0 ? camera->GetBitOfDepth() : 8);
+    EXPECT_EQ(header.exposureTime, -2.0f) << "records carry their own exposure";
+    for (const char* field : {header.cameraModel, header.cameraSN, header.gainMode})
+        EXPECT_LT(strnlen(field, 24), 24u);
+    EXPECT_LT(strnlen(header.dpcLevel, 8), 8u);
+    CurrentCamera::MakeCurrent(nullptr);
+}

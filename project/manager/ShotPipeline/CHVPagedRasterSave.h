@@ -1,0 +1,28 @@
+#pragma once
+// A thin writer of multi-page TIFF files over the multi-page TIFF library.
+#include "HvImage.h"
+#include "shotpipeline_export.h"
+
+#include <QObject>
+#include <QString>
+
+class SHOTPIPELINE_EXPORT CHVPagedRasterSave : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CHVPagedRasterSave(QObject* parent = nullptr);
+    ~CHVPagedRasterSave() override;
+
+    // Creates the file; IsOpen() tells whether that worked.
+    void Open(const QString& path);
+    bool IsOpen() const { return opened; }
+    // Appends the frame (record buffer at the block): 16 bits per sample
+    // for 2-byte samples, else 8. False when the frame has no buffer, and
+    // (unlike the library's own answer) when the page cannot be written.
+    bool AddPage(const HVCAM_FRAME& frame);
+    void Close();
+
+private:
+    bool opened = false;
+    unsigned char* workBuffer = nullptr;
+};

@@ -1,0 +1,418 @@
+#include "ImageSaveManager.h"
+
+#include "BinningManager.h"
+#include "CameraNameManager.h"
+#include "CommonKit.h"
+#include "DeviceCore.h"
+#include "FileSaveManager.h"
+#include "FormatBridge.h"
+#include "GaugeDesk.h"
+#include "HLCam.h"
+#include "ImageAdjust.h"
+#include "ImageProcessManager.h"
+#include "JpegImageSizeManager.h"
+#include "MeasureConfigManager.h"
+#include "ResolutionManager.h"
+#include "SettingsHub.h"
+#include "SheetWriter.h"
+#include "ShotPipelineLog.h"
+#include "ShotStore.h"
+#include "StackStore.h"
+
+#include <QFile>
+#include <QImage>
+#include <QStringList>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct BlockDeleter
+{
+    void operator()(unsigned char* p) const { delete[] p; }
+};
+using Block = std::unique_ptr<unsigned char[], BlockDeleter>;
+
+HVCAM_FRAME RecordOf(unsigned char* block)
+{
+    HVCAM_FRAME frame;
+    std::memcpy(&frame, block, sizeof frame);
+    frame.buffer = block;
+    return frame;
+}
+
+HVIMG* ImageOf(const HVCAM_FRAME& frame)
+{
+    return reinterpret_cast<HVIMG*>(frame.buffer);
+}
+
+bool ExtendedRange()
+{
+    return BinningManager::GetInstance()->IsExtendDynamicRange();
+}
+
+} // namespace
+
+ImageSaveManager::ImageSaveManager(QObject* parent) : QObject(parent) {}
+
+ImageSaveManager::~ImageSaveManager()
+{
+    ReleaseSave();
+}
+
+void ImageSaveManager::PrepareSave()
+{
+    pagedFrames = 0;
+    stackSize = 0;
+    stackSlot = 0;
+    framesSeen = 0;
+    baseIndex = 0;
+    lostFrameCount = 0;
+    previousIndex = 0;
+    lostList.clear();
+}
+
+void ImageSaveManager::ReleaseSave()
+{
+    if (hvrStream) {
+        CloseHvrStream(*hvrStream);
+        hvrStream.reset();
+    }
+    if (stackSize > 0) {
+        Close_StackStore(stackSlot);
+        stackSize = 0;
+    }
+    Uninit_StackStore(stackSlot);
+}
+
+void ImageSaveManager::TrackFrameIndex(quint32 frameIndex)
+{
+    if (framesSeen == 0) {
+        baseIndex = frameIndex;
+        lostFrameCount = 0;
+        previousIndex = 0;
+        SHOT_FRAME_LOG("index: %u initIndex: %u", frameIndex, baseIndex);
+    } else {
+        const qint64 c = qint64(frameIndex) - qint64(baseIndex);
+        SHOT_FRAME_LOG("index: %u initIndex: %u index: %lld", frameIndex, baseIndex, c);
+        const qint64 gap = c - previousIndex - 1;
+        if (gap > 0)
+            lostFrameCount += gap;
+        else if (gap < 0)
+            SHOT_LOG("Frame reverse.");
+        // The list is bounded; the count above still holds the whole gap.
+        for (qint64 k = previousIndex + 1; k < c && lostList.size() < kMaxLostList; ++k) {
+            lostList.append(int(k));
+            SHOT_FRAME_LOG("index: %lld  previousFrameIndex:%lld-%lld lost: %lld actualIndex:%u lostFrameCount:%lld",
+                           c, previousIndex, c, k, frameIndex, lostFrameCount);
+        }
+        previousIndex = c == 0 ? previousIndex + 1 : c;
+    }
+    ++framesSeen;
+}
+
+QString ImageSaveManager::LostFrameText() const
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    if (!camera || !camera->IsSupportTimeStamp() || !camera->GetTimeStampEnable())
+        return QString();
+    if (lostFrameCount == 0)
+        return tr("No lost frame.");
+    QStringList indices;
+    for (int i : lostList)
+        indices << QString::number(i);
+    return tr("Lost frame: ") + QString::number(lostFrameCount) + "(" + indices.join(", ") + ")";
+}
+
+bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure)
+{
+    if (!block)
+        return false;
+    FileSaveManager* settings = FileSaveManager::GetInstance();
+    DeviceCore* camera = DeviceCore::GetInstance();
+    HVCAM_FRAME frame = RecordOf(block);
+
+    // Lost frames, while the camera stamps its frames.
+    if (camera && camera->GetTimeStampEnable())
+        TrackFrameIndex(frame.frameIndex);
+
+    // Samples of a depth that is not a whole number of bytes are expanded to
+    // 16 bits for the overlay or when asked.
+    int depth = camera ? camera->GetBitOfDepth() : frame.depth;
+    if (depth <= 0)
+        depth = 8;
+    bool expanded = false;
+    if (depth % 8 != 0 && depth < 16 && frame.elementBytes == 2 && (withMeasure || settings->depthConvertFlag)) {
+        FormatBridge::FrameScale(&frame, double(1 << (16 - depth)));
+        ImageOf(frame)->hvrHeader.depth = 16;
+        frame.depth = 16; // the copy's samples now span 16 bits
+        expanded = true;
+    }
+
+    const int memoryCheck = int(std::min<qint64>(INT_MAX, qint64(frame.imageSize) * 5));
+    if (!CommonKit::IsSystemMemoryEnough(memoryCheck, 0.3)) {
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), tr("There is not enough memory to save image!"));
+        return false;
+    }
+
+    Block overlay, resized;
+    if (withMeasure && !ExtendedRange() && viewManager) {
+        unsigned char* own = nullptr;
+        if (BurnMeasureOverlay(frame, own))
+            overlay.reset(own);
+        else
+            delete[] own;
+    }
+    ResolutionManager* resolution = ResolutionManager::GetInstance();
+    if (resolution->IsInterpolateResolution()) {
+        int w = resolution->GetInterpolateWidth();
+        int h = resolution->GetInterpolateHeight();
+        if (camera && camera->IsRotate90Degree())
+            std::swap(w, h);
+        if (unsigned char* r = FormatBridge::ResizeImage(&frame, w, h)) {
+            resized.reset(r);
+            frame = RecordOf(r);
+        }
+    }
+    if (settings->saveWithTimeFormatFlag)
+        FormatBridge::PutTextHVImg(&frame, settings->GetTimeFormatString());
+    ImageProcessManager* processing = ImageProcessManager::GetInstance();
+    if (processing->IsUSMChecked() && (!CommonKit::IsWin32() || CommonKit::IsSystemMemoryEnough(0.5f)))
+        ImageAdjust::SharpUSM(&frame, processing->GetUSMThreshold(), processing->GetUSMAmount(), 9.0);
+
+    const QString base = settings->GetFileSavePath(true, QString());
+    bool ok = true;
+    ok &= SaveImage(frame, base, 4);
+    ok &= SaveImage(frame, base, 2);
+    ok &= SaveDicom(block, base, expanded);
+    ok &= SavePagedRasterImage(frame, base);
+    ok &= AppendHvrFrame(frame, base);
+    if (ExtendedRange())
+        ok &= SaveExtendedRange(frame, base);
+    ok &= SaveJpeg(frame, base, expanded, depth);
+    return ok;
+}
+
+bool ImageSaveManager::BurnMeasureOverlay(HVCAM_FRAME& frame, unsigned char*& ownBlock)
+{
+    // Room for an 8-bit colour picture of the frame template's geometry, and
+    // never less than this frame needs.
+    const HVCAM_FRAME* tmpl = ShotStore::GetInstance()->frame;
+    const qint64 templateBytes = qint64(tmpl->width) * tmpl->height * 3 * std::max<int>(1, tmpl->elementBytes);
+    const qint64 frameBytes = qint64(frame.width) * frame.height * 3;
+    const qint64 size = qint64(frame.headerSize) + std::max(templateBytes, frameBytes);
+    ownBlock = new (std::nothrow) unsigned char[size_t(size)];
+    if (!ownBlock)
+        return false;
+    std::memcpy(ownBlock, frame.buffer, frame.headerSize);
+    HVCAM_FRAME record = frame;
+    record.reservedCount = 1;
+    record.buffer = ownBlock + frame.headerSize;
+    std::memcpy(ownBlock, &record, sizeof record);
+    unsigned char* area = ownBlock + frame.headerSize;
+    if (!FormatBridge::ConvertFrameTo24BitBuf(&frame, area, true))
+        return false;
+    QImage image(area, frame.width, frame.height, int(frame.width) * 3, QImage::Format_RGB888);
+    if (!viewManager->GetGraphicsViewImageSynchronous(image))
+        return false;
+    if (!FormatBridge::ConvertImage(image, ownBlock))
+        return false;
+    frame = RecordOf(ownBlock);
+    return true;
+}
+
+bool ImageSaveManager::SaveImage(HVCAM_FRAME frame, const QString& base, int code)
+{
+    FileSaveManager* settings = FileSaveManager::GetInstance();
+    if (ExtendedRange() || !(settings->GetSaveFormat() & code) || (code == 2 && settings->framesPerStack > 1))
+        return true;
+    DeviceCore* camera = DeviceCore::GetInstance();
+    QByteArray path = QFile::encodeName(base);
+    if (!camera || !camera->SaveImage(reinterpret_cast<_tagHLCAM_FRAME&>(frame), path.data(), code)) {
+        SHOT_WARN("Save image failed.%s %d", path.constData(), code);
+        return false;
+    }
+    settings->nameList.append(base + FileSaveManager::GetImageSuffix(code));
+    return true;
+}
+
+bool ImageSaveManager::SaveDicom(unsigned char* block, const QString& base, bool expanded)
+{
+    FileSaveManager* settings = FileSaveManager::GetInstance();
+    if (ExtendedRange() || !settings->dicomFormatFlag)
+        return true;
+    HVCAM_FRAME image;
+    std::memcpy(&image, block, sizeof image);
+    image.buffer = block + image.headerSize; // the DICOM writer takes the pixels
+    if (expanded)
+        image.depth = 16; // the samples were expanded in place
+    Block rgb;
+    if (image.channels > 1) {
+        const qint64 size = std::max<qint64>(ShotStore::GetInstance()->GetSaveFrameSize(),
+                                             qint64(image.headerSize) + image.imageSize);
+        rgb.reset(new (std::nothrow) unsigned char[size_t(size)]);
+        if (!rgb || !FormatBridge::ConvertBGR2RGB(&image, rgb.get()))
+            return false;
+        std::memcpy(&image, rgb.get(), sizeof image);
+    }
+    const QString path = base + QStringLiteral(".dcm");
+    if (!FormatBridge::SaveDicomImage(&image, path, CameraNameManager::GetInstance()->GetCameraName())) {
+        SHOT_WARN("Save image failed.%s %d", qPrintable(path), 32);
+        return false;
+    }
+    settings->nameList.append(path);
+    return true;
+}
+
+bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QString& base)
+{
+    FileSaveManager* settings = FileSaveManager::GetInstance();
+    if (ExtendedRange() || !settings->IsTifFormatChecked() || settings->framesPerStack <= 1)
+        return true;
+    const QByteArray path = QFile::encodeName(base + QStringLiteral(".tif"));
+    if (pagedFrames == 0 && stackSize == 0) {
+        int size = settings->framesPerStack;
+        if (settings->IsTotalFrameChecked() && settings->totalFrame > 0 && settings->totalFrame < size)
+            size = settings->totalFrame;
+        while (size > 0 && !Init_StackStore(path.constData(), frame.width, frame.height, frame.channels,
+                                            8 * frame.elementBytes, size, 1, stackSlot))
+            size /= 2;
+        SHOT_LOG("stackNumber: %d", size);
+        if (size == 0) {
+            SHOT_WARN("the stack file cannot be prepared: %s", path.constData());
+            return false;
+        }
+        stackSize = size;
+    }
+    if (stackSize == 0)
+        return false;
+    if (pagedFrames % stackSize == 0) {
+        SHOT_LOG("%s frames: %d stack: %d", path.constData(), pagedFrames, stackSize);
+        if (pagedFrames > 0)
+            Close_StackStore(stackSlot);
+        DeviceCore* camera = DeviceCore::GetInstance();
+        const bool swap = settings->IsNeedSwapRedBlueChannel() || !camera || !camera->IsColorCamera();
+        if (!Open_StackStore(path.constData(), swap, stackSlot))
+            return false;
+    }
+    if (pagedFrames == 0)
+        settings->nameList.append(QFile::decodeName(path));
+    if (!Append_FileBuffer(frame.buffer + frame.headerSize, int(std::min<quint32>(INT_MAX, frame.imageSize)),
+                           stackSlot))
+        return false;
+    ++pagedFrames;
+    return true;
+}
+
+bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
+{
+    FileSaveManager* settings = FileSaveManager::GetInstance();
+    if (ExtendedRange() || !settings->IsHvrFormatChecked())
+        return true;
+    HVIMG* image = ImageOf(frame);
+    if (!hvrStream) {
+        hvrStream = std::make_unique<HvrStream>();
+        OpenHvrStream(*hvrStream, base);
+        if (hvrStream->failed) {
+            SHOT_WARN("write failed. %s", qPrintable(base));
+            hvrStream.reset();
+            return false;
+        }
+        settings->nameList.append(base + QStringLiteral(".hvr"));
+        hvrFramesInFile = 0;
+        hvrFirstTimeStamp = image->timeStamp;
+        hvrFirstIndex = image->frame.frameIndex;
+    }
+    image->timeStamp -= hvrFirstTimeStamp;
+    image->frame.frameIndex -= hvrFirstIndex;
+    frame.frameIndex = image->frame.frameIndex;
+    if (MeasureConfigManager::GetInstance()->measureToolParameter.combineGraphicsFlag && viewManager &&
+        viewManager->GetGaugeDesk() && viewManager->GetGaugeDesk()->IsMeasureShowing())
+        image->hvrHeader.depth = 8;
+    const bool written = WriteHvrFrame(*hvrStream, frame);
+    ++hvrFramesInFile;
+    if (hvrFramesInFile >= settings->framesPerStack) {
+        CloseHvrStream(*hvrStream);
+        hvrStream.reset();
+    }
+    return written;
+}
+
+bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString& base)
+{
+    BinningManager* binning = BinningManager::GetInstance();
+    FileSaveManager* settings = FileSaveManager::GetInstance();
+    const int h = std::max(1, binning->anybinHorizontal);
+    const int v = std::max(1, binning->anybinVertical);
+    const int w2 = frame.width / h;
+    const int h2 = frame.height / v;
+    if (w2 < 1 || h2 < 1)
+        return false;
+    HVCAM_FRAME record = frame;
+    record.width = quint16(w2);
+    record.height = quint16(h2);
+    record.elementBytes = 4;
+    record.depth = 4;
+    record.widthStep = quint32(frame.channels) * quint32(w2) * 4;
+    record.imageSize = quint32(h2) * record.widthStep;
+    Block block(new (std::nothrow) unsigned char[size_t(frame.headerSize) + record.imageSize]);
+    if (!block)
+        return false;
+    std::memcpy(block.get(), frame.buffer, frame.headerSize);
+    record.buffer = block.get();
+    std::memcpy(block.get(), &record, sizeof record);
+    reinterpret_cast<HVIMG*>(block.get())->hvrHeader.depth = 32;
+    auto* samples = reinterpret_cast<quint32*>(block.get() + frame.headerSize);
+    if (!FormatBridge::ImageAnyBin(&frame, h, v, w2, h2, samples))
+        return false;
+    bool ok = true;
+    if (settings->IsTifFormatChecked()) {
+        const QString path = QString::asprintf("%s-Mono32.tif", qPrintable(base));
+        if (FormatBridge::Save32BitMat(samples, w2, h2, frame.channels, path))
+            settings->nameList.append(path);
+        else
+            ok = false;
+    }
+    if (settings->IsHvrFormatChecked()) {
+        const QString path = QString::asprintf("%s-offset_%d-w_%d-h_%d-Mono32.hvr", qPrintable(base),
+                                               int(frame.headerSize), w2, h2);
+        QFile file(path);
+        const qint64 size = qint64(frame.headerSize) + record.imageSize;
+        if (file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(block.get()), size) == size &&
+            file.flush()) {
+            settings->nameList.append(path);
+        } else {
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool ImageSaveManager::SaveJpeg(HVCAM_FRAME& frame, const QString& base, bool expanded, int depth)
+{
+    FileSaveManager* settings = FileSaveManager::GetInstance();
+    if (ExtendedRange() || !settings->IsJpgFormatChecked())
+        return true;
+    if (expanded && frame.elementBytes == 2) {
+        FormatBridge::FrameScale(&frame, 1.0 / double(1 << (16 - depth)));
+        frame.depth = quint8(depth);
+    }
+    JpegImageSizeManager* size = JpegImageSizeManager::GetInstance();
+    if (size->IsResize()) {
+        DeviceCore* camera = DeviceCore::GetInstance();
+        int w = size->GetResizeWidth(frame.width);
+        int h = size->GetResizeHeight(frame.height);
+        if (camera && camera->IsRotate90Degree()) {
+            w = size->GetResizeHeight(frame.height);
+            h = size->GetResizeWidth(frame.width);
+        }
+        Block resized(FormatBridge::ResizeImage(&frame, w, h));
+        if (!resized)
+            return false;
+        return SaveImage(RecordOf(resized.get()), base, 8);
+    }
+    return SaveImage(frame, base, 8);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The per-frame image writer of the capture pipeline (save thread): writes a
+// frame block in every format the file-saving settings choose (PNG, TIFF,
+// JPEG, DICOM, multi-page TIFF stacks, raw sequences, extended-range 32-bit
+// results), burns in the measurement overlay and time text, resizes, and
+// keeps count of frames the camera dropped.
+#include "HvImage.h"
+#include "HvrStream.h"
+#include "shotpipeline_export.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class SheetWriter;
+
+class SHOTPIPELINE_EXPORT ImageSaveManager : public QObject
+{
+    Q_OBJECT
+public:
+    // Entries of the lost-frame list kept at most.
+    static constexpr int kMaxLostList = 150;
+
+    explicit ImageSaveManager(QObject* parent = nullptr);
+    ~ImageSaveManager() override;
+
+    // Writes the block (record at `block`, pixels after it) in every chosen
+    // format. True when every chosen format was written; false on a null
+    // block, a failed memory check or any failed format (the files already
+    // written stay listed in FileSaveManager::nameList).
+    bool SaveFile(unsigned char* block, bool withMeasure);
+    // One single image through the camera SDK (record buffer at the block);
+    // true when the format is not to be written.
+    bool SaveImage(HVCAM_FRAME frame, const QString& base, int code);
+    // Appends the frame to the multi-page TIFF stack; true when stacks are
+    // not chosen.
+    bool SavePagedRasterImage(const HVCAM_FRAME& frame, const QString& base);
+    // Appends the block to the raw sequence (making its time stamp and
+    // frame index relative to the file's first frame); true when the raw
+    // format is not chosen.
+    bool AppendHvrFrame(HVCAM_FRAME& frame, const QString& base);
+
+    // A new acquisition: multi-page count and slot, frames seen, base index
+    // and the lost list are cleared.
+    void PrepareSave();
+    // Closes the open raw-sequence file and the stack file.
+    void ReleaseSave();
+    // "Lost frame: N(i, j, ...)" or "No lost frame."; empty unless the
+    // camera supports and uses time stamps.
+    QString LostFrameText() const;
+
+    void SetViewManager(SheetWriter* manager) { viewManager = manager; }
+
+    // Counts one frame index of the camera for the lost-frame summary.
+    void TrackFrameIndex(quint32 frameIndex);
+    qint64 GetLostFrameCount() const { return lostFrameCount; }
+    const QList<int>& GetLostFrameList() const { return lostList; }
+
+private:
+    bool BurnMeasureOverlay(HVCAM_FRAME& frame, unsigned char*& ownBlock);
+    bool SaveExtendedRange(const HVCAM_FRAME& frame, const QString& base);
+    bool SaveDicom(unsigned char* block, const QString& base, bool expanded);
+    bool SaveJpeg(HVCAM_FRAME& frame, const QString& base, bool expanded, int depth);
+
+    int pagedFrames = 0;   // frames appended to stacks in this acquisition
+    int stackSize = 0;     // frames per stack file, 0 until prepared
+    int stackSlot = 0;
+    std::unique_ptr<HvrStream> hvrStream;
+    int hvrFramesInFile = 0;
+    double hvrFirstTimeStamp = 0.0;
+    quint32 hvrFirstIndex = 0;
+    // Lost-frame state: counted against the first frame of the acquisition
+    // (kept apart from the raw file's first index, so that the numbering does
+    // not restart with every new raw file).
+    quint32 baseIndex = 0;
+    int framesSeen = 0;
+    qint64 lostFrameCount = 0;
+    qint64 previousIndex = 0;
+    QList<int> lostList;
+    SheetWriter* viewManager = nullptr;
+};
