@@ -205,6 +205,35 @@ void QMetaObject::activate(QObject* sender, int signalOffset, int localSignalInd
     real(sender, signalOffset, localSignalIndex, argv);
 }
 
+// A queued or blocking call made by name or by functor: posted like a signal;
+// a blocking call returns after the slot ran, whose work is then seen.
+bool QMetaObject::invokeMethod(QObject* obj, const char* member, Qt::ConnectionType type,
+                               QGenericReturnArgument ret, QGenericArgument a0, QGenericArgument a1,
+                               QGenericArgument a2, QGenericArgument a3, QGenericArgument a4, QGenericArgument a5,
+                               QGenericArgument a6, QGenericArgument a7, QGenericArgument a8, QGenericArgument a9)
+{
+    using Fn = bool (*)(QObject*, const char*, Qt::ConnectionType, QGenericReturnArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument);
+    VISTRAND_REAL(Fn, "_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGenericReturnArgument"
+                      "16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_")
+    __tsan_release(&g_eventToken);
+    const bool ok = real(obj, member, type, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+    __tsan_acquire(&g_eventToken);
+    return ok;
+}
+
+bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* slot, Qt::ConnectionType type,
+                                   void* ret)
+{
+    VISTRAND_REAL(bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*),
+                  "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv")
+    __tsan_release(&g_eventToken);
+    const bool ok = real(object, slot, type, ret);
+    __tsan_acquire(&g_eventToken);
+    return ok;
+}
+
 void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority)
 {
     VISTRAND_REAL(void (*)(QObject*, QEvent*, int), "_ZN16QCoreApplication9postEventEP7QObjectP6QEventi")
