@@ -17,6 +17,7 @@
 #include <QReadWriteLock>
 #include <QSemaphore>
 #include <QThread>
+#include <QVariant>
 #include <QWaitCondition>
 
 #include <dlfcn.h>
@@ -188,6 +189,8 @@ void QMetaObject::activate(QObject* sender, int signalIndex, void** argv)
     VISTRAND_REAL(void (*)(QObject*, int, void**), "_ZN11QMetaObject8activateEP7QObjectiPPv")
     __tsan_release(&g_eventToken);
     real(sender, signalIndex, argv);
+    // The queued copies of the arguments are made inside the call.
+    __tsan_release(&g_eventToken);
 }
 
 void QMetaObject::activate(QObject* sender, const QMetaObject* meta, int localSignalIndex, void** argv)
@@ -196,6 +199,8 @@ void QMetaObject::activate(QObject* sender, const QMetaObject* meta, int localSi
                   "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv")
     __tsan_release(&g_eventToken);
     real(sender, meta, localSignalIndex, argv);
+    // The queued copies of the arguments are made inside the call.
+    __tsan_release(&g_eventToken);
 }
 
 void QMetaObject::activate(QObject* sender, int signalOffset, int localSignalIndex, void** argv)
@@ -203,6 +208,8 @@ void QMetaObject::activate(QObject* sender, int signalOffset, int localSignalInd
     VISTRAND_REAL(void (*)(QObject*, int, int, void**), "_ZN11QMetaObject8activateEP7QObjectiiPPv")
     __tsan_release(&g_eventToken);
     real(sender, signalOffset, localSignalIndex, argv);
+    // The queued copies of the arguments are made inside the call.
+    __tsan_release(&g_eventToken);
 }
 
 // A queued or blocking call made by name or by functor: posted like a signal;
@@ -248,14 +255,29 @@ bool QObject::event(QEvent* e)
     return real(this, e);
 }
 
-// ---- QThread::wait: the thread's work before its end is seen after the wait ----
+// ---- QThread: the thread's work before its end is seen after wait() ----------
+// Qt ends its threads detached and orders wait() inside libQt5Core; the
+// finished() signal runs in the thread after run() returned, so a direct
+// connection made at start() marks the end for the sanitizer.
+
+void QThread::start(Priority priority)
+{
+    VISTRAND_REAL(void (*)(QThread*, Priority), "_ZN7QThread5startENS_8PriorityE")
+    if (!property("vistrandTsanEnd").toBool()) {
+        setProperty("vistrandTsanEnd", true);
+        QObject::connect(this, &QThread::finished, [this] { __tsan_release(this); });
+    }
+    real(this, priority);
+}
 
 bool QThread::wait(QDeadlineTimer deadline)
 {
     VISTRAND_REAL(bool (*)(QThread*, QDeadlineTimer), "_ZN7QThread4waitE14QDeadlineTimer")
     const bool ended = real(this, deadline);
-    if (ended)
+    if (ended) {
+        __tsan_acquire(this);
         __tsan_acquire(&g_eventToken);
+    }
     return ended;
 }
 
@@ -263,7 +285,9 @@ bool QThread::wait(unsigned long time)
 {
     VISTRAND_REAL(bool (*)(QThread*, unsigned long), "_ZN7QThread4waitEm")
     const bool ended = real(this, time);
-    if (ended)
+    if (ended) {
+        __tsan_acquire(this);
         __tsan_acquire(&g_eventToken);
+    }
     return ended;
 }
