@@ -20,7 +20,11 @@ if(VISTRAND_SANITIZE)
 endif()
 
 if(VISTRAND_TSAN)
-  add_compile_options($<$<COMPILE_LANGUAGE:CXX,C>:-fsanitize=thread> $<$<COMPILE_LANGUAGE:CXX,C>:-fno-omit-frame-pointer>)
+  if(VISTRAND_SANITIZE)
+    message(FATAL_ERROR "VISTRAND_TSAN and VISTRAND_SANITIZE cannot be combined")
+  endif()
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX,C>:-fsanitize=thread>
+                      $<$<COMPILE_LANGUAGE:CXX,C>:-fno-omit-frame-pointer>)
   add_link_options(-fsanitize=thread)
 endif()
 

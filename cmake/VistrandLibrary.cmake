@@ -11,6 +11,10 @@
 #                               or the tests bring their own
 #     [TEST_DEPS target...]     extra link dependencies of the test program
 #     [TEST_LABELS label...]    ctest labels of the tests (for example "network")
+#     [THREAD_TESTS pattern...] tests that share data between threads, as regular
+#                               expressions over "Suite.Case" (a dot written [.],
+#                               no backslashes): labelled "threads",
+#                               they run in the ThreadSanitizer tree (build/tsan)
 #     [TEST_TIMEOUT seconds])   per-test time limit (default 120)
 #
 # Creates the library NAME from the folder's sources with a generated export
@@ -29,7 +33,7 @@ set(VISTRAND_TEST_ENVIRONMENT
 
 function(vistrand_library NAME)
   cmake_parse_arguments(ARG "QT;STATIC" "TEST_MAIN;TEST_TIMEOUT"
-                        "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
+                        "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS;THREAD_TESTS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT ARG_SOURCES)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS
@@ -75,6 +79,9 @@ function(vistrand_library NAME)
       if(VISTRAND_SANITIZE)
         target_link_libraries(${NAME}_tests PRIVATE VistrandSanitizerOptions)
       endif()
+      if(VISTRAND_TSAN)
+        vistrand_tsan_test_program(${NAME}_tests)
+      endif()
       if(ARG_TEST_MAIN STREQUAL "gtest")
         target_link_libraries(${NAME}_tests PRIVATE GTest::gtest_main)
       elseif(ARG_TEST_MAIN STREQUAL "qt")
@@ -91,13 +98,23 @@ function(vistrand_library NAME)
       # gtest_discover_tests' PROPERTIES, which flattens them: a second ctest
       # include, read after the discovered tests, sets them on every test.
       set(labels ${NAME} ${ARG_TEST_LABELS})
+      # Tests named by THREAD_TESTS also get the label "threads".
+      set(thread_regex "")
+      if(ARG_THREAD_TESTS)
+        string(REPLACE ";" "|" thread_regex "${ARG_THREAD_TESTS}")
+        set(thread_regex "^${NAME}[.](${thread_regex})$")
+      endif()
       set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_tests_properties.cmake)
       file(WRITE ${properties_file}
            "foreach(test IN LISTS ${NAME}_tests_TESTS)\n"
+           "  set(test_labels \"${labels}\")\n"
+           "  if(NOT \"${thread_regex}\" STREQUAL \"\" AND test MATCHES \"${thread_regex}\")\n"
+           "    list(APPEND test_labels threads)\n"
+           "  endif()\n"
            "  set_tests_properties(\"\${test}\" PROPERTIES\n"
            "    ENVIRONMENT \"${VISTRAND_TEST_ENVIRONMENT}\"\n"
            "    TIMEOUT ${ARG_TEST_TIMEOUT}\n"
-           "    LABELS \"${labels}\")\n"
+           "    LABELS \"\${test_labels}\")\n"
            "endforeach()\n")
       set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
     endif()
@@ -142,6 +159,23 @@ endfunction()
 if(VISTRAND_SANITIZE)
   add_library(VistrandSanitizerOptions OBJECT ${CMAKE_CURRENT_LIST_DIR}/testmain/sanitizer_options.cpp)
 endif()
+
+# ThreadSanitizer tree: every test program gets the sanitizer's defaults
+# (the suppressions of reports inside Qt, which is not instrumented) and the
+# annotations that make Qt's locks visible to the sanitizer.
+if(VISTRAND_TSAN)
+  add_library(VistrandTsanSupport OBJECT ${CMAKE_CURRENT_LIST_DIR}/testmain/tsan_support.cpp)
+  target_compile_definitions(VistrandTsanSupport PRIVATE
+      VISTRAND_TSAN_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/tsan-qt.supp")
+  target_link_libraries(VistrandTsanSupport PRIVATE Qt5::Core)
+endif()
+
+function(vistrand_tsan_test_program TARGET)
+  target_link_libraries(${TARGET} PRIVATE VistrandTsanSupport ${CMAKE_DL_LIBS})
+  # The program's definitions of Qt's lock functions must come first in the
+  # dynamic symbol lookup, ahead of libQt5Core's.
+  set_target_properties(${TARGET} PROPERTIES ENABLE_EXPORTS ON)
+endfunction()
 
 # main() for GoogleTest programs that need a QApplication (widgets, queued
 # signals, timers). Runs offscreen unless the caller chose a platform.

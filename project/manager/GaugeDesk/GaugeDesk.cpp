@@ -5,7 +5,7 @@
 #include <QGraphicsView>
 #include <QMouseEvent>
 
-#include "GaugeLog.h"
+#include "GaugeDeskLog.h"
 #include "GraphicsDrawManager.h"
 #include "GridGraphics.h"
 #include "RulerGraphics.h"

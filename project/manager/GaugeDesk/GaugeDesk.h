@@ -28,6 +28,8 @@ class ScaleGraphics;
 
 class GAUGEDESK_EXPORT GaugeDesk : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit GaugeDesk(QGraphicsScene* scene);
     ~GaugeDesk() override;

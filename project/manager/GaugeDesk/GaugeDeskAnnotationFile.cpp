@@ -5,7 +5,7 @@
 #include <QSettings>
 
 #include "GaugeDesk.h"
-#include "GaugeLog.h"
+#include "GaugeDeskLog.h"
 #include "GraphicsDrawManager.h"
 #include "GraphicsPluginBase.h"
 
@@ -120,7 +120,7 @@ bool GaugeDesk::SaveAllGraphics(const QString& path)
     }
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        GAUGE_LOG("annotation file %s not written", qPrintable(path));
+        GAUGE_WARNING("annotation file %s not written", qPrintable(path));
         return false;
     }
     return true;

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "GaugeDesk.h"
-#include "GaugeLog.h"
+#include "GaugeDeskLog.h"
 #include "xlsxdocument.h"
 
 namespace {
@@ -25,7 +25,7 @@ bool GaugeDesk::SaveToExcel(const QString& path)
     const bool existed = QFileInfo::exists(path);
     QXlsx::Document document(path);
     if (existed && !document.isLoadPackage()) {
-        GAUGE_LOG("%s is not a workbook that can be read; nothing appended", qPrintable(path));
+        GAUGE_WARNING("%s is not a workbook that can be read; nothing appended", qPrintable(path));
         return false;
     }
     // Rows are counted and written on the same sheet: the first one.
@@ -45,7 +45,7 @@ bool GaugeDesk::SaveToExcel(const QString& path)
             document.write(last + i + 1, j + 1, rows.at(i).at(j));
     }
     if (!document.save()) {
-        GAUGE_LOG("workbook %s not written", qPrintable(path));
+        GAUGE_WARNING("workbook %s not written", qPrintable(path));
         return false;
     }
     return true;
@@ -107,7 +107,7 @@ bool GaugeDesk::SaveGraphicsCombinedImage(const QString& path)
         return false;
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull()) {
-        GAUGE_LOG("no memory for a %d x %d picture", width, height);
+        GAUGE_WARNING("no memory for a %d x %d picture", width, height);
         return false;
     }
     // What the scene does not paint over stays transparent.
@@ -118,7 +118,7 @@ bool GaugeDesk::SaveGraphicsCombinedImage(const QString& path)
         m_scene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
     }
     if (!image.save(path)) {
-        GAUGE_LOG("picture %s not written", qPrintable(path));
+        GAUGE_WARNING("picture %s not written", qPrintable(path));
         return false;
     }
     return true;

@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 
 #include "GaugeDesk.h"
-#include "GaugeLog.h"
+#include "GaugeDeskLog.h"
 #include "GraphicsDrawManager.h"
 #include "GraphicsPluginBase.h"
 
@@ -23,12 +23,12 @@ void LoadPlugins()
             QObject* instance = loader.instance();
             const QByteArray local = name.toLocal8Bit();
             if (!instance) {
-                GAUGE_LOG("%s load failed .", local.constData());
+                GAUGE_WARNING("%s load failed .", local.constData());
                 continue;
             }
             void* cast = instance->qt_metacast(GRAPHICS_PLUGIN_BASE_IID);
             if (!cast) {
-                GAUGE_LOG("%s load failed !", local.constData());
+                GAUGE_WARNING("%s load failed !", local.constData());
                 continue;
             }
             plugins.append(static_cast<GraphicsPluginBase*>(cast));

@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "GaugeLog.h"
+#include "GaugeDeskLog.h"
 
 TextEditDialog::TextEditDialog(QWidget* parent) : ModalKit(parent)
 {

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "CanvasLog.h"
+#include "CanvasShapesLog.h"
 #include "DataGraphics.h"
 #include "SceneView.h"
 #include "ShapeMath.h"

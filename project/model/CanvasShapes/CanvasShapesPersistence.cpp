@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <algorithm>
 
-#include "CanvasLog.h"
+#include "CanvasShapesLog.h"
 #include "DataGraphics.h"
 #include "PersistedStyles.h"
 

@@ -7,12 +7,13 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include "SceneView.h"
 #include "ShapeMath.h"
 
 DataGraphics::DataGraphics(CURRENT_GRAPHICS_OPERATE* operate, QGraphicsItem* parent)
-    : QGraphicsItem(parent), m_operate(operate)
+    : QGraphicsItem(parent), m_operate(operate), m_lifetime(std::make_unique<QObject>())
 {
     setZValue(0);
     setAcceptDrops(true);
@@ -44,7 +45,7 @@ void DataGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     painter->restore();
 }
 
-void DataGraphics::PaintGraphicsData(QPainter* painter)
+QRectF DataGraphics::FittedRect() const
 {
     const QFontMetrics fm(m_font);
     const int w = m_pen.width();
@@ -58,35 +59,57 @@ void DataGraphics::PaintGraphicsData(QPainter* painter)
     if (LanguageManager::GetInstance()->GetLanguage() == QLocale::SouthKorea)
         h = int(fm.lineSpacing() * 0.6 + h);
 
-    QString text;
     int tw = 0;
-    for (int i = first; i < n; ++i) {
-        text += m_dataList.at(i) + QStringLiteral("\r\n");
+    for (int i = first; i < n; ++i)
         tw = std::max(tw, fm.horizontalAdvance(m_dataList.at(i)));
-    }
 
+    QRectF rect = m_displayRect;
     if (tw <= 1) {
-        prepareGeometryChange();
-        m_displayRect.setSize(QSizeF(0, 0));
-        return;
+        rect.setSize(QSizeF(0, 0));
+        return rect;
     }
-
-    const QRectF before = m_displayRect;
-    m_displayRect.setSize(QSizeF(int(tw * s + w + w), h));
+    rect.setSize(QSizeF(int(tw * s + w + w), h));
     const QRectF view = SceneView::SceneRect(this);
     const int W = int(view.width());
     const int H = int(view.height());
-    if (m_displayRect.right() > W)
-        m_displayRect.moveRight(W);
-    if (m_displayRect.bottom() > H)
-        m_displayRect.moveBottom(H);
-    if (m_displayRect != before) {
-        // The bounding rectangle follows the text: tell the scene's index.
-        const QRectF now = m_displayRect;
-        m_displayRect = before;
-        prepareGeometryChange();
-        m_displayRect = now;
+    if (rect.right() > W)
+        rect.moveRight(W);
+    if (rect.bottom() > H)
+        rect.moveBottom(H);
+    return rect;
+}
+
+void DataGraphics::UpdateGeometry()
+{
+    const QRectF fitted = FittedRect();
+    if (fitted == m_displayRect)
+        return;
+    // The bounding rectangle follows the text: tell the scene's index first.
+    prepareGeometryChange();
+    m_displayRect = fitted;
+}
+
+void DataGraphics::PaintGraphicsData(QPainter* painter)
+{
+    // paint() only paints. When something the box does not hear of changed
+    // its fit (names shown, language, the view's size), the box is refitted
+    // right after this paint, outside it, and painted again.
+    const QRectF fitted = FittedRect();
+    if (fitted != m_displayRect && !m_refitQueued) {
+        m_refitQueued = true;
+        QTimer::singleShot(0, m_lifetime.get(), [this] {
+            m_refitQueued = false;
+            UpdateGeometry();
+        });
     }
+    if (fitted.isEmpty() || m_displayRect.isEmpty())
+        return;
+
+    const int w = m_pen.width();
+    const int first = MeasureConfigManager::GetInstance()->IsGraphicsNameVisible() ? 0 : 1;
+    QString text;
+    for (int i = first; i < m_dataList.size(); ++i)
+        text += m_dataList.at(i) + QStringLiteral("\r\n");
 
     if (!m_noBackground)
         painter->drawRoundedRect(m_displayRect, 2, 2, Qt::RelativeSize);
@@ -123,6 +146,7 @@ void DataGraphics::SetDataDrawProperty(GRAPHICS_DATA_DRAW_PROPERTY property)
     m_brush = property.brush;
     m_font = property.font;
     m_noBackground = property.noBackground;
+    UpdateGeometry();
     update();
 }
 
@@ -139,6 +163,7 @@ GRAPHICS_DATA_DRAW_PROPERTY DataGraphics::GetDataDrawProperty() const
 void DataGraphics::SetDataList(const QStringList& lines)
 {
     m_dataList = lines;
+    UpdateGeometry();
 }
 
 void DataGraphics::SetDisplayRect(const QRectF& rect)
@@ -151,6 +176,7 @@ void DataGraphics::Move(const QPointF& point)
 {
     prepareGeometryChange();
     m_displayRect.moveTopLeft(point);
+    UpdateGeometry();
 }
 
 namespace {

@@ -1,13 +1,17 @@
 #pragma once
 // The value label of a measurement graphic: a box with the graphic's name and
 // measured values next to it. A child item of its graphic, it sizes itself to
-// its text at every paint, stays inside the view and can be dragged on its
-// own in select mode. GUI thread only.
+// its text when its lines, look or place change (and, for changes it is not
+// told of, right after a paint that finds it out of fit), stays inside the
+// view and can be dragged on its own in select mode. GUI thread only.
 #include <QBrush>
 #include <QFont>
 #include <QGraphicsItem>
+#include <QObject>
 #include <QPen>
 #include <QStringList>
+
+#include <memory>
 
 #include "GraphicsOperate.h"
 #include "SettingsHubTypes.h"
@@ -38,7 +42,7 @@ public:
     QStringList GetDataList() const { return m_dataList; }
     void SetDisplayRect(const QRectF& rect);
     QRectF GetDisplayRect() const { return m_displayRect; }
-    // Sets the top-left corner; the size follows at the next paint.
+    // Sets the top-left corner and fits the size to the lines.
     void Move(const QPointF& point);
     // The look and top-left corner of the box under
     // prefix + "dataDrawProperty" + index + "/".
@@ -56,6 +60,11 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // The box fitted to the lines, font and view, at the current top-left.
+    QRectF FittedRect() const;
+    // Takes the fitted box, announcing the change to the scene.
+    void UpdateGeometry();
+
     QRectF m_displayRect{0, 0, 0, 0};
     QStringList m_dataList;
     QPen m_pen;
@@ -63,4 +72,8 @@ private:
     QFont m_font;
     bool m_noBackground = true;
     CURRENT_GRAPHICS_OPERATE* m_operate = nullptr; // not owned
+    // Context of the refit queued by a paint: gone with the item, which
+    // cancels a refit still queued.
+    std::unique_ptr<QObject> m_lifetime;
+    bool m_refitQueued = false;
 };

@@ -8,7 +8,7 @@
 #include <QTextOption>
 #include <algorithm>
 
-#include "CanvasLog.h"
+#include "CanvasShapesLog.h"
 #include "SceneView.h"
 #include "SettingsHubTypes.h"
 
@@ -148,7 +148,7 @@ void RulerGraphics::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     prepareGeometryChange();
     const QPointF d = event->scenePos() - m_lastMousePos;
-    CANVAS_LOG("%.1f %.1f %.1f %.1f", m_lastMousePos.x(), m_lastMousePos.y(), d.x(), d.y());
+    CANVAS_MOUSE_LOG("%.1f %.1f %.1f %.1f", m_lastMousePos.x(), m_lastMousePos.y(), d.x(), d.y());
     const QRectF view = SceneView::SceneRect(this);
     m_originX = std::min(view.width(), std::max(0.0, m_originX + d.x()));
     m_originY = std::min(view.height(), std::max(0.0, m_originY + d.y()));

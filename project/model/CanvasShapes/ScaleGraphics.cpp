@@ -8,7 +8,7 @@
 #include <QTextOption>
 #include <cmath>
 
-#include "CanvasLog.h"
+#include "CanvasShapesLog.h"
 #include "SceneView.h"
 #include "SettingsHubTypes.h"
 
@@ -287,7 +287,7 @@ void ScaleGraphics::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void ScaleGraphics::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    CANVAS_LOG("ScaleGraphics::mouseMoveEvent ");
+    CANVAS_MOUSE_LOG("ScaleGraphics::mouseMoveEvent ");
     prepareGeometryChange();
     QPointF p = m_scaleRect.topLeft() + (event->scenePos() - m_lastMousePos);
     p = GetValidTopLeftPosition(p, scene(), m_scaleRect.size());

@@ -16,6 +16,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -56,7 +57,8 @@ public:
     void SetCenter(int frameWidth, int frameHeight);
     void SetSize(int width, int height);
 
-    // The overlay: created on the first call, bound to that scene for good.
+    // The overlay: created on the first call, bound to that scene for as
+    // long as the scene keeps it.
     void AddRegionItem(QGraphicsScene* scene);
     // Hides the overlay (it stays in its scene).
     void RemoveRegionItem(QGraphicsScene* scene);
@@ -83,7 +85,9 @@ protected:
 
     HLCAM_CALC_ROI_ATTR roi{};
     QString configPath;
-    ZoneShapes* regionItem = nullptr;
+    // The overlay belongs to its scene: cleared when the scene deletes it, so
+    // a later AddRegionItem makes a new one instead of using a freed item.
+    QPointer<ZoneShapes> regionItem;
 };
 
 class DEVICEPROFILE_EXPORT SDKCalculateROIManager : public CalculateROIManager

@@ -174,5 +174,10 @@ bool CameraLogManager::ExportLogMessage(const QString& path) const
     for (const LogModel& entry : GetLogMessages())
         stream << entry.dateTime.toString("yyyy-MM-dd HH:mm:ss") << "," << entry.description << ","
                << "\n";
-    return true;
+    // A full disc or a failing device shows only when the buffers are
+    // written out: the answer is true only when every byte reached the file.
+    stream.flush();
+    const bool streamed = stream.status() == QTextStream::Ok && file.flush();
+    file.close();
+    return streamed && file.error() == QFileDevice::NoError;
 }

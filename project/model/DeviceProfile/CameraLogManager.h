@@ -42,7 +42,8 @@ public:
     QList<LogModel> GetLogMessages() const;
     // Asks for a file name, then writes the entries as CSV.
     void ExportLogMessage();
-    // Writes the entries as CSV to `path`; false when it cannot be opened.
+    // Writes the entries as CSV to `path`; false when it cannot be opened
+    // or a write fails.
     bool ExportLogMessage(const QString& path) const;
 
     // Text of one message (layout: type, id in hex or text, value, channel).

@@ -71,7 +71,7 @@ int DyeManager::CreateDyeTableResource()
     if (tablesCreated.load(std::memory_order_acquire))
         return 1;
     for (int i = 0; i < 9; ++i) {
-        std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[kTableBytes]());
+        std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[kTableBytes + kTable8Bytes]());
         if (!buffer) {
             DestroyDyeTableResource();
             return 0;
@@ -99,21 +99,20 @@ int DyeManager::UpdateDyeTable()
     const uint32_t r = static_cast<uint32_t>(color.red());
     const uint32_t g = static_cast<uint32_t>(color.green());
     const uint32_t b = static_cast<uint32_t>(color.blue());
-    if (elemBytes.load() != 2) {
-        for (uint32_t v = 0; v < 256; ++v) {
-            workSet.red[v] = static_cast<uint8_t>((v * r) >> 8);
-            workSet.green[v] = static_cast<uint8_t>((v * g) >> 8);
-            workSet.blue[v] = static_cast<uint8_t>((v * b) >> 8);
-        }
-    } else {
-        auto* red = reinterpret_cast<uint16_t*>(workSet.red);
-        auto* green = reinterpret_cast<uint16_t*>(workSet.green);
-        auto* blue = reinterpret_cast<uint16_t*>(workSet.blue);
-        for (uint32_t v = 0; v < 65536; ++v) {
-            red[v] = static_cast<uint16_t>((v * r) >> 8);
-            green[v] = static_cast<uint16_t>((v * g) >> 8);
-            blue[v] = static_cast<uint16_t>((v * b) >> 8);
-        }
+    // Both depths at once: the camera may change its bit depth between two
+    // frames, and a frame is dyed by its own element size.
+    for (uint32_t v = 0; v < 256; ++v) {
+        workSet.red[kTableBytes + v] = static_cast<uint8_t>((v * r) >> 8);
+        workSet.green[kTableBytes + v] = static_cast<uint8_t>((v * g) >> 8);
+        workSet.blue[kTableBytes + v] = static_cast<uint8_t>((v * b) >> 8);
+    }
+    auto* red = reinterpret_cast<uint16_t*>(workSet.red);
+    auto* green = reinterpret_cast<uint16_t*>(workSet.green);
+    auto* blue = reinterpret_cast<uint16_t*>(workSet.blue);
+    for (uint32_t v = 0; v < 65536; ++v) {
+        red[v] = static_cast<uint16_t>((v * r) >> 8);
+        green[v] = static_cast<uint16_t>((v * g) >> 8);
+        blue[v] = static_cast<uint16_t>((v * b) >> 8);
     }
     return 1;
 }
@@ -135,9 +134,11 @@ bool DyeManager::SetImageDye()
 template <typename T>
 void DyeManager::DyeFrame(HVCAM_FRAME& frame, const TableSet& set)
 {
-    const auto* red = reinterpret_cast<const T*>(set.red);
-    const auto* green = reinterpret_cast<const T*>(set.green);
-    const auto* blue = reinterpret_cast<const T*>(set.blue);
+    // The 8-bit table follows the 16-bit one in each buffer.
+    const size_t offset = sizeof(T) == 1 ? size_t(kTableBytes) : 0;
+    const auto* red = reinterpret_cast<const T*>(set.red + offset);
+    const auto* green = reinterpret_cast<const T*>(set.green + offset);
+    const auto* blue = reinterpret_cast<const T*>(set.blue + offset);
     T* data = reinterpret_cast<T*>(frame.buffer + frame.headerSize);
     const size_t n = size_t(frame.width) * frame.height;
 

@@ -31,9 +31,11 @@
 class DEVICEPROFILE_EXPORT DyeManager
 {
 public:
-    // Bytes of one table: 65,536 16-bit entries (8-bit frames use the first
-    // 256 bytes).
+    // Bytes of one 16-bit table: 65,536 entries. Each table buffer holds it
+    // followed by the 256-entry 8-bit table, so one set serves frames of
+    // either depth.
     static constexpr int kTableBytes = 131072;
+    static constexpr int kTable8Bytes = 256;
 
     static DyeManager* GetInstance();
 
@@ -49,7 +51,8 @@ public:
     QVector<QColor> GetPseudoColor() const;
 
     // 1 (8-bit) or 2 (16-bit) bytes per element of the camera frames; the
-    // live view sets it when streaming starts.
+    // live view sets it when streaming starts. The tables cover both depths
+    // whatever it says: each frame is dyed by its own element size.
     void SetElemBytes(int bytes) { elemBytes.store(bytes == 2 ? 2 : 1); }
     int GetElemBytes() const { return elemBytes.load(); }
 
@@ -67,7 +70,8 @@ public:
     DyeManager& operator=(const DyeManager&) = delete;
 
 private:
-    // One red, green and blue table; `elemBytes` is the form it was built in.
+    // One red, green and blue table, each the 16-bit table followed by the
+    // 8-bit one.
     struct TableSet {
         uint8_t* red = nullptr;
         uint8_t* green = nullptr;

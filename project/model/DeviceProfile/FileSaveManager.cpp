@@ -22,14 +22,35 @@ bool IsColorCamera()
     return c && c->IsColorCamera();
 }
 
-void ReadTime(QSettings& settings, const QString& key, FileSaveManager::TIME_MIN_S_MS& time)
+void ReadField(QSettings& settings, const QString& key, bool& field)
+{
+    field = settings.value(key, field).toBool();
+}
+
+void ReadField(QSettings& settings, const QString& key, int& field)
+{
+    field = settings.value(key, field).toInt();
+}
+
+void ReadField(QSettings& settings, const QString& key, QString& field)
+{
+    field = settings.value(key, field).toString();
+}
+
+void ReadField(QSettings& settings, const QString& key, FileSaveManager::TIME_MIN_S_MS& time)
 {
     time.minute = settings.value(key + ".minute", time.minute).toInt();
     time.second = settings.value(key + ".second", time.second).toInt();
     time.millisecond = settings.value(key + ".millisecond", time.millisecond).toInt();
 }
 
-void WriteTime(QSettings& settings, const QString& key, const FileSaveManager::TIME_MIN_S_MS& time)
+template <typename T>
+void WriteField(QSettings& settings, const QString& key, const T& field)
+{
+    settings.setValue(key, field);
+}
+
+void WriteField(QSettings& settings, const QString& key, const FileSaveManager::TIME_MIN_S_MS& time)
 {
     settings.setValue(key + ".minute", time.minute);
     settings.setValue(key + ".second", time.second);
@@ -86,81 +107,68 @@ void FileSaveManager::CopyFrom(const FileSaveManager& other)
     QMutexLocker lockFirst(first);
     QMutexLocker lockSecond(second);
 
+    static_cast<FileSaveSettings&>(*this) = other;
     nameList = other.nameList;
     configPath = other.configPath;
-    useDialogFlag = other.useDialogFlag;
     dialogPath = other.dialogPath;
     fileNamePrefix = other.fileNamePrefix;
-    fileNameFormatIndex = other.fileNameFormatIndex;
     fileIndex = other.fileIndex;
-    jpgFormatFlag = other.jpgFormatFlag;
-    tifFormatFlag = other.tifFormatFlag;
-    pngFormatFlag = other.pngFormatFlag;
-    dicomFormatFlag = other.dicomFormatFlag;
-    pagedRasterFormatFlag = other.pagedRasterFormatFlag;
-    hvrFormatFlag = other.hvrFormatFlag;
-    timeStampFlag = other.timeStampFlag;
     savePath = other.savePath;
     actualSavePath = other.actualSavePath;
-    saveWithTimeFormatFlag = other.saveWithTimeFormatFlag;
     timeFormatString = other.timeFormatString;
-    totalFrameFlag = other.totalFrameFlag;
-    totalFrame = other.totalFrame;
-    totalTime = other.totalTime;
-    delayTime = other.delayTime;
-    intervalTime = other.intervalTime;
-    saveAdjustedImageFlag = other.saveAdjustedImageFlag;
-    keepPreviewFlag = other.keepPreviewFlag;
-    depthConvertFlag = other.depthConvertFlag;
-    videoFormat = other.videoFormat;
-    autoStopFlag = other.autoStopFlag;
-    ramSaveFlag = other.ramSaveFlag;
-    framesPerStack = other.framesPerStack;
-    ramBufferSetType = other.ramBufferSetType;
-    writeBufferFrames = other.writeBufferFrames;
-    acquireBufferCapacity = other.acquireBufferCapacity;
-    writeBufferCapacity = other.writeBufferCapacity;
-    convertHvrToTifFlag = other.convertHvrToTifFlag;
-    convertHvrToPagedRasterFlag = other.convertHvrToPagedRasterFlag;
+}
+
+FileSaveSettings FileSaveManager::GetSettingsSnapshot() const
+{
+    QMutexLocker lock(&mutex);
+    return *this;
+}
+
+template <typename Visit>
+void FileSaveManager::VisitStoredFields(Visit&& visit)
+{
+    visit("useDialogFlag", useDialogFlag);
+    visit("dialogPath", dialogPath);
+    visit("fileNamePrefix", fileNamePrefix);
+    visit("fileNameFormatIndex", fileNameFormatIndex);
+    visit("jpgFormatFlag", jpgFormatFlag);
+    visit("tifFormatFlag", tifFormatFlag);
+    visit("pngFormatFlag", pngFormatFlag);
+    visit("dicomFormatFlag", dicomFormatFlag);
+    visit("pagedRasterFormatFlag", pagedRasterFormatFlag);
+    visit("hvrFormatFlag", hvrFormatFlag);
+    visit("timeStampFlag", timeStampFlag);
+    visit("savePath", savePath);
+    visit("saveWithTimeFormatFlag", saveWithTimeFormatFlag);
+    visit("totalFrameFlag", totalFrameFlag);
+    visit("totalFrame", totalFrame);
+    visit("totalTime", totalTime);
+    visit("delayTime", delayTime);
+    visit("intervalTime", intervalTime);
+    visit("saveAdjustedImageFlag", saveAdjustedImageFlag);
+    visit("depthConvertFlag", depthConvertFlag);
+    visit("videoFormat", videoFormat);
+    visit("autoStopFlag", autoStopFlag);
+    visit("ramSaveFlag", ramSaveFlag);
+    visit("framesPerStack", framesPerStack);
+    visit("ramBufferSetType", ramBufferSetType);
+    visit("writeBufferFrames", writeBufferFrames);
+    visit("convertHvrToTifFlag", convertHvrToTifFlag);
+    visit("convertHvrToPagedRasterFlag", convertHvrToPagedRasterFlag);
 }
 
 void FileSaveManager::Init()
 {
     QMutexLocker lock(&mutex);
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    useDialogFlag = false;
+    static_cast<FileSaveSettings&>(*this) = FileSaveSettings{};
     dialogPath = desktop;
     fileNamePrefix = "HAL";
-    fileNameFormatIndex = 1;
     fileIndex = 1;
-    jpgFormatFlag = false;
-    tifFormatFlag = true;
-    pngFormatFlag = false;
-    dicomFormatFlag = false;
-    pagedRasterFormatFlag = false;
-    hvrFormatFlag = true;
-    timeStampFlag = false;
     savePath = desktop + "//Image";
     actualSavePath.clear();
-    saveWithTimeFormatFlag = false;
-    totalFrameFlag = true;
-    totalFrame = 1;
-    totalTime = {0, 1, 0};
-    delayTime = {0, 0, 0};
-    intervalTime = {0, 0, 0};
-    saveAdjustedImageFlag = false;
-    keepPreviewFlag = true;
-    depthConvertFlag = false;
-    videoFormat = 0;
-    autoStopFlag = true;
-    ramSaveFlag = true;
-    framesPerStack = 1;
-    ramBufferSetType = 0;
-    writeBufferFrames = 2;
     writeBufferCapacity = static_cast<int>(ProfileEnvironment::GetSystemFreeMemoryMB() * 0.6);
     acquireBufferCapacity = writeBufferCapacity / 2;
-    convertHvrToTifFlag = false;
-    convertHvrToPagedRasterFlag = false;
 }
 
 void FileSaveManager::SetConfigPath(const QString& path)
@@ -180,35 +188,7 @@ void FileSaveManager::LoadConfig(const QString& path)
         Init();
         QSettings settings(path, QSettings::IniFormat);
         settings.beginGroup("FileSaveManager");
-        useDialogFlag = settings.value("useDialogFlag", useDialogFlag).toBool();
-        dialogPath = settings.value("dialogPath", dialogPath).toString();
-        fileNamePrefix = settings.value("fileNamePrefix", fileNamePrefix).toString();
-        fileNameFormatIndex = settings.value("fileNameFormatIndex", fileNameFormatIndex).toInt();
-        jpgFormatFlag = settings.value("jpgFormatFlag", jpgFormatFlag).toBool();
-        tifFormatFlag = settings.value("tifFormatFlag", tifFormatFlag).toBool();
-        pngFormatFlag = settings.value("pngFormatFlag", pngFormatFlag).toBool();
-        dicomFormatFlag = settings.value("dicomFormatFlag", dicomFormatFlag).toBool();
-        pagedRasterFormatFlag = settings.value("pagedRasterFormatFlag", pagedRasterFormatFlag).toBool();
-        hvrFormatFlag = settings.value("hvrFormatFlag", hvrFormatFlag).toBool();
-        timeStampFlag = settings.value("timeStampFlag", timeStampFlag).toBool();
-        savePath = settings.value("savePath", savePath).toString();
-        saveWithTimeFormatFlag = settings.value("saveWithTimeFormatFlag", saveWithTimeFormatFlag).toBool();
-        totalFrameFlag = settings.value("totalFrameFlag", totalFrameFlag).toBool();
-        totalFrame = settings.value("totalFrame", totalFrame).toInt();
-        ReadTime(settings, "totalTime", totalTime);
-        ReadTime(settings, "delayTime", delayTime);
-        ReadTime(settings, "intervalTime", intervalTime);
-        saveAdjustedImageFlag = settings.value("saveAdjustedImageFlag", saveAdjustedImageFlag).toBool();
-        depthConvertFlag = settings.value("depthConvertFlag", depthConvertFlag).toBool();
-        videoFormat = settings.value("videoFormat", videoFormat).toInt();
-        autoStopFlag = settings.value("autoStopFlag", autoStopFlag).toBool();
-        ramSaveFlag = settings.value("ramSaveFlag", ramSaveFlag).toBool();
-        framesPerStack = settings.value("framesPerStack", framesPerStack).toInt();
-        ramBufferSetType = settings.value("ramBufferSetType", ramBufferSetType).toInt();
-        writeBufferFrames = settings.value("writeBufferFrames", writeBufferFrames).toInt();
-        convertHvrToTifFlag = settings.value("convertHvrToTifFlag", convertHvrToTifFlag).toBool();
-        convertHvrToPagedRasterFlag =
-            settings.value("convertHvrToPagedRasterFlag", convertHvrToPagedRasterFlag).toBool();
+        VisitStoredFields([&settings](const char* key, auto& field) { ReadField(settings, key, field); });
         settings.endGroup();
         // Indexes of the pane's lists: values that name no entry behave as
         // the defaults they fall back to.
@@ -229,34 +209,7 @@ void FileSaveManager::SaveConfig(const QString& path)
         return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup("FileSaveManager");
-    settings.setValue("useDialogFlag", useDialogFlag);
-    settings.setValue("dialogPath", dialogPath);
-    settings.setValue("fileNamePrefix", fileNamePrefix);
-    settings.setValue("fileNameFormatIndex", fileNameFormatIndex);
-    settings.setValue("jpgFormatFlag", jpgFormatFlag);
-    settings.setValue("tifFormatFlag", tifFormatFlag);
-    settings.setValue("pngFormatFlag", pngFormatFlag);
-    settings.setValue("dicomFormatFlag", dicomFormatFlag);
-    settings.setValue("pagedRasterFormatFlag", pagedRasterFormatFlag);
-    settings.setValue("hvrFormatFlag", hvrFormatFlag);
-    settings.setValue("timeStampFlag", timeStampFlag);
-    settings.setValue("savePath", savePath);
-    settings.setValue("saveWithTimeFormatFlag", saveWithTimeFormatFlag);
-    settings.setValue("totalFrameFlag", totalFrameFlag);
-    settings.setValue("totalFrame", totalFrame);
-    WriteTime(settings, "totalTime", totalTime);
-    WriteTime(settings, "delayTime", delayTime);
-    WriteTime(settings, "intervalTime", intervalTime);
-    settings.setValue("saveAdjustedImageFlag", saveAdjustedImageFlag);
-    settings.setValue("depthConvertFlag", depthConvertFlag);
-    settings.setValue("videoFormat", videoFormat);
-    settings.setValue("autoStopFlag", autoStopFlag);
-    settings.setValue("ramSaveFlag", ramSaveFlag);
-    settings.setValue("framesPerStack", framesPerStack);
-    settings.setValue("ramBufferSetType", ramBufferSetType);
-    settings.setValue("writeBufferFrames", writeBufferFrames);
-    settings.setValue("convertHvrToTifFlag", convertHvrToTifFlag);
-    settings.setValue("convertHvrToPagedRasterFlag", convertHvrToPagedRasterFlag);
+    VisitStoredFields([&settings](const char* key, const auto& field) { WriteField(settings, key, field); });
     settings.endGroup();
 }
 

@@ -11,10 +11,11 @@
 //
 // Threads: the panes change the settings on the GUI thread while the capture
 // pipeline's save thread asks for paths and formats. One recursive mutex
-// guards every member except the public plain fields, which are written
-// whole and read directly by the pipeline. A capture that wants settings
-// that cannot change under it copies the manager at its start (copying takes
-// the source's lock). `nameList` belongs to the capture pipeline.
+// guards every member; the setters write the plain fields under it. The
+// save thread takes GetSettingsSnapshot() (taken under the lock) at capture
+// start and reads the plain settings only from that copy; copying the whole
+// manager also takes the source's lock. `nameList` belongs to the capture
+// pipeline.
 
 #include "deviceprofile_export.h"
 
@@ -23,9 +24,11 @@
 #include <QString>
 #include <QStringList>
 
-class DEVICEPROFILE_EXPORT FileSaveManager
+// The plain capture settings of FileSaveManager, with their defaults: a
+// value type, copied whole (a snapshot for the save thread, the copies of
+// the manager).
+struct FileSaveSettings
 {
-public:
     // A duration: minutes, seconds, milliseconds.
     struct TIME_MIN_S_MS
     {
@@ -33,6 +36,40 @@ public:
         int second = 0;
         int millisecond = 0;
     };
+
+    bool useDialogFlag = false;
+    int fileNameFormatIndex = 1;
+    bool jpgFormatFlag = false;
+    bool tifFormatFlag = true;
+    bool pngFormatFlag = false;
+    bool dicomFormatFlag = false;
+    bool pagedRasterFormatFlag = false;
+    bool hvrFormatFlag = true;
+    bool timeStampFlag = false;
+    bool saveWithTimeFormatFlag = false;
+    bool totalFrameFlag = true;
+    int totalFrame = 1;
+    TIME_MIN_S_MS totalTime{0, 1, 0};
+    TIME_MIN_S_MS delayTime{};
+    TIME_MIN_S_MS intervalTime{};
+    bool saveAdjustedImageFlag = false;
+    bool keepPreviewFlag = true;
+    bool depthConvertFlag = false;
+    int videoFormat = 0;
+    bool autoStopFlag = true;
+    bool ramSaveFlag = true;
+    int framesPerStack = 1;
+    int ramBufferSetType = 0;
+    int writeBufferFrames = 2;
+    int acquireBufferCapacity = 0;
+    int writeBufferCapacity = 0;
+    bool convertHvrToTifFlag = false;
+    bool convertHvrToPagedRasterFlag = false;
+};
+
+class DEVICEPROFILE_EXPORT FileSaveManager : public FileSaveSettings
+{
+public:
 
     static FileSaveManager* GetInstance();
 
@@ -180,43 +217,25 @@ public:
     bool IsSaveAdjustedImageChecked();
     bool IsNeedSwapRedBlueChannel();
 
-    // ---- fields read directly by the capture pipeline and the panes -------------------
+    // ---- fields read by the capture pipeline and the panes ------------------------------
+    // The plain settings are the public fields of FileSaveSettings (the base
+    // class), written under the lock. The save thread does not read them
+    // here: it takes GetSettingsSnapshot() when a capture starts and reads
+    // only that copy.
+    FileSaveSettings GetSettingsSnapshot() const;
+
     // Paths written by the current capture; the pipeline's own list.
     QStringList nameList;
-    bool useDialogFlag = false;
-    int fileNameFormatIndex = 1;
-    bool jpgFormatFlag = false;
-    bool tifFormatFlag = true;
-    bool pngFormatFlag = false;
-    bool dicomFormatFlag = false;
-    bool pagedRasterFormatFlag = false;
-    bool hvrFormatFlag = true;
-    bool timeStampFlag = false;
-    bool saveWithTimeFormatFlag = false;
-    bool totalFrameFlag = true;
-    int totalFrame = 1;
-    TIME_MIN_S_MS totalTime{0, 1, 0};
-    TIME_MIN_S_MS delayTime{};
-    TIME_MIN_S_MS intervalTime{};
-    bool saveAdjustedImageFlag = false;
-    bool keepPreviewFlag = true;
-    bool depthConvertFlag = false;
-    int videoFormat = 0;
-    bool autoStopFlag = true;
-    bool ramSaveFlag = true;
-    int framesPerStack = 1;
-    int ramBufferSetType = 0;
-    int writeBufferFrames = 2;
-    int acquireBufferCapacity = 0;
-    int writeBufferCapacity = 0;
-    bool convertHvrToTifFlag = false;
-    bool convertHvrToPagedRasterFlag = false;
 
 private:
     FileSaveManager();
     void Init();
     void SaveConfig();
     void CopyFrom(const FileSaveManager& other);
+    // Calls visit(key, field) for every field stored in the group
+    // "FileSaveManager": the one list that loading and saving share.
+    template <typename Visit>
+    void VisitStoredFields(Visit&& visit);
     QString GetImageSuffix();
     // The format of the first matching bit, for the dialog.
     QString GetNameFilter(bool video, int format);

@@ -1,5 +1,7 @@
 #include "FilmStrip.h"
 
+#include "FilmStripLog.h"
+
 #include "CommonKit.h"
 #include "FilmStripMenu.h"
 #include "FormatBridge.h"
@@ -541,7 +543,7 @@ void FilmStrip::slotSetCurrentImageThumbnail(int number)
     for (ThumbnailFrame* tile : qAsConst(m_tiles)) {
         if (tile->GetKind() != ThumbnailFrame::PlainImage)
             continue;
-        qDebug("slotSetCurrentImageThumbnail %d..%d", tile->GetImageNumber(), number);
+        FILMSTRIP_LOG("slotSetCurrentImageThumbnail %d..%d", tile->GetImageNumber(), number);
         if (tile->GetImageNumber() == number) {
             SetCurrent(tile);
             return;
@@ -552,7 +554,7 @@ void FilmStrip::slotSetCurrentImageThumbnail(int number)
 void FilmStrip::slotSetImageClosedState(int index)
 {
     for (ThumbnailFrame* tile : qAsConst(m_tiles)) {
-        qDebug("%d.....GetOpenedImageNumber", tile->GetImageNumber());
+        FILMSTRIP_LOG("%d.....GetOpenedImageNumber", tile->GetImageNumber());
         if (tile->GetImageNumber() == index) {
             tile->SetImageOpenedState(false);
             tile->SetSelectedState(false);

@@ -7,17 +7,17 @@ FilmStripMenu::FilmStripMenu(QWidget* parent)
 {
     struct Entry { const char* text; const char* suffix; const char* icon; const char* slot; };
     const Entry entries[ActionCount] = {
-        {"Select All", "", ":/iconEx/otherMenu/SelectAll.png", SLOT(slotSelectAll())},
-        {"Deselect All", "", ":/iconEx/otherMenu/DeselectAll.png", SLOT(slotDeselectAll())},
-        {"Rename", "", ":/iconEx/otherMenu/Rename.png", SLOT(slotRename())},
-        {"Close ", "", ":/iconEx/otherMenu/close.png", SLOT(slotClose())},
-        {"Close All", "(F9)", ":/iconEx/otherMenu/closeall.png", SLOT(slotCloseAll())},
-        {"Delete", "", ":/iconEx/otherMenu/delete.png", SLOT(slotDelete())},
-        {"Compare", "", ":/iconEx/otherMenu/compare.png", SLOT(slotCompare())},
-        {"Save Compare", "", ":/iconEx/otherMenu/save.png", nullptr},
-        {"Extract to HVR", "", ":/iconEx/otherMenu/.png", SLOT(slotExtractMPHvr())},
-        {"Extract to TIF", "", ":/iconEx/otherMenu/.png", SLOT(slotExtractTIF())},
-        {"Image Info", "", ":/iconEx/displayMenu/.png", SLOT(slotImageInfo())},
+        {QT_TR_NOOP("Select All"), "", ":/iconEx/otherMenu/SelectAll.png", SLOT(slotSelectAll())},
+        {QT_TR_NOOP("Deselect All"), "", ":/iconEx/otherMenu/DeselectAll.png", SLOT(slotDeselectAll())},
+        {QT_TR_NOOP("Rename"), "", ":/iconEx/otherMenu/Rename.png", SLOT(slotRename())},
+        {QT_TR_NOOP("Close "), "", ":/iconEx/otherMenu/close.png", SLOT(slotClose())},
+        {QT_TR_NOOP("Close All"), "(F9)", ":/iconEx/otherMenu/closeall.png", SLOT(slotCloseAll())},
+        {QT_TR_NOOP("Delete"), "", ":/iconEx/otherMenu/delete.png", SLOT(slotDelete())},
+        {QT_TR_NOOP("Compare"), "", ":/iconEx/otherMenu/compare.png", SLOT(slotCompare())},
+        {QT_TR_NOOP("Save Compare"), "", ":/iconEx/otherMenu/save.png", nullptr},
+        {QT_TR_NOOP("Extract to HVR"), "", ":/iconEx/otherMenu/.png", SLOT(slotExtractMPHvr())},
+        {QT_TR_NOOP("Extract to TIF"), "", ":/iconEx/otherMenu/.png", SLOT(slotExtractTIF())},
+        {QT_TR_NOOP("Image Info"), "", ":/iconEx/displayMenu/.png", SLOT(slotImageInfo())},
     };
     for (int i = 0; i < ActionCount; ++i) {
         const Entry& e = entries[i];

@@ -1,5 +1,7 @@
 #include "ThumbnailFrame.h"
 
+#include "FilmStripLog.h"
+
 #include "CommonKit.h"
 #include "FormatBridge.h"
 
@@ -133,7 +135,7 @@ void ThumbnailFrame::NextImageNumber()
 
 void ThumbnailFrame::SetImageOpenedState(bool state)
 {
-    qDebug("ThumbnailFrame::SetImageOpenedState(bool state)");
+    FILMSTRIP_LOG("state %d", int(state));
     if (m_kind != PlainImage)
         return;
     m_opened = state;

@@ -7,15 +7,15 @@ IconRenderMenu::IconRenderMenu(IconRenderView* grid)
 {
     struct Entry { const char* text; const char* suffix; const char* icon; void (IconRenderView::*slot)(); };
     const Entry entries[ActionCount] = {
-        {"Open", "", ":/iconEx/fileSystem/Open.png", &IconRenderView::slotOpen},
-        {"Select All", "(A)", ":/iconEx/otherMenu/SelectAll.png", &IconRenderView::slotSelectAll},
-        {"Deselect All", "", ":/iconEx/otherMenu/DeselectAll.png", &IconRenderView::slotDeselectAll},
-        {"Import", "", ":/iconEx/fileSystem/import.png", &IconRenderView::slotImport},
-        {"New Folder", "(F)", ":/iconEx/fileSystem/newfolder.png", &IconRenderView::slotNewFolder},
-        {"Copy", "(C)", ":/iconEx/fileSystem/copy.png", &IconRenderView::slotCopy},
-        {"Paste", "(V)", ":/iconEx/fileSystem/paste.png", &IconRenderView::slotPaste},
-        {"Delete", "(D)", ":/iconEx/otherMenu/delete.png", &IconRenderView::slotDelete},
-        {"Rename", "(M)", ":/iconEx/otherMenu/Rename.png", &IconRenderView::slotRename},
+        {QT_TR_NOOP("Open"), "", ":/iconEx/fileSystem/Open.png", &IconRenderView::slotOpen},
+        {QT_TR_NOOP("Select All"), "(A)", ":/iconEx/otherMenu/SelectAll.png", &IconRenderView::slotSelectAll},
+        {QT_TR_NOOP("Deselect All"), "", ":/iconEx/otherMenu/DeselectAll.png", &IconRenderView::slotDeselectAll},
+        {QT_TR_NOOP("Import"), "", ":/iconEx/fileSystem/import.png", &IconRenderView::slotImport},
+        {QT_TR_NOOP("New Folder"), "(F)", ":/iconEx/fileSystem/newfolder.png", &IconRenderView::slotNewFolder},
+        {QT_TR_NOOP("Copy"), "(C)", ":/iconEx/fileSystem/copy.png", &IconRenderView::slotCopy},
+        {QT_TR_NOOP("Paste"), "(V)", ":/iconEx/fileSystem/paste.png", &IconRenderView::slotPaste},
+        {QT_TR_NOOP("Delete"), "(D)", ":/iconEx/otherMenu/delete.png", &IconRenderView::slotDelete},
+        {QT_TR_NOOP("Rename"), "(M)", ":/iconEx/otherMenu/Rename.png", &IconRenderView::slotRename},
     };
     for (int i = 0; i < ActionCount; ++i) {
         const Entry& e = entries[i];

@@ -1,5 +1,7 @@
 #include "IconRenderView.h"
 
+#include "IconRenderLog.h"
+
 #include "CommonKit.h"
 #include "IconRenderControl.h"
 #include "IconRenderMenu.h"
@@ -23,11 +25,6 @@
 #include <memory>
 
 namespace {
-
-QString SourceName()
-{
-    return QFileInfo(QString::fromLatin1(__FILE__)).fileName();
-}
 
 // Absolute, cleaned form of a folder path, for comparisons.
 QString Clean(const QString& path)
@@ -108,8 +105,7 @@ void IconRenderView::LoadFolder(const QString& path)
             return; // this folder is loading already
         RetireLoader();
     }
-    qDebug("[%s:%d %s] path:%s tiles:%d", qPrintable(SourceName()), __LINE__, "IconRenderView::LoadFolder",
-           path.toLocal8Bit().constData(), int(m_tiles.size()));
+    ICONRENDER_LOG("path:%s tiles:%d", path.toLocal8Bit().constData(), int(m_tiles.size()));
     m_loader = new ThumbnailLoadThread(path, this);
     QStringList entries;
     ThumbnailLoadThread::GetPathList(m_curPath, entries);
@@ -273,15 +269,14 @@ void IconRenderView::slotUpdateIconRender(QString path)
 void IconRenderView::slotFolderChecked()
 {
     if (m_curPath.isEmpty()) {
-        qDebug("[%s:%d %s] curPath is empty", qPrintable(SourceName()), __LINE__, "IconRenderView::slotFolderChecked");
+        ICONRENDER_POLL_LOG("curPath is empty");
         return;
     }
     QStringList entries;
     ThumbnailLoadThread::GetPathList(m_curPath, entries);
     const int n = entries.size();
     if (n != m_expectedCount) {
-        qDebug("[%s:%d %s] newList.count():%d oldSize:%d", qPrintable(SourceName()), __LINE__,
-               "IconRenderView::slotFolderChecked", n, m_expectedCount);
+        ICONRENDER_LOG("newList.count():%d oldSize:%d", n, m_expectedCount);
         LoadFolder(m_curPath);
     }
     m_expectedCount = n;
@@ -386,8 +381,7 @@ void IconRenderView::slotDoubleClickThumbnail(QObject* object, QString path)
         emit sglSetCurrentDirectory(path);
         return;
     }
-    qDebug("[%s:%d %s] file path:%s", qPrintable(SourceName()), __LINE__, "IconRenderView::slotDoubleClickThumbnail",
-           path.toLocal8Bit().constData());
+    ICONRENDER_LOG("file path:%s", path.toLocal8Bit().constData());
     if (CommonKit::IsVideoFormat(QFileInfo(path).suffix()))
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     else // deferred: the strip may show a message while the tile's handler runs

@@ -42,6 +42,10 @@ void IconRenderView::slotCopy()
 
 void IconRenderView::slotPaste()
 {
+    // No folder shown (an empty path field): there is nowhere to paste, and
+    // "" + "/" + name would land in the root folder.
+    if (m_curPath.isEmpty())
+        return;
     QStringList failed;
     QStringList intoItself;
     for (const QString& source : qAsConst(m_copyList)) {

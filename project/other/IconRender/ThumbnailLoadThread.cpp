@@ -1,5 +1,7 @@
 #include "ThumbnailLoadThread.h"
 
+#include "IconRenderLog.h"
+
 #include "FormatBridge.h"
 
 #include <QDir>
@@ -20,11 +22,6 @@ const QStringList kDicomPatterns{"*.dcm"};
 const QStringList kHvrPatterns{"*.hvr"};
 const QStringList kSpePatterns{"*.spe"};
 const QStringList kVideoPatterns{"*.mov", "*.wma", "*.mp4", "*.avi"};
-
-QString FileName(const char* file)
-{
-    return QFileInfo(QString::fromLatin1(file)).fileName();
-}
 
 } // namespace
 
@@ -120,8 +117,7 @@ void ThumbnailLoadThread::run()
         m_loading = true;
         m_finished = false;
     }
-    qDebug("[%s:%d %s] ThumbnailLoadThread::run() start, path:%s", qPrintable(FileName(__FILE__)), __LINE__,
-           "ThumbnailLoadThread::run", m_runPath.toLocal8Bit().constData());
+    ICONRENDER_LOG("ThumbnailLoadThread::run() start, path:%s", m_runPath.toLocal8Bit().constData());
     emit signalRemoveAllThumbnails();
 
     using Pass = void (ThumbnailLoadThread::*)();
@@ -142,8 +138,7 @@ void ThumbnailLoadThread::run()
         m_finished = true;
     }
     emit signalLoadFinished();
-    qDebug("[%s:%d %s] ThumbnailLoadThread::run() finished, path:%s", qPrintable(FileName(__FILE__)), __LINE__,
-           "ThumbnailLoadThread::run", m_runPath.toLocal8Bit().constData());
+    ICONRENDER_LOG("ThumbnailLoadThread::run() finished, path:%s", m_runPath.toLocal8Bit().constData());
 }
 
 void ThumbnailLoadThread::LoadFolderThumbnail()
@@ -184,8 +179,8 @@ void ThumbnailLoadThread::LoadFilePass(const QStringList& patterns, int type, co
                 return;
             emit signalAddThumbnail(file, thumbnail.release(), type); // the receiver owns it now
         } catch (const std::exception&) {
-            qWarning("[%s:%d %s] %s: %s", qPrintable(FileName(__FILE__)), __LINE__, function, warning,
-                     file.toLocal8Bit().constData());
+            qCWarning(lcIconRender, "[%s:%d %s] %s: %s", LogLine::SourceName(__FILE__), __LINE__, function,
+                      warning, file.toLocal8Bit().constData());
         }
     }
 }

@@ -62,7 +62,7 @@ void CalibrationManager::LoadCalibrationList(const QString& path)
 {
     QMutexLocker lock(&mutex);
     QSettings s(path, QSettings::IniFormat);
-    const int number = s.value("Calibration/number", 0).toInt();
+    const int number = IniValue::ReadCount(s, "Calibration/number");
     for (int n = 1; n <= number; ++n) {
         const QString name = s.value(CalibrationKey(n, "Name")).toString();
         HVCALIBRATION* existing = nullptr;

@@ -67,7 +67,7 @@ void DyeParameterManager::DeleteCustomDye(const QString& name)
 void DyeParameterManager::LoadConfig()
 {
     QSettings s(configPath, QSettings::IniFormat);
-    const int number = s.value("number", 0).toInt();
+    const int number = IniValue::ReadCount(s, "number");
     for (int k = 1; k <= number; ++k) {
         const QString group = QStringLiteral("customDye%1/").arg(k);
         const QString name = s.value(group + "name", QString()).toString();

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers for reading typed values out of QSettings with a default.
 // Internal to the settings library.
+#include "SettingsHubLog.h"
+
 #include <QColor>
 #include <QFont>
 #include <QSettings>
@@ -32,6 +34,27 @@ inline QFont ReadFont(QSettings& s, const QString& key, const QFont& def)
     if (v.userType() == QMetaType::QString && f.fromString(v.toString()))
         return f;
     return QFont();
+}
+
+// Most entries a stored list count may announce.
+constexpr int kMaxListCount = 10000;
+
+// A list count: the number of numbered groups that follow it, used as a
+// loop bound. A damaged file may hold any number there, so a count below 0
+// or above `max` is a bad value and gives 0 (nothing loaded), like a
+// missing key.
+inline int ReadCount(QSettings& s, const QString& key, int max = kMaxListCount)
+{
+    if (!s.contains(key))
+        return 0;
+    bool ok = false;
+    const qlonglong n = s.value(key).toLongLong(&ok);
+    if (!ok || n < 0 || n > max) {
+        qCWarning(lcSettings, "%s: list count %s in %s ignored", qUtf8Printable(key),
+                  qUtf8Printable(s.value(key).toString()), qUtf8Printable(s.fileName()));
+        return 0;
+    }
+    return int(n);
 }
 
 } // namespace IniValue

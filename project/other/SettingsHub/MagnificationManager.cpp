@@ -69,21 +69,31 @@ bool MagnificationManager::ConnectSerialPort()
 {
     const QStringList list = GetSerialPortList();
     bool com1Skipped = false;
-    const QString chosen = MagnificationProtocol::ChooseAutoPort(list, &com1Skipped);
+    const QStringList candidates = MagnificationProtocol::AutoPortCandidates(list, &com1Skipped);
     if (com1Skipped)
         qCDebug(lcSettings) << "COM1 not connect";
-    if (chosen.isEmpty())
+    if (candidates.isEmpty())
         return false;
-    currentPortName = chosen;
-    ApplyLineSettings(chosen);
     if (serialPort->isOpen())
         return true;
-    if (!serialPort->open(QIODevice::ReadWrite))
-        return false;
-    LoadConfig();
-    emit signalUpdateMagnificationList();
-    qCDebug(lcSettings) << "Device connect successful!";
-    return true;
+    // QSerialPort opens a port exclusively (lock file and TIOCEXCL): a port
+    // that another program holds fails here and is skipped, so the position
+    // query never reaches a device that program is talking to.
+    for (const QString& name : candidates) {
+        ApplyLineSettings(name);
+        if (!serialPort->open(QIODevice::ReadWrite)) {
+            qCInfo(lcSettings) << "serial port" << name << "skipped:" << serialPort->errorString();
+            continue;
+        }
+        currentPortName = name;
+        LoadConfig();
+        emit signalUpdateMagnificationList();
+        qCDebug(lcSettings) << "Device connect successful!";
+        return true;
+    }
+    currentPortName = candidates.first();
+    ApplyLineSettings(currentPortName);
+    return false;
 }
 
 bool MagnificationManager::ConnectSerialPort(const QString& portName)

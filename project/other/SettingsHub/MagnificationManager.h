@@ -30,8 +30,9 @@ public:
 
     static MagnificationManager* GetInstance();
 
-    // Automatic connection: the first listed port (not COM1 when another one
-    // exists), opened quietly.
+    // Automatic connection: the first listed port (not COM1, or ttyS0 on
+    // Linux, when another one exists), opened quietly; a port another
+    // program holds is skipped for the next one.
     bool ConnectSerialPort();
     // Connect to the named port, or disconnect it when it is connected.
     bool ConnectSerialPort(const QString& portName);

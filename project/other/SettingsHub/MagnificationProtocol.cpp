@@ -57,17 +57,36 @@ QStringList PortListOrder(const QStringList& enumerated)
     return list;
 }
 
+bool IsFirstSystemPort(const QString& name)
+{
+    return name == QLatin1String("COM1") || name == QLatin1String("ttyS0") ||
+           name == QLatin1String("/dev/ttyS0");
+}
+
 QString ChooseAutoPort(const QStringList& list, bool* com1Skipped)
 {
     if (com1Skipped)
         *com1Skipped = false;
     if (list.isEmpty())
         return {};
-    if (list.first() != QLatin1String("COM1"))
+    if (!IsFirstSystemPort(list.first()))
         return list.first();
     if (com1Skipped)
         *com1Skipped = true;
     return list.value(1);
+}
+
+QStringList AutoPortCandidates(const QStringList& list, bool* com1Skipped)
+{
+    const QString chosen = ChooseAutoPort(list, com1Skipped);
+    if (chosen.isEmpty())
+        return {};
+    QStringList candidates{chosen};
+    for (const QString& name : list) {
+        if (!IsFirstSystemPort(name) && !candidates.contains(name))
+            candidates << name;
+    }
+    return candidates;
 }
 
 } // namespace MagnificationProtocol

@@ -31,8 +31,17 @@ SETTINGSHUB_EXPORT QList<int> TakeReplies(QByteArray& buffer);
 // The port list as the user sees it: each enumerated name in front of the
 // earlier ones.
 SETTINGSHUB_EXPORT QStringList PortListOrder(const QStringList& enumerated);
+// True for the machine's first built-in serial port, which the automatic
+// connection leaves alone: "COM1" on Windows, "ttyS0" (or "/dev/ttyS0") on
+// Linux.
+SETTINGSHUB_EXPORT bool IsFirstSystemPort(const QString& name);
 // The port the automatic connection takes from that list: the first, or the
-// second when the first is COM1 (com1Skipped set); empty when none.
+// second when the first is the first system port (com1Skipped set); empty
+// when none.
 SETTINGSHUB_EXPORT QString ChooseAutoPort(const QStringList& list, bool* com1Skipped = nullptr);
+// The ports the automatic connection tries in turn: ChooseAutoPort's choice,
+// then the rest of the list in order, never the first system port. A port
+// another program holds fails to open and the next one is tried.
+SETTINGSHUB_EXPORT QStringList AutoPortCandidates(const QStringList& list, bool* com1Skipped = nullptr);
 
 } // namespace MagnificationProtocol

@@ -2,6 +2,7 @@
 // sub-folder of the configuration folder.
 #include "MeasureConfigManager.h"
 
+#include "IniValue.h"
 #include "SettingsHubLog.h"
 
 #include <CommonKit.h>
@@ -73,7 +74,7 @@ bool MeasureConfigManager::LoadMetricsFlowTemplate(const QString& name, QList<ME
     if (!QFileInfo::exists(path))
         return false;
     QSettings s(path, QSettings::IniFormat);
-    const int n = s.value("Number", 0).toInt();
+    const int n = IniValue::ReadCount(s, "Number");
     if (n <= 0)
         return false;
     for (int i = 0; i < n; ++i) {

@@ -125,7 +125,9 @@ void SpectrumSaveUIManager::LoadConfig(const QString& path)
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup("SpectrumSaveUIManager");
     saveNumber = s.value("saveNumber", saveNumber).toInt();
-    saveTIF = s.value("saveTIFlag", saveTIF).toBool();
+    // Earlier builds wrote the flag under "saveTIFlag": read it when the
+    // right key is absent; the next save writes the right key and drops it.
+    saveTIF = s.value("saveTIFFlag", s.value("saveTIFlag", saveTIF)).toBool();
     saveCSV = s.value("saveCSVFlag", saveCSV).toBool();
     s.endGroup();
 }
@@ -135,7 +137,8 @@ void SpectrumSaveUIManager::SaveConfig(const QString& path)
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup("SpectrumSaveUIManager");
     s.setValue("saveNumber", saveNumber);
-    s.setValue("saveTIFlag", saveTIF);
+    s.setValue("saveTIFFlag", saveTIF);
+    s.remove("saveTIFlag");
     s.setValue("saveCSVFlag", saveCSV);
     s.endGroup();
 }

@@ -7,12 +7,15 @@
 #include <CommonKit.h>
 #include <PrismDoc.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 using settingshub::TruncToInt;
 
@@ -80,12 +83,27 @@ bool SpectrumStitchUIManager::StartSpectrumStitch(QString outputPath)
     }
     if (result.isEmpty())
         return false; // nothing to write: every listed spectrum was empty
+    // An SPE frame holds at most 65535 values per row: a wider result is
+    // refused before any file is touched.
+    if (result.size() > kMaxStitchedValues) {
+        qCWarning(lcSettings, "stitched spectrum of %d values is wider than an SPE frame holds",
+                  int(result.size()));
+        return false;
+    }
+    // Written beside the output under a temporary name, then renamed over it:
+    // a failed write leaves an existing file as it was.
+    const QString finalPath = outputPath + ".spe";
+    const QString partBase = outputPath + QStringLiteral(".part%1").arg(QCoreApplication::applicationPid());
+    const QString partPath = partBase + ".spe";
     PrismDoc doc;
-    const bool written = doc.CreatePrismDoc(outputPath) && doc.SetMetadata(result.size(), 1) &&
-                         doc.AddFrame(result.constData()) && doc.ClosePrismDoc();
+    bool written = doc.CreatePrismDoc(partBase) && doc.SetMetadata(result.size(), 1) && doc.AddFrame(result.constData());
+    written = doc.ClosePrismDoc() && written;
+    written = written && std::rename(QFile::encodeName(partPath).constData(),
+                                     QFile::encodeName(finalPath).constData()) == 0;
     if (!written) {
+        QFile::remove(partPath);
         qCWarning(lcSettings, "stitched spectrum of %d values not written to %s", int(result.size()),
-                  qUtf8Printable(outputPath));
+                  qUtf8Printable(finalPath));
         return false;
     }
     emit SlotStitchFinished(outputPath + ".spe");

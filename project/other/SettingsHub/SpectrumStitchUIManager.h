@@ -18,6 +18,8 @@ class SETTINGSHUB_EXPORT SpectrumStitchUIManager : public QObject
     Q_OBJECT
 public:
     static constexpr int kMaxFiles = 10;
+    // Values one SPE frame row can hold: a wider stitched result is refused.
+    static constexpr int kMaxStitchedValues = 65535;
 
     struct STITCH_PARAM
     {

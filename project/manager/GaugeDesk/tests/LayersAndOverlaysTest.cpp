@@ -3,9 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include "DeskTestSupport.h"
 #include "GridGraphics.h"
@@ -219,4 +221,62 @@ TEST_F(Layers, SettingsFileSwitchesDataTypesOfAPluginOff)
     (*rectangle->GetDataTypeMap())[DATA_TYPE_PERIMETER] = true;
     GaugeDesk::Init();
     EXPECT_TRUE(rectangle->GetDataTypeMap()->value(DATA_TYPE_PERIMETER));
+}
+
+namespace {
+// Answers two texts of the measurement manager, only in its own context.
+class GaugeDeskGerman : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "GaugeDesk") != 0)
+            return QString();
+        if (qstrcmp(source, "Background") == 0)
+            return QStringLiteral("Hintergrund");
+        if (qstrcmp(source, "Layer") == 0)
+            return QStringLiteral("Ebene");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+TEST_F(Layers, LayerNamesAreTranslatedInTheManagersOwnContext)
+{
+    GaugeDeskGerman german;
+    QCoreApplication::installTranslator(&german);
+    {
+        DeskView v;
+        EXPECT_EQ(v.desk->GetLayerName(0), QStringLiteral("Hintergrund"));
+        Dot(v, {1, 1}); // the first press makes layer 1
+        EXPECT_EQ(v.desk->GetLayerName(1), QStringLiteral("Ebene01"));
+    }
+    QCoreApplication::removeTranslator(&german);
+}
+
+namespace {
+QStringList& LoggedLines()
+{
+    static QStringList lines;
+    return lines;
+}
+void KeepLine(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    LoggedLines() << QString::fromLatin1(context.category) + " " + message;
+}
+} // namespace
+
+TEST_F(Layers, DebugLinesGoToTheManagersCategoryAndFollowItsRule)
+{
+    LoggedLines().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepLine);
+    { DeskView v; }
+    QLoggingCategory::setFilterRules(QStringLiteral("vistrand.gaugedesk.debug=false"));
+    { DeskView v; }
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    const QStringList mine = LoggedLines().filter(QStringLiteral("~GaugeDesk"));
+    ASSERT_EQ(mine.size(), 1) << LoggedLines().join('\n').toStdString();
+    EXPECT_TRUE(mine[0].startsWith(QStringLiteral("vistrand.gaugedesk [GaugeDesk.cpp:"))) << mine[0].toStdString();
 }

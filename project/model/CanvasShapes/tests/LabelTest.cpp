@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 
 #include "CanvasTestSupport.h"
@@ -53,9 +55,55 @@ TEST_F(Label, BoxSizeFollowsTheShownLines)
     EXPECT_EQ(label->GetDisplayRect().width(), int(tw * s + 2));
     EXPECT_EQ(label->GetDisplayRect().topLeft(), QPointF(105, 105));
 
+    // Names shown: the box learns of it at its next paint and is refitted
+    // right after it.
     config->SetGraphicsNameVisible(true);
     tv.Render();
+    QCoreApplication::processEvents();
     EXPECT_EQ(label->GetDisplayRect().height(), int(4 * fm.lineSpacing() * s + 2));
+}
+
+TEST_F(Label, PaintNeverChangesTheGeometryTheSetterChangesIt)
+{
+    TestView tv(2000, 2000);
+    auto* label = new DataGraphics(nullptr);
+    tv.scene->addItem(label);
+    operate.pressPoint = QPointF(100, 100);
+    label->SetCurrentGraphicsOperate(&operate);
+    label->SetDataDrawProperty(property);
+    // New lines refit the box at once, with the scene told beforehand, so
+    // the scene finds the item at its new bounds without any paint.
+    label->SetDataList({QStringLiteral("Line1"), QStringLiteral("Length : 1.000")});
+    const QRectF fitted = label->GetDisplayRect();
+    EXPECT_LT(fitted.width(), 1000);
+    EXPECT_LT(fitted.height(), 1000);
+    EXPECT_EQ(label->boundingRect(), fitted);
+    EXPECT_TRUE(tv.scene->items(QRectF(fitted.center(), QSizeF(1, 1))).contains(label));
+    EXPECT_FALSE(tv.scene->items(QRectF(900, 900, 1, 1)).contains(label));
+
+    // A change the label is not told of: paint keeps the bounds as they are.
+    config->SetGraphicsNameVisible(true);
+    QImage image(2000, 2000, QImage::Format_ARGB32);
+    {
+        QPainter painter(&image);
+        label->paint(&painter, nullptr, nullptr);
+    }
+    EXPECT_EQ(label->GetDisplayRect(), fitted);
+    QCoreApplication::processEvents();
+    EXPECT_GT(label->GetDisplayRect().height(), fitted.height());
+}
+
+TEST_F(Label, ARefitQueuedByAPaintIsDroppedWithTheLabel)
+{
+    TestView tv(500, 500);
+    auto* label = new DataGraphics(&operate);
+    tv.scene->addItem(label);
+    label->SetDataDrawProperty(property);
+    label->SetDataList({QStringLiteral("n"), QStringLiteral("value")});
+    config->SetGraphicsNameVisible(true);
+    tv.Render(); // queues a refit
+    delete label;
+    QCoreApplication::processEvents(); // under ASan a stale refit would touch freed memory
 }
 
 TEST_F(Label, NameOnlyWithNamesHiddenCollapsesTheBox)

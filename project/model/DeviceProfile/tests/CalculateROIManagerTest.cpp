@@ -7,6 +7,8 @@
 #include <QGraphicsScene>
 #include <QSignalSpy>
 
+#include <memory>
+
 namespace {
 
 class CalculateROIManagerTest : public ProfileTest
@@ -135,6 +137,33 @@ TEST_F(CalculateROIManagerTest, AddingAnOverlayUnchecksTheOtherOverlaysButNotBla
     EXPECT_TRUE(whiteBalance->IsROIChecked());
     for (CalculateROIManager* region : {exposure, focus, black, whiteBalance})
         region->SetChecked(false);
+}
+
+TEST_F(CalculateROIManagerTest, AnOverlayWhoseSceneWasDestroyedIsNeverUsedAgain)
+{
+    auto scene = std::make_unique<QGraphicsScene>();
+    exposure->AddRegionItem(scene.get());
+    focus->AddRegionItem(scene.get());
+    ASSERT_TRUE(exposure->GetRegionItem());
+    scene.reset(); // the scene deletes its items; the managers live on
+
+    // Under ASan any of these would touch the freed item.
+    EXPECT_EQ(nullptr, exposure->GetRegionItem());
+    EXPECT_FALSE(exposure->IsChecked());
+    EXPECT_FALSE(exposure->IsMouseHover());
+    exposure->SetChecked(true);
+    exposure->MoveTo(QPointF(5, 5));
+    exposure->RemoveRegionItem(nullptr);
+
+    // A new scene gets a new overlay; unchecking the others skips the gone one.
+    QGraphicsScene next;
+    whiteBalance->AddRegionItem(&next);
+    exposure->AddRegionItem(&next);
+    auto* item = qobject_cast<ZoneShapes*>(exposure->GetRegionItem());
+    ASSERT_TRUE(item);
+    EXPECT_EQ(&next, item->scene());
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_EQ(nullptr, focus->GetRegionItem());
 }
 
 TEST_F(CalculateROIManagerTest, HubResyncFollowsTheCameraSupport)

@@ -4,6 +4,7 @@
 #include "ProfileEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -170,6 +171,15 @@ TEST_F(CameraLogTest, CsvExportHasAHeaderAndEveryLineEndsWithAComma)
     for (const QString& line : lines)
         EXPECT_TRUE(line.endsWith(',')) << line.toStdString();
     EXPECT_FALSE(log->ExportLogMessage(dir.filePath("missing/log.csv")));
+}
+
+TEST_F(CameraLogTest, CsvExportOntoAFullDeviceReportsFailure)
+{
+    // /dev/full opens for writing but refuses every byte, as a full disc does.
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full on this system";
+    log->AddStringLog("Set ROI [0,0,8,8]");
+    EXPECT_FALSE(log->ExportLogMessage("/dev/full"));
 }
 
 TEST(CameraLogFileTest, OnlyAFileLargerThanTenMebibytesIsRemoved)

@@ -133,6 +133,28 @@ TEST_F(DyeManagerTest, SixteenBitColourFramesUseTheWideTables)
     EXPECT_EQ(12u, f.frame.widthStep); // colour frames keep their record
 }
 
+TEST_F(DyeManagerTest, ADepthChangeBetweenFramesDyesEachFrameByItsOwnDepth)
+{
+    // Tables built while the camera ran at 8 bits; it then switches to 16
+    // bits (and back) with no new build in between.
+    for (int builtFor : {1, 2}) {
+        Colour(QColor(255, 255, 255), builtFor);
+        FrameBlock wide(2, 1, 1, 2);
+        const uint16_t values[2] = {40000, 512};
+        std::memcpy(wide.Pixels<uint16_t>(), values, sizeof values);
+        dye.Dye(wide.frame);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ((40000u * 255) >> 8, wide.Pixels<uint16_t>()[c]) << builtFor;
+            EXPECT_EQ((512u * 255) >> 8, wide.Pixels<uint16_t>()[3 + c]) << builtFor;
+        }
+        FrameBlock narrow(1, 1, 1, 1);
+        narrow.Pixels<uint8_t>()[0] = 200;
+        dye.Dye(narrow.frame);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ((200 * 255) >> 8, narrow.Pixels<uint8_t>()[c]) << builtFor;
+    }
+}
+
 TEST_F(DyeManagerTest, PseudoColourModeLeavesFramesUntouched)
 {
     DyeConfigManager* config = dye.GetDyeConfigManager();

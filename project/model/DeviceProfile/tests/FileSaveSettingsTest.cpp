@@ -3,6 +3,7 @@
 #include "ProfileFixture.h"
 #include "UseAreaManager.h"
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -248,6 +249,41 @@ TEST_F(FileSaveSettingsTest, PathsCanBeAskedWhileThePanesChangeTheSettings)
         files->SetSaveFormat(i % 2 ? 2 : 2 | 8);
     }
     saver.join();
+}
+
+TEST_F(FileSaveSettingsTest, TheSaveThreadsSnapshotIsAlwaysOneWholeSetting)
+{
+    // The pane switches between two format sets while the save thread starts
+    // captures: every snapshot holds one set or the other, never a mix, and
+    // a snapshot does not change when the settings change after it.
+    auto apply = [this](bool first) {
+        // One change of several fields, made whole under the lock.
+        FileSaveManager next(*files);
+        next.SetSaveFormat(first ? (8 | 4) : (2 | 32));
+        next.totalFrame = first ? 3 : 5;
+        *files = next;
+    };
+    apply(true);
+    std::atomic<bool> done{false};
+    std::thread saver([this, &done] {
+        while (!done) {
+            const FileSaveSettings taken = files->GetSettingsSnapshot();
+            const bool first = taken.jpgFormatFlag && taken.pngFormatFlag && !taken.tifFormatFlag &&
+                               !taken.dicomFormatFlag && taken.totalFrame == 3;
+            const bool second = !taken.jpgFormatFlag && !taken.pngFormatFlag && taken.tifFormatFlag &&
+                                taken.dicomFormatFlag && taken.totalFrame == 5;
+            ASSERT_TRUE(first || second);
+        }
+    });
+    for (int i = 1; i < 300; ++i) // ends on the second set
+        apply(i % 2 == 0);
+    done = true;
+    saver.join();
+
+    const FileSaveSettings before = files->GetSettingsSnapshot();
+    files->SetTotalFrame(7, 0);
+    EXPECT_EQ(before.totalFrame, 5);
+    EXPECT_EQ(files->GetSettingsSnapshot().totalFrame, 7);
 }
 
 } // namespace

@@ -205,6 +205,36 @@ TEST_F(GridTest, PastingAFolderIntoItselfIsRefusedAndReported)
     EXPECT_TRUE(QFileInfo::exists(P("Data_1/inner/a.png")));
 }
 
+TEST_F(GridTest, PasteWithNoFolderShownChangesNothing)
+{
+    QDir(dir.path()).mkpath("A");
+    QDir(dir.path()).mkpath("cwd");
+    browserfixture::WriteTiff(P("A/pasted-nowhere-7f3c.tif"));
+    IconRenderView view(P("A"), nullptr);
+    view.LoadFolder(P("A"));
+    ASSERT_TRUE(WaitLoaded(view));
+    Click(view, 0);
+    view.slotCopy();
+    ASSERT_EQ(view.GetCopyList().size(), 1);
+
+    // The path field emptied: the view shows no folder.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(P("cwd"));
+    view.LoadFolder(QString());
+    ASSERT_TRUE(WaitLoaded(view));
+    auto seen = dialoganswer::AnswerNext(true);
+    view.slotPaste();
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    QDir::setCurrent(before);
+    EXPECT_FALSE(seen->opened) << "nothing to report: nothing was tried";
+    EXPECT_TRUE(view.GetTiles().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists("/pasted-nowhere-7f3c.tif"));
+    QFile::remove("/pasted-nowhere-7f3c.tif"); // only there if the paste went wrong
+    dialoganswer::Reset();
+    EXPECT_TRUE(QDir(P("cwd")).isEmpty());
+    EXPECT_EQ(QDir(P("A")).entryList(QDir::Files), QStringList{"pasted-nowhere-7f3c.tif"});
+}
+
 TEST_F(GridTest, NewFolderThreeTimes)
 {
     IconRenderView view(dir.path(), nullptr);

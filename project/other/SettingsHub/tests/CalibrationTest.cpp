@@ -337,3 +337,21 @@ TEST(CalibrationManager, ReadersOnAnotherThreadSurviveListEdits)
     EXPECT_GT(reads.load(), 0);
     EXPECT_EQ(Names(m), QStringList{"default"});
 }
+
+TEST(CalibrationManager, ADamagedListCountLoadsNothingInsteadOfLooping)
+{
+    CalibrationManager* m = CalibrationManager::GetInstance();
+    int k = 0;
+    for (const char* count : {"10001", "2147483647", "-3", "many"}) {
+        const QString profile = TestEnv::ScratchFolder() + QStringLiteral("/damaged%1.ini").arg(++k);
+        {
+            QSettings s(profile, QSettings::IniFormat);
+            s.setValue("Calibration/number", count);
+            s.setValue("Calibration1/Name", "10X");
+            s.setValue("Calibration1/Length", 10.0);
+            s.setValue("Calibration1/TotalPixel", 20.0);
+        }
+        m->LoadCalibrationList(profile);
+        EXPECT_EQ(Names(m), QStringList{"default"}) << count;
+    }
+}

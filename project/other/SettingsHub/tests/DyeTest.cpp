@@ -191,3 +191,15 @@ TEST(DyeParameterManager, StoredCustomDyesAreLoadedUpToTheirNumber)
     EXPECT_EQ(p->GetCustomDyeMap()->keys(), (QStringList{"Mine", "Yours"}));
     EXPECT_EQ(p->GetCustomColor("Yours"), QColor(7, 8, 9));
 }
+
+TEST(DyeParameterManager, ADamagedDyeCountLoadsNoDyes)
+{
+    // One count beyond any real list; the store reads its file once, at
+    // its creation.
+    {
+        QSettings s(TestEnv::ConfigFile("DyeParameterManager"), QSettings::IniFormat);
+        s.setValue("number", "10001");
+        s.setValue("customDye1/name", "Mine");
+    }
+    EXPECT_TRUE(DyeParameterManager::GetInstance()->GetCustomDyeMap()->isEmpty());
+}

@@ -162,6 +162,11 @@ TEST(MagnificationProtocol, PortChoice)
         {{"COM1"}, {"COM1"}, "", true},
         {{"COM4"}, {"COM4"}, "COM4", false},
         {{}, {}, "", false},
+        // On Linux the first built-in port is ttyS0.
+        {{"ttyS0", "ttyUSB0"}, {"ttyUSB0", "ttyS0"}, "ttyUSB0", false},
+        {{"ttyUSB0", "ttyS0"}, {"ttyS0", "ttyUSB0"}, "ttyUSB0", true},
+        {{"ttyS0"}, {"ttyS0"}, "", true},
+        {{"ttyS1"}, {"ttyS1"}, "ttyS1", false},
     };
     for (const Case& c : cases) {
         const QStringList list = PortListOrder(c.enumerated);
@@ -170,6 +175,41 @@ TEST(MagnificationProtocol, PortChoice)
         EXPECT_EQ(ChooseAutoPort(list, &skipped), c.chosen);
         EXPECT_EQ(skipped, c.skipped);
     }
+}
+
+TEST(MagnificationProtocol, AutomaticConnectionTriesTheChoiceThenTheOthersButNeverTheFirstSystemPort)
+{
+    using MagnificationProtocol::AutoPortCandidates;
+    struct Case
+    {
+        QStringList list, candidates;
+    };
+    const Case cases[] = {
+        {{"ttyUSB1", "ttyS0", "ttyUSB0"}, {"ttyUSB1", "ttyUSB0"}},
+        {{"ttyS0", "ttyACM0", "ttyUSB0"}, {"ttyACM0", "ttyUSB0"}},
+        {{"COM1", "COM4", "COM3"}, {"COM4", "COM3"}},
+        {{"ttyS0"}, {}},
+        {{}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AutoPortCandidates(c.list), c.candidates) << c.list.join(',').toStdString();
+}
+
+TEST(MagnificationManager, APortAnotherProgramHoldsIsSkippedForTheNext)
+{
+    FakeTurret busy, free;
+    ASSERT_TRUE(busy.Ok() && free.Ok());
+    // Another user of the first listed port holds it, exclusively.
+    QSerialPort holder;
+    holder.setPortName(busy.slavePath);
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite)) << holder.errorString().toStdString();
+    // Enumerated last, listed first.
+    MagnificationManager::SetPortLister([&] { return QStringList{free.slavePath, busy.slavePath}; });
+    MagnificationManager* m = MagnificationManager::GetInstance();
+    ASSERT_TRUE(m->IsConnected());
+    EXPECT_EQ(m->GetCurrentSerialPort(), free.slavePath);
+    EXPECT_EQ(free.Read(10).size(), 10); // the position query went to the free port
+    EXPECT_TRUE(busy.Read(1, 100).isEmpty());
 }
 
 TEST(MagnificationManager, TalksToTheTurretOverTheSerialLine)

@@ -226,6 +226,22 @@ TEST(MeasureConfigManager, TemplatesSaveLoadAndList)
     EXPECT_FALSE(m->IsMetricsFlowNewTemplateExists());
 }
 
+TEST(MeasureConfigManager, ATemplateWithADamagedRowCountIsRefused)
+{
+    MeasureConfigManager* m = MeasureConfigManager::GetInstance();
+    ASSERT_TRUE(m->SaveMetricsFlowTemplate("T", Rows(2)));
+    for (const char* count : {"10001", "2147483647", "-2", "two"}) {
+        {
+            QSettings f(MeasureConfigManager::MetricsFlowFolder() + "/T.ini", QSettings::IniFormat);
+            f.setValue("Number", count);
+        }
+        QList<METRICS_FLOW_DATA*> loaded;
+        EXPECT_FALSE(m->LoadMetricsFlowTemplate("T", loaded)) << count;
+        EXPECT_TRUE(loaded.isEmpty()) << count;
+        qDeleteAll(loaded);
+    }
+}
+
 TEST(MeasureConfigManager, TemplateNamesCannotLeaveTheTemplateFolder)
 {
     MeasureConfigManager* m = MeasureConfigManager::GetInstance();

@@ -131,9 +131,42 @@ TEST(SpectrumSaveUIManager, OptionsPersist)
     m->SetSaveCSVFlag(true);
     QSettings s(TestEnv::ConfigFile("Spectrum"), QSettings::IniFormat);
     EXPECT_EQ(s.value("SpectrumSaveUIManager/saveNumber").toInt(), 12);
-    EXPECT_TRUE(s.value("SpectrumSaveUIManager/saveTIFlag").toBool());
+    EXPECT_TRUE(s.value("SpectrumSaveUIManager/saveTIFFlag").toBool());
+    EXPECT_FALSE(s.contains("SpectrumSaveUIManager/saveTIFlag"));
     EXPECT_TRUE(s.value("SpectrumSaveUIManager/saveCSVFlag").toBool());
     EXPECT_FALSE(s.contains("SpectrumSaveUIManager/backgroundPath"));
+}
+
+TEST(SpectrumSaveUIManager, TiffFlagUnderTheMisspelledKeyOfEarlierBuildsIsReadOnceAndRewritten)
+{
+    SpectrumSaveUIManager* m = SpectrumSaveUIManager::GetInstance();
+    const QString file = TestEnv::ScratchFolder() + "/Spectrum.ini";
+    struct Case {
+        QVariant oldKey, newKey;
+        bool expected;
+    };
+    const Case cases[] = {
+        {true, QVariant(), true},   // only the old key: it is honoured
+        {false, QVariant(), false}, // only the old key, off
+        {true, false, false},       // both: the right key wins
+        {false, true, true},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(file);
+        {
+            QSettings w(file, QSettings::IniFormat);
+            w.setValue("SpectrumSaveUIManager/saveTIFlag", c.oldKey);
+            if (c.newKey.isValid())
+                w.setValue("SpectrumSaveUIManager/saveTIFFlag", c.newKey);
+        }
+        m->LoadConfig(file);
+        EXPECT_EQ(m->GetSaveTIFFlag(), c.expected);
+        m->SaveConfig(file);
+        QSettings r(file, QSettings::IniFormat);
+        EXPECT_EQ(r.value("SpectrumSaveUIManager/saveTIFFlag").toBool(), c.expected);
+        EXPECT_FALSE(r.contains("SpectrumSaveUIManager/saveTIFlag"));
+    }
+    m->LoadConfig();
 }
 
 TEST(SpectrumStitchUIManager, WorkedExampleReadBackByAnIndependentReader)
@@ -218,6 +251,37 @@ TEST(SpectrumStitchUIManager, AnOverlapLongerThanItsOwnFileStopsBeforeWriting)
     List(s, {{two, 2, 50}, {two, 40, 50}, {big, 0, 50}});
     EXPECT_FALSE(s->StartSpectrumStitch(dir + "/out"));
     EXPECT_FALSE(QFileInfo::exists(dir + "/out.spe"));
+}
+
+TEST(SpectrumStitchUIManager, ARefusedWideResultLeavesTheOldOutputByteForByte)
+{
+    // Two 40000-value spectra joined without overlap give 80000 values, more
+    // than an SPE row holds: refused, and the earlier output is untouched.
+    const QString dir = TestEnv::ScratchFolder();
+    const QString a = SpeTestFiles::Write(dir + "/a", Ramp(40000, 0));
+    const QString b = SpeTestFiles::Write(dir + "/b", Ramp(40000, 1));
+    const QString old = SpeTestFiles::Write(dir + "/out", {1, 2, 3});
+    ASSERT_FALSE(old.isEmpty());
+    QFile before(old);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+
+    SpectrumStitchUIManager* s = SpectrumStitchUIManager::GetInstance();
+    List(s, {{a, 0, 50}, {b, 0, 50}});
+    QSignalSpy finished(s, &SpectrumStitchUIManager::SlotStitchFinished);
+    EXPECT_FALSE(s->StartSpectrumStitch(dir + "/out"));
+    EXPECT_EQ(finished.count(), 0);
+    QFile after(old);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 3) << "no temporary file is left behind";
+
+    // An accepted result replaces the old file in place.
+    List(s, {{a, 0, 50}, {SpeTestFiles::Write(dir + "/c", {9, 8}), 0, 50}});
+    ASSERT_TRUE(s->StartSpectrumStitch(dir + "/out"));
+    EXPECT_EQ(ReadBack(old).size(), 40002u);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 4);
 }
 
 TEST(SpectrumStitchUIManager, ListRulesAndWidths)

@@ -1,0 +1,3 @@
+#include "GaugeDeskLog.h"
+
+Q_LOGGING_CATEGORY(lcGaugeDesk, "vistrand.gaugedesk")

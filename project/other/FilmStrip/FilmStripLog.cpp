@@ -1,0 +1,3 @@
+#include "FilmStripLog.h"
+
+Q_LOGGING_CATEGORY(lcFilmStrip, "vistrand.filmstrip")

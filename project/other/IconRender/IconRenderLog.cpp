@@ -1,0 +1,4 @@
+#include "IconRenderLog.h"
+
+Q_LOGGING_CATEGORY(lcIconRender, "vistrand.iconrender")
+Q_LOGGING_CATEGORY(lcIconRenderPoll, "vistrand.iconrender.poll", QtInfoMsg)
