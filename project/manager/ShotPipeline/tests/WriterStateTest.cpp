@@ -1,5 +1,6 @@
 // Lost-frame counting, the conversion of finished raw sequences and the
 // burnt-in measurement overlay.
+#include "ExtractManager.h"
 #include "FrameSaveManager.h"
 #include "GaugeDesk.h"
 #include "MeasureConfigManager.h"
@@ -130,4 +131,27 @@ print(a.dtype, a.shape, list(a[12, 15]), list(a[40, 40]))
 )PY", {settings->nameList[0]}),
               "uint8 (48, 64, 3) [255, 0, 0] [128, 128, 128]");
     writer.SetViewManager(nullptr);
+}
+
+TEST(ExtractThread, ConvertsARawSequenceInTheBackground)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("strip.hvr");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int n = 0; n < 2; ++n) {
+            TestBlock b(6, 4, 1, 1, 8);
+            f.write(reinterpret_cast<const char*>(b.data()), qint64(b.bytes.size()));
+        }
+    }
+    ExtractManager* thread = ExtractManager::GetInstance();
+    thread->slotExtractHvrToTif(path);
+    ASSERT_TRUE(thread->wait(30000));
+    EXPECT_EQ(thread->GetConvertedCount(), 2);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("strip/2.tif")));
+    thread->slotExtractMPHvr(path);
+    ASSERT_TRUE(thread->wait(30000));
+    EXPECT_EQ(thread->GetConvertedCount(), 2);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("strip_HVR/2.hvr")));
 }
