@@ -2,6 +2,7 @@
 // text, unsharp masking, flip, running average and integral, and the raw
 // sequence files made from blocks (one-frame files, split, TIFF folder).
 #include "FormatBridge.h"
+#include "FrameBlock.h"
 #include "HvImage.h"
 #include "ImageAdjust.h"
 
@@ -15,38 +16,14 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-struct Block
-{
-    std::vector<unsigned char> bytes;
-    HVCAM_FRAME& Frame() { return reinterpret_cast<HVIMG*>(bytes.data())->frame; }
-    uint16_t* Pixels16() { return reinterpret_cast<uint16_t*>(bytes.data() + 1024); }
-
-    Block(int w, int h, int channels = 1, int elementBytes = 2, int depth = 16)
-        : bytes(1024 + size_t(w) * h * channels * elementBytes, 0)
-    {
-        HVCAM_FRAME& f = Frame();
-        f.headerSize = 1024;
-        f.width = quint16(w);
-        f.height = quint16(h);
-        f.channels = quint8(channels);
-        f.elementBytes = quint8(elementBytes);
-        f.depth = quint8(depth);
-        f.widthStep = quint32(w * channels * elementBytes);
-        f.imageSize = f.widthStep * quint32(h);
-        f.buffer = bytes.data();
-    }
-};
-
-} // namespace
+using Block = FrameBlock;
 
 TEST(FrameOperations, ResizeKeepsTheRecordAndScalesTheGeometry)
 {
     Block b(8, 4);
     for (int i = 0; i < 32; ++i)
-        b.Pixels16()[i] = 1000;
-    reinterpret_cast<HVIMG*>(b.bytes.data())->exposure = 7.5;
+        b.Pixels<uint16_t>()[i] = 1000;
+    reinterpret_cast<HVIMG*>(b.data())->exposure = 7.5;
     unsigned char* out = FormatBridge::ResizeImage(&b.Frame(), 16, 8);
     ASSERT_NE(out, nullptr);
     const auto* r = reinterpret_cast<const HVIMG*>(out);
@@ -67,7 +44,7 @@ TEST(FrameOperations, TextFlipAverageIntegralAndSharpening)
     FormatBridge::PutTextHVImg(&b.Frame(), "12:00:01");
     int bright = 0;
     for (int i = 0; i < 64 * 32; ++i)
-        bright += b.Pixels16()[i] == 65535;
+        bright += b.Pixels<uint16_t>()[i] == 65535;
     EXPECT_GT(bright, 5) << "text at full scale of a 16-bit frame";
 
     Block f(3, 2, 1, 1, 8);
@@ -81,15 +58,15 @@ TEST(FrameOperations, TextFlipAverageIntegralAndSharpening)
     std::vector<double> sums(2, 0.0);
     std::vector<int> isums(2, 0);
     for (uint16_t v : {10, 20, 31}) {
-        in.Pixels16()[0] = v;
-        in.Pixels16()[1] = 2000;
+        in.Pixels<uint16_t>()[0] = v;
+        in.Pixels<uint16_t>()[1] = 2000;
         ASSERT_TRUE(FormatBridge::ImageAverage(&in.Frame(), &avg.Frame(), sums.data(), 3));
         ASSERT_TRUE(FormatBridge::ImageIntegral(&in.Frame(), &sum.Frame(), isums.data(), 4095));
     }
-    EXPECT_EQ(avg.Pixels16()[0], 20);
-    EXPECT_EQ(avg.Pixels16()[1], 2000);
-    EXPECT_EQ(sum.Pixels16()[0], 61);
-    EXPECT_EQ(sum.Pixels16()[1], 4095);
+    EXPECT_EQ(avg.Pixels<uint16_t>()[0], 20);
+    EXPECT_EQ(avg.Pixels<uint16_t>()[1], 2000);
+    EXPECT_EQ(sum.Pixels<uint16_t>()[0], 61);
+    EXPECT_EQ(sum.Pixels<uint16_t>()[1], 4095);
     Block other(3, 1);
     EXPECT_FALSE(FormatBridge::ImageAverage(&in.Frame(), &other.Frame(), sums.data(), 3));
 
@@ -97,24 +74,24 @@ TEST(FrameOperations, TextFlipAverageIntegralAndSharpening)
     Block edge(16, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 16; ++x)
-            edge.Pixels16()[y * 16 + x] = x < 8 ? 1000 : 3000;
+            edge.Pixels<uint16_t>()[y * 16 + x] = x < 8 ? 1000 : 3000;
     ImageAdjust::SharpUSM(&edge.Frame(), 1, 1.0f, 9.0);
-    EXPECT_GT(edge.Pixels16()[8], 3000);
-    EXPECT_LT(edge.Pixels16()[7], 1000);
+    EXPECT_GT(edge.Pixels<uint16_t>()[8], 3000);
+    EXPECT_LT(edge.Pixels<uint16_t>()[7], 1000);
 }
 
 TEST(FrameOperations, RawSequenceFilesFromBlocks)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("cap.hvr");
+    ASSERT_TRUE(WriteBlocks(path, 3, [](int n) {
+        Block b(4, 2);
+        b.Pixels<uint16_t>()[0] = uint16_t(n + 1);
+        return b;
+    }));
     {
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (int n = 0; n < 3; ++n) {
-            Block b(4, 2);
-            b.Pixels16()[0] = uint16_t(n + 1);
-            file.write(reinterpret_cast<const char*>(b.bytes.data()), qint64(b.bytes.size()));
-        }
+        ASSERT_TRUE(file.open(QIODevice::Append));
         file.write("partial", 7); // not a whole block
     }
     EXPECT_EQ(FormatBridge::DecompressHvrImage(path), 3);
@@ -128,6 +105,6 @@ TEST(FrameOperations, RawSequenceFilesFromBlocks)
 
     Block wrong(4, 2);
     wrong.Frame().headerSize = 512; // records are 1024 bytes
-    EXPECT_FALSE(FormatBridge::SaveHvrImage(wrong.bytes.data(), dir.filePath("wrong.hvr")));
+    EXPECT_FALSE(FormatBridge::SaveHvrImage(wrong.data(), dir.filePath("wrong.hvr")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("wrong.hvr")));
 }
