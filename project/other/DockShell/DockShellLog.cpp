@@ -1,0 +1,3 @@
+#include "DockShellLog.h"
+
+Q_LOGGING_CATEGORY(lcDockShell, "vistrand.dockshell")

@@ -1,0 +1,3 @@
+#include "LevelsChartLog.h"
+
+Q_LOGGING_CATEGORY(lcLevelsChart, "vistrand.levelschart")

@@ -1,0 +1,3 @@
+#include "SharpnessMeterLog.h"
+
+Q_LOGGING_CATEGORY(lcSharpnessMeter, "vistrand.sharpnessmeter")

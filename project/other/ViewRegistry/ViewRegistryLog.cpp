@@ -1,0 +1,3 @@
+#include "ViewRegistryLog.h"
+
+Q_LOGGING_CATEGORY(lcViewRegistry, "vistrand.viewregistry")

@@ -1,0 +1,132 @@
+// Group pages, group tab widgets and the shared bottom tab widget.
+#include "ViewRegistry.h"
+
+#include "CommonKit.h"
+#include "DockShell.h"
+#include "SettingsHub.h"
+#include "ViewRegistryLog.h"
+
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QSpacerItem>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+QScrollArea* ViewRegistry::GetWidget(int group, const QString&, const QString&)
+{
+    auto* inner = new QWidget;
+    auto* grid = new QGridLayout;
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (HVControlInterface* plugin : qAsConst(plugins)) {
+        DockShell* pane = plugin->GetWidget();
+        const PLUGIN_UI_INFO info = plugin->GetInfo();
+        if (!pane || info.location == 1)
+            continue;
+        if (!pane->IsSupport())
+            pane->hide();
+        if (info.group == group)
+            grid->addWidget(pane, info.row, 0);
+    }
+    column->addLayout(grid);
+    column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(inner);
+    return area;
+}
+
+QTabWidget* ViewRegistry::GetScrollArea(int first, int last, const QStringList& titles, const QString& name)
+{
+    auto* tabs = new QTabWidget;
+    for (int group = first; group <= last; ++group) {
+        const QString title = titles.value(group - first);
+        tabs->addTab(GetWidget(group, title, name), title);
+    }
+    const int n = last - first + 1;
+    const int width = n > 0 ? CommonKit::GetActualSize((2 * (190 - n)) / n) : 0;
+    tabs->setStyleSheet(QString::asprintf("QTabBar::tab{ height: %d; width: %d; border-right: %dpx solid white;}",
+                                          CommonKit::GetActualSize(25), width, CommonKit::GetActualSize(2)));
+    return tabs;
+}
+
+void ViewRegistry::SetBottomPanelDeckPanel(QTabWidget* tabWidget)
+{
+    bottomTabWidget = tabWidget;
+    if (!tabWidget)
+        return;
+    for (HVControlInterface* plugin : qAsConst(plugins)) {
+        const PLUGIN_UI_INFO info = plugin->GetInfo();
+        DockShell* pane = plugin->GetWidget();
+        if (info.location != 1 || !pane)
+            continue;
+        pane->setParent(tabWidget);
+        const bool shown = info.visible && pane->IsSupport();
+        pane->setVisible(shown);
+        bottomPluginList.append(plugin);
+        if (shown)
+            tabWidget->addTab(pane, info.name);
+    }
+    connect(tabWidget, &QObject::destroyed, this, &ViewRegistry::slotRemoveBottomPanel, Qt::UniqueConnection);
+}
+
+void ViewRegistry::slotRemoveBottomPanel(QObject*)
+{
+    bottomTabWidget = nullptr;
+}
+
+void ViewRegistry::UpdateBottomTabWidget()
+{
+    UpdateBottomTabWidget(viewType);
+}
+
+void ViewRegistry::UpdateBottomTabWidget(int view)
+{
+    QTabWidget* tabs = bottomTabWidget;
+    if (!tabs)
+        return;
+    viewType = view;
+    const bool blocked = tabs->blockSignals(true);
+    while (tabs->count() > 1)
+        tabs->removeTab(1);
+    qCDebug(lcViewRegistry, "UpdateBottomTabWidget %d", view);
+    if (view == 0)
+        UpdateBottomTabWidget(3, 5);
+    else if (view == 1)
+        UpdateBottomTabWidget(0, 2);
+    if (view != 2)
+        tabs->setCurrentIndex(SettingsHub::GetInstance()->GetBottomUIIndex());
+    tabs->blockSignals(blocked);
+}
+
+void ViewRegistry::UpdateBottomTabWidget(int fromRow, int toRow)
+{
+    QTabWidget* tabs = bottomTabWidget;
+    if (!tabs)
+        return;
+    const bool blocked = tabs->blockSignals(true);
+    for (HVControlInterface* plugin : qAsConst(bottomPluginList)) {
+        const PLUGIN_UI_INFO info = plugin->GetInfo();
+        DockShell* pane = plugin->GetWidget();
+        if (!pane || !pane->IsSupport() || !info.visible)
+            continue;
+        if (info.row < fromRow || info.row > toRow)
+            tabs->addTab(pane, info.name);
+    }
+    tabs->blockSignals(blocked);
+}
+
+void ViewRegistry::setBottomPanelCurrentIndex(const QString& title)
+{
+    QTabWidget* tabs = bottomTabWidget;
+    if (!tabs)
+        return;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == title) {
+            tabs->setCurrentIndex(i);
+            return;
+        }
+    }
+}

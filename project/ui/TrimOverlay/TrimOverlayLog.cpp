@@ -1,0 +1,3 @@
+#include "TrimOverlayLog.h"
+
+Q_LOGGING_CATEGORY(lcTrimOverlay, "vistrand.trimoverlay")
