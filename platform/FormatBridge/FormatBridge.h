@@ -11,6 +11,8 @@
 
 class QBrush;
 class QImage;
+class QPoint;
+class QPointF;
 class QRect;
 class QRectF;
 struct _tagHVCAM_FRAME;
@@ -152,6 +154,61 @@ public:
     // files give their first frame, ".hvr" sequences their first frame. False
     // when the file cannot be read or the table cannot be written.
     static bool ConvertImageToCSV(const QString& file);
+
+    // --- Spectra and ROI statistics of camera frames --------------------------
+    // A frame is the shared frame record: its pixels start at buffer +
+    // headerSize, rows widthStep bytes apart, 8-bit samples when elementBytes
+    // is 1, else 16-bit; a colour pixel counts with its grey value
+    // (15 x blue + 75 x green + 38 x red) >> 7. Every call checks the record
+    // (pointer, geometry, row length) and returns false, leaving the outputs
+    // alone, for one it cannot read. `minimum` and `maximum` are running values
+    // seeded by the caller (2^(8 x bytes per element) - 1 and 0): they are
+    // lowered and raised by every value written, never reset.
+    //
+    // Full vertical binning: values[x] = sum of column x over rows top to
+    // bottom (inclusive, kept inside the frame), for every column of the frame
+    // (frame width values). A sum above 2^31 - 1 is written as 2^31 - 1.
+    static bool CalculateAreaFVB(const _tagHVCAM_FRAME& frame, int top, int bottom, int* values,
+                                 int& minimum, int& maximum);
+    // One binned spectrum per track: row t (rowStride values from
+    // values + t x rowStride; rowStride 0 means the frame width) holds the
+    // column sums over the rows of track t, for the columns the track covers
+    // (x from trunc(left) to trunc(right) - 1, rows likewise from its top and
+    // bottom, kept inside the frame); the other columns of the row are 0
+    // (cleared, not counted in the running minimum and maximum).
+    // rowStride must be at least the frame width.
+    static bool CalculateMultiTrackFVB(const _tagHVCAM_FRAME& frame, int* values, int& minimum,
+                                       int& maximum, const QList<QRectF>& tracks, int rowStride = 0);
+    // The pixel values along the straight line from `from` to `to` (both
+    // inside the frame), one per step of the longer axis, both ends included:
+    // max(|dx|, |dy|) + 1 values. Note the order of the running values.
+    static bool GetSpectrumLineData(const _tagHVCAM_FRAME& frame, const QPoint& from, const QPoint& to,
+                                    int* values, int& maximum, int& minimum);
+    // Minimum, maximum, mean and standard deviation (over n, not n - 1) of the
+    // pixels of rect.toRect() inside the frame. False when the rectangle holds
+    // no pixel of the frame.
+    static bool CalculateROIInfo(const _tagHVCAM_FRAME& frame, const QRectF& rect, int& minimum,
+                                 int& maximum, double& mean, double& standardDeviation);
+    // Line profile: the values of the pixels nearest to the straight line
+    // from `start` to `end` (image coordinates, rounded), one per step of the
+    // longer axis; points outside the frame are left out. Appends to `values`.
+    static bool CalculateLineProfileLineData(const _tagHVCAM_FRAME& frame, const QPointF& start,
+                                             const QPointF& end, QList<double>& values);
+    // Rectangle profile: for every column of the rectangle spanned by the two
+    // corners (rounded, kept inside the frame), left to right, the mean of
+    // its pixels. Appends to `values`.
+    static bool CalculateLineProfileRectData(const _tagHVCAM_FRAME& frame, const QPointF& first,
+                                             const QPointF& second, QList<double>& values);
+
+    // --- Numeric TIFF files ---------------------------------------------------
+    // Writes width x height unsigned values of `bits` bits (8, 16 or 32) as a
+    // one-page grey TIFF. False for other depths, empty sizes or a file that
+    // cannot be written (a partial file is removed).
+    static bool SaveBufferToTiff(const void* buffer, int width, int height, const QString& path, int bits);
+    // Writes width x height signed 32-bit values with `channels` samples per
+    // pixel (1 or 3) as a one-page TIFF (spectra, which the background
+    // subtraction can make negative); false as for SaveBufferToTiff.
+    static bool Save32BitMat(const QString& path, const int* values, int width, int height, int channels);
 
     // --- Frames of the capture pipeline -----------------------------------------
     // A frame block is the 1024-byte record (HvImage.h) followed by the

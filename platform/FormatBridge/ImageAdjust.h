@@ -1,8 +1,9 @@
 #pragma once
 // Tone and sharpness adjustments of the image conversion library on OpenCV
 // matrices of 8- or 16-bit samples with one or three (blue, green, red)
-// channels. Every operation may write into its source (dst == src); a false
-// result leaves dst unchanged. SharpUSM works on a capture-pipeline frame.
+// channels, and unsharp masking of capture frames in place. Every matrix
+// operation may write into its source (dst == src); a false result leaves dst
+// unchanged.
 #include "formatbridge_export.h"
 
 namespace cv {

@@ -1,0 +1,295 @@
+#include "SpectrumSaveManager.h"
+
+#include "CameraNameManager.h"
+#include "CommonKit.h"
+#include "DeviceCore.h"
+#include "DisplayModeUIManager.h"
+#include "ExposureControlManager.h"
+#include "FileSaveManager.h"
+#include "FilmStrip.h"
+#include "FormatBridge.h"
+#include "ShotPipelineLog.h"
+#include "SpectrumUIManager.h"
+#include "TemperatureManager.h"
+#include "WaveDesk.h"
+
+#include <QFile>
+#include <QPoint>
+#include <QTextStream>
+#include <QVector>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kCalibrationCoefficients = 6; // the SPE header's polynomial field
+
+int SeedMinimum(const HVCAM_FRAME& frame)
+{
+    return frame.elementBytes == 1 ? 255 : 65535;
+}
+
+bool FormulaSelected()
+{
+    return SpectrumUIManager::GetInstance()->GetSelectedConversationIndex() > 0;
+}
+
+double Converted(int pixel)
+{
+    double value = 0.0;
+    SpectrumUIManager::GetInstance()->Calculate(pixel, value);
+    return value;
+}
+
+} // namespace
+
+SpectrumSaveManager::SpectrumSaveManager(QObject* parent) : QObject(parent)
+{
+    connect(this, &SpectrumSaveManager::signalAddThumbnail, this, &SpectrumSaveManager::slotAddThumbnail);
+}
+
+SpectrumSaveManager::~SpectrumSaveManager()
+{
+    ReleasePrismDoc();
+}
+
+void SpectrumSaveManager::slotAddThumbnail(QString filePath)
+{
+    FilmStrip::GetInstance()->AddThumbnail(filePath, 0);
+}
+
+void SpectrumSaveManager::GatherSpectrumMetadata()
+{
+    metadata.readoutMode = 0;
+    metadata.detectorTemperature = 0.0f;
+    metadata.exposureTime = 0.0f;
+    metadata.systemGainK = -999.0;
+    metadata.polynomialCoefficients.assign(kCalibrationCoefficients, 0.0);
+    metadata.readoutString.clear();
+    metadata.cameraSN.clear();
+    metadata.cameraModel.clear();
+    metadata.softwareVersion.clear();
+
+    DeviceCore* camera = DeviceCore::GetInstance();
+    bitDepth = camera ? camera->GetBitOfDepth() : 0;
+    metadata.detectorTemperature = float(TemperatureManager::GetInstance()->GetCurrentTemperature());
+    metadata.exposureTime = float(ExposureControlManager::GetInstance()->GetExpTime());
+    if (camera && camera->IsSupportSystemGainK())
+        metadata.systemGainK = camera->GetSystemGainK();
+
+    SpectrumUIManager* settings = SpectrumUIManager::GetInstance();
+    if (settings->GetSelectedConversationIndex() > 0 && settings->GetXAxisMode() != 0) {
+        const QString formula = settings->GetSelectedUnitRules();
+        // A trigonometric formula has no polynomial coefficients.
+        if (!formula.contains("sin") && !formula.contains("cos"))
+            settings->GetConversationCoeff(metadata.polynomialCoefficients);
+    }
+
+    metadata.readoutString = ExposureControlManager::GetInstance()->GetGainModeString().toStdString();
+    if (camera) {
+        const char* serial = camera->GetSN();
+        metadata.cameraSN = serial ? serial : "";
+    }
+    metadata.cameraModel = CameraNameManager::GetInstance()->GetCameraName().toStdString();
+    metadata.softwareVersion = CommonKit::GetSoftWareVersion("FileVersion").toStdString();
+}
+
+bool SpectrumSaveManager::SaveSpectrum(unsigned char* block)
+{
+    if (!block)
+        return false;
+    HVCAM_FRAME frame;
+    std::memcpy(&frame, block, sizeof frame);
+    frame.buffer = block;
+
+    SpectrumUIManager* settings = SpectrumUIManager::GetInstance();
+    if (settings->GetMultiTrackOnFlag())
+        return SaveMultiTrack(frame);
+    if (settings->GetFVBOnFlag())
+        return SaveBinning(frame);
+    if (settings->GetOverlapFlag())
+        return WaveDesk::GetInstance()->Overlap(frame);
+    return SaveLine(frame);
+}
+
+void SpectrumSaveManager::ReleasePrismDoc()
+{
+    if (!document)
+        return;
+    SHOT_LOG("ReleasePrismDoc");
+    if (!document->ClosePrismDoc())
+        SHOT_WARN("spectrum file %s not completed", qUtf8Printable(documentPath));
+    document.reset();
+    documentPath.clear();
+    documentWidth = documentRows = 0;
+}
+
+bool SpectrumSaveManager::OpenDocument(const QString& base, int width, int rows)
+{
+    if (document) {
+        // Every frame of an SPE file has one size.
+        if (width == documentWidth && rows == documentRows)
+            return true;
+        SHOT_WARN("spectrum of %d x %d not added to a file of %d x %d", width, rows,
+                  documentWidth, documentRows);
+        return false;
+    }
+    auto created = std::make_unique<PrismDoc>();
+    if (!created->CreatePrismDoc(base) || !created->SetMetadata(width, rows)) {
+        SHOT_WARN("spectrum file %s.spe not created", qUtf8Printable(base));
+        return false;
+    }
+    // The footer nodes are added once per file.
+    created->SetMetaData(metadata);
+    document = std::move(created);
+    documentPath = base + ".spe";
+    documentWidth = width;
+    documentRows = rows;
+    return true;
+}
+
+bool SpectrumSaveManager::StoreSpectrum(const QString& base, int* values, int n, int rows)
+{
+    SpectrumUIManager* settings = SpectrumUIManager::GetInstance();
+    if (FormulaSelected())
+        document->SetXCalibrationExpansion(settings->GetSelectedUnitRules());
+    for (int row = 0; row < rows; ++row)
+        settings->CalculateBackground(values + size_t(row) * size_t(n), n);
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    const bool stored = document->AddFrame(values);
+    if (stored && !files->nameList.contains(documentPath))
+        files->nameList.append(documentPath);
+    if (!stored)
+        SHOT_WARN("spectrum not added to %s", qUtf8Printable(documentPath));
+    SaveSpectrumTiff(base, values, n, rows);
+    SaveSpectrumCsv(base, values, n, rows);
+    if (!files->nameList.isEmpty()) {
+        settings->SetBackgroundPath(files->nameList.first());
+        settings->SetReferencePath(files->nameList.first());
+    }
+    return stored;
+}
+
+bool SpectrumSaveManager::SaveBinning(const HVCAM_FRAME& frame)
+{
+    SpectrumUIManager* settings = SpectrumUIManager::GetInstance();
+    if (!settings->GetFVBOnFlag())
+        return false;
+    const int n = frame.width;
+    int top = 0, bottom = 0;
+    if (settings->IsFVBModeAll() || settings->GetSpeedingUpFlag()) {
+        bottom = frame.height;
+    } else if (settings->IsFVBModeAuto()) {
+        top = settings->GetTop();
+        bottom = settings->GetBottom();
+    }
+    bottom = std::min(bottom, frame.height - 1);
+
+    const QString base = FileSaveManager::GetInstance()->GetFileSavePath(true, QString());
+    if (n <= 0 || !OpenDocument(base, n, 1))
+        return false;
+    if (FormulaSelected()) {
+        document->SetMetadataPixelPositon(0, n);
+        document->SetMetadataCalibValue(Converted(0), Converted(n));
+    }
+    std::vector<int> values(size_t(n), 0);
+    int minimum = SeedMinimum(frame), maximum = 0;
+    if (!FormatBridge::CalculateAreaFVB(frame, top, bottom, values.data(), minimum, maximum))
+        return false;
+    return StoreSpectrum(base, values.data(), n, 1);
+}
+
+bool SpectrumSaveManager::SaveMultiTrack(const HVCAM_FRAME& frame)
+{
+    SpectrumUIManager* settings = SpectrumUIManager::GetInstance();
+    const QList<QRectF> tracks = settings->GetMultiTrackList();
+    if (tracks.isEmpty())
+        return false;
+    const int n = frame.width;
+    const int k = tracks.size();
+    const QString base = FileSaveManager::GetInstance()->GetFileSavePath(true, QString());
+    if (n <= 0 || !OpenDocument(base, n, k))
+        return false;
+    if (FormulaSelected()) {
+        document->SetMetadataPixelPositon(0, n);
+        document->SetMetadataCalibValue(Converted(0), Converted(n));
+    }
+    std::vector<int> values(size_t(n) * size_t(k), 0);
+    int minimum = SeedMinimum(frame), maximum = 0;
+    if (!FormatBridge::CalculateMultiTrackFVB(frame, values.data(), minimum, maximum, tracks))
+        return false;
+    return StoreSpectrum(base, values.data(), n, k);
+}
+
+bool SpectrumSaveManager::SaveLine(const HVCAM_FRAME& frame)
+{
+    SpectrumUIManager* settings = SpectrumUIManager::GetInstance();
+    if (settings->GetFVBOnFlag() || settings->GetMultiTrackOnFlag())
+        return false;
+    const QPoint anchor = DisplayModeUIManager::GetInstance()->GetAnchorPoint();
+    const bool horizontal = settings->IsDirectionHorinzontal();
+    const int n = horizontal ? frame.width : frame.height;
+    const QPoint from = horizontal ? QPoint(0, anchor.y()) : QPoint(anchor.x(), 0);
+    const QPoint to = horizontal ? QPoint(frame.width - 1, anchor.y()) : QPoint(anchor.x(), frame.height - 1);
+    std::vector<int> values(size_t(std::max(n, 1)), 0);
+    int maximum = 0, minimum = SeedMinimum(frame);
+    // An anchor outside the frame has no line to read.
+    if (n <= 0 || !FormatBridge::GetSpectrumLineData(frame, from, to, values.data(), maximum, minimum))
+        return false;
+    const QString base = FileSaveManager::GetInstance()->GetFileSavePath(true, QString());
+    if (!OpenDocument(base, n, 1))
+        return false;
+    if (FormulaSelected()) {
+        document->SetMetadataCalibValue(QVector<double>{Converted(0), Converted(n / 2), Converted(n)});
+        document->SetMetadataPixelPositon(QVector<double>{1.0, n * 0.5, double(n)});
+    }
+    return StoreSpectrum(base, values.data(), n, 1);
+}
+
+void SpectrumSaveManager::SaveSpectrumTiff(const QString& base, const int* values, int n, int tracks)
+{
+    if (!SpectrumUIManager::GetInstance()->GetSaveTIFFlag())
+        return;
+    const QString file = base + ".tif";
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    if (!FormatBridge::Save32BitMat(file, values, n, tracks, 1)) {
+        SHOT_WARN("spectrum TIFF %s not written", qUtf8Printable(file));
+        return;
+    }
+    files->nameList.append(file);
+    if (files->totalFrame == 1)
+        emit signalAddThumbnail(file);
+}
+
+void SpectrumSaveManager::SaveSpectrumCsv(const QString& base, const int* values, int n, int tracks)
+{
+    SpectrumUIManager* settings = SpectrumUIManager::GetInstance();
+    if (!settings->GetSaveCSVFlag())
+        return;
+    QFile file(base + ".csv");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        SHOT_WARN("spectrum table %s not opened", qUtf8Printable(file.fileName()));
+        return;
+    }
+    QVector<double> converted;
+    if (FormulaSelected() && !settings->Calculate(converted))
+        converted.clear();
+
+    QString text;
+    QTextStream out(&text);
+    for (int j = 0; j < tracks; ++j)
+        out << "x," << tr("Pixel Value") << "," << tr("Reserved") << ",X,,";
+    out << "\n";
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < tracks; ++j) {
+            out << i << "," << values[size_t(i) + size_t(n) * size_t(j)] << ",,";
+            if (i < converted.size())
+                out << QString::number(converted[i], 'g', 10);
+            out << ",,";
+        }
+        out << "\n";
+    }
+    out.flush();
+    file.write(text.toUtf8());
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The spectrum writer of the capture pipeline: in spectrometer mode every
+// frame block the save thread writes becomes a spectrum (full vertical
+// binning over a band of rows, one spectrum per track, or the pixel line
+// through the display's anchor point), with the background subtracted,
+// appended to one SPE file per capture and optionally written as a 32-bit
+// TIFF and a CSV table per frame. Photon counting hands the frames to the
+// spectrum engine instead.
+//
+// Owned by the capture engine and created on the GUI thread; GatherSpectrumMetadata,
+// SaveSpectrum and ReleasePrismDoc run on the save thread, one at a time.
+// The thumbnail signal reaches the strip on the GUI thread.
+#include "HvImage.h"
+#include "PrismDoc.h"
+#include "shotpipeline_export.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class SHOTPIPELINE_EXPORT SpectrumSaveManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SpectrumSaveManager(QObject* parent = nullptr);
+    ~SpectrumSaveManager() override;
+
+    // Reads the acquisition metadata of the SPE footer from the camera and
+    // the settings (when a spectrum capture starts).
+    void GatherSpectrumMetadata();
+    // Writes the spectrum of one frame block (record at `block`, pixels after
+    // it). True when the frame was stored (or, for photon counting, taken).
+    bool SaveSpectrum(unsigned char* block);
+    // Ends the capture's SPE file (footer written, file closed).
+    void ReleasePrismDoc();
+
+    const PrismDoc::METADATA& GetMetadata() const { return metadata; }
+    // The camera's bit depth gathered with the metadata (0 until gathered;
+    // the SPE header has no field for it).
+    int GetBitDepth() const { return bitDepth; }
+
+signals:
+    void signalAddThumbnail(QString filePath);
+
+private slots:
+    void slotAddThumbnail(QString filePath);
+
+private:
+    bool SaveBinning(const HVCAM_FRAME& frame);
+    bool SaveMultiTrack(const HVCAM_FRAME& frame);
+    bool SaveLine(const HVCAM_FRAME& frame);
+    // Opens the capture's document for spectra of width x rows values (at
+    // the first spectrum, with the metadata); false when it cannot be
+    // created or an open document holds spectra of another size.
+    bool OpenDocument(const QString& base, int width, int rows);
+    // Stores the values, lists the SPE file once, then writes TIFF and CSV
+    // and sets the background and reference paths.
+    bool StoreSpectrum(const QString& base, int* values, int n, int rows);
+    void SaveSpectrumTiff(const QString& base, const int* values, int n, int tracks);
+    void SaveSpectrumCsv(const QString& base, const int* values, int n, int tracks);
+
+    std::unique_ptr<PrismDoc> document; // the capture's SPE file; null between captures
+    QString documentPath;               // its path with ".spe"
+    int documentWidth = 0;
+    int documentRows = 0;
+    PrismDoc::METADATA metadata;
+    int bitDepth = 0;
+};

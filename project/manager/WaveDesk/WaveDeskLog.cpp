@@ -1,0 +1,3 @@
+#include "WaveDeskLog.h"
+
+Q_LOGGING_CATEGORY(lcWaveDesk, "vistrand.wavedesk")

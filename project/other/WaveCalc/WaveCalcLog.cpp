@@ -1,0 +1,3 @@
+#include "WaveCalcLog.h"
+
+Q_LOGGING_CATEGORY(lcWaveCalcPeaks, "vistrand.wavecalc.peaks", QtWarningMsg)
