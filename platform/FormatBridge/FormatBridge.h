@@ -245,6 +245,16 @@ public:
     static bool ImageAnyBin(const _tagHVCAM_FRAME* frame, int h, int v, int outWidth, int outHeight,
                             quint32* samples);
 
+    // Record buffer at the block. Turns the pixel rows upside down in place.
+    static bool FlipVertically(_tagHVCAM_FRAME* frame);
+    // Records' buffers at their blocks (`in` and `out` may be the same).
+    // Adds the samples of `in` to `sums` (width x height x channels values)
+    // and writes sums / count, rounded, into `out`: after the count-th frame
+    // of a run `out` holds their mean.
+    static bool ImageAverage(const _tagHVCAM_FRAME* in, _tagHVCAM_FRAME* out, double* sums, int count);
+    // As ImageAverage, but `out` holds the running sum capped at maxValue.
+    static bool ImageIntegral(const _tagHVCAM_FRAME* in, _tagHVCAM_FRAME* out, int* sums, int maxValue);
+
     // --- Frame files ------------------------------------------------------------------
     // Record buffer at the PIXELS. A DICOM file (secondary capture, explicit
     // little endian): grey 8/16-bit or RGB 8/16-bit as given (pass red,

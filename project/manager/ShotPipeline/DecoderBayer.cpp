@@ -2,7 +2,10 @@
 
 #include "PixelFormatCodes.h"
 
+#include <opencv2/core.hpp>
+
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -11,55 +14,94 @@ namespace {
 constexpr int kRedRow[5] = {0, 0, 0, 1, 1};
 constexpr int kRedColumn[5] = {0, 0, 1, 0, 1};
 
+// Sums wide enough for eight neighbours of a sample.
+template <typename T>
+struct Wide;
+template <>
+struct Wide<uint8_t>
+{
+    using type = int16_t;
+};
+template <>
+struct Wide<uint16_t>
+{
+    using type = int32_t;
+};
+
+// Planar rows of one output row: the site colour (red in a red row, blue in
+// a blue row), green, and the other colour.
+template <typename T>
+struct RowPlanes
+{
+    std::vector<T> site, green, other;
+    void Resize(int w)
+    {
+        site.resize(size_t(w));
+        green.resize(size_t(w));
+        other.resize(size_t(w));
+    }
+};
+
+// Interior pixels 1 .. w - 2 of one row into planes, branch-free so that the
+// compiler vectorises it: every formula is computed at every pixel and the
+// column parity picks the one that applies.
+template <typename T>
+void ReconstructRowPlanes(const T* __restrict n, const T* __restrict c, const T* __restrict s, int w,
+                          int siteParity, T* __restrict site, T* __restrict green, T* __restrict other)
+{
+    using W = typename Wide<T>::type;
+    for (int x = 1; x < w - 1; ++x) {
+        const W cross = W(n[x]) + W(s[x]) + W(c[x - 1]) + W(c[x + 1]);
+        const W diag = W(n[x - 1]) + W(n[x + 1]) + W(s[x - 1]) + W(s[x + 1]);
+        const bool isSite = (x & 1) == siteParity;
+        site[x] = isSite ? c[x] : T((W(c[x - 1]) + W(c[x + 1]) + 1) >> 1);
+        green[x] = isSite ? T((cross + 2) >> 2) : T((4 * W(c[x]) + diag) >> 3);
+        other[x] = isSite ? T((diag + 2) >> 2) : T((W(n[x]) + W(s[x]) + 1) >> 1);
+    }
+    // The first interior pixel of a row that starts with green keeps its own
+    // green.
+    if ((1 & 1) != siteParity)
+        green[1] = c[1];
+    // Row ends take the values of their neighbours.
+    site[0] = site[1];
+    green[0] = green[1];
+    other[0] = other[1];
+    site[w - 1] = site[w - 2];
+    green[w - 1] = green[w - 2];
+    other[w - 1] = other[w - 2];
+}
+
+// Three planar rows into one row of pixels (OpenCV's interleaving store).
+template <typename T>
+void Interleave(const T* a, const T* b, const T* c, T* out, int w)
+{
+    const int type = sizeof(T) == 1 ? CV_8U : CV_16U;
+    const cv::Mat planes[3] = {cv::Mat(1, w, type, const_cast<T*>(a)), cv::Mat(1, w, type, const_cast<T*>(b)),
+                               cv::Mat(1, w, type, const_cast<T*>(c))};
+    cv::Mat target(1, w, CV_MAKETYPE(type, 3), out);
+    cv::merge(planes, 3, target);
+}
+
 template <typename T>
 void ReconstructRows(T* dst, const T* src, int w, int h, int phase, bool swap)
 {
-    const int redOut = swap ? 2 : 0;
-    const int blueOut = swap ? 0 : 2;
+    thread_local RowPlanes<T> planes; // reused: no allocation per frame
+    planes.Resize(w);
     const size_t outStep = size_t(w) * 3;
     for (int y = 1; y < h - 1; ++y) {
         const T* n = src + size_t(y - 1) * w;
         const T* c = src + size_t(y) * w;
         const T* s = src + size_t(y + 1) * w;
-        T* o = dst + size_t(y) * outStep;
+        // In a red row the sites hold red, the green sites have red left and
+        // right and blue above and below; a blue row is the mirror.
         const bool redRow = (y & 1) == kRedRow[phase];
-        // In a red row the red and blue sites hold red, the green sites have
-        // red left and right and blue above and below; a blue row is the mirror.
-        const int siteOut = redRow ? redOut : blueOut;
-        const int otherOut = redRow ? blueOut : redOut;
         const int siteParity = redRow ? kRedColumn[phase] : 1 - kRedColumn[phase];
-        int x = 1;
-        if ((x & 1) != siteParity) {
-            // The first interior pixel of a row that starts with green keeps
-            // its own green.
-            T* p = o + 3 * x;
-            p[1] = c[x];
-            p[siteOut] = T((c[x - 1] + c[x + 1] + 1) >> 1);
-            p[otherOut] = T((n[x] + s[x] + 1) >> 1);
-            ++x;
-        }
-        for (; x + 1 < w - 1; x += 2) {
-            // Red or blue site at x.
-            T* p = o + 3 * x;
-            p[siteOut] = c[x];
-            p[1] = T((n[x] + s[x] + c[x - 1] + c[x + 1] + 2) >> 2);
-            p[otherOut] = T((n[x - 1] + n[x + 1] + s[x - 1] + s[x + 1] + 2) >> 2);
-            // Green site at x + 1.
-            const int g = x + 1;
-            T* q = p + 3;
-            q[1] = T((4 * c[g] + n[g - 1] + n[g + 1] + s[g - 1] + s[g + 1]) >> 3);
-            q[siteOut] = T((c[g - 1] + c[g + 1] + 1) >> 1);
-            q[otherOut] = T((n[g] + s[g] + 1) >> 1);
-        }
-        if (x < w - 1) { // a single remaining red or blue site
-            T* p = o + 3 * x;
-            p[siteOut] = c[x];
-            p[1] = T((n[x] + s[x] + c[x - 1] + c[x + 1] + 2) >> 2);
-            p[otherOut] = T((n[x - 1] + n[x + 1] + s[x - 1] + s[x + 1] + 2) >> 2);
-        }
-        // Row ends take the values of their neighbours.
-        std::memcpy(o, o + 3, 3 * sizeof(T));
-        std::memcpy(o + 3 * (w - 1), o + 3 * (w - 2), 3 * sizeof(T));
+        ReconstructRowPlanes(n, c, s, w, siteParity, planes.site.data(), planes.green.data(), planes.other.data());
+        T* o = dst + size_t(y) * outStep;
+        if (redRow != swap) // the site colour goes to channel 0
+            Interleave(planes.site.data(), planes.green.data(), planes.other.data(), o, w);
+        else
+            Interleave(planes.other.data(), planes.green.data(), planes.site.data(), o, w);
     }
     std::memcpy(dst, dst + outStep, outStep * sizeof(T));
     std::memcpy(dst + (h - 1) * outStep, dst + (h - 2) * outStep, outStep * sizeof(T));

@@ -27,6 +27,35 @@ public:
     // the raw format the record is left as it is.
     static void SetImageHeader(HVIMG* image, const HVR_HEADER& header);
 
+    // ---- operating modes: the video flag and the time-lapse flag ----------------
+    bool IsSaveAsVideo() const { return saveAsVideo; }
+    bool IsDelayCaptureChecked() const { return delayCapture; }
+    void SetSaveAsVideoChecked(bool on) { saveAsVideo = on; }
+    void SetDelayCaptureChecked(bool on) { delayCapture = on; }
+    bool IsNormalCapture() const { return !saveAsVideo && !delayCapture; }
+    bool IsNormalRecord() const { return saveAsVideo && !delayCapture; }
+    bool IsDelayCapture() const { return !saveAsVideo && delayCapture; }
+    bool IsDelayRecord() const { return saveAsVideo && delayCapture; }
+
+    // Derived predicates, evaluated afresh on every call.
+    // Averaging or integration on, in normal capture.
+    bool IsImageProcess() const;
+    bool IsRAMSave() const;
+    // Normal capture to disk by frame count: the one mode with a write ring.
+    bool IsDiskNormalCapture() const;
+    bool IsTotalFrameChecked() const;
+    bool IsAutoStop() const;
+    // The acquisition ends by time rather than by count.
+    bool IsTimeAutoStop() const;
+    // Frames combined into one saved result (averaging, integration by count
+    // or by time).
+    int GetProcessFrames() const;
+    // Target frame count: the file-saving total times the frames per result.
+    int GetTotalFrame() const;
+    int GetProgressBarMaxValue() const;
+    // Nodes of the acquisition ring for the current settings.
+    int GetBufListSize() const;
+
     DecoderCallbackRaw* GetRawDecoder() const { return rawDecoder; }
     ImageSaveManager* GetImageSaver() const { return imageSaver; }
     void SetViewManager(SheetWriter* manager);
@@ -62,6 +91,8 @@ private:
     FrameSaveManager();
     void ReportExtractProgress(int counter);
 
+    bool saveAsVideo = false;
+    bool delayCapture = false;
     DecoderCallbackRaw* rawDecoder;
     ImageSaveManager* imageSaver;
     SheetWriter* viewManager = nullptr;

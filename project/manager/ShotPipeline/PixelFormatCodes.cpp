@@ -63,7 +63,7 @@ namespace {
 // GigE Vision Packed: first = (b0 << shift) + (b1 & 0x0F),
 // second = (b2 << shift) + (b1 >> 4).
 template <int shift>
-void UnpackGigE(const uint8_t* src, uint16_t* dst, uint64_t samples)
+void UnpackGigE(const uint8_t* __restrict src, uint16_t* __restrict dst, uint64_t samples)
 {
     const uint64_t pairs = samples / 2;
     for (uint64_t i = 0; i < pairs; ++i) {
@@ -75,7 +75,7 @@ void UnpackGigE(const uint8_t* src, uint16_t* dst, uint64_t samples)
         dst[samples - 1] = uint16_t((src[3 * pairs] << shift) + (src[3 * pairs + 1] & 0x0F));
 }
 
-void Unpack12p(const uint8_t* src, uint16_t* dst, uint64_t samples)
+void Unpack12p(const uint8_t* __restrict src, uint16_t* __restrict dst, uint64_t samples)
 {
     const uint64_t pairs = samples / 2;
     for (uint64_t i = 0; i < pairs; ++i) {
@@ -87,7 +87,7 @@ void Unpack12p(const uint8_t* src, uint16_t* dst, uint64_t samples)
         dst[samples - 1] = uint16_t(src[3 * pairs] | ((src[3 * pairs + 1] & 0x0F) << 8));
 }
 
-void Unpack10p(const uint8_t* src, uint16_t* dst, uint64_t samples)
+void Unpack10p(const uint8_t* __restrict src, uint16_t* __restrict dst, uint64_t samples)
 {
     const uint64_t groups = samples / 4;
     for (uint64_t i = 0; i < groups; ++i) {

@@ -5,6 +5,7 @@
 #include "BinningManager.h"
 #include "DeviceCore.h"
 #include "FileSaveManager.h"
+#include "../../../../platform/FormatBridge/tests/FrameBlock.h"
 #include "HLCam.h"
 #include "HvImage.h"
 #include "ImageSaveManager.h"
@@ -34,32 +35,7 @@ public:
     int depth = 16;
 };
 
-// A frame block: the 1024-byte record, then the pixels.
-struct TestBlock
-{
-    std::vector<unsigned char> bytes;
-    HVIMG* Image() { return reinterpret_cast<HVIMG*>(bytes.data()); }
-    unsigned char* data() { return bytes.data(); }
-    template <typename T>
-    T* Pixels() { return reinterpret_cast<T*>(bytes.data() + 1024); }
-
-    TestBlock(int width, int height, int channels, int elementBytes, int depth)
-        : bytes(1024 + size_t(width) * height * channels * elementBytes, 0)
-    {
-        HVCAM_FRAME& f = Image()->frame;
-        std::memcpy(f.signature, "HLCAMFRM", 8);
-        f.headerSize = 1024;
-        f.width = quint16(width);
-        f.height = quint16(height);
-        f.channels = quint8(channels);
-        f.elementBytes = quint8(elementBytes);
-        f.depth = quint8(depth);
-        f.widthStep = quint32(width * channels * elementBytes);
-        f.imageSize = f.widthStep * quint32(height);
-        f.reservedCount = 1;
-        f.buffer = bytes.data();
-    }
-};
+using TestBlock = FrameBlock;
 
 class WriterTest : public ::testing::Test
 {

@@ -1,5 +1,6 @@
 // Lost-frame counting, the conversion of finished raw sequences and the
 // burnt-in measurement overlay.
+#include "ExtractManager.h"
 #include "FrameSaveManager.h"
 #include "GaugeDesk.h"
 #include "MeasureConfigManager.h"
@@ -71,15 +72,11 @@ TEST(PagedRasterConversion, FramesPerFileAndARealSplit)
 
     QTemporaryDir dir;
     const QString path = dir.filePath("run.hvr");
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        for (int n = 0; n < 7; ++n) {
-            TestBlock b(12, 10, 3, 1, 8);
-            std::memset(b.Pixels<uint8_t>(), n, 360);
-            f.write(reinterpret_cast<const char*>(b.data()), qint64(b.bytes.size()));
-        }
-    }
+    ASSERT_TRUE(WriteBlocks(path, 7, [](int n) {
+        TestBlock b(12, 10, 3, 1, 8);
+        std::memset(b.Pixels<uint8_t>(), n, 360);
+        return b;
+    }));
     FrameSaveManager* manager = FrameSaveManager::GetInstance();
     manager->SetPagedRasterFileKilobytes(3 * (1024 + 360) / 1024.0 + 0.5); // 3 frames per file
     int counter = 1;
@@ -96,13 +93,11 @@ for name in ('run.tif', 'run_2.tif', 'run_3.tif'):
 
     // A file that is not a raw sequence converts nothing.
     const QString bad = dir.filePath("bad.hvr");
-    {
-        QFile f(bad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(WriteBlocks(bad, 1, [](int) {
         TestBlock b(12, 10, 1, 1, 8);
-        b.Image()->frame.imageSize = 1u << 30; // more than the file holds
-        f.write(reinterpret_cast<const char*>(b.data()), qint64(b.bytes.size()));
-    }
+        b.Frame().imageSize = 1u << 30; // more than the file holds
+        return b;
+    }));
     counter = 1;
     EXPECT_EQ(manager->ExtractHvrToTif(bad, dir.path(), counter), 0);
     EXPECT_EQ(manager->ExtractHvrToPagedRaster(bad, dir.path(), counter), 0);
@@ -130,4 +125,20 @@ print(a.dtype, a.shape, list(a[12, 15]), list(a[40, 40]))
 )PY", {settings->nameList[0]}),
               "uint8 (48, 64, 3) [255, 0, 0] [128, 128, 128]");
     writer.SetViewManager(nullptr);
+}
+
+TEST(ExtractThread, ConvertsARawSequenceInTheBackground)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("strip.hvr");
+    ASSERT_TRUE(WriteBlocks(path, 2, [](int) { return TestBlock(6, 4, 1, 1, 8); }));
+    ExtractManager* thread = ExtractManager::GetInstance();
+    thread->slotExtractHvrToTif(path);
+    ASSERT_TRUE(thread->wait(30000));
+    EXPECT_EQ(thread->GetConvertedCount(), 2);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("strip/2.tif")));
+    thread->slotExtractMPHvr(path);
+    ASSERT_TRUE(thread->wait(30000));
+    EXPECT_EQ(thread->GetConvertedCount(), 2);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("strip_HVR/2.hvr")));
 }
