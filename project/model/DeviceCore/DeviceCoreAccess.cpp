@@ -4,10 +4,11 @@
 #include "DeviceCoreLog.h"
 
 #include <QMutexLocker>
+#include "DeviceCoreSdkIds.h"
 
 namespace {
+using DeviceCoreSdkIds::kAutoWhiteBalanceCapa;
 constexpr int kAutoExposureCapa = 3;
-constexpr int kAutoWhiteBalanceCapa = 6;
 constexpr int kTextSize = 64;
 }
 
