@@ -19,6 +19,11 @@ if(VISTRAND_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(VISTRAND_TSAN)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX,C>:-fsanitize=thread> $<$<COMPILE_LANGUAGE:CXX,C>:-fno-omit-frame-pointer>)
+  add_link_options(-fsanitize=thread)
+endif()
+
 # CUDA sources are built only where the toolkit is installed; the device
 # check at run time still picks the CPU when no usable GPU is present.
 find_program(VISTRAND_NVCC nvcc HINTS /usr/local/cuda/bin)

@@ -4,9 +4,9 @@
 #include "common/log_channels.h"
 #include "cuda/edf_cuda.h"
 #include "edf_cpu.h"
+#include "gpu/gpu_geometry.h"
 #include "opencl/edf_cl.h"
 
-#include <cmath>
 #include <exception>
 #include <string>
 
@@ -26,11 +26,6 @@ struct EdfState {
     int cpuRows = 0, cpuCols = 0, cpuChannels = 0;
 };
 EdfState g_state;
-
-int marginFor(int size, int factor)
-{
-    return size % factor == 0 ? 0 : factor - size % factor;
-}
 
 bool validSetup(int rows, int cols, int channels, int levels)
 {
@@ -122,6 +117,13 @@ bool initEdf(int rows, int cols, int channels, int levels)
 {
     try {
         algo::debugOutput("initEdf in");
+        // A set-up over a running GPU set-up releases it first, so that no
+        // buffer of the old size is kept.
+        if (g_state.cudaReady)
+            edf::uinitEdfCuda();
+        else if (g_state.clReady)
+            edf::uinitEdfCL();
+        g_state.cudaReady = g_state.clReady = false;
         g_state.rows = g_state.cols = g_state.channels = g_state.levels = 0;
         if (!validSetup(rows, cols, channels, levels)) {
             algo::stdoutLine("initEdf refused: sizes, channel count (1 or 3) or level count (0 to 5) out of range");
@@ -143,14 +145,13 @@ bool initEdf(int rows, int cols, int channels, int levels)
         g_state.clReady = false;
         algo::stdoutLine("initEdfCpu in");
 
-        const int factor = static_cast<int>(std::pow(2.0, levels));
-        const int padRows = marginFor(rows, factor);
-        const int padCols = marginFor(cols, factor);
+        // The same padding as the GPU paths, to a multiple of 2^levels.
+        const edf::GpuGeometry padded = edf::planGpuGeometry(rows, cols, channels, levels);
         g_state.cpu.levels = levels;
-        g_state.cpu.top = padRows / 2;
-        g_state.cpu.bottom = padRows - g_state.cpu.top;
-        g_state.cpu.left = padCols / 2;
-        g_state.cpu.right = padCols - g_state.cpu.left;
+        g_state.cpu.top = padded.top;
+        g_state.cpu.bottom = padded.padRows - padded.top;
+        g_state.cpu.left = padded.left;
+        g_state.cpu.right = padded.padCols - padded.left;
         g_state.cpuRows = rows; g_state.cpuCols = cols; g_state.cpuChannels = channels;
         return true;
     } catch (const std::exception& e) {

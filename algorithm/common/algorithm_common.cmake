@@ -7,7 +7,9 @@
 #
 # vistrand_algorithm_common(TARGET
 #     [LIBRARY_DIR]      pathBesideLibrary()  (links the dynamic loader)
-#     [CUDA]             CUDA device survey and memory check
+#     [CUDA]             CUDA device survey and memory check; the library's CUDA
+#                        sources build for compute capability 7.5 plus PTX with
+#                        warnings as errors, against the static runtime
 #     [OPENCL]           OpenCL GPU choice and kernel program build (brings LIBRARY_DIR)
 #     [TEST_FIXTURES])   common/tests on the include path of the tests and benchmarks
 #
@@ -37,13 +39,28 @@ function(vistrand_algorithm_common TARGET)
     target_sources(${TARGET} PRIVATE
         ${common}/cuda/cuda_devices.h
         ${common}/cuda/cuda_devices_none.cpp
-        ${common}/cuda/cuda_memory_check.cpp)
+        ${common}/cuda/cuda_memory_check.cpp
+        ${common}/cuda/cuda_survey_override.cpp)
     if(VISTRAND_HAVE_CUDA)
       target_sources(${TARGET} PRIVATE ${common}/cuda/cuda_devices.cu)
     endif()
   endif()
   if(VISTRAND_HAVE_CUDA)
     target_compile_definitions(${TARGET} PRIVATE VISTRAND_HAVE_CUDA)
+  endif()
+  if(VISTRAND_HAVE_CUDA AND ARG_CUDA)
+    # One real architecture (compute capability 7.5, the oldest CUDA 13
+    # builds for) plus its PTX, which newer devices compile when loading:
+    # keeps the build short. Warnings are errors in device and host code.
+    set_target_properties(${TARGET} PROPERTIES
+        CUDA_ARCHITECTURES 75
+        CUDA_RUNTIME_LIBRARY Static)
+    target_compile_options(${TARGET} PRIVATE
+        $<$<COMPILE_LANGUAGE:CUDA>:--Werror=all-warnings>
+        $<$<COMPILE_LANGUAGE:CUDA>:-Xcompiler=-Wall,-Wextra,-Werror>)
+    # The static CUDA runtime stays inside the library: none of its symbols
+    # is exported.
+    target_link_options(${TARGET} PRIVATE "LINKER:--exclude-libs,ALL")
   endif()
   set_target_properties(${TARGET} PROPERTIES CUDA_VISIBILITY_PRESET hidden)
 

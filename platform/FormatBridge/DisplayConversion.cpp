@@ -5,8 +5,6 @@
 
 namespace formatbridge {
 
-namespace {
-
 cv::Mat StretchTo8Bit(const cv::Mat& mat)
 {
     if (mat.depth() == CV_8U)
@@ -23,8 +21,6 @@ cv::Mat StretchTo8Bit(const cv::Mat& mat)
     mat.convertTo(out, CV_MAKETYPE(CV_8U, mat.channels()), alpha, -lo * alpha);
     return out;
 }
-
-} // namespace
 
 QImage MatToDisplayImage(const cv::Mat& mat)
 {
@@ -62,6 +58,22 @@ QImage* ToHeapImage(const QImage& image)
     if (image.isNull())
         return nullptr;
     return new QImage(image);
+}
+
+cv::Mat PictureToMat(const QImage& picture)
+{
+    if (picture.isNull())
+        return cv::Mat();
+    if (picture.format() == QImage::Format_Grayscale8)
+        return cv::Mat(picture.height(), picture.width(), CV_8UC1, const_cast<uchar*>(picture.constBits()),
+                       size_t(picture.bytesPerLine()))
+            .clone();
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
+                       size_t(rgb.bytesPerLine()));
+    cv::Mat bgr;
+    cv::cvtColor(view, bgr, cv::COLOR_RGB2BGR);
+    return bgr;
 }
 
 } // namespace formatbridge

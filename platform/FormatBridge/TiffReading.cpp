@@ -140,6 +140,35 @@ bool ReadPixels(TIFF* tif, const PageInfo& info, cv::Mat& mat, uint16_t sample)
     return true;
 }
 
+// Grey, or the first three colour samples in blue, green, red order, of a
+// page whose samples have the OpenCV depth `depth`; empty on a read error.
+cv::Mat ReadSamples(TIFF* tif, const PageInfo& info, int depth)
+{
+    const int shown = info.samples >= 3 ? 3 : 1;
+    cv::Mat out;
+    if (info.planar == PLANARCONFIG_SEPARATE && info.samples > 1) {
+        std::vector<cv::Mat> planes;
+        for (int s = 0; s < shown; ++s) {
+            cv::Mat plane(int(info.height), int(info.width), depth);
+            if (!ReadPixels(tif, info, plane, uint16_t(s)))
+                return cv::Mat();
+            planes.push_back(plane);
+        }
+        if (shown == 3)
+            std::swap(planes[0], planes[2]); // RGB -> BGR
+        cv::merge(planes, out);
+    } else {
+        cv::Mat all(int(info.height), int(info.width), CV_MAKETYPE(depth, info.samples));
+        if (!ReadPixels(tif, info, all, 0))
+            return cv::Mat();
+        out = cv::Mat(all.size(), CV_MAKETYPE(depth, shown));
+        const int bgr[] = {0, 2, 1, 1, 2, 0};
+        const int grey[] = {0, 0};
+        cv::mixChannels(&all, 1, &out, 1, shown == 3 ? bgr : grey, size_t(shown));
+    }
+    return out;
+}
+
 // Pages of 16, 32 or 64 bits per sample: grey or the first three colour
 // samples, stretched to 8 bits for display.
 QImage ReadDeepPage(TIFF* tif, const PageInfo& info)
@@ -147,30 +176,11 @@ QImage ReadDeepPage(TIFF* tif, const PageInfo& info)
     const int depth = CvDepth(info);
     if (depth < 0)
         return QImage();
-    const int shown = info.samples >= 3 ? 3 : 1;
-    cv::Mat display;
-    if (info.planar == PLANARCONFIG_SEPARATE) {
-        std::vector<cv::Mat> planes;
-        for (int s = 0; s < shown; ++s) {
-            cv::Mat plane(int(info.height), int(info.width), depth);
-            if (!ReadPixels(tif, info, plane, uint16_t(s)))
-                return QImage();
-            planes.push_back(plane);
-        }
-        if (shown == 3)
-            std::swap(planes[0], planes[2]); // RGB -> BGR
-        cv::merge(planes, display);
-    } else {
-        cv::Mat all(int(info.height), int(info.width), CV_MAKETYPE(depth, info.samples));
-        if (!ReadPixels(tif, info, all, 0))
-            return QImage();
-        display = cv::Mat(all.size(), CV_MAKETYPE(depth, shown));
-        const int bgr[] = {0, 2, 1, 1, 2, 0};
-        const int grey[] = {0, 0};
-        cv::mixChannels(&all, 1, &display, 1, shown == 3 ? bgr : grey, size_t(shown));
-    }
+    const cv::Mat display = ReadSamples(tif, info, depth);
+    if (display.empty())
+        return QImage();
     QImage image = MatToDisplayImage(display);
-    if (shown == 1 && info.photometric == PHOTOMETRIC_MINISWHITE)
+    if (display.channels() == 1 && info.photometric == PHOTOMETRIC_MINISWHITE)
         image.invertPixels();
     return image;
 }
@@ -199,6 +209,67 @@ bool ReadTiffSize(const QString& path, QSize& size)
     if (!tif || !ReadPageInfo(tif.get(), info))
         return false;
     size = QSize(int(info.width), int(info.height));
+    return true;
+}
+
+namespace {
+
+// One page as a matrix with its own sample depth: grey, or colour in blue,
+// green, red order (extra samples dropped). Pages of up to 8 bits per sample
+// in other layouts (palette, bilevel, YCbCr) go through libtiff's RGBA reader.
+cv::Mat ReadPageMat(TIFF* tif, const PageInfo& info)
+{
+    const int shown = info.samples >= 3 ? 3 : 1;
+    const bool plainEight = info.bits == 8 && info.format != SAMPLEFORMAT_IEEEFP &&
+                            (info.photometric == PHOTOMETRIC_MINISBLACK || info.photometric == PHOTOMETRIC_RGB);
+    const int depth = plainEight ? CV_8U : CvDepth(info);
+    if (depth < 0) {
+        if (info.bits > 8 || info.format == SAMPLEFORMAT_IEEEFP)
+            return cv::Mat();
+        return PictureToMat(ReadRgbaPage(tif, info));
+    }
+    cv::Mat out = ReadSamples(tif, info, depth);
+    if (out.empty())
+        return out;
+    if (shown == 1 && info.photometric == PHOTOMETRIC_MINISWHITE && depth == CV_8U)
+        cv::bitwise_not(out, out);
+    return out;
+}
+
+} // namespace
+
+bool ReadTiffPages(const QString& path, std::vector<cv::Mat>& pages, qint64 byteBudget)
+{
+    TiffPtr tif = OpenTiff(path);
+    if (!tif)
+        return false;
+    // Sizes of every page first: nothing is decoded when one page is damaged
+    // or the pages together would not fit into the budget.
+    qint64 total = 0;
+    int count = 0;
+    do {
+        PageInfo info;
+        if (!ReadPageInfo(tif.get(), info))
+            return false;
+        const int bytes = info.bits <= 8 ? 1 : (info.bits + 7) / 8;
+        total += qint64(info.width) * info.height * (info.samples >= 3 ? 3 : 1) * bytes;
+        if (total > byteBudget)
+            return false;
+        ++count;
+    } while (TIFFReadDirectory(tif.get()));
+    std::vector<cv::Mat> read;
+    for (int page = 0; page < count; ++page) {
+        if (!TIFFSetDirectory(tif.get(), tdir_t(page)))
+            return false;
+        PageInfo info;
+        if (!ReadPageInfo(tif.get(), info))
+            return false;
+        cv::Mat mat = ReadPageMat(tif.get(), info);
+        if (mat.empty())
+            return false;
+        read.push_back(mat);
+    }
+    pages.insert(pages.end(), read.begin(), read.end());
     return true;
 }
 

@@ -433,7 +433,7 @@ HLCAM_EXPORT int HLCAM_Vendor_Update(HLCAM* cam, const HLCAM_UPDATE_ATTR* update
 /* Starts capture with the given trigger mode (also stored in the trigger
  * record); HLCAM_ERR_BUSY while capture already runs. In free run the frame
  * interval follows exposure, readout (rows x line time), link bandwidth and
- * the frame-rate property 25. */
+ * the frame-rate property 25; the first frame comes one interval after start. */
 HLCAM_EXPORT int HLCAM_Cap_Start(HLCAM* cam, int triggerMode);
 /* Stops capture; ends pending waits. Harmless when not capturing. */
 HLCAM_EXPORT int HLCAM_Cap_Stop(HLCAM* cam);

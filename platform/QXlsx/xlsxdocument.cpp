@@ -500,4 +500,30 @@ bool Document::saveAs(const QString& xlsxName) const
     return package::Write(xlsxName, parts);
 }
 
+bool Document::renameSheet(const QString& name, const QString& newName)
+{
+    if (name == newName)
+        return sheet(name) != nullptr;
+    if (!IsValidSheetName(newName))
+        return false;
+    Worksheet* target = nullptr;
+    for (const auto& existing : d->sheets) {
+        if (existing->sheetName() == name)
+            target = existing.get();
+        else if (existing->sheetName().compare(newName, Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    if (!target)
+        return false;
+    QString workbook = QString::fromUtf8(d->parts.content.value(d->workbookPart));
+    const QRegularExpression entry(QStringLiteral("(<sheet\\b[^>]*\\bname=\")%1(\")")
+                                       .arg(QRegularExpression::escape(XmlEscape(name))));
+    if (!entry.match(workbook).hasMatch())
+        return false;
+    workbook.replace(entry, QStringLiteral("\\1") + XmlEscape(newName) + QStringLiteral("\\2"));
+    d->parts.content.insert(d->workbookPart, workbook.toUtf8());
+    target->m_name = newName;
+    return true;
+}
+
 QXLSX_END_NAMESPACE

@@ -46,6 +46,9 @@ public:
     // Adds a worksheet (named "SheetN" when no name is given) and makes it current.
     bool addSheet(const QString& name = QString());
     bool selectSheet(const QString& name);
+    // Gives a sheet another name; false when there is no sheet of that name
+    // or the new name is invalid or taken.
+    bool renameSheet(const QString& name, const QString& newName);
     bool selectSheet(int index);
     Worksheet* currentWorksheet() const;
     AbstractSheet* sheet(const QString& name) const;

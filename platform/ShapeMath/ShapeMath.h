@@ -2,6 +2,7 @@
 // Plane geometry helpers of the measurement graphics: keeping points inside a
 // region, snapping a segment to the axes, widening a bounding box and placing
 // the two points of an arrow head. All functions are pure and thread-safe.
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QVector>
@@ -32,4 +33,9 @@ public:
     // side of it. A segment of zero length gives both points at `to`.
     static void CalcLineSymmetryPoint(const QPointF& from, const QPointF& to, int length,
                                       int halfWidth, QPointF& left, QPointF& right);
+
+    // Replaces list by the integer points of the segment p1-p2 (both ends
+    // truncated toward zero, then walked by Bresenham's rule from p1 to p2,
+    // both included; one point when they coincide).
+    static void CalculateCoordinateListOnLine(const QPointF& p1, const QPointF& p2, QVector<QPoint>& list);
 };

@@ -147,7 +147,7 @@ typedef struct GEV_FRAME_INFO
     uint16_t offset_x;
     uint16_t offset_y;
     uint8_t unused3[4];
-    uint32_t packet_count;
+    uint32_t missing_packets; // packets absent when the frame was completed or given up; 0 for a whole frame
     uint32_t chunk_count;
     uint32_t reserved1;
     uint8_t unused4[4];
@@ -227,10 +227,16 @@ static_assert(offsetof(GEV_INTERFACE_INFO, ip_addr) == 240, "GEV_INTERFACE_INFO 
 static_assert(sizeof(GEV_STREAM_INFO) == 16, "GEV_STREAM_INFO layout");
 static_assert(sizeof(GEV_TRANS_INFO) == 56 && offsetof(GEV_TRANS_INFO, gige_mode) == 48,
               "GEV_TRANS_INFO layout");
-static_assert(offsetof(GEV_FRAME_INFO, system_timestamp) == 40 && offsetof(GEV_FRAME_INFO, gain) == 56 &&
+static_assert(offsetof(GEV_FRAME_INFO, buffer) == 0 && offsetof(GEV_FRAME_INFO, width) == 8 &&
+                  offsetof(GEV_FRAME_INFO, height) == 12 && offsetof(GEV_FRAME_INFO, pixel_format) == 16 &&
+                  offsetof(GEV_FRAME_INFO, frame_id) == 20 && offsetof(GEV_FRAME_INFO, timestamp_high) == 24 &&
+                  offsetof(GEV_FRAME_INFO, timestamp_low) == 28 && offsetof(GEV_FRAME_INFO, reserved0) == 32 &&
+                  offsetof(GEV_FRAME_INFO, system_timestamp) == 40 && offsetof(GEV_FRAME_INFO, frame_len) == 48 &&
+                  offsetof(GEV_FRAME_INFO, gain) == 56 && offsetof(GEV_FRAME_INFO, exposure_time) == 60 &&
                   offsetof(GEV_FRAME_INFO, frame_counter) == 80 && offsetof(GEV_FRAME_INFO, offset_x) == 96 &&
-                  offsetof(GEV_FRAME_INFO, packet_count) == 104 &&
-                  offsetof(GEV_FRAME_INFO, chunk_count) == 108 &&
-                  offsetof(GEV_FRAME_INFO, chunk_table) == 120 && sizeof(GEV_FRAME_INFO) == 1656,
+                  offsetof(GEV_FRAME_INFO, offset_y) == 98 && offsetof(GEV_FRAME_INFO, missing_packets) == 104 &&
+                  offsetof(GEV_FRAME_INFO, chunk_count) == 108 && offsetof(GEV_FRAME_INFO, reserved1) == 112 &&
+                  offsetof(GEV_FRAME_INFO, chunk_table) == 120 && sizeof(GEV_CHUNK_ENTRY) == 24 &&
+                  sizeof(GEV_FRAME_INFO) == 1656,
               "GEV_FRAME_INFO layout");
 #endif

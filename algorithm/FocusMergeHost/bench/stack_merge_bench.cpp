@@ -1,5 +1,6 @@
 // Stack merge of 10 slices of 2048 x 2048 RGB: our CPU path against Debian's
-// enfuse (focus-stacking settings) on the same files, same machine, same run.
+// enfuse (focus-stacking settings) on the same files, same machine, same run,
+// and the GPU paths against the CPU path.
 // Run from the release build: build/release/bin/FocusMergeHost_bench
 #include "FocusMergeHost.h"
 
@@ -152,8 +153,64 @@ void BM_Enfuse_WholeProcess(benchmark::State& state)
     state.counters["speedup"] = enfuseMs / oursMs;
 }
 
+double mergeStackMs(const std::vector<cv::Mat>& stack, cv::Mat* merged)
+{
+    const auto start = std::chrono::steady_clock::now();
+    *merged = mergeStack(stack);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The CUDA path against the CPU path on the same slices, alternating; the
+// CPU runs are forced by an empty device survey. Target: at most 0.2x.
+void BM_StackMerge_CudaVsCpu(benchmark::State& state)
+{
+    if (::access("/dev/nvidia0", F_OK) != 0 && ::access("/dev/nvidiactl", F_OK) != 0) {
+        state.SkipWithError("no CUDA device on this machine (no /dev/nvidia0): the CUDA path cannot run here");
+        return;
+    }
+    auto& f = files();
+    double cudaMs = 0, cpuMs = 0;
+    cv::Mat merged;
+    for (auto _ : state) {
+        ::unsetenv("VISTRAND_CUDA_SURVEY");
+        cudaMs += mergeStackMs(f.stack, &merged);
+        ::setenv("VISTRAND_CUDA_SURVEY", "none", 1);
+        cpuMs += mergeStackMs(f.stack, &merged);
+        ::unsetenv("VISTRAND_CUDA_SURVEY");
+    }
+    state.counters["cuda_ms"] = cudaMs / static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
+    state.counters["cuda_to_cpu"] = cudaMs / cpuMs;
+}
+
+// The OpenCL path on PoCL's CPU device against the CPU path, alternating.
+// Information only: PoCL runs on the same cores as the CPU path.
+void BM_StackMerge_OpenClPoclVsCpu(benchmark::State& state)
+{
+    auto& f = files();
+    ::setenv("VISTRAND_CUDA_SURVEY", "none", 1);
+    double clMs = 0, cpuMs = 0;
+    cv::Mat clMerged, cpuMerged;
+    for (auto _ : state) {
+        ::setenv("VISTRAND_OPENCL_ANY_DEVICE", "1", 1);
+        clMs += mergeStackMs(f.stack, &clMerged);
+        ::unsetenv("VISTRAND_OPENCL_ANY_DEVICE");
+        cpuMs += mergeStackMs(f.stack, &cpuMerged);
+    }
+    ::unsetenv("VISTRAND_CUDA_SURVEY");
+    if (!sharpEverywhere(clMerged, f.stack)) {
+        state.SkipWithError("OpenCL merge is not as sharp as the sharpest slice (is an OpenCL device installed?)");
+        return;
+    }
+    state.counters["opencl_ms"] = clMs / static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
+    state.counters["opencl_to_cpu"] = clMs / cpuMs;
+}
+
 }  // namespace
 
+BENCHMARK(BM_StackMerge_OpenClPoclVsCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_StackMerge_CudaVsCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_StackMerge_InMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_StackMerge_FilesToFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_Enfuse_WholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

@@ -3,8 +3,10 @@
 namespace edf {
 
 // Succeeds only when at least one CUDA device exists, every device has at
-// least 4096 MB of memory and the CUDA merge is part of this build.
+// least 4096 MB of memory and every buffer could be allocated; a failed
+// allocation frees what was made.
 bool initEdfCuda(int rows, int cols, int channels, int levels);
+// False on null pixels or when the device reported an error.
 bool edfCalcCuda(const unsigned char* a, const unsigned char* b, unsigned char* out);
 bool uinitEdfCuda();
 

@@ -7,6 +7,8 @@ namespace algo {
 CudaSurvey surveyCudaDevices()
 {
     CudaSurvey survey;
+    if (surveyFromEnvironment(&survey))
+        return survey;
     int count = 0;
     if (cudaGetDeviceCount(&count) != cudaSuccess || count <= 0) {
         cudaGetLastError();  // clear the sticky error of a machine without a driver

@@ -12,7 +12,15 @@ struct CudaSurvey {
 
 // Asks the CUDA runtime for every device's memory. Without the CUDA toolkit
 // in the build, or without a driver, queryOk is false.
+//
+// For tests on machines without a GPU the environment variable
+// VISTRAND_CUDA_SURVEY replaces the query when set: "none" (no device) or
+// the devices' memory in MB separated by commas ("8192,2048"). A value that
+// is neither counts as no device.
 CudaSurvey surveyCudaDevices();
+
+// The survey given by VISTRAND_CUDA_SURVEY; false when it is not set.
+bool surveyFromEnvironment(CudaSurvey* survey);
 
 // Outcome of the memory check that precedes every CUDA path.
 enum class CudaMemory {

@@ -5,7 +5,9 @@ namespace algo {
 
 CudaSurvey surveyCudaDevices()
 {
-    return CudaSurvey{};
+    CudaSurvey survey;
+    surveyFromEnvironment(&survey);
+    return survey;
 }
 
 }  // namespace algo

@@ -4,6 +4,7 @@
 #include "common/log_channels.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace algo {
@@ -16,6 +17,15 @@ cl_device_id firstGpu(cl_platform_id platform)
     if (clGetDeviceIDs(platform, CL_DEVICE_TYPE_GPU, 1, &device, nullptr) != CL_SUCCESS)
         return nullptr;
     return device;
+}
+
+// Test switch: with VISTRAND_OPENCL_ANY_DEVICE set (to anything but "0")
+// the first device of any platform and type is taken and the memory rule is
+// skipped, so that the OpenCL paths run on a CPU device such as PoCL's.
+bool anyDeviceSwitch()
+{
+    const char* value = std::getenv("VISTRAND_OPENCL_ANY_DEVICE");
+    return value != nullptr && *value != '\0' && std::string(value) != "0";
 }
 
 bool memoryAllowed(float mb, GpuMemoryRule rule)
@@ -34,6 +44,18 @@ cl_context createGpuContext(cl_device_id* chosen, GpuMemoryRule rule)
     if (clGetPlatformIDs(count, platforms.data(), nullptr) != CL_SUCCESS)
         return nullptr;
 
+    cl_device_id device = nullptr;
+    const bool anyDevice = anyDeviceSwitch();
+    if (anyDevice) {
+        for (cl_uint i = 0; i < count && device == nullptr; ++i) {
+            cl_device_id first = nullptr;
+            if (clGetDeviceIDs(platforms[i], CL_DEVICE_TYPE_ALL, 1, &first, nullptr) == CL_SUCCESS)
+                device = first;
+        }
+        if (device == nullptr)
+            return nullptr;
+    }
+
     int amd = -1, nvidia = -1;
     for (cl_uint i = 0; i < count; ++i) {
         char name[256] = {};
@@ -44,15 +66,16 @@ cl_context createGpuContext(cl_device_id* chosen, GpuMemoryRule rule)
         else if (n.rfind("NVI", 0) == 0)
             nvidia = static_cast<int>(i);
     }
-    if (amd < 0 && nvidia < 0)
-        return nullptr;
-    cl_device_id device = nullptr;
-    if (amd >= 0)
-        device = firstGpu(platforms[amd]);
-    if (device == nullptr && nvidia >= 0)
-        device = firstGpu(platforms[nvidia]);
-    if (device == nullptr)
-        return nullptr;
+    if (!anyDevice) {
+        if (amd < 0 && nvidia < 0)
+            return nullptr;
+        if (amd >= 0)
+            device = firstGpu(platforms[amd]);
+        if (device == nullptr && nvidia >= 0)
+            device = firstGpu(platforms[nvidia]);
+        if (device == nullptr)
+            return nullptr;
+    }
 
     cl_uint units = 0, clock = 0, cacheLine = 0;
     cl_ulong memory = 0;
@@ -63,7 +86,7 @@ cl_context createGpuContext(cl_device_id* chosen, GpuMemoryRule rule)
     std::printf("Compute Units Number:%d\n", static_cast<int>(units));
     std::printf("Device Frequency:%d(MHz)\n", static_cast<int>(clock));
     std::printf("Device Frequency:%0.0f(MB)\n", mb);
-    if (!memoryAllowed(mb, rule))
+    if (!anyDevice && !memoryAllowed(mb, rule))
         return nullptr;
     clGetDeviceInfo(device, CL_DEVICE_GLOBAL_MEM_CACHELINE_SIZE, sizeof(cacheLine), &cacheLine, nullptr);
     std::printf("Device Frequency:%d(Byte)\n", static_cast<int>(cacheLine));

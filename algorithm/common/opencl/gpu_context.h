@@ -19,7 +19,9 @@ enum class GpuMemoryRule {
 // Chooses the first GPU of the first platform whose name starts with "AMD",
 // else of the first one starting with "NVI", prints its compute units, clock,
 // memory, cache line size and version on standard output and creates a
-// context for it. Returns null and leaves *chosen untouched when there is no
+// context for it. With the environment variable VISTRAND_OPENCL_ANY_DEVICE
+// set (not "0"), the first device of any platform and type is taken and the
+// memory rule is skipped (a test switch for CPU devices). Returns null and leaves *chosen untouched when there is no
 // such GPU, its memory breaks `rule` or no context can be made; on success
 // *chosen is the device and the caller owns the context.
 cl_context createGpuContext(cl_device_id* chosen, GpuMemoryRule rule);

@@ -156,6 +156,8 @@ std::vector<CameraModel> BuildCatalogue()
         AddCooledScientific(m, 200);
         SetResolutions(m, {"2048x2048", "1024x1024", "512x512"}, {1, 2, 4});
         m.capas[HLCAM_CAPA_IMAGE_MODE] = Capa(0, 1, 0, {"Normal", "High Speed"});
+        // The frame counter spans the whole int range.
+        m.props[HLCAM_PROP_FRAME_NUMBER] = Prop(0, 2147483647.0, 0, 1);
         all.push_back(m);
     }
     { // USB 3.0 colour camera (product id bit 0x800: colour).

@@ -172,7 +172,9 @@ int Device::TriggerLocked(int line)
 void Device::CaptureLoop()
 {
     Clock::time_point captureStart = Clock::now();
-    Clock::time_point next = captureStart;
+    // Free run: the first frame is read out one frame interval (at least its
+    // exposure) after the start, like every later one after its predecessor.
+    Clock::time_point next = Clock::time_point::max();
     Clock::time_point lastFrame{};
     bool haveLast = false;
     uint32_t index = 0;
@@ -208,8 +210,8 @@ void Device::CaptureLoop()
             const Clock::time_point now = Clock::now();
             if (mode == 0) {
                 // A shorter interval (the exposure was cut) takes effect at once.
-                if (haveLast)
-                    next = std::min(next, lastFrame + std::chrono::microseconds(int64_t(interval * 1000)));
+                next = std::min(next, (haveLast ? lastFrame : captureStart) +
+                                          std::chrono::microseconds(int64_t(interval * 1000)));
                 if (now < next) {
                     frameCv_.wait_until(lock, std::min(next, now + std::chrono::milliseconds(50)),
                                         [this] { return stopRequested_ || shutdown_; });

@@ -483,7 +483,24 @@ TEST_F(Capture, CuttingALongExposureTakesEffectAtOnce)
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 100000.0, 0));
     Begin();
     HLCAM_FRAME f;
-    ASSERT_EQ(HLCAM_OK, Grab(cam_, f)); // the first frame comes at once
+    // Even the first frame of the free run waits its exposure.
+    ASSERT_EQ(HLCAM_ERR_TIMEOUT, Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 150));
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 2.0, 0));
     EXPECT_EQ(HLCAM_OK, Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 1000));
+}
+
+TEST_F(Capture, FirstFreeRunFrameArrivesNoSoonerThanItsExposure)
+{
+    StartCamera(kMono);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 120.0, 0));
+    const auto started = std::chrono::steady_clock::now();
+    Begin();
+    HLCAM_FRAME f;
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    const double waitedMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GE(waitedMs, 119.0);
+    double stampMs = -1;
+    std::memcpy(&stampMs, buf_.data() + HLCAM_HDR_TIMESTAMP_MS, sizeof stampMs);
+    EXPECT_GE(stampMs, 119.0); // read out one exposure after the start
 }

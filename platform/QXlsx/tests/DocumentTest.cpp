@@ -312,3 +312,19 @@ print([len(ws._images) for ws in wb.worksheets])
                         {path}),
               "[1, 1, 1]\n");
 }
+
+TEST(Document, RenamedSheetKeepsItsCellsAndOpenpyxlSeesTheNewName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("renamed.xlsx");
+    Document document;
+    EXPECT_TRUE(document.renameSheet("Sheet1", "Counting & <Image>"));
+    EXPECT_TRUE(document.write(1, 1, "first"));
+    EXPECT_TRUE(document.addSheet("Table"));
+    EXPECT_FALSE(document.renameSheet("Table", "counting & <image>")); // taken, case ignored
+    EXPECT_FALSE(document.renameSheet("Missing", "Other"));
+    EXPECT_FALSE(document.renameSheet("Table", "bad/name"));
+    EXPECT_EQ(document.sheetNames(), (QStringList{"Counting & <Image>", "Table"}));
+    ASSERT_TRUE(document.saveAs(path));
+    EXPECT_EQ(RunPython(kDumpWorkbook, {path}), "Counting & <Image>:\n'first'\nTable:\n~\n");
+}

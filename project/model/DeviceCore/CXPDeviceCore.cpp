@@ -103,14 +103,17 @@ bool CXPDeviceCore::GetROI(_tagHLCAM_ROI_ATTR* roi)
 {
     if (!roi)
         return false;
+    // All four or nothing: a region of which one value could not be read is
+    // reported as a failure and leaves the caller's record as it was.
+    qint64 width = 0, height = 0, x = 0, y = 0;
+    if (!TryReadInteger("ROIWidth", width) || !TryReadInteger("ROIHeight", height) ||
+        !TryReadInteger("ROIOffsetX", x) || !TryReadInteger("ROIOffsetY", y))
+        return false;
     roi->bEnable = 1;
-    roi->nWidth = static_cast<int>(ReadInteger("ROIWidth"));
-    roi->nHeight = static_cast<int>(ReadInteger("ROIHeight"));
-    roi->nHOffset = static_cast<int>(ReadInteger("ROIOffsetX"));
-    roi->nVOffset = static_cast<int>(ReadInteger("ROIOffsetY"));
-    for (const char* name : {"ROIWidth", "ROIHeight", "ROIOffsetX", "ROIOffsetY"})
-        if (!IsSupport(name, HLXML_DEVICE_CAMERA))
-            return false;
+    roi->nWidth = static_cast<int>(width);
+    roi->nHeight = static_cast<int>(height);
+    roi->nHOffset = static_cast<int>(x);
+    roi->nVOffset = static_cast<int>(y);
     return true;
 }
 

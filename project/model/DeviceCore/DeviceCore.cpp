@@ -35,6 +35,14 @@ int DeviceCore::camCount = 0;
 int DeviceCore::applyType = 0;
 char DeviceCore::configPath[260] = {0};
 
+DeviceCore::GarbageCollection::GarbageCollection()
+{
+    // Function-local statics are destroyed in the reverse order of their
+    // construction: made here, before this object is complete, they outlive it.
+    lcDeviceCore();
+    SdkMutex();
+}
+
 DeviceCore::GarbageCollection::~GarbageCollection()
 {
     // Nothing may escape from here: the process is ending.
@@ -104,6 +112,30 @@ char* DeviceCore::KeepText(const std::string& text)
     auto it = texts.insert(text).first;
     // The stored copy is never modified by this object; callers only read it.
     return const_cast<char*>(it->c_str());
+}
+
+char* DeviceCore::KeepSlotText(const std::string& slot, const std::string& text)
+{
+    if (text.empty())
+        return EmptyText();
+    std::lock_guard<std::mutex> lock(textMutex);
+    std::deque<std::string>& kept = slotTexts[slot];
+    for (const std::string& earlier : kept)
+        if (earlier == text)
+            return const_cast<char*>(earlier.c_str());
+    kept.push_back(text);
+    if (kept.size() > kSlotHistory)
+        kept.pop_front();
+    return const_cast<char*>(kept.back().c_str());
+}
+
+size_t DeviceCore::KeptTextCount()
+{
+    std::lock_guard<std::mutex> lock(textMutex);
+    size_t count = texts.size();
+    for (const auto& slot : slotTexts)
+        count += slot.second.size();
+    return count;
 }
 
 char* DeviceCore::ListEntry(const std::vector<char*>& list, long long index)

@@ -29,7 +29,10 @@
 // Texts: every text an operation returns (names, list entries, current-entry
 // texts) is kept by the object that returned it and stays valid for the
 // object's whole life; callers must neither free nor modify it. Equal texts
-// share one copy, so repeated calls (status polling) never grow the storage.
+// share one copy. Texts of values that change while the camera runs (element
+// values, gain texts) are kept per caller slot instead: such a text stays
+// valid until kSlotHistory newer different texts came through the same slot,
+// so status polling never grows the storage.
 // Subclasses return their texts through KeepText() too. Where the base class
 // has no text it answers with the shared empty text, except the sensor-mode,
 // image-select, gain-mode and PGA texts, GetShutterString() with an empty
@@ -54,8 +57,10 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -158,6 +163,8 @@ public:
     bool IsSupportVendorProp(int id);
     double GetVendorPropValue(int id);
     void SetVendorPropValue(int id, double value);
+    // As SetVendorPropValue; true when the camera took the value.
+    bool WriteVendorPropValue(int id, double value);
     void SetDSNUBOffset(int id, double value);
 
     // ---- device information and identity ----------------------------------
@@ -650,6 +657,8 @@ public:
     virtual char* GetGlobalGainText();
     virtual void SetGlobalGain(double gain);
     virtual void SetDefaultGlobalGain();
+    // The gain shift (capability 9) of the bit-shift model; supported when readable.
+    bool IsSupportShift();
     virtual void GetShiftRange(int& min, int& max);
     virtual int GetShift();
     virtual void SetShift(int shift);
@@ -1124,11 +1133,22 @@ protected:
     // which every SDK call fails.
     explicit DeviceCore(_tagHLCAM* handle);
 
+    // Lists built value by value (text lists, GenICam element lists) stop
+    // here: a list over a full 32-bit range would exhaust memory.
+    static constexpr int kMaxListedValues = 10000;
+
     // Text storage (see the header comment). KeepText copies at most
     // `maxLength` bytes of `text` (stopping at its terminator) and returns
     // the object's stored copy; a null `text` gives the empty text.
     char* KeepText(const char* text, size_t maxLength = 4096);
     char* KeepText(const std::string& text);
+    // The same for a text that changes with the camera's state: `slot` names
+    // the caller (an operation, or an operation and its node), and only the
+    // slot's kSlotHistory most recent different texts are kept.
+    static constexpr size_t kSlotHistory = 4;
+    char* KeepSlotText(const std::string& slot, const std::string& text);
+    // Number of texts this object keeps (both kinds).
+    size_t KeptTextCount();
     // One shared empty text; never freed.
     static char* EmptyText();
     // Entry `index` of `list`, or the empty text when outside it.
@@ -1159,6 +1179,10 @@ private:
     class GarbageCollection
     {
     public:
+        // Creates the logging category and the SDK lock first, so that they
+        // are destroyed after this object: the camera destructors it runs at
+        // exit log and may lock.
+        GarbageCollection();
         ~GarbageCollection();
     };
     static GarbageCollection garbageCollection;
@@ -1183,9 +1207,12 @@ protected:
     std::atomic<int> cachedPID{0};
 
 private:
-    // Guards `texts`; taken only for the insertion itself.
+    // Guards `texts` and `slotTexts`; taken only for the insertion itself.
     std::mutex textMutex;
     // Every text this object handed out; node-based so that returned
     // pointers stay valid while texts are added.
     std::unordered_set<std::string> texts;
+    // Per slot, its most recent different texts, oldest first (a deque keeps
+    // the other elements in place when one is added or dropped).
+    std::unordered_map<std::string, std::deque<std::string>> slotTexts;
 };

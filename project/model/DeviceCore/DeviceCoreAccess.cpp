@@ -6,6 +6,8 @@
 #include <QMutexLocker>
 #include "DeviceCoreSdkIds.h"
 
+#include <cmath>
+
 namespace {
 using DeviceCoreSdkIds::kAutoWhiteBalanceCapa;
 constexpr int kAutoExposureCapa = 3;
@@ -128,13 +130,15 @@ void DeviceCore::GetCapaTextList(std::vector<char*>& list, int id)
     if (!GetCapaAttr(&attr))
         return;
     list.clear();
-    for (int v = attr.nMin; v <= attr.nMax; ++v) {
+    const long long count = static_cast<long long>(attr.nMax) - attr.nMin + 1;
+    if (count > kMaxListedValues)
+        qCWarning(lcDeviceCore, "capability %d: %lld values, only the first %d listed", id, count,
+                  kMaxListedValues);
+    for (long long v = attr.nMin; v <= attr.nMax && static_cast<int>(list.size()) < kMaxListedValues; ++v) {
         char text[kTextSize] = {0};
-        HLCAM_Capa_GetValueText(handle, id, v, text, kTextSize);
+        HLCAM_Capa_GetValueText(handle, id, static_cast<int>(v), text, kTextSize);
         text[kTextSize - 1] = 0;
         list.push_back(KeepText(text, kTextSize - 1));
-        if (v == attr.nMax)  // guards the increment at INT_MAX
-            break;
     }
 }
 
@@ -245,8 +249,15 @@ void DeviceCore::GetPropTextList(std::vector<char*>& list, int id)
     if (!GetPropAttr(&attr))
         return;
     list.clear();
-    const int first = static_cast<int>(attr.dMin);
-    for (int v = first; v <= attr.dMax; ++v) {
+    // One text per whole value from the minimum (truncated) to the maximum,
+    // at most kMaxListedValues of them; a range that is not a number lists nothing.
+    if (!(attr.dMin <= attr.dMax) || !(std::fabs(attr.dMin) < 9.0e15))
+        return;
+    const double first = std::trunc(attr.dMin);
+    if (attr.dMax - first + 1.0 > kMaxListedValues)
+        qCWarning(lcDeviceCore, "property %d: range [%g, %g] too wide, only the first %d values listed", id,
+                  attr.dMin, attr.dMax, kMaxListedValues);
+    for (double v = first; v <= attr.dMax && static_cast<int>(list.size()) < kMaxListedValues; v += 1.0) {
         char text[kTextSize] = {0};
         HLCAM_Prop_GetValueText(handle, id, v, text, kTextSize);
         text[kTextSize - 1] = 0;
@@ -288,8 +299,13 @@ double DeviceCore::GetVendorPropValue(int id)
 
 void DeviceCore::SetVendorPropValue(int id, double value)
 {
+    WriteVendorPropValue(id, value);
+}
+
+bool DeviceCore::WriteVendorPropValue(int id, double value)
+{
     QMutexLocker lock(&SdkMutex());
-    HLCAM_Vendor_Prop_SetValue(handle, id, value, 0);
+    return HLCAM_Vendor_Prop_SetValue(handle, id, value, 0) == 1;
 }
 
 void DeviceCore::SetDSNUBOffset(int id, double value)

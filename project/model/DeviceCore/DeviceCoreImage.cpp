@@ -138,7 +138,8 @@ bool DeviceCore::SetROI(_tagHLCAM_ROI_ATTR& roi)
 bool DeviceCore::SetROI(bool enable)
 {
     _tagHLCAM_ROI_ATTR roi{};
-    GetROI(&roi);
+    if (!GetROI(&roi))
+        return false; // writing back an unread region would shrink it to nothing
     roi.bEnable = enable ? 1 : 0;
     return SetROI(roi);
 }
@@ -244,7 +245,7 @@ char* DeviceCore::GetGlobalGainText()
     if (span > 5) {
         char text[32];
         std::snprintf(text, sizeof(text), "Gain %d", gain);
-        return KeepText(text);
+        return KeepSlotText("GlobalGainText", text);
     }
     if (span < 5) {
         std::vector<char*> list;
@@ -267,6 +268,7 @@ bool DeviceCore::IsDSNUOn()
     return true;
 }
 
+bool DeviceCore::IsSupportShift() { return IsSupportCapa(kShift); }
 void DeviceCore::GetShiftRange(int& min, int& max) { GetCapaRange(kShift, min, max); }
 int DeviceCore::GetShift() { return GetCapaValue(kShift); }
 void DeviceCore::SetShift(int shift) { SetCapaValue(kShift, shift); }

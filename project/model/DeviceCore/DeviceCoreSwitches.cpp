@@ -225,9 +225,12 @@ bool DeviceCore::IsRotate90Degree()
 void DeviceCore::SetRightRotate()
 {
     // Inverting both mirrors of this camera (each from the current camera's
-    // present value) turns the image by 180 degrees.
+    // present value) turns the image by 180 degrees. The current camera is
+    // read once: the coordinator may close the cameras between two reads.
     auto invertMirrors = [this]() {
-        DeviceCore* current = GetInstance() ? GetInstance() : this;
+        DeviceCore* current = GetInstance();
+        if (!current)
+            current = this;
         SetHorizontalMirror(!current->GetHorizontalMirror());
         SetVerticalMirror(!current->GetVerticalMirror());
     };

@@ -382,6 +382,8 @@ protected:
     // ---- feature helpers used by the family and the model classes ----------
     // The value of `name` (0 when missing or unreadable).
     qint64 ReadInteger(const char* name, HLXML_DEVICE tree = HLXML_DEVICE_CAMERA);
+    // The same, telling whether it could be read (`value` is 0 when not).
+    bool TryReadInteger(const char* name, qint64& value, HLXML_DEVICE tree = HLXML_DEVICE_CAMERA);
     // Writes `value` when it differs from the current one (a command runs on
     // every call). True when the feature now holds the value (or the command
     // ran); false when it is missing or the camera refused the write.

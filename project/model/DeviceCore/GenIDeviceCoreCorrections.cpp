@@ -242,7 +242,7 @@ void GenIDeviceCore::GetColorTemperatureRange(double& min, double& max)
 
 char* GenIDeviceCore::GetColorTemperatureText()
 {
-    return KeepText(QString::asprintf("%dK", GetColorTemperatureIndex()).toStdString());
+    return KeepSlotText("ColorTemperatureText", QString::asprintf("%dK", GetColorTemperatureIndex()).toStdString());
 }
 
 void GenIDeviceCore::SetColorTemperature(double value)

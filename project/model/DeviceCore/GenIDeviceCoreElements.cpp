@@ -19,9 +19,6 @@ constexpr int kTypeFloat = HLCAM_ELEM_FLOAT;
 constexpr int kTypeRegister = HLCAM_ELEM_REGISTER;
 constexpr int kTypeEnumeration = HLCAM_ELEM_ENUMERATION;
 
-// An integer feature listed value by value stops here: a list of a full
-// 32-bit range would exhaust memory.
-constexpr qint64 kMaxListedValues = 10000;
 // Register elements longer than this are not read through the helpers.
 constexpr qint64 kMaxRegisterLength = 1 << 16;
 
@@ -165,17 +162,26 @@ void GenIDeviceCore::LogFailure(const char* format, const char* text)
 
 qint64 GenIDeviceCore::ReadInteger(const char* name, HLXML_DEVICE tree)
 {
+    qint64 value = 0;
+    TryReadInteger(name, value, tree);
+    return value;
+}
+
+bool GenIDeviceCore::TryReadInteger(const char* name, qint64& value, HLXML_DEVICE tree)
+{
+    value = 0;
     _tagHLCAM_ELEMENT e;
     std::string copy;
     if (!ReadAttributes(name, e, copy, tree))
-        return 0;
+        return false;
     const int type = e.nType;
     if (GetGenicamElement(&e, tree) != 1) {
         LogFailure("GetGenicamElement %s failed.", name);
-        return 0;
+        return false;
     }
     // A float feature gives its value, not the bits of the double.
-    return type == kTypeFloat ? static_cast<qint64>(e.vValue.d) : e.vValue.n;
+    value = type == kTypeFloat ? static_cast<qint64>(e.vValue.d) : e.vValue.n;
+    return true;
 }
 
 bool GenIDeviceCore::SetIfChanged(const char* name, qint64 value, HLXML_DEVICE tree)
@@ -340,10 +346,10 @@ char* GenIDeviceCore::GetGenICamElementString(const char* name)
         return EmptyText();
     }
     switch (e.nType) {
-    case kTypeInteger:
-        return KeepText(Format("%lld", static_cast<long long>(e.vValue.n)));
+    case kTypeInteger: // polled values: one slot per node
+        return KeepSlotText(std::string("element:") + name, Format("%lld", static_cast<long long>(e.vValue.n)));
     case kTypeFloat:
-        return KeepText(Format("%.2lf", e.vValue.d));
+        return KeepSlotText(std::string("element:") + name, Format("%.2lf", e.vValue.d));
     case kTypeEnumeration:
         if (e.ppEntries && e.vValue.n >= 0 && e.vValue.n <= e.vMax.n)
             return KeepText(e.ppEntries[e.vValue.n]);

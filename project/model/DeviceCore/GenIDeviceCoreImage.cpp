@@ -348,7 +348,7 @@ char* GenIDeviceCore::GetGlobalGainText()
     std::string copy;
     if (ReadAttributes(GetGainModeNodeName(), e, copy) && e.nType == HLCAM_ELEM_ENUMERATION)
         return GetGainModeString();
-    return KeepText(QString::asprintf("%.1f", GetGlobalGain() / 10).toStdString());
+    return KeepSlotText("GlobalGainText", QString::asprintf("%.1f", GetGlobalGain() / 10).toStdString());
 }
 
 int GenIDeviceCore::GetGainMode() { return static_cast<int>(ReadInteger(GetGainModeNodeName())); }

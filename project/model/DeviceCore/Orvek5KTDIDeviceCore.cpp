@@ -167,6 +167,8 @@ int Orvek5KTDIDeviceCore::GetSensorBinning() { return static_cast<int>(ReadInteg
 char* Orvek5KTDIDeviceCore::GetSensorBinningString() { return GetGenICamElementString("SensorBinning"); }
 void Orvek5KTDIDeviceCore::SetSensorBinning(int binning) { SetIfChanged("SensorBinning", binning); }
 bool Orvek5KTDIDeviceCore::IsSupportTDI() { return true; }
+// A line-scan camera: every TDI model below this class answers the same.
+bool Orvek5KTDIDeviceCore::IsAreaScanCamera() { return false; }
 bool Orvek5KTDIDeviceCore::IsSupportHardWare() { return false; }
 bool Orvek5KTDIDeviceCore::IsSupportPreProcessing() { return false; }
 bool Orvek5KTDIDeviceCore::IsSupportPostProcessing() { return false; }

@@ -53,6 +53,7 @@ public:
     char* GetSensorBinningString() override;
     void SetSensorBinning(int binning) override;
     bool IsSupportTDI() override;
+    bool IsAreaScanCamera() override;
     bool IsSupportHardWare() override;
     bool IsSupportPreProcessing() override;
     bool IsSupportPostProcessing() override;

@@ -24,6 +24,6 @@ quint64 Orvek990DeviceCore::GetWorkingTime()
 
 bool Orvek990DeviceCore::SetWorkingTime(quint64 seconds)
 {
-    SetVendorPropValue(kVendorWorkingTime, seconds / 3600.0);
-    return true;
+    // Reports whether the camera took it (a camera without the property refuses).
+    return WriteVendorPropValue(kVendorWorkingTime, seconds / 3600.0);
 }

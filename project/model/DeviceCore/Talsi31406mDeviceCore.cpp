@@ -16,5 +16,5 @@ char* Talsi31406mDeviceCore::GetGlobalGainText()
     std::string name;
     if (ReadAttributes(GetGainModeNodeName(), element, name) && element.nType == HLCAM_ELEM_ENUMERATION)
         return GetGainModeString();
-    return KeepText(QString::asprintf("%.2f", GetGlobalGain()).toStdString().substr(0, 14));
+    return KeepSlotText("GlobalGainText", QString::asprintf("%.2f", GetGlobalGain()).toStdString().substr(0, 14));
 }

@@ -20,7 +20,7 @@ void TalsiUVMainManager::SetGlobalGain(double gain) { SetElementdBValue(GetGainM
 
 char* TalsiUVMainManager::GetGlobalGainText()
 {
-    return KeepText(QString::asprintf("%.1f", GetGlobalGain()).toStdString().substr(0, 14));
+    return KeepSlotText("GlobalGainText", QString::asprintf("%.1f", GetGlobalGain()).toStdString().substr(0, 14));
 }
 
 char* TalsiUVMainManager::GetResolutionString()

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/FakeBus.h"
 #include "gvsp/Gvsp.h"
 #include "schnls/SocketChannel.h"
 #include "utility/XmlDocument.h"
@@ -14,8 +15,9 @@ namespace {
 
 void BM_ReapAndRevertOneFrame(benchmark::State& state)
 {
+    auto bus = std::make_shared<ecltest::FakeBus>();
     CGvspModule module(2, "127.0.0.1");
-    module.initialize(std::weak_ptr<IDeviceBus>());
+    module.initialize(bus);
     auto* channel = dynamic_cast<CSocketStreamChannel*>(module.channel());
     static char memory[8][4096];
     for (auto& block : memory)

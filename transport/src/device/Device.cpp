@@ -2,6 +2,8 @@
 // control channel settings and the bus requests of the stream channels.
 #include "device/Device.h"
 
+#include <arpa/inet.h>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -245,6 +247,14 @@ int32_t CDevice::bus_read_mem(void* buffer, uint32_t address, uint32_t length)
 int32_t CDevice::bus_read_reg(uint32_t address, uint32_t* value)
 {
     return m_gvcp->read_reg(address, value);
+}
+
+uint32_t CDevice::device_ipv4() const
+{
+    in_addr address{};
+    if (::inet_pton(AF_INET, m_device_ip.c_str(), &address) != 1)
+        return 0;
+    return ntohl(address.s_addr);
 }
 
 int32_t CDevice::send_resend_pkt(uint64_t block_id, uint32_t first_packet_id, uint32_t last_packet_id,

@@ -117,6 +117,7 @@ public:
                                           uint32_t* raw_value) override;
     int32_t set_enumeration_feature_value(const char* name, const char* entry_name) override;
     int32_t execute_command(const char* name) override;
+    uint32_t device_ipv4() const override;
 
     // Acquisition set-up.
     int32_t get_payload_size(uint64_t* payload_size_out, uint64_t* rdma_size_out);

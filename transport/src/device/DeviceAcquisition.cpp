@@ -292,6 +292,8 @@ int32_t CDevice::get_run_mode(uint32_t* type)
     if (!type)
         return GEV_ERR_INVALID_ARGUMENT;
     auto module = gvsp();
-    *type = module ? module->transport_type() : m_transport_type.load();
+    if (!module)
+        return GEV_ERR_NOT_AVAILABLE;
+    *type = module->transport_type();
     return 0;
 }

@@ -29,4 +29,7 @@ public:
                                                   uint32_t* raw_value) = 0;
     virtual int32_t set_enumeration_feature_value(const char* name, const char* entry_name) = 0;
     virtual int32_t execute_command(const char* name) = 0;
+    // The camera's IPv4 address in host order (0 when unknown): the stream
+    // channels accept datagrams only from it.
+    virtual uint32_t device_ipv4() const = 0;
 };

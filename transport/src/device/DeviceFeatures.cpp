@@ -1,6 +1,8 @@
 // Device object: GenICam features by name. A feature's pValue names one
 // register node whose Address is read or written as one 32-bit register.
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -31,6 +33,27 @@ uint32_t read_auto_base(const std::string& text)
     if (value > 0xFFFFFFFFull)
         throw std::out_of_range("stoul argument out of range");
     return static_cast<uint32_t>(value);
+}
+
+// A constant integer child element (decimal or 0x hexadecimal); false when
+// it is absent or not a number.
+bool constant_child(pugi::xml_node node, const char* name, int64_t& value)
+{
+    const pugi::xml_node child = node.child(name);
+    if (child.empty())
+        return false;
+    const std::string text = child.text().get();
+    char* end = nullptr;
+    errno = 0;
+    const long long parsed = std::strtoll(text.c_str(), &end, 0);
+    if (end == text.c_str() || errno == ERANGE)
+        return false;
+    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')
+        ++end;
+    if (*end != '\0')
+        return false;
+    value = parsed;
+    return true;
 }
 
 std::string child_text_or_empty(pugi::xml_node node, const char* name)
@@ -244,6 +267,11 @@ int32_t CDevice::get_integer_feature_bounds(const char* name, int64_t* min, int6
             have_max = true;
             LOG_DEBUG("Read max value for feature '{}' from address 0x{:X}: {}", name, address, max_value);
         }
+        // Descriptions often give the bounds as constants instead of registers.
+        if (!have_min)
+            have_min = constant_child(node, "Min", min_value);
+        if (!have_max)
+            have_max = constant_child(node, "Max", max_value);
         if (min)
             *min = min_value;
         if (max)
@@ -267,6 +295,12 @@ int32_t CDevice::get_integer_feature_increment(const char* name, int64_t* inc)
     const auto work = [&](pugi::xml_node node) -> int32_t {
         *inc = 1;
         const pugi::xml_node inc_node = node.child("pInc");
+        int64_t constant = 0;
+        if (inc_node.empty() && constant_child(node, "Inc", constant) && constant > 0) {
+            *inc = constant;
+            LOG_DEBUG("Feature '{}' increment {} from the description", name, constant);
+            return 0;
+        }
         if (inc_node.empty()) {
             LOG_DEBUG("Feature '{}' has no pInc, using default increment 1", name);
             return 0;

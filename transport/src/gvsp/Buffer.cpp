@@ -1,16 +1,26 @@
 #include "gvsp/Buffer.h"
 
-#include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "EtherCamLink.h"
 #include "utility/Logger.h"
 
+namespace {
+constexpr uint32_t kTrailerSize = 8; // chunk id and chunk length, 32 bits each
+constexpr uint32_t kMaxSkipCandidates = 8;
+
+bool is_camera_chunk_id(uint32_t id)
+{
+    return id >= 0x5000 && id <= 0x5FFF;
+}
+} // namespace
+
 CBuffer::CBuffer(uint64_t size, void* preallocated, bool metadata_enabled, uint64_t raw_datasize)
     : m_allocated_size(size), m_external(preallocated != nullptr), m_metadata_enabled(metadata_enabled),
       m_raw_datasize(raw_datasize)
 {
-    if (metadata_enabled && (raw_datasize > size || raw_datasize + 8 > size))
+    if (metadata_enabled && (raw_datasize > size || raw_datasize + kTrailerSize > size))
         throw GEV_ERR_BUFFER_TOO_SMALL;
     if (m_external) {
         m_data = static_cast<uint8_t*>(preallocated);
@@ -20,7 +30,12 @@ CBuffer::CBuffer(uint64_t size, void* preallocated, bool metadata_enabled, uint6
             throw GEV_ERR_RESOURCE;
     }
     BufferSegment segment;
-    segment.data_length = metadata_enabled ? size - 4 : size;
+    if (metadata_enabled) {
+        m_metadata = m_data + raw_datasize;
+        segment.data_length = size - 4;
+    } else {
+        segment.data_length = size;
+    }
     m_segments.push_back(segment);
 }
 
@@ -35,15 +50,24 @@ void CBuffer::reset()
     m_status = buffer_status::kReset;
     m_filled_size = 0;
     m_frame_id = 0;
+    m_extended_id = false;
     m_timestamp = 0;
     m_system_timestamp = 0;
     m_missing_packets = 0;
-    m_packet_count = 0;
     for (auto& segment : m_segments)
         segment = BufferSegment{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::lock_guard<std::mutex> lock(m_chunk_mutex);
+    m_chunks_parsed = false;
+    m_chunk_cache.clear();
     m_chunk_count = 0;
     m_metadata_size = 0;
+    ++m_cache_generation;
+    if (m_metadata &&
+        (!m_metadata_enabled || !m_data || m_metadata != m_data + m_raw_datasize ||
+         m_raw_datasize + kTrailerSize > m_allocated_size))
+        LOG_WARN("CBuffer::reset: skip clearing metadata chunk_count. m_data={} m_metadata={} m_raw_datasize={} "
+                 "m_allocated_size={}",
+                 fmt::ptr(m_data), fmt::ptr(m_metadata), m_raw_datasize, m_allocated_size);
 }
 
 void CBuffer::set_chunk_layout(uint32_t chunk_count, uint32_t chunk_area_size)
@@ -51,6 +75,9 @@ void CBuffer::set_chunk_layout(uint32_t chunk_count, uint32_t chunk_area_size)
     std::lock_guard<std::mutex> lock(m_chunk_mutex);
     m_chunk_count = chunk_count;
     m_metadata_size = chunk_area_size;
+    m_chunks_parsed = false;
+    m_chunk_cache.clear();
+    ++m_cache_generation;
 }
 
 uint32_t CBuffer::chunk_count() const
@@ -65,6 +92,12 @@ uint32_t CBuffer::chunk_area_size() const
     return m_metadata_size;
 }
 
+uint64_t CBuffer::cache_generation() const
+{
+    std::lock_guard<std::mutex> lock(m_chunk_mutex);
+    return m_cache_generation;
+}
+
 int32_t CBuffer::set_dma_filled(uint64_t fill_size)
 {
     if (fill_size > m_allocated_size) {
@@ -76,166 +109,160 @@ int32_t CBuffer::set_dma_filled(uint64_t fill_size)
     return 0;
 }
 
-// ---------------------------------------------------------------------------
-
-void CBufferManager::lay_out(const BufferPtr& buffer) const
+void CBuffer::ensure_single_segment()
 {
-    buffer->set_chunk_layout(m_stream_chunk_count, m_stream_chunk_size);
-    buffer->m_status = buffer_status::kQueued;
+    m_segments.assign(1, BufferSegment{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 }
 
-int32_t CBufferManager::announce_buffer(void* data, uint64_t size, bool extend_buffer, uint64_t raw_data_size)
+uint32_t CBuffer::read_word(const uint8_t* at) const
 {
-    if (!data)
-        return GEV_ERR_INVALID_ARGUMENT;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_mode == Mode::Internal) {
-        LOG_ERROR("Can't announce an external buffer when internal buffer mode is enabled.");
-        return GEV_ERR_INVALID_MODE;
-    }
-    for (const auto& buffer : m_announced) {
-        if (buffer->data() == data) {
-            LOG_ERROR("preallocated_ptr {} is already registered to buffer pool.", fmt::ptr(data));
-            return GEV_ERR_BUSY;
+    uint32_t value;
+    std::memcpy(&value, at, 4);
+    if (m_chunk_big_endian)
+        value = __builtin_bswap32(value);
+    return value;
+}
+
+// Positions below are byte offsets from the start of the chunk area, so
+// that no pointer is formed outside the buffer.
+bool CBuffer::skip_invalid_chunk(const uint8_t*& tail, const uint8_t* chunk_data_start, uint32_t index,
+                                 uint32_t& skipped) const
+{
+    const uint64_t start = static_cast<uint64_t>(chunk_data_start - m_metadata);
+    const uint64_t at = static_cast<uint64_t>(tail - m_metadata);
+    for (uint32_t step = 0; step < kMaxSkipCandidates; ++step) {
+        const uint64_t back = step * 4 + kTrailerSize;
+        if (at < start + back || at - back < start + kTrailerSize)
+            break;
+        const uint64_t candidate = at - back;
+        const uint32_t id = read_word(m_metadata + candidate);
+        const uint32_t length = read_word(m_metadata + candidate + 4);
+        LOG_DEBUG("candidate_chunk_length {}  candidate_id=0x{:x}", length, id);
+        if (length != 0 && length <= candidate - start && is_camera_chunk_id(id)) {
+            tail = m_metadata + candidate + kTrailerSize;
+            ++skipped;
+            LOG_DEBUG("Successfully skipped invalid chunk[{}] by {} bytes, found next chunk_id=0x{:x}", index,
+                      back, id);
+            return true;
         }
     }
-    BufferPtr buffer;
-    try {
-        buffer = std::make_shared<CBuffer>(size, data, extend_buffer, raw_data_size);
-    } catch (GEV_ERROR code) {
-        LOG_ERROR("can not wrap buffer {} of {} bytes (raw data {} bytes), error {}", fmt::ptr(data), size,
-                  raw_data_size, static_cast<int>(code));
-        return code;
-    } catch (...) {
-        LOG_ERROR("can not create a buffer object for {}", fmt::ptr(data));
-        return GEV_ERR_RESOURCE;
-    }
-    lay_out(buffer);
-    m_announced.push_back(buffer);
-    m_input.push_back(buffer);
-    m_mode = Mode::External;
-    return 0;
+    LOG_DEBUG("Cannot skip invalid chunk[{}], reached boundary. Total skipped_chunks={}", index, skipped);
+    return false;
 }
 
-void CBufferManager::set_internal_buffers(uint32_t count, uint64_t size, uint32_t transport_type,
-                                          uint64_t raw_data_size)
+bool CBuffer::walk_chunks(ChunkMap& found, uint64_t& generation) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_mode == Mode::External) {
-        LOG_ERROR("Can't set internal buffers when external buffer mode is enabled.");
-        throw GEV_ERR_INVALID_MODE;
+    uint32_t count = 0;
+    uint64_t area = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_chunk_mutex);
+        if (m_chunks_parsed || !m_metadata)
+            return false;
+        generation = m_cache_generation;
+        count = m_chunk_count;
+        area = m_metadata_size;
     }
-    m_announced.clear();
-    m_input.clear();
-    m_mode = Mode::None;
-    if (count == 0)
-        throw GEV_SUCCESS; // the pool is empty now; nothing to hand out
-    std::vector<BufferPtr> built;
-    built.reserve(count);
-    const bool metadata = transport_type == 0;
-    for (uint32_t i = 0; i < count; ++i)
-        built.push_back(std::make_shared<CBuffer>(size, nullptr, metadata, metadata ? raw_data_size : 0));
-    for (auto& buffer : built) {
-        lay_out(buffer);
-        m_announced.push_back(buffer);
-        m_input.push_back(buffer);
+    if (count == 0 || area == 0)
+        return false;
+    // The chunk area size comes from the camera: never walk past the buffer.
+    const uint64_t room = m_allocated_size - m_raw_datasize;
+    if (area > room)
+        area = room;
+    found.clear();
+    found.reserve(count);
+    const uint8_t* chunk_data_start = m_metadata + kTrailerSize;
+    const uint64_t start = kTrailerSize;
+    const uint8_t* tail = m_metadata + area;
+    uint32_t skipped = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint64_t at = static_cast<uint64_t>(tail - m_metadata);
+        if (at < start + kTrailerSize) {
+            LOG_WARN("tail_ptr < chunk_data_start + sizeof(chunk_entry_tail), tail_ptr={}, chunk_data_start={}, "
+                     "skipped_chunks={}",
+                     fmt::ptr(tail), fmt::ptr(chunk_data_start), skipped);
+            break;
+        }
+        at -= kTrailerSize;
+        tail = m_metadata + at;
+        const uint32_t id = read_word(tail);
+        const uint32_t length = read_word(tail + 4);
+        if (length == 0 || length > at - start) {
+            LOG_DEBUG("Invalid chunk[{}]: chunk_len={}, chunk_id=0x{:x}, metadata_start={} chunk_data_start={}, "
+                      "tail_ptr={}, skipped_chunks={}. Attempting to skip and continue...",
+                      i, length, id, fmt::ptr(m_metadata), fmt::ptr(chunk_data_start), fmt::ptr(tail), skipped);
+            if (!skip_invalid_chunk(tail, chunk_data_start, i, skipped))
+                break;
+            continue;
+        }
+        const uint8_t* data = tail - length;
+        found[id] = ChunkEntry{id, length, data};
+        tail = data;
     }
-    m_mode = Mode::Internal;
+    if (skipped > 0)
+        LOG_DEBUG("parse_and_cache_chunks: skipped {} invalid chunks, successfully parsed {} chunks", skipped,
+                  found.size());
+    return true;
 }
 
-int32_t CBufferManager::revoke_buffer(const void* data)
+bool CBuffer::install_chunks(ChunkMap&& found, uint64_t generation)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = std::find_if(m_announced.begin(), m_announced.end(),
-                           [data](const BufferPtr& buffer) { return buffer->data() == data; });
-    if (it == m_announced.end() || !(*it)->external()) {
-        LOG_ERROR("preallocated_ptr {} is not registe to buffer pool.", fmt::ptr(data));
-        return GEV_ERR_NOT_AVAILABLE;
-    }
-    const BufferPtr buffer = *it;
-    m_announced.erase(it);
-    m_input.erase(std::remove(m_input.begin(), m_input.end(), buffer), m_input.end());
-    if (m_announced.empty())
-        m_mode = Mode::None;
-    return 0;
+    std::lock_guard<std::mutex> lock(m_chunk_mutex);
+    if (generation != m_cache_generation || m_chunks_parsed)
+        return false;
+    m_chunk_cache.swap(found);
+    m_chunks_parsed = true;
+    return true;
 }
 
-BufferPtr CBufferManager::acquire_buffer()
+void CBuffer::parse_and_cache_chunks()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_input.empty())
+    ChunkMap found;
+    uint64_t generation = 0;
+    if (walk_chunks(found, generation))
+        install_chunks(std::move(found), generation);
+}
+
+const uint8_t* CBuffer::get_chunk_data(uint32_t chunk_id, uint64_t* length_out)
+{
+    if (length_out)
+        *length_out = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_chunk_mutex);
+        if (!m_metadata || m_chunk_count == 0 || m_metadata_size == 0) {
+            LOG_DEBUG("m_chunk_count={}, m_metadata={}, size={}, m_status={}", m_chunk_count,
+                      fmt::ptr(m_metadata), m_metadata_size, m_status);
+            return nullptr;
+        }
+    }
+    parse_and_cache_chunks();
+    std::lock_guard<std::mutex> lock(m_chunk_mutex);
+    const auto it = m_chunk_cache.find(chunk_id);
+    if (it == m_chunk_cache.end())
         return nullptr;
-    BufferPtr buffer = std::move(m_input.front());
-    m_input.pop_front();
-    buffer->reset();
-    lay_out(buffer);
-    return buffer;
+    if (length_out)
+        *length_out = it->second.length;
+    return it->second.data;
 }
 
-std::vector<BufferPtr> CBufferManager::acquire_buffers_batch(std::size_t max_count)
+uint32_t CBuffer::list_cached_chunks(const uint8_t* base, ChunkDescriptor* out)
 {
-    std::vector<BufferPtr> out;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    while (out.size() < max_count && !m_input.empty()) {
-        BufferPtr buffer = std::move(m_input.front());
-        m_input.pop_front();
-        buffer->reset();
-        lay_out(buffer);
-        out.push_back(std::move(buffer));
+    if (!base || !out)
+        return 0;
+    {
+        std::lock_guard<std::mutex> lock(m_chunk_mutex);
+        if (!m_metadata || m_chunk_count == 0 || m_metadata_size == 0)
+            return 0;
     }
-    return out;
-}
-
-void CBufferManager::release_buffer(const BufferPtr& buffer)
-{
-    if (!buffer)
-        return;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (std::find(m_announced.begin(), m_announced.end(), buffer) == m_announced.end())
-        return; // revoked or replaced meanwhile
-    if (std::find(m_input.begin(), m_input.end(), buffer) != m_input.end())
-        return;
-    lay_out(buffer);
-    m_input.push_back(buffer);
-}
-
-BufferPtr CBufferManager::find_buffer(const void* data) const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const auto& buffer : m_announced)
-        if (buffer->data() == data)
-            return buffer;
-    return nullptr;
-}
-
-void CBufferManager::set_stream_layout(uint32_t chunk_count, uint32_t chunk_size, uint32_t pixel_format)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stream_chunk_count = chunk_count;
-    m_stream_chunk_size = chunk_size;
-    m_stream_pixel_format = pixel_format;
-}
-
-uint32_t CBufferManager::stream_pixel_format() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_stream_pixel_format;
-}
-
-std::size_t CBufferManager::input_size() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_input.size();
-}
-
-std::size_t CBufferManager::announced_count() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_announced.size();
-}
-
-CBufferManager::Mode CBufferManager::mode() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_mode;
+    parse_and_cache_chunks();
+    std::lock_guard<std::mutex> lock(m_chunk_mutex);
+    uint32_t written = 0;
+    for (const auto& entry : m_chunk_cache) {
+        if (written >= kMaxListedChunks)
+            break;
+        const ChunkEntry& chunk = entry.second;
+        if (!chunk.data || chunk.data < base)
+            continue;
+        out[written++] = ChunkDescriptor{chunk.id, static_cast<uint64_t>(chunk.data - base), chunk.length};
+    }
+    return written;
 }

@@ -1,5 +1,6 @@
 #include "gvsp/Gvsp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -11,6 +12,8 @@
 
 namespace {
 constexpr uint32_t kMaxSubmitPerPass = 32;
+constexpr uint32_t kMaxSubmitPerCall = 64;
+constexpr uint32_t kSubmitBatch = 8;
 } // namespace
 
 CGvspModule::CGvspModule(uint32_t transport_type, const std::string& bind_ip)
@@ -28,24 +31,42 @@ CGvspModule::CGvspModule(uint32_t transport_type, const std::string& bind_ip)
 
 CGvspModule::~CGvspModule()
 {
+    LOG_INFO("CGvspModule destructor called");
     try {
         stop_acquisition();
     } catch (...) {
     }
-    {
-        std::lock_guard<std::mutex> lock(m_submit_mutex);
-        m_exit.store(true);
-    }
-    m_submit_cv.notify_all();
-    if (m_submit_thread.joinable())
-        m_submit_thread.join();
+    stop_submit_thread();
     try {
         if (m_channel)
             m_channel->close();
+        LOG_INFO("Stream channel closed...");
     } catch (...) {
     }
     m_channel.reset();
     m_buffer_manager.reset();
+}
+
+void CGvspModule::stop_submit_thread()
+{
+    m_exit.store(true);
+    m_streaming.store(false);
+    if (m_buffer_manager)
+        m_buffer_manager->set_stop_waiting(true);
+    if (auto channel = current_channel())
+        channel->wake_waiters();
+    {
+        std::lock_guard<std::mutex> lock(m_submit_mutex);
+    }
+    m_submit_cv.notify_all();
+    // Every wait of the submit thread is bounded (at most 100 ms) once the
+    // exit flag is set, so the thread is joined rather than left running
+    // against a module that is going away.
+    if (m_submit_thread.joinable()) {
+        LOG_INFO("Waiting for {} thread to exit...", "submit");
+        m_submit_thread.join();
+        LOG_INFO("{} thread exited", "submit");
+    }
 }
 
 std::unique_ptr<IStreamChnlProxy> CGvspModule::create_stream_channel(uint32_t type) const
@@ -141,26 +162,6 @@ int32_t CGvspModule::set_transport_type(uint32_t type)
     }
 }
 
-uint32_t CGvspModule::submit_free_buffers(uint32_t max_count)
-{
-    uint32_t submitted = 0;
-    if (!m_channel || !m_buffer_manager)
-        return 0;
-    for (uint32_t i = 0; i < max_count; ++i) {
-        BufferPtr buffer = m_buffer_manager->acquire_buffer();
-        if (!buffer)
-            break;
-        const int result = m_channel->submit_buffer(buffer);
-        if (result == submit_result::kRefused) {
-            m_buffer_manager->release_buffer(buffer);
-            break;
-        }
-        if (result == submit_result::kTaken)
-            ++submitted;
-    }
-    return submitted;
-}
-
 int32_t CGvspModule::set_frame_buffer_num(uint32_t count, uint64_t buffer_size, uint64_t raw_data_size,
                                           uint32_t default_width, uint32_t default_height)
 {
@@ -179,10 +180,16 @@ int32_t CGvspModule::set_frame_buffer_num(uint32_t count, uint64_t buffer_size, 
             m_channel->revoke_all_buffers();
         }
         LOG_INFO("Setting up internal buffers: count={}, size={} bytes", count, buffer_size);
-        m_buffer_manager->set_internal_buffers(count, buffer_size, m_transport_type.load(), raw_data_size);
+        const int32_t status =
+            m_buffer_manager->set_internal_buffers(count, buffer_size, m_transport_type.load(), raw_data_size);
+        if (status != 0) {
+            LOG_ERROR("set internal buffers node={}, size={}, catch an error {}.", count, buffer_size, status);
+            return status;
+        }
         m_default_width.store(default_width);
         m_default_height.store(default_height);
         LOG_DEBUG("Pre-submitting {} internal buffers to stream channel", count);
+        // Count 0 empties the pool: there is nothing to stream with.
         if (m_buffer_manager->announced_count() == 0) {
             LOG_ERROR("No buffers available for pre-submission");
             return GEV_ERR_NOT_AVAILABLE;
@@ -272,84 +279,116 @@ int32_t CGvspModule::create_worker_threads()
     } catch (const std::exception& error) {
         LOG_ERROR("Failed to create submit thread: {}", error.what());
         return GEV_ERR_RESOURCE;
+    } catch (...) {
+        LOG_ERROR("Failed to create submit thread: unknown exception");
+        return GEV_ERR_RESOURCE;
     }
+    m_submit_thread_created = true;
     LOG_INFO("Completion, Submit thread created successfully");
     return 0;
 }
 
 int32_t CGvspModule::start_acquisition()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_streaming.load()) {
-        LOG_WARN("The device has started to take stream, please stop the stream first. ");
-        return GEV_ERR_INVALID_MODE;
-    }
-    if (!m_channel || !m_buffer_manager)
-        return GEV_ERR_NOT_AVAILABLE;
-    m_exit.store(false);
-    m_total_frames.store(0);
-    m_last_frame_id.store(0);
-    m_dropped_frames.store(0);
-    m_buffer_manager->set_stop_waiting(false);
-    if (!m_submit_thread.joinable()) {
-        const int32_t status = create_worker_threads();
-        if (status != 0)
-            return status;
-    } else {
-        LOG_DEBUG("Reusing existing streaming thread");
-    }
-    const int32_t status = m_channel->start_acquisition();
-    if (status != 0) {
-        // The stream never ran: the module is not left marked as streaming.
-        LOG_ERROR("can not open the underlying module for streaming, error is {}.", status);
-        return status;
-    }
     {
-        std::lock_guard<std::mutex> submit_lock(m_submit_mutex);
-        m_streaming.store(true);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_streaming.load()) {
+            LOG_WARN("The device has started to take stream, please stop the stream first. ");
+            return GEV_ERR_INVALID_MODE;
+        }
+        if (!m_channel || !m_buffer_manager)
+            return GEV_ERR_NOT_AVAILABLE;
+        m_exit.store(false);
+        m_total_frames.store(0);
+        m_last_frame_id.store(0);
+        m_dropped_frames.store(0);
+        m_buffer_manager->set_stop_waiting(false);
+        if (!m_submit_thread_created) {
+            const int32_t status = create_worker_threads();
+            if (status != 0)
+                return status;
+        } else {
+            LOG_DEBUG("Reusing existing streaming thread");
+        }
+        // The channel starts first: a channel that cannot start leaves the
+        // module stopped, with the channel's own start undone.
+        const int32_t status = m_channel->start_acquisition();
+        if (status != 0) {
+            LOG_ERROR("can not open the underlying module for streaming, error is {}.", status);
+            m_channel->stop_acquisition();
+            for (const auto& buffer : m_channel->take_released_buffers())
+                m_buffer_manager->release_buffer(buffer);
+            return status;
+        }
+        for (const auto& buffer : m_channel->take_released_buffers())
+            m_buffer_manager->release_buffer(buffer);
+        {
+            std::lock_guard<std::mutex> submit_lock(m_submit_mutex);
+            m_streaming.store(true);
+        }
+        m_submit_cv.notify_all();
+        LOG_INFO("Start acquisition...");
     }
-    m_submit_cv.notify_all();
-    LOG_INFO("Start acquisition...");
+    m_buffer_manager->debug_print_input_queue("[StartAcquisition] After start");
     return 0;
 }
 
 int32_t CGvspModule::stop_acquisition()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_streaming.load()) {
-        LOG_WARN("The device has not started streaming yet, and it may be necessary to adjust the order of "
-                 "function calls");
-        return 0;
-    }
-    {
-        std::lock_guard<std::mutex> submit_lock(m_submit_mutex);
-        m_streaming.store(false);
-    }
-    if (m_buffer_manager)
-        m_buffer_manager->set_stop_waiting(true);
-    m_submit_cv.notify_all();
     int32_t status = 0;
-    if (m_channel) {
-        status = m_channel->stop_acquisition();
-        m_channel->wake_waiters();
-        std::vector<BufferPtr> back = m_channel->get_active_buffers();
-        m_channel->clear_active_buffer_registry();
-        for (auto& buffer : m_channel->take_released_buffers())
-            back.push_back(std::move(buffer));
-        while (BufferPtr buffer = m_channel->get_completed_buffer(0))
-            back.push_back(std::move(buffer));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_streaming.load()) {
+            LOG_WARN("The device has not started streaming yet, and it may be necessary to adjust the order of "
+                     "function calls");
+            LOG_INFO("Stop acquisition...");
+            return 0;
+        }
+        {
+            std::lock_guard<std::mutex> submit_lock(m_submit_mutex);
+            m_streaming.store(false);
+        }
         if (m_buffer_manager)
-            for (const auto& buffer : back)
-                m_buffer_manager->release_buffer(buffer);
+            m_buffer_manager->set_stop_waiting(true);
+        m_submit_cv.notify_all();
+        if (m_channel) {
+            status = m_channel->stop_acquisition();
+            if (status != 0)
+                LOG_WARN("Unable to stop the underlying module to stop stream, error {}", status);
+            // Every buffer the channel held goes back to the free queue, so
+            // that the next start streams with the whole pool again.
+            std::vector<BufferPtr> back = m_channel->get_active_buffers();
+            if (!back.empty())
+                LOG_INFO("Releasing {} active buffers back to input queue after stop", back.size());
+            m_channel->clear_active_buffer_registry();
+            for (auto& buffer : m_channel->take_released_buffers())
+                back.push_back(std::move(buffer));
+            while (BufferPtr buffer = m_channel->get_completed_buffer(0)) {
+                LOG_INFO("Releasing completed buffer 0x{:x} back to input queue after stop",
+                         reinterpret_cast<uintptr_t>(buffer->data()));
+                back.push_back(std::move(buffer));
+            }
+            if (m_buffer_manager)
+                for (const auto& buffer : back)
+                    m_buffer_manager->release_buffer(buffer);
+            m_channel->wake_waiters();
+        }
+        const uint64_t total = m_total_frames.load();
+        const uint64_t dropped = m_dropped_frames.load();
+        const double rate = total ? 100.0 * static_cast<double>(dropped) / static_cast<double>(total) : 0.0;
+        LOG_INFO("Stop acquisition statistics: total_frames={}, dropped_frames={}, last_frame_id={}, frame "
+                 "drop_rate={:.2f}%",
+                 total, dropped, m_last_frame_id.load(), rate);
+        m_last_frame_id.store(0);
     }
-    const uint64_t total = m_total_frames.load();
-    const uint64_t dropped = m_dropped_frames.load();
-    const double rate = (total + dropped) ? 100.0 * static_cast<double>(dropped) / (total + dropped) : 0.0;
-    LOG_INFO("Stop acquisition statistics: total_frames={}, dropped_frames={}, last_frame_id={}, frame "
-             "drop_rate={:.2f}%",
-             total, dropped, m_last_frame_id.load(), rate);
     LOG_INFO("Stop acquisition...");
     return status;
+}
+
+uint32_t CGvspModule::available_slots(uint32_t active) const
+{
+    const std::size_t total = m_buffer_manager ? m_buffer_manager->announced_count() : 0;
+    return total > active ? static_cast<uint32_t>(total - active) : 0;
 }
 
 void CGvspModule::submit_thread_func()
@@ -363,104 +402,124 @@ void CGvspModule::submit_thread_func()
                 LOG_INFO("Submit thread received exit signal, terminating...");
                 break;
             }
+            LOG_DEBUG("Submit thread activated, starting buffer submission...");
         }
-        LOG_DEBUG("Submit thread activated, starting buffer submission...");
+        SubmitContext context;
         while (m_streaming.load() && !m_exit.load()) {
-            uint32_t submitted = 0;
-            {
-                // The channel is replaced only outside streaming, under m_mutex.
-                std::unique_lock<std::mutex> lock(m_mutex, std::try_to_lock);
-                if (lock.owns_lock() && m_channel && m_buffer_manager) {
-                    const std::size_t total = m_buffer_manager->announced_count();
-                    const uint32_t active = m_channel->get_active_buffer_count();
-                    const std::size_t slots = total > active ? total - active : 0;
-                    const std::size_t input = m_buffer_manager->input_size();
-                    std::size_t n = slots < input ? slots : input;
-                    if (n > kMaxSubmitPerPass)
-                        n = kMaxSubmitPerPass;
-                    if (n > 0)
-                        submitted = submit_free_buffers(static_cast<uint32_t>(n));
+            const auto channel = current_channel();
+            context.active = channel ? channel->get_active_buffer_count() : 0;
+            context.input = static_cast<uint32_t>(m_buffer_manager->input_size());
+            context.total = static_cast<uint32_t>(m_buffer_manager->announced_count());
+            context.submitted = 0;
+            if (context.input != 0 && context.total != 0) {
+                context.submitted = handle_buffer_submit(context);
+                if (context.submitted > 0) {
+                    context.idle_count = 0;
+                    continue;
                 }
             }
-            if (submitted == 0) {
-                std::unique_lock<std::mutex> lock(m_submit_mutex);
-                m_submit_cv.wait_for(lock, std::chrono::milliseconds(2),
-                                     [this] { return !m_streaming.load() || m_exit.load(); });
-            }
+            handle_idle_state(context);
         }
         LOG_DEBUG("Buffer submission completed, thread returning to wait state...");
     }
     LOG_INFO("Submit thread end...");
 }
 
-void CGvspModule::fill_frame_info(const BufferPtr& buffer, GEV_FRAME_INFO* frame)
+uint32_t CGvspModule::handle_buffer_submit(SubmitContext& context)
 {
-    const BufferSegment segment = buffer->m_segments.empty() ? BufferSegment{} : buffer->m_segments.front();
-    frame->buffer = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(buffer->data()));
-    uint32_t width = segment.size_x;
-    uint32_t height = segment.size_y;
-    if (width == 0 && m_default_width.load() != 0)
-        width = m_default_width.load();
-    if (height == 0 && m_default_height.load() != 0)
-        height = m_default_height.load();
-    frame->width = width;
-    frame->height = height;
-    frame->pixel_format = segment.pixel_format != 0 ? segment.pixel_format : m_pixel_format.load();
-    frame->frame_id = static_cast<uint32_t>(buffer->m_frame_id);
-    frame->timestamp_high = static_cast<uint32_t>(buffer->m_timestamp >> 32);
-    frame->timestamp_low = static_cast<uint32_t>(buffer->m_timestamp);
-    frame->reserved0 = 0;
-    frame->system_timestamp = buffer->m_system_timestamp;
-    frame->frame_len = buffer->m_filled_size;
-    frame->frame_counter = static_cast<uint32_t>(m_total_frames.load());
-    frame->offset_x = static_cast<uint16_t>(segment.offset_x);
-    frame->offset_y = static_cast<uint16_t>(segment.offset_y);
-    frame->packet_count = buffer->m_packet_count;
-    frame->reserved1 = 0;
-    // Chunk data is listed by the stream channels that deliver it.
-    std::memset(frame->chunk_table, 0, sizeof frame->chunk_table);
-    frame->chunk_count = 0;
-}
-
-int32_t CGvspModule::reap_frame_buffer(GEV_FRAME_INFO* frame, uint32_t timeout_ms)
-{
-    if (!frame)
-        return GEV_ERR_INVALID_ARGUMENT;
-    const auto channel = current_channel();
-    BufferPtr buffer = channel ? channel->get_completed_buffer(timeout_ms) : nullptr;
-    if (!buffer)
-        return timeout_ms > 0 ? GEV_ERR_TIMEOUT : GEV_ERR_NO_FRAME;
-    const uint64_t frame_id = buffer->m_frame_id;
-    const uint64_t last = m_last_frame_id.load();
-    const uint64_t step = m_segments_per_buffer.load() ? m_segments_per_buffer.load() : 1;
-    if (last != 0 && frame_id > last + step)
-        m_dropped_frames.fetch_add((frame_id - last) / step - 1);
-    m_last_frame_id.store(frame_id);
-    m_total_frames.fetch_add(1);
-    fill_frame_info(buffer, frame);
-    return 0;
-}
-
-int32_t CGvspModule::release_buffer(const GEV_FRAME_INFO* frame)
-{
-    if (!frame || frame->buffer == 0)
-        return GEV_ERR_INVALID_ARGUMENT;
-    LOG_DEBUG("CGvspModule::release_buffer: releasing buffer 0x{:x}", frame->buffer);
-    if (!m_buffer_manager)
-        return GEV_ERR_NOT_AVAILABLE;
-    const void* data = reinterpret_cast<const void*>(static_cast<uintptr_t>(frame->buffer));
-    BufferPtr buffer = m_buffer_manager->find_buffer(data);
-    if (!buffer)
-        return GEV_ERR_NOT_AVAILABLE;
-    const auto channel = current_channel();
-    if (m_streaming.load() && channel) {
-        buffer->reset();
-        const int result = channel->submit_buffer(buffer);
-        if (result == submit_result::kTaken || result == submit_result::kAlreadyHeld)
-            return 0;
+    if (context.input == 0)
+        return 0;
+    const uint32_t slots = available_slots(context.active);
+    if (slots == 0) {
+        LOG_DEBUG("Buffer submit: Input queue has {} buffers, active buffers: {}, total buffers: {}, "
+                  "available_slots is 0, skipping",
+                  context.input, context.active, context.total);
+        return 0;
     }
-    m_buffer_manager->release_buffer(buffer);
-    return 0;
+    const uint32_t n = std::min({slots, context.input, kMaxSubmitPerPass});
+    LOG_DEBUG("Buffer submit: Input queue has {} buffers, active buffers: {}, total buffers: {}, "
+              "available_slots: {}, submitting {} buffers",
+              context.input, context.active, context.total, slots, n);
+    return submit_buffers(n);
+}
+
+uint32_t CGvspModule::submit_buffers(uint32_t count)
+{
+    const auto channel = current_channel();
+    if (!channel)
+        return 0;
+    uint32_t remaining = std::min(count, kMaxSubmitPerCall);
+    uint32_t submitted = 0;
+    std::vector<BufferPtr> batch;
+    batch.reserve(kSubmitBatch);
+    while (remaining > 0 && submitted < kMaxSubmitPerCall) {
+        if (!m_streaming.load() || m_exit.load())
+            break;
+        batch.clear();
+        m_buffer_manager->acquire_buffers_batch(batch, std::min(remaining, kSubmitBatch));
+        if (batch.empty())
+            break;
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const int result = channel->submit_buffer(batch[i]);
+            if (result == submit_result::kTaken) {
+                ++submitted;
+            } else if (result == submit_result::kRefused) {
+                for (std::size_t j = i; j < batch.size(); ++j)
+                    m_buffer_manager->release_buffer(batch[j]);
+                return submitted;
+            }
+        }
+        // Buffers the channel already held count against the request too,
+        // so that the loop always ends.
+        remaining = remaining > batch.size() ? remaining - static_cast<uint32_t>(batch.size()) : 0;
+        remaining = std::min({remaining, kMaxSubmitPerCall - submitted, count > submitted ? count - submitted : 0});
+    }
+    return submitted;
+}
+
+void CGvspModule::handle_idle_state(SubmitContext& context)
+{
+    ++context.idle_count;
+    uint32_t backoff_ms = 100;
+    if (context.idle_count < 10)
+        backoff_ms = 2;
+    else if (context.idle_count < 50)
+        backoff_ms = 10;
+    else if (context.idle_count < 100)
+        backoff_ms = 50;
+    if (context.input == 0 && context.active == 0) {
+        m_buffer_manager->wait_for_free_buffer(backoff_ms);
+        return;
+    }
+    if (context.input == 0) {
+        std::unique_lock<std::mutex> lock(m_submit_mutex);
+        m_submit_cv.wait_for(lock, std::chrono::milliseconds(2),
+                             [this] { return !m_streaming.load() || m_exit.load(); });
+        return;
+    }
+    // Buffers wait but the channel has no free slot: wait for a change.
+    const uint32_t wait_ms = context.active != 0 ? 2 : backoff_ms;
+    const auto started = std::chrono::steady_clock::now();
+    bool free_buffer = false;
+    {
+        std::unique_lock<std::mutex> lock(m_submit_mutex);
+        m_submit_cv.wait_for(lock, std::chrono::milliseconds(wait_ms),
+                             [this] { return !m_streaming.load() || m_exit.load(); });
+    }
+    free_buffer = m_buffer_manager->input_size() != 0 &&
+                  available_slots(current_channel() ? current_channel()->get_active_buffer_count() : 0) != 0;
+    if (m_streaming.load() && !m_exit.load()) {
+        if (free_buffer) {
+            context.idle_count = 0;
+        } else if (context.idle_count % 100 == 0) {
+            const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - started)
+                                    .count();
+            LOG_DEBUG("Submit thread is idle (count: {}), waited {}ms for buffer, active_buffers={}, "
+                      "input_queue={}",
+                      context.idle_count, waited, context.active, context.input);
+        }
+    }
 }
 
 int32_t CGvspModule::get_pkt_optimal_pkt_size(uint32_t* size)

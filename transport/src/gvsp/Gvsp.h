@@ -80,15 +80,48 @@ public:
     CBufferManager* buffer_manager() { return m_buffer_manager.get(); }
     IStreamChnlProxy* channel() const { return current_channel().get(); }
 
+    // Counts a reaped buffer's frame and its drops (reap runs it for every
+    // frame it hands out).
+    void validate_and_update_frame_buffer(const BufferPtr& buffer);
+
+    // Frame-id classes of the drop statistics.
+    enum class FrameClass
+    {
+        First,
+        InOrder,
+        Duplicate,
+        GoingBack,
+        AbnormalJump,
+        Drop
+    };
+
 private:
+    // The submit thread's view of one pass.
+    struct SubmitContext
+    {
+        uint32_t active = 0;
+        uint32_t input = 0;
+        uint32_t total = 0;
+        uint32_t submitted = 0;
+        uint32_t idle_count = 0;
+    };
+
     std::unique_ptr<IStreamChnlProxy> create_stream_channel(uint32_t type) const;
     // The channel for the paths that do not take m_mutex (reap, give back,
-    // statistics); they keep it alive while they use it.
+    // submit thread, statistics); they keep it alive while they use it.
     std::shared_ptr<IStreamChnlProxy> current_channel() const { return std::atomic_load(&m_channel); }
     int32_t create_worker_threads();
+    void stop_submit_thread();
     void submit_thread_func();
-    uint32_t submit_free_buffers(uint32_t max_count);
-    void fill_frame_info(const BufferPtr& buffer, GEV_FRAME_INFO* frame);
+    uint32_t handle_buffer_submit(SubmitContext& context);
+    uint32_t submit_buffers(uint32_t count);
+    void handle_idle_state(SubmitContext& context);
+    uint32_t available_slots(uint32_t active) const;
+
+    void process_frame_status(FrameClass kind, uint64_t frame_id, uint64_t last, uint64_t diff);
+    uint64_t frame_id_of(const BufferPtr& buffer);
+    void get_frame_info_from_buffer(const BufferPtr& buffer, GEV_FRAME_INFO* frame);
+    bool try_submit_on_release(const void* data);
 
     mutable std::mutex m_mutex; // serialises start, stop, transport change and buffer set-up
     std::atomic<uint32_t> m_transport_type;
@@ -100,10 +133,10 @@ private:
     std::thread m_submit_thread;                      // created at the first start
     std::atomic<bool> m_streaming{false};
     std::atomic<bool> m_exit{false};
+    std::atomic<uint64_t> m_total_frames{0};
     std::mutex m_submit_mutex; // guards the submit thread's wait
     std::condition_variable m_submit_cv;
-
-    std::atomic<uint64_t> m_total_frames{0};
+    bool m_submit_thread_created = false;
     std::atomic<uint64_t> m_last_frame_id{0};
     std::atomic<uint64_t> m_dropped_frames{0};
     std::atomic<uint32_t> m_default_width{0};
@@ -112,3 +145,13 @@ private:
     std::atomic<uint32_t> m_gige_mode{1};
     std::atomic<uint32_t> m_segments_per_buffer{1};
 };
+
+// The class of a frame id against the last one and the difference used for
+// counting. 16-bit GVSP block ids are compared in 16-bit arithmetic, in
+// which id 0 never occurs (65535 is followed by 1).
+struct FrameIdStep
+{
+    CGvspModule::FrameClass kind;
+    uint64_t diff;
+};
+FrameIdStep classify_frame_id(uint64_t frame_id, uint64_t last, uint64_t step, bool sixteen_bit);

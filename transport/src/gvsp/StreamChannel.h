@@ -5,8 +5,12 @@
 // IDeviceBus reference and never keep it alive.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "EtherCamLink.h"
@@ -32,6 +36,13 @@ public:
     virtual void set_device(std::weak_ptr<IDeviceBus> device) = 0;
     // Called from several threads at once.
     virtual int submit_buffer(BufferPtr buffer) = 0;
+    // Hands over a buffer to be readied for a new frame by prepare; the
+    // channel readies it only when it takes it, never a buffer it still holds.
+    virtual int submit_prepared_buffer(BufferPtr buffer, const std::function<void(const BufferPtr&)>& prepare)
+    {
+        prepare(buffer);
+        return submit_buffer(std::move(buffer));
+    }
     virtual void revoke_buffer(const void* data) = 0;
     virtual void revoke_all_buffers() = 0;
     virtual void clear_active_buffer_registry() = 0;
@@ -57,24 +68,49 @@ public:
 };
 
 // A channel that carries no frames: it does not open, refuses every buffer,
-// starts and stops with 0 and never delivers a frame. The channels that
-// cannot stream on this platform build on it.
+// starts and stops with 0 and never delivers a frame. A reaper waits out its
+// time-out while the channel is started (so that a reaping loop does not
+// spin) and returns at once otherwise or when the channel stops. The
+// channels that cannot stream on this platform build on it.
 class CInertStreamChannel : public IStreamChnlProxy
 {
 public:
     bool open() override { return false; }
-    void close() override {}
+    void close() override { stop_acquisition(); }
     bool is_rdma() const override { return false; }
     void set_device(std::weak_ptr<IDeviceBus>) override {}
     int submit_buffer(BufferPtr) override { return submit_result::kRefused; }
     void revoke_buffer(const void*) override {}
     void revoke_all_buffers() override {}
     void clear_active_buffer_registry() override {}
-    BufferPtr get_completed_buffer(uint32_t) override { return nullptr; }
-    std::vector<BufferPtr> get_completed_buffers(uint32_t) override { return {}; }
-    int32_t start_acquisition() override { return 0; }
-    int32_t stop_acquisition() override { return 0; }
-    void wake_waiters() override {}
+    BufferPtr get_completed_buffer(uint32_t timeout_ms) override
+    {
+        std::unique_lock<std::mutex> lock(m_wait_mutex);
+        if (timeout_ms > 0)
+            m_wait_cv.wait_for(lock, std::chrono::milliseconds(timeout_ms), [this] { return !m_started; });
+        return nullptr;
+    }
+    std::vector<BufferPtr> get_completed_buffers(uint32_t timeout_ms) override
+    {
+        get_completed_buffer(timeout_ms);
+        return {};
+    }
+    int32_t start_acquisition() override
+    {
+        std::lock_guard<std::mutex> lock(m_wait_mutex);
+        m_started = true;
+        return 0;
+    }
+    int32_t stop_acquisition() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_wait_mutex);
+            m_started = false;
+        }
+        m_wait_cv.notify_all();
+        return 0;
+    }
+    void wake_waiters() override { m_wait_cv.notify_all(); }
     uint64_t get_received_bytes() const override { return 0; }
     uint32_t get_dropped_frame_count() const override { return 0; }
     uint32_t get_completed_buffer_count() const override { return 0; }
@@ -82,6 +118,11 @@ public:
     std::vector<BufferPtr> get_active_buffers() const override { return {}; }
     int32_t get_pkt_optimal_pkt_size(uint32_t*) override { return GEV_ERR_NOT_SUPPORTED; }
     int32_t initialize_stream_channel_config() override { return 0; }
+
+private:
+    std::mutex m_wait_mutex;
+    std::condition_variable m_wait_cv;
+    bool m_started = false;
 };
 
 // Transport type 1: there is no filter driver on this platform.

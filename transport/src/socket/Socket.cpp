@@ -392,10 +392,17 @@ void CSocketModule::set_receive_buffer_size(int bytes)
 {
     if (m_sockfd == kInvalidSocket || bytes < 1)
         return;
-    if (::setsockopt(m_sockfd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes) != 0)
+    // SO_RCVBUF is capped at net.core.rmem_max; SO_RCVBUFFORCE passes the
+    // cap where the process may (CAP_NET_ADMIN), else the capped one is used.
+    if (::setsockopt(m_sockfd, SOL_SOCKET, SO_RCVBUFFORCE, &bytes, sizeof bytes) != 0 &&
+        ::setsockopt(m_sockfd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes) != 0) {
         LOG_WARN("Failed to set SO_RCVBUF to {} bytes, error: {}", bytes, last_error());
-    else
-        LOG_INFO("Successfully set SO_RCVBUF to {} bytes", bytes);
+        return;
+    }
+    int granted = 0;
+    socklen_t length = sizeof granted;
+    ::getsockopt(m_sockfd, SOL_SOCKET, SO_RCVBUF, &granted, &length);
+    LOG_INFO("Successfully set SO_RCVBUF to {} bytes (the system reports {} bytes)", bytes, granted);
 }
 
 uint32_t CSocketModule::get_receive_buffer_bytes() const

@@ -188,7 +188,7 @@ TEST(DeviceFakeCamera, ConnectionDescriptionAndAcquisitionSetUpThroughTheFlatInt
         EXPECT_EQ(gige_get_run_mode(handle, &mode), 0);
         EXPECT_EQ(mode, 2u);
         EXPECT_EQ(gige_get_pkt_optimal_pkt_size(handle, &packet_size), 0); // the channel survived
-        EXPECT_EQ(gige_set_internal_buffer_num(handle, 0), 0);             // releases the internal buffers
+        EXPECT_EQ(gige_set_internal_buffer_num(handle, 0), GEV_ERR_NOT_AVAILABLE); // releases them all
         EXPECT_EQ(gige_register_buffer(handle, caller_buffer, sizeof caller_buffer), 0);
         EXPECT_EQ(gige_register_buffer(handle, caller_buffer, sizeof caller_buffer), GEV_ERR_BUSY);
         EXPECT_EQ(gige_set_internal_buffer_num(handle, 4), GEV_ERR_INVALID_MODE);

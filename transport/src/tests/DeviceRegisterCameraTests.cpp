@@ -101,7 +101,11 @@ TEST_F(RegisterCameraFixture, RegistersOpenBeforeConnectionAndMemoryBlocks)
     EXPECT_EQ(device->get_gvcp_retry_times(&ms), 0);
     EXPECT_EQ(ms, 2u);
     EXPECT_EQ(device->get_pkt_optimal_pkt_size(&ms), 0);
-    EXPECT_EQ(ms, 1500u); // read from the camera's stream channel at connection
+    // Negotiated at connection with test packets: without GevSCPSPacketSize in
+    // the description the range is 46..65518 by 4, of which 16410 is the
+    // largest size a test packet can be received whole.
+    EXPECT_EQ(ms, 16410u);
+    EXPECT_EQ(camera.reg(0x0D04) & 0xFFFF, 16410u);
     EXPECT_EQ(device->disconnect_device(), 0);
 }
 
@@ -329,6 +333,12 @@ TEST_F(RegisterCameraFixture, IntegerFloatEnumerationAndCommandFeatures)
     EXPECT_EQ(inc, 8);
     EXPECT_EQ(device->get_integer_feature_increment("NoBounds", &inc), 0);
     EXPECT_EQ(inc, 1);
+    // Bounds and increment given as constants, as most descriptions do.
+    EXPECT_EQ(device->get_integer_feature_bounds("PacketSize", &min, &max), 0);
+    EXPECT_EQ(min, 1400);
+    EXPECT_EQ(max, 16404);
+    EXPECT_EQ(device->get_integer_feature_increment("PacketSize", &inc), 0);
+    EXPECT_EQ(inc, 4);
 
     EXPECT_EQ(device->set_integer_feature_value("Width", -1), 0);
     EXPECT_EQ(camera.reg(0x1000), 0xFFFFFFFFu); // low 32 bits

@@ -12,6 +12,14 @@ namespace ecltest {
 bool start_fake_camera(std::unique_ptr<ChildProcess>& camera, const char* failure)
 {
     camera = std::make_unique<ChildProcess>(std::vector<std::string>{kFakeCamera, "-i", "lo"});
+    if (wait_for_camera_answer())
+        return true;
+    ADD_FAILURE() << failure;
+    return false;
+}
+
+bool wait_for_camera_answer()
+{
     CGvcpModule probe("127.0.0.1");
     probe.gvcp_timeout_ms.store(100);
     probe.gvcp_retry_times.store(1);
@@ -20,7 +28,6 @@ bool start_fake_camera(std::unique_ptr<ChildProcess>& camera, const char* failur
         if (probe.read_reg(0x0000, &version) == 0)
             return true;
     }
-    ADD_FAILURE() << failure;
     return false;
 }
 

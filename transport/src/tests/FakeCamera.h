@@ -17,6 +17,9 @@ constexpr const char* kArvTool = "arv-tool-0.8";
 bool start_fake_camera(std::unique_ptr<ChildProcess>& camera,
                        const char* failure = "the fake camera did not answer");
 
+// Waits (bounded) until a camera on 127.0.0.1 answers a register read.
+bool wait_for_camera_answer();
+
 // Runs body in a private network namespace and checks its result; skips the
 // test where the Aravis tools are not installed or no namespace can be made.
 void run_with_fake_camera_or_skip(const std::function<int()>& body);

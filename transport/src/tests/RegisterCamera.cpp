@@ -101,6 +101,10 @@ void RegisterCamera::handle(const ScriptedResponder::Request& request, ScriptedR
             }
             set_reg(address, value);
             ++written;
+            if (address == 0x0D04 && (value & 0x80000000u)) {
+                stream.set_destination(static_cast<uint16_t>(reg(0x0D00) & 0xFFFF));
+                stream.send_test_packet(value & 0xFFFF);
+            }
         }
         responder.reply(request,
                         make_ack(0, 0x0083, id,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GvspSender.h"
 #include "TestSupport.h"
 
 class CDevice;
@@ -41,6 +42,9 @@ public:
     std::atomic<bool> silent{false};            // answers nothing
     std::atomic<bool> refuse_ccp_writes{false}; // CCP writes get an access-denied acknowledgement
     std::atomic<bool> ignore_ccp_writes{false}; // CCP writes are acknowledged but not stored
+    // The stream side: fires a test packet to SCDA0:SCP0 for an SCPS0 write
+    // with bit 31 set, as far as the emulated path carries it.
+    GvspSender stream;
 
 private:
     void handle(const ScriptedResponder::Request& request, ScriptedResponder& responder);

@@ -9,6 +9,7 @@
 
 #include "gvsp/Buffer.h"
 #include "gvsp/Gvsp.h"
+#include "FakeBus.h"
 #include "schnls/SocketChannel.h"
 
 namespace {
@@ -37,18 +38,13 @@ TEST(BufferPool, CallerAndInternalBuffersExcludeEachOther)
     EXPECT_EQ(pool.announce_buffer(a, 64, false, 64), GEV_ERR_BUSY);
     EXPECT_EQ(pool.announce_buffer(b, 64, true, 60), GEV_ERR_BUFFER_TOO_SMALL); // no room for metadata
     EXPECT_EQ(pool.mode(), CBufferManager::Mode::External);
-    try {
-        pool.set_internal_buffers(2, 64, 2, 64);
-        ADD_FAILURE() << "internal buffers accepted in caller-buffer mode";
-    } catch (GEV_ERROR code) {
-        EXPECT_EQ(code, GEV_ERR_INVALID_MODE);
-    }
+    EXPECT_EQ(pool.set_internal_buffers(2, 64, 2, 64), GEV_ERR_INVALID_MODE);
     EXPECT_EQ(pool.revoke_buffer(b), GEV_ERR_NOT_AVAILABLE);
     EXPECT_EQ(pool.revoke_buffer(a), 0);
     EXPECT_EQ(pool.mode(), CBufferManager::Mode::None);
     EXPECT_EQ(pool.input_size(), 0u);
 
-    pool.set_internal_buffers(3, 128, 2, 128);
+    EXPECT_EQ(pool.set_internal_buffers(3, 128, 2, 128), 0);
     EXPECT_EQ(pool.mode(), CBufferManager::Mode::Internal);
     EXPECT_EQ(pool.announce_buffer(a, 64, false, 64), GEV_ERR_INVALID_MODE);
     auto first = pool.acquire_buffer();
@@ -59,11 +55,7 @@ TEST(BufferPool, CallerAndInternalBuffersExcludeEachOther)
     pool.release_buffer(first); // queued once only
     EXPECT_EQ(pool.input_size(), 3u);
     EXPECT_EQ(pool.revoke_buffer(first->data()), GEV_ERR_NOT_AVAILABLE); // internal buffers are not revoked
-    try {
-        pool.set_internal_buffers(0, 128, 2, 128);
-    } catch (GEV_ERROR code) {
-        EXPECT_EQ(code, GEV_SUCCESS);
-    }
+    EXPECT_EQ(pool.set_internal_buffers(0, 128, 2, 128), 0);
     EXPECT_EQ(pool.announced_count(), 0u);
     EXPECT_EQ(pool.mode(), CBufferManager::Mode::None);
 }
@@ -114,9 +106,9 @@ TEST(StreamModule, AFailedStartDoesNotStayStreaming)
 
 struct OpenSocketModule : ::testing::Test
 {
-    OpenSocketModule() : module(2, "127.0.0.1")
+    OpenSocketModule() : bus(std::make_shared<ecltest::FakeBus>()), module(2, "127.0.0.1")
     {
-        module.initialize(std::weak_ptr<IDeviceBus>());
+        module.initialize(bus);
         channel = dynamic_cast<CSocketStreamChannel*>(module.channel());
     }
     // Completes the next buffer the channel holds as frame id, n bytes.
@@ -140,6 +132,7 @@ struct OpenSocketModule : ::testing::Test
         }
         return false;
     }
+    std::shared_ptr<ecltest::FakeBus> bus;
     CGvspModule module;
     CSocketStreamChannel* channel = nullptr;
     std::vector<void*> announced;

@@ -58,6 +58,19 @@ std::unique_ptr<ecltest::ChildProcess> start_gvcp_capture(const std::string& cap
     return tshark;
 }
 
+// Waits (bounded, 20 s) until the capture file holds at least count packets
+// that match the display filter: a loaded machine writes the capture late,
+// and stopping tshark early would lose the packets still in its buffers.
+void wait_for_captured(const std::string& capture, const std::string& filter, std::size_t count)
+{
+    const std::string command = "tshark -r '" + capture + "' -Y " + filter + " 2>/dev/null | wc -l";
+    for (int i = 0; i < 100; ++i) {
+        if (std::strtoul(ecltest::run_command(command).c_str(), nullptr, 10) >= count)
+            return;
+        ::usleep(200000);
+    }
+}
+
 TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
 {
     if (!ecltest::program_available("tshark"))
@@ -80,7 +93,7 @@ TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
                 return 1;
             ::usleep(20000);
         }
-        ::usleep(500000);
+        wait_for_captured(capture, "gvcp", packets.size());
         return 0; // tshark stops with its ChildProcess
     });
     if (rc == ecltest::kNetnsUnavailable)
@@ -130,7 +143,7 @@ TEST(TsharkDecode, DiscoveryAnswerOfARealPeerIsParsedLikeTheDissectorReadsIt)
                                         text_of(info.user_defined_name, 16) + "|" +
                                         text_of(info.ip_addr_stz, 40) + "|" + mask + "|" +
                                         text_of(info.mac_addr_stz, 32) + "\n");
-        ::usleep(300000);
+        wait_for_captured(capture, "gvcp.ack", 1);
         return 0;
     });
     if (rc == ecltest::kNetnsUnavailable)

@@ -129,6 +129,13 @@ TEST(CXPGeometry, RegionOnTheROIFeatures)
     EXPECT_FALSE(cam.SetROI(on)) << "a refused height is reported";
     cam.Remove("ROIHeight");
     EXPECT_FALSE(cam.GetROI(&roi));
+    // A partly readable region is reported as unread and leaves the record alone.
+    _tagHLCAM_ROI_ATTR kept{0, 11, 12, 13, 14};
+    EXPECT_FALSE(cam.GetROI(&kept));
+    EXPECT_EQ(0, kept.bEnable);
+    EXPECT_EQ(11, kept.nHOffset);
+    EXPECT_EQ(13, kept.nWidth);
+    EXPECT_EQ(14, kept.nHeight);
     EXPECT_EQ(8192, cam.GetWidth());
     EXPECT_EQ(256, cam.GetHeight());
 }

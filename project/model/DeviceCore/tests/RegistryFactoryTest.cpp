@@ -82,17 +82,17 @@ const std::vector<Expected>& FactoryTable()
         ROW("orvek520bsiv2", Orvek520BSIV2DeviceCore), ROW("orvek520bsiv3", Orvek520BSIV3DeviceCore),
         ROW("orvekzd520bsi", Orvek520BSIZDZGDeviceCore), ROW("zd520bsia1", Orvek520BSIZDZGDeviceCore),
         ROW("orvek520d", Orvek520DDeviceCore), ROW("orvek520dcx100", Orvek520DCDeviceCore),
-        ROW("orvek521d", Orvek521DDeviceCore), ROW("orvek521d_e007", Orvek521DDeviceCore),
+        ROW("orvek521d", Orvek521DDeviceCore), ROW("orvek307d", Orvek521DDeviceCore),
         ROW("orvekzd880bsi", Orvek880BSIZDZGDeviceCore), ROW("zd880bsia1", Orvek880BSIZDZGDeviceCore),
         ROW("zg880ss", Orvek880BSIZDZGDeviceCore), ROW("orvek880", Orvek880DeviceCore),
         ROW("orvek880bsi", Orvek880DeviceCore), ROW("orvek880v2", Orvek880DeviceCore),
         ROW("orvek990", Orvek990DeviceCore), ROW("orvek990bsi", Orvek990DeviceCore),
         ROW("orvek73", Orvek73DeviceCore), ROW("orvek73v2", Orvek73V2DeviceCore),
         ROW("orvekzd73", Orvek73ZDZGDeviceCore), ROW("zd73a1", Orvek73ZDZGDeviceCore),
-        ROW("kr32bw", KR32BWDeviceCore), ROW("kr38bw", KR38BWDeviceCore), ROW("kr38bw_e436", KR38BWDeviceCore),
-        ROW("kr38bw_e437", KR38BWDeviceCore), ROW("kr14bw", KR14BWDeviceCore), ROW("kr14bwlt", KR14BWDeviceCore),
-        ROW("kr14bw_e435", KR14BWDeviceCore), ROW("pw8812mcl", PW8812DeviceCore), ROW("pw7362mcl", PWDeviceCore),
-        ROW("pwc613mcl", PWDeviceCore), ROW("pw7362mcl_e41d", PWDeviceCore), ROW("newcxpusb", NewCXPDeviceCore),
+        ROW("kr32bw", KR32BWDeviceCore), ROW("kr38bw", KR38BWDeviceCore), ROW("talsi18", KR38BWDeviceCore),
+        ROW("talsi19", KR38BWDeviceCore), ROW("kr14bw", KR14BWDeviceCore), ROW("kr14bwlt", KR14BWDeviceCore),
+        ROW("talsi12", KR14BWDeviceCore), ROW("pw8812mcl", PW8812DeviceCore), ROW("pw7362mcl", PWDeviceCore),
+        ROW("pwc613mcl", PWDeviceCore), ROW("pwc613mcl_e41d", PWDeviceCore), ROW("pemba7302ltusb", NewCXPDeviceCore),
         ROW("vantor23v2", Vantor23V2DeviceCore), ROW("vantor8", USBDeviceCore),
         // USB cameras driven through GenICam, by USB product id.
         ROW("talsi4518uc", Talsi4518UCMainManager), ROW("talsi4518um", Talsi4518UCMainManager),
@@ -105,9 +105,10 @@ const std::vector<Expected>& FactoryTable()
         ROW("orvek880gige", Orvek880GigEDeviceCore), ROW("ze212bp", ZE212BPMainManager),
         ROW("ze213bp", ZE213BPMainManager), ROW("ze990gige", NewGenIDeviceCore),
         ROW("zd3ktdiv2gige", ZD3KTDIV2DeviceCore), ROW("zd4ktdigige", ZD4KTDIDeviceCore),
-        ROW("ze812zg", ZE812ZGDeviceCore), ROW("orvek521ag", Orvek521AGDeviceCore),
+        ROW("ze812zg", ZE812ZGDeviceCore), ROW("orvek73lt", Orvek521AGDeviceCore),
         // CoaXPress by GenICam product id.
-        ROW("orvek3150", Orvek3150DeviceCore), ROW("orvek5ktdiv2", Orvek5KTDIDeviceCore),
+        ROW("orvek3150", Orvek3150DeviceCore), ROW("orvek5ktdi", Orvek5KTDIDeviceCore),
+        ROW("orvek5ktdiv2", Orvek5KTDIDeviceCore),
         ROW("orvekzd5ktdi", Orvek5KTDIZDDeviceCore), ROW("orvek5ktdilt", Orvek5KTDILTDeviceCore),
         ROW("rundo12ktdi", Rundo12KTDIDeviceCore), ROW("rundo6ktdi", Rundo6KTDIDeviceCore),
         ROW("rundo6ktdiv2", Rundo6KTDIDeviceCore), ROW("rundo6ktdihex", Rundo6KTDIDeviceCore),
@@ -119,10 +120,10 @@ const std::vector<Expected>& FactoryTable()
         ROW("rundo3ktdia3", Rundo3KTDIA3DeviceCore), ROW("rundo3ktdia2", Rundo3KTDIA2DeviceCore),
         ROW("talsi6617", Talsi6617DeviceCore), ROW("talsi6617pro", Talsi6617ProDeviceCore),
         ROW("orvek5ktdihex", Orvek5KTDIHEXDeviceCore), ROW("pemba7302", NewCXPDeviceCore),
-        ROW("newcxp_e00e", NewCXPDeviceCore), ROW("pemba2713", Pemba2713MainManager),
+        ROW("pemba7302lt", NewCXPDeviceCore), ROW("pemba2713", Pemba2713MainManager),
         ROW("talsi6602", Talsi6602MainManager), ROW("zg4518", ZG4518DeviceCore),
         ROW("talsi31406m", Talsi31406mDeviceCore), ROW("orvek47300", Orvek47300DeviceCore),
-        ROW("newcxp_e9f0", NewCXPDeviceCore),
+        ROW("cxpcamera", NewCXPDeviceCore),
     };
     return table;
 }
@@ -154,6 +155,13 @@ TEST_F(RegistryFactoryTest, EveryProductIdGetsTheClassOfItsTransportAndModel)
         DeviceCore* camera = DeviceCore::GetInstance(static_cast<int>(i));
         ASSERT_NE(nullptr, camera);
         EXPECT_EQ(FactoryTable()[i].type, std::type_index(typeid(*camera))) << FactoryTable()[i].key;
+        // The camera delivers colour exactly when its product id makes it a colour camera.
+        const int channels = DeviceCore::GetIntInfo(camera->GetCameraHandle(), HLCAM_INFO_CHANNELS, -1);
+        EXPECT_EQ(camera->IsColorCamera() ? 3 : 1, channels) << FactoryTable()[i].key;
+        // Only the line-scan (TDI) classes are not area-scan cameras.
+        const bool lineScan = dynamic_cast<Orvek5KTDIDeviceCore*>(camera) != nullptr;
+        EXPECT_EQ(lineScan, camera->IsSupportTDI()) << FactoryTable()[i].key;
+        EXPECT_EQ(!lineScan, camera->IsAreaScanCamera()) << FactoryTable()[i].key;
     }
     EXPECT_EQ(DeviceCore::GetInstance(0), DeviceCore::GetInstance());
     // The two classes with a meta-object of their own carry their names.

@@ -10,6 +10,9 @@ class SimCamera : public DeviceCore
 {
 public:
     explicit SimCamera(_tagHLCAM* handle) : DeviceCore(handle) {}
+    using DeviceCore::kMaxListedValues;
+    using DeviceCore::kSlotHistory;
+    using DeviceCore::KeptTextCount;
 };
 
 using SimSdk = SimSdkOf<SimCamera>;

@@ -1,5 +1,7 @@
 // USB model classes on the simulated SDK, built by the factory.
+#include "Orvek990DeviceCore.h"
 #include "RegistrySim.h"
+#include "SimSdkOf.h"
 
 #include <QSignalSpy>
 
@@ -166,4 +168,19 @@ TEST_F(UsbModels, SmallerModelDifferences)
     EXPECT_TRUE(Camera(5)->IsSupportFanSpeedSwitch());
     EXPECT_TRUE(Camera(6)->IsOnlySupportFanOnOff());
     EXPECT_FALSE(Camera(6)->IsSupportFanSpeedSwitch());
+}
+
+// The working time of the Orvek 990 lives in a vendor property: a camera
+// that lacks it, or refuses the value, is reported, not taken as done.
+TEST(Orvek990WorkingTime, AbsentOrRefusedPropertyIsReported)
+{
+    SimSdkOf<Orvek990DeviceCore> sdk("orvek990:64x64,orvek880:64x64");
+    auto orvek990 = sdk.Open(0);
+    auto withoutProperty = sdk.Open(1);
+    ASSERT_TRUE(orvek990 && withoutProperty);
+    EXPECT_TRUE(orvek990->SetWorkingTime(3600));
+    EXPECT_EQ(1u, orvek990->GetWorkingTime());
+    EXPECT_FALSE(orvek990->SetWorkingTime(~0ull)) << "beyond the property's range";
+    EXPECT_EQ(1u, orvek990->GetWorkingTime());
+    EXPECT_FALSE(withoutProperty->SetWorkingTime(3600));
 }

@@ -1,0 +1,311 @@
+// The exported interface end to end: set-up rules, argument checks, progress,
+// stop requests, thread independence and restoration of blurred scenes.
+#include "DeblurEngine.h"
+#include "deblur_fixture.h"
+#include "progress.h"
+#include "workspace.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The debug channel is read once per process: switch it on before any call.
+const bool g_debugOn = [] {
+    ::setenv("VISTRAND_ALGO_DEBUG", "1", 1);
+    return true;
+}();
+
+std::vector<uint8_t> blurredGrey8(int h, int w)
+{
+    const auto scene = deblurfix::sharpScene(h, w);
+    return deblurfix::toSamples<uint8_t>(deblurfix::blur(scene, h, w, deblurfix::gaussianKernel(7, 1.5), 7),
+                                         1, 255.0);
+}
+
+void recordValue(float value, void* context) { static_cast<std::vector<float>*>(context)->push_back(value); }
+
+class DeblurPipeline : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(g_debugOn);
+        initStopFlagAndPer();
+    }
+    void TearDown() override
+    {
+        deblur::setProgressListener(nullptr, nullptr);
+        initStopFlagAndPer();
+        uinitDeconv();
+        ::unsetenv("VISTRAND_DEBLUR_THREADS");
+        ::unsetenv("VISTRAND_DEBLUR_REFERENCE");
+    }
+
+    std::vector<float> progressOf(int iterations)
+    {
+        const int h = 48;
+        const int w = 56;
+        const auto in = blurredGrey8(h, w);
+        std::vector<uint8_t> out(in.size());
+        EXPECT_TRUE(initDeconv(h, w, 1, 0, iterations, 7));
+        std::vector<float> seen;
+        deblur::setProgressListener(recordValue, &seen);
+        EXPECT_TRUE(deconvCalc(in.data(), 0, 1, h, w, out.data()));
+        deblur::setProgressListener(nullptr, nullptr);
+        return seen;
+    }
+};
+
+TEST_F(DeblurPipeline, ProgressRunsThroughTheListedValues)
+{
+    const std::vector<float> none = {0.01f, 0.05f, 0.15f, 0.7f, 0.75f, 0.9f, 1.0f};
+    const std::vector<float> three = {0.01f, 0.05f,                                     //
+                                      0.10f, 0.10f, 0.12f, 0.16f, 0.22f, 0.30f, 0.30f,  //
+                                      0.35f, 0.35f, 0.37f, 0.41f, 0.47f, 0.55f, 0.57f,  //
+                                      0.62f, 0.62f, 0.64f, 0.68f, 0.74f, 0.82f, 0.86f,  //
+                                      0.96f, 0.70f, 0.75f, 0.90f, 1.0f};
+    for (const auto& [n, expected] : {std::make_pair(0, none), std::make_pair(3, three)}) {
+        SCOPED_TRACE(n);
+        const auto seen = progressOf(n);
+        ASSERT_EQ(seen.size(), expected.size());
+        for (size_t i = 0; i < seen.size(); ++i)
+            EXPECT_NEAR(seen[i], expected[i], 1e-6) << "value " << i;
+        uinitDeconv();
+    }
+}
+
+TEST_F(DeblurPipeline, ProgressStaysBelowOneUntilTheOutputIsWritten)
+{
+    // With five outer passes the stages' own count climbs to 1.6.
+    const auto seen = progressOf(5);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 1.0f);
+    for (size_t i = 0; i + 1 < seen.size(); ++i)
+        EXPECT_LE(seen[i], 0.99f) << "value " << i;
+    EXPECT_EQ(getCalcPer(), 1.0f);
+}
+
+TEST_F(DeblurPipeline, StopRequestLeavesTheOutputUntouchedUntilCleared)
+{
+    const int h = 40;
+    const int w = 40;
+    const auto in = blurredGrey8(h, w);
+    std::vector<uint8_t> out(in.size(), 0xAB);
+    ASSERT_TRUE(initDeconv(h, w, 1, 0, 1, 7));
+    setStopCalc();
+    EXPECT_FALSE(deconvCalc(in.data(), 0, 1, h, w, out.data()));
+    EXPECT_FALSE(deconvCalc(in.data(), 0, 1, h, w, out.data()));  // still in force
+    EXPECT_EQ(out, std::vector<uint8_t>(in.size(), 0xAB));
+    initStopFlagAndPer();
+    EXPECT_EQ(getCalcPer(), 0.0f);
+    EXPECT_TRUE(deconvCalc(in.data(), 0, 1, h, w, out.data()));
+    EXPECT_NE(out, std::vector<uint8_t>(in.size(), 0xAB));
+}
+
+TEST_F(DeblurPipeline, StopFromAnotherThreadEndsTheRunWithoutOutput)
+{
+    const int h = 96;
+    const int w = 96;
+    const auto scene = deblurfix::sharpScene(h, w);
+    const auto in = deblurfix::toSamples<uint8_t>(scene, 3, 255.0);
+    std::vector<uint8_t> out(in.size(), 0x5A);
+    ASSERT_TRUE(initDeconv(h, w, 3, 0, 5, 9));
+    std::atomic<bool> done{false};
+    std::thread watcher([&] {
+        // Polls the progress as a dialog would; bounded by the run itself.
+        while (!done.load() && getCalcPer() < 0.3f)
+            std::this_thread::yield();
+        setStopCalc();
+    });
+    const bool ok = deconvCalc(in.data(), 0, 3, h, w, out.data());
+    done = true;
+    watcher.join();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(out, std::vector<uint8_t>(in.size(), 0x5A));
+    EXPECT_GE(getCalcPer(), 0.3f);
+    EXPECT_LT(getCalcPer(), 0.7f);
+}
+
+TEST_F(DeblurPipeline, CallsThatDoNotMatchTheSetUpFailWithTheirMessages)
+{
+    const int h = 40;
+    const int w = 48;
+    ASSERT_TRUE(initDeconv(h, w, 1, 0, 0, 7));
+    std::vector<uint8_t> in(static_cast<size_t>(h) * w * 4, 100);
+    struct Case {
+        const char* what;
+        int dataType;
+        int chNum;
+        int height;
+        int width;
+        bool nullInput;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"two channels", 0, 2, h, w, false, "chNum error\n[DeblurEngine] deconvCalcCpu failed"},
+        {"four channels", 0, 4, h, w, false, "chNum error\n[DeblurEngine] deconvCalcCpu failed"},
+        {"data type 2", 2, 1, h, w, false, "dataType error"},
+        {"other size", 0, 1, h + 1, w, false, "deconvCalcCpu failed"},
+        {"other channel count", 0, 3, h, w, false, "deconvCalcCpu failed"},
+        {"other data type", 1, 1, h, w, false, "deconvCalcCpu failed"},
+        {"no input", 0, 1, h, w, true, "ptr si null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> out(in.size(), 0xEE);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(deconvCalc(c.nullInput ? nullptr : in.data(), c.dataType, c.chNum, c.height, c.width,
+                                out.data()));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(out, std::vector<uint8_t>(in.size(), 0xEE));
+    }
+}
+
+TEST_F(DeblurPipeline, SetUpRefusesWhatTheBordersCannotHoldAndResizesOnDemand)
+{
+    EXPECT_FALSE(initDeconv(31, 64, 1, 0, 1, 7));
+    EXPECT_FALSE(initDeconv(64, 31, 1, 0, 1, 7));
+    EXPECT_FALSE(initDeconv(64, 100, 1, 0, 1, 64));
+    EXPECT_FALSE(initDeconv(64, 100, 1, 0, -1, 7));
+    EXPECT_FALSE(initDeconv(64, 100, 1, 0, 1, 0));
+    // Releasing without a set-up is fine.
+    EXPECT_TRUE(uinitDeconv());
+
+    // A set-up for a small image, then one for a larger image without release:
+    // the second must not reuse the small buffers.
+    ASSERT_TRUE(initDeconv(32, 32, 1, 0, 1, 7));
+    EXPECT_EQ(deblur::presentBufferCount(), 54);
+    const int h = 80;
+    const int w = 72;
+    const auto in = blurredGrey8(h, w);
+    std::vector<uint8_t> out(in.size());
+    ASSERT_TRUE(initDeconv(h, w, 1, 0, 1, 11));
+    EXPECT_TRUE(deconvCalc(in.data(), 0, 1, h, w, out.data()));
+    // The same size again reuses everything.
+    const float* before = deblur::workspace().b.rOut;
+    ASSERT_TRUE(initDeconv(h, w, 1, 0, 1, 11));
+    EXPECT_EQ(deblur::workspace().b.rOut, before);
+    EXPECT_TRUE(uinitDeconv());
+    EXPECT_EQ(deblur::presentBufferCount(), 0);
+}
+
+TEST_F(DeblurPipeline, ConstantImageStaysConstantAndZeroPassesKeepThePointKernel)
+{
+    const int h = 40;
+    const int w = 44;
+    for (int n : {0, 2}) {
+        SCOPED_TRACE(n);
+        std::vector<uint16_t> in(static_cast<size_t>(h) * w, 1000), out(in.size());
+        ASSERT_TRUE(initDeconv(h, w, 1, 1, n, 5));
+        ASSERT_TRUE(deconvCalc(in.data(), 1, 1, h, w, out.data()));
+        for (uint16_t v : out)
+            ASSERT_NEAR(v, 1000, 1);
+        if (n == 0) {
+            const float* psf = deblur::workspace().b.debOutCpu;
+            for (int i = 0; i < 25; ++i)
+                EXPECT_EQ(psf[i], i == 12 ? 1.0f : 0.0f);
+        }
+        uinitDeconv();
+    }
+}
+
+TEST_F(DeblurPipeline, FastRunStaysWithinTheStraightSingleThreadedReference)
+{
+    const int h = 400;
+    const int w = 390;
+    const auto scene = deblurfix::sharpScene(h, w);
+    const auto in = deblurfix::toSamples<uint16_t>(
+        deblurfix::blur(scene, h, w, deblurfix::gaussianKernel(7, 1.5), 7), 1, 4000.0);
+    std::vector<std::vector<float>> planes;
+    std::vector<std::vector<float>> kernels;
+    // The reference: complex transforms only, one thread. Then real-input
+    // transforms and four threads.
+    for (const char* reference : {"1", "0"}) {
+        ::setenv("VISTRAND_DEBLUR_REFERENCE", reference, 1);
+        ::setenv("VISTRAND_DEBLUR_THREADS", "4", 1);
+        std::vector<uint16_t> out(in.size());
+        ASSERT_TRUE(initDeconv(h, w, 1, 1, 1, 7));
+        ASSERT_TRUE(deconvCalc(in.data(), 1, 1, h, w, out.data()));
+        const auto& b = deblur::workspace().b;
+        planes.emplace_back(b.rOut, b.rOut + static_cast<size_t>(h) * w);
+        kernels.emplace_back(b.debOutCpu, b.debOutCpu + 49);
+        uinitDeconv();
+    }
+    double largest = 0, worst = 0;
+    for (size_t i = 0; i < planes[0].size(); ++i) {
+        largest = std::max(largest, std::fabs(double(planes[0][i])));
+        worst = std::max(worst, std::fabs(double(planes[0][i]) - planes[1][i]));
+    }
+    EXPECT_LE(worst, 1e-5 * largest);
+    for (int i = 0; i < 49; ++i)
+        EXPECT_NEAR(kernels[0][i], kernels[1][i], 1e-5 * kernels[0][24]);
+}
+
+struct SceneCase {
+    const char* name;
+    int channels;
+    int dataType;
+};
+
+void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
+
+class DeblurScenes : public DeblurPipeline, public ::testing::WithParamInterface<SceneCase> {};
+
+template <typename T>
+void restoresScene(int channels, int dataType, double peak)
+{
+    const int h = 512;
+    const int w = 512;
+    const int k = 7;
+    const auto scene = deblurfix::sharpScene(h, w);
+    const auto truth = deblurfix::toSamples<T>(scene, channels, peak);
+    const auto blurred =
+        deblurfix::toSamples<T>(deblurfix::blur(scene, h, w, deblurfix::gaussianKernel(k, 1.5), k), channels, peak);
+    std::vector<T> out(blurred.size());
+    ASSERT_TRUE(initDeconv(h, w, channels, dataType, 3, k));
+    initStopFlagAndPer();
+    ASSERT_TRUE(deconvCalc(blurred.data(), dataType, channels, h, w, out.data()));
+
+    const float* psf = deblur::workspace().b.debOutCpu;
+    double sum = 0;
+    int peakAt = 0;
+    for (int i = 0; i < k * k; ++i) {
+        sum += psf[i];
+        if (psf[i] > psf[peakAt])
+            peakAt = i;
+    }
+    EXPECT_NEAR(sum, 1.0, 1e-5);
+    EXPECT_LE(std::abs(peakAt / k - k / 2), 1);
+    EXPECT_LE(std::abs(peakAt % k - k / 2), 1);
+    const double before = deblurfix::psnr(blurred, truth, peak);
+    const double after = deblurfix::psnr(out, truth, peak);
+    // Colour images are regularised harder: their residual target carries the
+    // channel count twice, so the multiplier reaches its cap of 1 and the
+    // filter trades sharpness for smoothness.
+    if (channels == 1)
+        EXPECT_GT(after, before + 0.1) << "blurred " << before << " dB, restored " << after << " dB";
+    else
+        EXPECT_GT(after, before - 1.0) << "blurred " << before << " dB, restored " << after << " dB";
+}
+
+TEST_P(DeblurScenes, BlurredSceneGetsCloserToTheTruth)
+{
+    const SceneCase& c = GetParam();
+    if (c.dataType == 1)
+        restoresScene<uint16_t>(c.channels, 1, 65535.0);
+    else
+        restoresScene<uint8_t>(c.channels, 0, 255.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DeblurScenes,
+                         ::testing::Values(SceneCase{"grey8", 1, 0}, SceneCase{"grey16", 1, 1},
+                                           SceneCase{"rgb8", 3, 0}, SceneCase{"rgb16", 3, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,9 @@
+# cmake -DOUTPUT=<file> -DINPUTS=<a;b;...> -P concatenate.cmake
+# Writes the inputs one after the other into OUTPUT (the OpenCL kernel
+# source "edfcl.bin": the per-pixel arithmetic, then the kernels).
+file(WRITE ${OUTPUT}.tmp "")
+foreach(input ${INPUTS})
+  file(READ ${input} text)
+  file(APPEND ${OUTPUT}.tmp "${text}\n")
+endforeach()
+file(RENAME ${OUTPUT}.tmp ${OUTPUT})

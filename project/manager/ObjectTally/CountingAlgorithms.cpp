@@ -1,0 +1,224 @@
+// Thresholding, colour planes, hole filling and object measurement.
+#include "CountingAlgorithms.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace counting {
+
+bool OtsuLevel(const cv::Mat& grey, int& level)
+{
+    if (grey.empty() || grey.type() != CV_8UC1)
+        return false;
+    long long counts[256] = {};
+    for (int y = 0; y < grey.rows; ++y) {
+        const uchar* row = grey.ptr<uchar>(y);
+        for (int x = 0; x < grey.cols; ++x)
+            ++counts[row[x]];
+    }
+    const float total = float(grey.rows) * float(grey.cols);
+    float p[256];
+    for (int k = 0; k < 256; ++k)
+        p[k] = float(counts[k]) / total;
+    // Class sums above each level, summed from the top as the definition reads.
+    float upperWeight[257] = {};
+    float upperMoment[257] = {};
+    for (int k = 255; k >= 0; --k) {
+        upperWeight[k] = upperWeight[k + 1] + p[k];
+        upperMoment[k] = upperMoment[k + 1] + float(k) * p[k];
+    }
+    float w0 = 0.0f;
+    float moment0 = 0.0f;
+    float best = 0.0f;
+    bool found = false;
+    for (int t = 0; t < 256; ++t) {
+        w0 += p[t];
+        moment0 += float(t) * p[t];
+        const float w1 = upperWeight[t + 1];
+        const float m0 = moment0 / w0;
+        const float m1 = upperMoment[t + 1] / w1;
+        const float v = w0 * w1 * (m0 - m1) * (m0 - m1);
+        if (v > best) { // NaN never compares greater
+            best = v;
+            level = t;
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool ConvertBgrToHsi(const cv::Mat& bgr, cv::Mat& hue, cv::Mat& saturation, cv::Mat& intensity)
+{
+    if (bgr.empty() || bgr.type() != CV_8UC3)
+        return false;
+    cv::Mat h(bgr.size(), CV_8UC1), s(bgr.size(), CV_8UC1), i(bgr.size(), CV_8UC1);
+    const float twoPi = 2.0f * float(M_PI);
+    int rows = bgr.rows;
+    int cols = bgr.cols;
+    if (bgr.isContinuous() && h.isContinuous()) {
+        cols *= rows;
+        rows = 1;
+    }
+    for (int y = 0; y < rows; ++y) {
+        const uchar* in = bgr.ptr<uchar>(y);
+        uchar* ho = h.ptr<uchar>(y);
+        uchar* so = s.ptr<uchar>(y);
+        uchar* io = i.ptr<uchar>(y);
+        for (int x = 0; x < cols; ++x) {
+            const float b = in[3 * x] / 255.0f;
+            const float g = in[3 * x + 1] / 255.0f;
+            const float r = in[3 * x + 2] / 255.0f;
+            const float n = ((r - g) + (r - b)) / 2.0f;
+            const float d = std::sqrt((r - g) * (r - g) + (r - b) * (g - b));
+            float hv = 0.0f;
+            if (d != 0.0f) {
+                const float theta = std::acos(std::max(-1.0f, std::min(1.0f, n / d)));
+                hv = b <= g ? theta / twoPi : (twoPi - theta) / twoPi;
+            }
+            const float sum = r + g + b;
+            const float sv = sum == 0.0f ? 0.0f : 1.0f - 3.0f * std::min(r, std::min(g, b)) / sum;
+            const float iv = sum / 3.0f;
+            ho[x] = uchar(int(hv * 255.0f));
+            so[x] = uchar(int(sv * 255.0f));
+            io[x] = uchar(int(iv * 255.0f));
+        }
+    }
+    hue = h;
+    saturation = s;
+    intensity = i;
+    return true;
+}
+
+int FillObjectHoles(const cv::Mat& mask, cv::Mat& dst)
+{
+    if (mask.empty())
+        return 1;
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+    cv::Mat closed;
+    cv::dilate(mask, closed, kernel);
+    cv::erode(closed, closed, kernel);
+    cv::Mat canvas = cv::Mat::zeros(mask.rows + 2, mask.cols + 2, CV_8UC1);
+    closed.copyTo(canvas(cv::Rect(1, 1, mask.cols, mask.rows)));
+    cv::floodFill(canvas, cv::Point(0, 0), cv::Scalar(255), nullptr, cv::Scalar(0), cv::Scalar(0), 4);
+    cv::Mat holes;
+    cv::bitwise_not(canvas(cv::Rect(1, 1, mask.cols, mask.rows)), holes);
+    cv::bitwise_or(holes, closed, dst);
+    return 0;
+}
+
+namespace {
+
+void MeasureOne(const cv::Mat& grey, const std::vector<cv::Point>& contour, parResult& result)
+{
+    result.roundness = 0.0;
+    const float p = float(result.perimeter);
+    const double roundness = 4.0 * M_PI * result.area / double(p * p);
+    result.roundness = roundness >= 1.0 ? 1.0 : roundness;
+    result.direction = cv::minAreaRect(contour).angle;
+    if (contour.size() >= 7) {
+        const cv::RotatedRect ellipse = cv::fitEllipse(contour);
+        result.centerX = ellipse.center.x;
+        result.centerY = ellipse.center.y;
+        result.longAxis = std::max(ellipse.size.width, ellipse.size.height);
+        result.shortAxis = std::min(ellipse.size.width, ellipse.size.height);
+        result.diameter = (result.longAxis + result.shortAxis) / 2.0f;
+    }
+    const cv::Rect r = cv::boundingRect(contour);
+    cv::Mat inside = cv::Mat::zeros(r.size(), CV_8UC1);
+    const std::vector<std::vector<cv::Point>> one{contour};
+    cv::drawContours(inside, one, 0, cv::Scalar(255), cv::FILLED, cv::LINE_8, cv::noArray(), INT_MAX, -r.tl());
+    long long sum = 0;
+    long long count = 0;
+    int largest = 0;
+    int smallest = 255;
+    for (int y = 0; y < r.height; ++y) {
+        const uchar* m = inside.ptr<uchar>(y);
+        const uchar* g = grey.ptr<uchar>(r.y + y) + r.x;
+        for (int x = 0; x < r.width; ++x) {
+            if (!m[x])
+                continue;
+            sum += g[x];
+            ++count;
+            largest = std::max(largest, int(g[x]));
+            smallest = std::min(smallest, int(g[x]));
+        }
+    }
+    // Saturate instead of wrapping for objects of many millions of pixels.
+    result.integral = int(std::min<long long>(sum, INT_MAX));
+    result.maxGray = largest;
+    result.minGray = smallest;
+    if (count > 0) {
+        result.meanGray = double(sum) / double(count);
+        double squares = 0.0;
+        for (int y = 0; y < r.height; ++y) {
+            const uchar* m = inside.ptr<uchar>(y);
+            const uchar* g = grey.ptr<uchar>(r.y + y) + r.x;
+            for (int x = 0; x < r.width; ++x) {
+                if (m[x]) {
+                    const double d = g[x] - result.meanGray;
+                    squares += d * d;
+                }
+            }
+        }
+        result.stdDev = std::sqrt(squares / double(count));
+    }
+}
+
+} // namespace
+
+int MeasureObjectContours(const cv::Mat& image, const cv::Mat& mask, std::vector<std::vector<cv::Point>>& contours,
+                          std::vector<parResult>& results)
+{
+    if (image.empty() || mask.empty())
+        return 1;
+    cv::Mat grey;
+    if (image.channels() == 3)
+        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+    else
+        grey = image.clone();
+    if (grey.depth() != CV_8U)
+        grey.convertTo(grey, CV_8U);
+    cv::Mat cleared = mask.clone();
+    if (cleared.type() != CV_8UC1)
+        return 1;
+    if (cleared.size() != grey.size())
+        return 1;
+    const int frame = std::min({2, cleared.rows, cleared.cols});
+    cleared.rowRange(0, frame).setTo(0);
+    cleared.rowRange(cleared.rows - frame, cleared.rows).setTo(0);
+    cleared.colRange(0, frame).setTo(0);
+    cleared.colRange(cleared.cols - frame, cleared.cols).setTo(0);
+    std::vector<std::vector<cv::Point>> found;
+    cv::findContours(cleared, found, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    for (const auto& contour : found) {
+        parResult result;
+        result.perimeter = cv::arcLength(contour, true);
+        result.area = std::fabs(cv::contourArea(contour));
+        if (!(result.perimeter > 0.0) || !(result.area > 0.0))
+            continue;
+        MeasureOne(grey, contour, result);
+        results.push_back(result);
+        contours.push_back(contour);
+    }
+    return 0;
+}
+
+void ExcludeBorderObjects(const std::vector<std::vector<cv::Point>>& contours, const std::vector<parResult>& results,
+                          int width, int height, std::vector<std::vector<cv::Point>>& keptContours,
+                          std::vector<parResult>& keptResults)
+{
+    for (size_t i = 0; i < contours.size() && i < results.size(); ++i) {
+        const bool touches = std::any_of(contours[i].begin(), contours[i].end(), [&](const cv::Point& p) {
+            return p.x < 3 || p.x > width - 5 || p.y < 3 || p.y > height - 5;
+        });
+        if (touches)
+            continue;
+        keptContours.push_back(contours[i]);
+        keptResults.push_back(results[i]);
+    }
+}
+
+} // namespace counting

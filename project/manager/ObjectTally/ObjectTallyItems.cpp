@@ -1,0 +1,343 @@
+// Object items on the counting scene, highlighting, the drawing settings and
+// the mouse interaction of the counting view.
+#include "ObjectTally.h"
+
+#include "AutoCutManager.h"
+#include "ObjectTallyLog.h"
+#include "TargetDrawPropertyManager.h"
+
+#include "SignalHub.h"
+
+#include <QBrush>
+#include <QGraphicsLineItem>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QPen>
+
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+const QColor kInteractiveColor(255, 190, 0, 255);
+
+void RemoveAndDelete(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    if (item->scene())
+        item->scene()->removeItem(item);
+    delete item;
+}
+
+QPolygonF ToPolygon(const std::vector<cv::Point>& contour)
+{
+    QPolygonF polygon;
+    for (const cv::Point& p : contour)
+        polygon << QPointF(p.x, p.y);
+    return polygon;
+}
+
+} // namespace
+
+// --- Object items ----------------------------------------------------------------------------
+
+void ObjectTally::DeleteTargetGraphicsItem()
+{
+    RemoveAndDelete(highlightItem);
+    highlightItem = nullptr;
+    while (!targetItemList.isEmpty())
+        RemoveAndDelete(targetItemList.takeLast());
+    while (!targetTextList.isEmpty())
+        RemoveAndDelete(targetTextList.takeLast());
+    highlightIndex = -1;
+}
+
+void ObjectTally::DeleteManualCutLineItem()
+{
+    while (!cutLineList.isEmpty())
+        RemoveAndDelete(cutLineList.takeLast());
+    lineItem = nullptr;
+}
+
+void ObjectTally::DeleteTargetItem()
+{
+    contourList.clear();
+    parResultList.clear();
+    showContourList.clear();
+    showParResultList.clear();
+    DeleteTargetGraphicsItem();
+    emit signalAutoCountDataChanged();
+}
+
+void ObjectTally::DrawTarget()
+{
+    DeleteTargetGraphicsItem();
+    for (const auto& contour : showContourList) {
+        auto* item = new QGraphicsPolygonItem(ToPolygon(contour));
+        targetItemList.append(item);
+        if (graphicsScene)
+            graphicsScene->addItem(item);
+    }
+    for (int i = 1; i <= int(showContourList.size()); ++i) {
+        auto* text = new QGraphicsTextItem(QString::number(i));
+        if (graphicsScene)
+            graphicsScene->addItem(text);
+        targetTextList.append(text);
+    }
+    SetTargetItemDrawProperty();
+}
+
+void ObjectTally::SetTargetItemDrawProperty()
+{
+    const TARGET_DRAW_PROPERTY property = GetTargetDrawProperty();
+    for (QGraphicsPolygonItem* item : qAsConst(targetItemList)) {
+        item->setPen(QPen(property.targetColor, property.contourWidth));
+        if (displayMode == 1)
+            item->setBrush(QBrush(property.targetColor, Qt::SolidPattern));
+    }
+    for (int i = 0; i < targetTextList.size(); ++i) {
+        QGraphicsTextItem* text = targetTextList[i];
+        text->setFont(property.font);
+        text->setDefaultTextColor(property.fontColor);
+        if (size_t(i) < showParResultList.size()) {
+            const QPointF centre(showParResultList[size_t(i)].centerX, showParResultList[size_t(i)].centerY);
+            text->setPos(text->pos() + centre - text->sceneBoundingRect().center());
+        }
+    }
+}
+
+// --- Highlighting ---------------------------------------------------------------------------------
+
+void ObjectTally::HighlightObject(const QPointF& point)
+{
+    if (targetItemList.isEmpty())
+        return;
+    int nearest = -1;
+    double best = 0.0;
+    for (size_t i = 0; i < showParResultList.size() && int(i) < targetItemList.size(); ++i) {
+        const double dx = showParResultList[i].centerX - point.x();
+        const double dy = showParResultList[i].centerY - point.y();
+        const double d = dx * dx + dy * dy;
+        if (nearest < 0 || d < best) {
+            nearest = int(i);
+            best = d;
+        }
+    }
+    if (nearest < 0)
+        return;
+    HighlightObject(nearest);
+    emit signalAutoCountHighlightObject(nearest);
+}
+
+void ObjectTally::HighlightObject(int index)
+{
+    if (index < 0 || index >= int(showContourList.size()) || index >= targetItemList.size())
+        return;
+    const TARGET_DRAW_PROPERTY property = GetTargetDrawProperty();
+    if (highlightIndex >= 0 && highlightIndex < targetItemList.size()) {
+        targetItemList[highlightIndex]->setBrush(displayMode != 0 ? QBrush(property.targetColor, Qt::SolidPattern)
+                                                                  : QBrush());
+        if (highlightIndex < targetTextList.size())
+            targetTextList[highlightIndex]->setDefaultTextColor(property.fontColor);
+    }
+    highlightIndex = index;
+    targetItemList[index]->setBrush(QBrush(kInteractiveColor, Qt::SolidPattern));
+    if (index < targetTextList.size())
+        targetTextList[index]->setDefaultTextColor(property.targetColor);
+    HighlightObject(originGraphicsScene, targetItemList[index]);
+}
+
+void ObjectTally::HighlightObject(QGraphicsScene* scene, void* item)
+{
+    RemoveAndDelete(highlightItem);
+    highlightItem = nullptr;
+    auto* outline = static_cast<QGraphicsPolygonItem*>(item);
+    if (!scene || !outline)
+        return;
+    highlightItem = new QGraphicsPolygonItem(outline->polygon());
+    highlightItem->setBrush(QBrush(kInteractiveColor, Qt::SolidPattern));
+    scene->addItem(highlightItem);
+}
+
+// --- Drawing settings ------------------------------------------------------------------------------
+
+TARGET_DRAW_PROPERTY ObjectTally::GetTargetDrawProperty() const
+{
+    return targetDrawPropertyManager->GetProperty();
+}
+
+void ObjectTally::ApplyDrawProperty(const TARGET_DRAW_PROPERTY& property)
+{
+    const int before = targetDrawPropertyManager->GetProperty().precision;
+    targetDrawPropertyManager->SetProperty(property);
+    SetTargetItemDrawProperty();
+    if (property.precision != before)
+        emit signalPrecisionChanged();
+}
+
+void ObjectTally::SetTargetDrawProperty(TARGET_DRAW_PROPERTY property)
+{
+    ApplyDrawProperty(property);
+}
+
+void ObjectTally::SetDefaultTargetDrawProperty()
+{
+    ApplyDrawProperty(TargetDrawPropertyManager::DefaultProperty());
+}
+
+// --- Mouse ------------------------------------------------------------------------------------------
+
+QGraphicsView* ObjectTally::View() const
+{
+    return graphicsScene ? qobject_cast<QGraphicsView*>(graphicsScene->parent()) : nullptr;
+}
+
+bool ObjectTally::IsConsuming() const
+{
+    return (autoCountStep == 1 && (regionType == 1 || regionType == 2)) ||
+           (autoCountStep == 3 && objectCutMode == 1) || autoCountStep == 4;
+}
+
+void ObjectTally::PressRectangle(const QPointF& point)
+{
+    if (!rectItem) {
+        rectItem = new QGraphicsRectItem(point.x(), point.y(), 1, 1);
+        rectItem->setPen(QPen(kInteractiveColor, 2));
+        graphicsScene->addItem(rectItem);
+        return;
+    }
+    regionRectList.append(rectItem);
+    rectItem = nullptr;
+}
+
+void ObjectTally::PressPolygon(const QPointF& point)
+{
+    if (!polygonItem) {
+        polygonItem = new QGraphicsPolygonItem;
+        polygonItem->setPen(QPen(kInteractiveColor, 2));
+        pointList = QPolygonF() << point;
+        polygonItem->setPolygon(pointList);
+        graphicsScene->addItem(polygonItem);
+        return;
+    }
+    if (autoCountStep == 4 && drawChecked) {
+        std::vector<cv::Point> contour;
+        parResult result;
+        CalculatePolygonContourAndData(srcMat, polygonItem->polygon(), &contour, &result);
+        showContourList.push_back(contour);
+        showParResultList.push_back(result);
+        targetItemList.append(polygonItem);
+        auto* text = new QGraphicsTextItem(QString::number(targetTextList.size() + 1));
+        graphicsScene->addItem(text);
+        targetTextList.append(text);
+        SetTargetItemDrawProperty();
+        emit signalAutoCountDataChanged();
+    } else {
+        regionPolygonList.append(polygonItem);
+    }
+    polygonItem = nullptr;
+    pointList.clear();
+}
+
+void ObjectTally::AddCutLinePoint(const QPointF& point)
+{
+    if (pointList.isEmpty()) {
+        pointList << point;
+        lineItem = new QGraphicsLineItem(QLineF(point, point));
+        lineItem->setPen(QPen(kInteractiveColor));
+        graphicsScene->addItem(lineItem);
+        cutLineList.append(lineItem);
+        return;
+    }
+    const QPointF previous = pointList.last();
+    pointList << point;
+    if (lineItem)
+        lineItem->setLine(QLineF(previous, point));
+    lineItem = new QGraphicsLineItem(QLineF(point, point));
+    lineItem->setPen(QPen(kInteractiveColor));
+    graphicsScene->addItem(lineItem);
+    cutLineList.append(lineItem);
+}
+
+bool ObjectTally::mousePressEvent(QMouseEvent* event)
+{
+    QGraphicsView* view = View();
+    if (!event || !view || !IsConsuming())
+        return false;
+    QPointF point = view->mapToScene(event->pos());
+    mousePressed = true;
+    if (autoCountStep == 4 && drawChecked) {
+        PressPolygon(point);
+        return true;
+    }
+    if (targetItemList.isEmpty())
+        GlobalNotifyObserver(NotifyId::CountViewPointClicked, &point);
+    HighlightObject(point);
+    if (autoCountStep == 1) {
+        if (regionType == 1)
+            PressRectangle(point);
+        else if (regionType == 2)
+            PressPolygon(point);
+    } else if (autoCountStep == 3) {
+        AddCutLinePoint(point);
+    }
+    return true;
+}
+
+bool ObjectTally::mouseMoveEvent(QMouseEvent* event)
+{
+    QGraphicsView* view = View();
+    if (!event || !view || !IsConsuming())
+        return false;
+    const QPointF point = view->mapToScene(event->pos());
+    if ((autoCountStep == 4 && drawChecked) || (autoCountStep == 1 && regionType == 2)) {
+        if (polygonItem) {
+            pointList << point;
+            polygonItem->setPolygon(pointList);
+        }
+    } else if (autoCountStep == 1 && regionType == 1) {
+        if (rectItem) {
+            const QRectF r = rectItem->rect();
+            rectItem->setRect(r.x(), r.y(), point.x() - r.x(), point.y() - r.y());
+        }
+    } else if (autoCountStep == 3) {
+        if (mousePressed)
+            AddCutLinePoint(point);
+        else if (lineItem)
+            lineItem->setLine(QLineF(lineItem->line().p1(), point));
+    }
+    return true;
+}
+
+bool ObjectTally::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!event || !View() || !IsConsuming())
+        return false;
+    mousePressed = false;
+    return true;
+}
+
+bool ObjectTally::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QGraphicsView* view = View();
+    if (!event || !view || autoCountStep != 3 || objectCutMode != 1)
+        return false;
+    const QPointF point = view->mapToScene(event->pos());
+    AddCutLinePoint(point);
+    qCDebug(lcObjectTally) << "event point" << point.x() << "," << point.y();
+    if (!objectMat.empty() && objectMat.channels() != 3 && !IsMaskLocked()) {
+        for (int i = 1; i < pointList.size(); ++i) {
+            const cv::Point a(int(pointList[i - 1].x()), int(pointList[i - 1].y()));
+            const cv::Point b(int(pointList[i].x()), int(pointList[i].y()));
+            cv::line(objectMat, a, b, cv::Scalar(0), 2, cv::LINE_8);
+        }
+    }
+    ShowMask();
+    pointList.clear();
+    lineItem = nullptr;
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "ObjectTallyLog.h"
+
+Q_LOGGING_CATEGORY(lcObjectTally, "vistrand.objecttally")

@@ -1,0 +1,292 @@
+// The image algorithms of counting against independent references.
+#include "CountingAlgorithms.h"
+
+#include "TallyTestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <opencv2/imgcodecs.hpp>
+
+#include <cmath>
+
+using namespace counting;
+
+TEST(Otsu, LevelEqualsScikitImageAndOpenCvOnNaturalImages)
+{
+    QTemporaryDir dir;
+    const QString out = RunPython(R"(
+import sys, numpy as np, imageio
+from skimage import data
+from skimage.filters import threshold_otsu
+for name in ['camera', 'coins', 'page', 'moon']:
+    image = getattr(data, name)()
+    imageio.imwrite(sys.argv[1] + '/' + name + '.png', image)
+    print(name, int(threshold_otsu(image)))
+)",
+                                  {dir.path()});
+    ASSERT_FALSE(out.startsWith("FAILED")) << out.toStdString();
+    const QStringList lines = out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    for (const QString& line : lines) {
+        const QStringList parts = line.split(' ');
+        const cv::Mat image = cv::imread(dir.filePath(parts[0] + ".png").toStdString(), cv::IMREAD_GRAYSCALE);
+        ASSERT_FALSE(image.empty());
+        int level = -1;
+        ASSERT_TRUE(OtsuLevel(image, level));
+        cv::Mat ignored;
+        const double opencv = cv::threshold(image, ignored, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+        EXPECT_EQ(level, parts[1].toInt()) << parts[0].toStdString();
+        EXPECT_EQ(level, int(opencv)) << parts[0].toStdString();
+    }
+}
+
+TEST(Otsu, TiesTakeTheLowerLevelAndFlatImagesKeepTheLevel)
+{
+    // Values 10 and 20 in equal numbers: every level from 10 to 19 separates
+    // them equally well; the lowest wins.
+    cv::Mat two(4, 4, CV_8UC1, cv::Scalar(10));
+    two.rowRange(0, 2).setTo(20);
+    int level = -1;
+    ASSERT_TRUE(OtsuLevel(two, level));
+    EXPECT_EQ(level, 10);
+
+    level = 77;
+    EXPECT_FALSE(OtsuLevel(cv::Mat(5, 5, CV_8UC1, cv::Scalar(130)), level));
+    EXPECT_EQ(level, 77);
+    EXPECT_FALSE(OtsuLevel(cv::Mat(), level));
+    EXPECT_EQ(level, 77);
+}
+
+TEST(Hsi, PlanesFollowTheFormulaComputedInPython)
+{
+    cv::Mat bgr(1, 6, CV_8UC3);
+    const cv::Vec3b pixels[] = {{0, 0, 255}, {30, 200, 90}, {250, 40, 60}, {0, 0, 0}, {128, 128, 128}, {10, 20, 250}};
+    for (int i = 0; i < 6; ++i)
+        bgr.at<cv::Vec3b>(0, i) = pixels[i];
+    cv::Mat h, s, i;
+    ASSERT_TRUE(ConvertBgrToHsi(bgr, h, s, i));
+    const QString out = RunPython(R"(
+import numpy as np
+px = [(0, 0, 255), (30, 200, 90), (250, 40, 60), (0, 0, 0), (128, 128, 128), (10, 20, 250)]
+f = np.float32
+for b, g, r in px:
+    B, G, R = f(b) / f(255), f(g) / f(255), f(r) / f(255)
+    n = ((R - G) + (R - B)) / f(2)
+    d = np.sqrt((R - G) * (R - G) + (R - B) * (G - B))
+    if d == 0:
+        h = f(0)
+    else:
+        t = np.arccos(np.clip(n / d, f(-1), f(1)))
+        h = t / f(2 * np.pi) if B <= G else (f(2 * np.pi) - t) / f(2 * np.pi)
+    s3 = R + G + B
+    s = f(0) if s3 == 0 else f(1) - f(3) * min(R, G, B) / s3
+    print(int(h * f(255)), int(s * f(255)), int(s3 / f(3) * f(255)))
+)");
+    ASSERT_FALSE(out.startsWith("FAILED")) << out.toStdString();
+    const QStringList lines = out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    for (int k = 0; k < 6; ++k) {
+        const QStringList v = lines[k].split(' ');
+        // One unit of slack for single-precision rounding between libraries.
+        EXPECT_NEAR(h.at<uchar>(0, k), v[0].toInt(), 1) << k;
+        EXPECT_NEAR(s.at<uchar>(0, k), v[1].toInt(), 1) << k;
+        EXPECT_NEAR(i.at<uchar>(0, k), v[2].toInt(), 1) << k;
+    }
+    EXPECT_FALSE(ConvertBgrToHsi(cv::Mat(3, 3, CV_8UC1), h, s, i));
+}
+
+TEST(HoleFilling, EnclosedBackgroundBecomesObjectAndOneGapsClose)
+{
+    cv::Mat ring = cv::Mat::zeros(40, 40, CV_8UC1);
+    cv::circle(ring, {20, 20}, 12, cv::Scalar(255), 3);
+    cv::Mat broken = ring.clone();
+    broken.col(20).rowRange(0, 12).setTo(0); // a one-pixel gap in the ring
+    cv::Mat filled;
+    ASSERT_EQ(FillObjectHoles(broken, filled), 0);
+    EXPECT_EQ(filled.at<uchar>(20, 20), 255);
+    EXPECT_EQ(filled.at<uchar>(2, 2), 0);
+    const cv::Mat inner = Discs({40, 40}, {{{20, 20}, 12}});
+    const cv::Mat outer = Discs({40, 40}, {{{20, 20}, 15}});
+    EXPECT_EQ(cv::countNonZero(inner & ~filled), 0); // hole and gap filled
+    EXPECT_EQ(cv::countNonZero(filled & ~outer), 0); // nothing outside the ring
+
+    cv::Mat untouched(2, 2, CV_8UC1, cv::Scalar(9));
+    EXPECT_EQ(FillObjectHoles(cv::Mat(), untouched), 1);
+    EXPECT_EQ(untouched.at<uchar>(0, 0), 9);
+}
+
+TEST(Measurement, DiscFeaturesMatchTheirGeometry)
+{
+    cv::Mat mask = Discs({200, 120}, {{{50, 60}, 20}, {{140, 50}, 35}});
+    cv::Mat image(mask.size(), CV_8UC1);
+    cv::randu(image, cv::Scalar(0), cv::Scalar(256));
+    std::vector<std::vector<cv::Point>> contours;
+    std::vector<parResult> results;
+    ASSERT_EQ(MeasureObjectContours(image, mask, contours, results), 0);
+    ASSERT_EQ(results.size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+        const parResult& r = results[k];
+        const bool small = r.area < 3000;
+        const double radius = small ? 20 : 35;
+        const cv::Point2f centre = small ? cv::Point2f(50, 60) : cv::Point2f(140, 50);
+        EXPECT_NEAR(r.area, M_PI * radius * radius, 0.06 * M_PI * radius * radius);
+        EXPECT_NEAR(r.centerX, centre.x, 0.5);
+        EXPECT_NEAR(r.centerY, centre.y, 0.5);
+        EXPECT_NEAR(r.longAxis, 2 * radius, 2.0);
+        EXPECT_NEAR(r.shortAxis, 2 * radius, 2.0);
+        EXPECT_FLOAT_EQ(r.diameter, (r.longAxis + r.shortAxis) / 2);
+        EXPECT_GT(r.roundness, 0.85);
+        EXPECT_LE(r.roundness, 1.0);
+
+        // Grey statistics against OpenCV on the filled contour.
+        cv::Mat inside = cv::Mat::zeros(mask.size(), CV_8UC1);
+        cv::drawContours(inside, contours, int(k), cv::Scalar(255), cv::FILLED);
+        cv::Scalar mean, deviation;
+        cv::meanStdDev(image, mean, deviation, inside);
+        double lo = 0, hi = 0;
+        cv::minMaxLoc(image, &lo, &hi, nullptr, nullptr, inside);
+        EXPECT_NEAR(r.meanGray, mean[0], 1e-9);
+        EXPECT_NEAR(r.stdDev, deviation[0], 1e-6);
+        EXPECT_EQ(r.minGray, int(lo));
+        EXPECT_EQ(r.maxGray, int(hi));
+        EXPECT_EQ(r.integral, int(std::llround(mean[0] * cv::countNonZero(inside))));
+    }
+}
+
+TEST(Measurement, FewPointContoursTinyObjectsAndBrightGiantsAreHandled)
+{
+    // An axis-parallel rectangle has 4 contour points: no ellipse.
+    cv::Mat mask = cv::Mat::zeros(60, 60, CV_8UC1);
+    cv::rectangle(mask, cv::Rect(10, 12, 20, 8), cv::Scalar(255), cv::FILLED);
+    mask.at<uchar>(40, 40) = 255; // one pixel: area 0, never listed
+    cv::Mat image(mask.size(), CV_8UC1, cv::Scalar(100));
+    std::vector<std::vector<cv::Point>> contours;
+    std::vector<parResult> results;
+    MeasureObjectContours(image, mask, contours, results);
+    ASSERT_EQ(results.size(), 1u);
+    const parResult& r = results[0];
+    EXPECT_EQ(contours[0].size(), 4u);
+    EXPECT_EQ(r.centerX, 0.0f);
+    EXPECT_EQ(r.longAxis, 0.0f);
+    EXPECT_EQ(r.diameter, 0.0f);
+    EXPECT_DOUBLE_EQ(r.area, 19.0 * 7.0);
+    EXPECT_DOUBLE_EQ(r.perimeter, 2 * (19.0 + 7.0));
+    EXPECT_EQ(r.integral, 160 * 100);
+    EXPECT_EQ(r.minGray, 100);
+    EXPECT_DOUBLE_EQ(r.stdDev, 0.0);
+    EXPECT_TRUE(r.direction == 0.0f || r.direction == 90.0f || r.direction == -90.0f);
+
+    // 3000 x 3000 pixels at 255 sum beyond the int range: saturated, not wrapped.
+    cv::Mat big(3004, 3004, CV_8UC1, cv::Scalar(255));
+    results.clear();
+    contours.clear();
+    MeasureObjectContours(big, big, contours, results);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].integral, INT_MAX);
+    EXPECT_DOUBLE_EQ(results[0].meanGray, 255.0);
+
+    EXPECT_EQ(MeasureObjectContours(cv::Mat(), mask, contours, results), 1);
+}
+
+TEST(Measurement, BorderExclusionDropsObjectsNearTheEdges)
+{
+    // Width 100, height 80: x < 3, x > 95, y < 3 or y > 75 is too near.
+    const std::vector<std::pair<cv::Rect, bool>> cases = {
+        {cv::Rect(3, 10, 5, 5), true},   {cv::Rect(2, 10, 5, 5), false}, {cv::Rect(90, 10, 6, 5), true},
+        {cv::Rect(90, 10, 7, 5), false}, {cv::Rect(40, 3, 5, 5), true},  {cv::Rect(40, 70, 5, 6), true},
+        {cv::Rect(40, 70, 5, 7), false},
+    };
+    std::vector<std::vector<cv::Point>> contours;
+    std::vector<parResult> results;
+    for (const auto& c : cases) {
+        const cv::Rect& r = c.first;
+        contours.push_back({r.tl(), {r.x + r.width - 1, r.y}, r.br() - cv::Point(1, 1), {r.x, r.y + r.height - 1}});
+        results.emplace_back();
+    }
+    std::vector<std::vector<cv::Point>> kept;
+    std::vector<parResult> keptResults;
+    ExcludeBorderObjects(contours, results, 100, 80, kept, keptResults);
+    size_t k = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        if (!cases[i].second)
+            continue;
+        ASSERT_LT(k, kept.size());
+        EXPECT_EQ(kept[k++], contours[i]) << i;
+    }
+    EXPECT_EQ(k, kept.size());
+    EXPECT_EQ(keptResults.size(), kept.size());
+}
+
+TEST(Cutting, TouchingDiscsSplitAlongTheNeckAndSingleBlobsStayWhole)
+{
+    cv::Mat pair = Discs({120, 70}, {{{35, 35}, 22}, {{80, 35}, 22}}); // overlapping: a narrow waist
+    ASSERT_EQ(Components(pair), 1);
+    cv::Mat cut;
+    ASSERT_EQ(AutoCutObjects(pair, cut), 0);
+    EXPECT_EQ(Components(cut), 2);
+    // The separating line runs through the waist at x ~ 57.
+    EXPECT_EQ(cut.at<uchar>(35, 57) == 0 || cut.at<uchar>(35, 58) == 0 || cut.at<uchar>(35, 56) == 0, true);
+    // Away from the line the discs keep their pixels.
+    EXPECT_LT(cv::countNonZero(pair & ~cut), 120);
+
+    cv::Mat single = Discs({80, 80}, {{{40, 40}, 25}});
+    ASSERT_EQ(AutoCutObjects(single, cut), 0);
+    EXPECT_EQ(Components(cut), 1);
+    EXPECT_EQ(cv::countNonZero(single & ~cut), 0); // may only grow by a pixel
+
+    // A one-row sliver vanishes; a hole is filled before cutting.
+    cv::Mat sliver = cv::Mat::zeros(30, 60, CV_8UC1);
+    sliver.row(10).colRange(5, 50).setTo(255);
+    ASSERT_EQ(AutoCutObjects(sliver, cut), 0);
+    EXPECT_EQ(cv::countNonZero(cut), 0);
+    cv::Mat ring = Discs({80, 80}, {{{40, 40}, 25}});
+    cv::circle(ring, {40, 40}, 6, cv::Scalar(0), cv::FILLED);
+    ASSERT_EQ(AutoCutObjects(ring, cut), 0);
+    EXPECT_EQ(cut.at<uchar>(40, 40), 255);
+
+    cv::Mat kept(3, 3, CV_8UC1, cv::Scalar(7));
+    EXPECT_EQ(AutoCutObjects(cv::Mat(), kept), 1);
+    EXPECT_EQ(AutoCutObjects(cv::Mat(10, 10, CV_8UC3, cv::Scalar::all(255)), kept), 1);
+    EXPECT_EQ(SplitTouchingObjects(cv::Mat(10, 10, CV_8UC3), kept), 2);
+    EXPECT_EQ(SplitTouchingObjects(cv::Mat(), kept), 1);
+    EXPECT_EQ(kept.at<uchar>(0, 0), 7);
+}
+
+TEST(Cutting, MoreThan255SeedRegionsKeepTheirOwnLabels)
+{
+    // 400 separate marker dots on a flat level image: each becomes a label.
+    cv::Mat levels(100, 200, CV_8UC1, cv::Scalar(10));
+    cv::Mat markers = cv::Mat::zeros(levels.size(), CV_8UC1);
+    for (int y = 2; y < 100; y += 5)
+        for (int x = 2; x < 200; x += 10)
+            markers.at<uchar>(y, x) = 1;
+    ASSERT_EQ(cv::countNonZero(markers), 400);
+    cv::Mat labels = cv::Mat::zeros(levels.size(), CV_32SC1);
+    GrowFromMarkers(levels, markers, labels);
+    double lo = 0, hi = 0;
+    cv::minMaxLoc(labels, &lo, &hi);
+    EXPECT_EQ(hi, 400.0);
+    EXPECT_EQ(lo, 1.0); // the flood reaches every pixel below level 255
+    EXPECT_EQ(markers.at<uchar>(2, 2), 127);
+    EXPECT_EQ(labels.at<int>(2, 12), 2);
+    EXPECT_EQ(labels.at<int>(97, 192), 400);
+}
+
+TEST(Cutting, FloodStopsAtTheBackgroundLevel)
+{
+    // Two basins separated by a ridge at level 255 never meet.
+    cv::Mat levels(10, 21, CV_8UC1, cv::Scalar(50));
+    levels.col(10).setTo(255);
+    cv::Mat markers = cv::Mat::zeros(levels.size(), CV_8UC1);
+    markers.at<uchar>(5, 2) = 1;
+    markers.at<uchar>(5, 18) = 1;
+    cv::Mat labels = cv::Mat::zeros(levels.size(), CV_32SC1);
+    GrowFromMarkers(levels, markers, labels);
+    EXPECT_EQ(labels.at<int>(0, 0), 1);
+    EXPECT_EQ(labels.at<int>(9, 20), 2);
+    // The ridge pixels are labelled when discovered but never expanded from.
+    EXPECT_EQ(cv::countNonZero(labels.colRange(0, 10) == 2), 0);
+    EXPECT_EQ(cv::countNonZero(labels.colRange(11, 21) == 1), 0);
+}

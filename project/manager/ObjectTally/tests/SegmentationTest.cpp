@@ -1,0 +1,373 @@
+// Counting I: steps, region, segmentation, mask clean-up, histogram, mouse,
+// object items and the drawing settings file.
+#include "CountingFixture.h"
+
+#include "CountingAlgorithms.h"
+
+#include "CommonKit.h"
+#include "SettingsHub.h"
+
+#include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
+#include <QPainter>
+#include <QSignalSpy>
+
+namespace {
+
+cv::Mat Grey(const cv::Mat& bgr)
+{
+    cv::Mat grey;
+    cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+    return grey;
+}
+
+bool Same(const cv::Mat& a, const cv::Mat& b)
+{
+    return a.size() == b.size() && a.type() == b.type() && cv::countNonZero(a != b) == 0;
+}
+
+} // namespace
+
+TEST_F(CountingFixture, StepsBuildTheirWorkAndLeavingCleansUp)
+{
+    SettingsHub::GetInstance()->SetImageCompareView();
+    tally->SetAutoCountStep(1);
+    EXPECT_TRUE(tally->IsAutoCountStart());
+    EXPECT_EQ(tally->GetSourceMat().type(), CV_8UC3);
+    tally->SetRegionType(1);
+    Press(10, 10);
+    Press(60, 60);
+    ASSERT_EQ(tally->GetRegionRectList().size(), 1);
+    tally->SetAutoCountStep(1); // the same step again: nothing happens
+    EXPECT_EQ(tally->GetRegionRectList().size(), 1);
+
+    tally->SetRegionType(0);
+    tally->SetAutoCountStep(2);
+    tally->SetSegmentMode(0);
+    EXPECT_EQ(cv::countNonZero(tally->GetRegionMat()), picture.rows * picture.cols);
+    tally->SetAutoCountStep(3);
+    tally->SetAutoCountStep(4);
+    EXPECT_EQ(tally->GetParResultList().size(), 3u);
+    tally->TargetDataFilterAndDisplay();
+    ASSERT_EQ(tally->GetTargetItemList().size(), 3);
+    EXPECT_EQ(tally->GetTargetTextList().size(), 3);
+    tally->HighlightObject(0);
+    EXPECT_NE(tally->GetHighlightItem(), nullptr);
+    EXPECT_EQ(origin.items().size(), 1);
+
+    QSignalSpy changed(tally, &ObjectTally::signalAutoCountDataChanged);
+    tally->SetAutoCountStep(3); // leaving 4 drops objects, items and highlight
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(tally->GetShowContourList().empty());
+    EXPECT_TRUE(tally->GetTargetItemList().isEmpty());
+    EXPECT_EQ(tally->GetHighlightItem(), nullptr);
+    EXPECT_EQ(origin.items().size(), 0);
+    EXPECT_EQ(tally->GetHighlightIndex(), -1);
+
+    // Back to 2 segments again and shows the mask; back to 1 shows the picture.
+    NotifyRecorder notes;
+    tally->MorphologyOperation(0);
+    tally->Back(2);
+    int level = 0;
+    counting::OtsuLevel(Grey(tally->GetSourceMat()), level);
+    EXPECT_TRUE(Same(tally->GetObjectMat(), Grey(tally->GetSourceMat()) > level));
+    const int shown = notes.Count(NotifyId::ImageRepainted);
+    EXPECT_GE(shown, 2);
+    tally->Back(1);
+    EXPECT_EQ(tally->GetAutoCountStep(), 1);
+    EXPECT_EQ(notes.Count(NotifyId::ImageRepainted), shown + 1);
+
+    tally->SetRegionType(2);
+    tally->SetAutoCountStep(1);
+    Press(5, 5);
+    Press(30, 5);
+    tally->SetAutoCountStep(0);
+    EXPECT_FALSE(tally->IsAutoCountStart());
+    EXPECT_EQ(SettingsHub::GetInstance()->GetViewType(), 1); // back to the image view
+    EXPECT_TRUE(tally->GetRegionPolygonList().isEmpty());
+    EXPECT_EQ(scene->items().size(), 1); // only the picture
+}
+
+TEST_F(CountingFixture, RegionRectanglesAndPolygonsBecomeTheRegionMask)
+{
+    tally->SetAutoCountStep(1);
+    tally->SetRegionType(1);
+    // Finished up and to the left of its start.
+    Press(60, 50);
+    Move(20, 10);
+    Press(20, 10);
+    ASSERT_EQ(tally->GetRegionRectList().size(), 1);
+    const QRectF drawnRect = tally->GetRegionRectList().front()->rect();
+    EXPECT_EQ(drawnRect, QRectF(60, 50, -40, -40));
+    Press(100, 100); // a second rectangle still being drawn does not count
+    tally->SetAutoCountStep(2);
+    cv::Mat expected = cv::Mat::zeros(picture.size(), CV_8UC1);
+    cv::fillPoly(expected, std::vector<std::vector<cv::Point>>{{{60, 50}, {20, 50}, {20, 10}, {60, 10}}},
+                 cv::Scalar(255));
+    EXPECT_TRUE(Same(tally->GetRegionMat(), expected));
+    EXPECT_EQ(cv::countNonZero(tally->GetObjectMat() & ~expected), 0);
+
+    // Two overlapping polygons go through one fillPoly call.
+    tally->SetAutoCountStep(1);
+    tally->SetRegionType(2);
+    const std::vector<std::vector<cv::Point>> polygons = {{{10, 10}, {80, 10}, {80, 80}, {10, 80}},
+                                                          {{40, 40}, {120, 40}, {120, 110}, {40, 110}}};
+    for (const auto& polygon : polygons) {
+        Press(polygon[0].x, polygon[0].y);
+        for (size_t i = 1; i < polygon.size(); ++i)
+            Move(polygon[i].x, polygon[i].y);
+        Press(polygon.back().x, polygon.back().y);
+    }
+    ASSERT_EQ(tally->GetRegionPolygonList().size(), 2);
+    tally->SetAutoCountStep(2);
+    expected.setTo(0);
+    cv::fillPoly(expected, polygons, cv::Scalar(255));
+    EXPECT_TRUE(Same(tally->GetRegionMat(), expected));
+
+    // Nothing finished: empty region, empty masks.
+    tally->SetAutoCountStep(1);
+    tally->SetRegionType(2);
+    tally->SetAutoCountStep(2);
+    EXPECT_EQ(cv::countNonZero(tally->GetRegionMat()), 0);
+    EXPECT_EQ(cv::countNonZero(tally->GetObjectMat()), 0);
+}
+
+TEST_F(CountingFixture, AutomaticAndManualSegmentation)
+{
+    tally->SetAutoCountStep(1);
+    tally->SetAutoCountStep(2); // segment mode 1: dark objects
+    const cv::Mat grey = Grey(tally->GetSourceMat());
+    int level = -1;
+    ASSERT_TRUE(counting::OtsuLevel(grey, level));
+    int low = -1, high = -1;
+    tally->GetThreshold(low, high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, level);
+    EXPECT_TRUE(Same(tally->GetObjectMat(), grey <= level));
+
+    tally->SetSegmentMode(0);
+    tally->GetThreshold(low, high);
+    EXPECT_EQ(low, level);
+    EXPECT_EQ(high, 255);
+    EXPECT_TRUE(Same(tally->GetObjectMat(), grey > level));
+
+    tally->SetSegmentMode(2);
+    int histogram[65536];
+    int unused = 0, peak = 0, depth = 0;
+    tally->GetHistogramData(1, histogram, unused, peak, depth); // component 1: red
+    std::vector<cv::Mat> planes;
+    cv::split(tally->GetSourceMat(), planes);
+    tally->SetLowThreshold(225);
+    tally->SetHighThreshold(235);
+    EXPECT_TRUE(Same(tally->GetObjectMat(), (planes[2] >= 225) & (planes[2] <= 235)));
+    EXPECT_GT(cv::countNonZero(tally->GetObjectMat()), 0);
+    tally->SetLowThreshold(230);
+    tally->SetHighThreshold(230);
+    EXPECT_TRUE(Same(tally->GetObjectMat(), planes[2] == 230));
+    tally->SetLowThreshold(231);
+    EXPECT_EQ(cv::countNonZero(tally->GetObjectMat()), 0);
+
+    // Hue, saturation and intensity come from the HSI planes.
+    cv::Mat hsi[3];
+    ASSERT_TRUE(counting::ConvertBgrToHsi(tally->GetSourceMat(), hsi[0], hsi[1], hsi[2]));
+    tally->SetLowThreshold(60);
+    tally->SetHighThreshold(200);
+    for (int type = 4; type <= 6; ++type) {
+        tally->GetHistogramData(type, histogram, unused, peak, depth);
+        EXPECT_TRUE(Same(tally->GetObjectMat(), (hsi[type - 4] >= 60) & (hsi[type - 4] <= 200))) << type;
+    }
+}
+
+TEST_F(CountingFixture, HistogramIsPerMilleOfItsPeak)
+{
+    tally->SetAutoCountStep(1);
+    int histogram[65536];
+    histogram[40000] = 5;
+    int third = 1234, peak = 0, depth = 0;
+    tally->GetHistogramData(1, histogram, third, peak, depth);
+    EXPECT_EQ(third, 1234);
+    EXPECT_EQ(depth, 8);
+    std::vector<cv::Mat> planes;
+    cv::split(tally->GetSourceMat(), planes);
+    int counts[256] = {};
+    for (int y = 0; y < planes[2].rows; ++y)
+        for (int x = 0; x < planes[2].cols; ++x)
+            ++counts[planes[2].at<uchar>(y, x)];
+    const int top = *std::max_element(counts, counts + 256);
+    EXPECT_EQ(peak, top);
+    for (int v = 0; v < 256; ++v)
+        EXPECT_EQ(histogram[v], int(qint64(counts[v]) * 1000 / top)) << v;
+    EXPECT_EQ(histogram[40000], 0);
+    EXPECT_EQ(*std::max_element(histogram, histogram + 256), 1000);
+
+    // A working image without pixels: every entry 0, no division.
+    PixelModel empty;
+    tally->SetPixelModel(&empty);
+    tally->SetAutoCountStep(0);
+    tally->SetAutoCountStep(1);
+    tally->GetHistogramData(0, histogram, third, peak, depth);
+    EXPECT_EQ(peak, 0);
+    EXPECT_EQ(*std::max_element(histogram, histogram + 65536), 0);
+    tally->SetPixelModel(&model);
+}
+
+TEST_F(CountingFixture, MorphologyAndHoleFillingChangeTheMaskAndShowIt)
+{
+    tally->SetAutoCountStep(1);
+    tally->SetAutoCountStep(2);
+    tally->SetSegmentMode(0);
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5));
+    NotifyRecorder notes;
+    const int operations[] = {cv::MORPH_DILATE, cv::MORPH_ERODE, cv::MORPH_OPEN, cv::MORPH_CLOSE};
+    for (int type = 0; type < 4; ++type) {
+        const cv::Mat before = tally->GetObjectMat().clone();
+        cv::Mat expected;
+        cv::morphologyEx(before, expected, operations[type], kernel);
+        tally->MorphologyOperation(type);
+        EXPECT_TRUE(Same(tally->GetObjectMat(), expected)) << type;
+    }
+    const cv::Mat before = tally->GetObjectMat().clone();
+    tally->MorphologyOperation(4);
+    EXPECT_TRUE(Same(tally->GetObjectMat(), before));
+    EXPECT_EQ(notes.Count(NotifyId::ImageRepainted), 5);
+
+    tally->SetSegmentMode(0);
+    cv::Mat holed = tally->GetObjectMat().clone();
+    const int filledBefore = cv::countNonZero(holed);
+    tally->FillHole();
+    EXPECT_GE(cv::countNonZero(tally->GetObjectMat()), filledBefore);
+    EXPECT_EQ(notes.Count(NotifyId::ImageRepainted), 7);
+}
+
+TEST_F(CountingFixture, MouseEventsAreConsumedOnlyWhereTheStepUsesThem)
+{
+    NotifyRecorder notes;
+    tally->SetAutoCountStep(1);
+    tally->SetRegionType(0);
+    Press(10, 10);
+    EXPECT_TRUE(tally->GetRegionRectList().isEmpty());
+    DoubleClick(10, 10);
+    EXPECT_FALSE(view.consumedDoubleClick);
+
+    tally->SetAutoCountStep(2);
+    tally->SetSegmentMode(0);
+    tally->SetAutoCountStep(3);
+    for (int mode : {0, 2, 3}) {
+        if (mode != 0) // mode 0 starts the worker; the handlers do not care
+            tally->SetObjectCutMode(mode);
+        DoubleClick(10, 10);
+        EXPECT_FALSE(view.consumedDoubleClick) << mode;
+    }
+
+    // Mode 1: a polyline across the first disc cuts it with a line of 0.
+    tally->SetAutoCountStep(2);
+    tally->SetAutoCountStep(3);
+    tally->SetObjectCutMode(1);
+    const cv::Mat before = tally->GetObjectMat().clone();
+    Press(20, 40);
+    Release(20, 40);
+    Move(40, 38);
+    Press(60, 40);
+    Release(60, 40);
+    DoubleClick(60, 40);
+    EXPECT_TRUE(view.consumedDoubleClick);
+    cv::Mat expected = before.clone();
+    cv::line(expected, {20, 40}, {60, 40}, cv::Scalar(0), 2, cv::LINE_8);
+    cv::line(expected, {60, 40}, {60, 40}, cv::Scalar(0), 2, cv::LINE_8);
+    EXPECT_TRUE(Same(tally->GetObjectMat(), expected));
+    EXPECT_GT(cv::countNonZero(before != expected), 20);
+    EXPECT_FALSE(tally->GetCutLineList().isEmpty()); // the segments stay until the mode changes
+    tally->SetObjectCutMode(2);
+    EXPECT_TRUE(tally->GetCutLineList().isEmpty());
+
+    // Step 4 without objects: notification 26 with the scene point.
+    tally->SetAutoCountStep(4);
+    tally->DeleteTargetItem();
+    const int before26 = notes.Count(NotifyId::CountViewPointClicked);
+    Press(33, 44);
+    EXPECT_EQ(notes.Count(NotifyId::CountViewPointClicked), before26 + 1);
+    EXPECT_EQ(notes.lastPoint, QPointF(33, 44));
+    EXPECT_EQ(tally->GetHighlightIndex(), -1);
+
+    // No scene: nothing is consumed and nothing crashes.
+    tally->SetGraphicsScene(nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(tally->mousePressEvent(&press));
+    EXPECT_FALSE(tally->mouseMoveEvent(&press));
+    EXPECT_FALSE(tally->mouseReleaseEvent(&press));
+    EXPECT_FALSE(tally->mouseDoubleClickEvent(&press));
+    tally->SetGraphicsScene(scene);
+}
+
+TEST_F(CountingFixture, ObjectItemsHighlightAndFollowTheDrawingSettings)
+{
+    CountBrightObjects();
+    ASSERT_EQ(tally->GetTargetItemList().size(), 3);
+    // Numbers sit on the object centres.
+    for (int i = 0; i < 3; ++i) {
+        const QPointF centre(tally->GetShowParResultList()[size_t(i)].centerX,
+                             tally->GetShowParResultList()[size_t(i)].centerY);
+        EXPECT_LT(QLineF(tally->GetTargetTextList()[i]->sceneBoundingRect().center(), centre).length(), 0.01);
+        EXPECT_EQ(tally->GetTargetTextList()[i]->toPlainText(), QString::number(i + 1));
+    }
+    // A press picks the nearest object on both scenes.
+    QSignalSpy picked(tally, &ObjectTally::signalAutoCountHighlightObject);
+    int target = -1;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(tally->GetShowParResultList()[size_t(i)].centerX - 110) < 2)
+            target = i;
+    ASSERT_GE(target, 0);
+    Press(112, 52);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.first().at(0).toInt(), target);
+    EXPECT_EQ(tally->GetHighlightIndex(), target);
+    EXPECT_EQ(tally->GetTargetItemList()[target]->brush().color(), QColor(255, 190, 0));
+    ASSERT_NE(tally->GetHighlightItem(), nullptr);
+    EXPECT_EQ(tally->GetHighlightItem()->scene(), &origin);
+    tally->HighlightObject(99); // ignored
+    EXPECT_EQ(tally->GetHighlightIndex(), target);
+
+    QSignalSpy precision(tally, &ObjectTally::signalPrecisionChanged);
+    TARGET_DRAW_PROPERTY property = tally->GetTargetDrawProperty();
+    property.targetColor = QColor(10, 20, 30);
+    property.contourWidth = 3;
+    property.precision = 2;
+    tally->SetDisplayMode(1);
+    tally->SetTargetDrawProperty(property);
+    EXPECT_EQ(precision.count(), 1);
+    property.fontColor = QColor(1, 2, 3);
+    tally->SetTargetDrawProperty(property); // same precision: no signal
+    EXPECT_EQ(precision.count(), 1);
+    const QGraphicsPolygonItem* other = tally->GetTargetItemList()[(target + 1) % 3];
+    EXPECT_EQ(other->pen().color(), QColor(10, 20, 30));
+    EXPECT_EQ(other->pen().width(), 3);
+    EXPECT_EQ(other->brush().color(), QColor(10, 20, 30));
+    EXPECT_EQ(tally->GetTargetTextList()[(target + 1) % 3]->defaultTextColor(), QColor(1, 2, 3));
+
+    // The five keys as Python's configparser reads them.
+    const QString out = RunPython(R"(
+import sys, configparser
+c = configparser.ConfigParser()
+c.read(sys.argv[1])
+t = c['Target']
+print(t['ContourWidth'], t['Precision'], t['Font'][:9], t['FontColor'][:9], t['TargetColor'][:9])
+)",
+                                  {CommonKit::GetConfigurePath("autocount")});
+    EXPECT_EQ(out.trimmed(), "3 2 @Variant( @Variant( @Variant(");
+    tally->SetDefaultTargetDrawProperty();
+    EXPECT_EQ(precision.count(), 2);
+    EXPECT_EQ(tally->GetTargetDrawProperty().font.family(), "Arial");
+    EXPECT_EQ(tally->GetTargetDrawProperty().targetColor, QColor(0, 0, 255));
+    tally->SetDisplayMode(0);
+
+    // A snapshot of the counting scene for a look by eye.
+    QImage shot(picture.cols * 3, picture.rows * 3, QImage::Format_RGB888);
+    shot.fill(Qt::white);
+    QPainter painter(&shot);
+    scene->render(&painter);
+    painter.end();
+    const QString snapshot = qEnvironmentVariable("VISTRAND_COUNTING_SNAPSHOT");
+    if (!snapshot.isEmpty())
+        shot.save(snapshot);
+}

@@ -1,0 +1,3 @@
+#include "PixelModelLog.h"
+
+Q_LOGGING_CATEGORY(lcPixelModel, "vistrand.pixelmodel")

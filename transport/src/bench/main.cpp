@@ -1,0 +1,29 @@
+// The benchmark program: Google Benchmark cases, then the comparisons of
+// the stream channel's packet path with their peers on the same input,
+// alternating, each printed with its ratio (ours / peer; below 1.0 is faster).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int run_packet_path_comparisons();
+int run_stream_throughput();
+int run_fake_camera_comparison();
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    // ECL_BENCH_ONLY=camera runs the fake camera comparison alone.
+    const char* only = std::getenv("ECL_BENCH_ONLY");
+    if (!only) {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        std::printf("\n");
+        run_packet_path_comparisons();
+        run_stream_throughput();
+    }
+    run_fake_camera_comparison();
+    return 0;
+}

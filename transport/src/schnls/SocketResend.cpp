@@ -1,0 +1,293 @@
+// CSocketStreamChannel: receive-side loss records and packet resend
+// requests. Everything here runs on the receive thread.
+#include <algorithm>
+
+#include "device/DeviceBus.h"
+#include "schnls/GvspHeader.h"
+#include "schnls/SocketChannel.h"
+#include "utility/Logger.h"
+
+namespace {
+uint32_t expected_payload(const FramePacketInfo& info)
+{
+    return info.expected_packets >= 3 ? info.expected_packets - 2 : 0;
+}
+
+uint32_t max_received_payload_id(const FramePacketInfo& info)
+{
+    if (info.expected_packets < 2)
+        return 0;
+    const uint32_t top = expected_payload(info);
+    uint32_t best = 0;
+    for (uint32_t id : info.received_ids)
+        if (id >= 1 && id <= top && id > best)
+            best = id;
+    return best;
+}
+
+bool has_payload_gap(const FramePacketInfo& info)
+{
+    return info.expected_packets >= 2 && max_received_payload_id(info) > info.max_contiguous_id;
+}
+
+uint64_t count_ids(const std::vector<PacketRange>& ranges)
+{
+    uint64_t n = 0;
+    for (const auto& range : ranges)
+        n += uint64_t{range.second} - range.first + 1;
+    return n;
+}
+} // namespace
+
+void CSocketStreamChannel::detect_packet_loss_in_receive_thread(uint64_t block_id, uint32_t packet_id,
+                                                                uint64_t now, FrameTracker& tracker,
+                                                                const uint8_t* packet, std::size_t length)
+{
+    const uint8_t format = gvsp_packet_format(packet, length);
+    const bool extended = gvsp_extended_ids(packet, length);
+    resend_skipped_frames(block_id, tracker);
+    cleanup_expired_frame_packet_info(block_id, now, tracker);
+    FramePacketInfo& info = tracker[block_id];
+    if (info.received_ids.empty()) {
+        info.first_seen_us = now;
+        info.extended_ids = extended;
+        const uint64_t payload = m_payload_size.load(std::memory_order_relaxed);
+        if (info.expected_packets == 0 && payload != 0)
+            info.expected_packets = compute_expected_packets(packet, length, payload);
+    }
+    info.last_update_us = now;
+    if (info.received_ids.count(packet_id))
+        return;
+    const bool gap = format == gvsp_format::kPayload && packet_id >= 1 && packet_id > info.max_contiguous_id + 1;
+    info.received_ids.insert(packet_id);
+    if (info.requested_ids.erase(packet_id)) {
+        m_stats.recovered_packets.fetch_add(1, std::memory_order_relaxed);
+        LOG_DEBUG("Resent packet recovered in receive thread: frame_id={}, packet_id={}", block_id, packet_id);
+    }
+    switch (format) {
+    case gvsp_format::kLeader:
+        info.has_leader = true;
+        break;
+    case gvsp_format::kTrailer:
+        resend_on_trailer(block_id, packet_id, now, extended, info, tracker);
+        break;
+    case gvsp_format::kPayload:
+        ++info.received_payload;
+        while (info.received_ids.count(info.max_contiguous_id + 1))
+            ++info.max_contiguous_id;
+        request_resend_on_gap(block_id, gap, extended, info);
+        break;
+    default:
+        break;
+    }
+}
+
+void CSocketStreamChannel::resend_skipped_frames(uint64_t block_id, FrameTracker& tracker)
+{
+    if (block_id == m_last_seen_block_id)
+        return;
+    const uint64_t lower = m_last_seen_block_id == ~0ull ? block_id : m_last_seen_block_id;
+    if (m_packet_resend_policy.load(std::memory_order_relaxed) == ALWAYS) {
+        for (auto& entry : tracker) {
+            const uint64_t id = entry.first;
+            FramePacketInfo& info = entry.second;
+            if (id < lower || id >= block_id || info.resend_abandoned || info.expected_packets < 2)
+                continue;
+            if (info.has_trailer) {
+                if (!(info.has_leader && info.received_payload >= expected_payload(info)))
+                    try_request_resend(id, info, info.extended_ids);
+            } else if (has_payload_gap(info) && info.received_payload > 0) {
+                try_request_resend(id, info, info.extended_ids);
+            }
+        }
+    }
+    m_last_seen_block_id = block_id;
+}
+
+void CSocketStreamChannel::cleanup_expired_frame_packet_info(uint64_t block_id, uint64_t now,
+                                                             FrameTracker& tracker)
+{
+    const uint64_t retention = m_frame_retention_time_us.load(std::memory_order_relaxed);
+    for (auto it = tracker.begin(); it != tracker.end();) {
+        const FramePacketInfo& info = it->second;
+        const uint64_t reference = info.has_trailer ? info.trailer_time_us : info.last_update_us;
+        if (it->first != block_id && reference != 0 && now >= reference && now - reference >= retention) {
+            LOG_INFO("Cleaned up frame_id={}, has_trailer={}, complete={}, received_payload={}, expected_payload={}",
+                     it->first, info.has_trailer, info.received_payload >= expected_payload(info),
+                     info.received_payload, expected_payload(info));
+            it = tracker.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void CSocketStreamChannel::request_resend_on_gap(uint64_t block_id, bool gap, bool extended, FramePacketInfo& info)
+{
+    if (info.resend_abandoned || info.has_trailer)
+        return;
+    if (gap)
+        try_request_resend(block_id, info, extended);
+}
+
+void CSocketStreamChannel::resend_on_trailer(uint64_t block_id, uint32_t packet_id, uint64_t now, bool extended,
+                                             FramePacketInfo& info, FrameTracker& tracker)
+{
+    info.has_trailer = true;
+    info.trailer_time_us = now;
+    info.expected_packets = packet_id + 1;
+    const uint32_t expected = expected_payload(info);
+    const uint32_t received = info.received_payload;
+    if (received < expected || !info.has_leader) {
+        // A lost leader is asked for here too, not only when the next block begins.
+        try_request_resend(block_id, info, extended);
+        LOG_WARN("Packet loss in receive thread: frame_id={}, expected_payload={}, received_payload={}, "
+                 "has_leader={}, has_trailer={}",
+                 block_id, expected, received, info.has_leader, info.has_trailer);
+    } else {
+        LOG_DEBUG("Frame complete: frame_id={}, received_payload={}", block_id, received);
+        if (info.resend_requested)
+            m_stats.completed_with_resend.fetch_add(1, std::memory_order_relaxed);
+    }
+    const bool complete = received >= expected && info.has_leader;
+    if (complete) {
+        tracker.erase(block_id);
+        return;
+    }
+    if (m_packet_resend_policy.load(std::memory_order_relaxed) == ALWAYS)
+        return;
+    if (info.resend_requested && received < expected) {
+        LOG_INFO("Resend frame incomplete: frame_id={}, received_payload={}, expected_payload={}", block_id, received,
+                 expected);
+        return;
+    }
+    tracker.erase(block_id);
+}
+
+std::vector<PacketRange> CSocketStreamChannel::find_missing_ranges(const FramePacketInfo& info) const
+{
+    std::vector<PacketRange> ranges;
+    if (info.expected_packets < 2)
+        return ranges;
+    const uint32_t top = expected_payload(info);
+    std::vector<uint32_t> ids;
+    ids.reserve(info.received_ids.size());
+    for (uint32_t id : info.received_ids)
+        if (id >= 1 && id <= top)
+            ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    if (ids.empty()) {
+        if (info.has_trailer && top > 0)
+            ranges.emplace_back(1, top);
+    } else {
+        if (ids.front() >= 2)
+            ranges.emplace_back(1, ids.front() - 1);
+        for (std::size_t i = 1; i < ids.size(); ++i)
+            if (ids[i] > ids[i - 1] + 1)
+                ranges.emplace_back(ids[i - 1] + 1, ids[i] - 1);
+        if (info.has_trailer && ids.back() < top)
+            ranges.emplace_back(ids.back() + 1, top);
+    }
+    if (!info.has_leader) {
+        if (!ranges.empty() && ranges.front().first == 1)
+            ranges.front().first = 0;
+        else
+            ranges.insert(ranges.begin(), PacketRange{0, 0});
+    }
+    return ranges;
+}
+
+std::vector<PacketRange> CSocketStreamChannel::filter_unrequested_ranges(const FramePacketInfo& info,
+                                                                         const std::vector<PacketRange>& ranges) const
+{
+    std::vector<PacketRange> out;
+    for (const auto& range : ranges) {
+        bool open = false;
+        uint32_t start = 0;
+        for (uint64_t id = range.first; id <= range.second; ++id) {
+            const bool wanted = info.requested_ids.count(static_cast<uint32_t>(id)) == 0;
+            if (wanted && !open) {
+                open = true;
+                start = static_cast<uint32_t>(id);
+            } else if (!wanted && open) {
+                out.emplace_back(start, static_cast<uint32_t>(id - 1));
+                open = false;
+            }
+        }
+        if (open)
+            out.emplace_back(start, range.second);
+    }
+    return out;
+}
+
+bool CSocketStreamChannel::try_request_resend(uint64_t block_id, FramePacketInfo& info, bool extended)
+{
+    if (m_packet_resend_policy.load(std::memory_order_relaxed) != ALWAYS || info.resend_abandoned ||
+        info.expected_packets < 2)
+        return false;
+    const int64_t budget = static_cast<int64_t>(info.expected_packets * m_resend_request_ratio);
+    if (budget <= 0)
+        return false;
+    const std::vector<PacketRange> ranges = filter_unrequested_ranges(info, find_missing_ranges(info));
+    if (ranges.empty())
+        return false;
+    const uint64_t n = count_ids(ranges);
+    if (info.n_packet_requests + n <= static_cast<uint64_t>(budget)) {
+        info.resend_requested = true;
+        info.n_packet_requests += static_cast<uint32_t>(n);
+        m_stats.resend_requested_packets.fetch_add(n, std::memory_order_relaxed);
+        for (const auto& range : ranges)
+            for (uint64_t id = range.first; id <= range.second; ++id)
+                info.requested_ids.insert(static_cast<uint32_t>(id));
+        send_resend_gaps(block_id, info, extended, ranges);
+        return true;
+    }
+    LOG_INFO("Maximum number of resend requests reached, frame_id={}, n_missing={}, n_packet_requests={} ({} "
+             "packets/frame), reject send",
+             block_id, n, info.n_packet_requests, info.expected_packets);
+    abandon_frame_resend(block_id, info);
+    return false;
+}
+
+void CSocketStreamChannel::send_resend_gaps(uint64_t block_id, FramePacketInfo& info, bool extended,
+                                            const std::vector<PacketRange>& ranges)
+{
+    const uint64_t now = now_us();
+    const uint64_t dt = info.first_seen_us && now > info.first_seen_us ? now - info.first_seen_us : 0;
+    LOG_INFO("Requesting resend for frame_id={} in receive thread, dt={} us, has_trailer={}, received_payload={}, "
+             "expected_payload={}, max_received_id={}, n_gaps={}, n_missing={}",
+             block_id, dt, info.has_trailer, info.received_payload, expected_payload(info),
+             max_received_payload_id(info), ranges.size(), count_ids(ranges));
+    for (const auto& range : ranges) {
+        send_packet_resend_request(block_id, range.first, range.second, extended);
+        LOG_INFO("Requested resend for frame_id={} in receive thread, dt={} us, gap={}-{}", block_id, dt,
+                 range.first, range.second);
+    }
+}
+
+void CSocketStreamChannel::send_packet_resend_request(uint64_t block_id, uint32_t first, uint32_t last,
+                                                      bool extended)
+{
+    std::lock_guard<std::mutex> lock(m_bus_mutex);
+    auto bus = m_bus.lock();
+    if (!bus) {
+        LOG_WARN("Cannot send resend request: bus not available");
+        return;
+    }
+    LOG_DEBUG("Sending resend request: frame_id={}, blocks=[{}-{}], extended={}", block_id, first, last, extended);
+    bus->send_resend_pkt(block_id, first, last, extended ? 1 : 0, 0);
+}
+
+void CSocketStreamChannel::abandon_frame_resend(uint64_t block_id, FramePacketInfo& info)
+{
+    if (info.resend_abandoned)
+        return;
+    info.resend_abandoned = true;
+    m_stats.abandoned_resend_frames.fetch_add(1, std::memory_order_relaxed);
+    std::lock_guard<std::mutex> frames(m_frames_mutex);
+    const auto it = m_frames.find(block_id);
+    if (it != m_frames.end()) {
+        std::lock_guard<std::mutex> lock(it->second->mutex);
+        it->second->resend_ratio_reached = 1;
+    }
+}

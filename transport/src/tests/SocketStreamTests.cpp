@@ -1,0 +1,256 @@
+// The UDP stream channel end to end on 127.0.0.1: a scripted GVSP sender
+// plays the camera's stream, an in-memory device its registers, and frames
+// are reaped through the stream module and compared pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "FakeBus.h"
+#include "GvspSender.h"
+#include "gvsp/Gvsp.h"
+#include "schnls/SocketChannel.h"
+#include "utility/ConfigManager.h"
+
+namespace {
+
+constexpr uint32_t kRegCapability = 0x0934;
+constexpr uint32_t kRegTickHigh = 0x093C;
+constexpr uint32_t kRegTickLow = 0x0940;
+constexpr uint32_t kRegScp0 = 0x0D00;
+constexpr uint32_t kRegScps0 = 0x0D04;
+constexpr uint32_t kRegScda0 = 0x0D18;
+
+struct RigOptions
+{
+    uint32_t width = 640;
+    uint32_t height = 480;
+    uint32_t packet_size = 1500;
+    bool extended = false;
+    bool resend = false;        // the camera announces PACKETRESEND
+    uint64_t tick_frequency = 0; // 0: registers unreadable
+    double frame_rate = 0;       // 0: AcquisitionFrameRate missing
+    uint32_t buffers = 4;
+};
+
+// One camera (device registers and stream sender) and one stream module.
+struct StreamRig
+{
+    explicit StreamRig(const RigOptions& options) : options(options), bus(std::make_shared<ecltest::FakeBus>())
+    {
+        std::ofstream("stream.conf") << "[Stream]\nPacketQueuePoolSize = 1024\n";
+        ConfigManager::Instance().LoadFromFile("stream.conf");
+        sender.set_geometry(options.width, options.height);
+        sender.set_packet_size(options.packet_size);
+        sender.set_extended_ids(options.extended);
+        bus->set_reg(kRegCapability, options.resend ? 0x4 : 0);
+        bus->set_reg(kRegScps0, 0xC0000000u | 576);
+        bus->set_reg(kRegScp0, 0);
+        bus->set_reg(kRegScda0, 0);
+        if (options.tick_frequency) {
+            bus->set_reg(kRegTickHigh, static_cast<uint32_t>(options.tick_frequency >> 32));
+            bus->set_reg(kRegTickLow, static_cast<uint32_t>(options.tick_frequency));
+        }
+        if (options.frame_rate > 0)
+            bus->floats["AcquisitionFrameRate"] = options.frame_rate;
+        bus->ints["PayloadSize"] = sender.payload_size();
+        bus->bounds["GevSCPSPacketSize"] = {options.packet_size, options.packet_size, 4};
+        // The camera fires a test packet for SCPS0 with bit 31 and resends
+        // from its frame history.
+        bus->on_write = [this](uint32_t address, uint32_t value) {
+            if (address == kRegScps0 && (value & 0x80000000u))
+                sender.send_test_packet(value & 0xFFFF);
+        };
+        bus->on_resend = [this](const ecltest::ResendRequest& request) {
+            if (resend_enabled)
+                sender.resend(request.block_id, request.first, request.last);
+        };
+        module.initialize(bus);
+        channel = dynamic_cast<CSocketStreamChannel*>(module.channel());
+        channel->set_test_packet_wait_ms(100);
+        sender.set_destination(channel->local_port());
+    }
+
+    void configure()
+    {
+        ASSERT_EQ(module.initialize_stream_channel_config(), 0);
+        ASSERT_EQ(module.set_frame_buffer_num(options.buffers, sender.payload_size(), sender.payload_size(),
+                                              options.width, options.height),
+                  0);
+    }
+
+    // Reaps the next frame and checks it against the pattern of block.
+    void expect_frame(uint64_t block, uint32_t missing = 0)
+    {
+        GEV_FRAME_INFO frame;
+        ASSERT_EQ(module.reap_frame_buffer(&frame, 3000), 0) << "block " << block;
+        EXPECT_EQ(frame.frame_id, static_cast<uint32_t>(block));
+        EXPECT_EQ(frame.width, options.width);
+        EXPECT_EQ(frame.height, options.height);
+        EXPECT_EQ(frame.pixel_format, 0x01080001u);
+        EXPECT_EQ(frame.missing_packets, missing);
+        if (missing == 0) {
+            EXPECT_EQ(frame.frame_len, sender.payload_size());
+            const auto expected = ecltest::GvspSender::expected_image(block, options.width, options.height);
+            const auto* data = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(frame.buffer));
+            EXPECT_EQ(std::memcmp(data, expected.data(), expected.size()), 0) << "block " << block;
+        }
+        last = frame;
+        EXPECT_EQ(module.release_buffer(&frame), 0);
+    }
+
+    RigOptions options;
+    ecltest::GvspSender sender;
+    std::shared_ptr<ecltest::FakeBus> bus;
+    CGvspModule module{2, "127.0.0.1"};
+    CSocketStreamChannel* channel = nullptr;
+    bool resend_enabled = true;
+    GEV_FRAME_INFO last{};
+};
+
+struct StreamCase
+{
+    uint32_t packet_size;
+    bool extended;
+};
+
+class PixelExactStream : public ::testing::TestWithParam<StreamCase>
+{
+};
+
+TEST_P(PixelExactStream, FramesArriveWhateverTheNetworkDoesToTheirOrder)
+{
+    RigOptions options;
+    options.packet_size = GetParam().packet_size;
+    options.extended = GetParam().extended;
+    StreamRig rig(options);
+    rig.configure();
+    uint32_t size = 0;
+    EXPECT_EQ(rig.module.get_pkt_optimal_pkt_size(&size), 0);
+    EXPECT_EQ(size, options.packet_size);
+    EXPECT_EQ(rig.bus->reg(kRegScp0), rig.channel->local_port());
+    EXPECT_EQ(rig.bus->reg(kRegScda0), 0x7F000001u);
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    EXPECT_EQ(rig.bus->commands.back(), "AcquisitionStart");
+    const uint64_t first = options.extended ? 0x100000000ull : 1;
+    for (uint64_t i = 0; i < 200; ++i) {
+        ecltest::SendScript script;
+        script.reorder = i % 4 == 1;
+        if (i % 4 == 2)
+            script.duplicate = {0, 1, 3, 7};
+        script.foreign = i % 4 == 3;
+        rig.sender.send_frame(first + i, 1000000 + i, script);
+        rig.expect_frame(first + i);
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(rig.channel->stats().foreign_packets.load(), 0u);
+    EXPECT_GT(rig.channel->stats().duplicate_packets.load(), 0u);
+    EXPECT_EQ(rig.module.dropped_frames(), 0u);
+    // Without a tick frequency the time stamp stays in ticks.
+    EXPECT_EQ(rig.last.timestamp_low, 1000000u + 199);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+    EXPECT_EQ(rig.bus->commands.back(), "AcquisitionStop");
+}
+
+INSTANTIATE_TEST_SUITE_P(PacketSizesAndIds, PixelExactStream,
+                         ::testing::Values(StreamCase{1500, false}, StreamCase{8192, false}, StreamCase{1500, true},
+                                           StreamCase{8192, true}),
+                         [](const ::testing::TestParamInfo<StreamCase>& info) {
+                             return std::to_string(info.param.packet_size) +
+                                    (info.param.extended ? "_extended" : "_standard");
+                         });
+
+TEST(SocketStream, StopAndStartDropStalePacketsAndCrossTheIdWrap)
+{
+    RigOptions options;
+    options.width = 320;
+    options.height = 200;
+    options.tick_frequency = 125000000;
+    StreamRig rig(options);
+    rig.configure();
+    uint64_t block = 65530;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        ASSERT_EQ(rig.module.start_acquisition(), 0);
+        if (cycle > 0) {
+            // A frame of the numbering before the stop is stale now.
+            rig.sender.send_frame(rig.last.frame_id, 0);
+        }
+        for (int i = 0; i < 4; ++i) {
+            rig.sender.send_frame(block, 1000000);
+            rig.expect_frame(block);
+            block = block == 65535 ? 1 : block + 1;
+        }
+        // 1,000,000 ticks at 125 MHz.
+        EXPECT_EQ((uint64_t{rig.last.timestamp_high} << 32) | rig.last.timestamp_low, 8000000u);
+        EXPECT_EQ(rig.module.dropped_frames(), 0u);
+        EXPECT_EQ(rig.module.stop_acquisition(), 0);
+        // Left in the socket while stopped: drained at the next start, or
+        // dropped as stale when the drain runs out of time.
+        rig.sender.send_frame(rig.last.frame_id - 5, 0);
+        EXPECT_EQ(rig.module.buffer_manager()->input_size(), options.buffers);
+    }
+}
+
+TEST(SocketStream, AReaperWaitingLongReturnsAtStop)
+{
+    RigOptions options;
+    options.width = 64;
+    options.height = 64;
+    StreamRig rig(options);
+    rig.configure();
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        rig.module.stop_acquisition();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    GEV_FRAME_INFO frame;
+    EXPECT_EQ(rig.module.reap_frame_buffer(&frame, 20000), GEV_ERR_TIMEOUT);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    stopper.join();
+}
+
+TEST(SocketStream, LostPacketsAreAskedForAgainAndArrive)
+{
+    RigOptions options;
+    options.resend = true;
+    options.frame_rate = 10; // retention 110 ms
+    StreamRig rig(options);
+    rig.configure();
+    EXPECT_EQ(rig.channel->packet_resend_policy(), ALWAYS);
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    const ecltest::SendScript scripts[] = {
+        {{1}, {}, false, false},                // payload 1
+        {{5, 6, 7, 8, 9}, {}, false, false},    // a run of 5
+        {{0}, {}, false, false},                // the leader
+        {{3, 100, 150}, {2}, false, false},     // scattered, and a duplicate
+    };
+    uint64_t block = 1;
+    for (const auto& script : scripts) {
+        rig.sender.send_frame(block, 0, script);
+        rig.expect_frame(block);
+        ++block;
+    }
+    EXPECT_GT(rig.channel->stats().resend_requested_packets.load(), 0u);
+    EXPECT_EQ(rig.channel->stats().recovered_packets.load(), rig.channel->stats().resend_requested_packets.load());
+    // A lost trailer cannot be asked for: the frame times out, flagged.
+    rig.resend_enabled = false;
+    ecltest::SendScript no_trailer;
+    no_trailer.drop = {211}; // 210 payload packets of 1464 bytes, then the trailer
+    rig.sender.send_frame(block, 0, no_trailer);
+    GEV_FRAME_INFO frame;
+    ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 300), GEV_ERR_TIMEOUT) << "needs the next block to time out";
+    rig.sender.send_frame(block + 1, 0);
+    ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 3000), 0);
+    EXPECT_EQ(frame.frame_id, block);
+    EXPECT_EQ(frame.missing_packets, 1u);
+    EXPECT_EQ(rig.module.release_buffer(&frame), 0);
+    rig.expect_frame(block + 1);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
+} // namespace
