@@ -1,5 +1,8 @@
 # vistrand_library(NAME
 #     [QT]                      run moc/rcc/uic on the sources
+#     [UNITY]                   compile the library and its tests as unity batches
+#                               (fewer, larger translation units: a cold build
+#                               parses the Qt/OpenCV headers far less often)
 #     [STATIC]                  a static library instead of a shared one
 #     [SOURCES file...]         default: every source below the folder except tests/ and bench/
 #     [DEPS target...]          public link dependencies (the architecture)
@@ -31,8 +34,19 @@ set(VISTRAND_TEST_ENVIRONMENT
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=detect_leaks=0")
 
+# Compiles TARGET as unity batches. Inside a batch a source file is no longer
+# the main file, so GCC would warn about every test fixture in an anonymous
+# namespace (-Wsubobject-linkage); that warning means nothing here.
+function(vistrand_unity TARGET)
+  set_target_properties(${TARGET} PROPERTIES UNITY_BUILD ON
+                        UNITY_BUILD_BATCH_SIZE ${VISTRAND_UNITY_BATCH_SIZE})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${TARGET} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
 function(vistrand_library NAME)
-  cmake_parse_arguments(ARG "QT;STATIC" "TEST_MAIN;TEST_TIMEOUT"
+  cmake_parse_arguments(ARG "QT;STATIC;UNITY" "TEST_MAIN;TEST_TIMEOUT"
                         "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS;THREAD_TESTS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT ARG_SOURCES)
@@ -53,6 +67,9 @@ function(vistrand_library NAME)
   if(ARG_QT)
     set_target_properties(${NAME} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON)
   endif()
+  if(ARG_UNITY AND VISTRAND_UNITY_BUILD)
+    vistrand_unity(${NAME})
+  endif()
   string(TOLOWER ${NAME} lower)
   string(TOUPPER ${NAME} upper)
   generate_export_header(${NAME} BASE_NAME ${upper}
@@ -71,6 +88,9 @@ function(vistrand_library NAME)
       endif()
       add_executable(${NAME}_tests ${test_sources})
       set_target_properties(${NAME}_tests PROPERTIES AUTOMOC ${ARG_QT})
+      if(ARG_UNITY AND VISTRAND_UNITY_BUILD)
+        vistrand_unity(${NAME}_tests)
+      endif()
       target_include_directories(${NAME}_tests PRIVATE ${dir}/tests)
       target_compile_definitions(${NAME}_tests PRIVATE
           VISTRAND_TEST_DATA_DIR="${dir}/tests/data"

@@ -11,17 +11,13 @@
 #include "RulerGraphics.h"
 #include "ScaleGraphics.h"
 #include "SceneView.h"
+#include "GaugeDeskConfig.h"
 
 QList<GaugeDesk*> GaugeDesk::gaugeDeskList;
 GaugeDesk* GaugeDesk::currentGaugeDesk = nullptr;
 QWidget* GaugeDesk::parentWidget = nullptr;
 
-namespace {
-MeasureConfigManager* Config()
-{
-    return MeasureConfigManager::GetInstance();
-}
-} // namespace
+using GaugeDeskDetail::Config;
 
 GaugeDesk::GaugeDesk(QGraphicsScene* scene) : m_scene(scene)
 {

@@ -6,13 +6,9 @@
 
 #include "GaugeDesk.h"
 #include "GraphicsDrawManager.h"
+#include "GaugeDeskConfig.h"
 
-namespace {
-MeasureConfigManager* Config()
-{
-    return MeasureConfigManager::GetInstance();
-}
-} // namespace
+using GaugeDeskDetail::Config;
 
 QPointF GaugeDesk::MapToScene(QMouseEvent* event) const
 {

@@ -9,13 +9,9 @@
 #include "GaugeDesk.h"
 #include "GaugeDeskLog.h"
 #include "xlsxdocument.h"
+#include "GaugeDeskConfig.h"
 
-namespace {
-MeasureConfigManager* Config()
-{
-    return MeasureConfigManager::GetInstance();
-}
-} // namespace
+using GaugeDeskDetail::Config;
 
 bool GaugeDesk::SaveToExcel(const QString& path)
 {

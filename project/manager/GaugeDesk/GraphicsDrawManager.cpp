@@ -9,6 +9,7 @@
 #include "LayerManager.h"
 #include "SceneView.h"
 #include "TextEditDialog.h"
+#include "GaugeDeskConfig.h"
 
 CanvasShapes* GraphicsDrawManager::calibrationGraphic = nullptr;
 GraphicsDrawManager* GraphicsDrawManager::calibrationOwner = nullptr;
@@ -19,12 +20,7 @@ TextEditDialog* GraphicsDrawManager::TextEditor()
     return textEditor.data();
 }
 
-namespace {
-MeasureConfigManager* Config()
-{
-    return MeasureConfigManager::GetInstance();
-}
-} // namespace
+using GaugeDeskDetail::Config;
 
 QList<GraphicsPluginBase*>& GraphicsDrawManager::Plugins()
 {

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include "DeviceCoreSdkIds.h"
 
 namespace {
+using DeviceCoreSdkIds::kSerialRegister;
+using DeviceCoreSdkIds::kSerialLength;
 
-constexpr quint64 kSerialRegister = 0x20B0;
-constexpr int kSerialLength = 16;
 constexpr quint64 kCameraNameRegister = 0x2020;
 constexpr int kCameraNameLength = 32;
 

@@ -4,12 +4,13 @@
 #include "DeviceCoreLog.h"
 
 #include <QMutexLocker>
+#include "DeviceCoreSdkIds.h"
 
 #include <cmath>
 
 namespace {
+using DeviceCoreSdkIds::kAutoWhiteBalanceCapa;
 constexpr int kAutoExposureCapa = 3;
-constexpr int kAutoWhiteBalanceCapa = 6;
 constexpr int kTextSize = 64;
 }
 

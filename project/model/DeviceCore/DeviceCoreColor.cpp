@@ -1,9 +1,10 @@
 // White balance, channel gains, colour temperature and the colour-related
 // interface tests.
 #include "DeviceCore.h"
+#include "DeviceCoreSdkIds.h"
 
 namespace {
-constexpr int kAutoWhiteBalanceCapa = 6;
+using DeviceCoreSdkIds::kAutoWhiteBalanceCapa;
 constexpr int kChannelGainProp = 12;
 constexpr int kColorTemperatureProp = 14;
 constexpr int kRed = 1;

@@ -8,16 +8,16 @@
 #include <cstdint>
 
 namespace {
-enum Capa {
+enum CoolingCapa {
     kFanGear = 7,
     kTriggerOutEnable = 53,
     kTecGear = 59,
 };
-enum Prop {
+enum CoolingProp {
     kCoolingTarget = 4,
     kCoolingCurrent = 43,
 };
-enum Vendor {
+enum CoolingVendor {
     kHdrKHigh = 15,
     kTemperatureOffset = 19,
     kSystemGainK = 22,
@@ -27,7 +27,7 @@ enum Vendor {
     kBackgroundOffset = 26,
     kLowGainCorrect = 28,
 };
-enum Info {
+enum CoolingInfo {
     kInfoHdrKLow = 27,
     kInfoHdrKHigh = 28,
 };

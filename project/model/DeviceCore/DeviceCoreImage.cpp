@@ -9,7 +9,7 @@
 #include <cstdio>
 
 namespace {
-enum Capa {
+enum ImageCapa {
     kResolution = 0,
     kAutoExposure = 3,
     kHorizontalMirror = 4,
@@ -24,7 +24,7 @@ enum Capa {
     kShutter = 70,
     kAutoExposureType = 72,
 };
-enum Prop {
+enum ImageProp {
     kGlobalGain = 0,
     kExposureTime = 1,
     kFrameRate = 25,

@@ -3,11 +3,15 @@
 #include "DeviceCoreLog.h"
 
 #include <QMutexLocker>
+#include "DeviceCoreSdkIds.h"
 
 namespace {
+using DeviceCoreSdkIds::kInfoProduct;
+using DeviceCoreSdkIds::kProductGigE;
+using DeviceCoreSdkIds::kProductCoaXPress;
+using DeviceCoreSdkIds::kInfoBitDepth;
 constexpr int kInfoBus = 1;
 constexpr int kInfoVendorId = 2;
-constexpr int kInfoProduct = 3;
 constexpr int kInfoSdkVersion = 4;
 constexpr int kInfoFirmwareVersion = 5;
 constexpr int kInfoTransferRate = 8;
@@ -20,11 +24,8 @@ constexpr int kInfoConnection = 24;
 constexpr int kInfoBufferTotal = 25;
 constexpr int kInfoBufferCurrent = 26;
 constexpr int kInfoZeroTemperature = 29;
-constexpr int kInfoBitDepth = 30;
 constexpr int kInfoPayloadSize = 33;
 
-constexpr int kProductGigE = 5;
-constexpr int kProductCoaXPress = 6;
 constexpr int kNetworkStreamPid = 1;
 
 // Names and information texts are held in 50 bytes, terminator included.

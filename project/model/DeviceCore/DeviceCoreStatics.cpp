@@ -4,11 +4,12 @@
 #include "DeviceCoreLog.h"
 
 #include <QMutexLocker>
+#include "DeviceCoreSdkIds.h"
 
 namespace {
-constexpr int kInfoProduct = 3;
-constexpr int kProductGigE = 5;
-constexpr int kProductCoaXPress = 6;
+using DeviceCoreSdkIds::kInfoProduct;
+using DeviceCoreSdkIds::kProductGigE;
+using DeviceCoreSdkIds::kProductCoaXPress;
 constexpr quint64 kProductIdRegister = 0x80000;
 
 bool ReadInfo(_tagHLCAM* handle, int id, int extra, QMutex& mutex, int& value)

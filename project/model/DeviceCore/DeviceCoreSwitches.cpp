@@ -4,7 +4,7 @@
 #include "DeviceCore.h"
 
 namespace {
-enum Capa {
+enum SwitchesCapa {
     kCurrentChannel = 11,
     kEnhance = 12,
     kDefectCorrect = 13,
@@ -29,7 +29,7 @@ enum Capa {
     kSignalFilter = 71,
     kLowPower = 74,
 };
-enum Prop {
+enum SwitchesProp {
     kPowerFrequency = 19,
     kFocusPosition = 24,
 };

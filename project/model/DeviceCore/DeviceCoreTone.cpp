@@ -4,13 +4,13 @@
 #include "DeviceCore.h"
 
 namespace {
-enum Capa {
+enum ToneCapa {
     kAutoLevel = 8,
     kHistogram = 10,
     kBlackLevelOffset = 32,
     kAutoLevelGear = 49,
 };
-enum Prop {
+enum ToneProp {
     kBright = 2,
     kBlackLevel = 3,
     kSharpness = 5,

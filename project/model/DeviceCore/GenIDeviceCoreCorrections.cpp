@@ -7,12 +7,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include "DeviceCoreSdkIds.h"
 
 namespace {
+using DeviceCoreSdkIds::kInfoTransport;
+using DeviceCoreSdkIds::kTransportGigE;
+using DeviceCoreSdkIds::kTransportCoaXPress;
 
-constexpr int kInfoTransport = 3;
-constexpr int kTransportGigE = 5;
-constexpr int kTransportCoaXPress = 6;
 constexpr quint64 kBackgroundTypeRegister = 0xAC04;
 constexpr quint64 kFpgaTemperatureRegister = 0xA058;
 constexpr int kBackgroundPollMs = 500;

@@ -7,15 +7,16 @@
 
 #include <cstring>
 #include <vector>
+#include "DeviceCoreSdkIds.h"
 
 namespace {
+using DeviceCoreSdkIds::kInfoTransport;
+using DeviceCoreSdkIds::kTransportGigE;
+using DeviceCoreSdkIds::kTransportCoaXPress;
+using DeviceCoreSdkIds::kSerialRegister;
+using DeviceCoreSdkIds::kSerialLength;
 
-constexpr int kInfoTransport = 3;
-constexpr int kTransportGigE = 5;
-constexpr int kTransportCoaXPress = 6;
 constexpr quint64 kGigESerialRegisters[4] = {0xFBFF0064, 0xFBFF0068, 0xFBFF006C, 0xFBFF0070};
-constexpr quint64 kSerialRegister = 0x20B0;
-constexpr int kSerialLength = 16;
 
 // The largest power of two not above `step` (1 for a step of 0 or 1): the
 // grid a region size is rounded down to.

@@ -1,7 +1,8 @@
 #include "KR14BWDeviceCore.h"
+#include "DeviceCoreSdkIds.h"
 
 namespace {
-constexpr int kCapaImageMode = 22;
+using DeviceCoreSdkIds::kCapaImageMode;
 constexpr int kPropGlobalGain = 0;
 }
 

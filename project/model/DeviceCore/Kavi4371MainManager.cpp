@@ -2,7 +2,7 @@
 #include "DeviceCoreLog.h"
 
 namespace {
-const double kTargets[] = {5.0, 0.0, -10.0};
+const double kKaviCoolingTargets[] = {5.0, 0.0, -10.0};
 }
 
 Kavi4371MainManager::Kavi4371MainManager(_tagHLCAM* handle) : NewCXPDeviceCore(handle) {}
@@ -28,7 +28,7 @@ int Kavi4371MainManager::GetBitOfDepth()
 double Kavi4371MainManager::GetCoolingTemperature()
 {
     const int index = GetElementValue("DeviceTemperatureTarget");
-    return index >= 0 && index < 3 ? kTargets[index] : 0.0;
+    return index >= 0 && index < 3 ? kKaviCoolingTargets[index] : 0.0;
 }
 
 void Kavi4371MainManager::SetCoolingTemperature(double target)

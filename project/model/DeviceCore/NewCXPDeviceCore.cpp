@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include "DeviceCoreSdkIds.h"
 
 namespace {
+using DeviceCoreSdkIds::kSerialRegister;
+using DeviceCoreSdkIds::kSerialLength;
 
-constexpr quint64 kSerialRegister = 0x20B0;
-constexpr int kSerialLength = 16;
 
 } // namespace
 

@@ -3,17 +3,18 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include "DeviceCoreSdkIds.h"
 
 namespace {
-constexpr int kCapaImageMode = 22;
+using DeviceCoreSdkIds::kCapaImageMode;
+using DeviceCoreSdkIds::kPropExposure;
+using DeviceCoreSdkIds::kInfoKLow;
+using DeviceCoreSdkIds::kInfoKHigh;
 constexpr int kCapaMode = 54;
 constexpr int kCapaLineDelay = 55;
 constexpr int kCapaSlitHeight = 56;
 constexpr int kCapaDirection = 57;
 constexpr int kCapaDirectionReset = 58;
-constexpr int kPropExposure = 1;
-constexpr int kInfoKLow = 27;
-constexpr int kInfoKHigh = 28;
 constexpr int kInfoKHighGlobalReset = 31;
 constexpr int kInfoKLowGlobalReset = 32;
 constexpr int kImageModeGlobalReset = 4;

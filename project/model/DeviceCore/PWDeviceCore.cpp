@@ -1,10 +1,11 @@
 #include "PWDeviceCore.h"
 #include "DeviceCoreLog.h"
+#include "DeviceCoreSdkIds.h"
 
 namespace {
+using DeviceCoreSdkIds::kCapaDSNU;
 constexpr int kCapaDynamicRange = 18;
 constexpr int kCapaPGAGain = 35;
-constexpr int kCapaDSNU = 50;
 constexpr int kCapaGamma = 62;
 constexpr int kPropTemperatureControl = 4;
 constexpr int kPropDefectLevel = 6;

@@ -1,9 +1,10 @@
 #include "Pemba14DeviceCore.h"
+#include "DeviceCoreSdkIds.h"
 
 namespace {
-constexpr int kCapaDSNU = 50;
-constexpr int kInfoKLow = 27;
-constexpr int kInfoKHigh = 28;
+using DeviceCoreSdkIds::kCapaDSNU;
+using DeviceCoreSdkIds::kInfoKLow;
+using DeviceCoreSdkIds::kInfoKHigh;
 constexpr int kInfoKHighShutter = 31;
 constexpr int kInfoKLowShutter = 32;
 }

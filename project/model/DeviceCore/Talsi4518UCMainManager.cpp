@@ -2,18 +2,19 @@
 #include "DeviceCoreLog.h"
 
 #include <cstring>
+#include "DeviceCoreSdkIds.h"
 
 namespace {
-constexpr quint64 kTemperatureRegister = 0xA050;
-constexpr quint64 kSerialRegister = 0x20B0;
-constexpr int kInfoProduct = 3;
+using DeviceCoreSdkIds::kInfoProduct;
+using DeviceCoreSdkIds::kSerialRegister;
+constexpr quint64 kTalsi4518TemperatureRegister = 0xA050;
 constexpr int kVendorFlash = 0;
 constexpr int kPropGamma = 8;
 }
 
 Talsi4518UCMainManager::Talsi4518UCMainManager(_tagHLCAM* handle) : Talsi4518CMainManager(handle) {}
 
-double Talsi4518UCMainManager::GetTemperature() { return ReadLittleEndianFloatRegister(kTemperatureRegister); }
+double Talsi4518UCMainManager::GetTemperature() { return ReadLittleEndianFloatRegister(kTalsi4518TemperatureRegister); }
 
 int Talsi4518UCMainManager::GetPID()
 {

@@ -2,7 +2,7 @@
 #include "DeviceCoreLog.h"
 
 namespace {
-const double kTargets[] = {-5.0, 5.0, 10.0};
+const double kTalsi6617CoolingTargets[] = {-5.0, 5.0, 10.0};
 }
 
 Talsi6617DeviceCore::Talsi6617DeviceCore(_tagHLCAM* handle) : NewCXPDeviceCore(handle) {}
@@ -20,7 +20,7 @@ const char* Talsi6617DeviceCore::GetGainModeNodeName()
 double Talsi6617DeviceCore::GetCoolingTemperature()
 {
     const int index = GetElementValue("DeviceTemperatureTarget");
-    return index >= 0 && index < 3 ? kTargets[index] : 0.0;
+    return index >= 0 && index < 3 ? kTalsi6617CoolingTargets[index] : 0.0;
 }
 
 void Talsi6617DeviceCore::SetCoolingTemperature(double target)

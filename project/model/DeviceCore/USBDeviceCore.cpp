@@ -5,29 +5,30 @@
 
 #include <algorithm>
 #include <cctype>
+#include "DeviceCoreSdkIds.h"
 
 namespace {
+using DeviceCoreSdkIds::kCapaImageMode;
+using DeviceCoreSdkIds::kPropExposure;
+using DeviceCoreSdkIds::kInfoBitDepth;
 
 constexpr int kCapaResolution = 0;
 constexpr int kCapaBitDepth = 2;
 constexpr int kCapaDefectCorrection = 14;
-constexpr int kCapaImageMode = 22;
 constexpr int kCapaImageProcess = 29;
 constexpr int kCapaShutter = 70;
 constexpr int kPropGain = 0;
-constexpr int kPropExposure = 1;
 constexpr int kPropTemperature = 4;
 constexpr int kPropSharpness = 5;
 constexpr int kPropStrength = 22;
 constexpr int kInfoFirmware = 5;
 constexpr int kInfoWidth = 10;
 constexpr int kInfoHeight = 11;
-constexpr int kInfoBitDepth = 30;
 constexpr int kVendorFlashMode = 0;
 constexpr int kVendorFpn = 7;
 constexpr int kVendorHighGainK = 20;
 constexpr int kVendorLowGainK = 21;
-constexpr quint64 kSerialRegister = 1;
+constexpr quint64 kUsbSerialRegister = 1;
 constexpr int kProcessOff = 0;
 constexpr int kProcessDsnu = 10;
 constexpr int kProcessPrnu = 14;
@@ -65,7 +66,7 @@ char* USBDeviceCore::GetSN()
     if (vid == 0xEBA3 || vid == 0xEBA1)
         return EmptyText();
     char text[65] = {0};
-    if (!ReadRegister(kSerialRegister, text, 64))
+    if (!ReadRegister(kUsbSerialRegister, text, 64))
         return EmptyText();
     text[64] = 0;
     return KeepText(text);

@@ -7,10 +7,10 @@
 
 namespace {
 constexpr int kCapaSumBinning = 37;
-constexpr quint64 kTemperatureRegister = 0xA058;
-constexpr int kRed = 0;
-constexpr int kGreen = 1;
-constexpr int kBlue = 2;
+constexpr quint64 kVantorTemperatureRegister = 0xA058;
+constexpr int kVantorRed = 0;
+constexpr int kVantorGreen = 1;
+constexpr int kVantorBlue = 2;
 
 int DownTo4(int v) { return v & ~3; }
 
@@ -201,7 +201,7 @@ bool Vantor23V2DeviceCore::IsSupportVerticalMirror() { return IsSupport(GetVerti
 double Vantor23V2DeviceCore::GetCoolingTemperature() { return GetElementdBValue("DeviceTemperatureTarget"); }
 void Vantor23V2DeviceCore::SetCoolingTemperature(double target) { SetElementdBValue("DeviceTemperatureTarget", target); }
 
-double Vantor23V2DeviceCore::GetTemperature() { return ReadLittleEndianFloatRegister(kTemperatureRegister); }
+double Vantor23V2DeviceCore::GetTemperature() { return ReadLittleEndianFloatRegister(kVantorTemperatureRegister); }
 
 // ---- processing ------------------------------------------------------------------------------------------
 
@@ -279,18 +279,18 @@ void Vantor23V2DeviceCore::SetDefaultRatio(int channel)
     SetRatio(channel, DefaultAsInteger("BalanceRatio"));
 }
 
-void Vantor23V2DeviceCore::GetRedGainRange(double& min, double& max) { GetRatioRange(kRed, min, max); }
-void Vantor23V2DeviceCore::GetGreenGainRange(double& min, double& max) { GetRatioRange(kGreen, min, max); }
-void Vantor23V2DeviceCore::GetBlueGainRange(double& min, double& max) { GetRatioRange(kBlue, min, max); }
-double Vantor23V2DeviceCore::GetRedGain() { return GetRatio(kRed); }
-double Vantor23V2DeviceCore::GetGreenGain() { return GetRatio(kGreen); }
-double Vantor23V2DeviceCore::GetBlueGain() { return GetRatio(kBlue); }
-void Vantor23V2DeviceCore::SetRedGain(double gain) { SetRatio(kRed, gain); }
-void Vantor23V2DeviceCore::SetGreenGain(double gain) { SetRatio(kGreen, gain); }
-void Vantor23V2DeviceCore::SetBlueGain(double gain) { SetRatio(kBlue, gain); }
-void Vantor23V2DeviceCore::SetDefaultRedGain() { SetDefaultRatio(kRed); }
-void Vantor23V2DeviceCore::SetDefaultGreenGain() { SetDefaultRatio(kGreen); }
-void Vantor23V2DeviceCore::SetDefaultBlueGain() { SetDefaultRatio(kBlue); }
+void Vantor23V2DeviceCore::GetRedGainRange(double& min, double& max) { GetRatioRange(kVantorRed, min, max); }
+void Vantor23V2DeviceCore::GetGreenGainRange(double& min, double& max) { GetRatioRange(kVantorGreen, min, max); }
+void Vantor23V2DeviceCore::GetBlueGainRange(double& min, double& max) { GetRatioRange(kVantorBlue, min, max); }
+double Vantor23V2DeviceCore::GetRedGain() { return GetRatio(kVantorRed); }
+double Vantor23V2DeviceCore::GetGreenGain() { return GetRatio(kVantorGreen); }
+double Vantor23V2DeviceCore::GetBlueGain() { return GetRatio(kVantorBlue); }
+void Vantor23V2DeviceCore::SetRedGain(double gain) { SetRatio(kVantorRed, gain); }
+void Vantor23V2DeviceCore::SetGreenGain(double gain) { SetRatio(kVantorGreen, gain); }
+void Vantor23V2DeviceCore::SetBlueGain(double gain) { SetRatio(kVantorBlue, gain); }
+void Vantor23V2DeviceCore::SetDefaultRedGain() { SetDefaultRatio(kVantorRed); }
+void Vantor23V2DeviceCore::SetDefaultGreenGain() { SetDefaultRatio(kVantorGreen); }
+void Vantor23V2DeviceCore::SetDefaultBlueGain() { SetDefaultRatio(kVantorBlue); }
 
 void Vantor23V2DeviceCore::SetDefalutChannelGain()
 {

@@ -12,7 +12,7 @@ constexpr int kWhiteBalance = 0;
 constexpr int kBlackBalanceOffset = 2;
 constexpr int kFocus = 3;
 constexpr int kExposure = 4;
-constexpr int kAutoFocusCapa = 33;
+constexpr int kRoiAutoFocusCapa = 33;
 constexpr int kAutoFocusStatusCapa = 34;
 constexpr int kDefaultSize = 150;
 
@@ -258,14 +258,14 @@ void SDKCalculateROIManager::SetROI(const QRect& rect)
     CalculateROIManager::SetROI(rect);
     WriteToCamera();
     DeviceCore* camera = DeviceCore::GetInstance();
-    if (!camera || !camera->IsSupportCapa(kAutoFocusCapa))
+    if (!camera || !camera->IsSupportCapa(kRoiAutoFocusCapa))
         return;
-    const int autoFocus = camera->GetCapaValue(kAutoFocusCapa);
+    const int autoFocus = camera->GetCapaValue(kRoiAutoFocusCapa);
     if (autoFocus != 1 && autoFocus != 2)
         return;
     // Restart the automatic focus on the new region; a focus run in progress
     // (status 1) picks the region up by itself.
     if (camera->GetCapaValue(kAutoFocusStatusCapa) != 1)
-        camera->SetCapaValue(kAutoFocusCapa, 0);
-    camera->SetCapaValue(kAutoFocusCapa, autoFocus);
+        camera->SetCapaValue(kRoiAutoFocusCapa, 0);
+    camera->SetCapaValue(kRoiAutoFocusCapa, autoFocus);
 }

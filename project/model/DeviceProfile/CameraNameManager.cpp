@@ -12,7 +12,7 @@ const char kTable[] = ":/rc/vistrand/camera.ini";
 constexpr int kSpecialPid1 = 0xE440;
 constexpr int kSpecialPid2 = 0xE00E;
 
-QString Text(const char* text)
+QString CameraText(const char* text)
 {
     return QString::fromLocal8Bit(text ? text : "");
 }
@@ -74,7 +74,7 @@ QString CameraNameManager::GetCameraName(int vid, int pid, bool useOwnName) cons
 {
     if (useOwnName && IsSpecialCameraName(pid)) {
         DeviceCore* c = DeviceCore::GetInstance();
-        return c ? Text(c->GetCameraName()) : QString();
+        return c ? CameraText(c->GetCameraName()) : QString();
     }
     return idMap.value(Key(vid, pid));
 }
@@ -90,7 +90,7 @@ QString CameraNameManager::GetCameraName() const
 QString CameraNameManager::GetCameraNamePort() const
 {
     DeviceCore* c = DeviceCore::GetInstance();
-    const QString serial = c ? Text(c->GetSN()) : QString();
+    const QString serial = c ? CameraText(c->GetSN()) : QString();
     return GetCameraName() + " #" + serial;
 }
 
@@ -108,9 +108,9 @@ QStringList CameraNameManager::GetCameraNamePortList() const
             std::vector<const char*> names;
             DeviceCore::GetCameraNameList(names);
             if (i < static_cast<int>(names.size()))
-                name = Text(names[static_cast<size_t>(i)]);
+                name = CameraText(names[static_cast<size_t>(i)]);
         }
-        list << name + " #" + Text(any->GetSN(i));
+        list << name + " #" + CameraText(any->GetSN(i));
     }
     return list;
 }

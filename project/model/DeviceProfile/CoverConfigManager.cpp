@@ -5,7 +5,7 @@
 #include <QSettings>
 
 namespace {
-const char kGroup[] = "CoverConfigManager";
+const char kCoverConfigGroup[] = "CoverConfigManager";
 }
 
 CoverConfigManager* CoverConfigManager::instance = nullptr;
@@ -25,7 +25,7 @@ void CoverConfigManager::SetConfigPath(const QString& path)
 void CoverConfigManager::LoadConfig(const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
+    settings.beginGroup(kCoverConfigGroup);
     coverRect = settings.value("coverRect", coverRect).toRect();
     opacity = settings.value("opacity", opacity).toFloat();
     settings.endGroup();
@@ -34,7 +34,7 @@ void CoverConfigManager::LoadConfig(const QString& path)
 void CoverConfigManager::SaveConfig(const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
+    settings.beginGroup(kCoverConfigGroup);
     settings.setValue("coverRect", coverRect);
     settings.setValue("opacity", opacity);
     settings.endGroup();

@@ -40,7 +40,7 @@ const char* const kKnownGainModes[] = {
     QT_TRANSLATE_NOOP("ExposureControlManager", "Global Reset(H.Speed)"),
 };
 
-QString Text(const char* text)
+QString ModeText(const char* text)
 {
     return QString::fromLocal8Bit(text ? text : "");
 }
@@ -50,7 +50,7 @@ QStringList TextList(const std::vector<T>& list)
 {
     QStringList texts;
     for (const char* text : list)
-        texts << Text(text);
+        texts << ModeText(text);
     return texts;
 }
 
@@ -103,7 +103,7 @@ void ExposureControlManager::InitGainModeList()
             }
         }
         if (!known) {
-            gainModeList << Text(name);
+            gainModeList << ModeText(name);
             PROFILE_DEBUG("Image Mode/Gain: %s need translate", name);
         }
     }
@@ -138,10 +138,10 @@ QString ExposureControlManager::GetGainModeString()
     if (c->IsPemba14Series())
         return GetGainList().value(Trunc(c->GetGlobalGain()));
     if (c->IsSupportGenicamCamera()) {
-        const QString sensorMode = Text(c->GetSensorModeString());
-        return sensorMode.isEmpty() ? Text(c->GetGainModeString()) : sensorMode;
+        const QString sensorMode = ModeText(c->GetSensorModeString());
+        return sensorMode.isEmpty() ? ModeText(c->GetGainModeString()) : sensorMode;
     }
-    return Text(c->GetGlobalGainText());
+    return ModeText(c->GetGlobalGainText());
 }
 
 QStringList ExposureControlManager::GetGainList()

@@ -12,7 +12,7 @@
 #include <cmath>
 
 namespace {
-const char kGroup[] = "GenicamManager";
+const char kGenicamGroup[] = "GenicamManager";
 constexpr HLXML_DEVICE kCameraTree = static_cast<HLXML_DEVICE>(0);
 constexpr HLXML_DEVICE kGrabberTree = static_cast<HLXML_DEVICE>(1);
 // An enumeration longer than this is not a real list of choices.
@@ -218,7 +218,7 @@ void GenicamManager::SetConfigPath(const QString& path)
 
 void GenicamManager::LoadConfig()
 {
-    LoadConfig(CommonKit::GetConfigurePath(kGroup));
+    LoadConfig(CommonKit::GetConfigurePath(kGenicamGroup));
 }
 
 void GenicamManager::SaveConfig()
@@ -263,7 +263,7 @@ void GenicamManager::LoadConfig(const QString& path)
 void GenicamManager::ConfigSetting(QSettings& settings, bool save)
 {
     DeviceCore* c = DeviceCore::GetInstance();
-    settings.beginGroup(kGroup);
+    settings.beginGroup(kGenicamGroup);
     if (save) {
         HLCAM_ELEMENT e{};
         QByteArray current("Root");

@@ -5,7 +5,7 @@
 #include <QSettings>
 
 namespace {
-const char kGroup[] = "ImageProcessManager";
+const char kImageProcessGroup[] = "ImageProcessManager";
 }
 
 ImageProcessManager* ImageProcessManager::instance = nullptr;
@@ -40,7 +40,7 @@ void ImageProcessManager::SetConfigPath(const QString& path)
 void ImageProcessManager::LoadConfig(const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
+    settings.beginGroup(kImageProcessGroup);
     mode = settings.value("mode", mode).toInt();
     imageAverageFlag = settings.value("imageAverageFlag", imageAverageFlag).toBool();
     averageNumber = settings.value("averageNumber", averageNumber).toInt();
@@ -59,7 +59,7 @@ void ImageProcessManager::SaveConfig(const QString& path)
 {
     QMutexLocker lock(&saveMutex);
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
+    settings.beginGroup(kImageProcessGroup);
     settings.setValue("mode", mode);
     settings.setValue("imageAverageFlag", imageAverageFlag);
     settings.setValue("averageNumber", averageNumber);

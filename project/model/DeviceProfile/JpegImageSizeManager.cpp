@@ -8,7 +8,7 @@
 #include <cmath>
 
 namespace {
-const char kGroup[] = "JpegImageSizeManager";
+const char kJpegImageSizeGroup[] = "JpegImageSizeManager";
 constexpr int kMinPercentage = 1;
 constexpr int kMaxPercentage = 200;
 constexpr int kMinPixels = 8;
@@ -50,13 +50,13 @@ void JpegImageSizeManager::SetConfigPath(const QString& path)
 
 void JpegImageSizeManager::LoadConfig()
 {
-    LoadConfig(CommonKit::GetConfigurePath(kGroup));
+    LoadConfig(CommonKit::GetConfigurePath(kJpegImageSizeGroup));
 }
 
 void JpegImageSizeManager::LoadConfig(const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
+    settings.beginGroup(kJpegImageSizeGroup);
     resizeFlag = settings.value("resizeFlag", resizeFlag).toBool();
     keepAspectRatioFlag = settings.value("keepAspectRatioFlag", keepAspectRatioFlag).toBool();
     percentageFlag = settings.value("percentageFlag", percentageFlag).toBool();
@@ -70,7 +70,7 @@ void JpegImageSizeManager::LoadConfig(const QString& path)
 void JpegImageSizeManager::SaveConfig(const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
+    settings.beginGroup(kJpegImageSizeGroup);
     settings.setValue("resizeFlag", resizeFlag);
     settings.setValue("keepAspectRatioFlag", keepAspectRatioFlag);
     settings.setValue("percentageFlag", percentageFlag);

@@ -11,9 +11,9 @@
 #include <vector>
 
 namespace {
-const char kGroup[] = "ResolutionManager";
+const char kResolutionGroup[] = "ResolutionManager";
 const char kInterpolateKey[] = "currentInterpolateResolutionIndex";
-constexpr int kBinningCapa = 37;
+constexpr int kResolutionBinningCapa = 37;
 constexpr int kResolutionCapa = 0;
 constexpr int kInterpolateWidth = 3264;
 constexpr int kInterpolateHeight = 1836;
@@ -70,7 +70,7 @@ void ResolutionManager::Init()
         maxWidth = c->GetMaxWidth();
         maxHeight = c->GetMaxHeight();
     } else {
-        const bool skipBinned = !c->IsKR38BW() && c->IsSupportCapa(kBinningCapa);
+        const bool skipBinned = !c->IsKR38BW() && c->IsSupportCapa(kResolutionBinningCapa);
         qint64 largestArea = -1;
         for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
             const QString text = QString::fromLatin1(texts[i] ? texts[i] : "");
@@ -117,7 +117,7 @@ void ResolutionManager::SetConfigPath(const QString& path)
 void ResolutionManager::LoadConfig(const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
+    settings.beginGroup(kResolutionGroup);
     currentInterpolateResolutionIndex = settings.value(kInterpolateKey, currentInterpolateResolutionIndex).toInt();
     settings.endGroup();
     ReadCurrentResolution();
@@ -126,7 +126,7 @@ void ResolutionManager::LoadConfig(const QString& path)
 void ResolutionManager::SaveConfig(const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
+    settings.beginGroup(kResolutionGroup);
     settings.setValue(kInterpolateKey, currentInterpolateResolutionIndex);
     settings.endGroup();
 }

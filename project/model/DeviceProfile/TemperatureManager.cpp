@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace {
-const char kGroup[] = "TemperatureManager";
+const char kTemperatureGroup[] = "TemperatureManager";
 constexpr int kFanCapa = 7;
 constexpr double kFpgaTooHigh = 90.0;
 constexpr int kFanOffGear = 3;
@@ -62,7 +62,7 @@ void TemperatureManager::SetConfigPath(const QString& path)
 void TemperatureManager::LoadConfig(const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
+    settings.beginGroup(kTemperatureGroup);
     coolingTemperature = settings.value("coolingTemperature", coolingTemperature).toInt();
     settings.endGroup();
 }
@@ -70,7 +70,7 @@ void TemperatureManager::LoadConfig(const QString& path)
 void TemperatureManager::SaveConfig(const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
+    settings.beginGroup(kTemperatureGroup);
     settings.setValue("coolingTemperature", coolingTemperature);
     settings.endGroup();
 }

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-const char kGroup[] = "TriggerOutManager";
+const char kTriggerOutGroup[] = "TriggerOutManager";
 // The records of ports 1 to 3 are persisted.
 constexpr int kPersistedPorts = 3;
 
@@ -88,13 +88,13 @@ void TriggerOutManager::SetConfigPath(const QString& path)
 
 void TriggerOutManager::LoadConfig()
 {
-    LoadConfig(CommonKit::GetConfigurePath(kGroup));
+    LoadConfig(CommonKit::GetConfigurePath(kTriggerOutGroup));
 }
 
 void TriggerOutManager::LoadConfig(const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
+    settings.beginGroup(kTriggerOutGroup);
     const int port = settings.value("triggerout.nTgrOutPort", storedPort).toInt();
     // A port outside the records would later select no record at all.
     storedPort = (port >= 0 && port < kPortCount) ? port : 0;
@@ -112,7 +112,7 @@ void TriggerOutManager::LoadConfig(const QString& path)
 void TriggerOutManager::SaveConfig(const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
+    settings.beginGroup(kTriggerOutGroup);
     settings.setValue("triggerout.nTgrOutPort", storedPort);
     for (int p = 0; p < kPersistedPorts; ++p) {
         const QString prefix = QString("triggerout.TgrPort%1Para.").arg(p + 1);

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* kGroup = "DisplayModeUIManager";
+const char* kDisplayModeGroup = "DisplayModeUIManager";
 
 using settingshub::TruncToInt;
 
@@ -222,7 +222,7 @@ void DisplayModeUIManager::SetPeakNumber(int number)
 void DisplayModeUIManager::LoadConfig(const QString& path)
 {
     QSettings s(path, QSettings::IniFormat);
-    s.beginGroup(kGroup);
+    s.beginGroup(kDisplayModeGroup);
     conversationList = s.value("conversationList", QStringList()).toStringList();
     conversationList.prepend(QStringLiteral("x"));
     selectedConversationIndex = s.value("selectedConversationIndex", selectedConversationIndex).toInt();
@@ -239,7 +239,7 @@ void DisplayModeUIManager::LoadConfig(const QString& path)
 void DisplayModeUIManager::SaveConfig(const QString& path)
 {
     QSettings s(path, QSettings::IniFormat);
-    s.beginGroup(kGroup);
+    s.beginGroup(kDisplayModeGroup);
     s.setValue("displayMode", displayMode);
     s.setValue("conversationList", QStringList(conversationList.mid(1)));
     s.setValue("selectedConversationIndex", selectedConversationIndex);

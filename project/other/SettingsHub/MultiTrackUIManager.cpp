@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* kGroup = "MultiTrackUIManager";
+const char* kMultiTrackGroup = "MultiTrackUIManager";
 
 // The text of one custom track: "start,end,height".
 QString TrackText(int start, int end, int height)
@@ -341,7 +341,7 @@ QList<QRectF> MultiTrackUIManager::GetCustomMultiTrackList()
 void MultiTrackUIManager::LoadConfig(const QString& path)
 {
     QSettings s(path, QSettings::IniFormat);
-    s.beginGroup(kGroup);
+    s.beginGroup(kMultiTrackGroup);
     mode = s.value("multiTrackMode", mode).toInt();
     standardStart = s.value("standardTrackStart", standardStart).toInt();
     standardHeight = s.value("standardTrackHeight", standardHeight).toInt();
@@ -358,7 +358,7 @@ void MultiTrackUIManager::LoadConfig(const QString& path)
 void MultiTrackUIManager::SaveConfig(const QString& path)
 {
     QSettings s(path, QSettings::IniFormat);
-    s.beginGroup(kGroup);
+    s.beginGroup(kMultiTrackGroup);
     s.setValue("multiTrackMode", mode);
     s.setValue("standardTrackStart", standardStart);
     s.setValue("standardTrackHeight", standardHeight);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* kGroup = "PhotonCountingUIManager";
+const char* kPhotonCountingGroup = "PhotonCountingUIManager";
 
 // Truncation toward zero into 0 .. 65535 (the thresholds and the gain are
 // 16-bit; large energies and ranges must not make the conversion undefined).
@@ -155,7 +155,7 @@ void PhotonCountingUIManager::Overlap(_tagHVCAM_FRAME& frame)
 void PhotonCountingUIManager::LoadConfig(const QString& path)
 {
     QSettings s(path, QSettings::IniFormat);
-    s.beginGroup(kGroup);
+    s.beginGroup(kPhotonCountingGroup);
     targetFrameCount = s.value("targetFrameCount", targetFrameCount).toInt();
     photonEnergy = s.value("photonEnergy", photonEnergy).toDouble();
     recognitionRange = s.value("recognitionRange", recognitionRange).toDouble();
@@ -165,7 +165,7 @@ void PhotonCountingUIManager::LoadConfig(const QString& path)
 void PhotonCountingUIManager::SaveConfig(const QString& path)
 {
     QSettings s(path, QSettings::IniFormat);
-    s.beginGroup(kGroup);
+    s.beginGroup(kPhotonCountingGroup);
     s.setValue("targetFrameCount", targetFrameCount);
     s.setValue("photonEnergy", photonEnergy);
     s.setValue("recognitionRange", recognitionRange);

@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace {
-const char* kGroup = "SpectrumPropertyUIManager";
+const char* kSpectrumPropertyGroup = "SpectrumPropertyUIManager";
 }
 
 SpectrumPropertyUIManager* SpectrumPropertyUIManager::GetInstance()
@@ -104,7 +104,7 @@ QStringList SpectrumPropertyUIManager::GetLineStyleStringList() const
 void SpectrumPropertyUIManager::LoadConfig(const QString& path)
 {
     QSettings s(path, QSettings::IniFormat);
-    s.beginGroup(kGroup);
+    s.beginGroup(kSpectrumPropertyGroup);
     lineColor = IniValue::ReadColor(s, "lineColor", lineColor);
     lineStyle = s.value("lineStyle", lineStyle).toInt();
     backgroundColor = IniValue::ReadColor(s, "backgroundColor", backgroundColor);
@@ -121,7 +121,7 @@ void SpectrumPropertyUIManager::LoadConfig(const QString& path)
 void SpectrumPropertyUIManager::SaveConfig(const QString& path)
 {
     QSettings s(path, QSettings::IniFormat);
-    s.beginGroup(kGroup);
+    s.beginGroup(kSpectrumPropertyGroup);
     s.setValue("lineColor", lineColor);
     s.setValue("lineStyle", lineStyle);
     s.setValue("backgroundColor", backgroundColor);

@@ -46,7 +46,7 @@ std::vector<int> CapabilityWrites(DeviceCore* camera, const std::function<void()
 constexpr int kCapaResolution = 0;
 constexpr int kCapaBitDepth = 2;
 constexpr int kCapaImageMode = 22;
-constexpr int kCapaBinning = 37;
+constexpr int kUsbCapaBinning = 37;
 
 } // namespace
 
@@ -98,12 +98,12 @@ TEST_F(UsbModels, KR38BitDepthIsChosenThroughResolutionAndBinningInItsOwnOrder)
     cam->SetResolution(0);
     cam->SetBinning(1);
     EXPECT_EQ(2, cam->GetBitOfDepthIndex());
-    EXPECT_EQ((std::vector<int>{kCapaBinning, kCapaResolution}), CapabilityWrites(cam, [&] { cam->SetBitOfDepth(16); }));
+    EXPECT_EQ((std::vector<int>{kUsbCapaBinning, kCapaResolution}), CapabilityWrites(cam, [&] { cam->SetBitOfDepth(16); }));
     EXPECT_EQ(0, cam->GetBitOfDepthIndex());
 
     cam->SetResolution(0);
     cam->SetBinning(1);
-    EXPECT_EQ((std::vector<int>{kCapaResolution, kCapaBinning}), CapabilityWrites(cam, [&] { cam->SetBitOfDepth(0); }));
+    EXPECT_EQ((std::vector<int>{kCapaResolution, kUsbCapaBinning}), CapabilityWrites(cam, [&] { cam->SetBitOfDepth(0); }));
     EXPECT_TRUE(CapabilityWrites(cam, [&] { cam->SetBitOfDepth(8); }).empty()) << "the current depth writes nothing";
     EXPECT_FALSE(cam->IsSupportImageMode());
     EXPECT_TRUE(cam->IsFogWarning());

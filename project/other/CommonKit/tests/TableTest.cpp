@@ -8,7 +8,7 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
+QByteArray ReadTableFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -38,10 +38,10 @@ TEST(SaveToCSV, WritesCellsEachFollowedByACommaAndQuotesOnlyWhereNeeded)
     QTemporaryDir dir;
     const QString path = dir.filePath("t.csv");
     EXPECT_TRUE(CommonKit::SaveToCSV(path, {{"a", "b"}, {}}));
-    EXPECT_EQ(ReadAll(path), "a,b,\n\n");
+    EXPECT_EQ(ReadTableFile(path), "a,b,\n\n");
 
     EXPECT_TRUE(CommonKit::SaveToCSV(path, {{"1,5", "say \"hi\"", "two\nlines", "µm"}}));
-    EXPECT_EQ(ReadAll(path), QString("\"1,5\",\"say \"\"hi\"\"\",\"two\nlines\",µm,\n").toUtf8())
+    EXPECT_EQ(ReadTableFile(path), QString("\"1,5\",\"say \"\"hi\"\"\",\"two\nlines\",µm,\n").toUtf8())
         << "an existing file is replaced; UTF-8 without byte-order mark";
 
     EXPECT_FALSE(CommonKit::SaveToCSV(dir.filePath("no/such/folder/t.csv"), {{"a"}}));

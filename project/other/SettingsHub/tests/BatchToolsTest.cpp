@@ -53,12 +53,12 @@ void WriteHvr(const QString& path, int frames)
 }
 
 // How long a case waits for the worker thread and its messages.
-constexpr int kWaitMs = 10000;
+constexpr int kBatchWaitMs = 10000;
 
 // Closes every modal message box as it shows, remembering its texts.
-struct BoxCloser
+struct BatchBoxCloser
 {
-    BoxCloser()
+    BatchBoxCloser()
     {
         QObject::connect(&timer, &QTimer::timeout, [this] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -131,7 +131,7 @@ TEST(BatchProcessingUI, ConvertsEverySequenceAndCountsFailures)
     EXPECT_FALSE(form.convert->isEnabled());
     EXPECT_TRUE(form.cancel->isEnabled());
     form.convert->click(); // disabled while running
-    ASSERT_TRUE(TestEnv::WaitFor([&] { return form.status->text().startsWith("Finished"); }, kWaitMs));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return form.status->text().startsWith("Finished"); }, kBatchWaitMs));
     EXPECT_EQ(form.status->text(), QString("Finished. Success: 2, Failed: 1"));
     EXPECT_TRUE(form.convert->isEnabled());
     EXPECT_FALSE(form.cancel->isEnabled());
@@ -159,7 +159,7 @@ TEST(BatchProcessingUI, CancelLetsTheCurrentFileFinish)
         },
         Qt::DirectConnection);
     form.convert->click();
-    ASSERT_TRUE(TestEnv::WaitFor([&] { return form.status->text().startsWith("Cancelled"); }, kWaitMs));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return form.status->text().startsWith("Cancelled"); }, kBatchWaitMs));
     EXPECT_EQ(form.status->text(), QString("Cancelled. Success: 3, Failed: 0"));
     EXPECT_EQ(QDir(folder + "/TIF").entryList({"*.tif"}, QDir::Files).size(), 3);
 }
@@ -213,7 +213,7 @@ TEST(ModifyImageDPI, HubRewritesTheChosenImage)
     image.setDotsPerMeterY(2834);
     ASSERT_TRUE(image.save(folder + "/cell.png"));
 
-    BoxCloser boxes;
+    BatchBoxCloser boxes;
     QSignalSpy messages(hub, &SettingsHub::signalMessageBox);
     TestEnv::AnswerNextFileDialog(false, folder + "/cell.png");
     // Then the DPI dialog: type 96 and accept.
@@ -228,7 +228,7 @@ TEST(ModifyImageDPI, HubRewritesTheChosenImage)
     });
     typer.start(20);
     hub->slotModifyDPI();
-    ASSERT_TRUE(TestEnv::WaitFor([&] { return messages.count() == 1; }, kWaitMs));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return messages.count() == 1; }, kBatchWaitMs));
     EXPECT_EQ(messages[0][0].toString(), QString("Modify DPI"));
     EXPECT_EQ(messages[0][1].toString(), QString("Finished"));
     EXPECT_EQ(hub->GetTargetDPI(), 96);
@@ -238,7 +238,7 @@ TEST(ModifyImageDPI, HubRewritesTheChosenImage)
     ASSERT_FALSE(copy.isNull());
     EXPECT_NEAR(copy.dotsPerMeterX(), 3779, 1);                    // PNG stores whole dots per metre
     EXPECT_EQ(QImage(folder + "/cell.png").dotsPerMeterX(), 2834); // the source stays
-    ASSERT_TRUE(TestEnv::WaitFor([&] { return boxes.shown.size() == 1; }, kWaitMs));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return boxes.shown.size() == 1; }, kBatchWaitMs));
 }
 
 TEST(ConvertToCSVThread, HubConvertsTheChosenFilesAndSaysFinished)
@@ -251,11 +251,11 @@ TEST(ConvertToCSVThread, HubConvertsTheChosenFilesAndSaysFinished)
     grey.scanLine(0)[2] = 7;
     ASSERT_TRUE(grey.save(folder + "/g.png"));
 
-    BoxCloser boxes;
+    BatchBoxCloser boxes;
     QSignalSpy messages(hub, &SettingsHub::signalMessageBox);
     TestEnv::AnswerNextFileDialog(false, folder + "/g.png");
     hub->slotConvertToCSV();
-    ASSERT_TRUE(TestEnv::WaitFor([&] { return messages.count() == 1; }, kWaitMs));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return messages.count() == 1; }, kBatchWaitMs));
     EXPECT_EQ(messages[0][0].toString(), QString("Convert to CSV"));
     EXPECT_EQ(hub->GetSavePath(), folder);
     QFile csv(folder + "/g.csv");

@@ -79,12 +79,12 @@ public:
 };
 
 // How long a case waits for the turret to answer.
-constexpr int kWaitMs = 2000;
+constexpr int kMagnificationWaitMs = 2000;
 
 // Closes each modal message box as it shows and keeps its text.
-struct BoxCloser
+struct MagnificationBoxCloser
 {
-    BoxCloser()
+    MagnificationBoxCloser()
     {
         QObject::connect(&timer, &QTimer::timeout, [this] {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -230,14 +230,14 @@ TEST(MagnificationManager, TalksToTheTurretOverTheSerialLine)
     QSignalSpy index(m, &MagnificationManager::signalUpdateMagnificationIndex);
     turret.Send(QByteArray::fromHex("00175aa50300"));
     turret.Send(QByteArray::fromHex("0000"));
-    ASSERT_TRUE(TestEnv::WaitFor([&] { return index.count() == 0 && turret.Read(0, 50).isEmpty(); }, kWaitMs));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return index.count() == 0 && turret.Read(0, 50).isEmpty(); }, kMagnificationWaitMs));
     turret.Send(QByteArray::fromHex("02"));
-    ASSERT_TRUE(TestEnv::WaitFor([&] { return index.count() == 1; }, kWaitMs));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return index.count() == 1; }, kMagnificationWaitMs));
     EXPECT_EQ(index[0][0].toInt(), 1);
     EXPECT_EQ(m->GetMagnification(), QString("20X"));
 
     turret.Send(QByteArray::fromHex("5aa50300000009"));
-    ASSERT_TRUE(TestEnv::WaitFor([&] { return index.count() == 2; }, kWaitMs));
+    ASSERT_TRUE(TestEnv::WaitFor([&] { return index.count() == 2; }, kMagnificationWaitMs));
     EXPECT_EQ(index[1][0].toInt(), 4);
 
     m->SetMagnification("20X"); // another hole than the current one
@@ -280,7 +280,7 @@ TEST(MagnificationManager, ConnectingByHandToggles)
 
     FakeTurret turret;
     ASSERT_TRUE(turret.Ok());
-    BoxCloser boxes;
+    MagnificationBoxCloser boxes;
     EXPECT_TRUE(m->ConnectSerialPort(turret.slavePath));
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_TRUE(boxes.shown[0].contains("Connect succeed."));
