@@ -2,6 +2,7 @@
 // TIFF (single frames, raw-sequence conversion, 32-bit sums) and the split of
 // a raw sequence into one-frame files.
 #include "FormatBridge.h"
+#include "NumericTiffWriting.h"
 #include "FrameMat.h"
 #include "HvrLayout.h"
 #include "TiffWriting.h"
@@ -137,29 +138,11 @@ bool FormatBridge::Save32BitMat(const quint32* samples, int width, int height, i
 {
     if (!samples || width < 1 || height < 1 || (channels != 1 && channels != 3))
         return false;
-    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "w");
-    if (!tif)
-        return false;
-    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(width));
-    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(height));
-    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(channels));
-    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(32));
-    TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, uint16_t(SAMPLEFORMAT_UINT));
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, channels == 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
-    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(1));
-    std::vector<quint32> row(size_t(width) * channels);
-    bool ok = true;
-    for (int y = 0; y < height && ok; ++y) {
-        std::memcpy(row.data(), samples + size_t(y) * row.size(), row.size() * 4);
-        if (channels == 3) // blue, green, red sums written as red, green, blue
-            for (size_t p = 0; p < row.size(); p += 3)
-                std::swap(row[p], row[p + 2]);
-        ok = TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) >= 0;
-    }
-    TIFFClose(tif);
-    if (!ok)
-        QFile::remove(path);
-    return ok;
+    if (channels == 1)
+        return WriteNumericTiff(path, samples, width, height, 1, 32, SAMPLEFORMAT_UINT);
+    // Blue, green, red sums are written as red, green, blue.
+    std::vector<quint32> rgb(samples, samples + size_t(width) * height * 3);
+    for (size_t p = 0; p < rgb.size(); p += 3)
+        std::swap(rgb[p], rgb[p + 2]);
+    return WriteNumericTiff(path, rgb.data(), width, height, 3, 32, SAMPLEFORMAT_UINT);
 }

@@ -1,11 +1,14 @@
 #include "ImageAdjust.h"
 
+#include "DeblurEngine.h"
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <QtGlobal>
 
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -102,17 +105,33 @@ bool ImageAdjust::UnsharpMaskOpenCV(int amount, const cv::Mat& src, cv::Mat& dst
     return true;
 }
 
-bool ImageAdjust::Deconcolution(const cv::Mat&, cv::Mat&, int, int)
+bool ImageAdjust::Deconcolution(const cv::Mat& src, cv::Mat& dst, int iterations, int kernel)
 {
-    return false;
+    if (!Adjustable(src) || src.dims != 2)
+        return false;
+    // The deblurring engine keeps one process-wide set-up: one image at a time.
+    static std::mutex engineMutex;
+    std::lock_guard<std::mutex> lock(engineMutex);
+    const cv::Mat in = src.isContinuous() ? src : src.clone();
+    const int dataType = src.depth() == CV_8U ? 0 : 1;
+    const int channels = src.channels();
+    initStopFlagAndPer();
+    if (!initDeconv(in.rows, in.cols, channels, dataType, iterations, kernel))
+        return false;
+    cv::Mat out(in.rows, in.cols, in.type());
+    const bool ok = deconvCalc(in.data, dataType, channels, in.rows, in.cols, out.data);
+    uinitDeconv();
+    if (ok)
+        dst = out;
+    return ok;
 }
 
 float ImageAdjust::GetDeconcolutionProgress()
 {
-    return 0.0f;
+    return getCalcPer();
 }
 
 bool ImageAdjust::StopDeconcolution()
 {
-    return false;
+    return setStopCalc();
 }

@@ -29,8 +29,12 @@ public:
     // of sigma 2. amount 0 copies.
     static bool UnsharpMaskOpenCV(int amount, const cv::Mat& src, cv::Mat& dst);
 
-    // Deconvolution is done by the deblurring engine; until it is attached
-    // these report failure, progress 0 and nothing to stop.
+    // Blind deconvolution by the deblurring engine (point-spread function
+    // estimated from the image, `iterations` passes, square kernel of `kernel`
+    // pixels). One image at a time: a second call waits for the first. False
+    // (dst unchanged) for images under 32 x 32, a kernel that does not fit, a
+    // stop request or a failure. Blocks the caller; progress (0..1) and stop
+    // are meant for other threads.
     static bool Deconcolution(const cv::Mat& src, cv::Mat& dst, int iterations, int kernel);
     static float GetDeconcolutionProgress();
     static bool StopDeconcolution();

@@ -1,6 +1,7 @@
 // One-page TIFF files of numeric values: photon-count sums (unsigned) and
 // spectra (signed 32-bit).
 #include "FormatBridge.h"
+#include "NumericTiffWriting.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -22,8 +23,10 @@ int LogHandler(TIFF*, void*, const char* module, const char* fmt, va_list ap)
     return 1;
 }
 
+} // namespace
+
 // Writes rows of `rowBytes` bytes; removes the file again when a step fails.
-bool WriteTiff(const QString& path, const void* data, int width, int height, int samples, int bits,
+bool WriteNumericTiff(const QString& path, const void* data, int width, int height, int samples, int bits,
                int sampleFormat)
 {
     if (!data || width <= 0 || height <= 0 || path.isEmpty())
@@ -61,18 +64,16 @@ bool WriteTiff(const QString& path, const void* data, int width, int height, int
     return ok;
 }
 
-} // namespace
-
 bool FormatBridge::SaveBufferToTiff(const void* buffer, int width, int height, const QString& path, int bits)
 {
     if (bits != 8 && bits != 16 && bits != 32)
         return false;
-    return WriteTiff(path, buffer, width, height, 1, bits, SAMPLEFORMAT_UINT);
+    return WriteNumericTiff(path, buffer, width, height, 1, bits, SAMPLEFORMAT_UINT);
 }
 
 bool FormatBridge::Save32BitMat(const QString& path, const int* values, int width, int height, int channels)
 {
     if (channels != 1 && channels != 3)
         return false;
-    return WriteTiff(path, values, width, height, channels, 32, SAMPLEFORMAT_INT);
+    return WriteNumericTiff(path, values, width, height, channels, 32, SAMPLEFORMAT_INT);
 }

@@ -10,6 +10,10 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 void Load(PixelModel& model, const cv::Mat& image)
@@ -301,4 +305,55 @@ TEST(Processing, ColourDecompositionSmoothingAndSubtraction)
     model.SubtractReferenceImage(a);
     EXPECT_TRUE(SameMat(*model.GetBakMat(), colour - a - b - a));
     EXPECT_FALSE(model.IsImageChanged());
+}
+
+// A blurred bar pattern: something for the point-spread estimate to find.
+cv::Mat BlurredBars(int size, int type)
+{
+    cv::Mat sharp(size, size, type, cv::Scalar::all(0));
+    const double top = CV_MAT_DEPTH(type) == CV_8U ? 200.0 : 50000.0;
+    for (int x = 8; x < size - 8; x += 12)
+        cv::rectangle(sharp, cv::Rect(x, 8, 5, size - 16), cv::Scalar::all(top), cv::FILLED);
+    cv::Mat blurred;
+    cv::GaussianBlur(sharp, blurred, cv::Size(0, 0), 1.5);
+    return blurred;
+}
+
+TEST(Deconvolution, StillImagesAreDeconvolvedByTheDeblurringEngine)
+{
+    for (const int type : {CV_8UC1, CV_16UC3}) {
+        const cv::Mat blurred = BlurredBars(64, type);
+        PixelModel model;
+        Load(model, blurred);
+        ASSERT_TRUE(model.Deconcolution(1, 5)) << "type " << type;
+        const cv::Mat* result = model.GetCurMat();
+        ASSERT_EQ(result->size(), blurred.size());
+        ASSERT_EQ(result->type(), blurred.type());
+        EXPECT_GT(cv::norm(*result, blurred, cv::NORM_L1), 0.0) << "the image was not changed";
+        EXPECT_FLOAT_EQ(PixelModel::GetDeconcolutionProgress(), 1.0f);
+    }
+}
+
+TEST(Deconvolution, AStopFromAnotherThreadLeavesTheImageAsItWas)
+{
+    const cv::Mat blurred = BlurredBars(256, CV_16UC1);
+    PixelModel model;
+    Load(model, blurred);
+    std::atomic<bool> done{false};
+    std::thread stopper([&] {
+        // Bounded: 60 s at most, then the deconvolution is left to finish.
+        for (int i = 0; i < 60000 && !done && PixelModel::GetDeconcolutionProgress() <= 0.0f; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        PixelModel::StopDeconcolution();
+    });
+    const bool ok = model.Deconcolution(3, 7);
+    done = true;
+    stopper.join();
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(SameMat(*model.GetCurMat(), blurred));
+    // The next run starts without the old stop request.
+    PixelModel small;
+    const cv::Mat little = BlurredBars(48, CV_8UC1);
+    Load(small, little);
+    EXPECT_TRUE(small.Deconcolution(1, 3));
 }
