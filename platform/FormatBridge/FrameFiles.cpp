@@ -2,7 +2,6 @@
 // TIFF (single frames, raw-sequence conversion, 32-bit sums) and the split of
 // a raw sequence into one-frame files.
 #include "FormatBridge.h"
-#include "NumericTiffWriting.h"
 #include "FrameMat.h"
 #include "HvrLayout.h"
 #include "TiffWriting.h"
@@ -138,11 +137,8 @@ bool FormatBridge::Save32BitMat(const quint32* samples, int width, int height, i
 {
     if (!samples || width < 1 || height < 1 || (channels != 1 && channels != 3))
         return false;
-    if (channels == 1)
-        return WriteNumericTiff(path, samples, width, height, 1, 32, SAMPLEFORMAT_UINT);
     // Blue, green, red sums are written as red, green, blue.
-    std::vector<quint32> rgb(samples, samples + size_t(width) * height * 3);
-    for (size_t p = 0; p < rgb.size(); p += 3)
-        std::swap(rgb[p], rgb[p + 2]);
-    return WriteNumericTiff(path, rgb.data(), width, height, 3, 32, SAMPLEFORMAT_UINT);
+    const formatbridge::FrameView view{reinterpret_cast<const unsigned char*>(samples), width, height, channels,
+                                       4, qint64(width) * channels * 4};
+    return formatbridge::WriteTiff(path, view);
 }

@@ -1,7 +1,6 @@
 // One-page TIFF files of numeric values: photon-count sums (unsigned) and
 // spectra (signed 32-bit).
 #include "FormatBridge.h"
-#include "NumericTiffWriting.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -22,8 +21,6 @@ int LogHandler(TIFF*, void*, const char* module, const char* fmt, va_list ap)
     qCWarning(lcTiffWrite, "%s: %s", module ? module : "libtiff", text);
     return 1;
 }
-
-} // namespace
 
 // Writes rows of `rowBytes` bytes; removes the file again when a step fails.
 bool WriteNumericTiff(const QString& path, const void* data, int width, int height, int samples, int bits,
@@ -63,6 +60,8 @@ bool WriteNumericTiff(const QString& path, const void* data, int width, int heig
     }
     return ok;
 }
+
+} // namespace
 
 bool FormatBridge::SaveBufferToTiff(const void* buffer, int width, int height, const QString& path, int bits)
 {

@@ -20,6 +20,7 @@ bool WriteTiff(const QString& path, const FrameView& f)
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(f.height));
     TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(f.channels));
     TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8 * f.elementBytes));
+    TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, uint16_t(SAMPLEFORMAT_UINT));
     TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, colour ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
     TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
