@@ -2,6 +2,7 @@
 // 10 ms frame interval of a 100 fps stream (goal: both together under 1 ms):
 // the histogram copy plus its display conversion, and a 2048-point line
 // profile. Results are checked so that a fast wrong answer fails.
+#include "Benches.h"
 #include "HistogramCalculateManager.h"
 
 #include <QCoreApplication>
@@ -76,5 +77,7 @@ int main(int argc, char** argv)
     std::printf("Histogram copy + conversion (16-bit): %.3f ms; line profile (2048 points): %.3f ms; "
                 "together %.3f ms = %.1f %% of a 10 ms frame interval (goal < 1 ms)\n",
                 h, p, h + p, (h + p) * 10.0);
-    return 0;
+    std::fflush(stdout);
+    const bool correct = RunCorrectionBench() && RunDisplayBench() && RunLiveBench();
+    return correct ? 0 : 1;
 }

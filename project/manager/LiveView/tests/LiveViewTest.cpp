@@ -10,6 +10,8 @@
 #include "ImageCalculateManager.h"
 #include "ResolutionManager.h"
 #include "ShotStore.h"
+#include "SpectrumUIManager.h"
+#include "WaveDesk.h"
 #include "USBDeviceCore.h"
 #include "../../../model/DeviceCore/tests/SimSdkOf.h"
 
@@ -414,4 +416,37 @@ TEST_F(LiveViewTest, BackgroundSubtractionAndImageMathGoThroughTheCamera)
     EXPECT_TRUE(calc->GetMathApply());
     calc->SetDefault();
     EXPECT_FALSE(calc->GetMathApply());
+}
+
+TEST_F(LiveViewTest, SpectraAndRawHandOverRunOnTheRawFrame)
+{
+    Open("spectra2048:512x128");
+    ResolutionManager::GetInstance()->Init();
+    ASSERT_TRUE(ResolutionManager::GetInstance()->GetMaxFrameSize().isValid());
+    SpectrumUIManager::GetInstance()->SetFVBOnFlag(1);
+    // A receiver on this thread: the spectra arrive queued.
+    QObject receiver;
+    std::atomic<int> spectra{0};
+    int lastValue = -1;
+    QObject::connect(WaveDesk::GetInstance(), &WaveDesk::SignalUpdateFVB, &receiver, [&](void* buffers) {
+        EXPECT_EQ(QThread::currentThread(), receiver.thread());
+        auto* set = static_cast<SPECTRUM_CURVE_BUFFERS*>(buffers);
+        QMutexLocker lock(&set->mutex);
+        if (set->front)
+            lastValue = set->front[10];
+        ++spectra;
+    });
+    ASSERT_TRUE(view->StartPreview());
+    ASSERT_TRUE(WaitFor([&] { return spectra >= 2; }));
+    EXPECT_GT(lastValue, 0) << "a column sum of the spectrograph image";
+    EXPECT_EQ(0, pipeline.saves) << "free binning 1 x 1, save-adjusted off";
+
+    // Free binning 2 x 2 with save-adjusted off: the raw frame goes to capture.
+    view->SetAnyBin(2, 2);
+    EXPECT_TRUE(view->IsPreviewRunning());
+    ASSERT_TRUE(WaitFor([&] { return pipeline.saves >= 3; }));
+    EXPECT_EQ(pipeline.saves.load(), pipeline.rawSaves.load());
+    view->SetAnyBin(1, 1);
+    SpectrumUIManager::GetInstance()->SetFVBOnFlag(0);
+    QObject::disconnect(WaveDesk::GetInstance(), nullptr, &receiver, nullptr);
 }
