@@ -14,6 +14,23 @@ using namespace formatbridge;
 
 namespace {
 
+// One row through the table: grey as it is, colour from blue, green, red
+// to red, green, blue.
+template <typename Sample>
+void ConvertRow(const Sample* in, unsigned char* o, size_t row, int channels, const std::vector<uint8_t>& table)
+{
+    if (channels == 1) {
+        for (size_t i = 0; i < row; ++i)
+            o[i] = table[in[i]];
+        return;
+    }
+    for (size_t i = 0; i < row; i += 3) {
+        o[i] = table[in[i + 2]];
+        o[i + 1] = table[in[i + 1]];
+        o[i + 2] = table[in[i]];
+    }
+}
+
 // Converts with a per-sample table (8-bit: 256 entries, 16-bit: 65536), so
 // that the per-pixel work is one look-up whatever the arithmetic.
 bool ConvertWithTable(const HVCAM_FRAME& frame, unsigned char* out, const std::vector<uint8_t>& table)
@@ -25,31 +42,10 @@ bool ConvertWithTable(const HVCAM_FRAME& frame, unsigned char* out, const std::v
     const size_t row = size_t(pixels.cols) * channels;
     for (int y = 0; y < pixels.rows; ++y) {
         unsigned char* o = out + size_t(y) * row;
-        if (pixels.depth() == CV_8U) {
-            const uint8_t* in = pixels.ptr<uint8_t>(y);
-            if (channels == 1) {
-                for (size_t i = 0; i < row; ++i)
-                    o[i] = table[in[i]];
-            } else {
-                for (size_t i = 0; i < row; i += 3) {
-                    o[i] = table[in[i + 2]];
-                    o[i + 1] = table[in[i + 1]];
-                    o[i + 2] = table[in[i]];
-                }
-            }
-        } else {
-            const uint16_t* in = pixels.ptr<uint16_t>(y);
-            if (channels == 1) {
-                for (size_t i = 0; i < row; ++i)
-                    o[i] = table[in[i]];
-            } else {
-                for (size_t i = 0; i < row; i += 3) {
-                    o[i] = table[in[i + 2]];
-                    o[i + 1] = table[in[i + 1]];
-                    o[i + 2] = table[in[i]];
-                }
-            }
-        }
+        if (pixels.depth() == CV_8U)
+            ConvertRow(pixels.ptr<uint8_t>(y), o, row, channels, table);
+        else
+            ConvertRow(pixels.ptr<uint16_t>(y), o, row, channels, table);
     }
     return true;
 }

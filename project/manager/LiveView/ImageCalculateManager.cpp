@@ -3,7 +3,6 @@
 #include "DeviceCore.h"
 #include "FormatBridge.h"
 #include "LiveView.h"
-#include "ShotStore.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -73,10 +72,12 @@ int ImageCalculateManager::SetSubtractBackground()
         camera->SetBackGround(record);
         return Applied;
     }
-    const HVCAM_FRAME* live = ShotStore::GetInstance()->frame;
-    record.nWidth = live->width;
-    record.nHeight = live->height;
-    record.nElemBytes = live->elementBytes == 1 ? 1 : 2;
+    // The geometry of the running preview, as its start set it up (the
+    // preview thread rewrites its live record with every frame).
+    const HVCAM_FRAME live = LiveView::GetInstance()->GetStartFrame();
+    record.nWidth = live.width;
+    record.nHeight = live.height;
+    record.nElemBytes = live.elementBytes == 1 ? 1 : 2;
     record.nChannels = uint8_t(std::clamp(camera->GetIntInfo(kInfoChannels), 1, 3) == 3 ? 3 : 1);
     const size_t size = size_t(record.nWidth) * record.nElemBytes * record.nHeight * record.nChannels;
     if (size != buffer.size())

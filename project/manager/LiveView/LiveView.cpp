@@ -173,6 +173,7 @@ bool LiveView::Init()
         return false;
     }
     frame.buffer = captureBuf;
+    startFrame = frame;
     HVCAM_FRAME* live = ShotStore::GetInstance()->frame;
     qCInfo(lcLiveView, "w: %d h: %d imageSize: %d maxSize: %d", live->width, live->height, int(frame.imageSize),
            captureBufSize);
@@ -214,6 +215,12 @@ void LiveView::InitDrawBuf(int size)
     CoverConfigManager::GetInstance()->ResetCover();
     DisplayModeUIManager::GetInstance()->SetNewArea(0, live->width, 0, live->height);
     IntensityManager::GetInstance()->ResetROIAnalysis();
+}
+
+HVCAM_FRAME LiveView::GetStartFrame()
+{
+    QMutexLocker lock(&lifecycleMutex);
+    return startFrame;
 }
 
 bool LiveView::StopPreview()

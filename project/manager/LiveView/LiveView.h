@@ -52,7 +52,11 @@ public:
     bool IsFrozen() const { return frozen.load(); }
     void SetNewCamera(bool on) { newCamera = on; }
     unsigned char* GetDrawBuf() { return drawBuf.get(); }
+    // The preview thread's own record: read it only while the preview is
+    // stopped. Other threads take GetStartFrame(), the record as the last
+    // start set it up (the geometry changes only across a restart).
     HVCAM_FRAME& GetFrameRecord() { return frame; }
+    HVCAM_FRAME GetStartFrame();
 
     // Setters that need the stream stopped.
     void SetAnyBin(int horizontal, int vertical);
@@ -126,6 +130,7 @@ private:
     std::atomic<int> shownImages{0};
     std::atomic<int> waitCount{0};
     HVCAM_FRAME frame{};
+    HVCAM_FRAME startFrame{}; // guarded by lifecycleMutex
     unsigned char* captureBuf = nullptr;
     int captureBufSize = 0;
     std::unique_ptr<unsigned char[]> drawBuf;

@@ -4,6 +4,7 @@
 #include "DarkFieldCorrectManager.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -220,6 +221,16 @@ TEST_F(DarkFieldTest, TheFrameCountIsClampedAndSavedAndAFailedFetchIsNotCounted)
         EXPECT_EQ(c[1], manager.GetTotalFrameNumber());
         EXPECT_EQ(c[1], QSettings(ini, QSettings::IniFormat).value("DarkFieldCorrectManager/totalFrameNumber").toInt());
     }
+    // Read back by another INI reader.
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c",
+                                      "import configparser, sys\n"
+                                      "c = configparser.ConfigParser()\n"
+                                      "c.read(sys.argv[1])\n"
+                                      "print(c['DarkFieldCorrectManager']['totalFrameNumber'])\n",
+                                      ini});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    EXPECT_EQ(QString("25"), QString::fromUtf8(python.readAllStandardOutput()).trimmed());
     DarkFieldCorrectManager other;
     other.LoadConfig(ini);
     EXPECT_EQ(25, other.GetTotalFrameNumber());

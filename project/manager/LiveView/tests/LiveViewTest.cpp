@@ -8,6 +8,7 @@
 #include "FileSaveManager.h"
 #include "FormatBridge.h"
 #include "ImageCalculateManager.h"
+#include "ImageProcessManager.h"
 #include "ResolutionManager.h"
 #include "ShotStore.h"
 #include "SpectrumUIManager.h"
@@ -25,6 +26,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -83,6 +85,21 @@ void CollectLog(QtMsgType, const QMessageLogContext&, const QString& text)
     std::lock_guard<std::mutex> lock(logMutex);
     logLines.append(text);
 }
+
+// Records a signal of the preview thread on this thread: the connection is
+// queued, as a view's is (a QSignalSpy would record on the emitting thread).
+template <typename... Args>
+class QueuedRecorder : public QObject
+{
+public:
+    template <typename Signal>
+    QueuedRecorder(const LiveView* view, Signal signal)
+    {
+        connect(view, signal, this, [this](Args... args) { calls.append(std::make_tuple(args...)); });
+    }
+    int count() const { return calls.size(); }
+    QList<std::tuple<Args...>> calls;
+};
 
 class LiveViewTest : public ::testing::Test
 {
@@ -223,8 +240,8 @@ TEST_F(LiveViewTest, TheDisplayIsThrottledAndFollowsTheFrameKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cameras);
         Open(c.cameras);
-        QSignalSpy images(view, &LiveView::signalPreviewImage);
-        QSignalSpy updates(view, &LiveView::signalSetUpdatesEnabled);
+        QueuedRecorder<QImage> images(view, &LiveView::signalPreviewImage);
+        QueuedRecorder<bool> updates(view, &LiveView::signalSetUpdatesEnabled);
         QElapsedTimer timer;
         timer.start();
         ASSERT_TRUE(view->StartPreview());
@@ -233,12 +250,12 @@ TEST_F(LiveViewTest, TheDisplayIsThrottledAndFollowsTheFrameKind)
         const qint64 elapsed = timer.elapsed();
         QTest::qWait(20);
         EXPECT_LE(images.count(), elapsed / 41 + 2) << "at most one image per 41 ms";
-        const QImage image = images.at(0).at(0).value<QImage>();
+        const QImage image = std::get<0>(images.calls.first());
         EXPECT_EQ(c.format, image.format());
         EXPECT_EQ(QSize(320, 200), image.size());
         // Updates are switched off for the new size, on after the first image.
         ASSERT_GE(updates.count(), 1);
-        EXPECT_TRUE(updates.last().at(0).toBool());
+        EXPECT_TRUE(std::get<0>(updates.calls.last()));
         TearDown();
         view = nullptr;
     }
@@ -252,7 +269,7 @@ TEST_F(LiveViewTest, FrozenPreviewsKeepAnalysingAndHandingOverWithoutImages)
     view->SetFreeze();
     EXPECT_TRUE(view->IsFrozen());
     ASSERT_EQ(1, frozenUi.count());
-    QSignalSpy images(view, &LiveView::signalPreviewImage);
+    QueuedRecorder<QImage> images(view, &LiveView::signalPreviewImage);
     const int before = pipeline.processes;
     ASSERT_TRUE(WaitFor([&] { return pipeline.processes > before + 5; }));
     QTest::qWait(20);
@@ -361,7 +378,7 @@ TEST_F(LiveViewTest, BackgroundSubtractionAndImageMathGoThroughTheCamera)
 
     ASSERT_TRUE(view->StartPreview());
     ASSERT_TRUE(WaitFor([&] { return pipeline.lastMean > 0; }));
-    const HVCAM_FRAME live = view->GetFrameRecord();
+    const HVCAM_FRAME live = view->GetStartFrame();
     EXPECT_EQ(5, calc->SetBackgroundApply(false)) << "both off: the disabled record";
     calc->SetBackgroundPath(dir.filePath("none.tif"));
     EXPECT_EQ(2, calc->SetBackgroundApply(true));
@@ -401,7 +418,7 @@ TEST_F(LiveViewTest, BackgroundSubtractionAndImageMathGoThroughTheCamera)
     // A smaller frame after a new region: the subtraction is switched off.
     view->slotManualROI(0, 0, 128, 64, true);
     EXPECT_TRUE(view->IsPreviewRunning());
-    EXPECT_EQ(128, view->GetFrameRecord().width);
+    EXPECT_EQ(128, view->GetStartFrame().width);
     EXPECT_FALSE(calc->GetBackgroundApply());
     EXPECT_FALSE(calc->GetReferenceApply());
 
@@ -449,4 +466,20 @@ TEST_F(LiveViewTest, SpectraAndRawHandOverRunOnTheRawFrame)
     view->SetAnyBin(1, 1);
     SpectrumUIManager::GetInstance()->SetFVBOnFlag(0);
     QObject::disconnect(WaveDesk::GetInstance(), nullptr, &receiver, nullptr);
+}
+
+TEST_F(LiveViewTest, TheDisplayMultiplierCountsFramesPerIntegration)
+{
+    // No camera: exposure reads 0 (taken as 1 ms) and no frame rate is
+    // measured yet (taken as 1 frame per second, never a division by 0).
+    ImageProcessManager* process = ImageProcessManager::GetInstance();
+    process->SetTimeIntegralChecked(false);
+    process->SetImageIntegralNumber(5);
+    EXPECT_EQ(5.0, LiveView::GetMulti());
+    process->SetImageIntegralNumber(0);
+    EXPECT_GE(LiveView::GetMulti(), 1.0);
+    process->SetTimeIntegralChecked(true);
+    process->SetIntegralTime(40);
+    ASSERT_TRUE(process->IsTimeIntegral());
+    EXPECT_EQ(40.0, LiveView::GetMulti()) << "40 ms of 1 ms exposures";
 }
