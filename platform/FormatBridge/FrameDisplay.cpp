@@ -120,9 +120,36 @@ bool FormatBridge::ConvertFrameTo8BitBuf(const _tagHVCAM_FRAME& frame, unsigned 
     return ConvertWithTable(frame, out, TableFor(key));
 }
 
+namespace {
+
+// Grey 16-bit frames with no offset, scale or multiplier (the usual live
+// case): min(v << shift, 65535) >> 8 in 16-bit lanes, without a table.
+bool ShiftGrey16(const HVCAM_FRAME& frame, unsigned char* out, int shift)
+{
+    const cv::Mat pixels = BlockPixels(&frame);
+    if (pixels.empty() || !out)
+        return false;
+    // (v << up) >> 8 saturates exactly when v >> (8 - up) exceeds 255.
+    const unsigned down = 8 - unsigned(std::clamp(shift, 0, 8));
+    for (int y = 0; y < pixels.rows; ++y) {
+        const uint16_t* in = pixels.ptr<uint16_t>(y);
+        unsigned char* o = out + size_t(y) * size_t(pixels.cols);
+        for (int x = 0; x < pixels.cols; ++x) {
+            const uint16_t s = uint16_t(in[x] >> down);
+            o[x] = uint8_t(s < 255 ? s : 255);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool FormatBridge::ConvertFrameToShift8BitBuf(const _tagHVCAM_FRAME& frame, unsigned char* out, int shift,
                                               int offset, int scale, double multi)
 {
+    if (frame.elementBytes == 2 && frame.channels == 1 && offset == 0 && scale == 1 && multi == 1.0 &&
+        shift >= 0 && shift <= 8)
+        return ShiftGrey16(frame, out, shift);
     TableKey key;
     key.bytes = frame.elementBytes == 1 ? 1 : 2;
     key.shift = key.bytes == 1 ? 0 : shift;

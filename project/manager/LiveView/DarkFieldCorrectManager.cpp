@@ -80,6 +80,20 @@ void ApplyRow(Sample* pixels, const Sample* gains, size_t count)
     }
 }
 
+// The 16-bit row in 16-bit lanes: v x c >> 14 from the high and low halves
+// of the product (plain SSE2 has 16-bit multiplies only).
+template <>
+void ApplyRow<uint16_t, uint32_t, 14, 65535>(uint16_t* pixels, const uint16_t* gains, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const uint16_t v = pixels[i], c = gains[i];
+        const uint16_t high = uint16_t((uint32_t(v) * c) >> 16);
+        const uint16_t low = uint16_t(v * c);
+        const uint16_t product = high >= (1u << 14) ? uint16_t(65535) : uint16_t((high << 2) | (low >> 14));
+        pixels[i] = v == 65535 ? v : product;
+    }
+}
+
 template <typename Sample, typename Wide, int Shift, int Max>
 void ApplyFrame(HVCAM_FRAME& frame, const Geometry& g, const Sample* gains, int mirror)
 {

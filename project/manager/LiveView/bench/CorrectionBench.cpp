@@ -108,9 +108,9 @@ bool Pseudo()
     cv::Mat merged, grey3;
     std::vector<double> ours, theirs;
     for (int round = 0; round < kRounds; ++round) {
-        source.copyTo(frame.Pixels(CV_8UC1));
         frame.frame.channels = 1;
         frame.frame.widthStep = kSize;
+        source.copyTo(frame.Pixels(CV_8UC1));
         ours.push_back(MedianMs(1, [&] { manager.DoImagePseudo(frame.frame, qint64(frame.data.size())); }));
         theirs.push_back(MedianMs(1, [&] {
             cv::merge(std::vector<cv::Mat>{source, source, source}, grey3);
@@ -121,6 +121,15 @@ bool Pseudo()
     std::sort(theirs.begin(), theirs.end());
     const cv::Mat result(kSize, kSize, CV_8UC3, frame.data.data() + 1024);
     const bool same = frame.frame.channels == 3 && cv::norm(result, merged, cv::NORM_INF) == 0;
+    for (int i = 0; !same && i < kSize * kSize; ++i) {
+        const cv::Vec3b a = result.at<cv::Vec3b>(i / kSize, i % kSize), b = merged.at<cv::Vec3b>(i / kSize, i % kSize);
+        if (a != b) {
+            std::printf("first difference at pixel %d, grey %d: ours %d %d %d, OpenCV %d %d %d; channels %d\n", i,
+                        source.at<uint8_t>(i / kSize, i % kSize), a[0], a[1], a[2], b[0], b[1], b[2],
+                        frame.frame.channels);
+            break;
+        }
+    }
     const double o = ours[ours.size() / 2], t = theirs[theirs.size() / 2];
     std::printf("Pseudo colour mono 8-bit 2048x2048: ours %.3f ms, cv::merge + cv::LUT %.3f ms, ratio %.2fx "
                 "(goal <= 1.0x); %s\n",

@@ -5,7 +5,7 @@
 #include "Benches.h"
 #include "HistogramCalculateManager.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -25,7 +25,9 @@ double Median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv); // the live run's settings singletons need widgets
     const int width = 2048, height = 2048;
     std::vector<unsigned char> block(1024 + size_t(width) * height * 2, 0);
     auto* pixels = reinterpret_cast<uint16_t*>(block.data() + 1024);

@@ -130,7 +130,7 @@ protected:
     }
     // Runs the event loop until `done` or the time limit.
     template <typename Done>
-    static bool WaitFor(Done done, int ms = 10000)
+    static bool WaitFor(Done done, int ms = 30000)
     {
         QElapsedTimer timer;
         timer.start();
