@@ -122,6 +122,19 @@ bool FormatBridge::ConvertFrameTo8BitBuf(const _tagHVCAM_FRAME& frame, unsigned 
 
 namespace {
 
+// One grey 16-bit row: (v << up) >> 8 saturates exactly when v >> (8 - up)
+// exceeds 255. Built for AVX2 as well where the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void ShiftRow16(const uint16_t* in, unsigned char* o, int count, unsigned down)
+{
+    for (int x = 0; x < count; ++x) {
+        const uint16_t s = uint16_t(in[x] >> down);
+        o[x] = uint8_t(s < 255 ? s : 255);
+    }
+}
+
 // Grey 16-bit frames with no offset, scale or multiplier (the usual live
 // case): min(v << shift, 65535) >> 8 in 16-bit lanes, without a table.
 bool ShiftGrey16(const HVCAM_FRAME& frame, unsigned char* out, int shift)
@@ -129,16 +142,9 @@ bool ShiftGrey16(const HVCAM_FRAME& frame, unsigned char* out, int shift)
     const cv::Mat pixels = BlockPixels(&frame);
     if (pixels.empty() || !out)
         return false;
-    // (v << up) >> 8 saturates exactly when v >> (8 - up) exceeds 255.
     const unsigned down = 8 - unsigned(std::clamp(shift, 0, 8));
-    for (int y = 0; y < pixels.rows; ++y) {
-        const uint16_t* in = pixels.ptr<uint16_t>(y);
-        unsigned char* o = out + size_t(y) * size_t(pixels.cols);
-        for (int x = 0; x < pixels.cols; ++x) {
-            const uint16_t s = uint16_t(in[x] >> down);
-            o[x] = uint8_t(s < 255 ? s : 255);
-        }
-    }
+    for (int y = 0; y < pixels.rows; ++y)
+        ShiftRow16(pixels.ptr<uint16_t>(y), out + size_t(y) * size_t(pixels.cols), pixels.cols, down);
     return true;
 }
 

@@ -68,22 +68,25 @@ void AddFrame(const HVCAM_FRAME& frame, const Geometry& g, uint32_t* sums)
 }
 
 // value x c >> shift, capped at the maximum; an element at the maximum
-// stays. Plain loops over one row so that the compiler vectorises them.
-template <typename Sample, typename Wide, int Shift, int Max>
-void ApplyRow(Sample* pixels, const Sample* gains, size_t count)
+// stays. Plain loops over one row that the compiler vectorises, built for
+// AVX2 as well where the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+#define LIVEVIEW_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define LIVEVIEW_VECTOR_CLONES
+#endif
+
+LIVEVIEW_VECTOR_CLONES void ApplyRow8(uint8_t* pixels, const uint8_t* gains, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
-        const Wide v = pixels[i];
-        const Wide p = Wide(v * Wide(gains[i])) >> Shift;
-        const Wide capped = p < Wide(Max) ? p : Wide(Max);
-        pixels[i] = Sample(v == Wide(Max) ? v : capped);
+        const uint16_t v = pixels[i];
+        const uint16_t p = uint16_t(v * gains[i]) >> 7;
+        pixels[i] = uint8_t(v == 255 ? 255 : (p < 255 ? p : 255));
     }
 }
 
-// The 16-bit row in 16-bit lanes: v x c >> 14 from the high and low halves
-// of the product (plain SSE2 has 16-bit multiplies only).
-template <>
-void ApplyRow<uint16_t, uint32_t, 14, 65535>(uint16_t* pixels, const uint16_t* gains, size_t count)
+// v x c >> 14 from the high and low halves of the 16-bit product.
+LIVEVIEW_VECTOR_CLONES void ApplyRow16(uint16_t* pixels, const uint16_t* gains, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
         const uint16_t v = pixels[i], c = gains[i];
@@ -92,6 +95,15 @@ void ApplyRow<uint16_t, uint32_t, 14, 65535>(uint16_t* pixels, const uint16_t* g
         const uint16_t product = high >= (1u << 14) ? uint16_t(65535) : uint16_t((high << 2) | (low >> 14));
         pixels[i] = v == 65535 ? v : product;
     }
+}
+
+template <typename Sample, typename Wide, int Shift, int Max>
+void ApplyRow(Sample* pixels, const Sample* gains, size_t count)
+{
+    if constexpr (sizeof(Sample) == 1)
+        ApplyRow8(pixels, gains, count);
+    else
+        ApplyRow16(pixels, gains, count);
 }
 
 template <typename Sample, typename Wide, int Shift, int Max>
