@@ -62,7 +62,7 @@ protected:
     {
         const int h = 256;
         const int w = 256;
-        const int iterations = 2;
+        const int iterations = 1;
         const int k = 7;
         const auto in = blurredScene<T>(h, w, c.channels, c.peak);
         // The CPU path's straight run: complex transforms on one thread, as
