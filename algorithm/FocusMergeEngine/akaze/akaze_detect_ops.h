@@ -1,0 +1,195 @@
+#pragma once
+// Per-keypoint and per-pixel rules of the detector's keypoints, orientations,
+// descriptors and matcher, shared by the CUDA kernels and the host reference.
+#include "akaze/akaze_pixel_ops.h"
+
+#include <cstdint>
+
+namespace akaze {
+
+constexpr int kNeighbourRow = 49;       // entry 0: 1 + count, then up to 48 indices
+constexpr int kDescriptorBytes = 61;
+constexpr int kComparisons = 486;
+constexpr int kValuesPerKeypoint = 87;  // 29 cells x 3 channels
+constexpr int kOrientationBins = 42;
+constexpr int kKeepStrongest = 3072;
+
+// Derivative step of a level: (int)(sigma x factor / 2^o + 0.5) in float.
+AKAZE_HD inline int derivativeStep(float sigma, float derivativeFactor, int octave)
+{
+    return static_cast<int>(sigma * derivativeFactor / static_cast<float>(1 << octave) + 0.5f);
+}
+
+// Sample columns (rows) d to the left and right of x, mirrored without repeating the edge.
+AKAZE_HD inline int stepBack(int x, int d) { return x < d ? d - x : x - d; }
+AKAZE_HD inline int stepForward(int x, int d, int n) { return x < n - d ? x + d : 2 * n - 2 - d - x; }
+
+constexpr float kDerivA = 0.09375f;  // 3 / 32
+constexpr float kDerivB = 0.3125f;   // 10 / 32
+
+// Scaled Scharr x and y differences of `img` at (x, y) with step d.
+AKAZE_HD inline float xDifference(const float* img, int pitch, int width, int height, int x, int y, int d)
+{
+    const int xl = stepBack(x, d), xr = stepForward(x, d, width);
+    const int yu = stepBack(y, d), yd = stepForward(y, d, height);
+    return kDerivA * (img[yu * pitch + xr] + img[yd * pitch + xr] - img[yu * pitch + xl] - img[yd * pitch + xl]) +
+           kDerivB * (img[y * pitch + xr] - img[y * pitch + xl]);
+}
+AKAZE_HD inline float yDifference(const float* img, int pitch, int width, int height, int x, int y, int d)
+{
+    const int xl = stepBack(x, d), xr = stepForward(x, d, width);
+    const int yu = stepBack(y, d), yd = stepForward(y, d, height);
+    return kDerivA * (img[yd * pitch + xl] + img[yd * pitch + xr] - img[yu * pitch + xl] - img[yu * pitch + xr]) +
+           kDerivB * (img[yd * pitch + x] - img[yu * pitch + x]);
+}
+AKAZE_HD inline float hessianAt(const float* lx, const float* ly, int pitch, int width, int height, int x, int y,
+                                int d)
+{
+    const float lxx = xDifference(lx, pitch, width, height, x, y, d);
+    const float lxy = yDifference(lx, pitch, width, height, x, y, d);
+    const float lyy = yDifference(ly, pitch, width, height, x, y, d);
+    return lxx * lyy - lxy * lxy;
+}
+
+// A strict local maximum above the threshold, at least 2 pixels inside.
+AKAZE_HD inline bool isExtremum(const float* r, int pitch, int width, int height, int x, int y, float threshold)
+{
+    if (x < 2 || y < 2 || x > width - 3 || y > height - 3)
+        return false;
+    const float v = r[y * pitch + x];
+    if (!(v > threshold))
+        return false;
+    for (int j = -1; j <= 1; ++j)
+        for (int i = -1; i <= 1; ++i)
+            if ((i || j) && !(v > r[(y + j) * pitch + x + i]))
+                return false;
+    return true;
+}
+
+struct Offset {
+    float ox, oy;
+    bool ok;  // both within -1 ... 1
+};
+AKAZE_HD inline Offset refineExtremum(const float* r, int pitch, int x, int y)
+{
+    const float* c = r + y * pitch + x;
+    const float v = c[0], R = c[1], L = c[-1], D = c[pitch], U = c[-pitch];
+    const float DR = c[pitch + 1], UL = c[-pitch - 1], DL = c[pitch - 1], UR = c[-pitch + 1];
+    const float dx = (R - L) / 2.0f, dy = (D - U) / 2.0f;
+    const float dxx = R + L - 2.0f * v, dyy = D + U - 2.0f * v;
+    const float dxy = (DR + UL - DL - UR) / 4.0f;
+    const float det = dxx * dyy - dxy * dxy;
+    const float inv = det == 0.0f ? 0.0f : 1.0f / det;
+    Offset o;
+    o.ox = inv * (dy * dxy - dx * dyy);
+    o.oy = inv * (dx * dxy - dy * dxx);
+    o.ok = fabsf(o.ox) <= 1.0f && fabsf(o.oy) <= 1.0f;
+    return o;
+}
+
+// Whether keypoint j lies within half the size s of keypoint i.
+AKAZE_HD inline bool isNeighbour(float xi, float yi, float xj, float yj, float s)
+{
+    const float sum = (xi - xj) * (xi - xj) + (yi - yj) * (yi - yj);
+    return static_cast<double>(sum) < static_cast<double>(s) * static_cast<double>(s) / 4.0;
+}
+
+// Final position along one axis: 2^o x ((int)(p / 2^o + 0.5) + offset).
+AKAZE_HD inline float keptCoordinate(float p, float scale, float offset)
+{
+    return scale * (static_cast<float>(static_cast<int>(p / scale + 0.5f)) + offset);
+}
+
+// Orientation bin of a gradient direction a (radians).
+AKAZE_HD inline int orientationBin(float a)
+{
+    const int b = static_cast<int>(a * static_cast<float>(kOrientationBins) / (2.0f * 3.14159265358979f)) + 21;
+    return b < 0 ? 0 : (b > kOrientationBins - 1 ? kOrientationBins - 1 : b);
+}
+
+// Sample position of descriptor sample (u, v) around (xf, yf) at spacing s.
+AKAZE_HD inline int sampleX(float xf, float s, float c, float sn, float u, float v)
+{
+    return static_cast<int>(xf + s * (c * u - sn * v) + 0.5f);
+}
+AKAZE_HD inline int sampleY(float yf, float s, float c, float sn, float u, float v)
+{
+    return static_cast<int>(yf + s * (sn * u + c * v) + 0.5f);
+}
+
+// The cells of descriptor sample (i, j) in grids A, B, C (-1 outside a grid).
+struct SampleCells {
+    int a, b, c;
+};
+AKAZE_HD inline SampleCells cellsOf(int i, int j, int p, int q, int r)
+{
+    SampleCells s;
+    s.a = (i < 2 * p && j < 2 * p) ? 2 * (i / p) + j / p : -1;
+    s.b = (i < 3 * q && j < 3 * q) ? 4 + 3 * (i / q) + j / q : -1;
+    s.c = (i < 4 * r && j < 4 * r) ? 13 + 4 * (i / r) + j / r : -1;
+    return s;
+}
+
+// Byte b of a descriptor from its 87 values and the comparison tables.
+AKAZE_HD inline uint8_t descriptorByte(const float* values, const int* first, const int* second, int b)
+{
+    uint8_t byte = 0;
+    const int bits = b == kDescriptorBytes - 1 ? kComparisons - 8 * (kDescriptorBytes - 1) : 8;
+    for (int k = 0; k < bits; ++k)
+        if (values[first[8 * b + k]] > values[second[8 * b + k]])
+            byte = static_cast<uint8_t>(byte | (1u << k));
+    return byte;
+}
+
+AKAZE_HD inline int popcount64(uint64_t v)
+{
+#ifdef __CUDA_ARCH__
+    return __popcll(v);
+#else
+    return __builtin_popcountll(v);
+#endif
+}
+
+// Hamming distance of two 64-byte rows.
+AKAZE_HD inline int hammingDistance(const uint64_t* a, const uint64_t* b)
+{
+    int d = 0;
+    for (int w = 0; w < 8; ++w)
+        d += popcount64(a[w] ^ b[w]);
+    return d;
+}
+
+// A matcher thread's nearest and second-nearest train rows.
+struct Candidates {
+    int d1 = 512, i1 = 0, d2 = 512, i2 = 0;
+};
+AKAZE_HD inline void offer(Candidates& c, int d, int j)
+{
+    if (d < c.d1) {
+        c.d2 = c.d1;
+        c.i2 = c.i1;
+        c.d1 = d;
+        c.i1 = j;
+    } else if (d < c.d2) {
+        c.d2 = d;
+        c.i2 = j;
+    }
+}
+AKAZE_HD inline void mergeCandidates(Candidates& own, const Candidates& partner)
+{
+    if (partner.d1 < own.d1) {
+        own.d2 = own.d1;
+        own.i2 = own.i1;
+        own.d1 = partner.d1;
+        own.i1 = partner.i1;
+    } else if (partner.d1 < own.d2) {
+        own.d2 = partner.d1;
+        own.i2 = partner.i1;
+    }
+    if (partner.d2 < own.d2) {
+        own.d2 = partner.d2;
+        own.i2 = partner.i2;
+    }
+}
+
+}  // namespace akaze
