@@ -192,4 +192,82 @@ AKAZE_HD inline void mergeCandidates(Candidates& own, const Candidates& partner)
     }
 }
 
+// A level image as the orientation and descriptor read it: samples outside
+// are taken at the nearest edge pixel.
+struct LevelView {
+    const float* pixels;
+    int width, height, pitch;
+    AKAZE_HD float at(int x, int y) const { return pixels[clampTo(y, height) * pitch + clampTo(x, width)]; }
+};
+
+// Orientation in 0 ... 2 pi of a keypoint (octave-0 position and size) from
+// the derivative images of its level.
+AKAZE_HD inline float orientationOf(float px, float py, float size, int octave, LevelView lx, LevelView ly)
+{
+    const int s = static_cast<int>(size / 2.0f + 0.5f) >> octave;
+    const int cx = static_cast<int>(px + 0.5f) >> octave;
+    const int cy = static_cast<int>(py + 0.5f) >> octave;
+    float sx[kOrientationBins], sy[kOrientationBins];
+    for (int b = 0; b < kOrientationBins; ++b)
+        sx[b] = sy[b] = 0.0f;
+    for (int t = 0; t < 208; ++t) {
+        const int dx = t % 16 - 6, dy = t / 16 - 6;
+        if (dx * dx + dy * dy > 35)
+            continue;
+        const float w = expf(-static_cast<float>(dx * dx + dy * dy) / 12.5f);
+        const float gx = w * lx.at(cx + dx * s, cy + dy * s);
+        const float gy = w * ly.at(cx + dx * s, cy + dy * s);
+        const int bin = orientationBin(atan2f(gy, gx));
+        sx[bin] += gx;
+        sy[bin] += gy;
+    }
+    float bestX = 0.0f, bestY = 0.0f, best = -1.0f;
+    for (int t = 0; t < kOrientationBins; ++t) {
+        float wx = 0.0f, wy = 0.0f;
+        for (int k = 0; k < 7; ++k) {
+            wx += sx[(t + k) % kOrientationBins];
+            wy += sy[(t + k) % kOrientationBins];
+        }
+        const float len = wx * wx + wy * wy;
+        if (len > best) {
+            best = len;
+            bestX = wx;
+            bestY = wy;
+        }
+    }
+    double a = atan2(static_cast<double>(bestY), static_cast<double>(bestX));
+    if (a < 0.0)
+        a += 2.0 * 3.141592653589793;
+    return static_cast<float>(a);
+}
+
+// The 87 cell sums (3 x cell + channel) of one keypoint's descriptor.
+AKAZE_HD inline void descriptorValues(float px, float py, float size, int octave, float angle, LevelView lt,
+                                      LevelView lx, LevelView ly, int p, float* values)
+{
+    const int q = static_cast<int>(ceilf(static_cast<float>(2 * p) / 3.0f));
+    const int r = static_cast<int>(ceilf(static_cast<float>(p) / 2.0f));
+    const float inv = 1.0f / static_cast<float>(1 << octave);
+    const int s = static_cast<int>(size / 2.0f * inv + 0.5f);
+    const float xf = px * inv, yf = py * inv;
+    const float c = cosf(angle), sn = sinf(angle);
+    const int n = 3 * q > 4 * r ? 3 * q : 4 * r;
+    for (int v = 0; v < kValuesPerKeypoint; ++v)
+        values[v] = 0.0f;
+    for (int sample = 0; sample < n * n; ++sample) {
+        const int i = sample / n, j = sample % n;
+        const float u = static_cast<float>(i - p), w = static_cast<float>(j - p);
+        const int x = sampleX(xf, static_cast<float>(s), c, sn, u, w);
+        const int y = sampleY(yf, static_cast<float>(s), c, sn, u, w);
+        const float gx = lx.at(x, y), gy = ly.at(x, y);
+        const float channel[3] = {lt.at(x, y), c * gy - sn * gx, c * gx + sn * gy};
+        const SampleCells cells = cellsOf(i, j, p, q, r);
+        const int list[3] = {cells.a, cells.b, cells.c};
+        for (int g = 0; g < 3; ++g)
+            if (list[g] >= 0)
+                for (int ch = 0; ch < 3; ++ch)
+                    values[3 * list[g] + ch] += channel[ch];
+    }
+}
+
 }  // namespace akaze

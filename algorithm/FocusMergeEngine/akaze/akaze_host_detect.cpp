@@ -14,8 +14,6 @@ namespace {
 
 int pitchOf(const cv::Mat& m) { return static_cast<int>(m.step1()); }
 
-float at(const cv::Mat& m, int x, int y) { return m.at<float>(clampTo(y, m.rows), clampTo(x, m.cols)); }
-
 constexpr int kMaxRounds = 10000;
 
 }  // namespace
@@ -250,70 +248,21 @@ const ComparisonTables& BuildComparisonTables()
     return tables;
 }
 
+namespace {
+LevelView viewOf(const cv::Mat& m) { return {m.ptr<float>(), m.cols, m.rows, pitchOf(m)}; }
+}  // namespace
+
 float HostOrientation(const cv::KeyPoint& kp, const cv::Mat& lx, const cv::Mat& ly)
 {
-    const int o = kp.octave;
-    const int s = static_cast<int>(kp.size / 2.0f + 0.5f) >> o;
-    const int cx = static_cast<int>(kp.pt.x + 0.5f) >> o;
-    const int cy = static_cast<int>(kp.pt.y + 0.5f) >> o;
-    float sx[kOrientationBins] = {}, sy[kOrientationBins] = {};
-    for (int t = 0; t < 208; ++t) {
-        const int dx = t % 16 - 6, dy = t / 16 - 6;
-        if (dx * dx + dy * dy > 35)
-            continue;
-        const float w = std::exp(-static_cast<float>(dx * dx + dy * dy) / 12.5f);
-        // Samples beyond the level image are taken at its edge.
-        const float gx = w * at(lx, cx + dx * s, cy + dy * s);
-        const float gy = w * at(ly, cx + dx * s, cy + dy * s);
-        const int bin = orientationBin(std::atan2(gy, gx));
-        sx[bin] += gx;
-        sy[bin] += gy;
-    }
-    float bestX = 0, bestY = 0, best = -1;
-    for (int t = 0; t < kOrientationBins; ++t) {
-        float wx = 0, wy = 0;
-        for (int k = 0; k < 7; ++k) {
-            wx += sx[(t + k) % kOrientationBins];
-            wy += sy[(t + k) % kOrientationBins];
-        }
-        const float len = wx * wx + wy * wy;
-        if (len > best) {
-            best = len;
-            bestX = wx;
-            bestY = wy;
-        }
-    }
-    double a = std::atan2(static_cast<double>(bestY), static_cast<double>(bestX));
-    if (a < 0)
-        a += 2 * M_PI;
-    return static_cast<float>(a);
+    return orientationOf(kp.pt.x, kp.pt.y, kp.size, kp.octave, viewOf(lx), viewOf(ly));
 }
 
 std::array<float, 87> HostDescriptorValues(const cv::KeyPoint& kp, float angle, const cv::Mat& lt, const cv::Mat& lx,
                                            const cv::Mat& ly, int patternSize)
 {
     std::array<float, 87> values{};
-    const int p = patternSize;
-    const int q = static_cast<int>(std::ceil(static_cast<float>(2 * p) / 3.0f));
-    const int r = static_cast<int>(std::ceil(static_cast<float>(p) / 2.0f));
-    const float inv = 1.0f / static_cast<float>(1 << kp.octave);
-    const int s = static_cast<int>(kp.size / 2.0f * inv + 0.5f);
-    const float xf = kp.pt.x * inv, yf = kp.pt.y * inv;
-    const float c = std::cos(angle), sn = std::sin(angle);
-    const int n = std::max(3 * q, 4 * r);
-    for (int sample = 0; sample < n * n; ++sample) {
-        const int i = sample / n, j = sample % n;
-        const float u = static_cast<float>(i - p), v = static_cast<float>(j - p);
-        const int x = sampleX(xf, static_cast<float>(s), c, sn, u, v);
-        const int y = sampleY(yf, static_cast<float>(s), c, sn, u, v);
-        const float intensity = at(lt, x, y), gx = at(lx, x, y), gy = at(ly, x, y);
-        const float channel[3] = {intensity, c * gy - sn * gx, c * gx + sn * gy};
-        const SampleCells cells = cellsOf(i, j, p, q, r);
-        for (int cell : {cells.a, cells.b, cells.c})
-            if (cell >= 0)
-                for (int ch = 0; ch < 3; ++ch)
-                    values[static_cast<size_t>(3 * cell + ch)] += channel[ch];
-    }
+    descriptorValues(kp.pt.x, kp.pt.y, kp.size, kp.octave, angle, viewOf(lt), viewOf(lx), viewOf(ly), patternSize,
+                     values.data());
     return values;
 }
 
