@@ -1,10 +1,12 @@
 #include "akaze/AKAZE.h"
 
+#include "akaze/akaze_detect_ops.h"
 #include "akaze/akaze_report.h"
 #include "akaze/akaze_scale.h"
 #include "akaze/cuda_akaze.h"
 #include "common/log_channels.h"
 
+#include <algorithm>
 #include <cstdio>
 
 AKAZECU::AKAZECU(const DetectorOptions& options) : options_(options)
@@ -37,6 +39,13 @@ CudaImage& AKAZECU::slot(int octave, int sublevel, int role)
 
 void AKAZECU::Allocate_Memory_Evolution()
 {
+    // Positions are sorted as 16-bit values.
+    if (options_.imageWidth >= 32768 || options_.imageHeight >= 32768) {
+        std::fprintf(stderr, "AKAZECU: %d x %d pixels, at most 32767 on each side are possible\n",
+                     options_.imageWidth, options_.imageHeight);
+        failed_ = true;
+        return;
+    }
     levels_ = BuildScaleLevels(options_);
     // One keypoint-count slot per level exists on the device.
     if (levels_.size() > static_cast<size_t>(kMaxScaleLevels)) {
@@ -75,6 +84,7 @@ void AKAZECU::Allocate_Memory_Evolution()
     values_ = block_ + plan_.values;
     neighbours_ = block_ + plan_.neighbours;
     deviceImages_ = block_ + plan_.imageRecords;
+    akaze::device::UploadComparisonTables();
     stream_ = akaze::device::CreateDownloadStream();
     const std::string error = akaze::device::PendingError();
     if (!error.empty())
@@ -123,4 +133,64 @@ int AKAZECU::Generate_Scale_Space(const cv::Mat& image)
     if (!ok)
         failed_ = true;
     return 0;
+}
+
+void AKAZECU::Detect_Keypoints()
+{
+    namespace dev = akaze::device;
+    keypointCount_ = 0;
+    if (failed_ || !block_)
+        return;
+    const std::string error = dev::PendingError();
+    if (!error.empty())
+        akaze::reportCudaError("AKAZE", 270, error);
+    for (size_t l = 0; l < levels_.size(); ++l) {
+        const int o = static_cast<int>(levels_[l].octave);
+        const int step = akaze::derivativeStep(levels_[l].sigma, options_.derivativeFactor, o);
+        dev::DetectorResponse(images_[4 * l + 1], images_[4 * l + 2], images_[4 * l + 3], step);
+    }
+    if (!dev::ResetPointCounter()) {
+        failed_ = true;
+        return;
+    }
+    const float threshold = std::max(options_.detectorThreshold, options_.minDetectorThreshold);
+    auto* keypoints = static_cast<akaze::KeyRecord*>(keypoints_);
+    for (size_t l = 0; l < levels_.size(); ++l)
+        dev::CollectExtrema(images_[4 * l + 1], threshold, static_cast<int>(l), static_cast<int>(levels_[l].octave),
+                            levels_[l].sigma * options_.derivativeFactor, keypoints, options_.maxKeypoints);
+    dev::SuppressNeighbours(keypoints, static_cast<akaze::KeyRecord*>(sortedKeypoints_),
+                            static_cast<int*>(neighbours_), options_.sublevelCount, keypointCount_);
+}
+
+void AKAZECU::Describe_Keypoints(std::vector<cv::KeyPoint>& keypoints, cv::Mat& descriptors)
+{
+    namespace dev = akaze::device;
+    if (failed_ || !block_) {
+        keypoints.clear();
+        descriptors = cv::Mat(0, akaze::kDescriptorBytes, CV_8U);
+        return;
+    }
+    const int n = std::min(keypointCount_, akaze::kKeepStrongest);
+    auto* buffer = static_cast<akaze::KeyRecord*>(keypoints_);
+    akaze::KeyRecord* scratch = dev::AllocateRecords(n);
+    dev::KeepStrongest(buffer, keypointCount_, n, scratch);
+    dev::CopyRecords(buffer, scratch, n);
+    if (!dev::DownloadKeypoints(keypoints, buffer, n, stream_)) {
+        failed_ = true;
+        dev::FreeRecords(scratch);
+        return;
+    }
+    keypointCount_ = n;
+    auto* records = static_cast<akaze::ImageRecord*>(deviceImages_);
+    if (!dev::UploadImageRecords(images_, records)) {
+        failed_ = true;
+        dev::FreeRecords(scratch);
+        return;
+    }
+    dev::ComputeOrientations(buffer, records, n);
+    dev::ComputeDescriptors(buffer, records, static_cast<uint8_t*>(descriptors_), static_cast<float*>(values_),
+                            options_.patternSize, n);
+    dev::DownloadDescriptors(descriptors, static_cast<uint8_t*>(descriptors_), n, stream_);
+    dev::FreeRecords(scratch);
+    dev::WaitForDownloads(stream_);
 }

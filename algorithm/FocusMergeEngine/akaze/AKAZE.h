@@ -30,6 +30,15 @@ public:
     // device memory.
     int Generate_Scale_Space(const cv::Mat& image);
 
+    // Keypoints of the current scale space: the kept ones at the start of
+    // the keypoint buffer and their number in keypointCount().
+    void Detect_Keypoints();
+    // The strongest 3072 keypoints with their 61-byte descriptors, row k
+    // belonging to keypoint k. The keypoints keep the angle they had before
+    // their orientation was computed (only their positions are used).
+    void Describe_Keypoints(std::vector<cv::KeyPoint>& keypoints, cv::Mat& descriptors);
+    int keypointCount() const { return keypointCount_; }
+
     // A device call failed (reported in the safeCall form): the detector no
     // longer uses the device and the caller takes the CPU.
     bool failed() const { return failed_; }

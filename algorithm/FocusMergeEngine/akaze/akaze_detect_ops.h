@@ -270,4 +270,39 @@ AKAZE_HD inline void descriptorValues(float px, float py, float size, int octave
     }
 }
 
+// Neighbour row i (1 + count, then up to 48 indices) of sorted keypoints:
+// close keypoints earlier on the same level and on the next finer level.
+// levelEnds[l] is the end of level l's keypoints. Rec has x, y, size and a
+// levelOf() overload.
+template <typename Rec>
+AKAZE_HD inline void neighbourRow(const Rec* sorted, const int* levelEnds, int i, int* row)
+{
+    int count = 0;
+    const Rec& k = sorted[i];
+    const int level = levelOf(k);
+    const float half = k.size / 2.0f;
+    if (k.size > 0.0f) {
+        const int begin = level == 0 ? 0 : levelEnds[level - 1];
+        for (int j = i - 1; j >= begin && count < kNeighbourRow - 1; --j) {
+            if (k.y - sorted[j].y > half)
+                break;
+            if (isNeighbour(k.x, k.y, sorted[j].x, sorted[j].y, k.size))
+                row[1 + count++] = j;
+        }
+        if (level >= 1) {
+            const int first = level == 1 ? 0 : levelEnds[level - 2];
+            for (int j = levelEnds[level - 1] - 1; j >= first && count < kNeighbourRow - 1; --j) {
+                if (sorted[j].y - k.y > half)
+                    continue;
+                if (k.y - sorted[j].y > half)
+                    break;
+                if (isNeighbour(k.x, k.y, sorted[j].x, sorted[j].y, k.size))
+                    row[1 + count++] = j;
+            }
+        }
+    }
+    // A row holds 48 neighbours: the surplus is dropped.
+    row[0] = count + 1;
+}
+
 }  // namespace akaze

@@ -1,5 +1,6 @@
 #include "akaze/akaze_host_detect.h"
 
+#include "akaze/HammingMatcher.h"
 #include "akaze/akaze_detect_ops.h"
 
 #include <algorithm>
@@ -74,41 +75,9 @@ void HostSortLevel(std::vector<RawKeypoint>& keypoints, int begin, int end)
 
 std::vector<int> HostFindNeighbours(const std::vector<RawKeypoint>& sorted, const std::vector<int>& levelEnds)
 {
-    const int n = static_cast<int>(sorted.size());
-    std::vector<int> rows(static_cast<size_t>(n) * kNeighbourRow, 0);
-    auto levelBegin = [&](int l) { return l == 0 ? 0 : levelEnds[static_cast<size_t>(l - 1)]; };
-    for (int i = 0; i < n; ++i) {
-        int* row = &rows[static_cast<size_t>(i) * kNeighbourRow];
-        int count = 0;
-        auto add = [&](int j) {
-            // A row holds 48 neighbours; the surplus is dropped.
-            if (count < kNeighbourRow - 1)
-                row[1 + count++] = j;
-        };
-        const RawKeypoint& k = sorted[static_cast<size_t>(i)];
-        const float half = k.size / 2.0f;
-        if (k.size > 0) {
-            for (int j = i - 1; j >= levelBegin(k.level); --j) {
-                const RawKeypoint& o = sorted[static_cast<size_t>(j)];
-                if (k.y - o.y > half)
-                    break;
-                if (isNeighbour(k.x, k.y, o.x, o.y, k.size))
-                    add(j);
-            }
-            if (k.level >= 1) {
-                for (int j = levelEnds[static_cast<size_t>(k.level - 1)] - 1; j >= levelBegin(k.level - 1); --j) {
-                    const RawKeypoint& o = sorted[static_cast<size_t>(j)];
-                    if (o.y - k.y > half)
-                        continue;
-                    if (k.y - o.y > half)
-                        break;
-                    if (isNeighbour(k.x, k.y, o.x, o.y, k.size))
-                        add(j);
-                }
-            }
-        }
-        row[0] = count + 1;
-    }
+    std::vector<int> rows(sorted.size() * kNeighbourRow, 0);
+    for (size_t i = 0; i < sorted.size(); ++i)
+        neighbourRow(sorted.data(), levelEnds.data(), static_cast<int>(i), &rows[i * kNeighbourRow]);
     return rows;
 }
 
@@ -301,6 +270,7 @@ void HostRatioMatch(const cv::Mat& query, const cv::Mat& train, float ratio,
     };
     const auto q = padded(query);
     const auto t = padded(train);
+    std::vector<cv::DMatch> matches;
     for (int row = 0; row < query.rows; ++row) {
         Candidates threads[32];
         for (int th = 0; th < 32; ++th)
@@ -309,11 +279,10 @@ void HostRatioMatch(const cv::Mat& query, const cv::Mat& train, float ratio,
         for (int stride = 16; stride >= 1; stride /= 2)
             for (int th = 0; th < stride; ++th)
                 mergeCandidates(threads[th], threads[th + stride]);
-        const cv::DMatch nearest(row, threads[0].i1, 0, static_cast<float>(threads[0].d1));
-        const cv::DMatch second(row, threads[0].i2, 0, static_cast<float>(threads[0].d2));
-        if (ratio > nearest.distance / second.distance)
-            result.push_back({nearest, second});
+        matches.emplace_back(row, threads[0].i1, 0, static_cast<float>(threads[0].d1));
+        matches.emplace_back(row, threads[0].i2, 0, static_cast<float>(threads[0].d2));
     }
+    KeepRatioPassing(matches.data(), query.rows, ratio, result);
 }
 
 }  // namespace akaze

@@ -22,6 +22,8 @@ struct RawKeypoint {
     int level = 0;
 };
 
+inline int levelOf(const RawKeypoint& k) { return k.level; }
+
 // Derivatives and Hessian response of one level's smoothed image at step d.
 FOCUSMERGEENGINE_EXPORT void HostLevelResponse(const cv::Mat& smoothed, int d, cv::Mat& lx, cv::Mat& ly,
                                                cv::Mat& response);

@@ -26,6 +26,33 @@ bool CopyLevel(CudaImage&, CudaImage&) { return false; }
 bool HalveLevel(CudaImage&, CudaImage&) { return false; }
 bool ComputeConductivity(CudaImage&, CudaImage&, int, float) { return false; }
 bool DiffusionStep(CudaImage&, CudaImage&, CudaImage&, float) { return false; }
+bool DetectorResponse(CudaImage&, CudaImage&, CudaImage&, int) { return false; }
+bool ResetPointCounter() { return false; }
+bool CollectExtrema(CudaImage&, float, int, int, float, KeyRecord*, int) { return false; }
+bool SuppressNeighbours(KeyRecord*, KeyRecord*, int*, int, int& count)
+{
+    count = 0;
+    return false;
+}
+bool KeepStrongest(KeyRecord*, int, int, KeyRecord*) { return false; }
+bool UploadComparisonTables() { return false; }
+bool UploadImageRecords(const std::vector<CudaImage>&, ImageRecord*) { return false; }
+bool ComputeOrientations(KeyRecord*, const ImageRecord*, int) { return false; }
+bool ComputeDescriptors(KeyRecord*, const ImageRecord*, uint8_t*, float*, int, int) { return false; }
+bool DownloadKeypoints(std::vector<cv::KeyPoint>& keypoints, const KeyRecord*, int, void*)
+{
+    keypoints.clear();
+    return false;
+}
+bool DownloadDescriptors(cv::Mat& descriptors, const uint8_t*, int, void*)
+{
+    descriptors = cv::Mat(0, 61, CV_8U);
+    return false;
+}
+void WaitForDownloads(void*) {}
+bool CopyRecords(KeyRecord*, const KeyRecord*, int) { return false; }
+KeyRecord* AllocateRecords(int) { return nullptr; }
+void FreeRecords(KeyRecord*) {}
 
 }  // namespace akaze::device
 

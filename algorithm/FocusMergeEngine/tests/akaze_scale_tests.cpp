@@ -130,6 +130,14 @@ TEST(Detector, WithoutAGpuItPrintsItsLinesAndReportsTheFailedBlock)
         EXPECT_EQ(detector.options().imagesPerOctave, 16);
         EXPECT_EQ(detector.stepCounts()[1], 3);
         EXPECT_EQ(detector.Generate_Scale_Space(cv::Mat(1024, 1024, CV_8U, cv::Scalar(9))), -1);
+        // Without device memory nothing is detected or described.
+        detector.Detect_Keypoints();
+        EXPECT_EQ(detector.keypointCount(), 0);
+        std::vector<cv::KeyPoint> keypoints(3);
+        cv::Mat descriptors(2, 61, CV_8U);
+        detector.Describe_Keypoints(keypoints, descriptors);
+        EXPECT_TRUE(keypoints.empty());
+        EXPECT_EQ(descriptors.rows, 0);
     }
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
@@ -148,6 +156,17 @@ TEST(Detector, WithoutAGpuItPrintsItsLinesAndReportsTheFailedBlock)
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "AKAZECU::AKAZECU() \nAKAZECU::~AKAZECU() \n ");
     EXPECT_NE(testing::internal::GetCapturedStderr().find("at most 16"), std::string::npos);
+
+    // Positions are sorted as 16-bit values: 32768 pixels on a side are refused.
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    {
+        AKAZECU detector(DetectorOptions::forImage(32768, 256));
+        EXPECT_TRUE(detector.failed());
+        EXPECT_TRUE(detector.levels().empty());
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("at most 32767"), std::string::npos);
 }
 
 TEST(DetectorScale, GaussianTapsAndKernelSizes)
