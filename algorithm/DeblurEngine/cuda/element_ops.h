@@ -165,6 +165,25 @@ DEBLUR_HD inline float addColourQuotients(float sum, float d, float sqrtEps, flo
     return sum;
 }
 
+// Host routine of the kernel update: clears the values below `factor` times
+// the largest (the largest taken from 0) and returns the float sum of what
+// remains, in element order.
+inline float thresholdKernel(float* k, int count, double factor)
+{
+    float m = 0.0f;
+    for (int i = 0; i < count; ++i)
+        if (k[i] > m)
+            m = k[i];
+    const float t = static_cast<float>(static_cast<double>(m) * factor);
+    float s = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        if (t > k[i])
+            k[i] = 0.0f;
+        s += k[i];
+    }
+    return s;
+}
+
 // Host routine of the transfer-function test: true when the imaginary parts
 // of the n values are round-off for a k x k kernel (largest |imaginary part|
 // over largest modulus below the operation count times kImaginaryRoundOff).

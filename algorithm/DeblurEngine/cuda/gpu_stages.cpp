@@ -216,17 +216,7 @@ bool estimatePsfCL(GpuRun& run, const Complex* bx, const Complex* by, const floa
     const int kk = k * k;
     if (!otf2psfCuda(run.device, run.kernels, kspec, plan, rows, cols, k, host) || !run.device.synchronize())
         return false;
-    float m = 0.0f;
-    for (int i = 0; i < kk; ++i)
-        if (host[i] > m)
-            m = host[i];
-    const float t = static_cast<float>(static_cast<double>(m) * kThreshold);
-    float s = 0.0f;
-    for (int i = 0; i < kk; ++i) {
-        if (t > host[i])
-            host[i] = 0.0f;
-        s += host[i];
-    }
+    const float s = thresholdKernel(host, kk, kThreshold);
     if (!(s > 0.0f) || !std::isfinite(s))
         return true;
     run.device.copy(psf, host, floats(kk));
@@ -264,6 +254,47 @@ struct SearchBuffers {
 SearchBuffers searchBuffers()
 {
     return {buf("R4G2H"), buf("R4G2HG"), buf("R4G2HB"), buf("H4H"), buf("R4H"), buf("H2R22H")};
+}
+
+// The buffers of the regularised filter: transfer functions, their powers,
+// a plane's modulus and the four search terms (N, a, b, c) on the device.
+struct FilterBuffers {
+    Complex* otf = buf<Complex>("otfComplexOutCuda");
+    Complex* reg = buf<Complex>("LapotfComplexOutCuda");
+    Complex* conjK = buf<Complex>("otfConjComplexOutCuda");
+    float* psfPower = buf("rYCuda");
+    float* lapPower = buf("rXCuda");
+    float* gModulus = buf("realBXCuda");
+    float* tn = buf("wXCuda");
+    float* ta = buf("dYCuda");
+    float* tb = buf("dXCuda");
+    float* tc = buf("wYCuda");
+    SearchBuffers host = searchBuffers();
+    bool present() const
+    {
+        return otf && reg && conjK && psfPower && lapPower && gModulus && tn && ta && tb && tc && host.present();
+    }
+};
+
+// |K|^2 and |L|^2, then for each plane spectrum its N into the pinned
+// numerator buffer of that plane (a, b and c are the same for every plane).
+void searchTermsOf(GpuRun& run, const FilterBuffers& f, Complex* const* spectra, int planes, int n)
+{
+    float* numerators[3] = {f.host.n0, f.host.n1, f.host.n2};
+    run.kernels.powerOf(f.otf, n, f.psfPower);
+    run.kernels.powerOf(f.reg, n, f.lapPower);
+    for (int c = 0; c < planes; ++c) {
+        run.kernels.modulusOf(spectra[c], n, f.gModulus);
+        run.kernels.searchTerms(f.lapPower, f.psfPower, f.gModulus, n, f.tn, f.ta, f.tb, f.tc);
+        run.device.copy(numerators[c], f.tn, floats(n));
+    }
+}
+
+void copyCommonTerms(GpuRun& run, const FilterBuffers& f, int n)
+{
+    run.device.copy(f.host.a, f.ta, floats(n));
+    run.device.copy(f.host.b, f.tb, floats(n));
+    run.device.copy(f.host.c, f.tc, floats(n));
 }
 
 }  // namespace
@@ -436,40 +467,23 @@ bool deconvregCuda(GpuRun& run, float* plane, float noisePower, int h, int w)
     const int n = h * w;
     auto* in = buf<Complex>("blurredXComplexInCuda");
     auto* g = buf<Complex>("blurredXComplexOutCuda");
-    auto* otf = buf<Complex>("otfComplexOutCuda");
-    auto* reg = buf<Complex>("LapotfComplexOutCuda");
-    auto* conjK = buf<Complex>("otfConjComplexOutCuda");
-    float* psfPower = buf("rYCuda");
-    float* lapPower = buf("rXCuda");
-    float* gModulus = buf("realBXCuda");
-    float* tn = buf("wXCuda");
-    float* ta = buf("dYCuda");
-    float* tb = buf("dXCuda");
-    float* tc = buf("wYCuda");
-    const SearchBuffers host = searchBuffers();
-    if (!plane || !in || !g || !otf || !reg || !conjK || !psfPower || !lapPower || !gModulus || !tn || !ta || !tb ||
-        !tc || !host.present())
+    const FilterBuffers f;
+    if (!plane || !in || !g || !f.present())
         return missing();
     const DeviceApi::Plan plan = gpuPlan(kPlanImage);
     if (!forwardOfRealCuda(run.device, run.kernels, plan, plane, h, w, in, g))
         return false;
     if (stopRequested())
         return false;
-    run.kernels.powerOf(otf, n, psfPower);
-    run.kernels.powerOf(reg, n, lapPower);
-    run.kernels.modulusOf(g, n, gModulus);
-    run.kernels.searchTerms(lapPower, psfPower, gModulus, n, tn, ta, tb, tc);
+    searchTermsOf(run, f, &g, 1, n);
     setProgress(0.7f);
-    run.device.copy(host.n0, tn, floats(n));
-    run.device.copy(host.a, ta, floats(n));
-    run.device.copy(host.b, tb, floats(n));
-    run.device.copy(host.c, tc, floats(n));
+    copyCommonTerms(run, f, n);
     const float target = static_cast<float>(h) * noisePower * static_cast<float>(w);
     const float lambda = searchLagrangeCuda(1e-9f, 1e9f, target, h, w);
-    float* den = tn;
-    filterDenominator(run, lambda, lapPower, psfPower, n, den);
-    run.kernels.conjugateOf(otf, n, conjK);
-    run.kernels.complexMul(conjK, g, n, in);
+    float* den = f.tn;
+    filterDenominator(run, lambda, f.lapPower, f.psfPower, n, den);
+    run.kernels.conjugateOf(f.otf, n, f.conjK);
+    run.kernels.complexMul(f.conjK, g, n, in);
     run.kernels.divideComplex(in, den, n);
     if (!run.device.execute(plan, in, g, true)) {
         reportTransformFailure();
@@ -490,22 +504,11 @@ bool deconvregRgbCuda(GpuRun& run, float* const planes[3], float noisePower, int
                            buf<Complex>("latentComplexXInCuda")};
     Complex* spectra[3] = {buf<Complex>("blurredXComplexOutCuda"), buf<Complex>("blurredYComplexOutCuda"),
                            buf<Complex>("latentComplexXOutCuda")};
-    auto* otf = buf<Complex>("otfComplexOutCuda");
-    auto* reg = buf<Complex>("LapotfComplexOutCuda");
-    auto* conjK = buf<Complex>("otfConjComplexOutCuda");
-    float* psfPower = buf("rYCuda");
-    float* lapPower = buf("rXCuda");
-    float* gModulus = buf("realBXCuda");
-    float* tn = buf("wXCuda");
-    float* ta = buf("dYCuda");
-    float* tb = buf("dXCuda");
-    float* tc = buf("wYCuda");
-    const SearchBuffers host = searchBuffers();
-    float* numerators[3] = {host.n0, host.n1, host.n2};
+    const FilterBuffers f;
     for (int c = 0; c < 3; ++c)
         if (!planes[c] || !staging[c] || !spectra[c])
             return missing();
-    if (!otf || !reg || !conjK || !psfPower || !lapPower || !gModulus || !tn || !ta || !tb || !tc || !host.present())
+    if (!f.present())
         return missing();
     const DeviceApi::Plan plan = gpuPlan(kPlanImage);
     if (stopRequested())
@@ -515,31 +518,23 @@ bool deconvregRgbCuda(GpuRun& run, float* const planes[3], float noisePower, int
             return false;
     if (stopRequested())
         return false;
-    run.kernels.powerOf(otf, n, psfPower);
-    run.kernels.powerOf(reg, n, lapPower);
-    for (int c = 0; c < 3; ++c) {
-        run.kernels.modulusOf(spectra[c], n, gModulus);
-        run.kernels.searchTerms(lapPower, psfPower, gModulus, n, tn, ta, tb, tc);
-        run.device.copy(numerators[c], tn, floats(n));
-    }
+    searchTermsOf(run, f, spectra, 3, n);
     if (stopRequested())
         return false;
     setProgress(0.7f);
-    run.device.copy(host.a, ta, floats(n));
-    run.device.copy(host.b, tb, floats(n));
-    run.device.copy(host.c, tc, floats(n));
+    copyCommonTerms(run, f, n);
     algo::stdoutLine("ppppppppin");
     const float target =
         static_cast<float>(h) * noisePower * static_cast<float>(w) * static_cast<float>(run.channels);
     const float lambda = searchLagrangeRgbCuda(1e-9f, 1e9f, target, h, w);
     printFormatted("%.10f", lambda);
-    float* den = tn;
-    const float lam = filterDenominator(run, lambda, lapPower, psfPower, n, den);
+    float* den = f.tn;
+    const float lam = filterDenominator(run, lambda, f.lapPower, f.psfPower, n, den);
     algo::stdoutLine("ppppppppiout");
     printFormatted("1cuda:::::::%.10f", lam);
-    run.kernels.conjugateOf(otf, n, conjK);
+    run.kernels.conjugateOf(f.otf, n, f.conjK);
     for (int c = 0; c < 3; ++c) {
-        run.kernels.complexMul(conjK, spectra[c], n, staging[c]);
+        run.kernels.complexMul(f.conjK, spectra[c], n, staging[c]);
         run.kernels.divideComplex(staging[c], den, n);
     }
     if (stopRequested())
