@@ -555,19 +555,28 @@ bool deconvregRgbCuda(GpuRun& run, float* const planes[3], float noisePower, int
     return true;
 }
 
+namespace {
+// |lambda^2 S - T|, S the float sum over the elements of add(sum, d, i).
+template <typename AddElement>
+float residualOf(const SearchBuffers& t, size_t n, float lambda, float target, const AddElement& add)
+{
+    const float lambda2 = lambda * lambda;
+    float sum = 0.0f;
+    for (size_t i = 0; i < n; ++i)
+        sum = add(sum, residualDenominator(lambda, lambda2, t.a[i], t.b[i], t.c[i]), i);
+    return std::fabs(lambda2 * sum - target);
+}
+}  // namespace
+
 float searchLagrangeCuda(float lower, float upper, float target, int h, int w)
 {
     const SearchBuffers t = searchBuffers();
     const size_t n = static_cast<size_t>(h) * w;
     auto residual = [&](float lambda) {
-        const float lambda2 = lambda * lambda;
-        float sum = 0.0f;
-        for (size_t i = 0; i < n; ++i) {
-            const float d = residualDenominator(lambda, lambda2, t.a[i], t.b[i], t.c[i]);
+        return residualOf(t, n, lambda, target, [&](float sum, float d, size_t i) {
             const double q = static_cast<double>(t.n0[i]) / (static_cast<double>(d) + static_cast<double>(kSqrtEps));
-            sum = static_cast<float>(static_cast<double>(sum) + q);
-        }
-        return std::fabs(lambda2 * sum - target);
+            return static_cast<float>(static_cast<double>(sum) + q);
+        });
     };
     return brentMinimise(residual, lower, upper, kMaxSearchEvaluations);
 }
@@ -577,13 +586,9 @@ float searchLagrangeRgbCuda(float lower, float upper, float target, int h, int w
     const SearchBuffers t = searchBuffers();
     const size_t n = static_cast<size_t>(h) * w;
     auto residual = [&](float lambda) {
-        const float lambda2 = lambda * lambda;
-        float sum = 0.0f;
-        for (size_t i = 0; i < n; ++i) {
-            const float d = residualDenominator(lambda, lambda2, t.a[i], t.b[i], t.c[i]);
-            sum = addColourQuotients(sum, d, kSqrtEps, t.n0[i], t.n1[i], t.n2[i]);
-        }
-        return std::fabs(lambda2 * sum - target);
+        return residualOf(t, n, lambda, target, [&](float sum, float d, size_t i) {
+            return addColourQuotients(sum, d, kSqrtEps, t.n0[i], t.n1[i], t.n2[i]);
+        });
     };
     auto onPass = [](float tol2, float a, float b, float x, float xm) {
         std::ostringstream first;
