@@ -88,6 +88,15 @@ TEST_F(GpuSetUp, FailuresNameTheirCause)
     }
 }
 
+TEST_F(GpuSetUp, ImagesTheBordersCannotHoldNeverReachTheGpuSetUp)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(initDeconv(16, 64, 1, 0, 1, 7));
+    EXPECT_FALSE(initDeconv(64, 64, 1, 0, 1, 64));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(gpuBufferCount(), 0);
+}
+
 TEST_F(GpuSetUp, InitDeconvChoosesTheCpuPathAndSaysWhy)
 {
     // This machine has no GPU; a survey naming no device stands for one
