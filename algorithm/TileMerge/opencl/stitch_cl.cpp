@@ -32,6 +32,37 @@ StitchRules openClStitchRules()
     return r;
 }
 
+namespace {
+
+// The chosen device with its context and queue; null (with the set-up's
+// messages) when there is none.
+std::unique_ptr<ClStitchDevice> openClDevice()
+{
+    cl_device_id device = nullptr;
+    cl_context context = algo::createGpuContext(&device, algo::GpuMemoryRule::AtLeast4096Mb);
+    if (context == nullptr) {
+        algo::debugOutput("commandQueue failed");
+        return nullptr;
+    }
+    cl_int err = CL_SUCCESS;
+    cl_command_queue queue = clCreateCommandQueue(context, device, 0, &err);
+    if (err != CL_SUCCESS || queue == nullptr) {
+        algo::stdoutLine("Failed to create commandQueue for device 0");
+        algo::debugOutput("commandQueue failed");
+        clReleaseContext(context);
+        return nullptr;
+    }
+    return std::make_unique<ClStitchDevice>(context, device, queue);
+}
+
+}  // namespace
+
+bool checkProgramCL(const std::string& fileName)
+{
+    std::unique_ptr<ClStitchDevice> device = openClDevice();
+    return device && device->createProgram(fileName);
+}
+
 bool initJointCL(int rows, int cols, int channels, int p, uint32_t limA, uint32_t limB)
 {
     uinitJointCL();
@@ -41,21 +72,9 @@ bool initJointCL(int rows, int cols, int channels, int p, uint32_t limA, uint32_
         algo::stdoutLine("initJointCL refused: frames need at least 8 x 8 pixels and 1 or 3 channels");
         return false;
     }
-    cl_device_id device = nullptr;
-    cl_context context = algo::createGpuContext(&device, algo::GpuMemoryRule::AtLeast4096Mb);
-    if (context == nullptr) {
-        algo::debugOutput("commandQueue failed");
+    std::unique_ptr<ClStitchDevice> owned = openClDevice();
+    if (!owned)
         return false;
-    }
-    cl_int err = CL_SUCCESS;
-    cl_command_queue queue = clCreateCommandQueue(context, device, 0, &err);
-    if (err != CL_SUCCESS || queue == nullptr) {
-        algo::stdoutLine("Failed to create commandQueue for device 0");
-        algo::debugOutput("commandQueue failed");
-        clReleaseContext(context);
-        return false;
-    }
-    auto owned = std::make_unique<ClStitchDevice>(context, device, queue);
     ClStitchDevice* cl = owned.get();
     if (!cl->createProgram())
         return false;

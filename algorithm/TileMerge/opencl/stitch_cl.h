@@ -6,6 +6,8 @@
 #include "TileMerge.h"
 #include "flow/stitch_flow.h"
 
+#include <string>
+
 namespace tile {
 
 // Where the OpenCL path's flow differs from the CPU path's.
@@ -22,6 +24,10 @@ TILEMERGE_EXPORT int stichingImagedJointCL(const uint8_t* reference, const uint8
                                            uint32_t scale, int32_t hintX, int32_t hintY, unsigned char overlapOnly,
                                            uint64_t* topLeft, uint64_t* bottomRight, cv::Mat* panorama,
                                            StitchFlags* result, const StitchModes& modes = StitchModes{});
+// Chooses the device and builds the kernel source `fileName` beside the
+// library with the set-up's messages, then releases everything again.
+TILEMERGE_EXPORT bool checkProgramCL(const std::string& fileName);
+
 // Stops and joins the workers and releases every object; always true.
 TILEMERGE_EXPORT bool uinitJointCL();
 

@@ -111,9 +111,9 @@ ClStitchDevice::~ClStitchDevice()
         clReleaseContext(context_);
 }
 
-bool ClStitchDevice::createProgram()
+bool ClStitchDevice::createProgram(const std::string& fileName)
 {
-    program_ = algo::buildProgramBesideLibrary(context_, device_, "cl.bin");
+    program_ = algo::buildProgramBesideLibrary(context_, device_, fileName);
     return program_ != nullptr;
 }
 

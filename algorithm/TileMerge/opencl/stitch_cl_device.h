@@ -22,8 +22,9 @@ public:
     ClStitchDevice(const ClStitchDevice&) = delete;
     ClStitchDevice& operator=(const ClStitchDevice&) = delete;
 
-    // Builds "cl.bin"; false (with the program's messages) when it fails.
-    bool createProgram();
+    // Builds the kernel source file beside the library; false (with the
+    // build's messages) when it fails.
+    bool createProgram(const std::string& fileName = "cl.bin");
     // Creates the 36 kernels; false at the first that cannot be created.
     bool createKernels();
     // Creates the 34 buffers for frames of rows x cols x channels; false
