@@ -11,10 +11,12 @@ namespace tile {
 // Where the CUDA path's flow differs from the CPU path's.
 TILEMERGE_EXPORT StitchRules cudaStitchRules();
 
-bool initJointCuda(int rows, int cols, int channels, int p, uint32_t limA, uint32_t limB);
-int stichingImagedJointCuda(const uint8_t* reference, const uint8_t* current, uint32_t continuing, uint32_t scale,
-                            int32_t hintX, int32_t hintY, bool overlapOnly, const StitchModes& modes,
-                            uint64_t* topLeft, uint64_t* bottomRight, cv::Mat* panorama, StitchFlags* result);
-bool uinitJointCuda();
+// Exported for the library's tests and benchmarks.
+TILEMERGE_EXPORT bool initJointCuda(int rows, int cols, int channels, int p, uint32_t limA, uint32_t limB);
+TILEMERGE_EXPORT int stichingImagedJointCuda(const uint8_t* reference, const uint8_t* current, uint32_t continuing,
+                                             uint32_t scale, int32_t hintX, int32_t hintY, bool overlapOnly,
+                                             const StitchModes& modes, uint64_t* topLeft, uint64_t* bottomRight,
+                                             cv::Mat* panorama, StitchFlags* result);
+TILEMERGE_EXPORT bool uinitJointCuda();
 
 }  // namespace tile
