@@ -133,12 +133,10 @@ void stitchAgainstCpu(benchmark::State& state, const PathCall& gpu, double targe
         state.SkipWithError("CPU set-up failed");
         return;
     }
-    cv::Mat panorama;
-    uint64_t topLeft = 0, bottomRight = 0;
     const PathCall onCpu = [&](const uint8_t* reference, const uint8_t* current, uint32_t continuing,
                                StitchFlags* flags) {
-        return cpu.stitch(reference, current, continuing, 1, 0, 0, false, tile::StitchModes{}, &topLeft, &bottomRight,
-                          &panorama, flags);
+        return cpu.stitch(reference, current, continuing, 1, 0, 0, false, tile::StitchModes{}, nullptr, nullptr,
+                          nullptr, flags);
     };
     size_t i = 0;
     int wrong = 0, frames = 0;
@@ -181,10 +179,8 @@ void BM_StitchFrame_1920x1080_Colour_CudaVsCpu(benchmark::State& state)
     }
     stitchAgainstCpu(state, [](const uint8_t* reference, const uint8_t* current, uint32_t continuing,
                                StitchFlags* flags) {
-        cv::Mat panorama;
-        uint64_t topLeft = 0, bottomRight = 0;
         return tile::stichingImagedJointCuda(reference, current, continuing, 1, 0, 0, false, tile::StitchModes{},
-                                             &topLeft, &bottomRight, &panorama, flags);
+                                             nullptr, nullptr, nullptr, flags);
     }, 0.5);
     tile::uinitJointCuda();
 }
@@ -201,10 +197,8 @@ void BM_StitchFrame_1920x1080_Colour_OpenClPoclVsCpu(benchmark::State& state)
     }
     stitchAgainstCpu(state, [](const uint8_t* reference, const uint8_t* current, uint32_t continuing,
                                StitchFlags* flags) {
-        cv::Mat panorama;
-        uint64_t topLeft = 0, bottomRight = 0;
-        return tile::stichingImagedJointCL(reference, current, continuing, 1, 0, 0, 0, &topLeft, &bottomRight,
-                                           &panorama, flags);
+        return tile::stichingImagedJointCL(reference, current, continuing, 1, 0, 0, 0, nullptr, nullptr, nullptr,
+                                           flags);
     }, 0);
     tile::uinitJointCL();
 }

@@ -130,22 +130,7 @@ TEST_P(CudaFlowPath, SameOffsetsAndPanoramaAsTheCpuPath)
     auto device = hostCudaFlow(R, C, ch);
     const auto got = fixture::runPath(fixture::flowStitcher(*device), source, c.origins, R, C, c.overlapOnly);
     const std::string out = testing::internal::GetCapturedStdout();
-    for (size_t i = 0; i < got.calls.size(); ++i) {
-        SCOPED_TRACE("frame " + std::to_string(i + 1));
-        const auto &e = expected.calls[i], &g = got.calls[i];
-        ASSERT_EQ(g.rc, 0);
-        EXPECT_EQ(g.flags.offset.x, e.flags.offset.x);
-        EXPECT_EQ(g.flags.offset.y, e.flags.offset.y);
-        EXPECT_EQ(g.flags.stitch_flags, 1);
-        EXPECT_EQ(g.flags.position.x, e.flags.position.x);
-        EXPECT_EQ(g.topLeft, e.topLeft);
-        EXPECT_EQ(g.bottomRight, e.bottomRight);
-        // The blend weights are computed in double on the device: a weight
-        // may be one lower where the single-precision quotient rounds up.
-        const auto d = fixture::compare(g.panorama, e.panorama);
-        EXPECT_LE(d.largest, 1);
-        EXPECT_LT(d.share, 1e-3);
-    }
+    fixture::expectLikeTheCpuPath(expected, got);
     EXPECT_NE(out.find(" flags.offset.x"), std::string::npos);
 }
 

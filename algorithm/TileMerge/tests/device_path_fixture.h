@@ -3,13 +3,15 @@
 // that stitches one frame with the arguments of stichingImagedJoint.
 #include "TileMerge.h"
 #include "flow/stitch_flow.h"
+#include "opencl_test_rig.h"
 #include "stitch_fixture.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,6 +86,31 @@ inline PanoramaDifference compare(const cv::Mat& a, const cv::Mat& b)
     return d;
 }
 
+// Every frame of a GPU path's run against the CPU path's: the same offsets
+// and content box, and a panorama that differs by at most 1 in under 0.1 %
+// of its bytes (the device computes the blend weights in double precision,
+// so a weight may be one lower where the single-precision quotient rounds
+// up).
+inline void expectLikeTheCpuPath(const PathRun& expected, const PathRun& got)
+{
+    ASSERT_EQ(got.calls.size(), expected.calls.size());
+    for (size_t i = 0; i < got.calls.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i + 1));
+        const auto &e = expected.calls[i], &g = got.calls[i];
+        ASSERT_EQ(g.rc, 0);
+        EXPECT_EQ(g.flags.offset.x, e.flags.offset.x);
+        EXPECT_EQ(g.flags.offset.y, e.flags.offset.y);
+        EXPECT_EQ(g.flags.stitch_flags, 1);
+        EXPECT_EQ(g.flags.position.x, e.flags.position.x);
+        EXPECT_EQ(g.flags.position.y, e.flags.position.y);
+        EXPECT_EQ(g.topLeft, e.topLeft);
+        EXPECT_EQ(g.bottomRight, e.bottomRight);
+        const auto d = compare(g.panorama, e.panorama);
+        EXPECT_LE(d.largest, 1);
+        EXPECT_LT(d.share, 1e-3);
+    }
+}
+
 // A flat scene with `blobs` bright rectangles: few corners, so that the
 // number of consensus inliers is small and known.
 inline cv::Mat blobScene(int rows, int cols, int type, int blobs, unsigned seed)
@@ -116,12 +143,7 @@ inline std::vector<uint8_t> blobFrame(const InlierCase& c, int x)
 
 inline int threadCount()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("Threads:", 0) == 0)
-            return std::atoi(line.c_str() + 8);
-    return -1;
+    return static_cast<int>(procStatusNumber("Threads:"));
 }
 
 }  // namespace fixture

@@ -10,8 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#define CL_TARGET_OPENCL_VERSION 120
-#include <CL/cl.h>
+#include "opencl_test_rig.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -19,12 +18,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <dlfcn.h>
 
 namespace {
 
@@ -32,11 +28,7 @@ using u8 = unsigned char;
 
 std::string clLibraryDir()
 {
-    Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&initJoint), &info) == 0 || info.dli_fname == nullptr)
-        return ".";
-    const std::string path(info.dli_fname);
-    return path.substr(0, path.rfind('/'));
+    return fixture::libraryDirOf(reinterpret_cast<void*>(&initJoint));
 }
 
 const bool kClEnvironment = [] {
@@ -44,50 +36,11 @@ const bool kClEnvironment = [] {
     return true;
 }();
 
-// The first OpenCL device of any platform and the built cl.bin.
-struct StitchClRig {
-    cl_device_id device = nullptr;
-    cl_context context = nullptr;
-    cl_command_queue queue = nullptr;
-    cl_program program = nullptr;
-    std::string problem;
-
-    StitchClRig()
-    {
-        cl_platform_id platform = nullptr;
-        cl_uint n = 0;
-        if (clGetPlatformIDs(1, &platform, &n) != CL_SUCCESS || n == 0 ||
-            clGetDeviceIDs(platform, CL_DEVICE_TYPE_ALL, 1, &device, nullptr) != CL_SUCCESS) {
-            problem = "no OpenCL device";
-            return;
-        }
-        cl_int err = CL_SUCCESS;
-        context = clCreateContext(nullptr, 1, &device, nullptr, nullptr, &err);
-        queue = clCreateCommandQueue(context, device, 0, &err);
-        std::ifstream in(clLibraryDir() + "/cl.bin", std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        const std::string source = s.str();
-        const char* text = source.c_str();
-        const size_t length = source.size();
-        program = clCreateProgramWithSource(context, 1, &text, &length, &err);
-        if (clBuildProgram(program, 1, &device, nullptr, nullptr, nullptr) != CL_SUCCESS) {
-            std::vector<char> log(0x28000, 0);
-            clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, log.size() - 1, log.data(), nullptr);
-            problem = std::string("cl.bin does not build: ") + log.data();
-        }
-    }
-    ~StitchClRig()
-    {
-        if (program) clReleaseProgram(program);
-        if (queue) clReleaseCommandQueue(queue);
-        if (context) clReleaseContext(context);
-    }
-};
+using StitchClRig = fixture::ClProgramRig;
 
 StitchClRig& clRig()
 {
-    static StitchClRig r;
+    static StitchClRig r(clLibraryDir() + "/cl.bin");
     return r;
 }
 

@@ -2,6 +2,7 @@
 // against the CPU path, its own rules, set-up and release.
 #include "device_path_fixture.h"
 #include "opencl/stitch_cl.h"
+#include "opencl_test_rig.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,13 @@
 #include <fstream>
 #include <string>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
 
 std::string stitchLibraryDir()
 {
-    Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&initJoint), &info) == 0 || info.dli_fname == nullptr)
-        return ".";
-    const std::string path(info.dli_fname);
-    return path.substr(0, path.rfind('/'));
+    return fixture::libraryDirOf(reinterpret_cast<void*>(&initJoint));
 }
 
 class ClPath : public ::testing::Test {
@@ -83,20 +79,7 @@ TEST_P(ClPathRuns, OffsetsAndPanoramaAsTheCpuPath)
     const auto expected = fixture::runPath(fixture::flowStitcher(cpu), source, c.origins, R, C, c.overlapOnly);
     const auto got = fixture::runPath(clStitcher(), source, c.origins, R, C, c.overlapOnly);
     testing::internal::GetCapturedStdout();
-    for (size_t i = 0; i < got.calls.size(); ++i) {
-        SCOPED_TRACE("frame " + std::to_string(i + 1));
-        const auto &e = expected.calls[i], &g = got.calls[i];
-        ASSERT_EQ(g.rc, 0);
-        EXPECT_EQ(g.flags.offset.x, e.flags.offset.x);
-        EXPECT_EQ(g.flags.offset.y, e.flags.offset.y);
-        EXPECT_EQ(g.flags.stitch_flags, 1);
-        EXPECT_EQ(g.topLeft, e.topLeft);
-        EXPECT_EQ(g.bottomRight, e.bottomRight);
-        // Weights in double on the device: a weight may be one lower.
-        const auto d = fixture::compare(g.panorama, e.panorama);
-        EXPECT_LE(d.largest, 1);
-        EXPECT_LT(d.share, 1e-3);
-    }
+    fixture::expectLikeTheCpuPath(expected, got);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ClPathRuns,
