@@ -18,6 +18,16 @@ namespace {
 
 using tile::HostStitchDevice;
 
+#if defined(__SANITIZE_THREAD__)
+// OpenCV's thread pool hands its loop bodies over through atomics that the
+// thread sanitizer cannot see in the uninstrumented library: its loops run on
+// the calling thread here, so that the reports are about the corner workers.
+const bool kOpenCvOnTheCallingThread = [] {
+    cv::setNumThreads(1);
+    return true;
+}();
+#endif
+
 std::unique_ptr<tile::StitchFlow> hostCudaFlow(int rows, int cols, int channels)
 {
     auto flow = std::make_unique<tile::StitchFlow>(tile::cudaStitchRules(), std::make_unique<HostStitchDevice>());
