@@ -244,6 +244,8 @@ bool StitchFlow::offsetStep(const uint8_t* reference, const uint8_t* current, ui
                                              deviceScratch_);
         flags_.stitch_flags = d < threshold ? 1 : 0;
         previous_ = current_;
+        if (rules_.logChecks)
+            algo::debugOutput("1== GStitchMode");
     } else if (modes.mainMode != 0) {
         const int threshold = modes.strict != 0 ? 5 : 255;
         // The previous frame's smoothed gray is kept from the last check; the
@@ -272,7 +274,11 @@ bool StitchFlow::offsetStep(const uint8_t* reference, const uint8_t* current, ui
                               std::fabs(flags_.ref_mean - flags_.cur_mean) < tb &&
                               std::fabs(flags_.ref_texture - flags_.cur_texture) < tt;
         flags_.stitch_flags = accepted ? 1 : 0;
+        if (rules_.logChecks)
+            algo::debugOutput("0 == GStitchMode");
     }
+    if (rules_.logChecks)
+        algo::debugOutput(flags_.stitch_flags == 1 ? "flags.stitch_flags = 1;" : "flags.stitch_flags = 0;");
     return true;
 }
 
@@ -380,8 +386,11 @@ int StitchFlow::matchStep()
         std::fabs(ty) >= static_cast<float>(rows_))
         return 0;
     flags_.match_num = static_cast<int32_t>(inRef.size());
-    if (flags_.match_num < rules_.minInliers)
+    if (flags_.match_num < rules_.minInliers) {
+        if (rules_.logChecks)
+            algo::debugOutput("RansacSPointNum<10");
         return 0;
+    }
     flags_.offset.x = static_cast<int32_t>(tx);
     flags_.offset.y = static_cast<int32_t>(ty);
     return 1;

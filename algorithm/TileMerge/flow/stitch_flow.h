@@ -42,6 +42,7 @@ struct StitchRules {
     const char* matchFailedMessage = nullptr;  // written when the matching step fails
     const char* offsetFailedMessage = nullptr;  // written when the offset step fails
     bool printOffset = false;           // " flags.offset.x" line after every matching step
+    bool logChecks = false;             // the acceptance check and its outcome on the debug channel
 };
 
 TILEMERGE_EXPORT StitchRules cpuStitchRules();

@@ -29,6 +29,7 @@ StitchRules openClStitchRules()
     r.raiseEveryFrame = true;
     r.ignoreScale = true;
     r.looseOverlapThresholds = true;
+    r.logChecks = true;
     return r;
 }
 

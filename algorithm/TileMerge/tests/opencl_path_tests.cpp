@@ -106,6 +106,7 @@ TEST_F(ClPath, TenInliersAreAcceptedAndNineAreNot)
             EXPECT_EQ(out.find("kkkkkkkkkkkkkkkkkkkkkkk"), std::string::npos) << "10 inliers are not blended";
         } else {
             EXPECT_EQ(r.rc, -1);
+            EXPECT_NE(err.find("RansacSPointNum<10"), std::string::npos) << err;
         }
     }
 }
