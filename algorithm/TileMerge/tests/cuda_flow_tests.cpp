@@ -237,6 +237,27 @@ TEST(CudaFlow, EveryCurrentFrameIsRaisedInTheLibrarysCopyOnly)
     EXPECT_EQ(cv::countNonZero(placed.reshape(1) == 0), 0);
 }
 
+TEST(CudaFlow, AHintWhoseBandLeavesTheFrameIsRefusedWithTheWindowMessage)
+{
+    const int R = 300, C = 400;
+    const cv::Mat source = fixture::specimen(500, 700, CV_8UC1, 4);
+    const auto a = fixture::cutFrame(source, 50, 50, R, C), b = fixture::cutFrame(source, 120, 80, R, C);
+    auto flow = hostCudaFlow(R, C, 1);
+    for (const cv::Point hint : {cv::Point(C, 0), cv::Point(0, -R - 5)}) {
+        testing::internal::CaptureStdout();
+        const auto r = fixture::flowStitcher(*flow)(a.data(), b.data(), false, hint.x, hint.y, true);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(r.rc, -1);
+        EXPECT_NE(out.find("ptr is null or endBigRow \xA1\xA2" "endBigCol overSize"), std::string::npos) << out;
+    }
+    // The right hint finds the offset.
+    testing::internal::CaptureStdout();
+    const auto r = fixture::flowStitcher(*flow)(a.data(), b.data(), false, 70, 30, true);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_EQ(r.flags.offset.x, 70);
+}
+
 // A device whose detector fails: the worker reports the job as failed and
 // the matching step ends at once instead of waiting.
 class FailingDevice : public HostStitchDevice {
