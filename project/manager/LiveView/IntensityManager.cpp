@@ -58,6 +58,34 @@ void Recolour(HVCAM_FRAME& frame, int inChannels, const uint8_t* mapping, const 
     }
 }
 
+// 8-bit grey frames: one blue, green, red triple per grey value, looked up
+// without a branch per pixel.
+void RecolourGrey8(HVCAM_FRAME& frame, const uint8_t* mapping, const uint8_t* palette, int minimum, int maximum)
+{
+    uint8_t colours[256 * 3];
+    for (int g = 0; g < 256; ++g) {
+        const uint8_t* c = g < minimum   ? palette
+                           : g > maximum ? palette + 255 * 3
+                                         : palette + size_t(mapping[g - minimum]) * 3;
+        colours[3 * g] = c[2];
+        colours[3 * g + 1] = c[1];
+        colours[3 * g + 2] = c[0];
+    }
+    uint8_t* pixels = frame.buffer + frame.headerSize;
+    const size_t width = frame.width;
+    for (size_t y = frame.height; y-- > 0;) {
+        const uint8_t* in = pixels + y * frame.widthStep;
+        uint8_t* out = pixels + y * width * 3;
+        for (size_t x = width; x-- > 0;) {
+            const uint8_t* c = colours + 3 * size_t(in[x]);
+            uint8_t* o = out + 3 * x;
+            o[0] = c[0];
+            o[1] = c[1];
+            o[2] = c[2];
+        }
+    }
+}
+
 } // namespace
 
 IntensityManager* IntensityManager::GetInstance()
@@ -161,7 +189,9 @@ void IntensityManager::MapToDrawData(HVCAM_FRAME& frame, qint64 bufferSize)
             return;
     }
     const int shift = bytes == 2 ? std::max(0, bitDepth - 8) : 0;
-    if (bytes == 1)
+    if (bytes == 1 && channels == 1 && rangeMaximum <= 255)
+        RecolourGrey8(frame, mapping.data(), paletteInUse, rangeMinimum, rangeMaximum);
+    else if (bytes == 1)
         Recolour<uint8_t>(frame, channels, mapping.data(), paletteInUse, rangeMinimum, rangeMaximum, 0);
     else
         Recolour<uint16_t>(frame, channels, mapping.data(), paletteInUse, rangeMinimum, rangeMaximum, shift);
