@@ -303,16 +303,21 @@ void LiveView::RestoreStopPreview()
         StopPreview();
 }
 
+void LiveView::StartForSave(LiveViewPipeline* target)
+{
+    if (target->IsSaving())
+        return; // the call stops the running save
+    const bool wasRunning = running || isRunning();
+    startedForSave = !wasRunning;
+    if (!wasRunning)
+        StartPreview();
+}
+
 void LiveView::FrameSave(bool video, bool delayCapture)
 {
     QMutexLocker lock(&lifecycleMutex);
     LiveViewPipeline* target = pipeline.load();
-    if (!target->IsSaving()) {
-        const bool wasRunning = running || isRunning();
-        startedForSave = !wasRunning;
-        if (!wasRunning)
-            StartPreview();
-    }
+    StartForSave(target);
     target->FrameSave(video, delayCapture);
 }
 
@@ -320,12 +325,7 @@ void LiveView::SpectrunDataSave()
 {
     QMutexLocker lock(&lifecycleMutex);
     LiveViewPipeline* target = pipeline.load();
-    if (!target->IsSaving()) {
-        const bool wasRunning = running || isRunning();
-        startedForSave = !wasRunning;
-        if (!wasRunning)
-            StartPreview();
-    }
+    StartForSave(target);
     target->FrameSaveAsPrismDoc(true);
 }
 

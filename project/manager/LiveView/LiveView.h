@@ -113,6 +113,9 @@ private:
     void InitDrawBuf(int size);
     bool Uninit();
     void ReleaseCaptureBuffer();
+    // Before a capture starts: starts a stopped preview and remembers that
+    // it did (nothing while a save runs).
+    void StartForSave(LiveViewPipeline* target);
     // Restarts when the restart mark is set, and clears it.
     void RestartWhenMarked();
     void UsualFormatFrameProcess();

@@ -3,6 +3,8 @@
 // coefficient file and its refusals, and the wizard working while frames run.
 #include "DarkFieldCorrectManager.h"
 
+#include "FrameBlock.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -18,44 +20,7 @@
 
 namespace {
 
-// A frame block: the 1024-byte record and the pixels.
-struct Block
-{
-    Block(int w, int h, int channels, int bytes)
-    {
-        data.assign(1024 + size_t(w) * h * channels * bytes, 0);
-        frame.headerSize = 1024;
-        frame.width = uint16_t(w);
-        frame.height = uint16_t(h);
-        frame.channels = uint8_t(channels);
-        frame.elementBytes = uint8_t(bytes);
-        frame.widthStep = uint32_t(w * channels * bytes);
-        frame.imageSize = frame.widthStep * frame.height;
-        frame.buffer = data.data();
-    }
-    int Count() const { return frame.width * frame.height * frame.channels; }
-    uint32_t At(int i) const
-    {
-        return frame.elementBytes == 1 ? data[1024 + size_t(i)]
-                                       : reinterpret_cast<const uint16_t*>(data.data() + 1024)[i];
-    }
-    void Set(int i, uint32_t v)
-    {
-        if (frame.elementBytes == 1)
-            data[1024 + size_t(i)] = uint8_t(v);
-        else
-            reinterpret_cast<uint16_t*>(data.data() + 1024)[i] = uint16_t(v);
-    }
-    std::vector<uint32_t> Values() const
-    {
-        std::vector<uint32_t> v;
-        for (int i = 0; i < Count(); ++i)
-            v.push_back(At(i));
-        return v;
-    }
-    std::vector<unsigned char> data;
-    HVCAM_FRAME frame{};
-};
+using Block = FrameBlock;
 
 class DarkFieldTest : public ::testing::Test
 {

@@ -4,6 +4,8 @@
 // the curve buffers being released while views may still look.
 #include "IntensityManager.h"
 
+#include "FrameBlock.h"
+
 #include "DyeManager.h"
 #include "SpectrumUIManager.h"
 #include "USBDeviceCore.h"
@@ -30,28 +32,10 @@ public:
     int depth = 8;
 };
 
-struct Block
+// Blocks with room for three channels behind the record.
+struct Block : FrameBlock
 {
-    // Room for three channels behind the record.
-    Block(int w, int h, int channels, int bytes)
-    {
-        data.assign(1024 + size_t(w) * h * 3 * bytes, 0);
-        frame.headerSize = 1024;
-        frame.width = uint16_t(w);
-        frame.height = uint16_t(h);
-        frame.channels = uint8_t(channels);
-        frame.elementBytes = uint8_t(bytes);
-        frame.widthStep = uint32_t(w * channels * bytes);
-        frame.imageSize = frame.widthStep * frame.height;
-        frame.buffer = data.data();
-        std::memcpy(data.data(), &frame, sizeof frame);
-    }
-    qint64 Size() const { return qint64(data.size()); }
-    uint16_t* Deep() { return reinterpret_cast<uint16_t*>(data.data() + 1024); }
-    uint8_t* Pixels() { return data.data() + 1024; }
-    const HVCAM_FRAME* Head() const { return reinterpret_cast<const HVCAM_FRAME*>(data.data()); }
-    std::vector<unsigned char> data;
-    HVCAM_FRAME frame{};
+    Block(int w, int h, int channels, int bytes) : FrameBlock(w, h, channels, bytes, 3) {}
 };
 
 // Palette entry i = (i, 255 - i, i / 2).
