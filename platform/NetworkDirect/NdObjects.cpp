@@ -48,6 +48,8 @@ uint32_t CompletionQueueImpl::GetResults(ND2_RESULT out[], uint32_t count)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
     uint32_t n = 0;
+    if (state().flood && count > 0)
+        out[n++] = ND2_RESULT{ND_SUCCESS, 0, nullptr, nullptr, Nd2RequestTypeReceive};
     while (n < count && !results.empty()) {
         out[n++] = results.front();
         results.pop_front();

@@ -55,6 +55,7 @@ struct ProviderState
     std::size_t live_objects = 0;
     uint64_t registrations_made = 0;
     uint32_t next_token = 0x100;
+    bool flood = false;
     std::map<uint32_t, Registration> registrations; // by token
     std::vector<ListenerImpl*> listeners;
     std::map<Call, std::deque<ND_RESULT>> injections;

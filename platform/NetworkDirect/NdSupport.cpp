@@ -167,6 +167,7 @@ void reset()
     s.served.clear();
     s.adapter_info = default_adapter_info();
     s.injections.clear();
+    s.flood = false;
 }
 
 ND2_ADAPTER_INFO default_adapter_info()
@@ -202,6 +203,12 @@ void set_adapter_info(const ND2_ADAPTER_INFO& info)
     ProviderState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.adapter_info = info;
+}
+
+void set_completion_flood(bool on)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().flood = on;
 }
 
 void inject(Call call, ND_RESULT status, int times)

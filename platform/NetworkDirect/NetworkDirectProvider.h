@@ -53,6 +53,10 @@ NETWORKDIRECT_EXPORT void set_adapter_info(const ND2_ADAPTER_INFO& info);
 // OVERLAPPED record instead of returning the outcome directly.
 NETWORKDIRECT_EXPORT void inject(Call call, ND_RESULT status, int times = 1);
 
+// While on, every GetResults also returns one successful receive result
+// without a request context (a completion stream that never ends).
+NETWORKDIRECT_EXPORT void set_completion_flood(bool on);
+
 // Observations for tests.
 NETWORKDIRECT_EXPORT int startup_references();
 NETWORKDIRECT_EXPORT std::size_t live_objects();       // provider objects not yet released
