@@ -227,6 +227,9 @@ private:
     // Takes a cancelled or failed entry out of the registry; its region use
     // is released after the registry is unlocked.
     bool take_entry(void* context, ActiveBufferEntry* taken);
+    // A buffer the channel let go of without a frame: the module takes it
+    // back with take_released_buffers.
+    void give_back(BufferPtr buffer);
 
     // Polling thread.
     void start_polling_thread();

@@ -287,6 +287,7 @@ bool CWinRoceStreamChannel::ensure_qp_and_connection()
             }
             if (it->second.region)
                 remembered.emplace_back(reinterpret_cast<void*>(it->first), it->second.size);
+            give_back(std::move(it->second.buffer));
             it = m_active_buffers.erase(it);
             m_active_buffer_count.fetch_sub(1);
         }

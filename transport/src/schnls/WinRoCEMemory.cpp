@@ -281,13 +281,20 @@ void CWinRoceStreamChannel::handle_error_event(const CompletionErrorEvent& event
         release_mr(event.buffer, entry.size);
     if (!entry.buffer)
         return;
+    // Nothing was written into it: it goes back as it is.
     if (m_acquiring.load() && !m_acquisition_stopped.load()) {
-        entry.buffer->reset();
         if (submit_buffer(entry.buffer) == submit_result::kTaken)
             return;
     }
+    give_back(std::move(entry.buffer));
+}
+
+void CWinRoceStreamChannel::give_back(BufferPtr buffer)
+{
+    if (!buffer)
+        return;
     std::lock_guard<std::mutex> lock(m_released_mutex);
-    m_released_buffers.push_back(std::move(entry.buffer));
+    m_released_buffers.push_back(std::move(buffer));
 }
 
 void CWinRoceStreamChannel::revoke_buffer(const void* data)

@@ -358,6 +358,7 @@ void CWinRoceStreamChannel::process_completion_results(const ND2_RESULT* results
                     LOG_DEBUG("Cleaned up cancelled buffer from polling: 0x{:x}", context);
                     if (entry.region)
                         release_mr(result.RequestContext, entry.size);
+                    give_back(std::move(entry.buffer));
                 } else if (!release_warmup_leftover(result.RequestContext)) {
                     LOG_DEBUG("Cancelled buffer 0x{:x} not found in active buffers, ignoring", context);
                 }

@@ -176,6 +176,7 @@ void CWinRoceStreamChannel::drain_completion_queue()
                     LOG_DEBUG("Cleaned up cancelled buffer: 0x{:x}", context);
                     if (entry.region)
                         release_mr(result.RequestContext, entry.size);
+                    give_back(std::move(entry.buffer));
                 } else if (receive) {
                     release_warmup_leftover(result.RequestContext);
                 }
