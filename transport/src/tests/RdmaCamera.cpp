@@ -28,8 +28,17 @@ void put_chunk(std::vector<uint8_t>& out, uint32_t id, uint64_t value, uint32_t 
 }
 } // namespace
 
+RdmaCamera::RdmaCamera(const Options& options, std::function<uint32_t(uint32_t)> read_reg)
+    : bus(std::make_shared<FakeBus>()), m_options(options), m_read_reg(std::move(read_reg))
+{
+    m_oversize_left = options.oversize_frames;
+    m_worker = std::thread([this] { worker(); });
+    m_streamer = std::thread([this] { streamer(); });
+}
+
 RdmaCamera::RdmaCamera(const Options& options) : bus(std::make_shared<FakeBus>()), m_options(options)
 {
+    m_read_reg = [this](uint32_t address) { return bus->reg(address); };
     m_oversize_left = options.oversize_frames;
     bus->ipv4 = options.own_ipv4;
     bus->floats["AcquisitionFrameRate"] = options.fps;
@@ -101,7 +110,7 @@ void RdmaCamera::on_write(uint32_t address, uint32_t value)
     m_events.emplace_back(text);
     if (address == kRegConnect && value == 1) {
         m_tasks.push_back([this] {
-            const uint32_t target = bus->reg(kRegScda0);
+            const uint32_t target = m_read_reg(kRegScda0);
             if (m_options.rogue_ipv4 != 0) {
                 ND_RESULT status = 0;
                 if (!ndsim::Peer::connect(m_options.rogue_ipv4, target, 7174, 2000, &status) &&
@@ -117,7 +126,7 @@ void RdmaCamera::on_write(uint32_t address, uint32_t value)
     } else if (address == kRegWarmupStart && value == 1) {
         if (m_options.answer_warmup)
             m_tasks.push_back([this] {
-                const std::vector<uint8_t> message(bus->reg(kRegWarmupSize), 0x5A);
+                const std::vector<uint8_t> message(m_read_reg(kRegWarmupSize), 0x5A);
                 if (send_bytes(message, 1000) == ND_SUCCESS)
                     ++m_warmups;
             });

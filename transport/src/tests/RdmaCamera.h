@@ -44,6 +44,11 @@ public:
     static constexpr uint32_t kChunkAreaSize = 72;
 
     explicit RdmaCamera(const Options& options);
+    // The RDMA side of a camera whose registers live elsewhere (a GVCP
+    // register camera): reads go through read_reg, writes come in through
+    // handle_write.
+    RdmaCamera(const Options& options, std::function<uint32_t(uint32_t)> read_reg);
+    void handle_write(uint32_t address, uint32_t value) { on_write(address, value); }
     ~RdmaCamera();
     RdmaCamera(const RdmaCamera&) = delete;
     RdmaCamera& operator=(const RdmaCamera&) = delete;
@@ -75,6 +80,7 @@ private:
     std::shared_ptr<ndsim::Peer> current_peer() const;
 
     Options m_options;
+    std::function<uint32_t(uint32_t)> m_read_reg;
     mutable std::mutex m_mutex; // guards everything below up to the threads
     std::condition_variable m_cv;
     std::deque<std::function<void()>> m_tasks;
