@@ -28,15 +28,27 @@ void put_chunk(std::vector<uint8_t>& out, uint32_t id, uint64_t value, uint32_t 
 }
 } // namespace
 
+namespace {
+std::vector<uint8_t> doubled_pattern(uint32_t size)
+{
+    std::vector<uint8_t> pattern(2 * uint64_t{size});
+    for (uint64_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = static_cast<uint8_t>((i % size) * 7 + (i % size) / 251);
+    return pattern;
+}
+} // namespace
+
 RdmaCamera::RdmaCamera(const Options& options, std::function<uint32_t(uint32_t)> read_reg)
-    : bus(std::make_shared<FakeBus>()), m_options(options), m_read_reg(std::move(read_reg))
+    : bus(std::make_shared<FakeBus>()), m_options(options), m_pattern(doubled_pattern(options.width * options.height)),
+      m_read_reg(std::move(read_reg))
 {
     m_oversize_left = options.oversize_frames;
     m_worker = std::thread([this] { worker(); });
     m_streamer = std::thread([this] { streamer(); });
 }
 
-RdmaCamera::RdmaCamera(const Options& options) : bus(std::make_shared<FakeBus>()), m_options(options)
+RdmaCamera::RdmaCamera(const Options& options)
+    : bus(std::make_shared<FakeBus>()), m_options(options), m_pattern(doubled_pattern(options.width * options.height))
 {
     m_read_reg = [this](uint32_t address) { return bus->reg(address); };
     m_oversize_left = options.oversize_frames;
@@ -66,9 +78,8 @@ RdmaCamera::~RdmaCamera()
 
 std::vector<uint8_t> RdmaCamera::frame(uint64_t id) const
 {
-    std::vector<uint8_t> bytes(image_size());
-    for (uint32_t i = 0; i < image_size(); ++i)
-        bytes[i] = pixel(i, id);
+    const uint8_t* image = expected_image(id);
+    std::vector<uint8_t> bytes(image, image + image_size());
     put_be32(bytes, 0x0001); // the image data's own trailer
     put_be32(bytes, image_size());
     put_chunk(bytes, 0x5000, id, 8);

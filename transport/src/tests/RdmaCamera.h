@@ -58,7 +58,8 @@ public:
     uint64_t transfer_size() const { return (uint64_t{image_size()} + 16 + 4095) & ~uint64_t{4095}; }
     // The bytes the camera writes for a frame.
     std::vector<uint8_t> frame(uint64_t id) const;
-    static uint8_t pixel(uint64_t index, uint64_t id) { return static_cast<uint8_t>(index * 7 + id * 13); }
+    // The image of frame `id`: a fixed pattern, rotated by 13 bytes per frame id.
+    const uint8_t* expected_image(uint64_t id) const { return m_pattern.data() + (id * 13) % image_size(); }
 
     // Sends one frame now through the current connection (for tests that drive the stream).
     int32_t send_frame(uint64_t id, uint32_t timeout_ms);
@@ -80,6 +81,7 @@ private:
     std::shared_ptr<ndsim::Peer> current_peer() const;
 
     Options m_options;
+    std::vector<uint8_t> m_pattern; // twice the base image, so that every rotation is one block
     std::function<uint32_t(uint32_t)> m_read_reg;
     mutable std::mutex m_mutex; // guards everything below up to the threads
     std::condition_variable m_cv;

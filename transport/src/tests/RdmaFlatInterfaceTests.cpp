@@ -65,9 +65,8 @@ int stream_through_the_flat_interface()
         if (gige_reap_frame_buffer_timeout(handle, &frame, 3000) != 0)
             continue;
         const auto* pixels = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(frame.buffer));
-        bool same = frame.width == options.width && frame.height == options.height && frame.frame_id != 0;
-        for (uint32_t i = 0; i < rdma.image_size() && same; ++i)
-            same = pixels[i] == ecltest::RdmaCamera::pixel(i, frame.frame_id);
+        const bool same = frame.width == options.width && frame.height == options.height && frame.frame_id != 0 &&
+                          std::memcmp(pixels, rdma.expected_image(frame.frame_id), rdma.image_size()) == 0;
         exact += same ? 1 : 0;
         EXPECT_EQ(gige_revert_frame_buffer(handle, &frame), 0);
     }

@@ -243,10 +243,8 @@ struct ModuleRig
             EXPECT_EQ(frame.frame_len, camera.image_size());
             EXPECT_EQ(frame.pixel_format, RdmaCamera::kPixelFormatMono8);
             const auto* pixels = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(frame.buffer));
-            bool exact = true;
-            for (uint32_t i = 0; i < camera.image_size() && exact; ++i)
-                exact = pixels[i] == RdmaCamera::pixel(i, frame.frame_id);
-            EXPECT_TRUE(exact) << "frame " << frame.frame_id;
+            EXPECT_EQ(std::memcmp(pixels, camera.expected_image(frame.frame_id), camera.image_size()), 0)
+                << "frame " << frame.frame_id;
             if (last_id)
                 *last_id = frame.frame_id;
             EXPECT_EQ(module.release_buffer(&frame), 0);
