@@ -79,7 +79,9 @@ RdmaCamera::~RdmaCamera()
 std::vector<uint8_t> RdmaCamera::frame(uint64_t id) const
 {
     const uint8_t* image = expected_image(id);
-    std::vector<uint8_t> bytes(image, image + image_size());
+    std::vector<uint8_t> bytes;
+    bytes.reserve(image_size() + kChunkAreaSize);
+    bytes.assign(image, image + image_size());
     put_be32(bytes, 0x0001); // the image data's own trailer
     put_be32(bytes, image_size());
     put_chunk(bytes, 0x5000, id, 8);
