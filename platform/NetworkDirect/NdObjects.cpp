@@ -259,6 +259,9 @@ ND_RESULT ListenerImpl::GetConnectionRequest(IND2Connector* connector, OVERLAPPE
         return ND_INVALID_DEVICE_STATE;
     begin_locked(overlapped);
     waiters.push_back(Waiter{target, overlapped});
+    // Requests whose peer gave up waiting are gone.
+    while (!requests.empty() && requests.front()->state != Connection::State::Requested)
+        requests.pop_front();
     while (!waiters.empty() && !requests.empty()) {
         Waiter waiter = waiters.front();
         waiters.pop_front();

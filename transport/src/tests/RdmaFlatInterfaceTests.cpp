@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -59,11 +60,13 @@ int stream_through_the_flat_interface()
     EXPECT_EQ(gige_set_internal_buffer_num(handle, 8), 0);
     EXPECT_EQ(gige_start_acquisition(handle), 0);
     int exact = 0;
-    for (int attempt = 0; attempt < 400 && exact < 200; ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    for (int reaped = 0; reaped < 200 && std::chrono::steady_clock::now() < deadline;) {
         GEV_FRAME_INFO frame;
         std::memset(&frame, 0, sizeof frame);
         if (gige_reap_frame_buffer_timeout(handle, &frame, 3000) != 0)
             continue;
+        ++reaped;
         const auto* pixels = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(frame.buffer));
         const bool same = frame.width == options.width && frame.height == options.height && frame.frame_id != 0 &&
                           std::memcmp(pixels, rdma.expected_image(frame.frame_id), rdma.image_size()) == 0;

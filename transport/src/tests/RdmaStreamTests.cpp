@@ -230,7 +230,8 @@ struct ModuleRig
     int reap_and_check(int count, uint64_t* last_id = nullptr)
     {
         int reaped = 0;
-        for (int attempt = 0; attempt < count * 4 && reaped < count; ++attempt) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+        while (reaped < count && std::chrono::steady_clock::now() < deadline) {
             GEV_FRAME_INFO frame;
             std::memset(&frame, 0, sizeof frame);
             if (module.reap_frame_buffer(&frame, 2000) != 0)
