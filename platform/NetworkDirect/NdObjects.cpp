@@ -27,6 +27,13 @@ bool injected(Call call, ND_RESULT* status, bool* pending)
     return true;
 }
 
+// The same, taking the provider mutex.
+bool injected_locking(Call call, ND_RESULT* status)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return injected(call, status, nullptr);
+}
+
 // Ends an overlapped call with result: directly, or (pending) through the record.
 ND_RESULT finish_locked(OVERLAPPED* overlapped, ND_RESULT result, bool pending)
 {
@@ -382,12 +389,9 @@ ND_RESULT create(Call call, Interface** out)
     if (!out)
         return ND_INVALID_PARAMETER;
     *out = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(state().mutex);
-        ND_RESULT status = 0;
-        if (injected(call, &status, nullptr))
-            return status;
-    }
+    ND_RESULT status = 0;
+    if (injected_locking(call, &status))
+        return status;
     *out = new Object;
     return ND_SUCCESS;
 }
@@ -397,12 +401,9 @@ ND_RESULT AdapterImpl::CreateOverlappedFile(HANDLE* file)
 {
     if (!file)
         return ND_INVALID_PARAMETER;
-    {
-        std::lock_guard<std::mutex> lock(state().mutex);
-        ND_RESULT status = 0;
-        if (injected(Call::CreateOverlappedFile, &status, nullptr))
-            return status;
-    }
+    ND_RESULT status = 0;
+    if (injected_locking(Call::CreateOverlappedFile, &status))
+        return status;
     *file = make_overlapped_file();
     return ND_SUCCESS;
 }

@@ -17,6 +17,14 @@ using ecltest::RdmaCamera;
 
 namespace {
 
+// The ThreadSanitizer tree runs the long streams shorter: it looks for
+// races, and its instrumented copies are many times slower.
+#if defined(__SANITIZE_THREAD__)
+constexpr int kLongStream = 150;
+#else
+constexpr int kLongStream = 500;
+#endif
+
 struct RdmaStream : ::testing::Test
 {
     RdmaStream()
@@ -264,10 +272,10 @@ TEST_F(RdmaStream, FramesArrivePixelExactInInternalBuffersWithoutDrops)
     ASSERT_EQ(rig.module.set_frame_buffer_num(8, camera.transfer_size(), camera.image_size(), 0, 0), 0);
     ASSERT_EQ(rig.module.start_acquisition(), 0);
     uint64_t last = 0;
-    EXPECT_EQ(rig.reap_and_check(500, &last), 500);
+    EXPECT_EQ(rig.reap_and_check(kLongStream, &last), kLongStream);
     EXPECT_EQ(rig.module.dropped_frames(), 0u);
-    EXPECT_EQ(rig.module.total_frames(), 500u);
-    EXPECT_EQ(last, 500u);
+    EXPECT_EQ(rig.module.total_frames(), uint64_t{kLongStream});
+    EXPECT_EQ(last, uint64_t{kLongStream});
     EXPECT_EQ(rig.channel().get_dropped_frame_count(), 0u);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
     EXPECT_EQ(camera.warmups(), 1);
@@ -284,9 +292,9 @@ TEST_F(RdmaStream, FramesArrivePixelExactInCallerBuffers)
         ASSERT_EQ(rig.module.register_buffer(block.data(), block.size(), camera.image_size(), 0, 0), 0);
     ASSERT_EQ(rig.module.start_acquisition(), 0);
     uint64_t last = 0;
-    EXPECT_EQ(rig.reap_and_check(500, &last), 500);
+    EXPECT_EQ(rig.reap_and_check(kLongStream, &last), kLongStream);
     EXPECT_EQ(rig.module.dropped_frames(), 0u);
-    EXPECT_EQ(last, 500u);
+    EXPECT_EQ(last, uint64_t{kLongStream});
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
     for (auto& block : memory)
         EXPECT_EQ(rig.module.unregister_buffer(block.data()), 0);
