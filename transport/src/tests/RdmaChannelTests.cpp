@@ -361,4 +361,50 @@ TEST_F(RdmaFixture, CancelledReceivesLeaveTheRegistryAndGiveTheirRegionBack)
     channel.stop_acquisition();
 }
 
+TEST_F(RdmaFixture, TwoFirstSubmissionsShareOneHandshake)
+{
+    RdmaCamera camera(quiet_camera());
+    Connected rig(*this, camera, 2);
+    auto& channel = *rig.channel;
+    ASSERT_EQ(channel.start_acquisition(), 0);
+    int results[2] = {-1, -1};
+    std::thread other([&] { results[1] = channel.submit_buffer(rig.pool[1]); });
+    results[0] = channel.submit_buffer(rig.pool[0]);
+    other.join();
+    EXPECT_EQ(results[0], submit_result::kTaken);
+    EXPECT_EQ(results[1], submit_result::kTaken);
+    EXPECT_EQ(camera.connections(), 1);
+    EXPECT_EQ(camera.warmups(), 1);
+    EXPECT_EQ(channel.get_active_buffer_count(), 2u);
+    channel.stop_acquisition();
+}
+
+TEST_F(RdmaFixture, CompletedBuffersAreHandedOutOldestFirstAtMost32AtATime)
+{
+    RdmaCamera camera(quiet_camera());
+    Connected rig(*this, camera, 0);
+    auto& channel = *rig.channel;
+    ASSERT_EQ(channel.start_acquisition(), 0);
+    for (int i = 0; i < 40; ++i) {
+        rig.pool.push_back(std::make_shared<CBuffer>(4096, nullptr, false, 0));
+        ASSERT_EQ(channel.submit_buffer(rig.pool.back()), submit_result::kTaken);
+    }
+    const std::vector<uint8_t> message(16, 1);
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(camera.send_bytes(message, 1000), ND_SUCCESS);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (channel.get_completed_buffer_count() < 40 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::vector<BufferPtr> first = channel.get_completed_buffers(0);
+    const std::vector<BufferPtr> rest = channel.get_completed_buffers(0);
+    ASSERT_EQ(first.size(), 32u);
+    ASSERT_EQ(rest.size(), 8u);
+    EXPECT_EQ(first.front(), rig.pool.front());
+    EXPECT_EQ(rest.back(), rig.pool.back());
+    EXPECT_EQ(channel.get_completed_buffer_count(), 0u);
+    EXPECT_EQ(channel.get_received_bytes(), 40u * 4096u);
+    EXPECT_TRUE(channel.get_completed_buffers(0).empty());
+    channel.stop_acquisition();
+}
+
 } // namespace
