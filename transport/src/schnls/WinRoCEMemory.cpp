@@ -281,8 +281,10 @@ void CWinRoceStreamChannel::handle_error_event(const CompletionErrorEvent& event
         release_mr(event.buffer, entry.size);
     if (!entry.buffer)
         return;
-    // Nothing was written into it: it goes back as it is.
-    if (m_acquiring.load() && !m_acquisition_stopped.load()) {
+    // Nothing was written into it: it goes back as it is, straight to the
+    // camera while connected (never into a handshake, which may be the
+    // caller), else to the module.
+    if (m_acquiring.load() && !m_acquisition_stopped.load() && m_is_connected.load()) {
         if (submit_buffer(entry.buffer) == submit_result::kTaken)
             return;
     }
