@@ -15,7 +15,7 @@
 #include <QLoggingCategory>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
+#include "MediaCodecs.h"
 #include <opencv2/imgproc.hpp>
 
 #include <exception>
@@ -157,11 +157,7 @@ bool FormatBridge::ReadImage(const QString& path, cv::Mat& image, int /*mode*/)
         image = PictureToMat(ReadDicomImage(path));
     } else {
         QSize size;
-        try {
-            image = DropAlpha(cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_UNCHANGED));
-        } catch (const cv::Exception&) {
-            image.release();
-        }
+        image = DropAlpha(mediacodecs::ReadImage(QFile::encodeName(path).toStdString(), cv::IMREAD_UNCHANGED));
         if (image.empty() && (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))) {
             // Layouts OpenCV's decoder refuses (planar, palette, deep samples).
             std::vector<cv::Mat> pages;

@@ -1,9 +1,9 @@
-// Video recorder of one camera, on OpenCV's VideoWriter. The file is opened
+// Video recorder of one camera, on OpenCV's VideoWriter (opened on first use). The file is opened
 // with the first frame (its size fixes the video size). Thread-safe.
 #pragma once
 
 #include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
+#include "MediaCodecs.h"
 
 #include <mutex>
 #include <string>
@@ -21,7 +21,7 @@ public:
 
 private:
     mutable std::mutex mutex_; // guards everything below
-    cv::VideoWriter writer_;
+    mediacodecs::VideoSink writer_;
     std::string path_;
     int fourcc_ = 0;
     double fps_ = 25.0;
