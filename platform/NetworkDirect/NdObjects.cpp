@@ -2,6 +2,7 @@
 #include <arpa/inet.h>
 
 #include <cstring>
+#include <stdexcept>
 
 #include "NdState.h"
 
@@ -54,6 +55,9 @@ ND_RESULT finish_locked(OVERLAPPED* overlapped, ND_RESULT result, bool pending)
 uint32_t CompletionQueueImpl::GetResults(ND2_RESULT out[], uint32_t count)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
+    ND_RESULT fault = 0;
+    if (injected(Call::GetResults, &fault, nullptr))
+        throw std::runtime_error("completion queue fault");
     uint32_t n = 0;
     if (state().flood && count > 0)
         out[n++] = ND2_RESULT{ND_SUCCESS, 0, nullptr, nullptr, Nd2RequestTypeReceive};

@@ -37,6 +37,7 @@ enum class Call
     GetConnectionRequest,
     Accept,
     Disconnect,
+    GetResults, // an injected status makes it throw std::runtime_error: a provider fault
     Count
 };
 

@@ -407,4 +407,26 @@ TEST_F(RdmaFixture, CompletedBuffersAreHandedOutOldestFirstAtMost32AtATime)
     channel.stop_acquisition();
 }
 
+TEST_F(RdmaFixture, APollingThreadEndedByAnExceptionIsCreatedAgainByTheNextStart)
+{
+    RdmaCamera camera(quiet_camera());
+    Connected rig(*this, camera, 2);
+    auto& channel = *rig.channel;
+    ASSERT_EQ(channel.start_acquisition(), 0);
+    ASSERT_EQ(channel.submit_buffer(rig.pool[0]), submit_result::kTaken); // connection and warm-up done
+    ndsim::inject(ndsim::Call::GetResults, ND_UNSUCCESSFUL);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (channel.polling_thread_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_FALSE(channel.polling_thread_running());
+    EXPECT_TRUE(logged("Exception in polling thread: completion queue fault"));
+    channel.stop_acquisition();
+    ASSERT_EQ(channel.start_acquisition(), 0);
+    EXPECT_TRUE(channel.polling_thread_running());
+    ASSERT_EQ(channel.submit_buffer(rig.pool[1]), submit_result::kTaken);
+    ASSERT_EQ(camera.send_frame(7, 2000), ND_SUCCESS);
+    EXPECT_EQ(channel.get_completed_buffer(5000), rig.pool[1]); // completions are polled again
+    channel.stop_acquisition();
+}
+
 } // namespace
