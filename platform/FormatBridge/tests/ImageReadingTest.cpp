@@ -219,7 +219,7 @@ TEST_F(FormatBridgeReading, SizeMatchingComparesEveryImage)
 TEST_F(FormatBridgeReading, PicturesCanBeReadFromSeveralThreadsAtOnce)
 {
     QStringList paths{WriteDeepTiff("t.tif"), WriteColourImage("p.png", 64, 48),
-                      WriteDicom("d.dcm", 32, 32, 16)};
+                      WriteColourImage("j.jpg", 64, 48), WriteDicom("d.dcm", 32, 32, 16)};
     ASSERT_TRUE(hvrfixture::WriteFile(Path("h.hvr"), {hvrfixture::MakeRecord(32, 8, 1, 2)}));
     paths << Path("h.hvr");
     std::atomic<int> decoded{0};

@@ -1,4 +1,4 @@
-// Video recorder of one camera, on OpenCV's VideoWriter (opened on first use). The file is opened
+// Video recorder of one camera, on OpenCV's VideoWriter. The file is opened
 // with the first frame (its size fixes the video size). Thread-safe.
 #pragma once
 
