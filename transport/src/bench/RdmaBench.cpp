@@ -7,11 +7,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "../tests/FakeBus.h"
-#include "../tests/GvspSender.h"
 #include "../tests/RdmaCamera.h"
-#include "gvsp/Gvsp.h"
-#include "schnls/SocketChannel.h"
+#include "SocketBenchRig.h"
 
 // The simulated RDMA camera is the tests' own; the benchmark program compiles it too.
 #include "../tests/RdmaCamera.cpp"
@@ -73,30 +70,11 @@ double rdma_round(int frames)
 
 double socket_round(int frames)
 {
-    auto bus = std::make_shared<ecltest::FakeBus>();
-    ecltest::GvspSender sender;
-    sender.set_geometry(kWidth, kHeight);
-    sender.set_packet_size(8192);
-    bus->set_reg(0x0934, 0);
-    bus->set_reg(0x0D04, 0);
-    bus->ints["PayloadSize"] = sender.payload_size();
-    bus->bounds["GevSCPSPacketSize"] = {8192, 8192, 4};
-    bus->on_write = [&](uint32_t address, uint32_t value) {
-        if (address == 0x0D04 && (value & 0x80000000u))
-            sender.send_test_packet(value & 0xFFFF);
-    };
-    CGvspModule module(2, "127.0.0.1");
-    module.initialize(bus);
-    auto* channel = dynamic_cast<CSocketStreamChannel*>(module.channel());
-    sender.set_destination(channel->local_port());
-    if (module.initialize_stream_channel_config() != 0 ||
-        module.set_frame_buffer_num(16, sender.payload_size(), sender.payload_size(), kWidth, kHeight) != 0 ||
-        module.start_acquisition() != 0)
+    SocketBenchRig rig(kWidth, kHeight, 8192);
+    if (!rig.started)
         return -1.0;
-    const double per_frame = time_frames(
-        module, frames, [&](int i) { sender.send_frame(static_cast<uint64_t>(i % 65535) + 1, i); });
-    module.stop_acquisition();
-    return per_frame;
+    return time_frames(rig.module, frames,
+                       [&](int i) { rig.sender.send_frame(static_cast<uint64_t>(i % 65535) + 1, i); });
 }
 
 } // namespace

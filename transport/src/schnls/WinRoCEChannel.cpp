@@ -167,9 +167,7 @@ int32_t CWinRoceStreamChannel::initialize()
         return kRdmaChannelFailure;
     }
     ND2_ADAPTER_INFO info{};
-    info.InfoVersion = ND_VERSION_2;
-    uint32_t size = sizeof info;
-    status = m_adapter->Query(&info, &size);
+    status = query_adapter(&info);
     if (status < 0) {
         LOG_ERROR("Failed to query adapter info, error: 0x{:x}", static_cast<uint32_t>(status));
         return kRdmaChannelFailure;
@@ -205,6 +203,14 @@ int32_t CWinRoceStreamChannel::initialize()
     }
     LOG_INFO("ND resources initialized successfully");
     return 0;
+}
+
+ND_RESULT CWinRoceStreamChannel::query_adapter(ND2_ADAPTER_INFO* info) const
+{
+    *info = ND2_ADAPTER_INFO{};
+    info->InfoVersion = ND_VERSION_2;
+    uint32_t size = sizeof *info;
+    return m_adapter->Query(info, &size);
 }
 
 void CWinRoceStreamChannel::close()

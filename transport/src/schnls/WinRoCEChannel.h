@@ -20,6 +20,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -50,6 +51,22 @@ uint32_t backoff_us(uint32_t k, uint32_t period_us, bool buffers_posted);
 // P from a frame rate; 0 when the rate is not usable.
 uint32_t period_from_rate(double frames_per_second);
 } // namespace rdma_poll
+
+namespace rdma_detail {
+// A NetworkDirect result as the unsigned number the log lines print.
+inline uint32_t hex(ND_RESULT status)
+{
+    return static_cast<uint32_t>(status);
+}
+inline int64_t elapsed_us(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - since).count();
+}
+inline int64_t elapsed_ms(std::chrono::steady_clock::time_point since)
+{
+    return elapsed_us(since) / 1000;
+}
+} // namespace rdma_detail
 
 // The CPU for the polling thread of the channel that takes instance number
 // `instance` in process `pid` on a machine with `cpus` processors: CPU 0
@@ -193,6 +210,8 @@ private:
     };
 
     int32_t initialize();
+    // The adapter's information (InfoVersion 2, 96 bytes).
+    ND_RESULT query_adapter(ND2_ADAPTER_INFO* info) const;
     static void print_available_addresses();
 
     // NetworkDirect resources.

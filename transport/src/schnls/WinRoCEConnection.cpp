@@ -12,6 +12,9 @@
 #include "schnls/WinRoCEChannel.h"
 #include "utility/Logger.h"
 
+using rdma_detail::hex;
+using rdma_detail::elapsed_ms;
+
 namespace {
 constexpr uint32_t kConnectionRequestTimeoutMs = 5000;
 constexpr uint32_t kTriggerDelayMs = 100;
@@ -19,15 +22,6 @@ constexpr uint32_t kRegConnectTrigger = 0x0100;
 constexpr uint32_t kDisconnectWaitMs = 5000;
 constexpr uint32_t kDisconnectCancelWaitMs = 1000;
 
-uint32_t hex(ND_RESULT status)
-{
-    return static_cast<uint32_t>(status);
-}
-
-int64_t elapsed_ms(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since).count();
-}
 } // namespace
 
 int32_t CWinRoceStreamChannel::bind_listener(const sockaddr_in& address)

@@ -3,12 +3,7 @@
 #include "schnls/WinRoCEChannel.h"
 #include "utility/Logger.h"
 
-namespace {
-uint32_t hex(ND_RESULT status)
-{
-    return static_cast<uint32_t>(status);
-}
-} // namespace
+using rdma_detail::hex;
 
 void CWinRoceStreamChannel::remove_from_idle_locked(const MrKey& key)
 {

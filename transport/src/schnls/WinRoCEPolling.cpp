@@ -11,6 +11,9 @@
 #include "schnls/WinRoCEChannel.h"
 #include "utility/Logger.h"
 
+using rdma_detail::hex;
+using rdma_detail::elapsed_us;
+
 namespace {
 constexpr uint32_t kMaxResultsPerPoll = 1000;
 constexpr uint32_t kStopQuiesceUs = 500000;
@@ -20,15 +23,6 @@ constexpr uint32_t kRegWarmupCount = 0x0108;
 constexpr uint32_t kRegWarmupStart = 0x010C;
 constexpr ND_RESULT kStatusCompletionAborted = static_cast<ND_RESULT>(0xC000013D);
 
-uint32_t hex(ND_RESULT status)
-{
-    return static_cast<uint32_t>(status);
-}
-
-int64_t elapsed_us(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - since).count();
-}
 } // namespace
 
 namespace rdma_poll {
@@ -582,9 +576,7 @@ void CWinRoceStreamChannel::check_mtu_info()
     }
     LOG_INFO("=== MTU Configuration Check ===");
     ND2_ADAPTER_INFO info{};
-    info.InfoVersion = ND_VERSION_2;
-    uint32_t size = sizeof info;
-    const ND_RESULT status = m_adapter->Query(&info, &size);
+    const ND_RESULT status = query_adapter(&info);
     if (status < 0) {
         LOG_ERROR("Failed to query adapter info for MTU check, error: 0x{:x}", hex(status));
         return;

@@ -7,16 +7,14 @@
 #include "schnls/WinRoCEChannel.h"
 #include "utility/Logger.h"
 
+using rdma_detail::hex;
+
 namespace {
 constexpr uint32_t kDrainBatch = 64;
 constexpr uint32_t kDrainIdleThreshold = 5;
 constexpr uint32_t kDrainAfterDataThreshold = 3;
 constexpr int64_t kDrainLimitMs = 1000;
 
-uint32_t hex(ND_RESULT status)
-{
-    return static_cast<uint32_t>(status);
-}
 } // namespace
 
 ND_RESULT CWinRoceStreamChannel::register_region(IND2MemoryRegion* region, const void* buffer, uint64_t size,
