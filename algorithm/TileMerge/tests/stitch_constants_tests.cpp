@@ -1,7 +1,7 @@
 // The numeric constants of the CPU stitching path pinned by hand-computed
 // values: the 5-tap smoothing of the frame-difference measure and the
 // distance-ratio test of the descriptor matching.
-#include "cpu/stitch_cpu.h"
+#include "flow/stitch_flow.h"
 #include "overlap_measures.h"
 
 #include <gtest/gtest.h>
