@@ -31,6 +31,7 @@ struct BrowsingValues {
     int64_t pollEnum = 0;
     double pollFloat = 1.5;
     int64_t lockedValue = 3;
+    int64_t persistentIp = 0xC0A80164; // 192.168.1.100
 };
 
 GNode Node(const char* name, int level, int type, const char* description)
@@ -95,6 +96,14 @@ void Device::AddBrowsingNodesLocked(GenICamTree& t)
         n.incInt = 1;
         n.getInt = Get(v, &BrowsingValues::wideCounter);
         n.setInt = Set(v, &BrowsingValues::wideCounter);
+        t.Add(n);
+    }
+    {
+        GNode n = Node("GevPersistentIPAddress", 2, HLCAM_ELEM_INTEGER, "The address used after a restart.");
+        n.representation = HLCAM_REPR_IPV4;
+        n.maxInt = 0xFFFFFFFFll;
+        n.getInt = Get(v, &BrowsingValues::persistentIp);
+        n.setInt = Set(v, &BrowsingValues::persistentIp);
         t.Add(n);
     }
     {
