@@ -56,11 +56,9 @@ void QtTreePropertyBrowser::factoriesChanged()
 {
     const QList<QtBrowserItem*> items = m_rows.keys();
     for (QtBrowserItem* item : items) {
-        if (QWidget* old = m_editors.take(item)) {
+        if (m_editors.take(item))
             m_tree->removeItemWidget(m_rows.value(item), 1);
-            Q_UNUSED(old);
-        }
-        updateEditor(item);
+        updateRow(item);
     }
 }
 
@@ -164,8 +162,9 @@ void QtTreePropertyBrowser::updateRow(QtBrowserItem* item)
         return;
     QtProperty* property = item->property();
     row->setText(0, property->propertyName());
-    row->setText(1, property->valueText());
     row->setToolTip(0, property->toolTip());
     row->setDisabled(!property->isEnabled());
     updateEditor(item);
+    // An editor shows the value itself; text under it would show through.
+    row->setText(1, m_editors.contains(item) ? QString() : property->valueText());
 }
