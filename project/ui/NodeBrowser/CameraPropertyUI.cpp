@@ -29,16 +29,6 @@ QString NameOf(const HLCAM_ELEMENT& element)
     return QString::fromUtf8(element.pName);
 }
 
-QStringList EntryNames(const HLCAM_ELEMENT& element)
-{
-    QStringList names;
-    if (!element.ppEntries)
-        return names;
-    for (qint64 i = 0; i <= element.vMax.n && i < 4096; ++i)
-        names << QString::fromLocal8Bit(element.ppEntries[i] ? element.ppEntries[i] : "");
-    return names;
-}
-
 // The text shown for an integer of representation 5, 6 or 8; empty for
 // other representations.
 QString RepresentationText(const HLCAM_ELEMENT& element, bool withTime)
@@ -78,23 +68,7 @@ CameraPropertyUI::~CameraPropertyUI()
 void CameraPropertyUI::UninitUI()
 {
     qtPropertyBrowserClearCommitOnEnterStringProperties();
-    propertyToName.clear();
-    nameToProperty.clear();
-    polledNameToProperty.clear();
-    plainNameToProperty.clear();
-    if (browser) {
-        browser->clear();
-        delete browser;
-        browser = nullptr;
-    }
-    delete variantFactory;
-    variantFactory = nullptr;
-    delete commandFactory;
-    commandFactory = nullptr;
-    delete variantManager;
-    variantManager = nullptr;
-    delete commandManager;
-    commandManager = nullptr;
+    parts.Destroy();
     built = false;
 }
 
@@ -112,56 +86,34 @@ void CameraPropertyUI::InitUI()
     if (!camera || built)
         return;
     built = true;
-    browser = new QtTreePropertyBrowser(this);
-    variantFactory = new QtVariantEditorFactory(this);
-    variantManager = new QtVariantPropertyManager(this);
-    commandFactory = new CommandProperty(this);
-    commandManager = new CommandPropertyManager(this);
-    currentGroup = nullptr;
-    currentGroupLevel = 0;
-    categories.Clear();
+    parts.Create(this);
     const int level = camera->GetCapaValue(kCapaVisibility);
 
     for (const HLCAM_ELEMENT* element : *NodeWorker::GetInstance()->GetElementNodeList()) {
         if (!element || element->nVisibility > 2 || !element->pName)
             continue;
         if (element->nType == HLCAM_ELEM_CATEGORY) {
-            QtProperty* group = variantManager->addProperty(QtVariantPropertyManager::groupTypeId(), NameOf(*element));
-            QtProperty* parent = categories.Insert(element->nLevel, group);
-            if (!parent) {
-                if (QtBrowserItem* current = browser->currentItem())
-                    browser->setExpanded(current, false);
-                browser->addProperty(group);
-            } else {
-                parent->addSubProperty(group);
-            }
-            currentGroup = group;
-            currentGroupLevel = std::min<int>(element->nLevel, NodeRules::CategoryTable::kLevels - 1);
-            browser->setFactoryForManager(variantManager, variantFactory);
+            parts.AddCategory(*element);
             continue;
         }
         const int i = element->nLevel <= 1 ? 0 : element->nLevel - 1;
-        if (i < currentGroupLevel && categories.At(i)) {
-            currentGroup = categories.At(i);
-            currentGroupLevel = i;
+        if (i < parts.currentGroupLevel && parts.categories.At(i)) {
+            parts.currentGroup = parts.categories.At(i);
+            parts.currentGroupLevel = i;
         }
         if (level >= element->nVisibility || element->nPollingTime != 0)
             AddNode(*element);
         ApplyTimeStampRule(*element);
     }
 
-    layout->addWidget(browser);
-    browser->setResizeMode(QtTreePropertyBrowser::Interactive);
-    browser->setSplitterPosition(CommonKit::GetActualSize(170));
-    for (QtBrowserItem* item : browser->topLevelItems())
-        browser->setExpanded(item, false);
-    connect(variantManager, &QtVariantPropertyManager::valueChanged, this, &CameraPropertyUI::valueChanged);
-    connect(commandFactory, &CommandProperty::valueChanged, this, &CameraPropertyUI::valueChanged);
+    parts.Finish(layout);
+    connect(parts.variantManager, &QtVariantPropertyManager::valueChanged, this, &CameraPropertyUI::valueChanged);
+    connect(parts.commandFactory, &CommandProperty::valueChanged, this, &CameraPropertyUI::valueChanged);
 }
 
 void CameraPropertyUI::SetNumber(QtProperty* property, const HLCAM_ELEMENT& element)
 {
-    QtVariantProperty* p = variantManager->variantProperty(property);
+    QtVariantProperty* p = parts.variantManager->variantProperty(property);
     if (!p)
         return;
     p->setAttribute("minimum", qlonglong(std::numeric_limits<qint64>::min()));
@@ -183,16 +135,16 @@ void CameraPropertyUI::AddNode(const HLCAM_ELEMENT& element)
     case HLCAM_ELEM_INTEGER: {
         const QString text = RepresentationText(element, true);
         if (!text.isEmpty()) {
-            QtVariantProperty* p = variantManager->addProperty(QVariant::String, name);
+            QtVariantProperty* p = parts.variantManager->addProperty(QVariant::String, name);
             p->setValue(text);
             property = p;
         } else if (NodeRules::IsWideRange(element)) {
-            QtVariantProperty* p = variantManager->addProperty(QVariant::String, name);
+            QtVariantProperty* p = parts.variantManager->addProperty(QVariant::String, name);
             qtPropertyBrowserSetCommitOnEnterStringProperty(p, true);
             p->setValue(QString::number(element.vValue.n));
             property = p;
         } else {
-            QtVariantProperty* p = variantManager->addProperty(QVariant::Double, name);
+            QtVariantProperty* p = parts.variantManager->addProperty(QVariant::Double, name);
             p->setAttribute("decimals", 0);
             SetNumber(p, element);
             property = p;
@@ -200,18 +152,16 @@ void CameraPropertyUI::AddNode(const HLCAM_ELEMENT& element)
         break;
     }
     case HLCAM_ELEM_BOOLEAN: {
-        QtVariantProperty* p = variantManager->addProperty(QVariant::Bool, name);
+        QtVariantProperty* p = parts.variantManager->addProperty(QVariant::Bool, name);
         p->setValue(element.vValue.n != 0);
         property = p;
         break;
     }
     case HLCAM_ELEM_COMMAND:
-        property = commandManager->addProperty(name);
-        commandManager->setValue(property, "Execute");
-        browser->setFactoryForManager(commandManager, commandFactory);
+        property = parts.AddCommand(name);
         break;
     case HLCAM_ELEM_FLOAT: {
-        QtVariantProperty* p = variantManager->addProperty(QVariant::Double, name);
+        QtVariantProperty* p = parts.variantManager->addProperty(QVariant::Double, name);
         p->setValue(element.vValue.d);
         SetNumber(p, element);
         p->setAttribute("decimals", int(element.nPrecision));
@@ -219,13 +169,13 @@ void CameraPropertyUI::AddNode(const HLCAM_ELEMENT& element)
         break;
     }
     case HLCAM_ELEM_STRING: {
-        QtVariantProperty* p = variantManager->addProperty(QVariant::String, name);
+        QtVariantProperty* p = parts.variantManager->addProperty(QVariant::String, name);
         p->setValue(QString::fromLocal8Bit(element.pData ? element.pData : ""));
         property = p;
         break;
     }
     case HLCAM_ELEM_ENUMERATION: {
-        QtVariantProperty* p = variantManager->addProperty(QtVariantPropertyManager::enumTypeId(), name);
+        QtVariantProperty* p = parts.variantManager->addProperty(QtVariantPropertyManager::enumTypeId(), name);
         p->setAttribute("enumNames", EntryNames(element));
         p->setValue(int(element.vValue.n));
         property = p;
@@ -236,16 +186,7 @@ void CameraPropertyUI::AddNode(const HLCAM_ELEMENT& element)
     }
     property->setToolTip(NodeRules::ToolTip(element));
     property->setEnabled(NodeRules::IsWritable(element));
-    propertyToName.insert(property, name);
-    nameToProperty.insert(name, property);
-    if (element.nPollingTime != 0)
-        polledNameToProperty.insert(name, property);
-    else
-        plainNameToProperty.insert(name, property);
-    if (currentGroup)
-        currentGroup->addSubProperty(property);
-    else
-        browser->addProperty(property);
+    parts.Register(property, element);
 }
 
 void CameraPropertyUI::ApplyTimeStampRule(const HLCAM_ELEMENT& element)
@@ -269,15 +210,15 @@ void CameraPropertyUI::DepthStep()
 void CameraPropertyUI::slotUpdateNodeListUI()
 {
     DeviceCore* camera = DeviceCore::GetInstance();
-    if (!camera || !camera->IsSupportGenicamCamera() || !variantManager)
+    if (!camera || !camera->IsSupportGenicamCamera() || !parts.variantManager)
         return;
     ready = false;
     const std::vector<HLCAM_ELEMENT*>& list = *NodeWorker::GetInstance()->GetUpdateElementNodeList();
     for (const HLCAM_ELEMENT* element : list) {
         if (!element || !element->pName)
             continue;
-        QtProperty* property = plainNameToProperty.value(NameOf(*element));
-        QtVariantProperty* p = variantManager->variantProperty(property);
+        QtProperty* property = parts.plainNameToProperty.value(NameOf(*element));
+        QtVariantProperty* p = parts.variantManager->variantProperty(property);
         if (!property)
             continue;
         switch (element->nType) {
@@ -325,22 +266,22 @@ void CameraPropertyUI::slotUpdateNodeListUI()
         property->setEnabled(NodeRules::IsWritable(*element));
     }
     ready = true;
-    NODE_DEBUG("refresh node: %d All node count:%d", int(plainNameToProperty.size()), int(list.size()));
+    NODE_DEBUG("refresh node: %d All node count:%d", int(parts.plainNameToProperty.size()), int(list.size()));
 }
 
 void CameraPropertyUI::slotUpdatePollingTimeNodeListUI()
 {
-    if (!DeviceCore::GetInstance() || !variantManager)
+    if (!DeviceCore::GetInstance() || !parts.variantManager)
         return;
     ready = false;
     for (const HLCAM_ELEMENT* element : *NodeWorker::GetInstance()->GetPollingTimeElementNodeList()) {
         if (!element || !element->pName)
             continue;
-        QtProperty* property = polledNameToProperty.value(NameOf(*element));
+        QtProperty* property = parts.polledNameToProperty.value(NameOf(*element));
         if (!property)
             continue;
         property->setEnabled(NodeRules::IsWritable(*element) && !element->bLocked);
-        QtVariantProperty* p = variantManager->variantProperty(property);
+        QtVariantProperty* p = parts.variantManager->variantProperty(property);
         if (p) {
             switch (element->nType) {
             case HLCAM_ELEM_INTEGER: {
@@ -400,7 +341,7 @@ void CameraPropertyUI::WriteInteger(QtProperty* property, const QVariant& value,
     element.vValue.n = v;
     camera->SetGenicamElement(&element, HLXML_DEVICE_CAMERA);
     camera->GetGenicamElement(&element, HLXML_DEVICE_CAMERA);
-    QtVariantProperty* p = variantManager->variantProperty(property);
+    QtVariantProperty* p = parts.variantManager->variantProperty(property);
     if (!p)
         return;
     ready = false;
@@ -419,10 +360,10 @@ void CameraPropertyUI::valueChanged(QtProperty* property, const QVariant& value)
         return;
     NODE_DEBUG(" ");
     DeviceCore* camera = DeviceCore::GetInstance();
-    if (!camera || !propertyToName.contains(property))
+    if (!camera || !parts.propertyToName.contains(property))
         return;
-    const QString name = propertyToName.value(property);
-    if (polledNameToProperty.value(name) == property && !property->isEnabled())
+    const QString name = parts.propertyToName.value(property);
+    if (parts.polledNameToProperty.value(name) == property && !property->isEnabled())
         return;
     const QByteArray nameBytes = name.toUtf8();
     HLCAM_ELEMENT element{};
@@ -439,9 +380,9 @@ void CameraPropertyUI::valueChanged(QtProperty* property, const QVariant& value)
                "avoid to burn the camera after several minutes."));
         if (accepted != 1) {
             camera->SetElementValue("DeviceFanEnable", 1);
-            browser->setCurrentItem(nullptr);
+            parts.browser->setCurrentItem(nullptr);
             // Back to the camera's value without writing it again.
-            if (QtVariantProperty* p = variantManager->variantProperty(property)) {
+            if (QtVariantProperty* p = parts.variantManager->variantProperty(property)) {
                 ready = false;
                 p->setValue(camera->GetElementValue("DeviceFanEnable") != 0);
                 ready = true;

@@ -6,9 +6,8 @@
 // device reset, image stamping). GUI thread only.
 #include "nodebrowser_export.h"
 
-#include "NodeRules.h"
+#include "NodePageParts.h"
 
-#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -32,11 +31,11 @@ public:
     void InitUI();
     void UninitUI();
 
-    QtTreePropertyBrowser* Browser() const { return browser; }
-    QtVariantPropertyManager* VariantManager() const { return variantManager; }
-    CommandProperty* CommandFactory() const { return commandFactory; }
+    QtTreePropertyBrowser* Browser() const { return parts.browser; }
+    QtVariantPropertyManager* VariantManager() const { return parts.variantManager; }
+    CommandProperty* CommandFactory() const { return parts.commandFactory; }
     // The property of a shown node; null for hidden nodes and categories.
-    QtProperty* Property(const QString& name) const { return nameToProperty.value(name); }
+    QtProperty* Property(const QString& name) const { return parts.nameToProperty.value(name); }
 
 signals:
     void sglUpdate();
@@ -62,23 +61,8 @@ private:
     void WriteInteger(QtProperty* property, const QVariant& value, HLCAM_ELEMENT& element);
 
     QVBoxLayout* layout = nullptr;
-    // The five parts of a build, all children of this page.
-    QtTreePropertyBrowser* browser = nullptr;
-    QtVariantEditorFactory* variantFactory = nullptr;
-    QtVariantPropertyManager* variantManager = nullptr;
-    CommandProperty* commandFactory = nullptr;
-    CommandPropertyManager* commandManager = nullptr;
-
-    QMap<QtProperty*, QString> propertyToName;
-    QMap<QString, QtProperty*> nameToProperty;
-    QMap<QString, QtProperty*> polledNameToProperty;
-    QMap<QString, QtProperty*> plainNameToProperty;
+    NodePageParts parts;
     bool built = false;
     // Edits are written only while set; cleared while the page sets values.
     bool ready = true;
-
-    // During a build.
-    QtProperty* currentGroup = nullptr;
-    int currentGroupLevel = 0;
-    NodeRules::CategoryTable categories;
 };

@@ -15,20 +15,6 @@
 
 #include <vector>
 
-namespace {
-
-QStringList EntryNamesOf(const HLCAM_ELEMENT& element)
-{
-    QStringList names;
-    if (!element.ppEntries)
-        return names;
-    for (qint64 i = 0; i <= element.vMax.n && i < 4096; ++i)
-        names << QString::fromLocal8Bit(element.ppEntries[i] ? element.ppEntries[i] : "");
-    return names;
-}
-
-} // namespace
-
 CameralinkProperty::CameralinkProperty(QWidget* parent) : QWidget(parent)
 {
     setObjectName("CameralinkProperty");
@@ -49,23 +35,7 @@ void CameralinkProperty::UninitUI()
         timerRunning = false;
         timerId = 0;
     }
-    propertyToName.clear();
-    nameToProperty.clear();
-    polledNameToProperty.clear();
-    plainNameToProperty.clear();
-    if (browser) {
-        browser->clear();
-        delete browser;
-        browser = nullptr;
-    }
-    delete variantFactory;
-    variantFactory = nullptr;
-    delete commandFactory;
-    commandFactory = nullptr;
-    delete variantManager;
-    variantManager = nullptr;
-    delete commandManager;
-    commandManager = nullptr;
+    parts.Destroy();
     built = false;
 }
 
@@ -76,13 +46,7 @@ void CameralinkProperty::InitUI()
         return;
     built = true;
     NODE_DEBUG("CameralinkProperty::InitUI() start");
-    browser = new QtTreePropertyBrowser(this);
-    variantFactory = new QtVariantEditorFactory(this);
-    variantManager = new QtVariantPropertyManager(this);
-    commandFactory = new CommandProperty(this);
-    commandManager = new CommandPropertyManager(this);
-    currentGroup = nullptr;
-    categories.Clear();
+    parts.Create(this);
 
     const QByteArray root("Root");
     HLCAM_ELEMENT record{};
@@ -98,13 +62,9 @@ void CameralinkProperty::InitUI()
         timerId = startTimer(1000, Qt::CoarseTimer);
         timerRunning = timerId != 0;
     }
-    layout->addWidget(browser);
-    browser->setResizeMode(QtTreePropertyBrowser::Interactive);
-    browser->setSplitterPosition(CommonKit::GetActualSize(170));
-    for (QtBrowserItem* item : browser->topLevelItems())
-        browser->setExpanded(item, false);
-    connect(variantManager, &QtVariantPropertyManager::valueChanged, this, &CameralinkProperty::valueChanged);
-    connect(commandFactory, &CommandProperty::valueChanged, this, &CameralinkProperty::valueChanged);
+    parts.Finish(layout);
+    connect(parts.variantManager, &QtVariantPropertyManager::valueChanged, this, &CameralinkProperty::valueChanged);
+    connect(parts.commandFactory, &CommandProperty::valueChanged, this, &CameralinkProperty::valueChanged);
 }
 
 void CameralinkProperty::AddNode(HLCAM_ELEMENT& element)
@@ -113,47 +73,34 @@ void CameralinkProperty::AddNode(HLCAM_ELEMENT& element)
     const QString name = QString::fromUtf8(element.pName);
     QtProperty* property = nullptr;
     switch (element.nType) {
-    case HLCAM_ELEM_CATEGORY: {
-        QtProperty* group = variantManager->addProperty(QtVariantPropertyManager::groupTypeId(), name);
-        QtProperty* parent = categories.Insert(element.nLevel, group);
-        if (!parent) {
-            if (QtBrowserItem* current = browser->currentItem())
-                browser->setExpanded(current, false);
-            browser->addProperty(group);
-        } else {
-            parent->addSubProperty(group);
-        }
-        currentGroup = group;
-        browser->setFactoryForManager(variantManager, variantFactory);
+    case HLCAM_ELEM_CATEGORY:
+        parts.AddCategory(element);
         return;
-    }
     case HLCAM_ELEM_INTEGER: {
-        QtVariantProperty* p = variantManager->addProperty(QVariant::Int, name);
+        QtVariantProperty* p = parts.variantManager->addProperty(QVariant::Int, name);
         p->setValue(qlonglong(element.vValue.n));
         property = p;
         break;
     }
     case HLCAM_ELEM_BOOLEAN: {
-        QtVariantProperty* p = variantManager->addProperty(QVariant::Bool, name);
+        QtVariantProperty* p = parts.variantManager->addProperty(QVariant::Bool, name);
         p->setValue(element.vValue.n != 0);
         property = p;
         break;
     }
     case HLCAM_ELEM_COMMAND:
-        property = commandManager->addProperty(name);
-        commandManager->setValue(property, "Execute");
-        browser->setFactoryForManager(commandManager, commandFactory);
+        property = parts.AddCommand(name);
         break;
     case HLCAM_ELEM_FLOAT: {
-        QtVariantProperty* p = variantManager->addProperty(QVariant::Double, name);
+        QtVariantProperty* p = parts.variantManager->addProperty(QVariant::Double, name);
         p->setValue(element.vValue.d);
         p->setAttribute("decimals", int(element.nPrecision));
         property = p;
         break;
     }
     case HLCAM_ELEM_ENUMERATION: {
-        QtVariantProperty* p = variantManager->addProperty(QtVariantPropertyManager::enumTypeId(), name);
-        p->setAttribute("enumNames", EntryNamesOf(element));
+        QtVariantProperty* p = parts.variantManager->addProperty(QtVariantPropertyManager::enumTypeId(), name);
+        p->setAttribute("enumNames", EntryNames(element));
         p->setValue(int(element.vValue.n));
         property = p;
         break;
@@ -170,7 +117,7 @@ void CameralinkProperty::AddNode(HLCAM_ELEMENT& element)
             camera->GetGenicamElement(&element, HLXML_DEVICE_GRABBER);
             element.pData = nullptr;
         }
-        QtVariantProperty* p = variantManager->addProperty(QVariant::String, name);
+        QtVariantProperty* p = parts.variantManager->addProperty(QVariant::String, name);
         p->setValue(QString::fromLocal8Bit(buffer.data()));
         property = p;
         break;
@@ -180,21 +127,12 @@ void CameralinkProperty::AddNode(HLCAM_ELEMENT& element)
     }
     property->setToolTip(QString::fromUtf8(element.pDescription ? element.pDescription : ""));
     property->setEnabled(NodeRules::IsWritable(element));
-    propertyToName.insert(property, name);
-    nameToProperty.insert(name, property);
-    if (element.nPollingTime != 0)
-        polledNameToProperty.insert(name, property);
-    else
-        plainNameToProperty.insert(name, property);
-    if (currentGroup)
-        currentGroup->addSubProperty(property);
-    else
-        browser->addProperty(property);
+    parts.Register(property, element);
 }
 
 void CameralinkProperty::SetValue(QtProperty* property, const HLCAM_ELEMENT& element)
 {
-    QtVariantProperty* p = variantManager ? variantManager->variantProperty(property) : nullptr;
+    QtVariantProperty* p = parts.variantManager ? parts.variantManager->variantProperty(property) : nullptr;
     if (!p)
         return;
     switch (element.nType) {
@@ -216,10 +154,10 @@ void CameralinkProperty::SetValue(QtProperty* property, const HLCAM_ELEMENT& ele
 void CameralinkProperty::sltUpdate()
 {
     DeviceCore* camera = DeviceCore::GetInstance();
-    if (!camera || !variantManager)
+    if (!camera || !parts.variantManager)
         return;
     ready = false;
-    for (auto it = plainNameToProperty.cbegin(); it != plainNameToProperty.cend(); ++it) {
+    for (auto it = parts.plainNameToProperty.cbegin(); it != parts.plainNameToProperty.cend(); ++it) {
         const QByteArray name = it.key().toUtf8();
         HLCAM_ELEMENT element{};
         element.pName = name.constData();
@@ -238,7 +176,7 @@ void CameralinkProperty::sltUpdate()
                 camera->GetGenicamElement(&element, HLXML_DEVICE_GRABBER);
                 element.pData = nullptr;
             }
-            if (QtVariantProperty* p = variantManager->variantProperty(it.value()))
+            if (QtVariantProperty* p = parts.variantManager->variantProperty(it.value()))
                 p->setValue(QString::fromLocal8Bit(buffer.data()));
         } else {
             SetValue(it.value(), element);
@@ -260,7 +198,7 @@ void CameralinkProperty::timerEvent(QTimerEvent* event)
         return;
     }
     ready = false;
-    for (auto it = polledNameToProperty.cbegin(); it != polledNameToProperty.cend(); ++it) {
+    for (auto it = parts.polledNameToProperty.cbegin(); it != parts.polledNameToProperty.cend(); ++it) {
         if (!mutex.tryLock())
             continue;
         const QByteArray name = it.key().toUtf8();
@@ -280,10 +218,10 @@ void CameralinkProperty::timerEvent(QTimerEvent* event)
 void CameralinkProperty::valueChanged(QtProperty* property, const QVariant& value)
 {
     DeviceCore* camera = DeviceCore::GetInstance();
-    if (!ready || !camera || !propertyToName.contains(property))
+    if (!ready || !camera || !parts.propertyToName.contains(property))
         return;
-    const QString name = propertyToName.value(property);
-    if (polledNameToProperty.contains(name))
+    const QString name = parts.propertyToName.value(property);
+    if (parts.polledNameToProperty.contains(name))
         return;
     const QByteArray nameBytes = name.toUtf8();
     HLCAM_ELEMENT element{};

@@ -7,9 +7,8 @@
 // reads (the timer only tries it and skips a busy node).
 #include "nodebrowser_export.h"
 
-#include "NodeRules.h"
+#include "NodePageParts.h"
 
-#include <QMap>
 #include <QMutex>
 #include <QString>
 #include <QVariant>
@@ -37,10 +36,10 @@ public:
     bool IsBuilt() const { return built; }
     bool IsTimerRunning() const { return timerRunning; }
 
-    QtTreePropertyBrowser* Browser() const { return browser; }
-    QtVariantPropertyManager* VariantManager() const { return variantManager; }
-    CommandProperty* CommandFactory() const { return commandFactory; }
-    QtProperty* Property(const QString& name) const { return nameToProperty.value(name); }
+    QtTreePropertyBrowser* Browser() const { return parts.browser; }
+    QtVariantPropertyManager* VariantManager() const { return parts.variantManager; }
+    CommandProperty* CommandFactory() const { return parts.commandFactory; }
+    QtProperty* Property(const QString& name) const { return parts.nameToProperty.value(name); }
 
 signals:
     void sglUpdate();
@@ -58,24 +57,11 @@ private:
     void SetValue(QtProperty* property, const HLCAM_ELEMENT& element);
 
     QVBoxLayout* layout = nullptr;
-    QtTreePropertyBrowser* browser = nullptr;
-    QtVariantEditorFactory* variantFactory = nullptr;
-    QtVariantPropertyManager* variantManager = nullptr;
-    CommandProperty* commandFactory = nullptr;
-    CommandPropertyManager* commandManager = nullptr;
-
-    QMap<QtProperty*, QString> propertyToName;
-    QMap<QString, QtProperty*> nameToProperty;
-    QMap<QString, QtProperty*> polledNameToProperty;
-    QMap<QString, QtProperty*> plainNameToProperty;
+    NodePageParts parts;
     bool built = false;
     bool ready = true;
 
     QMutex mutex; // serialises this page's node reads
     int timerId = 0;
     bool timerRunning = false;
-
-    // During a build.
-    QtProperty* currentGroup = nullptr;
-    NodeRules::CategoryTable categories;
 };
