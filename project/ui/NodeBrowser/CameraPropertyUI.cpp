@@ -151,14 +151,10 @@ void CameraPropertyUI::AddNode(const HLCAM_ELEMENT& element)
         }
         break;
     }
-    case HLCAM_ELEM_BOOLEAN: {
-        QtVariantProperty* p = parts.variantManager->addProperty(QVariant::Bool, name);
-        p->setValue(element.vValue.n != 0);
-        property = p;
-        break;
-    }
+    case HLCAM_ELEM_BOOLEAN:
     case HLCAM_ELEM_COMMAND:
-        property = parts.AddCommand(name);
+    case HLCAM_ELEM_ENUMERATION:
+        property = parts.AddSwitch(element);
         break;
     case HLCAM_ELEM_FLOAT: {
         QtVariantProperty* p = parts.variantManager->addProperty(QVariant::Double, name);
@@ -171,13 +167,6 @@ void CameraPropertyUI::AddNode(const HLCAM_ELEMENT& element)
     case HLCAM_ELEM_STRING: {
         QtVariantProperty* p = parts.variantManager->addProperty(QVariant::String, name);
         p->setValue(QString::fromLocal8Bit(element.pData ? element.pData : ""));
-        property = p;
-        break;
-    }
-    case HLCAM_ELEM_ENUMERATION: {
-        QtVariantProperty* p = parts.variantManager->addProperty(QtVariantPropertyManager::enumTypeId(), name);
-        p->setAttribute("enumNames", EntryNames(element));
-        p->setValue(int(element.vValue.n));
         property = p;
         break;
     }

@@ -82,26 +82,15 @@ void CameralinkProperty::AddNode(HLCAM_ELEMENT& element)
         property = p;
         break;
     }
-    case HLCAM_ELEM_BOOLEAN: {
-        QtVariantProperty* p = parts.variantManager->addProperty(QVariant::Bool, name);
-        p->setValue(element.vValue.n != 0);
-        property = p;
-        break;
-    }
+    case HLCAM_ELEM_BOOLEAN:
     case HLCAM_ELEM_COMMAND:
-        property = parts.AddCommand(name);
+    case HLCAM_ELEM_ENUMERATION:
+        property = parts.AddSwitch(element);
         break;
     case HLCAM_ELEM_FLOAT: {
         QtVariantProperty* p = parts.variantManager->addProperty(QVariant::Double, name);
         p->setValue(element.vValue.d);
         p->setAttribute("decimals", int(element.nPrecision));
-        property = p;
-        break;
-    }
-    case HLCAM_ELEM_ENUMERATION: {
-        QtVariantProperty* p = parts.variantManager->addProperty(QtVariantPropertyManager::enumTypeId(), name);
-        p->setAttribute("enumNames", EntryNames(element));
-        p->setValue(int(element.vValue.n));
         property = p;
         break;
     }

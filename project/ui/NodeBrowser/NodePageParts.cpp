@@ -61,11 +61,23 @@ void NodePageParts::AddCategory(const HLCAM_ELEMENT& element)
     browser->setFactoryForManager(variantManager, variantFactory);
 }
 
-QtProperty* NodePageParts::AddCommand(const QString& name)
+QtProperty* NodePageParts::AddSwitch(const HLCAM_ELEMENT& element)
 {
-    QtProperty* property = commandManager->addProperty(name);
-    commandManager->setValue(property, "Execute");
-    browser->setFactoryForManager(commandManager, commandFactory);
+    const QString name = QString::fromUtf8(element.pName);
+    if (element.nType == HLCAM_ELEM_COMMAND) {
+        QtProperty* property = commandManager->addProperty(name);
+        commandManager->setValue(property, "Execute");
+        browser->setFactoryForManager(commandManager, commandFactory);
+        return property;
+    }
+    if (element.nType == HLCAM_ELEM_BOOLEAN) {
+        QtVariantProperty* property = variantManager->addProperty(QVariant::Bool, name);
+        property->setValue(element.vValue.n != 0);
+        return property;
+    }
+    QtVariantProperty* property = variantManager->addProperty(QtVariantPropertyManager::enumTypeId(), name);
+    property->setAttribute("enumNames", EntryNames(element));
+    property->setValue(int(element.vValue.n));
     return property;
 }
 

@@ -27,8 +27,9 @@ struct NodePageParts
     // A group for a category node, placed at its level (top level for level
     // 0 or when no group lies above it); it becomes the current group.
     void AddCategory(const HLCAM_ELEMENT& element);
-    // A command property with the text "Execute".
-    QtProperty* AddCommand(const QString& name);
+    // The property of a boolean (Bool), command (a button "Execute") or
+    // enumeration node (its entry names, then its index).
+    QtProperty* AddSwitch(const HLCAM_ELEMENT& element);
     // Enters a node's property into the maps (polled or plain by its polling
     // time) and puts it under the current group.
     void Register(QtProperty* property, const HLCAM_ELEMENT& element);

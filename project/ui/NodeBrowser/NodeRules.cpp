@@ -79,11 +79,6 @@ QString ToolTip(const HLCAM_ELEMENT& element)
     return description;
 }
 
-QByteArray NameBytes(const char* name)
-{
-    return name ? QByteArray(name) : QByteArray();
-}
-
 namespace {
 std::function<int()>& FreeMemoryQuery()
 {

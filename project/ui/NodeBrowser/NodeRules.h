@@ -1,13 +1,12 @@
 #pragma once
 // The rules that both pages of the feature tree apply to node records:
 // writability, wide integer ranges, the text of a wide-range integer entry,
-// tool tips, node names handed to the camera, the memory allowance of
-// grabber buffers, and the category table of a build.
+// tool tips, the memory allowance of grabber buffers, and the category
+// table of a build.
 #include "nodebrowser_export.h"
 
 #include "HLCam.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -30,8 +29,6 @@ NODEBROWSER_EXPORT qint64 WideRangeValue(const QString& text, qint64 minimum, qi
 // The tool tip of a device-page node: the description, with the range of an
 // integer or float node unless the name contains "Chunk".
 NODEBROWSER_EXPORT QString ToolTip(const HLCAM_ELEMENT& element);
-// The node's name as the zero-terminated 8-bit copy handed to the camera.
-NODEBROWSER_EXPORT QByteArray NameBytes(const char* name);
 // 70 % of the free memory in MB.
 NODEBROWSER_EXPORT quint64 MemoryAllowanceMB();
 // Test seam: replaces the free-memory query (MB); an empty function restores
