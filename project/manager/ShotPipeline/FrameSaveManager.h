@@ -129,6 +129,8 @@ public:
     // on the GUI thread.
     void StopSaving();
     bool IsSaving() const { return isRunning(); }
+    // The last save has finished (its finishing step has run).
+    bool IsSaveFinished() const { return !savePending.load(); }
     // The video frame rate: the chosen play rate, else the measured rate.
     double GetPlayFps();
     static void SetWidget(QWidget* widget);
@@ -234,6 +236,8 @@ private:
     std::atomic<bool> obtainIdle{true};
     std::atomic<bool> intervalWaiting{false};
     std::atomic<bool> running{false};
+    // A stop asked for before the save thread began taking frames.
+    bool stopRequested = false;
     std::atomic<bool> videoFrameAppended{false};
     std::atomic<int> savedCount{0};
     std::atomic<int> failedCount{0};

@@ -125,8 +125,13 @@ void FrameSaveManager::run()
         TearDown();
         return;
     }
-    running = true;
-    obtaining = true;
+    {
+        QMutexLocker lock(&mutex);
+        if (!stopRequested) {
+            running = true;
+            obtaining = true;
+        }
+    }
     const bool record = IsNormalRecord() || IsDelayRecord();
     do {
         frameSemaphore.acquire();

@@ -107,6 +107,10 @@ bool FrameSaveManager::StartSaving()
     while (frameSemaphore.tryAcquire()) {
     }
     savePending = true;
+    {
+        QMutexLocker lock(&mutex);
+        stopRequested = false;
+    }
     obtainedCount = 0;
     savedCount = 0;
     failedCount = 0;
@@ -134,10 +138,14 @@ void FrameSaveManager::StopSaving()
     // whichever thread stops the save.
     emit signalNotify(NotifyId::SavingStopping, nullptr);
     SHOT_LOG("stop saving");
-    // A plain RAM save still writes the frames it holds.
-    if (!IsRAMSave())
-        running = false;
-    obtaining = false;
+    {
+        QMutexLocker lock(&mutex);
+        stopRequested = true;
+        // A plain RAM save still writes the frames it holds.
+        if (!IsRAMSave())
+            running = false;
+        obtaining = false;
+    }
     frameSemaphore.release();
 }
 
