@@ -7,10 +7,15 @@
 #include "PythonReader.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QLabel>
 #include <QWidget>
 
 #include <opencv2/videoio.hpp>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -355,4 +360,62 @@ TEST_F(CaptureTest, DiskShortDuringARecordStopsItWithTheNotice)
     EXPECT_FALSE(notes.offGuiThread) << "notification 79 reaches observers on the GUI thread";
     cv::VideoCapture video(Files("*.avi").value(0).toStdString());
     ASSERT_TRUE(video.isOpened()) << "the frames written before stay";
+}
+
+// A file that cannot grow (a per-process file-size limit, set in a child run
+// of this test) fails a raw-sequence write halfway: the capture ends with a
+// message naming the file, and the frames written before read back whole.
+TEST_F(CaptureTest, AFailedWriteEndsTheCaptureAndKeepsWholeFrames)
+{
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    const qint64 pixels = qint64(t->width) * t->height;
+    const qint64 block = hvimg::kRecordSize + pixels * 2;
+    const QByteArray childFolder = qgetenv("VISTRAND_CAPTURE_FSIZE_CHILD");
+    if (childFolder.isEmpty()) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VISTRAND_CAPTURE_FSIZE_CHILD", folder.path());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=CaptureTest.AFailedWriteEndsTheCaptureAndKeepsWholeFrames"});
+        ASSERT_TRUE(child.waitForFinished(240000));
+        const QString out = QString::fromLocal8Bit(child.readAll());
+        ASSERT_EQ(child.exitCode(), 0) << out.right(3000).toStdString();
+        ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
+        const QStringList hvr = Files("*.hvr");
+        ASSERT_EQ(hvr.size(), 1);
+        EXPECT_EQ(QFileInfo(hvr.first()).size(), 3 * block) << "whole blocks only";
+        const HvrRead r = ReadHvr(hvr.first());
+        ASSERT_EQ(r.frames, 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(r.sums[i], (i + 1) * pixels) << i;
+        return;
+    }
+    // The child: files may not grow beyond three and a half frames.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = rlim_t(3 * block + block / 2);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    settings->SetSavePath(QString::fromLocal8Bit(childFolder));
+    Choose(1);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(8, 0);
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (int i = 0; i < 8; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+        if (!Offer(f, 3000))
+            break;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return manager->GetSavedCount() + manager->GetFailedCount() == i + 1 || !manager->IsSaving(); },
+            30000));
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), 3);
+    EXPECT_EQ(manager->GetFailedCount(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().at(1).toString().contains(".hvr")) << messages.first().at(1).toString().toStdString();
 }
