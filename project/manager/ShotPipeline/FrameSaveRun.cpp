@@ -2,6 +2,7 @@
 // images, averaged results and videos, and the tear-down.
 #include "FrameSaveManager.h"
 
+#include "CalibrationManager.h"
 #include "CameraLogManager.h"
 #include "CommonKit.h"
 #include "DecoderCallbackRaw.h"
@@ -11,6 +12,7 @@
 #include "FormatBridge.h"
 #include "GaugeDesk.h"
 #include "ImageSaveManager.h"
+#include "ScaleGraphics.h"
 #include "MeasureConfigManager.h"
 #include "SettingsHub.h"
 #include "SheetWriter.h"
@@ -26,6 +28,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -327,6 +331,20 @@ bool FrameSaveManager::SaveVideo()
         HVCAM_FRAME frame;
         std::memcpy(&frame, block, sizeof frame);
         frame.buffer = block;
+        // The scale bar burnt in, when the measurement settings ask for it.
+        std::unique_ptr<unsigned char[]> scaled;
+        const MeasureConfigManager* measure = MeasureConfigManager::GetInstance();
+        ScaleGraphics* bar = gaugeDesk ? gaugeDesk->GetScaleGraphics() : nullptr;
+        if (bar && measure->measureToolParameter.combineGraphicsFlag && measure->measureToolParameter.scaleVisible) {
+            const qint64 size = std::max<qint64>(ShotStore::GetInstance()->GetMaxTotalSize(),
+                                                 qint64(frame.headerSize) + qint64(frame.width) * frame.height * 3);
+            scaled.reset(new (std::nothrow) unsigned char[size_t(size)]);
+            if (scaled)
+                FormatBridge::GetFrameWithScaleInfo(&frame, bar->GetScaleLineDrawRect(), bar->GetTextDrawRect(),
+                                                    bar->GetScaleLineDrawRect(), bar->GetText(), scaled.get(),
+                                                    bar->GetTextPen(), bar->GetScalePen(), bar->GetTextFont(),
+                                                    CalibrationManager::GetInstance()->IsHorizontalScaleGraphics());
+        }
         const bool ok = camera && camera->AppendRecordFrame(reinterpret_cast<_tagHLCAM_FRAME*>(&frame));
         AdvanceSaveCursor();
         if (!ok) {

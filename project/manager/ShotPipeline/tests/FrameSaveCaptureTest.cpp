@@ -4,6 +4,7 @@
 // and the saving notifications. Written files are read back by python3
 // (tifffile and a ".hvr" reader of the file format's table).
 #include "CaptureFixture.h"
+#include "CameraLogManager.h"
 #include "PythonReader.h"
 
 #include <QApplication>
@@ -303,8 +304,9 @@ TEST_F(CaptureTest, RecordedVideoReadsBackAndAnEmptyRecordLeavesNoFile)
     const QString probe = RunTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
                                               "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0",
                                               videos.first()});
-    if (!probe.isEmpty())
+    if (!probe.isEmpty()) {
         EXPECT_EQ(probe.trimmed(), "5");
+    }
 
     // A record stopped before any frame: no file.
     QFile::remove(videos.first());
@@ -418,4 +420,28 @@ TEST_F(CaptureTest, AFailedWriteEndsTheCaptureAndKeepsWholeFrames)
     EXPECT_EQ(manager->GetFailedCount(), 1);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().at(1).toString().contains(".hvr")) << messages.first().at(1).toString().toStdString();
+}
+
+TEST_F(CaptureTest, ACounterGapGivesTheLostFrameLine)
+{
+    camera->timeStamps = true;
+    Choose(1);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(4, 0);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (quint32 index : {100u, 101u, 103u, 104u}) {
+        SynthFrame f = MakeSynthFrame(index, 9, index);
+        ASSERT_TRUE(Offer(f));
+    }
+    ASSERT_TRUE(WaitFinished());
+    QStringList log;
+    for (const CameraLogManager::LogModel& entry : CameraLogManager::GetInstance()->GetLogMessages())
+        log << entry.description;
+    EXPECT_TRUE(log.contains("Acquisition finished.")) << log.join(" | ").toStdString();
+    EXPECT_TRUE(log.contains("Lost frame: 1(2)")) << log.join(" | ").toStdString();
+    const HvrRead r = ReadHvr(Files("*.hvr").value(0));
+    ASSERT_EQ(r.frames, 4);
+    EXPECT_EQ(r.indices, (QList<qint64>{0, 1, 3, 4})) << "indices relative to the first";
 }

@@ -1,0 +1,202 @@
+// Disk normal capture of the simulated 2048 x 2048 16-bit camera at its own
+// rate through the real pipeline (acquisition loop hand-over, write ring,
+// save thread) to ".hvr" and to TIFF, against dd writing the same bytes in
+// blocks of the same size into the same folder. Both spans end with one
+// fdatasync (dd conv=fdatasync; the bench syncs the pipeline's files).
+// Runs alternate; prints MB/s, the ratio and the dropped frames.
+#include "CaptureBench.h"
+
+#include "DeviceCore.h"
+#include "FileSaveManager.h"
+#include "FpsCalculateManager.h"
+#include "FrameSaveManager.h"
+#include "HLCam.h"
+#include "ImageProcessManager.h"
+#include "SettingsHub.h"
+#include "ShotStore.h"
+#include "USBDeviceCore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class BenchCamera : public USBDeviceCore
+{
+public:
+    using USBDeviceCore::USBDeviceCore;
+    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
+};
+
+struct Run
+{
+    double seconds = 0.0;
+    qint64 bytes = 0;
+    int dropped = 0;
+};
+
+qint64 SyncAndSize(const QString& folder)
+{
+    qint64 bytes = 0;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        if (fd >= 0) {
+            ::fdatasync(fd);
+            ::close(fd);
+        }
+        bytes += QFileInfo(path).size();
+    }
+    return bytes;
+}
+
+// One capture of `frames` frames in `format` (bit 1 HVR, 2 TIFF).
+Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
+{
+    FileSaveManager* s = FileSaveManager::GetInstance();
+    s->SetSavePath(folder);
+    s->SetTifFormatChecked(true);
+    s->SetHvrFormatChecked(format & 1);
+    s->SetTifFormatChecked(format & 2);
+    s->SetFramesPerStack(format == 1 ? 100000 : 1);
+    s->SetRamSaveChecked(false);
+    s->SetTotalFrameChecked(true);
+    s->SetTotalFrame(frames, 0);
+    FrameSaveManager* m = FrameSaveManager::GetInstance();
+
+    std::atomic<bool> feeding{true};
+    std::atomic<int> handed{0};
+    std::atomic<int> missed{0};
+    std::thread feeder([&] {
+        _tagHLCAM_FRAME frame{};
+        frame.nFormat = HLCAM_FORMAT_PROCESSED;
+        camera->AllocBuffer(&frame);
+        camera->StartCapture(0);
+        quint32 last = 0;
+        bool first = true;
+        while (feeding) {
+            frame.nFormat = HLCAM_FORMAT_PROCESSED;
+            if (!camera->WaitForFrame(&frame, 1000))
+                continue;
+            HVCAM_FRAME record{};
+            std::memcpy(&record, &frame, sizeof frame);
+            if (m->ObtainingToSave(record, frame.pBuffer, 0)) {
+                // Frames the loop did not see while the capture took frames.
+                if (!first && frame.nFrameIndex > last + 1)
+                    missed += int(frame.nFrameIndex - last - 1);
+                first = false;
+                last = frame.nFrameIndex;
+                ++handed;
+            }
+        }
+        camera->StopCapture();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    m->FrameSave(false, false);
+    QTest::qWaitFor([&] { return !m->IsSaving() && m->IsSaveFinished(); }, 600000);
+    Run r;
+    r.bytes = SyncAndSize(folder);
+    r.seconds = timer.nsecsElapsed() / 1e9;
+    feeding = false;
+    feeder.join();
+    // Handed over but lost to a full write ring, and skipped by the loop.
+    r.dropped = std::max(0, handed.load() - m->GetObtainedCount()) + missed.load();
+    return r;
+}
+
+Run Dd(const QString& folder, qint64 blockSize, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QProcess dd;
+    dd.start("dd", {"if=/dev/zero", "of=" + folder + "/dd.bin", "bs=" + QString::number(blockSize),
+                    "count=" + QString::number(count), "conv=fdatasync", "status=none"});
+    dd.waitForFinished(600000);
+    Run r;
+    r.seconds = timer.nsecsElapsed() / 1e9;
+    r.bytes = QFileInfo(folder + "/dd.bin").size();
+    return r;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+} // namespace
+
+void RunCaptureBench()
+{
+    const QByteArray where = qgetenv("VISTRAND_BENCH_DIR");
+    QTemporaryDir config;
+    qputenv("HLCAM_SIM_CAMERAS", "orvek880");
+    HLCAM_Api_Config(HLCAM_API_TRANSPORTS, HLCAM_TRANSPORT_ALL);
+    const QByteArray configPath = config.path().toLocal8Bit();
+    HLCAM_INIT init{0, configPath.constData()};
+    if (HLCAM_Api_Init(&init, 1000) != HLCAM_OK || init.nCameraCount < 1) {
+        std::printf("capture bench: no simulated camera\n");
+        return;
+    }
+    auto* handle = new _tagHLCAM{0, nullptr};
+    if (HLCAM_Dev_Open(handle) != HLCAM_OK) {
+        std::printf("capture bench: camera does not open\n");
+        return;
+    }
+    auto camera = std::make_unique<BenchCamera>(handle);
+    BenchCamera::MakeCurrent(camera.get());
+    ShotStore::GetInstance()->RegisterFrame(nullptr);
+    SettingsHub* hub = SettingsHub::GetInstance();
+    QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
+    ImageProcessManager::GetInstance()->SetMode(0);
+    FileSaveManager::GetInstance()->SetUseDialogChecked(false);
+
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    const qint64 block = hvimg::kRecordSize + qint64(t->imageSize);
+    const int frames = 40;
+    const int rounds = 3;
+    std::printf("capture bench: %dx%d %d-byte samples, %d frames of %lld bytes per run, folder %s\n",
+                int(t->width), int(t->height), int(t->elementBytes), frames, block,
+                where.isEmpty() ? qPrintable(QDir::tempPath()) : where.constData());
+    for (int format : {1, 2}) {
+        std::vector<double> ours, theirs;
+        int dropped = 0;
+        for (int i = 0; i < rounds; ++i) {
+            QTemporaryDir a(where.isEmpty() ? QDir::tempPath() + "/capbench-XXXXXX" : QString(where) + "/capbench-XXXXXX");
+            const Run r = Capture(camera.get(), a.path(), format, frames);
+            ours.push_back(r.bytes / 1e6 / r.seconds);
+            dropped += r.dropped;
+            QTemporaryDir b(where.isEmpty() ? QDir::tempPath() + "/capbench-XXXXXX" : QString(where) + "/capbench-XXXXXX");
+            const Run d = Dd(b.path(), block, frames);
+            theirs.push_back(d.bytes / 1e6 / d.seconds);
+        }
+        const double fps = FpsCalculateManager::GetInstance()->GetFps();
+        const double ourRate = Median(ours), ddRate = Median(theirs);
+        std::printf("capture to %-4s: pipeline %8.1f MB/s   dd %8.1f MB/s   ratio %.2fx   dropped %d   "
+                    "(camera data rate %.1f MB/s)\n",
+                    format == 1 ? "HVR" : "TIFF", ourRate, ddRate, ddRate > 0 ? ourRate / ddRate : 0.0, dropped,
+                    fps * block / 1e6);
+    }
+    BenchCamera::MakeCurrent(nullptr);
+    camera.reset();
+    HLCAM_Api_Uninit();
+}

@@ -1,0 +1,297 @@
+// Live processing: admission by memory and exposure, the zero-copy hand-over
+// and its sample scaling, live focus merging of frames cut from one focus
+// stack, live stitching on the drifting simulated camera with its overlay and
+// saves, and the Save-As suffix rule. Files are read back by python3.
+#include "CaptureFixture.h"
+#include "FrameBuffers.h"
+#include "ImageStitchManager.h"
+#include "PythonReader.h"
+#include "ShotPipeline.h"
+
+#include "../../../../algorithm/common/tests/focus_stack_fixture.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+
+namespace {
+
+class LiveCamera : public WriterCamera
+{
+public:
+    using WriterCamera::WriterCamera;
+    double GetExposureTime() override { return exposure; }
+    double exposure = 10.0;
+};
+
+// A small frame template registered with the frame store.
+struct Template
+{
+    HVCAM_FRAME record{};
+    Template(int width, int height, int channels = 1)
+    {
+        record.headerSize = hvimg::kRecordSize;
+        record.width = quint16(width);
+        record.height = quint16(height);
+        record.channels = quint8(channels);
+        record.elementBytes = 2;
+        record.depth = 16;
+        record.widthStep = quint32(width * channels * 2);
+        record.imageSize = record.widthStep * quint32(height);
+        ShotStore::GetInstance()->RegisterFrame(&record);
+    }
+    ~Template() { ShotStore::GetInstance()->RegisterFrame(nullptr); }
+};
+
+class LiveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        camera = sdk.Open(0);
+        ASSERT_TRUE(camera);
+        WriterCamera::MakeCurrent(camera.get());
+        ShotStore::GetInstance()->RegisterFrame(nullptr);
+        settings = FileSaveManager::GetInstance();
+        settings->SetSavePath(folder.path());
+        settings->SetFileNamePrefix("live");
+        settings->SetUseDialogChecked(false);
+        settings->SetFramesPerStack(1);
+        SettingsHub* hub = SettingsHub::GetInstance();
+        QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
+        live = ShotPipeline::GetInstance();
+        live->SetAvailableMemoryQuery([this] { return available.load(); });
+    }
+    void TearDown() override
+    {
+        if (live && live->isRunning()) {
+            live->StopProcess();
+            live->wait();
+        }
+        QTest::qWait(0);
+        WriterCamera::MakeCurrent(nullptr);
+    }
+    void Choose(int bits)
+    {
+        settings->SetTifFormatChecked(true);
+        settings->SetJpgFormatChecked(bits & 8);
+        settings->SetPngFormatChecked(bits & 4);
+        settings->SetDicomFormatChecked(false);
+        settings->SetHvrFormatChecked(bits & 1);
+        settings->SetTifFormatChecked(bits & 2);
+    }
+    // Hands `buffer` over once the worker is ready; the buffer the caller
+    // holds afterwards is returned (null when never taken).
+    unsigned char* HandOver(unsigned char* buffer)
+    {
+        HVCAM_FRAME record;
+        std::memcpy(&record, buffer, sizeof record);
+        record.buffer = buffer;
+        unsigned char* back = nullptr;
+        QTest::qWaitFor(
+            [&] { return (back = live->ObtainingToProcess(record, buffer, int(FrameBufferSize()))) != nullptr; },
+            10000);
+        return back;
+    }
+    bool WaitStopped()
+    {
+        return QTest::qWaitFor([&] { return !live->isRunning(); }, 60000) && (QTest::qWait(50), true);
+    }
+    QStringList Files(const QString& pattern) const
+    {
+        QStringList out;
+        QDirIterator it(folder.path(), {pattern}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << it.next();
+        out.sort();
+        return out;
+    }
+
+    SimSdkOf<LiveCamera> sdk{"orvek880:64x48"};
+    std::unique_ptr<LiveCamera> camera;
+    QTemporaryDir folder;
+    FileSaveManager* settings = nullptr;
+    ShotPipeline* live = nullptr;
+    std::atomic<qint64> available{qint64(1) << 40};
+};
+
+// A frame buffer holding `pixels` (16-bit, one channel) of the template.
+unsigned char* BufferWith(const cv::Mat& pixels)
+{
+    unsigned char* b = AllocFrameBuffer();
+    auto* record = reinterpret_cast<HVCAM_FRAME*>(b);
+    cv::Mat into(record->height, record->width, CV_16UC1, b + record->headerSize, record->widthStep);
+    pixels.copyTo(into);
+    return b;
+}
+
+} // namespace
+
+TEST_F(LiveTest, AdmissionByMemoryExposureAndTheSaveThread)
+{
+    Template t(64, 48);
+    const qint64 image = t.record.imageSize;
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    const struct
+    {
+        int type;
+        qint64 memory;
+        double exposure;
+        int started;
+        const char* message;
+    } cases[] = {
+        {2, 6 * image, 10.0, 0, "The memory resources is too high, can not to process EDF!"},
+        {2, 6 * image + 1, 10.0, 1, nullptr},
+        {3, 12 * image, 10.0, 0, "The memory resources is too high, can not to process image stitching!"},
+        {3, 12 * image + 1, 50.0, 1, nullptr},
+        {3, 12 * image + 1, 50.1, 1, "Please control the exposure time within 50MS and slowly move the stage!"},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        available = c.memory;
+        camera->exposure = c.exposure;
+        EXPECT_EQ(live->StartProcess(c.type), c.started) << c.type << " " << c.memory;
+        EXPECT_EQ(live->isRunning(), c.started == 1);
+        if (c.message) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages.first().at(1).toString(), QString(c.message));
+        } else {
+            EXPECT_EQ(messages.size(), 0);
+        }
+        if (c.started) {
+            EXPECT_EQ(live->StartProcess(7), 1) << "a second start stops";
+            ASSERT_TRUE(WaitStopped());
+            EXPECT_TRUE(Files("*").isEmpty()) << "stopped before any frame: nothing saved";
+        }
+    }
+    // While the capture pipeline saves, nothing starts and nothing changes.
+    available = qint64(1) << 40;
+    FrameSaveManager* saver = FrameSaveManager::GetInstance();
+    saver->SetDiskFreeSpaceQuery([](const QString&) { return 50000; });
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(2, 0);
+    saver->FrameSave(false, false);
+    ASSERT_TRUE(saver->IsSaving());
+    live->SetProcessType(2);
+    EXPECT_EQ(live->StartProcess(3), 0);
+    EXPECT_EQ(live->GetProcessType(), 2);
+    EXPECT_FALSE(live->isRunning());
+    saver->StopSaving();
+    saver->wait();
+    QTest::qWaitFor([&] { return saver->IsSaveFinished(); }, 5000);
+}
+
+TEST_F(LiveTest, HandOverSwapsBuffersAndScalesTwelveBitSamples)
+{
+    Template t(64, 48);
+    const struct
+    {
+        int depth;
+        int factor;
+    } depths[] = {{12, 16}, {10, 64}, {16, 1}, {8, 1}};
+    for (const auto& d : depths) {
+        camera->depth = d.depth;
+        ASSERT_EQ(live->StartProcess(2), 1);
+        unsigned char* mine = BufferWith(cv::Mat(48, 64, CV_16UC1, cv::Scalar(3)));
+        auto* record = reinterpret_cast<HVCAM_FRAME*>(mine);
+        HVCAM_FRAME frame = *record;
+        frame.buffer = mine;
+        unsigned char* back = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (back = live->ObtainingToProcess(frame, mine, int(FrameBufferSize()))) != nullptr; }, 5000));
+        EXPECT_NE(back, mine) << "the caller gets another buffer";
+        EXPECT_EQ(frame.buffer, back) << "the record points at the new capture buffer";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return live->GetProcessedFrames() == 1; }, 10000));
+        // The worker owns `mine` now and scaled its samples in place.
+        const auto* px = reinterpret_cast<const quint16*>(mine + 1024);
+        EXPECT_EQ(px[0], 3 * d.factor) << d.depth;
+        EXPECT_EQ(px[64 * 48 - 1], 3 * d.factor) << d.depth;
+        live->StartProcess(2);
+        ASSERT_TRUE(WaitStopped());
+        FreeFrameBuffer(back); // each side frees what it holds
+    }
+    camera->depth = 16;
+}
+
+TEST_F(LiveTest, OtherTypeStopsItselfAtTheSecondFrameAndSavesNothing)
+{
+    Template t(64, 48);
+    Choose(2);
+    ASSERT_EQ(live->StartProcess(5), 1);
+    unsigned char* held = BufferWith(cv::Mat(48, 64, CV_16UC1, cv::Scalar(9)));
+    for (int i = 0; i < 2; ++i) {
+        held = HandOver(held);
+        ASSERT_NE(held, nullptr) << i;
+    }
+    ASSERT_TRUE(WaitStopped());
+    EXPECT_TRUE(Files("*").isEmpty());
+    FreeFrameBuffer(held);
+}
+
+TEST_F(LiveTest, LiveFocusMergeIsAtLeastAsSharpAsTheSharpestSliceAndSaves)
+{
+    const int rows = 240, cols = 320, slices = 4;
+    Template t(cols, rows);
+    Choose(2 | 1);
+    const cv::Mat scene = fixture::texturedScene(rows, cols, CV_8UC1);
+    const std::vector<cv::Mat> stack = fixture::focusStack(scene, slices);
+    QSignalSpy draws(live, &ShotPipeline::signalDraw);
+    ASSERT_EQ(live->StartProcess(2), 1);
+    unsigned char* held = nullptr;
+    for (int i = 0; i < slices; ++i) {
+        cv::Mat deep;
+        stack[i].convertTo(deep, CV_16U, 256.0);
+        unsigned char* b = BufferWith(deep);
+        held = HandOver(b);
+        ASSERT_NE(held, nullptr);
+        FreeFrameBuffer(held);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return live->GetProcessedFrames() == i + 1; }, 30000));
+    }
+    EXPECT_GE(draws.size(), slices);
+    const QImage shown = draws.last().first().value<QImage>();
+    EXPECT_LE(shown.width(), 800);
+    EXPECT_EQ(shown.width() % 4, 0);
+    live->StartProcess(2);
+    ASSERT_TRUE(WaitStopped());
+    const QStringList tif = Files("*.tif");
+    ASSERT_EQ(tif.size(), 1);
+    const cv::Mat saved = cv::imread(tif.first().toStdString(), cv::IMREAD_ANYDEPTH);
+    ASSERT_EQ(saved.size(), scene.size());
+    cv::Mat merged;
+    saved.convertTo(merged, CV_8U, 1.0 / 256.0);
+    for (int k = 0; k < slices; ++k) {
+        const cv::Rect r = fixture::band(k, slices, rows, cols);
+        EXPECT_GE(fixture::laplacianEnergy(merged, r), 0.95 * fixture::sharpestSliceEnergy(stack, r)) << k;
+    }
+    const QString out = RunPython("import sys, tifffile\nprint(tifffile.imread(sys.argv[1]).shape)", {tif.first()});
+    EXPECT_EQ(out, "(240, 320)");
+    const QString hvr = RunPython(kHvrReaderScript, Files("*.hvr"));
+    EXPECT_TRUE(hvr.startsWith("1 320 240 1 2")) << hvr.toStdString();
+}
+
+TEST_F(LiveTest, SaveAsSuffixChoosesTheFormatCaseSensitively)
+{
+    Template t(64, 48);
+    Choose(2 | 4);
+    settings->SetUseDialogChecked(true);
+    const struct
+    {
+        const char* name;
+        QStringList expected;
+    } cases[] = {{"one.png", {"one.png"}}, {"two.TIF", {"two.png", "two.tif"}}};
+    for (const auto& c : cases) {
+        settings->SetDialogPath(folder.filePath(c.name));
+        ASSERT_EQ(live->StartProcess(2), 1) << c.name;
+        unsigned char* held = HandOver(BufferWith(cv::Mat(48, 64, CV_16UC1, cv::Scalar(100))));
+        ASSERT_NE(held, nullptr);
+        FreeFrameBuffer(held);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return live->GetProcessedFrames() == 1; }, 10000));
+        live->StartProcess(2);
+        ASSERT_TRUE(WaitStopped());
+        QStringList names;
+        for (const QString& f : Files(QString(c.name).section('.', 0, 0) + ".*"))
+            names << QFileInfo(f).fileName();
+        EXPECT_EQ(names, c.expected) << c.name;
+    }
+    settings->SetUseDialogChecked(false);
+}
