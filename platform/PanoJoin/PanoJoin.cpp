@@ -97,7 +97,9 @@ cv::Mat PanoJoin::Content() const
         if (content.channels() == 3)
             cv::cvtColor(content, grey, cv::COLOR_BGR2GRAY);
         const cv::Mat empty = grey == 0;
-        content.setTo(content.channels() == 3 ? background : cv::Scalar(background[1]), empty);
+        // A grey panorama shows the colour's grey value.
+        const double greyValue = double((15 * int(background[0]) + 75 * int(background[1]) + 38 * int(background[2])) >> 7);
+        content.setTo(content.channels() == 3 ? background : cv::Scalar(greyValue), empty);
     }
     return content;
 }

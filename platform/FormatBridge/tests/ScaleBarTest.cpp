@@ -3,15 +3,26 @@
 #include "FrameBlock.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPen>
 #include <QRectF>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 TEST(ScaleBar, LineAndTextAreBurntIntoABlueGreenRedCopy)
 {
+    // Text needs the fonts of a GUI application (offscreen here).
+    std::unique_ptr<QGuiApplication> app;
+    int argc = 1;
+    char name[] = "ScaleBarTest";
+    char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
     FrameBlock block(80, 40);
     for (int i = 0; i < 80 * 40; ++i)
         block.Pixels<quint16>()[i] = 0x4000; // a quarter of full scale

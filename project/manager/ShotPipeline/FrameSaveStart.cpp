@@ -14,6 +14,7 @@
 #include "ShotStore.h"
 #include "SignalHub.h"
 #include "SpectrumSaveManager.h"
+#include "WaveDesk.h"
 
 #include <QApplication>
 #include <QFile>
@@ -101,6 +102,10 @@ bool FrameSaveManager::StartSaving()
 {
     if (isRunning())
         return true;
+    // Singletons the save thread reaches are made here, on the GUI thread.
+    DeviceProfile::GetInstance();
+    CameraLogManager::GetInstance();
+    WaveDesk::GetInstance();
     if (!std::atomic_load(&runSettings))
         std::atomic_store(&runSettings, std::shared_ptr<const CaptureSettings>(
                                             std::make_shared<const CaptureSettings>(CaptureSettings::Current())));
@@ -161,6 +166,9 @@ double FrameSaveManager::GetPlayFps()
 
 void FrameSaveManager::slotFrameSaveFinish()
 {
+    // The thread has ended (finished() is its last act); joining it orders
+    // everything it wrote before what follows.
+    wait();
     emit signalSaveThreadRunningChanged(false);
     FileSaveManager* files = FileSaveManager::GetInstance();
     const QStringList names = files->nameList;

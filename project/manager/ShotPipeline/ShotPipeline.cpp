@@ -146,6 +146,8 @@ bool ShotPipeline::Uninit()
 {
     if (isRunning())
         return false;
+    QMutexLocker lock(&handOverMutex);
+    accepting = false;
     for (HVCAM_BUFFER_NODE* node : ring) {
         node->next = node->previous = nullptr;
         FreeFrameBuffer(node->data);
@@ -156,7 +158,10 @@ bool ShotPipeline::Uninit()
     FreeFrameBuffer(accumulation);
     accumulation = nullptr;
     result = nullptr;
-    stitcher.reset();
+    {
+        QMutexLocker feedback(&feedbackMutex);
+        stitcher.reset();
+    }
     SHOT_LOG("[ShotPipeline::Uninit]:Succeed uninit!");
     return true;
 }
@@ -207,6 +212,9 @@ unsigned char* ShotPipeline::ObtainingToProcess(HVCAM_FRAME& frame, unsigned cha
 {
     if (!accepting || !ready || !buffer)
         return nullptr;
+    QMutexLocker lock(&handOverMutex);
+    if (!accepting || !ready || !handCursor)
+        return nullptr;
     unsigned char* taken = handCursor->data;
     DeviceCore* camera = DeviceCore::GetInstance();
     // The camera must capture into the new buffer before the worker gets the
@@ -239,13 +247,16 @@ void ShotPipeline::SetStitchSaveChecked(bool on)
 
 QSize ShotPipeline::GetImageSize()
 {
-    if (!result) {
+    const HVCAM_FRAME* current = result.load();
+    if (!current) {
         const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
         return QSize(t->width, t->height);
     }
-    if (IsStitchProcess() && stitcher)
-        return QSize(stitcher->GetPanoramaWidth(), stitcher->GetPanoramaHeight());
-    return QSize(result->width, result->height);
+    if (IsStitchProcess()) {
+        QMutexLocker lock(&feedbackMutex);
+        return panoramaSize;
+    }
+    return QSize(current->width, current->height);
 }
 
 void ShotPipeline::run()
@@ -290,7 +301,7 @@ void ShotPipeline::run()
             running = false;
         }
         if (result)
-            Draw(result);
+            Draw(result.load());
         if (saveRequest && type == kStitch) {
             SetHVRHeader();
             SaveStitchImage(false);
@@ -323,8 +334,10 @@ bool ShotPipeline::ImageStitch(HVCAM_FRAME* frame)
 {
     if (!frame)
         return false;
-    if (!stitcher)
+    if (!stitcher) {
+        QMutexLocker lock(&feedbackMutex);
         stitcher = std::make_unique<PanoJoin>();
+    }
     const float process = float(CommonKit::GetCurrentProcessMemoryGB());
     const float freeGB = float(CommonKit::GetSystemFreeMemoryMB()) / 1024.0f;
     const int load = int(CommonKit::GetSystemMemoryUsage());

@@ -68,6 +68,12 @@ public:
     void AddStitchNavigationGraphics(QGraphicsScene* scene);
     void RemoveStitchNavigationGraphics(QGraphicsScene* scene);
 
+    // The Save-As choice: the suffix of `dialogPath` after its last "."
+    // chooses one format, compared case-sensitively (".tif"/".tiff" 2,
+    // ".jpg"/".jpeg" 8, ".png" 4, ".dcm" 32, ".hvr" 1; any other suffix keeps
+    // `formats`); `base` becomes the path up to that ".".
+    static void ApplySaveAsChoice(const QString& dialogPath, QString& base, int& formats);
+
     // Test seam: the available physical memory in bytes (default
     // CommonKit::GetSystemMemorySize).
     void SetAvailableMemoryQuery(std::function<qint64()> query) { availableMemory = std::move(query); }
@@ -113,7 +119,10 @@ private:
     _tagHVCAM_BUFFER_NODE* handCursor = nullptr;
     _tagHVCAM_BUFFER_NODE* workCursor = nullptr;
     unsigned char* accumulation = nullptr;
-    HVCAM_FRAME* result = nullptr;
+    std::atomic<HVCAM_FRAME*> result{nullptr};
+    // Held by a hand-over and by the release of the ring, so that a late
+    // hand-over never meets a freed ring.
+    QMutex handOverMutex;
     std::unique_ptr<QImage> displayImage;
     std::unique_ptr<PanoJoin> stitcher;
     // Stitching feedback: written by the worker, read by the overlay on the

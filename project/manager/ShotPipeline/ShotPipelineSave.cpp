@@ -114,25 +114,18 @@ void ShotPipeline::SetHVRHeader()
         return;
     HVR_HEADER header{};
     ShotStore::GetInstance()->SetHvrHeader(header);
-    HVIMG* image = reinterpret_cast<HVIMG*>(result);
+    HVIMG* image = reinterpret_cast<HVIMG*>(result.load());
     FrameSaveManager::SetImageHeader(image, header);
     image->hvrHeader.depth = 8;
     DeviceCore* camera = DeviceCore::GetInstance();
     image->exposure = camera ? camera->GetExposureTime() : 0.0;
 }
 
-void ShotPipeline::SaveTarget(const QString& subFolder, QString& base, int& formats) const
+void ShotPipeline::ApplySaveAsChoice(const QString& path, QString& base, int& formats)
 {
-    FileSaveManager* files = FileSaveManager::GetInstance();
-    base = files->GetFileSavePath(true, subFolder);
-    formats = files->GetSaveFormat();
-    if (!files->IsUseDialog())
-        return;
-    const QString path = files->GetDialogPath();
     const int dot = path.lastIndexOf('.');
     if (dot < 0)
         return;
-    // Compared case-sensitively: any other suffix keeps the format bits.
     const QString suffix = path.mid(dot);
     if (suffix == ".tif" || suffix == ".tiff")
         formats = 2;
@@ -145,6 +138,15 @@ void ShotPipeline::SaveTarget(const QString& subFolder, QString& base, int& form
     else if (suffix == ".hvr")
         formats = 1;
     base = path.left(dot);
+}
+
+void ShotPipeline::SaveTarget(const QString& subFolder, QString& base, int& formats) const
+{
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    base = files->GetFileSavePath(true, subFolder);
+    formats = files->GetSaveFormat();
+    if (files->IsUseDialog())
+        ApplySaveAsChoice(files->GetDialogPath(), base, formats);
 }
 
 namespace {
@@ -194,9 +196,10 @@ bool SaveHvr(const HVCAM_FRAME* image, const QString& path)
 
 bool ShotPipeline::SaveEDFImage()
 {
-    if (!result)
+    HVCAM_FRAME* image = result.load();
+    if (!image)
         return false;
-    Draw(result);
+    Draw(image);
     QString base;
     int formats = 0;
     SaveTarget("edf", base, formats);
@@ -210,14 +213,14 @@ bool ShotPipeline::SaveEDFImage()
         bool ok = false;
         if (bit == 8 || bit == 2 || bit == 4) {
             HVCAM_FRAME record;
-            std::memcpy(&record, result, offsetof(HVCAM_FRAME, buffer));
-            record.buffer = result->buffer - result->headerSize; // the record's block
+            std::memcpy(&record, image, offsetof(HVCAM_FRAME, buffer));
+            record.buffer = image->buffer - image->headerSize; // the record's block
             QByteArray local = QFile::encodeName(base);
             ok = camera && camera->SaveImage(reinterpret_cast<_tagHLCAM_FRAME&>(record), local.data(), bit);
         } else if (bit == 32) {
-            ok = SaveDicom(result, path);
+            ok = SaveDicom(image, path);
         } else {
-            ok = SaveHvr(result, path);
+            ok = SaveHvr(image, path);
         }
         // A file that could not be written is not listed.
         if (ok)
@@ -228,14 +231,15 @@ bool ShotPipeline::SaveEDFImage()
 
 bool ShotPipeline::SaveStitchImage(bool changeBackground)
 {
-    if (!result || !stitcher)
+    HVCAM_FRAME* image = result.load();
+    if (!image || !stitcher)
         return false;
     if (changeBackground) {
         int r = 255, g = 255, b = 255;
         ImageStitchManager::GetInstance()->GetBackgroundColor(r, g, b);
         stitcher->ChangeStitchingBackground(r, g, b);
     }
-    Draw(result);
+    Draw(image);
     QString base;
     int formats = 0;
     SaveTarget("stitching", base, formats);
@@ -249,11 +253,11 @@ bool ShotPipeline::SaveStitchImage(bool changeBackground)
         if (bit == 8 || bit == 2 || bit == 4) {
             ok = stitcher->SavePanoJoin(path);
         } else {
-            HVCAM_FRAME* pano = stitcher->GetPanoJoin(result);
+            HVCAM_FRAME* pano = stitcher->GetPanoJoin(image);
             if (pano) {
-                HVCAM_FRAME image = *pano;
-                image.buffer = reinterpret_cast<unsigned char*>(pano) + pano->headerSize;
-                ok = bit == 32 ? SaveDicom(&image, path) : SaveHvr(&image, path);
+                HVCAM_FRAME whole = *pano;
+                whole.buffer = reinterpret_cast<unsigned char*>(pano) + pano->headerSize;
+                ok = bit == 32 ? SaveDicom(&whole, path) : SaveHvr(&whole, path);
             }
         }
         if (ok)
@@ -264,6 +268,7 @@ bool ShotPipeline::SaveStitchImage(bool changeBackground)
 
 void ShotPipeline::slotFrameProcessFinish()
 {
+    wait(); // the worker has ended: everything it wrote is ordered before this
     emit signalFinishFrameProcess();
     emit signalUpdateUI();
     RestoreCameraParameter();

@@ -3,16 +3,19 @@
 // save thread) to ".hvr" and to TIFF, against dd writing the same bytes in
 // blocks of the same size into the same folder. Both spans end with one
 // fdatasync (dd conv=fdatasync; the bench syncs the pipeline's files).
-// Runs alternate; prints MB/s, the ratio and the dropped frames.
+// Runs alternate; prints MB/s, the ratio and the dropped frames. Also the
+// live stitching turn (RunLiveStitchBench).
 #include "CaptureBench.h"
 
 #include "DeviceCore.h"
 #include "FileSaveManager.h"
 #include "FpsCalculateManager.h"
+#include "FrameBuffers.h"
 #include "FrameSaveManager.h"
 #include "HLCam.h"
 #include "ImageProcessManager.h"
 #include "SettingsHub.h"
+#include "ShotPipeline.h"
 #include "ShotStore.h"
 #include "USBDeviceCore.h"
 
@@ -199,4 +202,83 @@ void RunCaptureBench()
     BenchCamera::MakeCurrent(nullptr);
     camera.reset();
     HLCAM_Api_Uninit();
+}
+
+// One live stitching turn (the stitching step and the display image) on
+// 1920 x 1080 frames of the drifting simulated camera, against the 33 ms
+// interval of a 30 fps stream; and the hand-over itself in microseconds.
+void RunLiveStitchBench()
+{
+    QTemporaryDir config;
+    qputenv("HLCAM_SIM_CAMERAS", "orvek880:1920x1080");
+    qputenv("HLCAM_SIM_DRIFT", "60");
+    HLCAM_Api_Config(HLCAM_API_TRANSPORTS, HLCAM_TRANSPORT_ALL);
+    const QByteArray configPath = config.path().toLocal8Bit();
+    HLCAM_INIT init{0, configPath.constData()};
+    auto* handle = new _tagHLCAM{0, nullptr};
+    if (HLCAM_Api_Init(&init, 1000) != HLCAM_OK || init.nCameraCount < 1 || HLCAM_Dev_Open(handle) != HLCAM_OK) {
+        std::printf("live stitching bench: no simulated camera\n");
+        return;
+    }
+    auto camera = std::make_unique<BenchCamera>(handle);
+    BenchCamera::MakeCurrent(camera.get());
+    ShotStore::GetInstance()->RegisterFrame(nullptr);
+    SettingsHub* hub = SettingsHub::GetInstance();
+    QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
+    FileSaveManager* s = FileSaveManager::GetInstance();
+    QTemporaryDir out;
+    s->SetSavePath(out.path());
+    s->SetUseDialogChecked(false);
+    ShotPipeline* live = ShotPipeline::GetInstance();
+    if (live->StartProcess(ShotPipeline::kStitch) != 1) {
+        std::printf("live stitching bench: does not start\n");
+        return;
+    }
+    const int turns = 40;
+    std::vector<double> turnMs, handUs;
+    std::thread loop([&] {
+        unsigned char* capture = AllocFrameBuffer();
+        const int size = int(FrameBufferSize());
+        camera->AttachBuffer(capture, size);
+        camera->StartCapture(0);
+        _tagHLCAM_FRAME f{};
+        QElapsedTimer guard;
+        guard.start();
+        while (int(turnMs.size()) < turns && guard.elapsed() < 120000) {
+            f.nFormat = HLCAM_FORMAT_PROCESSED;
+            if (!camera->WaitForFrame(&f, 1000))
+                continue;
+            HVCAM_FRAME record{};
+            std::memcpy(&record, &f, sizeof f);
+            const int before = live->GetProcessedFrames();
+            QElapsedTimer t;
+            t.start();
+            unsigned char* next = live->ObtainingToProcess(record, capture, size);
+            const qint64 handNs = t.nsecsElapsed();
+            if (!next)
+                continue;
+            capture = next;
+            while (live->GetProcessedFrames() == before && guard.elapsed() < 120000)
+                std::this_thread::yield();
+            handUs.push_back(handNs / 1e3);
+            turnMs.push_back(t.nsecsElapsed() / 1e6);
+        }
+        camera->StopCapture();
+        camera->DetachBuffer();
+        FreeFrameBuffer(capture);
+    });
+    loop.join();
+    live->StartProcess(ShotPipeline::kStitch);
+    QTest::qWaitFor([&] { return !live->isRunning(); }, 120000);
+    QTest::qWait(100);
+    // The first turns set the panorama up; the median covers the run.
+    const double turn = Median(turnMs);
+    std::printf("live stitching 1920x1080: turn %.1f ms (median of %d) against the 33 ms frame interval: ratio "
+                "%.2fx; hand-over %.1f us; panorama %dx%d\n",
+                turn, int(turnMs.size()), turn / 33.0, Median(handUs), live->GetImageSize().width(),
+                live->GetImageSize().height());
+    BenchCamera::MakeCurrent(nullptr);
+    camera.reset();
+    HLCAM_Api_Uninit();
+    qunsetenv("HLCAM_SIM_DRIFT");
 }

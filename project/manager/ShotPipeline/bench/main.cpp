@@ -98,9 +98,13 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QApplication app(argc, argv);
-    // "capture" runs only the capture bench.
+    // "capture" runs only the capture bench, "live" only live stitching.
     if (argc > 1 && std::strcmp(argv[1], "capture") == 0) {
         RunCaptureBench();
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "live") == 0) {
+        RunLiveStitchBench();
         return 0;
     }
     BenchBayer(CV_8U, 1);
@@ -111,5 +115,6 @@ int main(int argc, char** argv)
     BenchUnpack(pixelformat::Packing::Pfnc12p, "12p");
     BenchUnpack(pixelformat::Packing::Pfnc10p, "10p");
     RunCaptureBench();
+    RunLiveStitchBench();
     return 0;
 }

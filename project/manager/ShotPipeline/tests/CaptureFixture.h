@@ -158,6 +158,10 @@ protected:
     void StartFeeding()
     {
         feeding = true;
+        {
+            std::lock_guard<std::mutex> lock(takenGuard);
+            taken.clear();
+        }
         feeder = std::thread([this] {
             _tagHLCAM_FRAME frame{};
             frame.nFormat = HLCAM_FORMAT_PROCESSED;
@@ -169,11 +173,19 @@ protected:
                     continue;
                 HVCAM_FRAME record{};
                 std::memcpy(&record, &frame, sizeof frame);
-                if (manager->ObtainingToSave(record, frame.pBuffer, 0))
+                if (manager->ObtainingToSave(record, frame.pBuffer, 0)) {
                     ++fed;
+                    std::lock_guard<std::mutex> lock(takenGuard);
+                    taken << qint64(frame.nFrameIndex);
+                }
             }
             camera->StopCapture();
         });
+    }
+    QList<qint64> TakenIndices()
+    {
+        std::lock_guard<std::mutex> lock(takenGuard);
+        return taken;
     }
     void StopFeeding()
     {
@@ -193,7 +205,7 @@ protected:
         return out;
     }
 
-    SimSdkOf<WriterCamera> sdk{"orvek880:64x48"};
+    SimSdkOf<WriterCamera> sdk{"orvek880:256x192"};
     std::unique_ptr<WriterCamera> camera;
     QTemporaryDir folder;
     FileSaveManager* settings = nullptr;
@@ -203,4 +215,6 @@ protected:
     std::thread feeder;
     std::atomic<bool> feeding{false};
     std::atomic<int> fed{0};
+    std::mutex takenGuard;
+    QList<qint64> taken;
 };

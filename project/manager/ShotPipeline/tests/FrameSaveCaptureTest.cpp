@@ -118,8 +118,12 @@ TEST_F(CaptureTest, CameraFramesThroughTheAcquisitionLoopReadBack)
             ASSERT_EQ(hvr.size(), 1);
             const HvrRead r = ReadHvr(hvr.first());
             ASSERT_EQ(r.frames, c.frames);
+            // Every frame the loop handed over, in order, counted from the
+            // first (the loop itself may miss camera frames when slow).
+            const QList<qint64> taken = TakenIndices();
+            ASSERT_GE(taken.size(), c.frames);
             for (int i = 0; i < r.frames; ++i)
-                EXPECT_EQ(r.indices[i], i) << "consecutive counters from the first frame";
+                EXPECT_EQ(r.indices[i], taken[i] - taken[0]) << i;
             EXPECT_EQ(r.stamps.first(), 0.0);
             for (int i = 1; i < r.frames; ++i)
                 EXPECT_GT(r.stamps[i], r.stamps[i - 1]);

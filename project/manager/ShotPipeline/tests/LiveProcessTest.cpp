@@ -106,7 +106,7 @@ protected:
         return out;
     }
 
-    SimSdkOf<LiveCamera> sdk{"orvek880:64x48"};
+    SimSdkOf<LiveCamera> sdk{"orvek880:512x512"};
     std::unique_ptr<LiveCamera> camera;
     QTemporaryDir folder;
     FileSaveManager* settings = nullptr;
@@ -269,29 +269,109 @@ TEST_F(LiveTest, LiveFocusMergeIsAtLeastAsSharpAsTheSharpestSliceAndSaves)
     EXPECT_TRUE(hvr.startsWith("1 320 240 1 2")) << hvr.toStdString();
 }
 
-TEST_F(LiveTest, SaveAsSuffixChoosesTheFormatCaseSensitively)
+TEST(LiveSaveAs, SuffixChoosesTheFormatCaseSensitively)
 {
-    Template t(64, 48);
-    Choose(2 | 4);
-    settings->SetUseDialogChecked(true);
     const struct
     {
-        const char* name;
-        QStringList expected;
-    } cases[] = {{"one.png", {"one.png"}}, {"two.TIF", {"two.png", "two.tif"}}};
+        const char* path;
+        int formats;
+        const char* base;
+    } cases[] = {{"/d/a.tif", 2, "/d/a"}, {"/d/a.tiff", 2, "/d/a"}, {"/d/a.jpeg", 8, "/d/a"},
+                 {"/d/a.png", 4, "/d/a"}, {"/d/a.dcm", 32, "/d/a"}, {"/d/a.hvr", 1, "/d/a"},
+                 {"/d/a.TIF", 2 | 4 | 1, "/d/a"}, {"/d/a.b.bmp", 2 | 4 | 1, "/d/a.b"}, {"/d/noext", 2 | 4 | 1, "base"}};
     for (const auto& c : cases) {
-        settings->SetDialogPath(folder.filePath(c.name));
-        ASSERT_EQ(live->StartProcess(2), 1) << c.name;
-        unsigned char* held = HandOver(BufferWith(cv::Mat(48, 64, CV_16UC1, cv::Scalar(100))));
-        ASSERT_NE(held, nullptr);
-        FreeFrameBuffer(held);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return live->GetProcessedFrames() == 1; }, 10000));
-        live->StartProcess(2);
-        ASSERT_TRUE(WaitStopped());
-        QStringList names;
-        for (const QString& f : Files(QString(c.name).section('.', 0, 0) + ".*"))
-            names << QFileInfo(f).fileName();
-        EXPECT_EQ(names, c.expected) << c.name;
+        QString base = "base";
+        int formats = 2 | 4 | 1;
+        ShotPipeline::ApplySaveAsChoice(c.path, base, formats);
+        EXPECT_EQ(formats, c.formats) << c.path;
+        EXPECT_EQ(base.toStdString(), c.base) << c.path;
     }
-    settings->SetUseDialogChecked(false);
+}
+
+TEST_F(LiveTest, StitchingTheDriftingCameraGrowsAPanoramaAndSaves)
+{
+    // A new SDK session whose camera drifts across the specimen.
+    camera.reset();
+    WriterCamera::MakeCurrent(nullptr);
+    HLCAM_Api_Uninit();
+    qputenv("HLCAM_SIM_DRIFT", "120");
+    QTemporaryDir config;
+    const QByteArray configPath = config.path().toLocal8Bit();
+    HLCAM_INIT init{0, configPath.constData()};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
+    qunsetenv("HLCAM_SIM_DRIFT");
+    camera = sdk.Open(0);
+    ASSERT_TRUE(camera);
+    WriterCamera::MakeCurrent(camera.get());
+    ShotStore::GetInstance()->RegisterFrame(nullptr);
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    ASSERT_EQ(t->width, 512);
+    Choose(2 | 4 | 1);
+    ImageStitchManager::GetInstance()->SetBackgroundColor(255, 0, 0);
+    QSignalSpy areas(live, &ShotPipeline::signalUpdateStitchArea);
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    ASSERT_EQ(live->StartProcess(3), 1);
+
+    std::atomic<bool> feeding{true};
+    std::thread loop([&] {
+        unsigned char* capture = AllocFrameBuffer();
+        const int size = int(FrameBufferSize());
+        camera->AttachBuffer(capture, size);
+        camera->StartCapture(0);
+        _tagHLCAM_FRAME f{};
+        while (feeding) {
+            f.nFormat = HLCAM_FORMAT_PROCESSED;
+            if (!camera->WaitForFrame(&f, 1000))
+                continue;
+            HVCAM_FRAME record{};
+            std::memcpy(&record, &f, sizeof f);
+            if (unsigned char* next = live->ObtainingToProcess(record, capture, size))
+                capture = next; // already attached to the camera
+        }
+        camera->StopCapture();
+        camera->DetachBuffer();
+        FreeFrameBuffer(capture);
+    });
+    const bool grew = QTest::qWaitFor(
+        [&] {
+            const QSize s = live->GetImageSize();
+            return live->GetProcessedFrames() >= 6 && (s.width() > 560 || s.height() > 560);
+        },
+        60000);
+    EXPECT_TRUE(grew) << live->GetImageSize().width() << "x" << live->GetImageSize().height();
+    ASSERT_GE(areas.size(), 1);
+    EXPECT_TRUE(areas.first().first().toBool()) << "the first overlay update creates the items";
+    for (int i = 1; i < areas.size(); ++i)
+        EXPECT_FALSE(areas.at(i).first().toBool());
+
+    // A save request while running: saved without the background colour.
+    live->SetStitchSaveChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !live->IsStitchSaveChecked(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 5000));
+    EXPECT_EQ(messages.last().at(1).toString(), "Save Success.");
+    const QStringList firstSave = Files("*.png");
+    ASSERT_EQ(firstSave.size(), 1);
+    const QString kept = folder.filePath("first.png");
+    ASSERT_TRUE(QFile::copy(firstSave.first(), kept));
+
+    live->StartProcess(3);
+    feeding = false;
+    loop.join();
+    ASSERT_TRUE(WaitStopped());
+    const QStringList tif = Files("*.tif"), png = Files("*.png"), hvr = Files("*.hvr");
+    ASSERT_GE(tif.size(), 2);
+    ASSERT_GE(hvr.size(), 2);
+    const QString out = RunPython(
+        "import sys, tifffile, imageio\n"
+        "t = tifffile.imread(sys.argv[1]); p = imageio.imread(sys.argv[2]); f = imageio.imread(sys.argv[3])\n"
+        "print(t.shape[0] > 0 and t.shape[:2] == p.shape[:2], int(((f == 0).all(axis=-1) if f.ndim == 3 else (f == 0)).sum()),"
+        " int(((p[..., 0] == 255) & (p[..., 1] == 0) & (p[..., 2] == 0)).sum() if p.ndim == 3 else (p == 75).sum()))",
+        {tif.last(), png.last(), kept});
+    const QStringList parts = out.split(' ');
+    ASSERT_EQ(parts.size(), 3) << out.toStdString();
+    EXPECT_EQ(parts[0], "True") << out.toStdString();
+    if (parts[1].toInt() > 0)
+        EXPECT_GT(parts[2].toInt(), 0) << "the final save paints the uncovered pixels: " << out.toStdString();
+    const QString frames = RunPython(kHvrReaderScript, {hvr.last()});
+    EXPECT_TRUE(frames.startsWith("1 ")) << frames.toStdString();
 }
