@@ -52,7 +52,9 @@ struct Run
 {
     double seconds = 0.0;
     qint64 bytes = 0;
-    int dropped = 0;
+    int dropped = 0;     // handed over but lost to a full write ring
+    int missed = 0;      // camera frames the loop never received
+    double cameraFps = 0.0;
 };
 
 qint64 SyncAndSize(const QString& folder)
@@ -88,13 +90,15 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     std::atomic<bool> feeding{true};
     std::atomic<int> handed{0};
     std::atomic<int> missed{0};
+    std::atomic<double> cameraFps{0.0};
     std::thread feeder([&] {
         _tagHLCAM_FRAME frame{};
         frame.nFormat = HLCAM_FORMAT_PROCESSED;
         camera->AllocBuffer(&frame);
         camera->StartCapture(0);
-        quint32 last = 0;
+        quint32 last = 0, firstIndex = 0;
         bool first = true;
+        QElapsedTimer span;
         while (feeding) {
             frame.nFormat = HLCAM_FORMAT_PROCESSED;
             if (!camera->WaitForFrame(&frame, 1000))
@@ -105,6 +109,12 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
                 // Frames the loop did not see while the capture took frames.
                 if (!first && frame.nFrameIndex > last + 1)
                     missed += int(frame.nFrameIndex - last - 1);
+                if (first) {
+                    firstIndex = frame.nFrameIndex;
+                    span.start();
+                } else if (span.elapsed() > 0) {
+                    cameraFps = double(frame.nFrameIndex - firstIndex) * 1000.0 / double(span.elapsed());
+                }
                 first = false;
                 last = frame.nFrameIndex;
                 ++handed;
@@ -122,7 +132,9 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     feeding = false;
     feeder.join();
     // Handed over but lost to a full write ring, and skipped by the loop.
-    r.dropped = std::max(0, handed.load() - m->GetObtainedCount()) + missed.load();
+    r.dropped = std::max(0, handed.load() - m->GetObtainedCount());
+    r.missed = missed.load();
+    r.cameraFps = cameraFps.load();
     return r;
 }
 
@@ -181,23 +193,24 @@ void RunCaptureBench()
                 int(t->width), int(t->height), int(t->elementBytes), frames, block,
                 where.isEmpty() ? qPrintable(QDir::tempPath()) : where.constData());
     for (int format : {1, 2}) {
-        std::vector<double> ours, theirs;
-        int dropped = 0;
+        std::vector<double> ours, theirs, fps;
+        int dropped = 0, missed = 0;
         for (int i = 0; i < rounds; ++i) {
             QTemporaryDir a(where.isEmpty() ? QDir::tempPath() + "/capbench-XXXXXX" : QString(where) + "/capbench-XXXXXX");
             const Run r = Capture(camera.get(), a.path(), format, frames);
             ours.push_back(r.bytes / 1e6 / r.seconds);
             dropped += r.dropped;
+            missed += r.missed;
+            fps.push_back(r.cameraFps);
             QTemporaryDir b(where.isEmpty() ? QDir::tempPath() + "/capbench-XXXXXX" : QString(where) + "/capbench-XXXXXX");
             const Run d = Dd(b.path(), block, frames);
             theirs.push_back(d.bytes / 1e6 / d.seconds);
         }
-        const double fps = FpsCalculateManager::GetInstance()->GetFps();
         const double ourRate = Median(ours), ddRate = Median(theirs);
-        std::printf("capture to %-4s: pipeline %8.1f MB/s   dd %8.1f MB/s   ratio %.2fx   dropped %d   "
-                    "(camera data rate %.1f MB/s)\n",
+        std::printf("capture to %-4s: pipeline %8.1f MB/s   dd %8.1f MB/s   ratio %.2fx   dropped %d (write ring "
+                    "full), missed by the loop %d   (camera %.1f frames/s = %.1f MB/s)\n",
                     format == 1 ? "HVR" : "TIFF", ourRate, ddRate, ddRate > 0 ? ourRate / ddRate : 0.0, dropped,
-                    fps * block / 1e6);
+                    missed, Median(fps), Median(fps) * block / 1e6);
     }
     BenchCamera::MakeCurrent(nullptr);
     camera.reset();
