@@ -1,10 +1,10 @@
 #include "PanoJoin.h"
 
+#include "MediaCodecs.h"
 #include "TileMerge.h"
 
 #include <QFile>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cstring>
@@ -128,11 +128,7 @@ bool PanoJoin::SavePanoJoin(const QString& path)
     std::vector<int> params;
     if (path.endsWith(".tif", Qt::CaseInsensitive) || path.endsWith(".tiff", Qt::CaseInsensitive))
         params = {cv::IMWRITE_TIFF_COMPRESSION, 1};
-    try {
-        return cv::imwrite(QFile::encodeName(path).toStdString(), content, params);
-    } catch (const cv::Exception&) {
-        return false;
-    }
+    return mediacodecs::WriteImage(QFile::encodeName(path).toStdString(), content, params);
 }
 
 HVCAM_FRAME* PanoJoin::GetPanoJoin(const HVCAM_FRAME* from)

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include <opencv2/videoio.hpp>
+#include "MediaCodecs.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -298,11 +298,11 @@ TEST_F(CaptureTest, RecordedVideoReadsBackAndAnEmptyRecordLeavesNoFile)
     ASSERT_TRUE(WaitFinished());
     const QStringList videos = Files("*.avi");
     ASSERT_EQ(videos.size(), 1);
-    cv::VideoCapture video(videos.first().toStdString());
-    ASSERT_TRUE(video.isOpened());
+    mediacodecs::VideoSource video;
+    ASSERT_TRUE(video.Open(videos.first().toStdString()));
     int frames = 0;
     cv::Mat m;
-    while (video.read(m) && frames < 100)
+    while (video.Read(m) && frames < 100)
         ++frames;
     EXPECT_EQ(frames, 5);
     const QString probe = RunTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
@@ -364,8 +364,8 @@ TEST_F(CaptureTest, DiskShortDuringARecordStopsItWithTheNotice)
     EXPECT_EQ(manager->GetSavedCount(), 2);
     EXPECT_GE(notes.Count(NotifyId::SavingStopping), 1);
     EXPECT_FALSE(notes.offGuiThread) << "notification 79 reaches observers on the GUI thread";
-    cv::VideoCapture video(Files("*.avi").value(0).toStdString());
-    ASSERT_TRUE(video.isOpened()) << "the frames written before stay";
+    mediacodecs::VideoSource video;
+    ASSERT_TRUE(video.Open(Files("*.avi").value(0).toStdString())) << "the frames written before stay";
 }
 
 // A file that cannot grow (a per-process file-size limit, set in a child run

@@ -5,13 +5,13 @@
 #include "CaptureFixture.h"
 #include "FrameBuffers.h"
 #include "ImageStitchManager.h"
+#include "MediaCodecs.h"
 #include "PythonReader.h"
 #include "ShotPipeline.h"
 
 #include "../../../../algorithm/common/tests/focus_stack_fixture.h"
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 
 namespace {
 
@@ -255,7 +255,7 @@ TEST_F(LiveTest, LiveFocusMergeIsAtLeastAsSharpAsTheSharpestSliceAndSaves)
     ASSERT_TRUE(WaitStopped());
     const QStringList tif = Files("*.tif");
     ASSERT_EQ(tif.size(), 1);
-    const cv::Mat saved = cv::imread(tif.first().toStdString(), cv::IMREAD_ANYDEPTH);
+    const cv::Mat saved = mediacodecs::ReadImage(tif.first().toStdString(), cv::IMREAD_ANYDEPTH);
     ASSERT_EQ(saved.size(), scene.size());
     cv::Mat merged;
     saved.convertTo(merged, CV_8U, 1.0 / 256.0);
