@@ -85,19 +85,11 @@ protected:
         WriterCamera::MakeCurrent(camera.get());
         ShotStore::GetInstance()->RegisterFrame(nullptr);
         settings = FileSaveManager::GetInstance();
-        settings->SetSavePath(folder.path());
-        settings->SetFileNamePrefix("cap");
-        settings->SetUseDialogChecked(false);
-        settings->SetFramesPerStack(1);
-        settings->SetDepthConvert(false);
-        settings->SetSaveWithTimeFormatChecked(false);
-        settings->SetConvertHvrToTifChecked(false);
-        settings->SetConvertHvrToPagedRasterChecked(false);
+        PlainSaveSettings(settings, folder.path(), "cap");
         settings->SetDelayTime({});
         settings->SetIntervalTime({});
         settings->SetTotalTime({0, 10, 0});
         settings->SetAutoStopChecked(true);
-        JpegImageSizeManager::GetInstance()->SetResizeChecked(false);
         ImageProcessManager* p = ImageProcessManager::GetInstance();
         p->SetMode(0);
         p->SetImageIntegralNumber(1);
@@ -196,13 +188,7 @@ protected:
 
     QStringList Files(const QString& pattern) const
     {
-        // Each capture writes into a folder of its own below the save folder.
-        QStringList out;
-        QDirIterator it(folder.path(), {pattern}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            out << it.next();
-        out.sort();
-        return out;
+        return FilesBelow(folder.path(), pattern);
     }
 
     SimSdkOf<WriterCamera> sdk{"orvek880:256x192"};

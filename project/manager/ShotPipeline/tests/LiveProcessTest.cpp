@@ -52,10 +52,7 @@ protected:
         WriterCamera::MakeCurrent(camera.get());
         ShotStore::GetInstance()->RegisterFrame(nullptr);
         settings = FileSaveManager::GetInstance();
-        settings->SetSavePath(folder.path());
-        settings->SetFileNamePrefix("live");
-        settings->SetUseDialogChecked(false);
-        settings->SetFramesPerStack(1);
+        PlainSaveSettings(settings, folder.path(), "live");
         SettingsHub* hub = SettingsHub::GetInstance();
         QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
         live = ShotPipeline::GetInstance();
@@ -98,12 +95,7 @@ protected:
     }
     QStringList Files(const QString& pattern) const
     {
-        QStringList out;
-        QDirIterator it(folder.path(), {pattern}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            out << it.next();
-        out.sort();
-        return out;
+        return FilesBelow(folder.path(), pattern);
     }
 
     SimSdkOf<LiveCamera> sdk{"orvek880:512x512"};
