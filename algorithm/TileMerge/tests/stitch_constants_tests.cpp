@@ -73,8 +73,9 @@ TEST(CpuDescriptorMatching, RatioJustBelowMatchesAndJustAboveDoesNot)
         std::vector<MatchPair> pairs;
         matchCpuDescriptors(reference.data(), 2, current.data(), 1, pairs);
         ASSERT_EQ(pairs.size(), c.matched ? 1u : 0u) << c.differences[0] << " " << c.differences[1];
-        if (c.matched)
+        if (c.matched) {
             EXPECT_EQ(pairs[0].reference, 0u);
+        }
     }
 }
 
