@@ -125,10 +125,14 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     QElapsedTimer timer;
     timer.start();
     m->FrameSave(false, false);
-    QTest::qWaitFor([&] { return !m->IsSaving() && m->IsSaveFinished(); }, 600000);
+    // The span ends when the save thread has written and closed every file
+    // and the files are synced; the thumbnail of the finishing step is not
+    // part of writing.
+    m->wait(600000);
     Run r;
     r.bytes = SyncAndSize(folder);
     r.seconds = timer.nsecsElapsed() / 1e9;
+    QTest::qWaitFor([&] { return m->IsSaveFinished(); }, 600000);
     feeding = false;
     feeder.join();
     // Handed over but lost to a full write ring, and skipped by the loop.
@@ -158,32 +162,40 @@ double Median(std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-} // namespace
-
-void RunCaptureBench()
+// Starts the simulated SDK with `cameras` in `config` and makes its first
+// camera current, with message boxes counted instead of shown; null (and a
+// line naming `bench`) when there is none.
+std::unique_ptr<BenchCamera> OpenSimCamera(const char* cameras, const QTemporaryDir& config, const char* bench)
 {
-    const QByteArray where = qgetenv("VISTRAND_BENCH_DIR");
-    QTemporaryDir config;
-    qputenv("HLCAM_SIM_CAMERAS", "orvek880");
+    qputenv("HLCAM_SIM_CAMERAS", cameras);
     HLCAM_Api_Config(HLCAM_API_TRANSPORTS, HLCAM_TRANSPORT_ALL);
     const QByteArray configPath = config.path().toLocal8Bit();
     HLCAM_INIT init{0, configPath.constData()};
-    if (HLCAM_Api_Init(&init, 1000) != HLCAM_OK || init.nCameraCount < 1) {
-        std::printf("capture bench: no simulated camera\n");
-        return;
-    }
     auto* handle = new _tagHLCAM{0, nullptr};
-    if (HLCAM_Dev_Open(handle) != HLCAM_OK) {
-        std::printf("capture bench: camera does not open\n");
-        return;
+    if (HLCAM_Api_Init(&init, 1000) != HLCAM_OK || init.nCameraCount < 1 || HLCAM_Dev_Open(handle) != HLCAM_OK) {
+        delete handle;
+        std::printf("%s: no simulated camera\n", bench);
+        return nullptr;
     }
     auto camera = std::make_unique<BenchCamera>(handle);
     BenchCamera::MakeCurrent(camera.get());
     ShotStore::GetInstance()->RegisterFrame(nullptr);
     SettingsHub* hub = SettingsHub::GetInstance();
     QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
-    ImageProcessManager::GetInstance()->SetMode(0);
     FileSaveManager::GetInstance()->SetUseDialogChecked(false);
+    return camera;
+}
+
+} // namespace
+
+void RunCaptureBench()
+{
+    const QByteArray where = qgetenv("VISTRAND_BENCH_DIR");
+    QTemporaryDir config;
+    auto camera = OpenSimCamera("orvek880", config, "capture bench");
+    if (!camera)
+        return;
+    ImageProcessManager::GetInstance()->SetMode(0);
 
     const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
     const qint64 block = hvimg::kRecordSize + qint64(t->imageSize);
@@ -223,25 +235,13 @@ void RunCaptureBench()
 void RunLiveStitchBench()
 {
     QTemporaryDir config;
-    qputenv("HLCAM_SIM_CAMERAS", "orvek880:1920x1080");
     qputenv("HLCAM_SIM_DRIFT", "60");
-    HLCAM_Api_Config(HLCAM_API_TRANSPORTS, HLCAM_TRANSPORT_ALL);
-    const QByteArray configPath = config.path().toLocal8Bit();
-    HLCAM_INIT init{0, configPath.constData()};
-    auto* handle = new _tagHLCAM{0, nullptr};
-    if (HLCAM_Api_Init(&init, 1000) != HLCAM_OK || init.nCameraCount < 1 || HLCAM_Dev_Open(handle) != HLCAM_OK) {
-        std::printf("live stitching bench: no simulated camera\n");
+    auto camera = OpenSimCamera("orvek880:1920x1080", config, "live stitching bench");
+    if (!camera)
         return;
-    }
-    auto camera = std::make_unique<BenchCamera>(handle);
-    BenchCamera::MakeCurrent(camera.get());
-    ShotStore::GetInstance()->RegisterFrame(nullptr);
-    SettingsHub* hub = SettingsHub::GetInstance();
-    QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
     FileSaveManager* s = FileSaveManager::GetInstance();
     QTemporaryDir out;
     s->SetSavePath(out.path());
-    s->SetUseDialogChecked(false);
     ShotPipeline* live = ShotPipeline::GetInstance();
     if (live->StartProcess(ShotPipeline::kStitch) != 1) {
         std::printf("live stitching bench: does not start\n");
