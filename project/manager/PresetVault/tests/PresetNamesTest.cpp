@@ -96,8 +96,9 @@ TEST_F(PresetHostileNames, ACameraNameWithSeparatorsStillWritesInsideTheFolder)
     const QStringList files = FilesBelow(QFileInfo(folder).absolutePath());
     ASSERT_FALSE(files.isEmpty());
     for (const QString& file : files) {
-        if (file.endsWith(".ini"))
+        if (file.endsWith(".ini")) {
             EXPECT_TRUE(file.startsWith("CamConfig_General/")) << qPrintable(file);
+        }
     }
     EXPECT_TRUE(QFile::exists(folder + "/____escape_cam_PID=0xE40E_VID=0xEBA0_"
                               + QString::fromUtf8(camera->GetSN()) + "configLab.ini"));
