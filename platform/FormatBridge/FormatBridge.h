@@ -10,6 +10,8 @@
 #include "formatbridge_export.h"
 
 class QBrush;
+class QFont;
+class QPen;
 class QImage;
 class QPoint;
 class QPointF;
@@ -83,6 +85,10 @@ public:
     // Picture of a matrix converted to `mode` (16). Null for an empty matrix.
     // The brush fills the picture before the pixels are drawn over it.
     static QImage* ConvertCvToQImage(const cv::Mat& image, int mode, const QBrush& brush);
+    // Record buffer at the PIXELS. The frame resized to width x height
+    // (area averaging when shrinking), in its own sample type and channels;
+    // empty for an empty frame or size.
+    static cv::Mat ResizeHVImg(const _tagHVCAM_FRAME* image, int width, int height);
     // Grey picture of the inverted matrix (a 255 mask shows black on white).
     static QImage* InverseMonoImage(const cv::Mat& image);
 
@@ -261,6 +267,17 @@ public:
     static bool ImageAverage(const _tagHVCAM_FRAME* in, _tagHVCAM_FRAME* out, double* sums, int count);
     // As ImageAverage, but `out` holds the running sum capped at maxValue.
     static bool ImageIntegral(const _tagHVCAM_FRAME* in, _tagHVCAM_FRAME* out, int* sums, int maxValue);
+    // Record buffer at the block. Writes an 8-bit blue-green-red copy of the
+    // frame into `buffer` (record, then pixels; room for headerSize +
+    // 3 x width x height bytes) with the scale bar burnt in: the line across
+    // `lineRect` (along its width when `horizontal`, else along its height)
+    // drawn with `scalePen`, the text in `textRect` with `textPen` and
+    // `font`. `frame` then describes the copy (its buffer at `buffer`).
+    // `areaRect` bounds the bar (drawing outside the frame is clipped).
+    static bool GetFrameWithScaleInfo(_tagHVCAM_FRAME* frame, const QRectF& lineRect, const QRectF& textRect,
+                                      const QRectF& areaRect, const QString& text, unsigned char* buffer,
+                                      const QPen& textPen, const QPen& scalePen, const QFont& font,
+                                      bool horizontal);
 
     // --- Live display and background images -------------------------------------
     // Record buffer at the block. Writes the frame as 8-bit samples into

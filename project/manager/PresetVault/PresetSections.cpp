@@ -3,12 +3,15 @@
 #include "BinningManager.h"
 #include "CalculateROIManager.h"
 #include "CoverConfigManager.h"
+#include "DarkFieldCorrectManager.h"
 #include "DeviceProfile.h"
 #include "DyeManager.h"
 #include "FileSaveManager.h"
 #include "GenicamManager.h"
 #include "HistogramCalculateManager.h"
+#include "ImageCalculateManager.h"
 #include "ImageProcessManager.h"
+#include "IntensityManager.h"
 #include "ImageStitchManager.h"
 #include "JpegImageSizeManager.h"
 #include "PresetVaultLog.h"
@@ -54,6 +57,8 @@ const std::vector<PresetSection>& Table()
             Managed("ROIManager", [] { return ROIManager::GetInstance(); }),
             Managed("TemperatureManager", [] { return TemperatureManager::GetInstance(); }),
             Managed("DeviceProfile", [] { return DeviceProfile::GetInstance(); }),
+            Managed("DarkFieldCorrectManager", [] { return DarkFieldCorrectManager::GetInstance(); }),
+            Managed("ImageCalculateManager", [] { return ImageCalculateManager::GetInstance(); }),
         };
         // The cover has no factory reset of its own (ResetCover ends every load).
         t.push_back({"CoverConfigManager",
@@ -63,6 +68,9 @@ const std::vector<PresetSection>& Table()
         // The spectrometer-mode settings take part in the factory reset only.
         t.push_back({"SpectrumUIManager", nullptr, nullptr, nullptr,
                      [] { SpectrumUIManager::GetInstance()->SetDefault(); }});
+        // The ROI analysis has no settings file; the factory reset ends it.
+        t.push_back({"IntensityManager", nullptr, nullptr, nullptr,
+                     [] { IntensityManager::GetInstance()->ResetROIAnalysis(); }});
         return t;
     }();
     return table;

@@ -3,9 +3,15 @@
 #include "DecoderCallbackRaw.h"
 #include "ExtractManager.h"
 #include "FileSaveManager.h"
+#include "CommonKit.h"
+#include "GaugeDesk.h"
 #include "ImageSaveManager.h"
+#include "SheetWriter.h"
+#include "SignalHub.h"
+#include "SpectrumSaveManager.h"
 
 #include <QFile>
+#include <QSemaphore>
 
 #include <algorithm>
 #include <cstring>
@@ -23,13 +29,23 @@ void CopyText(char* field, const char* text, size_t size)
 
 } // namespace
 
-FrameSaveManager::FrameSaveManager() : rawDecoder(new DecoderCallbackRaw()), imageSaver(new ImageSaveManager(this))
+QWidget* FrameSaveManager::ui = nullptr;
+
+FrameSaveManager::FrameSaveManager()
+    : rawDecoder(new DecoderCallbackRaw()), imageSaver(new ImageSaveManager(this)),
+      spectrumSaver(new SpectrumSaveManager(this))
 {
     ExtractManager::GetInstance();
+    steadyClock.start();
+    connect(this, &FrameSaveManager::signalNotify, this, &FrameSaveManager::slotNotify);
+    connect(this, &QThread::finished, this, &FrameSaveManager::slotFrameSaveFinish);
+    connect(this, &FrameSaveManager::signalDiskNotEnough, this, &FrameSaveManager::slotDiskNotEnough);
 }
 
 FrameSaveManager::~FrameSaveManager()
 {
+    StopSaving();
+    wait();
     delete rawDecoder;
 }
 
@@ -37,6 +53,32 @@ void FrameSaveManager::SetViewManager(SheetWriter* manager)
 {
     viewManager = manager;
     imageSaver->SetViewManager(manager);
+    gaugeDesk = manager ? manager->GetGaugeDesk() : nullptr;
+}
+
+void FrameSaveManager::SetWidget(QWidget* widget)
+{
+    ui = widget;
+}
+
+void FrameSaveManager::SetDiskFreeSpaceQuery(std::function<int(const QString&)> query)
+{
+    diskFreeSpace = std::move(query);
+}
+
+void FrameSaveManager::SetClock(std::function<qint64()> source)
+{
+    clock = std::move(source);
+}
+
+qint64 FrameSaveManager::Now() const
+{
+    return clock ? clock() : steadyClock.elapsed();
+}
+
+void FrameSaveManager::slotNotify(int message, void* param)
+{
+    GlobalNotifyObserver(message, param);
 }
 
 FrameSaveManager* FrameSaveManager::GetInstance()

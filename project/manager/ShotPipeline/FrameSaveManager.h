@@ -2,16 +2,50 @@
 // The process-wide capture and record engine. Its save thread writes the
 // frames handed over by the acquisition loop; this part holds the frame
 // records' sequence header and the decoder of raw callback frames.
+#include "BufferNode.h"
+#include "FileSaveManager.h"
 #include "HvImage.h"
 #include "shotpipeline_export.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QSemaphore>
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
 class DecoderCallbackRaw;
+class GaugeDesk;
 class ImageSaveManager;
+class QTimer;
+class QWidget;
 class SheetWriter;
+class SpectrumSaveManager;
+struct _tagHLCAM_RAWIMG_HEADER;
+
+// What a capture reads of the settings, taken once when it starts: settings
+// changed on the panes while it runs do not change its course.
+struct SHOTPIPELINE_EXPORT CaptureSettings
+{
+    FileSaveSettings file;
+    bool totalFrameChecked = true; // the effective total-frame box (trigger modes count)
+    int progressMax = 1;
+    bool average = false;
+    bool integral = false;
+    bool timeIntegral = false;
+    int averageNumber = 1;
+    int integralNumber = 1;
+    double integralTime = 0.0;
+    double exposure = 0.0;  // ms
+    double frameRate = 1.0; // measured, 1 when not measured yet
+    qint64 frameSize = 0;   // bytes of one frame block
+    // The settings as they are now.
+    static CaptureSettings Current();
+};
 
 class SHOTPIPELINE_EXPORT FrameSaveManager : public QThread
 {
@@ -80,22 +114,176 @@ public:
     // The size limit of ExtractHvrToPagedRaster's files, in units of 1024 bytes.
     void SetPagedRasterFileKilobytes(double kilobytes) { pagedRasterKilobytes = kilobytes; }
 
+    // ---- starting and stopping (GUI thread) ------------------------------------
+    // Starts a capture or record; while the save thread runs it stops it
+    // instead; until the previous save has finished it does nothing.
+    void FrameSave(bool video, bool delayCapture);
+    // The next capture writes a spectrum file; then FrameSave(false, false).
+    void FrameSaveAsPrismDoc(bool on);
+    // File names, video file and recorder; the save thread when asked. False
+    // when the dialog is cancelled or the recorder cannot start.
+    bool StartSave(bool startThread);
+    // Starts the save thread unless it runs; always true.
+    bool StartSaving();
+    // Asks the running save to stop (any thread); posts "saving is stopping"
+    // on the GUI thread.
+    void StopSaving();
+    bool IsSaving() const { return isRunning(); }
+    // The last save has finished (its finishing step has run).
+    bool IsSaveFinished() const { return !savePending.load(); }
+    // The video frame rate: the chosen play rate, else the measured rate.
+    double GetPlayFps();
+    static void SetWidget(QWidget* widget);
+
+    // ---- hand-overs (acquisition and SDK callback threads) -------------------------
+    // Copies an accepted frame (record and pixels at frame.buffer) into the
+    // capture's ring; returns `buffer` when taken, null when refused. The
+    // caller keeps its buffer either way; `size` is not used.
+    unsigned char* ObtainingToSave(HVCAM_FRAME& frame, unsigned char* buffer, int size);
+    // Body of the camera SDK's data callback.
+    void GetCallbackFrame();
+    // Takes one raw frame fetched from the SDK.
+    void ObtainRAWData(_tagHLCAM_RAWIMG_HEADER& header);
+
+    // Writes one frame block (save thread, or standalone from any thread
+    // when no capture runs).
+    bool SaveFile(unsigned char* block, bool withMeasure, bool standalone);
+    // Filled, unwritten nodes of the disk write ring.
+    int GetBusyWriteBufferFrames();
+
+    // Save-thread set-up and release of the rings (public for tests).
+    bool Init();
+    bool Uninit();
+
+    // ---- counters of the current (or last) capture ---------------------------------
+    int GetObtainedCount() const { return obtainedCount.load(); }
+    int GetSavedCount() const { return savedCount.load(); }
+    // Frames whose writing failed (not counted as saved).
+    int GetFailedCount() const { return failedCount.load(); }
+    int GetAcquireNodeCount() const { return acquireNodeCount.load(); }
+
+    // ---- test seams -----------------------------------------------------------
+    // Free space of a folder in MB (default CommonKit::GetDiskFreeSpaceMB).
+    void SetDiskFreeSpaceQuery(std::function<int(const QString&)> query);
+    // Milliseconds of a monotonic clock for the delay, interval and total
+    // timers (default: a steady clock).
+    void SetClock(std::function<qint64()> clock);
+
     // Frames accepted by the current capture.
-    int obtainedCount = 0;
+    std::atomic<int> obtainedCount{0};
 
 signals:
+    void signalSaveThreadRunningChanged(bool running);
+    void signalUpdateSaveNumber(int value);
+    void signalUpdateRAMSaveFrames(int value);
     void signalSetTotalSaveNumber(int value);
+    void signalUpdateDelayTime(int time);
+    void signalUpdateTotalTime(int time);
     void signalUpdateHvrExtractNumber(int value);
+    void signalDiskNotEnough();
+    void signalNotify(int message, void* param);
+
+public slots:
+    void slotNotify(int message, void* param);
+    void slotFrameSaveFinish();
+    void slotDiskNotEnough();
+    void slotUpdateNumber();
+
+protected:
+    void run() override;
 
 private:
     FrameSaveManager();
     void ReportExtractProgress(int counter);
 
-    bool saveAsVideo = false;
-    bool delayCapture = false;
+    // The settings of the running capture, or the current ones when none runs.
+    std::shared_ptr<const CaptureSettings> Settings() const;
+
+    // Hand-over helpers (under `mutex`).
+    bool BeforeObtain();
+    void AfterObtain();
+    // Hands the filled acquisition node to the write ring (disk normal
+    // capture) or counts it, advances the cursor and runs AfterObtain.
+    void CommitObtained(const char* lostLine);
+    bool CheckRecordFits(const HVCAM_FRAME& frame);
+    void FrameFlip(unsigned char* block);
+
+    // Timers.
+    void InitTimes();
+    void DeleteTimes();
+    bool IsDelayFinish();
+    bool UpdateTotalTime();
+    qint64 Now() const;
+
+    // Save thread.
+    bool SaveImage();
+    bool SaveProcessImage();
+    bool SaveVideo();
+    bool CheckDisk();
+    bool IsSaveMeasure() const;
+    // A write failed: the capture ends with a message naming the file (or the
+    // disk shortage); a half-written image is removed.
+    void EndOnWriteFailure(const QStringList& listedBefore);
+    int HandledCount() const { return savedCount.load() + failedCount.load(); }
+    unsigned char* SaveCursorBlock() const;
+    void AdvanceSaveCursor();
+    void TearDown();
+
+    std::atomic<bool> saveAsVideo{false};
+    std::atomic<bool> delayCapture{false};
+    std::atomic<bool> saveAsPrismDoc{false};
+    std::atomic<bool> obtaining{false};
+    std::atomic<bool> obtainIdle{true};
+    std::atomic<bool> intervalWaiting{false};
+    std::atomic<bool> running{false};
+    // A stop asked for before the save thread began taking frames.
+    bool stopRequested = false;
+    std::atomic<bool> videoFrameAppended{false};
+    std::atomic<int> savedCount{0};
+    std::atomic<int> failedCount{0};
+    std::atomic<int> acquireNodeCount{0};
+    int accumulatedCount = 0;
+    int refusedRecords = 0;
+
+    QVector<HVCAM_BUFFER_NODE*> acquireBufList;
+    QVector<HVCAM_BUFFER_NODE*> writeBufList;
+    HVCAM_BUFFER_NODE* acquireCursor = nullptr;
+    HVCAM_BUFFER_NODE* saveCursor = nullptr;
+    HVCAM_BUFFER_NODE* writeCursor = nullptr;
+    qint64 blockSize = 0;
+    std::vector<double> averageBuffer;
+    std::vector<int> integralBuffer;
+
+    // Wakes the save thread. It outlives every capture, so a late stop from
+    // another thread never meets a deleted semaphore; `savePending` stands
+    // for its life (set when a save starts, cleared when it has finished).
+    QSemaphore frameSemaphore;
+    std::atomic<bool> savePending{false};
+    QTimer* numberTimer = nullptr;
+    // Start times (ms of Now()) of the running timers; -1 when absent.
+    qint64 delayTimer = -1;
+    qint64 totalTimer = -1;
+    qint64 intervalTimer = -1;
+    int delayMs = 0;
+    int totalMs = 0;
+    int intervalMs = 0;
+
+    HVR_HEADER hvrHeader{};
+    QMutex mutex;
+    int playFps = 25;
+    // Set at capture start (GUI thread), read by every thread of the capture.
+    std::shared_ptr<const CaptureSettings> runSettings;
+
+    std::function<int(const QString&)> diskFreeSpace;
+    std::function<qint64()> clock;
+    QElapsedTimer steadyClock;
+
     DecoderCallbackRaw* rawDecoder;
     ImageSaveManager* imageSaver;
+    SpectrumSaveManager* spectrumSaver;
     SheetWriter* viewManager = nullptr;
+    GaugeDesk* gaugeDesk = nullptr;
     QElapsedTimer progressTimer;
     double pagedRasterKilobytes = 4100000.0;
+    static QWidget* ui;
 };

@@ -1,4 +1,5 @@
 // The capture engine's mode predicates, frames per result and ring sizes.
+// While a capture runs they read the settings taken when it started.
 #include "FrameSaveManager.h"
 
 #include "DeviceCore.h"
@@ -10,102 +11,115 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
-
-FileSaveManager* Settings()
+CaptureSettings CaptureSettings::Current()
 {
-    return FileSaveManager::GetInstance();
-}
-
-// The measured frame rate; a rate not measured yet counts as 1 frame/s.
-double FrameRate()
-{
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    ImageProcessManager* processing = ImageProcessManager::GetInstance();
+    CaptureSettings s;
+    s.file = files->GetSettingsSnapshot();
+    s.totalFrameChecked = files->IsTotalFrameChecked();
+    s.progressMax = files->GetProgressBarMaxValue();
+    s.average = processing->IsImageAverage();
+    s.integral = processing->IsImageIntegral();
+    s.timeIntegral = s.integral && processing->IsTimeIntegral();
+    s.averageNumber = processing->GetImageAverageNumber();
+    s.integralNumber = processing->GetImageIntegralNumber();
+    s.integralTime = processing->GetIntegralTime();
     const float fps = FpsCalculateManager::GetInstance()->GetFps();
-    return fps > 0.0f ? double(fps) : 1.0;
+    s.frameRate = fps > 0.0f ? double(fps) : 1.0;
+    if (s.timeIntegral) {
+        DeviceCore* camera = DeviceCore::GetInstance();
+        s.exposure = camera ? camera->GetExposureTime() : 0.0;
+    }
+    s.frameSize = ShotStore::GetInstance()->GetSaveFrameSize();
+    return s;
 }
 
-} // namespace
+std::shared_ptr<const CaptureSettings> FrameSaveManager::Settings() const
+{
+    std::shared_ptr<const CaptureSettings> run = std::atomic_load(&runSettings);
+    return run ? run : std::make_shared<const CaptureSettings>(CaptureSettings::Current());
+}
 
 bool FrameSaveManager::IsImageProcess() const
 {
-    ImageProcessManager* processing = ImageProcessManager::GetInstance();
-    return IsNormalCapture() && (processing->IsImageAverage() || processing->IsImageIntegral());
+    const auto s = Settings();
+    return IsNormalCapture() && (s->average || s->integral);
 }
 
 bool FrameSaveManager::IsRAMSave() const
 {
-    return Settings()->IsRamSave() && !IsImageProcess();
+    return Settings()->file.ramSaveFlag && !IsImageProcess();
 }
 
 bool FrameSaveManager::IsDiskNormalCapture() const
 {
-    return IsNormalCapture() && !Settings()->IsRamSave() && Settings()->IsTotalFrameChecked() && !IsImageProcess();
+    const auto s = Settings();
+    return IsNormalCapture() && !s->file.ramSaveFlag && s->totalFrameChecked && !IsImageProcess();
 }
 
 bool FrameSaveManager::IsTotalFrameChecked() const
 {
-    return IsImageProcess() || Settings()->IsTotalFrameChecked();
+    return IsImageProcess() || Settings()->totalFrameChecked;
 }
 
 bool FrameSaveManager::IsAutoStop() const
 {
-    return IsNormalRecord() ? Settings()->IsAutoStop() : true;
+    return IsNormalRecord() ? Settings()->file.autoStopFlag : true;
 }
 
 bool FrameSaveManager::IsTimeAutoStop() const
 {
-    const bool byCount = Settings()->IsTotalFrameChecked();
+    const auto s = Settings();
     if (IsNormalRecord())
-        return !byCount && Settings()->IsAutoStop();
-    return !byCount;
+        return !s->totalFrameChecked && s->file.autoStopFlag;
+    return !s->totalFrameChecked;
 }
 
 int FrameSaveManager::GetProcessFrames() const
 {
-    ImageProcessManager* processing = ImageProcessManager::GetInstance();
+    const auto s = Settings();
     int frames = 1;
-    if (processing->IsImageAverage())
-        frames = std::max(1, processing->GetImageAverageNumber());
-    if (!processing->IsImageIntegral())
+    if (s->average)
+        frames = std::max(1, s->averageNumber);
+    if (!s->integral)
         return frames;
-    if (!processing->IsTimeIntegral())
-        return std::max(1, processing->GetImageIntegralNumber());
+    if (!s->timeIntegral)
+        return std::max(1, s->integralNumber);
     // Integration by time: the frames the integration time holds at the
     // measured rate (ms x frames/s / 1000), at least those of the exposure.
-    DeviceCore* camera = DeviceCore::GetInstance();
-    double exposure = camera ? camera->GetExposureTime() : 0.0;
-    if (exposure <= 0.0)
-        exposure = 1.0;
-    const double time = processing->GetIntegralTime();
+    const double exposure = s->exposure > 0.0 ? s->exposure : 1.0;
+    const double time = s->integralTime;
     if (exposure < 30.0)
-        frames = std::max(1, int(std::min(double(INT_MAX), time * FrameRate() / 1000.0)));
+        frames = std::max(1, int(std::min(double(INT_MAX), time * s->frameRate / 1000.0)));
     return std::max(frames, int(std::min(double(INT_MAX), time / exposure)));
 }
 
 int FrameSaveManager::GetTotalFrame() const
 {
-    const qint64 total = qint64(Settings()->totalFrame) * GetProcessFrames();
+    const qint64 total = qint64(Settings()->file.totalFrame) * GetProcessFrames();
     return int(std::min<qint64>(INT_MAX, total));
 }
 
 int FrameSaveManager::GetProgressBarMaxValue() const
 {
-    if (IsNormalRecord() && !Settings()->IsAutoStop())
+    const auto s = Settings();
+    if (IsNormalRecord() && !s->file.autoStopFlag)
         return 100;
     if (!IsImageProcess())
-        return Settings()->GetProgressBarMaxValue();
+        return s->progressMax;
     return GetTotalFrame();
 }
 
 int FrameSaveManager::GetBufListSize() const
 {
-    FileSaveManager* settings = Settings();
-    if (IsImageProcess() || !settings->IsRamSave())
+    const auto s = Settings();
+    if (IsImageProcess() || !s->file.ramSaveFlag)
         return 2;
-    if (settings->IsTotalFrameChecked())
+    if (s->totalFrameChecked)
         return int(std::min<qint64>(INT_MAX, qint64(GetTotalFrame()) + 1));
-    const double frames = (double(settings->GetTotalTimeInMs()) * FrameRate() / 1000.0 + 1.0) * 1.1;
-    const qint64 frameSize = ShotStore::GetInstance()->GetSaveFrameSize();
-    const int fit = settings->GetMaxFrames(int(std::min<qint64>(INT_MAX, frameSize)));
+    const double frames =
+        (double(FileSaveManager::GetTimeInMs(s->file.totalTime)) * s->frameRate / 1000.0 + 1.0) * 1.1;
+    const int fit = FileSaveManager::GetInstance()->GetMaxFrames(int(std::min<qint64>(INT_MAX, s->frameSize)));
     return std::max(1, std::min(fit, int(std::min(double(INT_MAX), frames))));
 }

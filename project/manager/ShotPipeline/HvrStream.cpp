@@ -9,7 +9,7 @@ void OpenHvrStream(HvrStream& stream, const QString& base)
         return;
     }
     stream.file.setFileName(base + QStringLiteral(".hvr"));
-    stream.failed = !stream.file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    stream.failed = !stream.file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
 }
 
 bool WriteHvrFrame(HvrStream& stream, const HVCAM_FRAME& frame)

@@ -129,6 +129,7 @@ QString ImageSaveManager::LostFrameText() const
 
 bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure)
 {
+    failedPath.clear();
     if (!block)
         return false;
     FileSaveManager* settings = FileSaveManager::GetInstance();
@@ -233,6 +234,7 @@ bool ImageSaveManager::SaveImage(HVCAM_FRAME frame, const QString& base, int cod
     QByteArray path = QFile::encodeName(base);
     if (!camera || !camera->SaveImage(reinterpret_cast<_tagHLCAM_FRAME&>(frame), path.data(), code)) {
         SHOT_WARN("Save image failed.%s %d", path.constData(), code);
+        failedPath = base + FileSaveManager::GetImageSuffix(code);
         return false;
     }
     settings->nameList.append(base + FileSaveManager::GetImageSuffix(code));
@@ -261,6 +263,7 @@ bool ImageSaveManager::SaveDicom(unsigned char* block, const QString& base, bool
     const QString path = base + QStringLiteral(".dcm");
     if (!FormatBridge::SaveDicomImage(&image, path, CameraNameManager::GetInstance()->GetCameraName())) {
         SHOT_WARN("Save image failed.%s %d", qPrintable(path), 32);
+        failedPath = path;
         return false;
     }
     settings->nameList.append(path);
@@ -283,6 +286,7 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
         SHOT_LOG("stackNumber: %d", size);
         if (size == 0) {
             SHOT_WARN("the stack file cannot be prepared: %s", path.constData());
+            failedPath = QFile::decodeName(path);
             return false;
         }
         stackSize = size;
@@ -295,14 +299,18 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
             Close_StackStore(stackSlot);
         DeviceCore* camera = DeviceCore::GetInstance();
         const bool swap = settings->IsNeedSwapRedBlueChannel() || !camera || !camera->IsColorCamera();
-        if (!Open_StackStore(path.constData(), swap, stackSlot))
+        if (!Open_StackStore(path.constData(), swap, stackSlot)) {
+            failedPath = QFile::decodeName(path);
             return false;
+        }
     }
     if (pagedFrames == 0)
         settings->nameList.append(QFile::decodeName(path));
     if (!Append_FileBuffer(frame.buffer + frame.headerSize, int(std::min<quint32>(INT_MAX, frame.imageSize)),
-                           stackSlot))
+                           stackSlot)) {
+        failedPath = QFile::decodeName(path);
         return false;
+    }
     ++pagedFrames;
     return true;
 }
@@ -319,6 +327,7 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
         if (hvrStream->failed) {
             SHOT_WARN("write failed. %s", qPrintable(base));
             hvrStream.reset();
+            failedPath = base + QStringLiteral(".hvr");
             return false;
         }
         settings->nameList.append(base + QStringLiteral(".hvr"));
@@ -333,6 +342,8 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
         viewManager->GetGaugeDesk() && viewManager->GetGaugeDesk()->IsMeasureShowing())
         image->hvrHeader.depth = 8;
     const bool written = WriteHvrFrame(*hvrStream, frame);
+    if (!written)
+        failedPath = hvrStream->file.fileName();
     ++hvrFramesInFile;
     if (hvrFramesInFile >= settings->framesPerStack) {
         CloseHvrStream(*hvrStream);

@@ -52,6 +52,9 @@ public:
     QString LostFrameText() const;
 
     void SetViewManager(SheetWriter* manager) { viewManager = manager; }
+    // The file of the last format that could not be written (empty when the
+    // last SaveFile wrote everything).
+    const QString& GetFailedPath() const { return failedPath; }
 
     // Counts one frame index of the camera for the lost-frame summary.
     void TrackFrameIndex(quint32 frameIndex);
@@ -80,4 +83,5 @@ private:
     qint64 previousIndex = 0;
     QList<int> lostList;
     SheetWriter* viewManager = nullptr;
+    QString failedPath;
 };

@@ -128,7 +128,8 @@ TEST_F(PresetWalks, SaveThenLoadRestoresManagersAndCameraInTheFixedOrders)
     EXPECT_EQ(QStringList({"GenicamManager", "TriggerManager", "ExposureTimeROI", "WhiteBalanceROI",
                            "FileSaveManager", "ImageProcessManager", "ImageStitchManager", "JpegImageSizeManager",
                            "BinningManager", "ROIManager", "TemperatureManager", "DyeManager",
-                           "HistogramCalculateManager", "CoverConfigManager", "DeviceProfile", "ResolutionManager"}),
+                           "ImageCalculateManager", "HistogramCalculateManager", "CoverConfigManager",
+                           "DeviceProfile", "ResolutionManager"}),
               walks.Sections("LoadConfig"));
 }
 
@@ -156,7 +157,11 @@ TEST_F(PresetWalks, DefaultResetsEvenWhenThePreviewCannotBeStoppedOtherGroupsDoN
     Vault()->LoadParameter("Default");
     EXPECT_NEAR(defaultExposure, camera->GetExposureTime(), 1e-3);
     EXPECT_FALSE(HistogramCalculateManager::GetInstance()->IsLogarithmHistogram());
-    EXPECT_TRUE(walks.Sections("SetDefault").contains("SpectrumUIManager")) << qPrintable(walks.Sections("SetDefault").join(","));
+    const QStringList reset = walks.Sections("SetDefault");
+    for (const char* section : {"SpectrumUIManager", "DarkFieldCorrectManager", "ImageCalculateManager"})
+        EXPECT_TRUE(reset.contains(section)) << section << ": " << qPrintable(reset.join(","));
+    ASSERT_FALSE(reset.isEmpty());
+    EXPECT_EQ(reset.last(), "IntensityManager");
     EXPECT_EQ(2, stops);
     EXPECT_EQ(1, restores);
 }

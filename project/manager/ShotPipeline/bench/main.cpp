@@ -1,9 +1,14 @@
 // Decoder speed against its peers on one 2048 x 2048 frame, alternating runs:
 // Bayer reconstruction against OpenCV's bilinear cvtColor (same phase, 8 and
 // 16 bits; interior red and blue compared), and 12-bit unpacking against a
-// memcpy of the output bytes. Prints medians and ratios.
+// memcpy of the output bytes. Prints medians and ratios. Then the capture
+// pipeline's disk bench (CaptureBench.cpp).
+#include "CaptureBench.h"
 #include "DecoderBayer.h"
 #include "PixelFormatCodes.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -86,8 +91,22 @@ void BenchUnpack(pixelformat::Packing packing, const char* name)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QApplication app(argc, argv);
+    // "capture" runs only the capture bench, "live" only live stitching.
+    if (argc > 1 && std::strcmp(argv[1], "capture") == 0) {
+        RunCaptureBench();
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "live") == 0) {
+        RunLiveStitchBench();
+        return 0;
+    }
     BenchBayer(CV_8U, 1);
     BenchBayer(CV_16U, 1);
     BenchBayer(CV_8U, cv::getNumberOfCPUs());
@@ -95,5 +114,7 @@ int main()
     BenchUnpack(pixelformat::Packing::GigEShift4, "12 Packed");
     BenchUnpack(pixelformat::Packing::Pfnc12p, "12p");
     BenchUnpack(pixelformat::Packing::Pfnc10p, "10p");
+    RunCaptureBench();
+    RunLiveStitchBench();
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "../../../model/DeviceCore/tests/SimSdkOf.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,34 @@ public:
 
 using TestBlock = FrameBlock;
 
+// Plain file-saving settings of a test: the folder and prefix, no dialog,
+// single-frame stacks, no depth conversion, time text, conversion or resize.
+inline void PlainSaveSettings(FileSaveManager* settings, const QString& folder, const QString& prefix)
+{
+    settings->SetSavePath(folder);
+    settings->SetFileNamePrefix(prefix);
+    settings->UpdateActualSavePath(1);
+    settings->SetUseDialogChecked(false);
+    settings->SetFramesPerStack(1);
+    settings->SetDepthConvert(false);
+    settings->SetSaveWithTimeFormatChecked(false);
+    settings->SetConvertHvrToTifChecked(false);
+    settings->SetConvertHvrToPagedRasterChecked(false);
+    JpegImageSizeManager::GetInstance()->SetResizeChecked(false);
+}
+
+// Files matching `pattern` anywhere below `folder` (each capture writes into
+// a folder of its own), sorted.
+inline QStringList FilesBelow(const QString& folder, const QString& pattern)
+{
+    QStringList out;
+    QDirIterator it(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    out.sort();
+    return out;
+}
+
 class WriterTest : public ::testing::Test
 {
 protected:
@@ -46,16 +75,7 @@ protected:
         ASSERT_TRUE(camera);
         WriterCamera::MakeCurrent(camera.get());
         settings = FileSaveManager::GetInstance();
-        settings->SetSavePath(folder.path());
-        settings->SetFileNamePrefix("frame");
-        settings->UpdateActualSavePath(1);
-        settings->SetUseDialogChecked(false);
-        settings->SetFramesPerStack(1);
-        settings->SetDepthConvert(false);
-        settings->SetSaveWithTimeFormatChecked(false);
-        settings->SetConvertHvrToTifChecked(false);
-        settings->SetConvertHvrToPagedRasterChecked(false);
-        JpegImageSizeManager::GetInstance()->SetResizeChecked(false);
+        PlainSaveSettings(settings, folder.path(), "frame");
         settings->nameList.clear();
         writer.PrepareSave();
     }

@@ -1,0 +1,417 @@
+// The save thread of the capture: rings, the write loop, the writers of
+// images, averaged results and videos, and the tear-down.
+#include "FrameSaveManager.h"
+
+#include "CalibrationManager.h"
+#include "CameraLogManager.h"
+#include "CommonKit.h"
+#include "DecoderCallbackRaw.h"
+#include "DeviceCore.h"
+#include "DeviceProfile.h"
+#include "FileSaveManager.h"
+#include "FormatBridge.h"
+#include "GaugeDesk.h"
+#include "ImageSaveManager.h"
+#include "ScaleGraphics.h"
+#include "MeasureConfigManager.h"
+#include "SettingsHub.h"
+#include "SheetWriter.h"
+#include "ShotPipelineLog.h"
+#include "ShotStore.h"
+#include "SignalHub.h"
+#include "SpectrumSaveManager.h"
+#include "WaveDesk.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace {
+
+// Cuts a raw sequence back to its whole blocks (a write that failed halfway
+// leaves a partial block at the end).
+void TrimToWholeBlocks(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return;
+    HVCAM_FRAME record;
+    if (file.read(reinterpret_cast<char*>(&record), sizeof record) != qint64(sizeof record))
+        return;
+    const qint64 block = qint64(record.headerSize) + record.imageSize;
+    if (record.headerSize != hvimg::kRecordSize || record.imageSize == 0)
+        return;
+    const qint64 whole = file.size() / block * block;
+    if (whole != file.size())
+        file.resize(whole);
+}
+
+} // namespace
+
+bool FrameSaveManager::Init()
+{
+    Uninit();
+    const auto s = Settings();
+    const int n = std::max(2, GetBufListSize());
+    SHOT_LOG("Init bufList size: %d", n);
+    ShotStore* store = ShotStore::GetInstance();
+    const HVCAM_FRAME tmpl = *store->frame;
+    const qint64 check = std::min<qint64>(INT_MAX, qint64(tmpl.imageSize) * 5);
+    if (!CommonKit::IsSystemMemoryEnough(int(check), 0.3)) {
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), tr("There is not enough memory to save image!"));
+        return false;
+    }
+    const qint64 size = store->GetSaveFrameSize();
+    rawDecoder->AllocUnpackBuffer(size);
+    rawDecoder->SetEnabled(true);
+    const bool swap = FileSaveManager::GetInstance()->IsNeedSwapRedBlueChannel();
+    SHOT_LOG("IsNeedSwapRedBlueChannel: %d", int(swap));
+    rawDecoder->SetSwapRedBlue(swap ? 1 : 0);
+    const int channels = store->GetSaveFrameChannel();
+
+    QMutexLocker lock(&mutex);
+    blockSize = size;
+    if (!InitCircularBufList(acquireBufList, n, size, tmpl, channels, true)) {
+        lock.unlock();
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), tr("There is not enough memory to save image!"));
+        return false;
+    }
+    acquireCursor = saveCursor = acquireBufList.first();
+    const size_t samples = size_t(channels) * tmpl.height * tmpl.width;
+    if (s->average)
+        averageBuffer.assign(samples, 0.0);
+    if (s->integral)
+        integralBuffer.assign(samples, 0);
+    if (IsDiskNormalCapture()) {
+        if (!InitCircularBufList(writeBufList, store->GetWriteBufferFrames(), size, tmpl, channels, false)) {
+            ReleaseCircularBufList(acquireBufList);
+            lock.unlock();
+            SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"),
+                                                       tr("There is not enough memory to save image!"));
+            return false;
+        }
+        writeCursor = saveCursor = writeBufList.first();
+    }
+    acquireNodeCount = acquireBufList.size();
+    SHOT_LOG("Success");
+    return true;
+}
+
+bool FrameSaveManager::Uninit()
+{
+    // Waits for a hand-over that is copying; later ones are refused
+    // (`obtaining` is false).
+    QMutexLocker lock(&mutex);
+    if (!acquireBufList.isEmpty()) {
+        SHOT_LOG("start ");
+        ReleaseCircularBufList(acquireBufList);
+        ReleaseCircularBufList(writeBufList);
+        std::vector<double>().swap(averageBuffer);
+        std::vector<int>().swap(integralBuffer);
+        totalTimer = -1;
+        SHOT_LOG("Succeed");
+        rawDecoder->FreeUnpackBuffer();
+    }
+    acquireCursor = saveCursor = writeCursor = nullptr;
+    return true;
+}
+
+void FrameSaveManager::run()
+{
+    imageSaver->PrepareSave();
+    InitTimes();
+    if (!Init()) {
+        TearDown();
+        return;
+    }
+    {
+        QMutexLocker lock(&mutex);
+        if (!stopRequested) {
+            running = true;
+            obtaining = true;
+        }
+    }
+    const bool record = IsNormalRecord() || IsDelayRecord();
+    do {
+        frameSemaphore.acquire();
+        while (!obtainIdle)
+            msleep(10);
+        if (HandledCount() == obtainedCount && !obtaining)
+            break;
+        bool end = false;
+        if (record)
+            end = SaveVideo();
+        else if (IsImageProcess())
+            end = SaveProcessImage();
+        else
+            end = SaveImage();
+        if (end)
+            break;
+        if (IsNormalRecord() && !IsAutoStop())
+            continue; // only a stop ends it
+        if (Settings()->totalFrameChecked && HandledCount() >= GetTotalFrame())
+            break;
+    } while (running);
+    emit signalNotify(NotifyId::SavingStopping, nullptr);
+    running = false;
+    TearDown();
+}
+
+void FrameSaveManager::TearDown()
+{
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    imageSaver->ReleaseSave();
+    spectrumSaver->ReleasePrismDoc();
+    WaveDesk::GetInstance()->CloseROIFile();
+    if (IsNormalRecord() || IsDelayRecord()) {
+        if (DeviceCore* camera = DeviceCore::GetInstance())
+            camera->StopRecord();
+        if (!videoFrameAppended && !files->nameList.isEmpty()) {
+            QFile::remove(files->nameList.first());
+            files->nameList.removeFirst();
+        }
+    }
+    saveAsPrismDoc = false;
+    obtaining = false;
+    while (!obtainIdle)
+        msleep(10);
+    Uninit();
+    for (const QString& name : files->nameList) {
+        if (name.endsWith(QLatin1String(".hvr")))
+            TrimToWholeBlocks(name);
+    }
+    ExtractHvrToTif();
+    DeleteTimes();
+    SHOT_LOG("Finish to save file!");
+}
+
+unsigned char* FrameSaveManager::SaveCursorBlock() const
+{
+    return saveCursor ? saveCursor->data : nullptr;
+}
+
+void FrameSaveManager::AdvanceSaveCursor()
+{
+    QMutexLocker lock(&mutex);
+    if (saveCursor)
+        saveCursor = saveCursor->next;
+}
+
+bool FrameSaveManager::IsSaveMeasure() const
+{
+    return viewManager && gaugeDesk && MeasureConfigManager::GetInstance()->measureToolParameter.combineGraphicsFlag &&
+           gaugeDesk->IsMeasureShowing();
+}
+
+bool FrameSaveManager::SaveImage()
+{
+    if (IsRAMSave()) {
+        const int nodes = acquireBufList.size();
+        const int obtained = obtainedCount;
+        const int k = std::min(obtained - HandledCount(), nodes - 1);
+        if (obtained < nodes - 1)
+            emit signalSetTotalSaveNumber(obtained);
+        const bool measure = IsSaveMeasure();
+        for (int i = 0; i < k && running; ++i) {
+            const QStringList before = FileSaveManager::GetInstance()->nameList;
+            const bool ok = SaveFile(SaveCursorBlock(), measure, false);
+            AdvanceSaveCursor();
+            if (!ok) {
+                ++failedCount;
+                EndOnWriteFailure(before);
+                break;
+            }
+            ++savedCount;
+        }
+        return true; // a RAM capture is written in one pass
+    }
+    if (IsDiskNormalCapture()) {
+        const bool measure = IsSaveMeasure();
+        for (;;) {
+            HVCAM_BUFFER_NODE* node = nullptr;
+            unsigned char* block = nullptr;
+            {
+                QMutexLocker lock(&mutex);
+                if (saveCursor && saveCursor->busy) {
+                    node = saveCursor;
+                    block = node->data;
+                }
+            }
+            if (!node)
+                break;
+            const QStringList before = FileSaveManager::GetInstance()->nameList;
+            const bool ok = SaveFile(block, measure, false);
+            {
+                QMutexLocker lock(&mutex);
+                node->busy = false; // the node returns to the hand-over side
+                saveCursor = node->next;
+            }
+            if (!ok) {
+                ++failedCount;
+                EndOnWriteFailure(before);
+                return true;
+            }
+            ++savedCount;
+            if (HandledCount() >= GetTotalFrame() || !running)
+                return true;
+        }
+    } else if (HandledCount() < obtainedCount) {
+        const QStringList before = FileSaveManager::GetInstance()->nameList;
+        const bool ok = SaveFile(SaveCursorBlock(), IsSaveMeasure(), false);
+        AdvanceSaveCursor();
+        if (!ok) {
+            ++failedCount;
+            EndOnWriteFailure(before);
+            return true;
+        }
+        ++savedCount;
+    }
+    return HandledCount() == obtainedCount && !obtaining;
+}
+
+bool FrameSaveManager::SaveProcessImage()
+{
+    if (HandledCount() >= obtainedCount)
+        return !obtaining;
+    const auto s = Settings();
+    unsigned char* block = SaveCursorBlock();
+    HVCAM_FRAME* record = reinterpret_cast<HVCAM_FRAME*>(block);
+    record->buffer = block;
+    ++savedCount;
+    const int perResult = GetProcessFrames();
+    if (s->average && !averageBuffer.empty())
+        FormatBridge::ImageAverage(record, record, averageBuffer.data(), perResult);
+    if (s->integral && !integralBuffer.empty()) {
+        DeviceCore* camera = DeviceCore::GetInstance();
+        int bits = camera ? camera->GetBitOfDepth() : 0;
+        if (bits <= 0)
+            bits = 8;
+        FormatBridge::ImageIntegral(record, record, integralBuffer.data(), int((1LL << std::min(bits, 30)) - 1));
+    }
+    AdvanceSaveCursor();
+    if (++accumulatedCount < perResult)
+        return false; // wait for the next frame of this result
+    if (!CheckDisk())
+        return true;
+    const QStringList before = FileSaveManager::GetInstance()->nameList;
+    const bool ok = SaveFile(block, false, false);
+    const int frames = accumulatedCount;
+    accumulatedCount = 0;
+    std::fill(averageBuffer.begin(), averageBuffer.end(), 0.0);
+    std::fill(integralBuffer.begin(), integralBuffer.end(), 0);
+    if (!ok) {
+        // The frames of a result that could not be written are not saved.
+        savedCount -= frames;
+        failedCount += frames;
+        EndOnWriteFailure(before);
+        return true;
+    }
+    return HandledCount() >= GetTotalFrame();
+}
+
+bool FrameSaveManager::SaveVideo()
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    const bool ram = IsRAMSave();
+    const int nodes = acquireBufList.size();
+    const int obtained = obtainedCount;
+    const int pending = obtained - HandledCount();
+    const int k = ram ? std::min(pending, nodes - 1) : std::min(pending, 1);
+    if (ram && obtained < nodes - 1)
+        emit signalSetTotalSaveNumber(obtained);
+    for (int i = 0; i < k; ++i) {
+        if (!CheckDisk())
+            break;
+        unsigned char* block = SaveCursorBlock();
+        HVCAM_FRAME frame;
+        std::memcpy(&frame, block, sizeof frame);
+        frame.buffer = block;
+        // The scale bar burnt in, when the measurement settings ask for it.
+        std::unique_ptr<unsigned char[]> scaled;
+        const MeasureConfigManager* measure = MeasureConfigManager::GetInstance();
+        ScaleGraphics* bar = gaugeDesk ? gaugeDesk->GetScaleGraphics() : nullptr;
+        if (bar && measure->measureToolParameter.combineGraphicsFlag && measure->measureToolParameter.scaleVisible) {
+            const qint64 size = std::max<qint64>(ShotStore::GetInstance()->GetMaxTotalSize(),
+                                                 qint64(frame.headerSize) + qint64(frame.width) * frame.height * 3);
+            scaled.reset(new (std::nothrow) unsigned char[size_t(size)]);
+            if (scaled)
+                FormatBridge::GetFrameWithScaleInfo(&frame, bar->GetScaleLineDrawRect(), bar->GetTextDrawRect(),
+                                                    bar->GetScaleLineDrawRect(), bar->GetText(), scaled.get(),
+                                                    bar->GetTextPen(), bar->GetScalePen(), bar->GetTextFont(),
+                                                    CalibrationManager::GetInstance()->IsHorizontalScaleGraphics());
+        }
+        const bool ok = camera && camera->AppendRecordFrame(reinterpret_cast<_tagHLCAM_FRAME*>(&frame));
+        AdvanceSaveCursor();
+        if (!ok) {
+            ++failedCount;
+            EndOnWriteFailure(FileSaveManager::GetInstance()->nameList);
+            return true;
+        }
+        videoFrameAppended = true;
+        ++savedCount;
+    }
+    return !obtaining;
+}
+
+bool FrameSaveManager::SaveFile(unsigned char* block, bool withMeasure, bool standalone)
+{
+    if (standalone)
+        imageSaver->PrepareSave();
+    bool ok = false;
+    if (saveAsPrismDoc) {
+        ok = spectrumSaver->SaveSpectrum(block);
+    } else {
+        if (block && SettingsHub::GetInstance()->GetExportDuringAcquireFlag()) {
+            HVCAM_FRAME frame;
+            std::memcpy(&frame, block, sizeof frame);
+            frame.buffer = block;
+            WaveDesk::GetInstance()->ExportROIAnalysisInfo(
+                viewManager ? viewManager->GetROIRectVector() : QVector<QRectF>(), frame, QString());
+        }
+        ok = imageSaver->SaveFile(block, withMeasure);
+    }
+    if (standalone) {
+        imageSaver->ReleaseSave();
+        spectrumSaver->ReleasePrismDoc();
+    }
+    return ok;
+}
+
+bool FrameSaveManager::CheckDisk()
+{
+    const QString path = FileSaveManager::GetInstance()->GetSavePath();
+    const int freeMB = diskFreeSpace ? diskFreeSpace(path) : CommonKit::GetDiskFreeSpaceMB(path);
+    if (freeMB >= 1024)
+        return true;
+    SHOT_LOG("GetDiskFreeSpaceMB: %d MB", freeMB);
+    emit DeviceProfile::GetInstance()->signalUpdateAcquireUI();
+    StopSaving();
+    emit signalDiskNotEnough();
+    return false;
+}
+
+void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
+{
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    QString failed = imageSaver->GetFailedPath();
+    if (failed.isEmpty() && !files->nameList.isEmpty())
+        failed = files->nameList.first();
+    // A single image that was not completed is removed; a raw sequence keeps
+    // its whole blocks (trimmed in the tear-down).
+    if (!failed.isEmpty() && !failed.endsWith(QLatin1String(".hvr")) && !listedBefore.contains(failed) &&
+        !files->nameList.contains(failed) && QFileInfo::exists(failed))
+        QFile::remove(failed);
+    const QString text = tr("Could not write \"%1\"; the capture has stopped.").arg(QFileInfo(failed).fileName());
+    SHOT_WARN("%s", qPrintable(text));
+    CameraLogManager::GetInstance()->AddStringLog(text);
+    running = false;
+    if (CheckDisk()) {
+        StopSaving();
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), text);
+    }
+}

@@ -1,0 +1,226 @@
+// Starting, stopping and finishing a capture (GUI thread), and its progress.
+#include "FrameSaveManager.h"
+
+#include "CameraLogManager.h"
+#include "CommonKit.h"
+#include "DeviceCore.h"
+#include "DeviceProfile.h"
+#include "FilmStrip.h"
+#include "FileSaveManager.h"
+#include "FpsCalculateManager.h"
+#include "ImageSaveManager.h"
+#include "NoticeBox.h"
+#include "ShotPipelineLog.h"
+#include "ShotStore.h"
+#include "SignalHub.h"
+#include "SpectrumSaveManager.h"
+#include "WaveDesk.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <climits>
+
+void FrameSaveManager::FrameSave(bool video, bool delay)
+{
+    if (isRunning()) {
+        StopSaving();
+        return;
+    }
+    if (savePending.load())
+        return; // the previous save has not finished yet
+    saveAsVideo = video;
+    delayCapture = delay;
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    const QString path = files->GetSavePath();
+    const int freeMB = diskFreeSpace ? diskFreeSpace(path) : CommonKit::GetDiskFreeSpaceMB(path);
+    if (freeMB < 1024) {
+        SHOT_LOG("GetDiskFreeSpaceMB: %d MB", freeMB);
+        emit DeviceProfile::GetInstance()->signalUpdateAcquireUI();
+        NoticeBox::fade(QApplication::activeWindow(), tr("Disk space not enough."), 2.0);
+        return;
+    }
+    if (files->IsHvrFormatChecked())
+        ShotStore::GetInstance()->SetHvrHeader(hvrHeader);
+    if (saveAsPrismDoc)
+        spectrumSaver->GatherSpectrumMetadata();
+    const qint64 frameSize = ShotStore::GetInstance()->GetSaveFrameSize();
+    files->SetTotalFrame(files->GetTotalFrame(), int(std::min<qint64>(INT_MAX, frameSize)));
+    emit DeviceProfile::GetInstance()->signalUpdateAcquireUI();
+    // From here on the capture reads these settings only.
+    std::atomic_store(&runSettings, std::shared_ptr<const CaptureSettings>(
+                                        std::make_shared<const CaptureSettings>(CaptureSettings::Current())));
+    if (!StartSave(true))
+        std::atomic_store(&runSettings, std::shared_ptr<const CaptureSettings>());
+}
+
+void FrameSaveManager::FrameSaveAsPrismDoc(bool on)
+{
+    saveAsPrismDoc = on;
+    FrameSave(false, false);
+}
+
+bool FrameSaveManager::StartSave(bool startThread)
+{
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    const bool record = IsNormalRecord() || IsDelayRecord();
+    int expected = 1;
+    if (!record)
+        expected = IsTotalFrameChecked() ? GetTotalFrame() : 2;
+    files->UpdateActualSavePath(expected);
+    if (!files->UpdateDialogSaveFilePath(saveAsVideo))
+        return false;
+    files->nameList.clear();
+    if (record) {
+        const QString path = files->GetFileSavePath(false, QString()) +
+                             FileSaveManager::GetVideoSuffix(Settings()->file.videoFormat);
+        files->nameList.append(path);
+        const int mode = (IsRAMSave() || IsDelayRecord() || (IsAutoStop() && !IsTimeAutoStop())) ? 2 : 1;
+        DeviceCore* camera = DeviceCore::GetInstance();
+        if (!camera || !camera->SetAppendRecordMode(mode)) {
+            files->nameList.clear();
+            NoticeBox::about(QApplication::activeWindow(), tr("Record"),
+                             tr("Record failed. Set append record mode error."));
+            return false;
+        }
+        videoFrameAppended = false;
+        playFps = int(GetPlayFps());
+        QByteArray local = QFile::encodeName(path);
+        if (!camera->StartRecord(playFps, int(files->GetEncoder()), local.data())) {
+            files->nameList.clear();
+            NoticeBox::about(QApplication::activeWindow(), tr("Record"),
+                             tr("Record failed. Create file error, the frame size is too large."));
+            return false;
+        }
+        SHOT_LOG("StartRecord succeedFlag: %d", 1);
+    }
+    return startThread ? StartSaving() : true;
+}
+
+bool FrameSaveManager::StartSaving()
+{
+    if (isRunning())
+        return true;
+    // Singletons the save thread reaches are made here, on the GUI thread.
+    DeviceProfile::GetInstance();
+    CameraLogManager::GetInstance();
+    WaveDesk::GetInstance();
+    if (!std::atomic_load(&runSettings))
+        std::atomic_store(&runSettings, std::shared_ptr<const CaptureSettings>(
+                                            std::make_shared<const CaptureSettings>(CaptureSettings::Current())));
+    while (frameSemaphore.tryAcquire()) {
+    }
+    savePending = true;
+    {
+        QMutexLocker lock(&mutex);
+        stopRequested = false;
+    }
+    obtainedCount = 0;
+    savedCount = 0;
+    failedCount = 0;
+    accumulatedCount = 0;
+    refusedRecords = 0;
+    obtainIdle = true;
+    intervalWaiting = false;
+    if (!IsNormalRecord() && !IsDelayRecord())
+        FileSaveManager::GetInstance()->nameList.clear();
+    delete numberTimer;
+    numberTimer = new QTimer(this);
+    connect(numberTimer, &QTimer::timeout, this, &FrameSaveManager::slotUpdateNumber);
+    numberTimer->start(300);
+    start();
+    emit signalSaveThreadRunningChanged(true);
+    SHOT_WARN("[FrameSaveManager::StartSaving]: Start save!");
+    return true;
+}
+
+void FrameSaveManager::StopSaving()
+{
+    if (!isRunning())
+        return;
+    // Observers are widgets: the notification is posted on the GUI thread
+    // whichever thread stops the save.
+    emit signalNotify(NotifyId::SavingStopping, nullptr);
+    SHOT_LOG("stop saving");
+    {
+        QMutexLocker lock(&mutex);
+        stopRequested = true;
+        // A plain RAM save still writes the frames it holds.
+        if (!IsRAMSave())
+            running = false;
+        obtaining = false;
+    }
+    frameSemaphore.release();
+}
+
+double FrameSaveManager::GetPlayFps()
+{
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    if (files->IsPlayFpsChecked())
+        return files->GetPlayFps();
+    const double fps = FpsCalculateManager::GetInstance()->GetFps();
+    SHOT_LOG("fps: %lf", fps);
+    return fps > 0.0 ? fps : 25.0;
+}
+
+void FrameSaveManager::slotFrameSaveFinish()
+{
+    // The thread has ended (finished() is its last act); joining it orders
+    // everything it wrote before what follows.
+    wait();
+    emit signalSaveThreadRunningChanged(false);
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    const QStringList names = files->nameList;
+    const auto s = Settings();
+    if (!names.isEmpty()) {
+        SHOT_LOG("name list count: %s", qPrintable(names.first()));
+        FilmStrip* strip = FilmStrip::GetInstance();
+        if (savedCount == 1 || names.size() == 1)
+            strip->AddThumbnail(names.first(), 0);
+        else if (savedCount > 1)
+            strip->AddThumbnail(names.first(), names.size());
+    } else if (!s->totalFrameChecked) {
+        DeviceCore* camera = DeviceCore::GetInstance();
+        if (camera && camera->GetExposureTime() > FileSaveManager::GetTimeInMs(s->file.totalTime))
+            NoticeBox::about(ui, tr("Tips"),
+                             tr("Save failed. Please set the total time to be greater than the exposure time."));
+    }
+    CameraLogManager* log = CameraLogManager::GetInstance();
+    log->AddStringLog(tr("Acquisition finished."));
+    if (failedCount > 0)
+        log->AddStringLog(tr("Frames not written: %1").arg(failedCount.load()));
+    const QString lost = imageSaver->LostFrameText();
+    if (!lost.isEmpty())
+        log->AddStringLog(lost);
+    if (numberTimer) {
+        numberTimer->stop();
+        delete numberTimer;
+        numberTimer = nullptr;
+    }
+    std::atomic_store(&runSettings, std::shared_ptr<const CaptureSettings>());
+    savePending = false; // a new capture may start from now on
+    GlobalNotifyObserver(NotifyId::SavingFinished, nullptr);
+}
+
+void FrameSaveManager::slotDiskNotEnough()
+{
+    NoticeBox::fade(QApplication::activeWindow(), tr("Disk space not enough."), 2.0);
+}
+
+void FrameSaveManager::slotUpdateNumber()
+{
+    const bool ramFilling = IsAutoStop() && IsRAMSave() && obtaining;
+    if (ramFilling && obtainedCount < acquireNodeCount)
+        emit signalUpdateRAMSaveFrames(obtainedCount);
+    else
+        emit signalUpdateSaveNumber(savedCount);
+}
+
+int FrameSaveManager::GetBusyWriteBufferFrames()
+{
+    QMutexLocker lock(&mutex);
+    if (!isRunning() || writeBufList.isEmpty() || !writeCursor || !saveCursor)
+        return 0;
+    return BusyWriteFrames(writeBufList.size(), writeCursor->index, saveCursor->index, writeCursor->busy);
+}

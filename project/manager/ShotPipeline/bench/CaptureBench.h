@@ -1,0 +1,5 @@
+#pragma once
+// The capture pipeline's disk bench (needs a running QApplication).
+void RunCaptureBench();
+// One live stitching turn and the hand-over (needs a running QApplication).
+void RunLiveStitchBench();

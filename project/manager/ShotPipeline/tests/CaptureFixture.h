@@ -1,0 +1,206 @@
+// Test fixture of the capture engine: a simulated camera made current, a
+// temporary save folder, plain capture settings, a free-space answer and a
+// recorder of the saving notifications with the thread they arrived on.
+#pragma once
+
+#include "FileSaveManager.h"
+#include "FrameSaveManager.h"
+#include "HVObserver.h"
+#include "ImageProcessManager.h"
+#include "JpegImageSizeManager.h"
+#include "SettingsHub.h"
+#include "ShotStore.h"
+#include "SignalHub.h"
+#include "WriterFixture.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+class SavingNotifications : public HVObserver
+{
+public:
+    void UpdateObserver(int message, void*) override
+    {
+        if (message != NotifyId::SavingFinished && message != NotifyId::SavingStopping)
+            return;
+        std::lock_guard<std::mutex> lock(guard);
+        ids.push_back(message);
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            offGuiThread = true;
+    }
+    int Count(int id)
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        return int(std::count(ids.begin(), ids.end(), id));
+    }
+    std::mutex guard;
+    std::vector<int> ids;
+    bool offGuiThread = false;
+};
+
+// A frame block made by the test: the template's geometry, every sample
+// `value`, the given camera counter and time stamp.
+struct SynthFrame
+{
+    std::vector<unsigned char> block;
+    HVCAM_FRAME record{};
+};
+
+inline SynthFrame MakeSynthFrame(quint32 index, quint16 value, double stamp)
+{
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    SynthFrame f;
+    f.record.headerSize = hvimg::kRecordSize;
+    f.record.width = t->width;
+    f.record.height = t->height;
+    f.record.depth = 16;
+    f.record.channels = 1;
+    f.record.elementBytes = 2;
+    f.record.widthStep = quint32(t->width) * 2;
+    f.record.imageSize = f.record.widthStep * t->height;
+    f.record.frameIndex = index;
+    f.block.assign(size_t(hvimg::kRecordSize) + f.record.imageSize, 0);
+    f.record.buffer = f.block.data();
+    std::memcpy(f.block.data(), &f.record, sizeof f.record);
+    reinterpret_cast<HVIMG*>(f.block.data())->timeStamp = stamp;
+    auto* px = reinterpret_cast<quint16*>(f.block.data() + hvimg::kRecordSize);
+    std::fill(px, px + f.record.imageSize / 2, value);
+    return f;
+}
+
+class CaptureTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        camera = sdk.Open(0);
+        ASSERT_TRUE(camera);
+        WriterCamera::MakeCurrent(camera.get());
+        ShotStore::GetInstance()->RegisterFrame(nullptr);
+        settings = FileSaveManager::GetInstance();
+        PlainSaveSettings(settings, folder.path(), "cap");
+        settings->SetDelayTime({});
+        settings->SetIntervalTime({});
+        settings->SetTotalTime({0, 10, 0});
+        settings->SetAutoStopChecked(true);
+        ImageProcessManager* p = ImageProcessManager::GetInstance();
+        p->SetMode(0);
+        p->SetImageIntegralNumber(1);
+        p->SetTimeIntegralChecked(false);
+        manager = FrameSaveManager::GetInstance();
+        manager->SetDiskFreeSpaceQuery([this](const QString&) { return freeMB.load(); });
+        manager->SetClock(nullptr);
+        // Message boxes are counted, not opened.
+        SettingsHub* hub = SettingsHub::GetInstance();
+        QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
+        GlobalAttachObserver(&notes);
+    }
+
+    void TearDown() override
+    {
+        StopFeeding();
+        if (manager) {
+            manager->StopSaving();
+            manager->wait();
+            QTest::qWaitFor([&] { return manager->IsSaveFinished(); }, 5000);
+        }
+        GlobalDetachObserver(&notes);
+        if (camera) {
+            camera->SetGetDataCallBack(nullptr, nullptr);
+            camera->StopCapture();
+        }
+        WriterCamera::MakeCurrent(nullptr);
+    }
+
+    // Exactly the given formats (bits 1 HVR, 2 TIFF); a raw sequence holds
+    // the whole capture.
+    void Choose(int bits)
+    {
+        settings->SetFramesPerStack(bits == 1 ? 1000 : 1);
+        settings->SetTifFormatChecked(true);
+        settings->SetJpgFormatChecked(false);
+        settings->SetPngFormatChecked(false);
+        settings->SetDicomFormatChecked(false);
+        settings->SetHvrFormatChecked(bits & 1);
+        settings->SetTifFormatChecked(bits & 2);
+    }
+
+    // Offers the frame until the capture takes it (bounded).
+    bool Offer(SynthFrame& f, int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor(
+            [&] { return manager->ObtainingToSave(f.record, f.block.data(), int(f.block.size())) != nullptr; },
+            timeoutMs);
+    }
+
+    bool WaitFinished(int timeoutMs = 90000)
+    {
+        return QTest::qWaitFor([&] { return !manager->IsSaving() && manager->IsSaveFinished(); }, timeoutMs);
+    }
+
+    // The acquisition loop of the program in small: waits for processed
+    // frames of the simulated camera and hands each to the capture.
+    void StartFeeding()
+    {
+        feeding = true;
+        {
+            std::lock_guard<std::mutex> lock(takenGuard);
+            taken.clear();
+        }
+        feeder = std::thread([this] {
+            _tagHLCAM_FRAME frame{};
+            frame.nFormat = HLCAM_FORMAT_PROCESSED;
+            if (!camera->AllocBuffer(&frame) || !camera->StartCapture(0))
+                return;
+            while (feeding) {
+                frame.nFormat = HLCAM_FORMAT_PROCESSED;
+                if (!camera->WaitForFrame(&frame, 1000))
+                    continue;
+                HVCAM_FRAME record{};
+                std::memcpy(&record, &frame, sizeof frame);
+                if (manager->ObtainingToSave(record, frame.pBuffer, 0)) {
+                    ++fed;
+                    std::lock_guard<std::mutex> lock(takenGuard);
+                    taken << qint64(frame.nFrameIndex);
+                }
+            }
+            camera->StopCapture();
+        });
+    }
+    QList<qint64> TakenIndices()
+    {
+        std::lock_guard<std::mutex> lock(takenGuard);
+        return taken;
+    }
+    void StopFeeding()
+    {
+        feeding = false;
+        if (feeder.joinable())
+            feeder.join();
+    }
+
+    QStringList Files(const QString& pattern) const
+    {
+        return FilesBelow(folder.path(), pattern);
+    }
+
+    SimSdkOf<WriterCamera> sdk{"orvek880:256x192"};
+    std::unique_ptr<WriterCamera> camera;
+    QTemporaryDir folder;
+    FileSaveManager* settings = nullptr;
+    FrameSaveManager* manager = nullptr;
+    std::atomic<int> freeMB{50000};
+    SavingNotifications notes;
+    std::thread feeder;
+    std::atomic<bool> feeding{false};
+    std::atomic<int> fed{0};
+    std::mutex takenGuard;
+    QList<qint64> taken;
+};

@@ -1,0 +1,451 @@
+// The capture engine end to end: starting against the free space, the rings
+// of each mode, averaging, time-lapse on a test clock, video, refused
+// records, camera frames through the acquisition loop and the SDK callback,
+// and the saving notifications. Written files are read back by python3
+// (tifffile and a ".hvr" reader of the file format's table).
+#include "CaptureFixture.h"
+#include "CameraLogManager.h"
+#include "PythonReader.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QLabel>
+#include <QWidget>
+
+#include "MediaCodecs.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Texts of the visible top-level widgets (the fading notice shows its text
+// in a label).
+bool NoticeShown(const QString& text)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        for (QLabel* label : w->findChildren<QLabel*>())
+            if (label->text() == text)
+                return true;
+    }
+    return false;
+}
+
+// Frames, first index and time stamps of a ".hvr" file by the python reader.
+struct HvrRead
+{
+    int frames = -1;
+    QList<qint64> indices;
+    QList<double> stamps;
+    QList<qint64> sums;
+};
+
+HvrRead ReadHvr(const QString& path)
+{
+    HvrRead r;
+    const QStringList lines = RunPython(kHvrReaderScript, {path}).split('\n');
+    if (lines.isEmpty() || lines.first().startsWith("ERROR"))
+        return r;
+    r.frames = lines.first().section(' ', 0, 0).toInt();
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList f = lines[i].split(' ');
+        if (f.size() < 4)
+            continue;
+        r.indices << f[0].toLongLong();
+        r.stamps << f[1].toDouble();
+        r.sums << f[2].toLongLong();
+    }
+    return r;
+}
+
+} // namespace
+
+TEST_F(CaptureTest, FreeSpaceGatesTheStartAndTheButtonToggles)
+{
+    Choose(2);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(3, 0);
+    freeMB = 1023;
+    manager->FrameSave(false, false);
+    EXPECT_FALSE(manager->IsSaving());
+    EXPECT_TRUE(manager->IsSaveFinished());
+    EXPECT_TRUE(NoticeShown("Disk space not enough."));
+
+    freeMB = 1024;
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    manager->FrameSave(false, false); // pressed while saving: stops
+    ASSERT_TRUE(manager->wait(5000));
+    EXPECT_FALSE(manager->IsSaveFinished());
+    manager->FrameSave(false, false); // before the finishing step: nothing
+    EXPECT_FALSE(manager->IsSaving());
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(notes.Count(NotifyId::SavingFinished), 1);
+    EXPECT_GE(notes.Count(NotifyId::SavingStopping), 1);
+    EXPECT_FALSE(notes.offGuiThread);
+    EXPECT_TRUE(Files("*").isEmpty()) << "no frame, no file";
+}
+
+TEST_F(CaptureTest, CameraFramesThroughTheAcquisitionLoopReadBack)
+{
+    // Disk normal capture (write ring) to ".hvr", and a RAM capture by count
+    // to TIFF: N frames, consecutive counters, time stamps from 0.0.
+    const struct
+    {
+        bool ram;
+        int format;
+        int frames;
+    } cases[] = {{false, 1, 8}, {true, 2, 4}};
+    for (const auto& c : cases) {
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        Choose(c.format);
+        settings->SetRamSaveChecked(c.ram);
+        settings->SetTotalFrameChecked(true);
+        settings->SetTotalFrame(c.frames, 0);
+        fed = 0;
+        manager->FrameSave(false, false);
+        ASSERT_TRUE(manager->IsSaving()) << c.ram;
+        StartFeeding();
+        ASSERT_TRUE(WaitFinished()) << c.ram;
+        StopFeeding();
+        EXPECT_EQ(manager->GetSavedCount(), c.frames);
+        EXPECT_EQ(manager->GetAcquireNodeCount(), c.ram ? c.frames + 1 : 2);
+        if (c.format == 1) {
+            const QStringList hvr = Files("*.hvr");
+            ASSERT_EQ(hvr.size(), 1);
+            const HvrRead r = ReadHvr(hvr.first());
+            ASSERT_EQ(r.frames, c.frames);
+            // Every frame the loop handed over, in order, counted from the
+            // first (the loop itself may miss camera frames when slow).
+            const QList<qint64> taken = TakenIndices();
+            ASSERT_GE(taken.size(), c.frames);
+            for (int i = 0; i < r.frames; ++i)
+                EXPECT_EQ(r.indices[i], taken[i] - taken[0]) << i;
+            EXPECT_EQ(r.stamps.first(), 0.0);
+            for (int i = 1; i < r.frames; ++i)
+                EXPECT_GT(r.stamps[i], r.stamps[i - 1]);
+        } else {
+            const QStringList tif = Files("*.tif");
+            ASSERT_EQ(tif.size(), c.frames);
+            const QString out = RunPython(
+                "import sys, tifffile\n"
+                "print(' '.join('%dx%d' % tifffile.imread(p).shape[:2] for p in sys.argv[1:]))",
+                tif);
+            const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+            EXPECT_EQ(out.count(QString("%1x%2").arg(t->height).arg(t->width)), c.frames) << out.toStdString();
+        }
+    }
+}
+
+TEST_F(CaptureTest, RawCallbackFramesInPlainAndPackedFormats)
+{
+    struct Callback
+    {
+        static void OnFrame(void*) { FrameSaveManager::GetInstance()->GetCallbackFrame(); }
+    };
+    for (const char* packing : {"unpacked", "packed"}) {
+        // A new SDK session with the packing option.
+        camera.reset();
+        WriterCamera::MakeCurrent(nullptr);
+        HLCAM_Api_Uninit();
+        qputenv("HLCAM_SIM_RAW_PACKING", packing);
+        QTemporaryDir config;
+        const QByteArray path = config.path().toLocal8Bit();
+        HLCAM_INIT init{0, path.constData()};
+        ASSERT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
+        camera = sdk.Open(0);
+        ASSERT_TRUE(camera);
+        WriterCamera::MakeCurrent(camera.get());
+        ShotStore::GetInstance()->RegisterFrame(nullptr);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        Choose(1);
+        settings->SetRamSaveChecked(false);
+        settings->SetTotalFrameChecked(true);
+        settings->SetTotalFrame(6, 0);
+        manager->FrameSave(false, false);
+        ASSERT_TRUE(manager->IsSaving());
+        _tagHLCAM_FRAME frame{};
+        frame.nFormat = HLCAM_FORMAT_RAW;
+        ASSERT_TRUE(camera->AllocBuffer(&frame));
+        ASSERT_TRUE(camera->SetGetDataCallBack(reinterpret_cast<void*>(&Callback::OnFrame), nullptr));
+        ASSERT_TRUE(camera->StartCapture(0));
+        ASSERT_TRUE(WaitFinished()) << packing;
+        camera->SetGetDataCallBack(nullptr, nullptr);
+        camera->StopCapture();
+        const QStringList hvr = Files("*.hvr");
+        ASSERT_EQ(hvr.size(), 1) << packing;
+        const HvrRead r = ReadHvr(hvr.first());
+        EXPECT_EQ(r.frames, 6) << packing;
+        if (r.frames == 6) {
+            EXPECT_EQ(r.indices.first(), 0);
+            EXPECT_EQ(r.stamps.first(), 0.0);
+            for (int i = 1; i < r.frames; ++i)
+                EXPECT_GT(r.stamps[i], r.stamps[i - 1]) << packing;
+        }
+    }
+    qunsetenv("HLCAM_SIM_RAW_PACKING");
+}
+
+TEST_F(CaptureTest, AveragingTakesNTimesMFramesAndWritesNMeans)
+{
+    Choose(1);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(2, 0);
+    ImageProcessManager* p = ImageProcessManager::GetInstance();
+    p->SetMode(1);
+    p->SetImageAverageNumber(3);
+    ASSERT_TRUE(p->IsImageAverage());
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    // Results: mean(10, 20, 30) = 20 and mean(100, 200, 600) = 300.
+    const quint16 values[] = {10, 20, 30, 100, 200, 600};
+    for (int i = 0; i < 6; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), values[i], 10.0 * i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetObtainedCount(), 6);
+    EXPECT_EQ(manager->GetSavedCount(), 6) << "frames, not files";
+    const QStringList hvr = Files("*.hvr");
+    ASSERT_EQ(hvr.size(), 1);
+    const HvrRead r = ReadHvr(hvr.first());
+    ASSERT_EQ(r.frames, 2);
+    const qint64 pixels = qint64(ShotStore::GetInstance()->frame->width) * ShotStore::GetInstance()->frame->height;
+    EXPECT_EQ(r.sums[0], 20 * pixels);
+    EXPECT_EQ(r.sums[1], 300 * pixels);
+}
+
+TEST_F(CaptureTest, RamCaptureHoldsNPlusOneBlocksAndWritesWhatItHoldsWhenStopped)
+{
+    Choose(1);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(5, 0);
+    QSignalSpy totals(manager, &FrameSaveManager::signalSetTotalSaveNumber);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetAcquireNodeCount() == 6; }, 5000));
+    for (int i = 0; i < 3; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+        ASSERT_TRUE(Offer(f));
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(manager->GetSavedCount(), 0) << "nothing written while the ring fills";
+    EXPECT_TRUE(Files("*.hvr").isEmpty());
+    manager->FrameSave(false, false); // stop
+    ASSERT_TRUE(WaitFinished());
+    ASSERT_GE(totals.size(), 1);
+    EXPECT_EQ(totals.first().first().toInt(), 3);
+    EXPECT_EQ(manager->GetSavedCount(), 3);
+    const HvrRead r = ReadHvr(Files("*.hvr").value(0));
+    ASSERT_EQ(r.frames, 3);
+    EXPECT_EQ(r.sums[2], 3 * qint64(ShotStore::GetInstance()->frame->width) * ShotStore::GetInstance()->frame->height);
+}
+
+TEST_F(CaptureTest, DelayIntervalAndTotalTimeFollowTheClock)
+{
+    std::atomic<qint64> now{0};
+    manager->SetClock([&] { return now.load(); });
+    Choose(1);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(false);
+    settings->SetDelayTime({0, 1, 0});
+    settings->SetIntervalTime({0, 0, 500});
+    settings->SetTotalTime({0, 2, 0});
+    manager->FrameSave(false, true);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetAcquireNodeCount() == 2; }, 5000));
+    // (time, taken): nothing during the delay; the first frame at once after
+    // it, then one per interval; the total time counts from the delay's end.
+    const struct
+    {
+        qint64 time;
+        bool taken;
+    } offers[] = {{0, false},    {999, false},  {1000, true},  {1200, false}, {1499, false},
+                  {1500, true},  {2000, true},  {2400, false}, {2500, true},  {3000, false}};
+    int taken = 0;
+    for (const auto& o : offers) {
+        now = o.time;
+        SynthFrame f = MakeSynthFrame(quint32(o.time), 7, double(o.time));
+        const bool got = manager->ObtainingToSave(f.record, f.block.data(), 0) != nullptr;
+        EXPECT_EQ(got, o.taken) << o.time;
+        if (got) {
+            ++taken;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == taken; }, 5000));
+        }
+    }
+    ASSERT_TRUE(WaitFinished()) << "the total time ended the capture";
+    const HvrRead r = ReadHvr(Files("*.hvr").value(0));
+    EXPECT_EQ(r.frames, 4);
+}
+
+TEST_F(CaptureTest, RecordedVideoReadsBackAndAnEmptyRecordLeavesNoFile)
+{
+    settings->SetVideoFormat(0);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(5, 0);
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (int i = 0; i < 5; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), quint16(1000 * (i + 1)), i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    ASSERT_TRUE(WaitFinished());
+    const QStringList videos = Files("*.avi");
+    ASSERT_EQ(videos.size(), 1);
+    mediacodecs::VideoSource video;
+    ASSERT_TRUE(video.Open(videos.first().toStdString()));
+    int frames = 0;
+    cv::Mat m;
+    while (video.Read(m) && frames < 100)
+        ++frames;
+    EXPECT_EQ(frames, 5);
+    const QString probe = RunTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
+                                              "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0",
+                                              videos.first()});
+    if (!probe.isEmpty()) {
+        EXPECT_EQ(probe.trimmed(), "5");
+    }
+
+    // A record stopped before any frame: no file.
+    QFile::remove(videos.first());
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(manager->IsSaving());
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_TRUE(Files("*.avi").isEmpty());
+    EXPECT_TRUE(settings->nameList.isEmpty());
+}
+
+TEST_F(CaptureTest, RefusesRecordsThatDoNotFitTheBlock)
+{
+    Choose(1);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(4, 0);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetAcquireNodeCount() == 5; }, 5000));
+    SynthFrame shortRecord = MakeSynthFrame(0, 1, 0);
+    shortRecord.record.headerSize = 512;
+    EXPECT_EQ(manager->ObtainingToSave(shortRecord.record, shortRecord.block.data(), 0), nullptr);
+    SynthFrame large = MakeSynthFrame(0, 1, 0);
+    large.record.imageSize = 1u << 30;
+    EXPECT_EQ(manager->ObtainingToSave(large.record, large.block.data(), 0), nullptr);
+    EXPECT_EQ(manager->GetObtainedCount(), 0);
+    SynthFrame good = MakeSynthFrame(0, 1, 0);
+    EXPECT_NE(manager->ObtainingToSave(good.record, good.block.data(), 0), nullptr);
+    EXPECT_EQ(manager->GetObtainedCount(), 1);
+}
+
+TEST_F(CaptureTest, DiskShortDuringARecordStopsItWithTheNotice)
+{
+    settings->SetVideoFormat(0);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(10, 0);
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (int i = 0; i < 2; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), 500, i);
+        ASSERT_TRUE(Offer(f));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == 2; }, 5000));
+    freeMB = 1000;
+    QSignalSpy shortage(manager, &FrameSaveManager::signalDiskNotEnough);
+    SynthFrame f = MakeSynthFrame(2, 500, 2);
+    ASSERT_TRUE(Offer(f));
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(shortage.size(), 1) << "the faded notice is shown from the GUI thread";
+    EXPECT_EQ(manager->GetSavedCount(), 2);
+    EXPECT_GE(notes.Count(NotifyId::SavingStopping), 1);
+    EXPECT_FALSE(notes.offGuiThread) << "notification 79 reaches observers on the GUI thread";
+    mediacodecs::VideoSource video;
+    ASSERT_TRUE(video.Open(Files("*.avi").value(0).toStdString())) << "the frames written before stay";
+}
+
+// A file that cannot grow (a per-process file-size limit, set in a child run
+// of this test) fails a raw-sequence write halfway: the capture ends with a
+// message naming the file, and the frames written before read back whole.
+TEST_F(CaptureTest, AFailedWriteEndsTheCaptureAndKeepsWholeFrames)
+{
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    const qint64 pixels = qint64(t->width) * t->height;
+    const qint64 block = hvimg::kRecordSize + pixels * 2;
+    const QByteArray childFolder = qgetenv("VISTRAND_CAPTURE_FSIZE_CHILD");
+    if (childFolder.isEmpty()) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VISTRAND_CAPTURE_FSIZE_CHILD", folder.path());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=CaptureTest.AFailedWriteEndsTheCaptureAndKeepsWholeFrames"});
+        ASSERT_TRUE(child.waitForFinished(240000));
+        const QString out = QString::fromLocal8Bit(child.readAll());
+        ASSERT_EQ(child.exitCode(), 0) << out.right(3000).toStdString();
+        ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
+        const QStringList hvr = Files("*.hvr");
+        ASSERT_EQ(hvr.size(), 1);
+        EXPECT_EQ(QFileInfo(hvr.first()).size(), 3 * block) << "whole blocks only";
+        const HvrRead r = ReadHvr(hvr.first());
+        ASSERT_EQ(r.frames, 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(r.sums[i], (i + 1) * pixels) << i;
+        return;
+    }
+    // The child: files may not grow beyond three and a half frames.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = rlim_t(3 * block + block / 2);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    settings->SetSavePath(QString::fromLocal8Bit(childFolder));
+    Choose(1);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(8, 0);
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (int i = 0; i < 8; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+        if (!Offer(f, 3000))
+            break;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return manager->GetSavedCount() + manager->GetFailedCount() == i + 1 || !manager->IsSaving(); },
+            30000));
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), 3);
+    EXPECT_EQ(manager->GetFailedCount(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().at(1).toString().contains(".hvr")) << messages.first().at(1).toString().toStdString();
+}
+
+TEST_F(CaptureTest, ACounterGapGivesTheLostFrameLine)
+{
+    camera->timeStamps = true;
+    Choose(1);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(4, 0);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (quint32 index : {100u, 101u, 103u, 104u}) {
+        SynthFrame f = MakeSynthFrame(index, 9, index);
+        ASSERT_TRUE(Offer(f));
+    }
+    ASSERT_TRUE(WaitFinished());
+    QStringList log;
+    for (const CameraLogManager::LogModel& entry : CameraLogManager::GetInstance()->GetLogMessages())
+        log << entry.description;
+    EXPECT_TRUE(log.contains("Acquisition finished.")) << log.join(" | ").toStdString();
+    EXPECT_TRUE(log.contains("Lost frame: 1(2)")) << log.join(" | ").toStdString();
+    const HvrRead r = ReadHvr(Files("*.hvr").value(0));
+    ASSERT_EQ(r.frames, 4);
+    EXPECT_EQ(r.indices, (QList<qint64>{0, 1, 3, 4})) << "indices relative to the first";
+}
