@@ -89,12 +89,14 @@ TEST_F(SpeReading, FirstFrameMustBeWholeToTheLastValue)
         const bool whole = length == exact;
         std::unique_ptr<QImage> image(FormatBridge::ReadQImage(path, 0));
         EXPECT_EQ(bool(image), whole);
-        if (image)
+        if (image) {
             EXPECT_EQ(qGray(image->pixel(w - 1, h - 1)), 255);
+        }
         cv::Mat mat;
         EXPECT_EQ(FormatBridge::ReadImage(path, mat, 0), whole);
-        if (whole)
+        if (whole) {
             EXPECT_EQ(mat.at<int>(h - 1, w - 1), (w * h - 1) * 10);
+        }
         QVector<cv::Mat> frames;
         QString expansion;
         EXPECT_EQ(FormatBridge::GetSpeMatVector(path, frames, expansion), whole);
