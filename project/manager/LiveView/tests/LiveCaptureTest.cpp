@@ -1,0 +1,109 @@
+// The camera live end to end: the preview thread on a simulated camera hands
+// its frames to the real capture engine, which writes them as TIFF files
+// (read back by python3's tifffile), while display images keep coming.
+#include "LiveView.h"
+
+#include "FileSaveManager.h"
+#include "FrameSaveManager.h"
+#include "ImageProcessManager.h"
+#include "JpegImageSizeManager.h"
+#include "SettingsHub.h"
+#include "ShotStore.h"
+#include "USBDeviceCore.h"
+#include "../../../model/DeviceCore/tests/SimSdkOf.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LiveCaptureCamera : public USBDeviceCore
+{
+public:
+    explicit LiveCaptureCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
+    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
+};
+
+QStringList TiffsBelow(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, {"*.tif"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    out.sort();
+    return out;
+}
+
+TEST(LiveCapture, PreviewFramesAreCapturedIntoFilesWhileTheDisplayRuns)
+{
+    SimSdkOf<LiveCaptureCamera> sdk("orvek880:256x192");
+    std::unique_ptr<LiveCaptureCamera> camera = sdk.Open(0);
+    ASSERT_TRUE(camera);
+    LiveCaptureCamera::MakeCurrent(camera.get());
+    ShotStore::GetInstance()->RefreshOwnFrame();
+
+    QTemporaryDir folder;
+    FileSaveManager* settings = FileSaveManager::GetInstance();
+    settings->SetSavePath(folder.path());
+    settings->SetFileNamePrefix("live");
+    settings->UpdateActualSavePath(1);
+    settings->SetUseDialogChecked(false);
+    settings->SetFramesPerStack(1);
+    settings->SetDepthConvert(false);
+    settings->SetSaveWithTimeFormatChecked(false);
+    settings->SetConvertHvrToTifChecked(false);
+    settings->SetConvertHvrToPagedRasterChecked(false);
+    settings->SetTifFormatChecked(true);
+    settings->SetJpgFormatChecked(false);
+    settings->SetPngFormatChecked(false);
+    settings->SetDicomFormatChecked(false);
+    settings->SetHvrFormatChecked(false);
+    settings->SetRamSaveChecked(false);
+    settings->SetDelayTime({});
+    settings->SetIntervalTime({});
+    settings->SetAutoStopChecked(true);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(3, 0);
+    settings->SetKeepPreviewChecked(true);
+    settings->SetSaveAdjustedImageChecked(false);
+    JpegImageSizeManager::GetInstance()->SetResizeChecked(false);
+    ImageProcessManager::GetInstance()->SetMode(0);
+    // Message boxes are counted, not opened.
+    SettingsHub* hub = SettingsHub::GetInstance();
+    QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
+
+    FrameSaveManager* capture = FrameSaveManager::GetInstance();
+    capture->SetDiskFreeSpaceQuery([](const QString&) { return 100000; });
+
+    LiveView* view = LiveView::GetInstance();
+    view->SetPipeline(nullptr); // the program's own: the capture engine
+    int images = 0;
+    QObject::connect(view, &LiveView::signalPreviewImage, view, [&images](const QImage&) { ++images; });
+    ASSERT_TRUE(view->StartPreview());
+    view->FrameSave(false, false);
+    EXPECT_TRUE(capture->IsSaving());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !capture->IsSaving() && capture->IsSaveFinished(); }, 60000));
+    const int imagesDuringCapture = images;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return images > imagesDuringCapture; }, 10000))
+        << "the preview keeps running after the capture";
+    view->StopPreview();
+    LiveCaptureCamera::MakeCurrent(nullptr);
+
+    EXPECT_EQ(capture->GetSavedCount(), 3);
+    const QStringList tiffs = TiffsBelow(folder.path());
+    ASSERT_EQ(tiffs.size(), 3);
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 QStringList{"-c",
+                             "import sys, tifffile\n"
+                             "print(' '.join('%dx%d' % tifffile.imread(p).shape[:2] for p in sys.argv[1:]))"} +
+                     tiffs);
+    ASSERT_TRUE(python.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed().toStdString(), "192x256 192x256 192x256");
+}
+
+}  // namespace
