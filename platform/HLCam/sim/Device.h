@@ -4,6 +4,7 @@
 // HLCAM result code.
 #pragma once
 
+#include "CameraDevice.h"
 #include "CameraModel.h"
 #include "FrameRenderer.h"
 #include "GenICamTree.h"
@@ -37,7 +38,7 @@ struct RawFrame {
 
 // Created by Library as a shared object: the capture thread holds a reference
 // while it runs.
-class Device : public std::enable_shared_from_this<Device> {
+class Device : public CameraDevice, public std::enable_shared_from_this<Device> {
 public:
     Device(const CameraModel& model, int index, int usbPort, std::string configFolder,
            double driftPxPerSec);

@@ -11,6 +11,7 @@
 
 #include "EtherCamLink.h"
 #include "FakeCamera.h"
+#include "FakeCameraDescription.h"
 #include "TestSupport.h"
 
 namespace {
@@ -19,22 +20,6 @@ using ecltest::kArvTool;
 using ecltest::kFakeCamera;
 
 constexpr uint32_t kFramePeriodRegister = 0x138; // µs between frames
-
-// The camera's own description plus GevSCPSPacketSize on SCPS0 with
-// constant bounds, so that the packet size is negotiated within them.
-std::string description_with_packet_size(const std::string& xml)
-{
-    const std::string addition =
-        "<Integer Name=\"GevSCPSPacketSize\"><pValue>EclScpsRegister</pValue>"
-        "<Min>1400</Min><Max>16404</Max><Inc>4</Inc></Integer>\n"
-        "<IntReg Name=\"EclScpsRegister\"><Address>0xD04</Address><Length>4</Length>"
-        "<AccessMode>RW</AccessMode><pPort>Device</pPort><Sign>Unsigned</Sign>"
-        "<Endianess>BigEndian</Endianess></IntReg>\n";
-    const std::size_t end = xml.rfind("</RegisterDescription>");
-    if (end == std::string::npos)
-        return std::string();
-    return xml.substr(0, end) + addition + xml.substr(end);
-}
 
 // Starts the camera serving the extended description; extra arguments
 // (such as a loss ratio) are passed on.
@@ -45,7 +30,7 @@ bool start_camera(std::unique_ptr<ecltest::ChildProcess>& camera, const std::vec
         if (!ecltest::wait_for_camera_answer())
             return false;
         const std::string xml = ecltest::run_command(std::string(kArvTool) + " -a 127.0.0.1 genicam 2>/dev/null");
-        const std::string extended = description_with_packet_size(xml);
+        const std::string extended = ecltest::description_with_packet_size(xml);
         if (extended.empty())
             return false;
         ecltest::write_file("camera.xml", extended);
