@@ -44,6 +44,18 @@ void GevPutAt(unsigned char* block, size_t offset, const T& v)
     std::memcpy(block + offset, &v, sizeof v);
 }
 
+// Adds a read-only integer feature to a description that lacks one of that name.
+void GevAddConstant(std::string& xml, const char* name, uint32_t value, const std::string& extra)
+{
+    if (xml.find("\"" + std::string(name) + "\"") != std::string::npos)
+        return;
+    const size_t end = xml.rfind("</RegisterDescription>");
+    if (end == std::string::npos)
+        return;
+    xml.insert(end, "<Integer Name=\"" + std::string(name) + "\"><Value>" + std::to_string(value) +
+                        "</Value><ImposedAccessMode>RO</ImposedAccessMode>" + extra + "</Integer>\n");
+}
+
 bool GevWaitOver(int32_t status) { return status == GEV_ERR_TIMEOUT || status == GEV_ERR_NO_FRAME; }
 
 } // namespace
@@ -158,19 +170,15 @@ int GevLinkDevice::Open(std::string& error)
         return HLCAM_ERR_FAILED;
     }
     std::string text(xml.data(), strnlen(xml.data(), length));
-    // The camera's address, from its discovery record, where the description
-    // does not name it.
-    if (text.find("\"GevCurrentIPAddress\"") == std::string::npos) {
-        const size_t end = text.rfind("</RegisterDescription>");
-        if (end != std::string::npos) {
-            uint32_t ip = 0;
-            std::memcpy(&ip, &info.current_ip, 4); // network byte order
-            const uint32_t host = (ip >> 24) | ((ip >> 8) & 0xFF00u) | ((ip << 8) & 0xFF0000u) | (ip << 24);
-            text.insert(end, "<Integer Name=\"GevCurrentIPAddress\"><Value>" + std::to_string(host) +
-                                 "</Value><ImposedAccessMode>RO</ImposedAccessMode>"
-                                 "<Representation>IPV4Address</Representation></Integer>\n");
-        }
-    }
+    // What the SDK itself tells about the camera, where the description does
+    // not: its address (from the discovery record) and the maker's product id,
+    // none for a camera of another maker, so that the camera layer never
+    // probes the maker's product-id register on it.
+    uint32_t ip = 0;
+    std::memcpy(&ip, &info.current_ip, 4); // network byte order
+    const uint32_t host = (ip >> 24) | ((ip >> 8) & 0xFF00u) | ((ip << 8) & 0xFF0000u) | (ip << 24);
+    GevAddConstant(text, "GevCurrentIPAddress", host, "<Representation>IPV4Address</Representation>");
+    GevAddConstant(text, "HalDeviceProductID", 0, "");
     gev::GevPort port;
     port.read = [this](uint64_t address, void* data, uint32_t size) { return ReadMemory(address, data, size); };
     port.write = [this](uint64_t address, const void* data, uint32_t size) {
@@ -569,7 +577,7 @@ int GevLinkDevice::Wait(HLCAM_FRAME& frame, int timeoutMs)
     }
     int result = HLCAM_ERR_TIMEOUT;
     std::shared_ptr<Picture> picture;
-    for (;;) {
+    for (bool first = true;; first = false) {
         {
             std::lock_guard<std::mutex> lock(frameMutex_);
             if (abortPending_) {
@@ -585,9 +593,9 @@ int GevLinkDevice::Wait(HLCAM_FRAME& frame, int timeoutMs)
         int slice = kGevReapSliceMs;
         if (timeoutMs >= 0) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0)
-                break; // time-out
-            slice = int(std::min<long long>(slice, left));
+            if (left <= 0 && !first)
+                break; // time-out (a time-out of 0 still takes a frame that is ready)
+            slice = int(std::max<long long>(0, std::min<long long>(slice, left)));
         }
         GEV_FRAME_INFO info{};
         const int32_t status = api_->reap_frame_buffer_timeout(handle, &info, uint32_t(slice));

@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -36,21 +40,14 @@ int StartSdk(const char* cameras)
 bool StartCamera(std::unique_ptr<ecltest::ChildProcess>& camera, const std::vector<std::string>& extra = {},
                  bool packetSizeBounds = false)
 {
-    std::vector<std::string> argv = {kFakeCamera, "-i", "127.0.0.1"};
     if (packetSizeBounds) {
-        camera = std::make_unique<ecltest::ChildProcess>(argv);
-        std::string extended;
-        for (int round = 0; round < 20 && extended.empty(); ++round)
-            extended = ecltest::description_with_packet_size(
-                ecltest::run_command(std::string(kArvTool) + " -a 127.0.0.1 genicam 2>/dev/null"));
-        if (extended.empty())
+        if (!ecltest::start_camera_with_packet_size_bounds(camera, extra))
             return false;
-        ecltest::write_file("camera.xml", extended);
-        camera.reset();
-        argv.insert(argv.end(), {"-g", "camera.xml"});
+    } else {
+        std::vector<std::string> argv = {kFakeCamera, "-i", "127.0.0.1"};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        camera = std::make_unique<ecltest::ChildProcess>(argv);
     }
-    argv.insert(argv.end(), extra.begin(), extra.end());
-    camera = std::make_unique<ecltest::ChildProcess>(argv);
     for (int round = 0; round < 10; ++round)
         if (StartSdk("gevlink@127.0.0.1") == 1)
             return true;
@@ -239,6 +236,51 @@ TEST(GevLink, WithoutTransportOrCameraTheEntryListsNothing)
         EXPECT_EQ(HLCAM_OK, HLCAM_Dev_GetInfo(&cam, &info));
         EXPECT_NE(std::string::npos, std::string(info.szText).find("antor")) << info.szText;
         EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
+        HLCAM_Api_Uninit();
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+}
+
+TEST(GevLink, PendingWaitsEndOnAbortStopAndClose)
+{
+    RunWithFakeCamera([]() -> int {
+        ecltest::ScopedWorkDir dir;
+        std::unique_ptr<ecltest::ChildProcess> camera;
+        if (!StartCamera(camera, {}, true)) {
+            ADD_FAILURE() << "the SDK does not list the fake camera";
+            return 1;
+        }
+        HLCAM cam;
+        if (!OpenCamera(cam, 320, 240, 1)) // one frame a second: waits stay pending
+            return 1;
+        using Clock = std::chrono::steady_clock;
+        // Each ending call runs while another thread waits without limit.
+        auto waitWhile = [&cam](const std::function<void()>& end) {
+            std::atomic<int> result{0};
+            std::thread waiter([&] {
+                HLCAM_FRAME frame{};
+                int r;
+                do // a frame that comes first is taken and the wait goes on
+                    r = HLCAM_Buf_WaitForFrame(&cam, &frame, -1);
+                while (r == HLCAM_OK);
+                result = r;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const Clock::time_point start = Clock::now();
+            end();
+            waiter.join();
+            EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+            return result.load();
+        };
+        EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+        EXPECT_EQ(HLCAM_ERR_ABORTED, waitWhile([&cam] { HLCAM_Buf_AbortWait(&cam); }));
+        EXPECT_EQ(HLCAM_ERR_ABORTED, waitWhile([&cam] { HLCAM_Cap_Stop(&cam); }));
+        EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+        HLCAM_FRAME frame{};
+        EXPECT_EQ(HLCAM_ERR_TIMEOUT, HLCAM_Buf_WaitForFrame(&cam, &frame, 0)) << "nothing ready at once";
+        HLCAM closing = cam;
+        EXPECT_NE(HLCAM_OK, waitWhile([&closing] { HLCAM_Dev_Close(&closing); }));
+        EXPECT_EQ(HLCAM_ERR_INVALID_HANDLE, HLCAM_Buf_WaitForFrame(&cam, &frame, 10));
         HLCAM_Api_Uninit();
         return ::testing::Test::HasFailure() ? 1 : 0;
     });

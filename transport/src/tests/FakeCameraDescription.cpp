@@ -2,6 +2,11 @@
 
 namespace ecltest {
 
+namespace {
+constexpr const char* kCameraProgram = "arv-fake-gv-camera-0.8";
+constexpr const char* kToolProgram = "arv-tool-0.8";
+} // namespace
+
 std::string description_with_packet_size(const std::string& xml)
 {
     const std::string addition =
@@ -14,6 +19,26 @@ std::string description_with_packet_size(const std::string& xml)
     if (end == std::string::npos)
         return std::string();
     return xml.substr(0, end) + addition + xml.substr(end);
+}
+
+bool start_camera_with_packet_size_bounds(std::unique_ptr<ChildProcess>& camera,
+                                          const std::vector<std::string>& extra)
+{
+    if (!file_exists("camera.xml")) {
+        camera = std::make_unique<ChildProcess>(std::vector<std::string>{kCameraProgram, "-i", "127.0.0.1"});
+        std::string extended;
+        for (int round = 0; round < 20 && extended.empty(); ++round) // until the camera answers
+            extended = description_with_packet_size(
+                run_command(std::string(kToolProgram) + " -a 127.0.0.1 genicam 2>/dev/null"));
+        camera.reset();
+        if (extended.empty())
+            return false;
+        write_file("camera.xml", extended);
+    }
+    std::vector<std::string> argv = {kCameraProgram, "-i", "127.0.0.1", "-g", "camera.xml"};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    camera = std::make_unique<ChildProcess>(argv);
+    return true;
 }
 
 } // namespace ecltest

@@ -3,12 +3,23 @@
 // size is negotiated within them instead of falling back to the minimum.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "TestSupport.h"
 
 namespace ecltest {
 
 // The camera's description `xml` with the feature added; empty when `xml` is
 // not a description.
 std::string description_with_packet_size(const std::string& xml);
+
+// Starts the fake camera on the loopback serving that description (written
+// once to camera.xml in the working directory, fetched from a first run of the
+// camera with arv-tool); extra arguments, such as a loss ratio, are passed on.
+// False when the description cannot be had. Does not wait for the camera.
+bool start_camera_with_packet_size_bounds(std::unique_ptr<ChildProcess>& camera,
+                                          const std::vector<std::string>& extra = {});
 
 } // namespace ecltest

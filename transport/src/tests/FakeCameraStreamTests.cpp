@@ -21,25 +21,11 @@ using ecltest::kFakeCamera;
 
 constexpr uint32_t kFramePeriodRegister = 0x138; // µs between frames
 
-// Starts the camera serving the extended description; extra arguments
-// (such as a loss ratio) are passed on.
+// Starts the camera serving the extended description and waits until it
+// answers; extra arguments (such as a loss ratio) are passed on.
 bool start_camera(std::unique_ptr<ecltest::ChildProcess>& camera, const std::vector<std::string>& extra = {})
 {
-    if (!ecltest::file_exists("camera.xml")) {
-        camera = std::make_unique<ecltest::ChildProcess>(std::vector<std::string>{kFakeCamera, "-i", "lo"});
-        if (!ecltest::wait_for_camera_answer())
-            return false;
-        const std::string xml = ecltest::run_command(std::string(kArvTool) + " -a 127.0.0.1 genicam 2>/dev/null");
-        const std::string extended = ecltest::description_with_packet_size(xml);
-        if (extended.empty())
-            return false;
-        ecltest::write_file("camera.xml", extended);
-        camera.reset();
-    }
-    std::vector<std::string> argv = {kFakeCamera, "-i", "lo", "-g", "camera.xml"};
-    argv.insert(argv.end(), extra.begin(), extra.end());
-    camera = std::make_unique<ecltest::ChildProcess>(argv);
-    return ecltest::wait_for_camera_answer();
+    return ecltest::start_camera_with_packet_size_bounds(camera, extra) && ecltest::wait_for_camera_answer();
 }
 
 GEV_HANDLE connect_camera()
