@@ -285,3 +285,54 @@ TEST(GevLink, PendingWaitsEndOnAbortStopAndClose)
         return ::testing::Test::HasFailure() ? 1 : 0;
     });
 }
+
+TEST(GevLink, Mono16ComesAsWideSamplesAndRgb8AsBgr)
+{
+    RunWithFakeCamera([]() -> int {
+        ecltest::ScopedWorkDir dir;
+        std::unique_ptr<ecltest::ChildProcess> camera;
+        if (!StartCamera(camera, {}, true)) {
+            ADD_FAILURE() << "the SDK does not list the fake camera";
+            return 1;
+        }
+        HLCAM cam;
+        if (!OpenCamera(cam, 64, 16, 25))
+            return 1;
+        auto grab = [&cam](int depthIndex, HLCAM_FRAME& f) {
+            EXPECT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam, HLCAM_CAPA_BIT_DEPTH, depthIndex));
+            EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+            EXPECT_EQ(HLCAM_ERR_BUSY, HLCAM_Capa_SetValue(&cam, HLCAM_CAPA_BIT_DEPTH, 0)) << "locked while streaming";
+            f.nFormat = HLCAM_FORMAT_PROCESSED;
+            EXPECT_EQ(HLCAM_OK, HLCAM_Buf_WaitForFrame(&cam, &f, 3000));
+            EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam));
+        };
+        // Mono16 of block b, as observed: ((b + x + y) mod 255) in the high byte, 255 in the low.
+        HLCAM_FRAME f{};
+        grab(1, f);
+        EXPECT_EQ(2, f.nElemBytes);
+        EXPECT_EQ(16, f.nDepth);
+        EXPECT_EQ(128u, f.nWidthStep);
+        const auto* wide = reinterpret_cast<const uint16_t*>(f.pBuffer + f.nHeaderSize);
+        bool exact = true;
+        for (uint32_t y = 0; y < f.nHeight; ++y)
+            for (uint32_t x = 0; x < f.nWidth; ++x)
+                exact = exact && wide[y * f.nWidth + x] == ((f.nFrameIndex + x + y) % 255) * 256 + 255;
+        EXPECT_TRUE(exact) << "frame " << f.nFrameIndex;
+        // RGB8: the camera's red rises along a row and its blue falls; the
+        // frame block holds them as B, G, R.
+        grab(2, f);
+        EXPECT_EQ(3, f.nChannels);
+        EXPECT_EQ(0x02180015u, f.nPixelFormat);
+        const uint8_t* bgr = f.pBuffer + f.nHeaderSize;
+        int redRises = 0, blueFalls = 0; // most steps: a ramp may wrap once
+        for (int x = 1; x < 16; ++x) {
+            blueFalls += bgr[3 * x] < bgr[3 * (x - 1)];
+            redRises += bgr[3 * x + 2] > bgr[3 * (x - 1) + 2];
+        }
+        EXPECT_GE(redRises, 12);
+        EXPECT_GE(blueFalls, 12);
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
+        HLCAM_Api_Uninit();
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+}
