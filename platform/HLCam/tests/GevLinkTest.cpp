@@ -257,19 +257,21 @@ TEST(GevLink, PendingWaitsEndOnAbortStopAndClose)
         // Each ending call runs while another thread waits without limit.
         auto waitWhile = [&cam](const std::function<void()>& end) {
             std::atomic<int> result{0};
+            Clock::time_point ended;
             std::thread waiter([&] {
                 HLCAM_FRAME frame{};
                 int r;
                 do // a frame that comes first is taken and the wait goes on
                     r = HLCAM_Buf_WaitForFrame(&cam, &frame, -1);
                 while (r == HLCAM_OK);
+                ended = Clock::now();
                 result = r;
             });
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             const Clock::time_point start = Clock::now();
             end();
             waiter.join();
-            EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+            EXPECT_LT(ended - start, std::chrono::seconds(2)) << "the wait ended late";
             return result.load();
         };
         EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
