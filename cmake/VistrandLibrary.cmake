@@ -18,7 +18,11 @@
 #                               expressions over "Suite.Case" (a dot written [.],
 #                               no backslashes): labelled "threads",
 #                               they run in the ThreadSanitizer tree (build/tsan)
-#     [TEST_TIMEOUT seconds])   per-test time limit (default 120)
+#     [TEST_TIMEOUT seconds]    per-test time limit (default 120)
+#     [CASE_PROCESSES])         started directly with several cases selected, the
+#                               test program runs each case in a process of its own,
+#                               as ctest does (for cases that share process-wide
+#                               state by design: singletons, per-process library state)
 #
 # Creates the library NAME from the folder's sources with a generated export
 # header <name>_export.h (macro <NAME>_EXPORT), the test program NAME_tests from
@@ -46,7 +50,7 @@ function(vistrand_unity TARGET)
 endfunction()
 
 function(vistrand_library NAME)
-  cmake_parse_arguments(ARG "QT;STATIC;UNITY" "TEST_MAIN;TEST_TIMEOUT"
+  cmake_parse_arguments(ARG "QT;STATIC;UNITY;CASE_PROCESSES" "TEST_MAIN;TEST_TIMEOUT"
                         "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS;THREAD_TESTS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT ARG_SOURCES)
@@ -87,6 +91,9 @@ function(vistrand_library NAME)
         set(ARG_TEST_TIMEOUT 120)
       endif()
       add_executable(${NAME}_tests ${test_sources})
+      if(ARG_CASE_PROCESSES)
+        target_sources(${NAME}_tests PRIVATE ${VISTRAND_TESTMAIN_DIR}/case_processes.cpp)
+      endif()
       set_target_properties(${NAME}_tests PROPERTIES AUTOMOC ${ARG_QT})
       if(ARG_UNITY AND VISTRAND_UNITY_BUILD)
         vistrand_unity(${NAME}_tests)

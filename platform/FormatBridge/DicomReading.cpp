@@ -4,15 +4,19 @@
 #include "FormatBridge.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <dcmtk/config/osconfig.h>
 #include <dcmtk/dcmdata/dcrledrg.h>
 #include <dcmtk/dcmimage/diregist.h> // registers colour image support
 #include <dcmtk/dcmimgle/dcmimage.h>
 #include <dcmtk/dcmjpeg/djdecode.h>
+#include <dcmtk/dcmjpls/djdecode.h>
 
 #include <memory>
 #include <mutex>
+
+Q_LOGGING_CATEGORY(lcDicom, "vistrand.formatbridge.dicom", QtWarningMsg)
 
 namespace formatbridge {
 
@@ -26,6 +30,7 @@ void RegisterDecoders()
     std::call_once(once, [] {
         DcmRLEDecoderRegistration::registerCodecs();
         DJDecoderRegistration::registerCodecs();
+        DJLSDecoderRegistration::registerCodecs();
     });
 }
 
@@ -34,8 +39,10 @@ std::unique_ptr<DicomImage> OpenDicom(const QString& path)
     RegisterDecoders();
     auto image = std::make_unique<DicomImage>(QFile::encodeName(path).constData(),
                                               CIF_UsePartialAccessToPixelData, 0, 1);
-    if (image->getStatus() != EIS_Normal)
+    if (image->getStatus() != EIS_Normal) {
+        qCWarning(lcDicom, "%s: no picture: %s", qPrintable(path), DicomImage::getString(image->getStatus()));
         return nullptr;
+    }
     const qint64 pixels = qint64(image->getWidth()) * qint64(image->getHeight());
     if (pixels <= 0 || pixels > kMaxPixels)
         return nullptr;

@@ -1,5 +1,6 @@
 #include "FormatBridge.h"
 
+#include "CommonImageReading.h"
 #include "DicomReading.h"
 #include "DisplayConversion.h"
 #include "HvrLayout.h"
@@ -10,8 +11,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QLoggingCategory>
 
 #include <memory>
+
+Q_LOGGING_CATEGORY(lcCommonImage, "vistrand.formatbridge.images", QtWarningMsg)
 
 namespace formatbridge {
 
@@ -46,15 +50,32 @@ Kind KindOf(const QString& path)
 
 // PNG, JPEG, BMP and whatever else Qt's readers know. Deep pictures (16-bit
 // grey or 64-bit colour PNGs) are stretched to 8 bits like the other readers.
+// JPEG goes through libjpeg, which tells a cut-off or corrupt file from a
+// whole one, and a BMP's pixel data is measured first: Qt's readers would
+// return such files as good pictures.
 QImage ReadCommonImage(const QString& path)
 {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QString reason;
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpe")) {
+        const QImage image = ReadJpegPicture(path, reason);
+        if (image.isNull())
+            qCWarning(lcCommonImage, "%s: no picture: %s", qPrintable(path), qPrintable(reason));
+        return image;
+    }
+    if (suffix == QLatin1String("bmp") && !BmpIsWhole(path, reason)) {
+        qCWarning(lcCommonImage, "%s: no picture: %s", qPrintable(path), qPrintable(reason));
+        return QImage();
+    }
     QImageReader reader(path);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
         return QImage();
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
+        qCWarning(lcCommonImage, "%s: no picture: %s", qPrintable(path), qPrintable(reader.errorString()));
         return image;
+    }
     if (image.format() == QImage::Format_Grayscale16) {
         QImage out(image.size(), QImage::Format_Grayscale8);
         quint16 lo = 0xFFFF, hi = 0;
@@ -75,7 +96,7 @@ QImage ReadCommonImage(const QString& path)
         return out;
     }
     if (image.depth() > 32)
-        return image.convertToFormat(QImage::Format_ARGB32);
+        return StretchDeepColour(image);
     return image;
 }
 

@@ -1,6 +1,7 @@
 // Still images and multi-frame files as OpenCV matrices for the image model.
 #include "FormatBridge.h"
 
+#include "CommonImageReading.h"
 #include "DicomReading.h"
 #include "DisplayConversion.h"
 #include "HvrLayout.h"
@@ -15,7 +16,7 @@
 #include <QLoggingCategory>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
+#include "MediaCodecs.h"
 #include <opencv2/imgproc.hpp>
 
 #include <exception>
@@ -155,25 +156,27 @@ bool FormatBridge::ReadImage(const QString& path, cv::Mat& image, int /*mode*/)
             image = frames.front();
     } else if (suffix == QLatin1String("dcm")) {
         image = PictureToMat(ReadDicomImage(path));
+    } else if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff")) {
+        // libtiff directly: every layout, and a cut-off page is refused.
+        image = ReadTiffPageMatrix(path, 0);
+    } else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpe")) {
+        QString reason;
+        image = PictureToMat(ReadJpegPicture(path, reason));
+        if (image.empty())
+            qCWarning(lcStillMat, "%s: no picture: %s", qPrintable(path), qPrintable(reason));
     } else {
-        QSize size;
-        try {
-            image = DropAlpha(cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_UNCHANGED));
-        } catch (const cv::Exception&) {
-            image.release();
+        QString reason;
+        if (suffix == QLatin1String("bmp") && !BmpIsWhole(path, reason)) {
+            qCWarning(lcStillMat, "%s: no picture: %s", qPrintable(path), qPrintable(reason));
+            return false;
         }
-        if (image.empty() && (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))) {
-            // Layouts OpenCV's decoder refuses (planar, palette, deep samples).
-            std::vector<cv::Mat> pages;
-            if (ReadTiffSize(path, size) && ReadTiffPages(path, pages, AvailableMemoryBytes()))
-                image = pages.front();
-        }
-        if (!image.empty() && image.depth() != CV_8U && image.depth() != CV_16U && image.depth() != CV_32S &&
-            image.depth() != CV_32F) {
-            cv::Mat converted;
-            image.convertTo(converted, CV_MAKETYPE(CV_32F, image.channels()));
-            image = converted;
-        }
+        image = DropAlpha(mediacodecs::ReadImage(QFile::encodeName(path).toStdString(), cv::IMREAD_UNCHANGED));
+    }
+    if (!image.empty() && image.depth() != CV_8U && image.depth() != CV_16U && image.depth() != CV_32S &&
+        image.depth() != CV_32F) {
+        cv::Mat converted;
+        image.convertTo(converted, CV_MAKETYPE(CV_32F, image.channels()));
+        image = converted;
     }
     if (image.empty())
         qCDebug(lcStillMat, "no picture in %s", qPrintable(path));

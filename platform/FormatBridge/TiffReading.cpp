@@ -74,18 +74,24 @@ bool ReadPageInfo(TIFF* tif, PageInfo& info)
 }
 
 // Pages of up to 8 bits per sample: libtiff's RGBA reader handles every
-// photometric interpretation, palette and compression.
+// photometric interpretation, palette and compression. It stops at the first
+// strip or tile that cannot be read, so a cut-off page gives no picture
+// rather than whatever the buffer held. Its colour comes premultiplied by
+// alpha, and the picture says so.
 QImage ReadRgbaPage(TIFF* tif, const PageInfo& info)
 {
-    std::vector<uint32_t> raster(size_t(info.width) * info.height);
-    if (!TIFFReadRGBAImageOriented(tif, info.width, info.height, raster.data(), ORIENTATION_TOPLEFT, 0))
+    QImage image(int(info.width), int(info.height), QImage::Format_RGBA8888_Premultiplied);
+    if (image.isNull() || image.bytesPerLine() != int(info.width) * 4)
         return QImage();
     // Each uint32 holds R, G, B, A in its bytes from low to high: RGBA8888 in memory.
-    QImage image(reinterpret_cast<const uchar*>(raster.data()), int(info.width), int(info.height),
-                 int(info.width) * 4, QImage::Format_RGBA8888);
-    const bool grey = info.samples == 1 && info.photometric != PHOTOMETRIC_PALETTE;
-    return grey ? image.convertToFormat(QImage::Format_Grayscale8)
-                : image.convertToFormat(info.samples == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    auto* raster = reinterpret_cast<uint32_t*>(image.bits());
+    if (!TIFFReadRGBAImageOriented(tif, info.width, info.height, raster, ORIENTATION_TOPLEFT, 1))
+        return QImage();
+    if (info.samples == 1 && info.photometric != PHOTOMETRIC_PALETTE)
+        return image.convertToFormat(QImage::Format_Grayscale8);
+    // Grey or colour with extra samples keeps alpha (opaque when there is none).
+    const bool extra = info.photometric != PHOTOMETRIC_PALETTE && (info.samples == 2 || info.samples >= 4);
+    return extra ? image : image.convertToFormat(QImage::Format_RGB888);
 }
 
 int CvDepth(const PageInfo& info)
@@ -195,11 +201,16 @@ QImage ReadTiffPage(const QString& path, int page)
     if (page > 0 && !TIFFSetDirectory(tif.get(), tdir_t(page)))
         return QImage();
     PageInfo info;
-    if (!ReadPageInfo(tif.get(), info))
+    if (!ReadPageInfo(tif.get(), info)) {
+        qCWarning(lcTiff, "%s page %d: no readable image header", qPrintable(path), page);
         return QImage();
-    if (info.bits <= 8 && info.format != SAMPLEFORMAT_IEEEFP)
-        return ReadRgbaPage(tif.get(), info);
-    return ReadDeepPage(tif.get(), info);
+    }
+    const QImage image = info.bits <= 8 && info.format != SAMPLEFORMAT_IEEEFP ? ReadRgbaPage(tif.get(), info)
+                                                                               : ReadDeepPage(tif.get(), info);
+    if (image.isNull())
+        qCWarning(lcTiff, "%s page %d: the pixel data is damaged, cut off or of an unsupported layout",
+                  qPrintable(path), page);
+    return image;
 }
 
 bool ReadTiffSize(const QString& path, QSize& size)
@@ -237,6 +248,21 @@ cv::Mat ReadPageMat(TIFF* tif, const PageInfo& info)
 }
 
 } // namespace
+
+cv::Mat ReadTiffPageMatrix(const QString& path, int page)
+{
+    TiffPtr tif = OpenTiff(path);
+    if (!tif || (page > 0 && !TIFFSetDirectory(tif.get(), tdir_t(page))))
+        return cv::Mat();
+    PageInfo info;
+    if (!ReadPageInfo(tif.get(), info))
+        return cv::Mat();
+    cv::Mat mat = ReadPageMat(tif.get(), info);
+    if (mat.empty())
+        qCWarning(lcTiff, "%s page %d: the pixel data is damaged, cut off or of an unsupported layout",
+                  qPrintable(path), page);
+    return mat;
+}
 
 bool ReadTiffPages(const QString& path, std::vector<cv::Mat>& pages, qint64 byteBudget)
 {

@@ -16,6 +16,9 @@ namespace formatbridge {
 QImage ReadTiffPage(const QString& path, int page);
 // Size of the first page without decoding pixels; false when not a TIFF.
 bool ReadTiffSize(const QString& path, QSize& size);
+// One page (0-based) as a matrix of its own sample depth (grey, or blue,
+// green, red); empty when the page is missing, damaged or cut off.
+cv::Mat ReadTiffPageMatrix(const QString& path, int page);
 // Appends every page as a matrix of its own sample depth (grey, or blue,
 // green, red). False, appending nothing, when a page is damaged or all pages
 // together need more than byteBudget bytes.

@@ -5,17 +5,17 @@
 #include <QFile>
 
 #include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
+#include "MediaCodecs.h"
 
 QImage* FormatBridge::GetVideoFrame(const QString& path)
 {
     if (!QFile::exists(path))
         return nullptr;
-    cv::VideoCapture capture(QFile::encodeName(path).toStdString(), cv::CAP_FFMPEG);
-    if (!capture.isOpened())
+    mediacodecs::VideoSource capture;
+    if (!capture.Open(QFile::encodeName(path).toStdString(), cv::CAP_FFMPEG))
         return nullptr;
     cv::Mat frame;
-    if (!capture.read(frame) || frame.empty() ||
+    if (!capture.Read(frame) ||
         qint64(frame.cols) * qint64(frame.rows) > formatbridge::kMaxPixels)
         return nullptr;
     return formatbridge::ToHeapImage(formatbridge::MatToDisplayImage(frame));

@@ -2,7 +2,7 @@
 // Runs Debian's enfuse with its focus-stacking settings on a stack, as an
 // independent reference for the sharpness of a merge.
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
+#include "MediaCodecs.h"
 
 #include <cstdlib>
 #include <string>
@@ -28,13 +28,13 @@ inline cv::Mat enfuseFocusStack(const std::vector<cv::Mat>& stack)
                           "--contrast-weight=1 --hard-mask -o " + std::string(dir) + "/out.tif";
     for (size_t i = 0; i < stack.size(); ++i) {
         const std::string path = std::string(dir) + "/slice" + std::to_string(i) + ".tif";
-        cv::imwrite(path, stack[i]);
+        mediacodecs::WriteImage(path, stack[i]);
         command += " " + path;
     }
     command += " >/dev/null 2>&1";
     cv::Mat result;
     if (std::system(command.c_str()) == 0)
-        result = cv::imread(std::string(dir) + "/out.tif", stack[0].channels() == 1 ? cv::IMREAD_GRAYSCALE : cv::IMREAD_COLOR);
+        result = mediacodecs::ReadImage(std::string(dir) + "/out.tif", stack[0].channels() == 1 ? cv::IMREAD_GRAYSCALE : cv::IMREAD_COLOR);
     std::system(("rm -rf " + std::string(dir)).c_str());
     return result;
 }

@@ -9,6 +9,9 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 // Each test leaves the library released so that the next one starts fresh.
@@ -101,15 +104,26 @@ TEST_F(StackMerge, SizesThatAreNoMultipleOfThePyramidStepAreCroppedBack)
 
 TEST_F(StackMerge, MergeBeforeAnySetUpBlendsTheWholeImagesAsOneBase)
 {
-    uinitEdf();
-    const cv::Mat scene = fixture::texturedScene(40, 50, CV_8UC1);
-    cv::Mat out(scene.size(), scene.type(), cv::Scalar::all(0));
-    ASSERT_TRUE(edfCalc(scene, scene.clone(), &out));
-    cv::Mat diff;
-    cv::absdiff(out, scene, diff);
-    double maxDiff = 0;
-    cv::minMaxLoc(diff, nullptr, &maxDiff);
-    EXPECT_LE(maxDiff, 1.0);
+    // The library keeps the geometry of its last set-up for the rest of the
+    // process, so "before any set-up" is checked in a freshly started copy of
+    // this program that runs only this case, whatever ran here before.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const cv::Mat scene = fixture::texturedScene(40, 50, CV_8UC1);
+            cv::Mat out(scene.size(), scene.type(), cv::Scalar::all(0));
+            if (!edfCalc(scene, scene.clone(), &out)) {
+                std::fprintf(stderr, "merge refused\n");
+                std::exit(1);
+            }
+            cv::Mat diff;
+            cv::absdiff(out, scene, diff);
+            double maxDiff = 0;
+            cv::minMaxLoc(diff, nullptr, &maxDiff);
+            std::fprintf(stderr, "largest difference %g\n", maxDiff);
+            std::exit(maxDiff <= 1.0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "largest difference");
 }
 
 TEST_F(StackMerge, ColourBaseDecisionReadsTheChannelsInBlueGreenRedOrder)

@@ -279,6 +279,13 @@ void CpuStitcher::overlapStatistics()
                        &flags_.cur_texture);
 }
 
+void matchCpuDescriptors(const uint16_t* referenceTable, int referenceCount, const uint16_t* currentTable,
+                         int currentCount, std::vector<MatchPair>& pairs)
+{
+    constexpr float kRatio = 0.98f; // nearest below 98 % of the second nearest
+    calacDistanceIndexFun(referenceTable, referenceCount, currentTable, currentCount, kRatio, pairs);
+}
+
 int CpuStitcher::matchStep()
 {
     if (template_.empty() || current_.empty()) {
@@ -310,8 +317,8 @@ int CpuStitcher::matchStep()
     const auto& refCorners = templateWorker_.corners();
     const auto& curCorners = searchWorker_.corners();
     std::vector<MatchPair> pairs;
-    calacDistanceIndexFun(templateWorker_.descriptors(), static_cast<int>(refCorners.size()),
-                          searchWorker_.descriptors(), static_cast<int>(curCorners.size()), 0.98f, pairs);
+    matchCpuDescriptors(templateWorker_.descriptors(), static_cast<int>(refCorners.size()),
+                        searchWorker_.descriptors(), static_cast<int>(curCorners.size()), pairs);
     std::vector<SPoint> refPoints, curPoints;
     collectMatchedSPoints(refCorners, curCorners, pairs, refPoints, curPoints);
     if (refPoints.empty() || curPoints.empty())

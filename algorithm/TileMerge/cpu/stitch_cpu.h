@@ -21,6 +21,14 @@ struct StitchModes {
     uint32_t strict = 0;        // non-zero: static (strict) thresholds
 };
 
+// The descriptor matching of the CPU path: for every current corner the
+// nearest reference descriptor, kept when the path's distance-ratio test
+// passes. Appends the pairs in current-corner order. Exported for the
+// library's own tests.
+TILEMERGE_EXPORT void matchCpuDescriptors(const uint16_t* referenceTable, int referenceCount,
+                                          const uint16_t* currentTable, int currentCount,
+                                          std::vector<MatchPair>& pairs);
+
 class CpuStitcher {
 public:
     CpuStitcher();

@@ -10,8 +10,7 @@
 
 #include <dcmtk/config/osconfig.h>
 #include <dcmtk/dcmdata/dctk.h>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/videoio.hpp>
+#include "MediaCodecs.h"
 #include <tiffio.h>
 
 #include <gtest/gtest.h>
@@ -131,7 +130,7 @@ TEST_F(FormatBridgeReading, DeepTiffIsStretchedAndPagesAreSelectable)
 TEST_F(FormatBridgeReading, ColourAndFloatTiffWrittenByOpenCvAreRead)
 {
     cv::Mat colour(20, 30, CV_8UC3, cv::Scalar(255, 0, 0)); // blue in BGR
-    ASSERT_TRUE(cv::imwrite(Path("colour.tiff").toStdString(), colour));
+    ASSERT_TRUE(mediacodecs::WriteImage(Path("colour.tiff").toStdString(), colour));
     ImagePtr image(FormatBridge::ReadQImage(Path("colour.tiff"), 0));
     ASSERT_TRUE(image);
     EXPECT_EQ(QColor(image->pixel(3, 3)), QColor(0, 0, 255));
@@ -139,7 +138,7 @@ TEST_F(FormatBridgeReading, ColourAndFloatTiffWrittenByOpenCvAreRead)
     cv::Mat spectrum(4, 50, CV_32F);
     for (int x = 0; x < 50; ++x)
         spectrum.col(x).setTo(float(x) * 0.5f - 3.0f);
-    ASSERT_TRUE(cv::imwrite(Path("float.tif").toStdString(), spectrum));
+    ASSERT_TRUE(mediacodecs::WriteImage(Path("float.tif").toStdString(), spectrum));
     ImagePtr deep(FormatBridge::ReadQImage(Path("float.tif"), 0));
     ASSERT_TRUE(deep);
     EXPECT_EQ(qGray(deep->pixel(49, 0)), 255);
@@ -193,12 +192,12 @@ TEST_F(FormatBridgeReading, DicomWithTruncatedPixelDataGivesNoPicture)
 
 TEST_F(FormatBridgeReading, VideoGivesItsFirstFrame)
 {
-    cv::VideoWriter writer(Path("clip.avi").toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10,
-                           cv::Size(32, 24));
-    ASSERT_TRUE(writer.isOpened());
+    mediacodecs::VideoSink writer;
+    ASSERT_TRUE(writer.Open(Path("clip.avi").toStdString(), mediacodecs::FourCC('M', 'J', 'P', 'G'), 10,
+                            cv::Size(32, 24), true));
     for (int i = 0; i < 3; ++i)
-        writer.write(cv::Mat(24, 32, CV_8UC3, cv::Scalar(0, 0, 200)));
-    writer.release();
+        writer.Write(cv::Mat(24, 32, CV_8UC3, cv::Scalar(0, 0, 200)));
+    writer.Release();
     ImagePtr frame(FormatBridge::GetVideoFrame(Path("clip.avi")));
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->size(), QSize(32, 24));
@@ -220,7 +219,7 @@ TEST_F(FormatBridgeReading, SizeMatchingComparesEveryImage)
 TEST_F(FormatBridgeReading, PicturesCanBeReadFromSeveralThreadsAtOnce)
 {
     QStringList paths{WriteDeepTiff("t.tif"), WriteColourImage("p.png", 64, 48),
-                      WriteDicom("d.dcm", 32, 32, 16)};
+                      WriteColourImage("j.jpg", 64, 48), WriteDicom("d.dcm", 32, 32, 16)};
     ASSERT_TRUE(hvrfixture::WriteFile(Path("h.hvr"), {hvrfixture::MakeRecord(32, 8, 1, 2)}));
     paths << Path("h.hvr");
     std::atomic<int> decoded{0};

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QVector>
+
+#include <opencv2/core.hpp>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,37 @@ TEST_F(SpeReading, FrameBeyondTheFileEndGivesNoPicture)
     f.close();
     EXPECT_FALSE(std::unique_ptr<QImage>(FormatBridge::GetSpeImage(path, 0)));
     EXPECT_FALSE(FormatBridge::IsImageSizeMatched({path}));
+}
+
+// The size check of every reader: a file four bytes short of the header and
+// the first frame gives nothing, one exactly that long (footer cut off) reads.
+TEST_F(SpeReading, FirstFrameMustBeWholeToTheLastValue)
+{
+    const int w = 24, h = 10;
+    const qint64 exact = 4100 + qint64(w) * h * 4;
+    for (const qint64 length : {exact - 4, exact}) {
+        SCOPED_TRACE(length == exact ? "exact length" : "four bytes short");
+        const QString path = WriteSpe(QString("len%1").arg(length), w, h);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GT(f.size(), exact);
+        ASSERT_TRUE(f.resize(length));
+        f.close();
+        const bool whole = length == exact;
+        std::unique_ptr<QImage> image(FormatBridge::ReadQImage(path, 0));
+        EXPECT_EQ(bool(image), whole);
+        if (image)
+            EXPECT_EQ(qGray(image->pixel(w - 1, h - 1)), 255);
+        cv::Mat mat;
+        EXPECT_EQ(FormatBridge::ReadImage(path, mat, 0), whole);
+        if (whole)
+            EXPECT_EQ(mat.at<int>(h - 1, w - 1), (w * h - 1) * 10);
+        QVector<cv::Mat> frames;
+        QString expansion;
+        EXPECT_EQ(FormatBridge::GetSpeMatVector(path, frames, expansion), whole);
+        EXPECT_EQ(FormatBridge::GetSpeData(path, 0).size(), whole ? size_t(w * h) : 0u);
+        EXPECT_EQ(FormatBridge::IsImageSizeMatched({path}), whole);
+    }
 }
 
 TEST_F(SpeReading, HeaderRecordIsFilledFromTheFile)

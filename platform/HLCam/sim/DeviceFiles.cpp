@@ -3,7 +3,7 @@
 #include "Device.h"
 #include "DeviceState.h"
 
-#include <opencv2/imgcodecs.hpp>
+#include "MediaCodecs.h"
 
 #include <algorithm>
 #include <cctype>
@@ -117,11 +117,7 @@ int Device::SaveImage(const HLCAM_FILE_ATTR& file)
     std::vector<int> params;
     if (file.nFormat == HLCAM_FILE_TIFF)
         params = {cv::IMWRITE_TIFF_COMPRESSION, 1}; // uncompressed: readable everywhere
-    try {
-        return cv::imwrite(std::string(file.pPath) + suffix, m, params) ? HLCAM_OK : HLCAM_ERR_FILE;
-    } catch (const cv::Exception&) {
-        return HLCAM_ERR_FILE;
-    }
+    return mediacodecs::WriteImage(std::string(file.pPath) + suffix, m, params) ? HLCAM_OK : HLCAM_ERR_FILE;
 }
 
 // ---- Profiles ---------------------------------------------------------------------------

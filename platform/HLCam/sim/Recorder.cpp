@@ -16,9 +16,9 @@ int Recorder::Start(int codec, const std::string& path, double fps)
     if (codec == HLCAM_CODEC_RAW)
         fourcc_ = 0; // uncompressed frames
     else if (codec == HLCAM_CODEC_MPEG4)
-        fourcc_ = cv::VideoWriter::fourcc('m', 'p', '4', 'v');
+        fourcc_ = mediacodecs::FourCC('m', 'p', '4', 'v');
     else if (codec == HLCAM_CODEC_MJPEG)
-        fourcc_ = cv::VideoWriter::fourcc('M', 'J', 'P', 'G');
+        fourcc_ = mediacodecs::FourCC('M', 'J', 'P', 'G');
     else
         return HLCAM_ERR_NOT_SUPPORTED;
     namespace fs = std::filesystem;
@@ -41,17 +41,17 @@ int Recorder::Append(const cv::Mat& image)
         return HLCAM_ERR_NOT_STARTED;
     if (image.empty() || image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3))
         return HLCAM_ERR_INVALID_PARAMETER;
-    if (!writer_.isOpened()) {
+    if (!writer_.IsOpened()) {
         colour_ = image.channels() == 3;
         size_ = image.size();
-        if (!writer_.open(path_, cv::CAP_FFMPEG, fourcc_, fps_, size_, colour_) &&
-            !writer_.open(path_, fourcc_ == 0 ? cv::VideoWriter::fourcc('M', 'J', 'P', 'G') : fourcc_,
-                          fps_, size_, colour_))
+        if (!writer_.Open(path_, cv::CAP_FFMPEG, fourcc_, fps_, size_, colour_) &&
+            !writer_.Open(path_, fourcc_ == 0 ? mediacodecs::FourCC('M', 'J', 'P', 'G') : fourcc_, fps_, size_,
+                          colour_))
             return HLCAM_ERR_FILE;
     }
     if (image.size() != size_ || (image.channels() == 3) != colour_)
         return HLCAM_ERR_INVALID_PARAMETER;
-    writer_.write(image);
+    writer_.Write(image);
     return HLCAM_OK;
 }
 
@@ -60,7 +60,7 @@ int Recorder::Stop()
     std::lock_guard<std::mutex> lock(mutex_);
     if (!started_)
         return HLCAM_ERR_NOT_STARTED;
-    writer_.release();
+    writer_.Release();
     started_ = false;
     return HLCAM_OK;
 }

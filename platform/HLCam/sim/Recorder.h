@@ -3,7 +3,7 @@
 #pragma once
 
 #include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
+#include "MediaCodecs.h"
 
 #include <mutex>
 #include <string>
@@ -21,7 +21,7 @@ public:
 
 private:
     mutable std::mutex mutex_; // guards everything below
-    cv::VideoWriter writer_;
+    mediacodecs::VideoSink writer_;
     std::string path_;
     int fourcc_ = 0;
     double fps_ = 25.0;

@@ -1,8 +1,7 @@
 // Image files, video recording, profiles, correction data and firmware update.
 #include "SimFixture.h"
 
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/videoio.hpp>
+#include "MediaCodecs.h"
 
 #include <cstdio>
 #include <fstream>
@@ -58,12 +57,12 @@ TEST_F(Files, SavesFramesAsImagesThatOtherReadersAccept)
     EXPECT_EQ("256 256 uint16 " + std::to_string(sum), DescribeTiff(base + ".tif"));
     HLCAM_FILE_ATTR jpg{HLCAM_FILE_JPEG, base.c_str(), &f};
     ASSERT_EQ(HLCAM_OK, HLCAM_File_SaveImage(&cam_, &jpg));
-    const cv::Mat j = cv::imread(base + ".jpg", cv::IMREAD_UNCHANGED);
+    const cv::Mat j = mediacodecs::ReadImage(base + ".jpg", cv::IMREAD_UNCHANGED);
     EXPECT_EQ(CV_8UC1, j.type());
     EXPECT_EQ(256, j.cols);
     HLCAM_FILE_ATTR png{HLCAM_FILE_PNG, base.c_str(), &f};
     ASSERT_EQ(HLCAM_OK, HLCAM_File_SaveImage(&cam_, &png));
-    EXPECT_EQ(0, cv::norm(px, cv::imread(base + ".png", cv::IMREAD_UNCHANGED), cv::NORM_INF));
+    EXPECT_EQ(0, cv::norm(px, mediacodecs::ReadImage(base + ".png", cv::IMREAD_UNCHANGED), cv::NORM_INF));
 
     HLCAM_FILE_ATTR odd{3, base.c_str(), &f};
     EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_File_SaveImage(&cam_, &odd));
@@ -92,11 +91,11 @@ TEST_F(Files, RecordsAVideoFrameByFrame)
         for (int i = 0; i < 5; ++i)
             ASSERT_EQ(HLCAM_OK, HLCAM_Rec_AppendFrame(&cam_, &f));
         ASSERT_EQ(HLCAM_OK, HLCAM_Rec_Stop(&cam_));
-        cv::VideoCapture video(path);
-        ASSERT_TRUE(video.isOpened());
+        mediacodecs::VideoSource video;
+        ASSERT_TRUE(video.Open(path));
         int frames = 0;
         cv::Mat m;
-        while (video.read(m)) {
+        while (frames < 100 && video.Read(m)) {
             EXPECT_EQ(256, m.cols);
             ++frames;
         }

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <opencv2/imgcodecs.hpp>
+#include "MediaCodecs.h"
 
 QList<PixelModel*> PixelModel::pixelModelList;
 
@@ -199,12 +199,10 @@ bool PixelModel::SaveImage(const QString& path)
 {
     if (curMat.empty())
         return false;
-    try {
-        return cv::imwrite(QFile::encodeName(path).toStdString(), curMat);
-    } catch (const cv::Exception& e) {
-        qCWarning(lcPixelModel, "PixelModel::SaveImage %s: %s", qPrintable(path), e.what());
-        return false;
-    }
+    if (mediacodecs::WriteImage(QFile::encodeName(path).toStdString(), curMat))
+        return true;
+    qCWarning(lcPixelModel, "PixelModel::SaveImage %s: not written", qPrintable(path));
+    return false;
 }
 
 QString PixelModel::GetImageFileName() const

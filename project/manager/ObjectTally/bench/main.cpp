@@ -21,7 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <opencv2/imgcodecs.hpp>
+#include "MediaCodecs.h"
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -142,7 +142,7 @@ int main(int argc, char** argv)
     const cv::Mat picture = BlobPicture(blobs);
     QTemporaryDir dir;
     const QString image = dir.filePath(QStringLiteral("blobs.png"));
-    cv::imwrite(image.toStdString(), picture);
+    mediacodecs::WriteImage(image.toStdString(), picture);
     const QString macroPath = dir.filePath(QStringLiteral("count.ijm"));
     {
         QFile macro(macroPath);

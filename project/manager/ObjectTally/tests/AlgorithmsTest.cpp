@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <opencv2/imgcodecs.hpp>
+#include "MediaCodecs.h"
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ for name in ['camera', 'coins', 'page', 'moon']:
     ASSERT_EQ(lines.size(), 4);
     for (const QString& line : lines) {
         const QStringList parts = line.split(' ');
-        const cv::Mat image = cv::imread(dir.filePath(parts[0] + ".png").toStdString(), cv::IMREAD_GRAYSCALE);
+        const cv::Mat image = mediacodecs::ReadImage(dir.filePath(parts[0] + ".png").toStdString(), cv::IMREAD_GRAYSCALE);
         ASSERT_FALSE(image.empty());
         int level = -1;
         ASSERT_TRUE(OtsuLevel(image, level));

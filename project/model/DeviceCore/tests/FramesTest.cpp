@@ -5,8 +5,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/videoio.hpp>
+#include "MediaCodecs.h"
 
 #include <atomic>
 #include <thread>
@@ -145,11 +144,11 @@ TEST_F(FramesTest, RecordedVideoIsReadableByAnIndependentReader)
     }
     EXPECT_TRUE(camera->StopRecord());
 
-    cv::VideoCapture video(path.toStdString());
-    ASSERT_TRUE(video.isOpened());
+    mediacodecs::VideoSource video;
+    ASSERT_TRUE(video.Open(path.toStdString()));
     int read = 0;
     cv::Mat image;
-    while (video.read(image)) {
+    while (read < 1000 && video.Read(image)) {
         EXPECT_EQ(256, image.cols);
         EXPECT_EQ(256, image.rows);
         ++read;
@@ -166,7 +165,7 @@ TEST_F(FramesTest, SavedImageAndProfilesRoundTrip)
     ASSERT_TRUE(camera->WaitForFrame(&frame, 3000));
     const QByteArray base = sdk.Path("still").toLocal8Bit();
     ASSERT_TRUE(camera->SaveImage(frame, const_cast<char*>(base.constData()), HLCAM_FILE_TIFF));
-    const cv::Mat still = cv::imread(base.toStdString() + ".tif", cv::IMREAD_UNCHANGED);
+    const cv::Mat still = mediacodecs::ReadImage(base.toStdString() + ".tif", cv::IMREAD_UNCHANGED);
     ASSERT_FALSE(still.empty());
     EXPECT_EQ(256, still.cols);
     EXPECT_EQ(CV_16U, still.depth());

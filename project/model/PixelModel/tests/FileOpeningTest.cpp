@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <opencv2/imgcodecs.hpp>
+#include "MediaCodecs.h"
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -224,7 +224,7 @@ TEST_F(FileOpening, EmptyPathTakesACloneOfTheGivenMatrixAndSaveReportsTheResult)
     EXPECT_FALSE(SameMat(*model.GetCurMat(), source)); // a clone, not shared
 
     EXPECT_TRUE(model.SaveImage(Path("saved.png")));
-    EXPECT_TRUE(SameMat(cv::imread(Path("saved.png").toStdString(), cv::IMREAD_UNCHANGED), *model.GetCurMat()));
+    EXPECT_TRUE(SameMat(mediacodecs::ReadImage(Path("saved.png").toStdString(), cv::IMREAD_UNCHANGED), *model.GetCurMat()));
     EXPECT_FALSE(model.SaveImage(Path("no/such/folder/saved.png")));
     EXPECT_FALSE(model.SaveImage(Path("saved.unknownsuffix")));
 }

@@ -11,8 +11,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/videoio.hpp>
+#include "MediaCodecs.h"
 
 #include <vector>
 
@@ -38,7 +37,7 @@ inline void WriteTiff(const QString& path, int w = 50, int h = 30)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             m.at<quint16>(y, x) = quint16(x * 500 + y);
-    cv::imwrite(path.toStdString(), m);
+    mediacodecs::WriteImage(path.toStdString(), m);
 }
 
 inline void WriteSpe(const QString& pathWithoutSuffix, int w = 40, int h = 20)
@@ -55,9 +54,10 @@ inline void WriteSpe(const QString& pathWithoutSuffix, int w = 40, int h = 20)
 
 inline void WriteVideo(const QString& path)
 {
-    cv::VideoWriter writer(path.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 5, cv::Size(32, 24));
+    mediacodecs::VideoSink writer;
+    writer.Open(path.toStdString(), mediacodecs::FourCC('M', 'J', 'P', 'G'), 5, cv::Size(32, 24), true);
     for (int i = 0; i < 2; ++i)
-        writer.write(cv::Mat(24, 32, CV_8UC3, cv::Scalar(0, 200, 0)));
+        writer.Write(cv::Mat(24, 32, CV_8UC3, cv::Scalar(0, 200, 0)));
 }
 
 // Fills `dir` and returns the entries a loader considers, in the order that

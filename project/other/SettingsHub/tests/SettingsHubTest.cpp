@@ -177,9 +177,10 @@ TEST(SettingsHub, RelaysAndCtrlToggleEmitInOrder)
 {
     SettingsHub* hub = SettingsHub::GetInstance();
     QStringList order;
-    QObject::connect(hub, &SettingsHub::signalUpdateCameraPanelDeck, [&] { order << "camera"; });
-    QObject::connect(hub, &SettingsHub::signalUpdateImagePanelDeck, [&] { order << "image"; });
-    QObject::connect(hub, &SettingsHub::signalUpdateMeasurePanelDeck, [&] { order << "measure"; });
+    QObject scope; // the connections end with the test: the hub outlives it
+    QObject::connect(hub, &SettingsHub::signalUpdateCameraPanelDeck, &scope, [&] { order << "camera"; });
+    QObject::connect(hub, &SettingsHub::signalUpdateImagePanelDeck, &scope, [&] { order << "image"; });
+    QObject::connect(hub, &SettingsHub::signalUpdateMeasurePanelDeck, &scope, [&] { order << "measure"; });
     hub->UpdateCameraPanelDeck();
     hub->UpdateImagePanelDeck();
     EXPECT_EQ(order, (QStringList{"camera", "measure", "image", "measure"}));

@@ -127,14 +127,15 @@ TEST(DisplayModeUIManager, NewAreaEmitsConvertedRangesInOrder)
 {
     DisplayModeUIManager* m = DisplayModeUIManager::GetInstance();
     QStringList order;
-    QObject::connect(m, &DisplayModeUIManager::SignalChangeHShowValueRange,
+    QObject scope; // the connections end with the test: the manager outlives it
+    QObject::connect(m, &DisplayModeUIManager::SignalChangeHShowValueRange, &scope,
                      [&](double a, double b) { order << QString("H %1 %2").arg(a).arg(b); });
-    QObject::connect(m, &DisplayModeUIManager::SignalChangeVShowValueRange,
+    QObject::connect(m, &DisplayModeUIManager::SignalChangeVShowValueRange, &scope,
                      [&](double a, double b) { order << QString("V %1 %2").arg(a).arg(b); });
-    QObject::connect(m, &DisplayModeUIManager::SignalChangeActualRange, [&](const QRectF& r, bool c) {
+    QObject::connect(m, &DisplayModeUIManager::SignalChangeActualRange, &scope, [&](const QRectF& r, bool c) {
         order << QString("R %1 %2 %3 %4 %5").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom()).arg(c);
     });
-    QObject::connect(m, &DisplayModeUIManager::SignalChangedActualSize,
+    QObject::connect(m, &DisplayModeUIManager::SignalChangedActualSize, &scope,
                      [&](const QSize& s) { order << QString("S %1 %2").arg(s.width()).arg(s.height()); });
     m->SetNewArea(0, 100, 0, 50);
     EXPECT_EQ(order, (QStringList{"H 0 100", "V 0 50", "R 0 0 100 50 1", "S 100 50"}));

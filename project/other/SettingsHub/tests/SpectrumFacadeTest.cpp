@@ -28,28 +28,28 @@ struct SignalLog
     explicit SignalLog(SpectrumUIManager* m)
     {
         auto add = [this](const QString& s) { names << s; };
-        QObject::connect(m, &SpectrumUIManager::signalDisplayModeChange, [=] { add("displayMode"); });
-        QObject::connect(m, &SpectrumUIManager::signalDisplayModePropertyChange,
+        QObject::connect(m, &SpectrumUIManager::signalDisplayModeChange, &scope, [=] { add("displayMode"); });
+        QObject::connect(m, &SpectrumUIManager::signalDisplayModePropertyChange, &scope,
                          [=] { add("displayProperty"); });
-        QObject::connect(m, &SpectrumUIManager::SignalAssitanceFocusClose, [=] { add("focusClose"); });
-        QObject::connect(m, &SpectrumUIManager::SignalTopBottomChanged, [=](QPointF t, QPointF b) {
+        QObject::connect(m, &SpectrumUIManager::SignalAssitanceFocusClose, &scope, [=] { add("focusClose"); });
+        QObject::connect(m, &SpectrumUIManager::SignalTopBottomChanged, &scope, [=](QPointF t, QPointF b) {
             add(QString("topBottom %1 %2").arg(t.y()).arg(b.y()));
         });
-        QObject::connect(m, &SpectrumUIManager::SignalFVBManualFlagChanged,
+        QObject::connect(m, &SpectrumUIManager::SignalFVBManualFlagChanged, &scope,
                          [=](bool v) { add(QString("manual %1").arg(v)); });
-        QObject::connect(m, &SpectrumUIManager::SignalFVBSpeedingFlagChanged,
+        QObject::connect(m, &SpectrumUIManager::SignalFVBSpeedingFlagChanged, &scope,
                          [=](bool v) { add(QString("speeding %1").arg(v)); });
-        QObject::connect(m, &SpectrumUIManager::SignalFVBOnFlagChanged,
+        QObject::connect(m, &SpectrumUIManager::SignalFVBOnFlagChanged, &scope,
                          [=](bool v) { add(QString("fvbOn %1").arg(v)); });
-        QObject::connect(m, &SpectrumUIManager::SignalFVBClose, [=] { add("fvbClose"); });
-        QObject::connect(m, &SpectrumUIManager::SignalFVBModeAll, [=] { add("fvbAll"); });
-        QObject::connect(m, &SpectrumUIManager::SignalFocusCrossLineFlagChanged,
+        QObject::connect(m, &SpectrumUIManager::SignalFVBClose, &scope, [=] { add("fvbClose"); });
+        QObject::connect(m, &SpectrumUIManager::SignalFVBModeAll, &scope, [=] { add("fvbAll"); });
+        QObject::connect(m, &SpectrumUIManager::SignalFocusCrossLineFlagChanged, &scope,
                          [=](bool v) { add(QString("crossLine %1").arg(v)); });
-        QObject::connect(m, &SpectrumUIManager::SignalMultiTrackOnFlagChanged, [=] { add("tracks"); });
-        QObject::connect(m, &SpectrumUIManager::SignalSpectralPropertyChanged, [=] { add("property"); });
-        QObject::connect(m, &SpectrumUIManager::SignalSpectralSaveUpdate, [=] { add("save"); });
-        QObject::connect(m, &SpectrumUIManager::SignalUnitRulesChanged, [=] { add("unitRules"); });
-        QObject::connect(m, &SpectrumUIManager::SignalZoomAutoFlagChange, [=] { add("zoom"); });
+        QObject::connect(m, &SpectrumUIManager::SignalMultiTrackOnFlagChanged, &scope, [=] { add("tracks"); });
+        QObject::connect(m, &SpectrumUIManager::SignalSpectralPropertyChanged, &scope, [=] { add("property"); });
+        QObject::connect(m, &SpectrumUIManager::SignalSpectralSaveUpdate, &scope, [=] { add("save"); });
+        QObject::connect(m, &SpectrumUIManager::SignalUnitRulesChanged, &scope, [=] { add("unitRules"); });
+        QObject::connect(m, &SpectrumUIManager::SignalZoomAutoFlagChange, &scope, [=] { add("zoom"); });
     }
     QStringList Take()
     {
@@ -58,6 +58,7 @@ struct SignalLog
         return out;
     }
     QStringList names;
+    QObject scope; // the connections end with the log: the manager outlives it
 };
 
 } // namespace

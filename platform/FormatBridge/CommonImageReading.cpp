@@ -1,0 +1,261 @@
+#include "CommonImageReading.h"
+
+#include "DisplayConversion.h"
+
+#include <QFile>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace formatbridge {
+
+namespace {
+
+struct JpegErrors
+{
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    bool damaged = false;
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+[[noreturn]] void StopOnError(j_common_ptr cinfo)
+{
+    auto* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+// libjpeg only warns about missing or corrupt entropy-coded data and fills
+// the rest of the picture with grey; those warnings mark the file as damaged.
+// Harmless ones (extra bytes before a marker, unknown JFIF versions) pass.
+void NoteWarning(j_common_ptr cinfo, int level)
+{
+    if (level >= 0)
+        return; // trace messages
+    auto* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
+    switch (cinfo->err->msg_code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+        if (!errors->damaged) {
+            (*cinfo->err->format_message)(cinfo, errors->message);
+            errors->damaged = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Only plain data lives in this frame: libjpeg leaves it by longjmp on an
+// error. `image` belongs to the caller.
+bool DecodeJpeg(std::FILE* file, QImage& image, JpegErrors& errors)
+{
+    jpeg_decompress_struct cinfo;
+    cinfo.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = StopOnError;
+    errors.base.emit_message = NoteWarning;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, file);
+    jpeg_read_header(&cinfo, TRUE);
+    if (qint64(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
+        std::snprintf(errors.message, sizeof errors.message, "%ux%u pixels are more than can be shown",
+                      cinfo.image_width, cinfo.image_height);
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    QImage::Format format = QImage::Format_RGB888;
+    switch (cinfo.num_components) {
+    case 1:
+        cinfo.out_color_space = JCS_GRAYSCALE;
+        format = QImage::Format_Grayscale8;
+        break;
+    case 4:
+        cinfo.out_color_space = JCS_CMYK; // four bytes a pixel, turned into RGB below
+        format = QImage::Format_RGB32;
+        break;
+    default:
+        cinfo.out_color_space = JCS_RGB;
+        break;
+    }
+    jpeg_start_decompress(&cinfo);
+    image = QImage(int(cinfo.output_width), int(cinfo.output_height), format);
+    if (image.isNull()) {
+        std::snprintf(errors.message, sizeof errors.message, "no memory for the picture");
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = image.scanLine(int(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    if (format == QImage::Format_RGB32) {
+        // Adobe's CMYK JPEGs store inverted inks: the value is the share of white.
+        for (int y = 0; y < image.height(); ++y) {
+            uchar* px = image.scanLine(y);
+            auto* out = reinterpret_cast<QRgb*>(px);
+            for (int x = 0; x < image.width(); ++x, px += 4) {
+                const int k = px[3];
+                out[x] = qRgb(k * px[0] / 255, k * px[1] / 255, k * px[2] / 255);
+            }
+        }
+    }
+    return !errors.damaged;
+}
+
+quint32 Le32(const uchar* p)
+{
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+quint16 Le16(const uchar* p)
+{
+    return quint16(p[0] | p[1] << 8);
+}
+
+// Walks a run-length coded BMP stream to its end-of-picture mark.
+bool RunLengthStreamIsWhole(const QByteArray& data, qint64 offset, bool fourBit)
+{
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
+    const qint64 size = data.size();
+    qint64 at = offset;
+    while (at + 2 <= size) {
+        const int count = p[at], code = p[at + 1];
+        at += 2;
+        if (count > 0)
+            continue; // a run of one value
+        if (code == 1)
+            return true; // end of picture
+        if (code == 0)
+            continue; // end of line
+        if (code == 2) {
+            at += 2; // move by dx, dy
+            continue;
+        }
+        const qint64 bytes = fourBit ? (code + 1) / 2 : code; // literal pixels, padded to even
+        at += bytes + (bytes & 1);
+    }
+    return false;
+}
+
+} // namespace
+
+QImage ReadJpegPicture(const QString& path, QString& reason)
+{
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file) {
+        reason = QStringLiteral("cannot be opened");
+        return QImage();
+    }
+    QImage image;
+    JpegErrors errors;
+    const bool good = DecodeJpeg(file, image, errors);
+    std::fclose(file);
+    if (!good) {
+        reason = QString::fromLocal8Bit(errors.message);
+        return QImage();
+    }
+    return image;
+}
+
+bool BmpIsWhole(const QString& path, QString& reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = QStringLiteral("cannot be opened");
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
+    if (data.size() < 26 || p[0] != 'B' || p[1] != 'M') {
+        reason = QStringLiteral("no BMP file header");
+        return false;
+    }
+    const qint64 offset = Le32(p + 10);
+    const quint32 infoSize = Le32(p + 14);
+    qint64 width = 0, height = 0;
+    int bits = 0;
+    quint32 compression = 0;
+    if (infoSize == 12) { // OS/2 core header
+        width = Le16(p + 18);
+        height = Le16(p + 20);
+        bits = Le16(p + 24);
+    } else {
+        if (data.size() < 34) {
+            reason = QStringLiteral("the picture header is cut off");
+            return false;
+        }
+        width = qint32(Le32(p + 18));
+        height = qint32(Le32(p + 22));
+        bits = Le16(p + 28);
+        compression = Le32(p + 30);
+    }
+    height = qAbs(height); // negative: rows stored top down
+    if (width <= 0 || height == 0 || offset >= data.size()) {
+        reason = QStringLiteral("no pixel data");
+        return false;
+    }
+    switch (compression) {
+    case 0: // plain rows, padded to four bytes
+    case 3: // plain rows with bit fields
+    case 6: {
+        const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+        if (offset + rowBytes * height > data.size()) {
+            reason = QStringLiteral("%1 of %2 bytes of pixel data are in the file")
+                         .arg(data.size() - offset)
+                         .arg(rowBytes * height);
+            return false;
+        }
+        return true;
+    }
+    case 1:
+    case 2:
+        if (!RunLengthStreamIsWhole(data, offset, compression == 2)) {
+            reason = QStringLiteral("the run-length coded pixel data ends before its end mark");
+            return false;
+        }
+        return true;
+    default:
+        return true; // embedded JPEG or PNG: their decoders check them
+    }
+}
+
+QImage StretchDeepColour(const QImage& image)
+{
+    const QImage deep = image.convertToFormat(QImage::Format_RGBA64);
+    // Four 16-bit samples a pixel in red, green, blue, alpha order.
+    const cv::Mat rgba(deep.height(), deep.width(), CV_16UC4, const_cast<uchar*>(deep.constBits()),
+                       size_t(deep.bytesPerLine()));
+    cv::Mat bgr;
+    cv::cvtColor(rgba, bgr, cv::COLOR_RGBA2BGR);
+    QImage out = MatToDisplayImage(bgr);
+    if (!image.hasAlphaChannel() || out.isNull())
+        return out;
+    out = out.convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* in = reinterpret_cast<const quint16*>(deep.constScanLine(y));
+        uchar* px = out.scanLine(y);
+        for (int x = 0; x < out.width(); ++x)
+            px[4 * x + 3] = uchar((in[4 * x + 3] * 255 + 32767) / 65535);
+    }
+    return out;
+}
+
+} // namespace formatbridge

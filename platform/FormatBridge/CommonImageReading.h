@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace formatbridge {
+
+// A JPEG file decoded with libjpeg: grey pictures grey, all others RGB. Null,
+// with the reason in `reason`, when the file is damaged or cut off (libjpeg's
+// warnings about missing or corrupt data count as errors here) or too large.
+QImage ReadJpegPicture(const QString& path, QString& reason);
+
+// True when a BMP file holds all the pixel data its header promises (for
+// run-length coded files: an end-of-picture mark inside the file); else
+// false with the reason.
+bool BmpIsWhole(const QString& path, QString& reason);
+
+// A picture of 16-bit colour samples (64-bit formats) as 8-bit RGB, the
+// colour stretched from its smallest to its largest sample like other deep
+// pictures; alpha, when there is some, is scaled to 8 bits.
+QImage StretchDeepColour(const QImage& image);
+
+} // namespace formatbridge

@@ -1,0 +1,125 @@
+// Files read and written through the codec module, and the module staying
+// out of programs that never touch such a file.
+#include "MediaCodecs.h"
+
+#include <gtest/gtest.h>
+
+#include <opencv2/imgproc.hpp>
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+bool Mapped(const std::string& library)
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(library) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::string TempPath(const std::string& name)
+{
+    static QTemporaryDir dir;
+    return dir.path().toStdString() + "/" + name;
+}
+
+// Defined first: when the whole program runs in one process it still starts
+// without the codecs.
+TEST(CodecFiles, CodecLibrariesLoadOnlyWithTheFirstFile)
+{
+    EXPECT_FALSE(Mapped("libopencv_imgcodecs"));
+    EXPECT_FALSE(Mapped("libopencv_videoio"));
+    EXPECT_TRUE(mediacodecs::ReadImage(TempPath("absent.png"), -1).empty());
+    EXPECT_TRUE(Mapped("libopencv_imgcodecs"));
+    EXPECT_EQ(mediacodecs::LoadError(), "");
+}
+
+TEST(CodecFiles, ImagesComeBackWithTheirDepthAndSamples)
+{
+    cv::Mat grey16(7, 5, CV_16UC1);
+    cv::randu(grey16, 0, 65535);
+    cv::Mat colour8(6, 9, CV_8UC3);
+    cv::randu(colour8, 0, 255);
+    const struct {
+        const char* name;
+        cv::Mat image;
+        std::vector<int> params;
+    } cases[] = {
+        {"grey16.png", grey16, {}},
+        {"grey16.tif", grey16, {cv::IMWRITE_TIFF_COMPRESSION, 1}},
+        {"colour8.png", colour8, {}},
+        {"colour8.bmp", colour8, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(mediacodecs::WriteImage(TempPath(c.name), c.image, c.params));
+        const cv::Mat back = mediacodecs::ReadImage(TempPath(c.name), cv::IMREAD_UNCHANGED);
+        ASSERT_EQ(back.type(), c.image.type());
+        EXPECT_EQ(cv::norm(back, c.image, cv::NORM_INF), 0.0);
+    }
+}
+
+TEST(CodecFiles, FailuresAreReportedNotThrown)
+{
+    const std::string garbage = TempPath("garbage.png");
+    std::ofstream(garbage) << "not an image";
+    EXPECT_TRUE(mediacodecs::ReadImage(garbage, cv::IMREAD_UNCHANGED).empty());
+    // An unknown suffix makes OpenCV throw; the module turns it into false.
+    EXPECT_FALSE(mediacodecs::WriteImage(TempPath("image.unknownsuffix"), cv::Mat(4, 4, CV_8UC1, cv::Scalar(1))));
+    EXPECT_FALSE(mediacodecs::WriteImage(TempPath("no/such/folder/x.png"), cv::Mat(4, 4, CV_8UC1, cv::Scalar(1))));
+
+    mediacodecs::VideoSource source;
+    EXPECT_FALSE(source.Open(TempPath("absent.avi")));
+    cv::Mat frame(2, 2, CV_8UC1);
+    EXPECT_FALSE(source.Read(frame));
+    EXPECT_TRUE(frame.empty());
+    EXPECT_EQ(source.Get(cv::CAP_PROP_FRAME_COUNT), 0.0);
+}
+
+TEST(CodecFiles, AVideoWrittenIsReadBackFrameByFrame)
+{
+    EXPECT_EQ(mediacodecs::FourCC('M', 'J', 'P', 'G'), 0x47504A4D);
+    const std::string path = TempPath("clip.avi");
+    mediacodecs::VideoSink sink;
+    ASSERT_TRUE(sink.Open(path, mediacodecs::FourCC('M', 'J', 'P', 'G'), 10.0, cv::Size(64, 48), true));
+    for (int i = 0; i < 5; ++i)
+        sink.Write(cv::Mat(48, 64, CV_8UC3, cv::Scalar(40 * i, 100, 200)));
+    sink.Release();
+    EXPECT_FALSE(sink.IsOpened());
+
+    mediacodecs::VideoSource source;
+    ASSERT_TRUE(source.Open(path));
+    EXPECT_EQ(source.Get(cv::CAP_PROP_FRAME_WIDTH), 64.0);
+    int frames = 0;
+    cv::Mat frame;
+    while (frames < 10 && source.Read(frame)) {
+        EXPECT_NEAR(frame.at<cv::Vec3b>(10, 10)[0], 40 * frames, 4);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 5);
+}
+
+TEST(CodecFiles, FirstUseFromSeveralThreadsLoadsTheModuleOnce)
+{
+    std::vector<std::thread> threads;
+    std::vector<int> ok(4, 0);
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t, &ok] {
+            const std::string own = TempPath("thread" + std::to_string(t) + ".png");
+            ok[t] = mediacodecs::WriteImage(own, cv::Mat(3, 3, CV_8UC1, cv::Scalar(t))) &&
+                    mediacodecs::ReadImage(own, cv::IMREAD_UNCHANGED).at<uchar>(1, 1) == t;
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(ok, std::vector<int>(4, 1));
+}
+
+}  // namespace
