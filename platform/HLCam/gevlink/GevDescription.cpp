@@ -40,6 +40,34 @@ bool BigEndian(pugi::xml_node reg)
     return std::strcmp(reg.child_value("Endianess"), "BigEndian") == 0;
 }
 
+// The bytes of a register as one number, in the register's byte order.
+uint64_t Word(const std::vector<uint8_t>& bytes, bool big)
+{
+    uint64_t word = 0;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        word |= uint64_t(bytes[big ? bytes.size() - 1 - i : i]) << (8 * i);
+    return word;
+}
+
+// The bits of a masked register or structure entry within a register of
+// `bits` bits: the lowest bit's position and the width. Big-endian registers
+// count bit 0 from the top.
+bool BitField(pugi::xml_node reg, int bits, bool big, int& low, int& width)
+{
+    double lsb = 0, msb = 0;
+    if (Child(reg, "Bit", lsb))
+        msb = lsb;
+    else if (!Child(reg, "LSB", lsb) || !Child(reg, "MSB", msb))
+        return false;
+    if (lsb < 0 || lsb > 64 || msb < 0 || msb > 64)
+        return false;
+    low = big ? bits - 1 - int(lsb) : int(lsb);
+    width = big ? int(lsb) - int(msb) + 1 : int(msb) - int(lsb) + 1;
+    return low >= 0 && width >= 1 && low + width <= bits;
+}
+
+uint64_t Ones(int width) { return width >= 64 ? ~0ull : ((1ull << width) - 1); }
+
 int AccessCode(const char* text)
 {
     if (std::strcmp(text, "RO") == 0)
@@ -219,7 +247,7 @@ bool GevDescription::Address(pugi::xml_node reg, uint64_t& address, uint32_t& le
     }
     double len = 4.0;
     Child(holder, "Length", len);
-    if (!any || sum < 0 || len < 1 || len > 65536)
+    if (!any || !(sum >= 0) || sum >= 18446744073709551615.0 || !(len >= 1) || len > 65536)
         return false;
     address = uint64_t(sum);
     length = uint32_t(len);
@@ -243,9 +271,7 @@ bool GevDescription::ReadRegisterNumber(pugi::xml_node reg, double& v, int depth
     if (!ReadBytes(reg, bytes, address, depth) || bytes.size() > 8)
         return false;
     const bool big = BigEndian(holder);
-    uint64_t word = 0;
-    for (size_t i = 0; i < bytes.size(); ++i)
-        word |= uint64_t(bytes[big ? bytes.size() - 1 - i : i]) << (8 * i);
+    uint64_t word = Word(bytes, big);
     if (Is(reg, "FloatReg")) {
         if (bytes.size() == 4) {
             float f;
@@ -261,17 +287,10 @@ bool GevDescription::ReadRegisterNumber(pugi::xml_node reg, double& v, int depth
     }
     unsigned bits = unsigned(bytes.size()) * 8;
     if (Is(reg, "MaskedIntReg") || Is(reg, "StructEntry")) {
-        double lsb = 0, msb = 0;
-        if (Child(reg, "Bit", lsb)) {
-            msb = lsb;
-        } else if (!Child(reg, "LSB", lsb) || !Child(reg, "MSB", msb)) {
+        int low, width;
+        if (!BitField(reg, int(bits), big, low, width))
             return false;
-        }
-        const int low = big ? int(bits) - 1 - int(lsb) : int(lsb);
-        const int width = big ? int(lsb) - int(msb) + 1 : int(msb) - int(lsb) + 1;
-        if (low < 0 || width < 1 || low + width > int(bits))
-            return false;
-        word = (word >> low) & (width == 64 ? ~0ull : ((1ull << width) - 1));
+        word = (word >> low) & Ones(width);
         bits = unsigned(width);
     }
     if (std::strcmp(holder.child_value("Sign"), "Signed") == 0 || std::strcmp(reg.child_value("Sign"), "Signed") == 0) {
@@ -305,28 +324,18 @@ bool GevDescription::WriteRegisterNumber(pugi::xml_node reg, double v, int depth
             return false;
         }
     } else {
-        word = uint64_t(int64_t(std::llround(v)));
+        word = uint64_t(SaturatedInt(std::round(v)));
         if (Is(reg, "MaskedIntReg") || Is(reg, "StructEntry")) {
             // Read, change the bits, write back.
             std::vector<uint8_t> bytes;
             uint64_t ignored;
             if (!ReadBytes(reg, bytes, ignored, depth))
                 return false;
-            uint64_t old = 0;
-            for (size_t i = 0; i < bytes.size(); ++i)
-                old |= uint64_t(bytes[big ? bytes.size() - 1 - i : i]) << (8 * i);
-            double lsb = 0, msb = 0;
-            if (Child(reg, "Bit", lsb))
-                msb = lsb;
-            else if (!Child(reg, "LSB", lsb) || !Child(reg, "MSB", msb))
+            int low, width;
+            if (!BitField(reg, int(length) * 8, big, low, width))
                 return false;
-            const int bits = int(length) * 8;
-            const int low = big ? bits - 1 - int(lsb) : int(lsb);
-            const int width = big ? int(lsb) - int(msb) + 1 : int(msb) - int(lsb) + 1;
-            if (low < 0 || width < 1 || low + width > bits)
-                return false;
-            const uint64_t mask = (width == 64 ? ~0ull : ((1ull << width) - 1)) << low;
-            word = (old & ~mask) | ((word << low) & mask);
+            const uint64_t mask = Ones(width) << low;
+            word = (Word(bytes, big) & ~mask) | ((word << low) & mask);
         }
     }
     uint8_t bytes[8];
@@ -439,7 +448,7 @@ int64_t GevDescription::EntryValue(pugi::xml_node entry) const
 {
     double v = 0;
     ParseNumber(entry.child_value("Value"), v);
-    return int64_t(v);
+    return SaturatedInt(v);
 }
 
 void GevDescription::Fill(pugi::xml_node n, HLCAM_ELEMENT& e)
@@ -465,13 +474,13 @@ void GevDescription::Fill(pugi::xml_node n, HLCAM_ELEMENT& e)
     e.ppEntries = nullptr;
     double polling = 0;
     Child(n, "PollingTime", polling);
-    e.nPollingTime = int64_t(polling);
+    e.nPollingTime = SaturatedInt(polling);
     double precision = 2;
     Child(n, "DisplayPrecision", precision);
-    e.nPrecision = int64_t(precision);
+    e.nPrecision = SaturatedInt(precision);
     double commandValue = 1;
     Child(n, "CommandValue", commandValue);
-    e.nCommandValue = int64_t(commandValue);
+    e.nCommandValue = SaturatedInt(commandValue);
     e.vDefault.n = 0;
     e.vValue.n = 0;
     e.vMin.n = e.vMax.n = e.vInc.n = 0;
@@ -479,12 +488,12 @@ void GevDescription::Fill(pugi::xml_node n, HLCAM_ELEMENT& e)
     switch (type) {
     case HLCAM_ELEM_INTEGER: {
         double lo, hi, inc = 1, v = 0;
-        e.vMin.n = Limit(n, "Min", "pMin", lo) ? int64_t(lo) : 0;
-        e.vMax.n = Limit(n, "Max", "pMax", hi) ? int64_t(hi) : 0;
+        e.vMin.n = Limit(n, "Min", "pMin", lo) ? SaturatedInt(lo) : 0;
+        e.vMax.n = Limit(n, "Max", "pMax", hi) ? SaturatedInt(hi) : 0;
         Limit(n, "Inc", "pInc", inc);
-        e.vInc.n = inc >= 1 ? int64_t(inc) : 1;
+        e.vInc.n = inc >= 1 ? SaturatedInt(inc) : 1;
         if (readable && Raw(n, v, 0))
-            e.vValue.n = int64_t(v);
+            e.vValue.n = SaturatedInt(v);
         break;
     }
     case HLCAM_ELEM_FLOAT: {
@@ -516,7 +525,7 @@ void GevDescription::Fill(pugi::xml_node n, HLCAM_ELEMENT& e)
         if (readable && Raw(n, v, 0)) {
             int64_t index = 0;
             for (pugi::xml_node entry : n.children("EnumEntry")) {
-                if (EntryValue(entry) == int64_t(v)) {
+                if (EntryValue(entry) == SaturatedInt(v)) {
                     e.vValue.n = index;
                     break;
                 }
@@ -650,7 +659,7 @@ int GevDescription::Set(const HLCAM_ELEMENT& e)
     case HLCAM_ELEM_ENUMERATION: {
         int64_t index = 0;
         for (pugi::xml_node entry : n.children("EnumEntry")) {
-            if (index++ == int64_t(given))
+            if (index++ == SaturatedInt(given))
                 return SetRaw(n, double(EntryValue(entry)), 0) ? HLCAM_OK : HLCAM_ERR_FAILED;
         }
         return HLCAM_ERR_OUT_OF_RANGE;
@@ -710,7 +719,7 @@ bool GevDescription::ReadEntry(const std::string& name, std::string& entry)
     if (!n || !Is(n, "Enumeration") || !Raw(n, v, 0))
         return false;
     for (pugi::xml_node e : n.children("EnumEntry"))
-        if (EntryValue(e) == int64_t(v)) {
+        if (EntryValue(e) == SaturatedInt(v)) {
             entry = e.attribute("Name").value();
             return true;
         }

@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    static int64_t Int(double v) { return std::isfinite(v) ? int64_t(v) : 0; }
+    static int64_t Int(double v) { return SaturatedInt(v); }
 
     void Skip()
     {
@@ -269,6 +269,17 @@ private:
 };
 
 } // namespace
+
+int64_t SaturatedInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 9223372036854775807.0)
+        return INT64_MAX;
+    if (v <= -9223372036854775808.0)
+        return INT64_MIN;
+    return int64_t(v);
+}
 
 bool EvaluateFormula(const std::string& formula, const FormulaVariable& variable, double& value,
                      std::string& error)

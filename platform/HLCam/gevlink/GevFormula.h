@@ -5,6 +5,7 @@
 // never run: anything else is an error.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,10 @@ namespace gev {
 
 // Looks a variable up; false when the formula names an unknown variable.
 using FormulaVariable = std::function<bool(const std::string& name, double& value)>;
+
+// A double as a 64-bit integer, truncated, saturated at the type's ends; 0
+// for a NaN. Values from cameras may lie anywhere.
+int64_t SaturatedInt(double v);
 
 // The formula's value; false with a reason in `error` for a formula that does
 // not read or uses an unknown variable.

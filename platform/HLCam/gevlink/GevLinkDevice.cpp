@@ -1,7 +1,11 @@
 #include "GevLinkDevice.h"
 
+#include "GevFormula.h"
+
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -38,12 +42,6 @@ void GevCopyText(const std::string& text, char* out, int size)
     out[n] = '\0';
 }
 
-template <typename T>
-void GevPutAt(unsigned char* block, size_t offset, const T& v)
-{
-    std::memcpy(block + offset, &v, sizeof v);
-}
-
 // Adds a read-only integer feature to a description that lacks one of that name.
 void GevAddConstant(std::string& xml, const char* name, uint32_t value, const std::string& extra)
 {
@@ -54,6 +52,12 @@ void GevAddConstant(std::string& xml, const char* name, uint32_t value, const st
         return;
     xml.insert(end, "<Integer Name=\"" + std::string(name) + "\"><Value>" + std::to_string(value) +
                         "</Value><ImposedAccessMode>RO</ImposedAccessMode>" + extra + "</Integer>\n");
+}
+
+// A camera's number as an int, saturated.
+int GevInt(double v)
+{
+    return int(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, gev::SaturatedInt(v))));
 }
 
 bool GevWaitOver(int32_t status) { return status == GEV_ERR_TIMEOUT || status == GEV_ERR_NO_FRAME; }
@@ -305,17 +309,17 @@ int GevLinkDevice::GetInfo(HLCAM_DEV_INFO& info)
     case HLCAM_INFO_TRANSFER_RATE: value = model_.transferRateMBps; break;
     case HLCAM_INFO_CAMERA_NAME: text = GevFixedText(record.model_name, sizeof record.model_name); break;
     case HLCAM_INFO_RESOLUTION_WIDTH:
-        value = int(number("SensorWidth", number("WidthMax", number("Width", 0))));
+        value = GevInt(number("SensorWidth", number("WidthMax", number("Width", 0))));
         break;
     case HLCAM_INFO_RESOLUTION_HEIGHT:
-        value = int(number("SensorHeight", number("HeightMax", number("Height", 0))));
+        value = GevInt(number("SensorHeight", number("HeightMax", number("Height", 0))));
         break;
     case HLCAM_INFO_CHANNELS: value = colour ? 3 : 1; break;
     case HLCAM_INFO_SERIAL_NUMBER: text = GevFixedText(record.serial_number, sizeof record.serial_number); break;
     case HLCAM_INFO_CONNECTION_STATE: value = handle_ ? 0 : 1; break;
     case HLCAM_INFO_BIT_DEPTH: value = format == "Mono16" ? 16 : 8; break;
     case HLCAM_INFO_PAYLOAD_SIZE:
-        value = int(number("Width", 0) * number("Height", 0) * bytesPerPixel);
+        value = GevInt(number("Width", 0) * number("Height", 0) * bytesPerPixel);
         break;
     default: return HLCAM_ERR_NOT_SUPPORTED;
     }
@@ -514,46 +518,26 @@ int GevLinkDevice::Alloc(HLCAM_FRAME& frame)
             return HLCAM_ERR_NO_BUFFER;
         bytes = size_t(w) * size_t(h) * 3 * 2; // room for any delivered format
     }
-    std::lock_guard<std::mutex> lock(bufferMutex_);
-    try {
-        allocated_.assign(HLCAM_HEADER_SIZE + bytes, 0);
-    } catch (const std::bad_alloc&) {
-        allocated_.clear();
-        return HLCAM_ERR_NO_BUFFER;
-    }
-    std::memcpy(frame.szSignature, "HLCAMFRM", 8);
-    frame.nHeaderSize = HLCAM_HEADER_SIZE;
-    frame.pBuffer = allocated_.data();
-    return HLCAM_OK;
+    return blocks_.Allocate(HLCAM_HEADER_SIZE + bytes, [&frame](unsigned char* block) {
+        std::memcpy(frame.szSignature, "HLCAMFRM", 8);
+        frame.nHeaderSize = HLCAM_HEADER_SIZE;
+        frame.pBuffer = block;
+    });
 }
 
 int GevLinkDevice::Release()
 {
-    std::lock_guard<std::mutex> lock(bufferMutex_);
-    if (allocated_.empty())
-        return HLCAM_ERR_NO_BUFFER;
-    std::vector<unsigned char>().swap(allocated_);
-    return HLCAM_OK;
+    return blocks_.Release();
 }
 
 int GevLinkDevice::Attach(unsigned char* buffer, int size)
 {
-    if (!buffer || size < HLCAM_HEADER_SIZE)
-        return HLCAM_ERR_INVALID_PARAMETER;
-    std::lock_guard<std::mutex> lock(bufferMutex_);
-    attached_ = buffer;
-    attachedSize_ = size;
-    return HLCAM_OK;
+    return blocks_.Attach(buffer, size);
 }
 
 int GevLinkDevice::Detach()
 {
-    std::lock_guard<std::mutex> lock(bufferMutex_);
-    if (!attached_)
-        return HLCAM_ERR_NO_BUFFER;
-    attached_ = nullptr;
-    attachedSize_ = 0;
-    return HLCAM_OK;
+    return blocks_.Detach();
 }
 
 int GevLinkDevice::Wait(HLCAM_FRAME& frame, int timeoutMs)
@@ -706,21 +690,15 @@ int GevLinkDevice::Deliver(const Picture& p, HLCAM_FRAME& frame)
     rec.nReservedCount = 1;
     rec.nPixelFormat = p.pixelFormat;
 
-    std::lock_guard<std::mutex> lock(bufferMutex_);
-    unsigned char* block = attached_ ? attached_ : (allocated_.empty() ? nullptr : allocated_.data());
-    const size_t blockSize = attached_ ? size_t(attachedSize_) : allocated_.size();
-    if (!block || size_t(HLCAM_HEADER_SIZE) + rec.nImageSize > blockSize)
-        return HLCAM_ERR_NO_BUFFER;
-    std::memcpy(block + HLCAM_HEADER_SIZE, p.pixels.data(), rec.nImageSize);
-    HLCAM_FRAME inBlock = rec;
-    inBlock.pBuffer = block + HLCAM_HEADER_SIZE; // the block's own copy points at its pixels
-    std::memcpy(block, &inBlock, sizeof inBlock);
-    GevPutAt(block, HLCAM_HDR_EXPOSURE_MS, p.exposureMs);
-    GevPutAt(block, HLCAM_HDR_TIMESTAMP_MS, p.timestampMs);
-    GevPutAt(block, HLCAM_HDR_INTERVAL_MS, p.intervalMs);
-    rec.pBuffer = block;
-    frame = rec;
-    return HLCAM_OK;
+    return blocks_.Write([&](unsigned char* block, size_t blockSize) -> int {
+        const int r = WriteFrameBlock(block, blockSize, rec, p.pixels.data(), p.exposureMs, p.timestampMs,
+                                      p.intervalMs);
+        if (r == HLCAM_OK) {
+            rec.pBuffer = block;
+            frame = rec;
+        }
+        return r;
+    });
 }
 
 // ---- Registers and GenICam elements ---------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "CameraDevice.h"
 #include "CameraModel.h"
+#include "FrameBlocks.h"
 #include "GevDescription.h"
 #include "GevLinkApi.h"
 
@@ -104,11 +105,7 @@ private:
     double lastNs_ = 0.0;
     std::shared_ptr<const Picture> delivered_;
 
-    // Guards the frame blocks while frames are written into them.
-    std::mutex bufferMutex_;
-    unsigned char* attached_ = nullptr;
-    int attachedSize_ = 0;
-    std::vector<unsigned char> allocated_;
+    FrameBlocks blocks_; // the capture buffers
 };
 
 } // namespace hlcam

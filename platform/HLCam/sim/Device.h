@@ -6,6 +6,7 @@
 
 #include "CameraDevice.h"
 #include "CameraModel.h"
+#include "FrameBlocks.h"
 #include "FrameRenderer.h"
 #include "GenICamTree.h"
 #include "HLCam.h"
@@ -214,12 +215,8 @@ private:
     void* callbackContext_ = nullptr;
     std::thread captureThread_;
 
-    // Guards the capture buffers (attached and allocated) while frames are
-    // written into them.
-    std::mutex bufferMutex_;
-    unsigned char* attached_ = nullptr;
-    int attachedSize_ = 0;
-    std::vector<unsigned char> allocated_;
+    // The capture buffers (attached and allocated).
+    FrameBlocks blocks_;
 
     Recorder recorder_;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
@@ -14,6 +16,7 @@
 using hlcam::gev::EvaluateFormula;
 using hlcam::gev::GevDescription;
 using hlcam::gev::GevPort;
+using hlcam::gev::SaturatedInt;
 
 namespace {
 
@@ -225,6 +228,9 @@ TEST_F(GevDescriptionTest, ElementRecordsCarryTypeRangeAccessAndEntries)
     EXPECT_EQ(1, read.vValue.n) << "enumerations speak entry indices";
     format.vValue.n = 2;
     EXPECT_EQ(HLCAM_ERR_OUT_OF_RANGE, description.Set(format));
+    format.nType = HLCAM_ELEM_FLOAT; // a float far beyond any index
+    format.vValue.d = 1e300;
+    EXPECT_EQ(HLCAM_ERR_OUT_OF_RANGE, description.Set(format));
 
     HLCAM_ELEMENT exposure = Attr("ExposureTimeAbs");
     EXPECT_EQ(HLCAM_ELEM_FLOAT, exposure.nType);
@@ -292,6 +298,18 @@ TEST(GevDescription, BrokenDescriptionsAreRefused)
     double v;
     EXPECT_FALSE(d.ReadNumber("R", v));
     EXPECT_FALSE(d.WriteNumber("R", 1));
+}
+
+TEST(GevFormula, NumbersBecomeIntegersWithoutOverflow)
+{
+    EXPECT_EQ(INT64_MAX, SaturatedInt(1e300));
+    EXPECT_EQ(INT64_MIN, SaturatedInt(-1e300));
+    EXPECT_EQ(0, SaturatedInt(std::nan("")));
+    EXPECT_EQ(-7, SaturatedInt(-7.9));
+    double v = 0;
+    std::string error;
+    ASSERT_TRUE(EvaluateFormula("1e300 & 1", nullptr, v, error)) << error;
+    EXPECT_EQ(1, v) << "bit operators saturate their operands";
 }
 
 TEST(GevFormula, OperatorsPrecedenceAndErrors)

@@ -34,7 +34,7 @@ int StartSdk(const char* cameras)
 }
 
 // Starts the fake camera (extra arguments passed on) and the SDK on it; false
-// when the camera is not listed within a few discovery rounds. A camera with
+// (a test failure) when the camera is not listed within a few discovery rounds. A camera with
 // packet-size bounds in its description streams in packets of 1400 bytes and
 // more; the plain one in the transport's smallest packets.
 bool StartCamera(std::unique_ptr<ecltest::ChildProcess>& camera, const std::vector<std::string>& extra = {},
@@ -51,6 +51,7 @@ bool StartCamera(std::unique_ptr<ecltest::ChildProcess>& camera, const std::vect
     for (int round = 0; round < 10; ++round)
         if (StartSdk("gevlink@127.0.0.1") == 1)
             return true;
+    ADD_FAILURE() << "the SDK does not list the fake camera";
     return false;
 }
 
@@ -74,16 +75,11 @@ bool SetElement(HLCAM& cam, const char* name, int64_t value)
     return HLCAM_GenICam_SetElementValue(&cam, &e, HLXML_DEVICE_CAMERA) == HLCAM_OK;
 }
 
-// The fake camera's Mono8 image of block b at its default exposure (10 ms)
-// and gain: pixel (x, y) = (b + x + y) mod 255. Other exposures scale it.
+// The fake camera's Mono8 picture of the frame's block.
 bool FollowsPattern(const HLCAM_FRAME& f)
 {
-    const uint8_t* pixels = f.pBuffer + f.nHeaderSize;
-    for (uint32_t y = 0; y < f.nHeight; ++y)
-        for (uint32_t x = 0; x < f.nWidth; ++x)
-            if (pixels[size_t(y) * f.nWidthStep + x] != (f.nFrameIndex + x + y) % 255)
-                return false;
-    return true;
+    return ecltest::follows_fake_camera_pattern(f.pBuffer + f.nHeaderSize, f.nWidth, f.nHeight, f.nWidthStep,
+                                                f.nFrameIndex);
 }
 
 // Opens camera 0 in Mono8 at the given size and rate, with a buffer.
@@ -110,12 +106,8 @@ TEST(GevLink, FakeCameraDeliversItsPatternTakesExposureAndFreesControlOnClose)
     RunWithFakeCamera([]() -> int {
         ecltest::ScopedWorkDir dir;
         std::unique_ptr<ecltest::ChildProcess> camera;
-        if (!StartCamera(camera)) {
-            ADD_FAILURE() << "the SDK does not list the fake camera";
-            return 1;
-        }
         HLCAM cam;
-        if (!OpenCamera(cam))
+        if (!StartCamera(camera) || !OpenCamera(cam))
             return 1;
         HLCAM_DEV_INFO info{};
         info.nID = HLCAM_INFO_PRODUCT;
@@ -185,12 +177,8 @@ TEST(GevLink, FramesWithMissingPacketsAreNeverDelivered)
         std::unique_ptr<ecltest::ChildProcess> camera;
         // The camera drops 20 packets in every thousand: about two frames in
         // three lose one at this size.
-        if (!StartCamera(camera, {"-r", "20"}, true)) {
-            ADD_FAILURE() << "the SDK does not list the fake camera";
-            return 1;
-        }
         HLCAM cam;
-        if (!OpenCamera(cam, 320, 240, 25))
+        if (!StartCamera(camera, {"-r", "20"}, true) || !OpenCamera(cam, 320, 240, 25))
             return 1;
         EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
         HLCAM_FRAME frame{};
@@ -246,12 +234,9 @@ TEST(GevLink, PendingWaitsEndOnAbortStopAndClose)
     RunWithFakeCamera([]() -> int {
         ecltest::ScopedWorkDir dir;
         std::unique_ptr<ecltest::ChildProcess> camera;
-        if (!StartCamera(camera, {}, true)) {
-            ADD_FAILURE() << "the SDK does not list the fake camera";
-            return 1;
-        }
         HLCAM cam;
-        if (!OpenCamera(cam, 320, 240, 1)) // one frame a second: waits stay pending
+        // One frame a second: waits stay pending.
+        if (!StartCamera(camera, {}, true) || !OpenCamera(cam, 320, 240, 1))
             return 1;
         using Clock = std::chrono::steady_clock;
         // Each ending call runs while another thread waits without limit.
@@ -293,12 +278,8 @@ TEST(GevLink, Mono16ComesAsWideSamplesAndRgb8AsBgr)
     RunWithFakeCamera([]() -> int {
         ecltest::ScopedWorkDir dir;
         std::unique_ptr<ecltest::ChildProcess> camera;
-        if (!StartCamera(camera, {}, true)) {
-            ADD_FAILURE() << "the SDK does not list the fake camera";
-            return 1;
-        }
         HLCAM cam;
-        if (!OpenCamera(cam, 64, 16, 25))
+        if (!StartCamera(camera, {}, true) || !OpenCamera(cam, 64, 16, 25))
             return 1;
         auto grab = [&cam](int depthIndex, HLCAM_FRAME& f) {
             EXPECT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam, HLCAM_CAPA_BIT_DEPTH, depthIndex));

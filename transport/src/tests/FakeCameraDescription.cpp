@@ -41,4 +41,14 @@ bool start_camera_with_packet_size_bounds(std::unique_ptr<ChildProcess>& camera,
     return true;
 }
 
+bool follows_fake_camera_pattern(const unsigned char* pixels, unsigned width, unsigned height,
+                                 std::size_t stride, unsigned block)
+{
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+            if (pixels[y * stride + x] != (block + x + y) % 255)
+                return false;
+    return true;
+}
+
 } // namespace ecltest

@@ -3,6 +3,7 @@
 // size is negotiated within them instead of falling back to the minimum.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,5 +22,10 @@ std::string description_with_packet_size(const std::string& xml);
 // False when the description cannot be had. Does not wait for the camera.
 bool start_camera_with_packet_size_bounds(std::unique_ptr<ChildProcess>& camera,
                                           const std::vector<std::string>& extra = {});
+
+// Whether a Mono8 image is the fake camera's picture of block `block` at its
+// default exposure and gain: pixel (x, y) = (block + x + y) mod 255.
+bool follows_fake_camera_pattern(const unsigned char* pixels, unsigned width, unsigned height,
+                                 std::size_t stride, unsigned block);
 
 } // namespace ecltest

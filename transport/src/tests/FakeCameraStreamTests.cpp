@@ -58,15 +58,10 @@ struct FrameCheck
     bool wrapped = false; // the 16-bit block id went from 65535 to 1
 };
 
-// The fake camera's Mono8 image of block b: pixel (x, y) = (b + x + y) mod 255.
 bool image_matches(const GEV_FRAME_INFO& frame)
 {
     const auto* data = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(frame.buffer));
-    for (uint32_t y = 0; y < frame.height; ++y)
-        for (uint32_t x = 0; x < frame.width; ++x)
-            if (data[std::size_t{y} * frame.width + x] != (frame.frame_id + x + y) % 255)
-                return false;
-    return true;
+    return ecltest::follows_fake_camera_pattern(data, frame.width, frame.height, frame.width, frame.frame_id);
 }
 
 FrameCheck reap_frames(GEV_HANDLE handle, int count)

@@ -16,16 +16,11 @@
 
 namespace {
 
-// The fake camera's Mono8 image of block b at its default exposure and gain:
-// pixel (x, y) = (b + x + y) mod 255.
+// The fake camera's Mono8 picture of the frame's block.
 bool FollowsPattern(const _tagHLCAM_FRAME& f)
 {
-    const uint8_t* pixels = f.pBuffer + f.nHeaderSize;
-    for (uint32_t y = 0; y < f.nHeight; ++y)
-        for (uint32_t x = 0; x < f.nWidth; ++x)
-            if (pixels[size_t(y) * f.nWidthStep + x] != (f.nFrameIndex + x + y) % 255)
-                return false;
-    return true;
+    return ecltest::follows_fake_camera_pattern(f.pBuffer + f.nHeaderSize, f.nWidth, f.nHeight, f.nWidthStep,
+                                                f.nFrameIndex);
 }
 
 } // namespace
