@@ -29,13 +29,15 @@ bool initDeconv(int height, int width, int channels, int dataType, int iteration
 {
     algo::debugOutput("initDeconv in");
     try {
-        if (deblur::initDeconvCuda(height, width, channels, dataType, iterations, kernelSize)) {
+        // Sizes the borders cannot hold are refused before either set-up.
+        const bool acceptable = acceptableSetUp(height, width, channels, iterations, kernelSize);
+        if (acceptable && deblur::initDeconvCuda(height, width, channels, dataType, iterations, kernelSize)) {
             g_gpuPath = true;
             return true;
         }
         algo::debugOutput("initDeconvCpu in");
         g_gpuPath = false;
-        if (!acceptableSetUp(height, width, channels, iterations, kernelSize)) {
+        if (!acceptable) {
             algo::debugOutput("initDeconvCpu failed");
             deblur::workspace().ready = false;
             return false;

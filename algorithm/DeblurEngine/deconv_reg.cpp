@@ -5,6 +5,7 @@
 #include "stages.h"
 
 #include "common/log_channels.h"
+#include "cuda/element_ops.h"
 
 #include <cmath>
 #include <cstdio>
@@ -97,7 +98,7 @@ float residual(const Buffers& b, float lambda, float target, size_t n, int plane
     // The quotients are formed in parallel; the sum keeps its one running order.
     parallelFor(n, [&](size_t s, size_t e) {
         for (size_t i = s; i < e; ++i) {
-            const float d = lambda * b.wX[i] + b.dX[i] + lambda2 * b.dY[i];
+            const float d = gpu::residualDenominator(lambda, lambda2, b.dX[i], b.dY[i], b.wX[i]);
             const double den = static_cast<double>(d) + static_cast<double>(kSqrtEps);
             double q = static_cast<double>(numerators[0][i]) / den;
             if (planes == 3)

@@ -58,9 +58,13 @@ DEBLURENGINE_EXPORT bool psf2otf(Workspace& ws, const float* psf, int k, int h, 
 // ws.b.Kcomplex (h x w) into psf. Uses psfotfComplexOut, otfOutTemp, otfOut.
 DEBLURENGINE_EXPORT bool otf2psf(Workspace& ws, int h, int w, int k, float* psf);
 
+// Called at the start of every pass of the minimisation with its state: the
+// tolerance tol2, the interval [a, b], the best point x and the middle xm.
+using BrentPass = std::function<void(float tol2, float a, float b, float x, float xm)>;
+
 // Bounded Brent minimisation of f on [a, b] in single precision with the
 // tolerance 0.0001, ended after maxEvaluations evaluations of f at the latest.
 DEBLURENGINE_EXPORT float brentMinimise(const std::function<float(float)>& f, float a, float b,
-                                        int maxEvaluations);
+                                        int maxEvaluations, const BrentPass& onPass = {});
 
 }  // namespace deblur

@@ -5,6 +5,7 @@
 #include "stages.h"
 
 #include "common/log_channels.h"
+#include "cuda/element_ops.h"
 
 #include <cmath>
 
@@ -207,17 +208,7 @@ bool estimateKernel(Workspace& ws, int h, int w, int k, float gamma, float* psf)
     float* fresh = ws.psfScratch.data();
     otf2psf(ws, h, w, k, fresh);
     const int kk = k * k;
-    float m = 0.0f;
-    for (int i = 0; i < kk; ++i)
-        if (fresh[i] > m)
-            m = fresh[i];
-    const float t = static_cast<float>(static_cast<double>(m) * kThreshold);
-    float s = 0.0f;
-    for (int i = 0; i < kk; ++i) {
-        if (t > fresh[i])
-            fresh[i] = 0.0f;
-        s += fresh[i];
-    }
+    const float s = gpu::thresholdKernel(fresh, kk, kThreshold);
     // A kernel with nothing positive left cannot be normalised: the previous
     // estimate stays.
     if (!(s > 0.0f) || !std::isfinite(s))

@@ -79,7 +79,8 @@ bool otf2psf(Workspace& ws, int h, int w, int k, float* psf)
     return true;
 }
 
-float brentMinimise(const std::function<float(float)>& f, float a, float b, int maxEvaluations)
+float brentMinimise(const std::function<float(float)>& f, float a, float b, int maxEvaluations,
+                    const BrentPass& onPass)
 {
     const float c = static_cast<float>((3.0 - std::sqrt(5.0)) / 2.0);
     const float sqrtEps = static_cast<float>(std::sqrt(2.2204e-16));
@@ -100,6 +101,8 @@ float brentMinimise(const std::function<float(float)>& f, float a, float b, int 
     // In single precision the interval cannot shrink below the float spacing
     // around x (64 near 1e9), so the evaluation cap is what ends the search there.
     while (std::fabs(x - xm) > tol2 - (b - a) / 2.0f && evaluations < maxEvaluations) {
+        if (onPass)
+            onPass(tol2, a, b, x, xm);
         bool golden = true;
         if (std::fabs(e) > tol1) {
             float r = (x - w) * (fx - fv);

@@ -118,7 +118,7 @@ void FocusMergeEngine::Init(const cv::Mat& a)
     if (useCuda_) {
         levels_ = std::min(edfengine::levelsFor(a.rows, a.cols), 10);
         gpu_ = std::make_unique<EDFCudaV3>();
-        detector_ = std::make_unique<AKAZECU>();
+        detector_ = std::make_unique<AKAZECU>(DetectorOptions::forImage(a.cols, a.rows));
     }
     if (match_ && transform_.empty())
         transform_ = cv::Mat::eye(3, 3, CV_64F);

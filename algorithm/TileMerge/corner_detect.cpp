@@ -255,13 +255,8 @@ bool adaptiveSuppressSPoints(const std::vector<float>& values, const std::vector
     return true;
 }
 
-bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int budget, HarrisScratch& s,
-                                   HarrissCornerSPoint& corners)
+void findGradSquareCrossTerms(const uint8_t* gray, int rows, int cols, HarrisScratch& s)
 {
-    if (gray == nullptr || rows <= 0 || cols <= 0) {
-        algo::stdoutLine("findHarrisCornerCoordianteFun ptr is null");
-        return false;
-    }
     const int h = rows / 2, w = cols / 2;
     const size_t n = static_cast<size_t>(h) * w;
     s.half.resize(n);
@@ -336,7 +331,12 @@ bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int 
         smoothInPlace(s.b, h, w);
         smoothInPlace(s.c, h, w);
     }
+}
 
+bool cornersFromProducts(HarrisScratch& s, int h, int w, int budget, HarrissCornerSPoint& corners,
+                         const char* emptyMessage)
+{
+    const size_t n = static_cast<size_t>(std::max(h, 0)) * std::max(w, 0);
     // Response over the inner area; the mean counts every pixel. Rows are
     // evaluated in parallel; their sums are added in row order, so the mean
     // does not depend on the split.
@@ -402,10 +402,21 @@ bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int 
     if (goToGetRidOfSomeSPoints(s.candidateValues, s.candidatePoints, budget, 7 * budget, &count))
         adaptiveSuppressSPoints(s.candidateValues, s.candidatePoints, count, 2, kRobustness, corners);
     if (corners.size() == before) {
-        algo::stdoutLine("HarrissCornerSPoint size is 0");
+        algo::stdoutLine(emptyMessage);
         return false;
     }
     return true;
+}
+
+bool findHarrisCornerCoordianteFun(const uint8_t* gray, int rows, int cols, int budget, HarrisScratch& s,
+                                   HarrissCornerSPoint& corners)
+{
+    if (gray == nullptr || rows <= 0 || cols <= 0) {
+        algo::stdoutLine("findHarrisCornerCoordianteFun ptr is null");
+        return false;
+    }
+    findGradSquareCrossTerms(gray, rows, cols, s);
+    return cornersFromProducts(s, rows / 2, cols / 2, budget, corners, "HarrissCornerSPoint size is 0");
 }
 
 }  // namespace tile

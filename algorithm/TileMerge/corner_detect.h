@@ -54,6 +54,17 @@ struct HarrisScratch {
     std::vector<SPoint> candidatePoints;
 };
 
+// Smoothed gradient products of the half-size image of a gray image of
+// rows x cols pixels: s.a = Ixx, s.c = Iyy, s.b = Ixy, (rows / 2) x (cols / 2)
+// floats each.
+TILEMERGE_EXPORT void findGradSquareCrossTerms(const uint8_t* gray, int rows, int cols, HarrisScratch& s);
+
+// The corners of the h x w products in s.a, s.b, s.c (response, local
+// maxima, pruning, radius suppression), appended in full-image coordinates.
+// Writes emptyMessage and returns false when none was found.
+TILEMERGE_EXPORT bool cornersFromProducts(HarrisScratch& s, int h, int w, int budget, HarrissCornerSPoint& corners,
+                                          const char* emptyMessage);
+
 // Finds up to `budget` corners (candidate budget 7 x budget) in a gray image
 // of rows x cols pixels and appends them, in full-image coordinates, to
 // `corners`. Returns true when at least one corner was found.

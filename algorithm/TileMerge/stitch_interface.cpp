@@ -3,9 +3,9 @@
 
 #include "common/library_dir.h"
 #include "common/log_channels.h"
-#include "cpu/stitch_cpu.h"
+#include "flow/stitch_flow.h"
 #include "cuda/stitch_cuda.h"
-#include "opencl/stitch_cl_probe.h"
+#include "opencl/stitch_cl.h"
 
 #include <exception>
 #include <fstream>
@@ -19,7 +19,7 @@ struct RunState {
     bool cudaInUse = false;
     bool clInUse = false;  // never set: the OpenCL path is only probed
     tile::StitchModes modes;
-    std::unique_ptr<tile::CpuStitcher> cpu;
+    std::unique_ptr<tile::StitchFlow> cpu;
 };
 RunState g_run;
 
@@ -48,7 +48,7 @@ void releaseRun()
 
 bool initCpu(uint32_t rows, uint32_t cols, uint32_t channels, uint32_t p, uint32_t limA, uint32_t limB)
 {
-    g_run.cpu = std::make_unique<tile::CpuStitcher>();
+    g_run.cpu = std::make_unique<tile::StitchFlow>();
     if (!g_run.cpu->init(static_cast<int>(rows), static_cast<int>(cols), static_cast<int>(channels),
                          static_cast<int>(p), limA, limB)) {
         g_run.cpu.reset();
@@ -103,8 +103,12 @@ bool initJoint(uint32_t rows, uint32_t cols, uint32_t channels, uint32_t p, uint
             return true;
         }
         g_run.cudaInUse = false;
-        if (tile::probeOpenCl())
+        // The OpenCL path is only probed: its workers and device objects are
+        // released again at once, and the CPU stitches.
+        if (tile::initJointCL(static_cast<int>(rows), static_cast<int>(cols), static_cast<int>(channels),
+                              static_cast<int>(p), limA, limB))
             algo::debugOutput("openCL check success.");
+        tile::uinitJointCL();
         if (!initCpu(rows, cols, channels, p, limA, limB))
             return false;
         algo::debugOutput("use CPU");
@@ -121,6 +125,15 @@ int stichingImagedJoint(const unsigned char* reference, const unsigned char* cur
                         uint64_t* bottomRight, cv::Mat* panorama, StitchFlags* result)
 {
     try {
+        if (g_run.cudaInUse) {
+            algo::debugOutput("stichingImagedJointCuda in");
+            const int rc = tile::stichingImagedJointCuda(reference, current, continuing, scale, hintX, hintY,
+                                                         overlapOnly != 0, g_run.modes, topLeft, bottomRight,
+                                                         panorama, result);
+            if (rc == -1)
+                algo::debugOutput("stichingImagedJointCuda failed");
+            return rc;
+        }
         if (g_run.cpu) {
             algo::debugOutput("stichingImagedJointCpu in");
             const int rc = g_run.cpu->stitch(reference, current, continuing, scale, hintX, hintY, overlapOnly != 0,

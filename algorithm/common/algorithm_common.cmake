@@ -72,3 +72,20 @@ function(vistrand_algorithm_common TARGET)
     endforeach()
   endif()
 endfunction()
+
+# vistrand_opencl_kernel_file(TARGET FILE_NAME INPUTS file...)
+# Writes the OpenCL kernel source FILE_NAME beside the library at build time:
+# the inputs one after the other (the per-pixel arithmetic shared with the
+# CUDA kernels, then the OpenCL kernels).
+function(vistrand_opencl_kernel_file TARGET FILE_NAME)
+  cmake_parse_arguments(ARG "" "" "INPUTS" ${ARGN})
+  set(script ${VISTRAND_ALGORITHM_COMMON_DIR}/opencl/concatenate.cmake)
+  set(output ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/${FILE_NAME})
+  add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} "-DINPUTS=${ARG_INPUTS}" -P ${script}
+      DEPENDS ${ARG_INPUTS} ${script}
+      COMMENT "Writing the OpenCL kernel source ${FILE_NAME}"
+      VERBATIM)
+  add_custom_target(${TARGET}_opencl_source DEPENDS ${output})
+  add_dependencies(${TARGET} ${TARGET}_opencl_source)
+endfunction()

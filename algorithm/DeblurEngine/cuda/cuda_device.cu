@@ -1,5 +1,6 @@
 // The CUDA device: runtime memory calls, cuFFT plans and cuBLAS reductions
 // on the default stream.
+#include "common/cuda/cuda_devices.h"
 #include "cuda/device_api.h"
 
 #include <cublas_v2.h>
@@ -12,13 +13,14 @@ namespace {
 
 class CudaDevice final : public DeviceApi {
 public:
-    ~CudaDevice() override
-    {
-        if (blas_)
-            cublasDestroy(blas_);
-    }
+    ~CudaDevice() override { closeReductions(); }
     void* allocate(Memory kind, size_t bytes) override
     {
+        // A survey given for tests that names no device stands for a
+        // machine without one: its runtime has no memory to give.
+        algo::CudaSurvey survey;
+        if (algo::surveyFromEnvironment(&survey) && !survey.queryOk)
+            return nullptr;
         void* p = nullptr;
         const cudaError_t status = kind == Memory::Pinned ? cudaMallocHost(&p, bytes) : cudaMalloc(&p, bytes);
         if (status != cudaSuccess) {
@@ -63,25 +65,33 @@ public:
     int isamax(int n, const float* x) override
     {
         int index = 0;
-        if (!handle() || cublasIsamax(blas_, n, x, 1, &index) != CUBLAS_STATUS_SUCCESS)
+        if (!blas_ || cublasIsamax(blas_, n, x, 1, &index) != CUBLAS_STATUS_SUCCESS)
             return 0;
         return index;
     }
     float sasum(int n, const float* x) override
     {
         float s = 0.0f;
-        if (!handle() || cublasSasum(blas_, n, x, 1, &s) != CUBLAS_STATUS_SUCCESS)
+        if (!blas_ || cublasSasum(blas_, n, x, 1, &s) != CUBLAS_STATUS_SUCCESS)
             return 0.0f;
         return s;
     }
 
-private:
-    bool handle()
+    bool synchronize() override { return cudaDeviceSynchronize() == cudaSuccess; }
+    bool openReductions() override
     {
         if (!blas_ && cublasCreate(&blas_) != CUBLAS_STATUS_SUCCESS)
             blas_ = nullptr;
         return blas_ != nullptr;
     }
+    void closeReductions() override
+    {
+        if (blas_)
+            cublasDestroy(blas_);
+        blas_ = nullptr;
+    }
+
+private:
     cublasHandle_t blas_ = nullptr;
 };
 

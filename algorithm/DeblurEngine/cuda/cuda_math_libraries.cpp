@@ -20,6 +20,7 @@
 namespace {
 
 struct Library {
+    Library(const char* where, const char* name) : path(where), soname(name) {}
     const char* path;   // where the build found it
     const char* soname; // searched on the library path when the first is gone
     void* handle = nullptr;

@@ -30,6 +30,12 @@ public:
     // One-based index of the element of largest magnitude (0 on failure).
     virtual int isamax(int n, const float* x) = 0;
     virtual float sasum(int n, const float* x) = 0;
+    // Waits for every kernel launched so far.
+    virtual bool synchronize() { return true; }
+    // The handle of the two reductions, made by the set-up and released with
+    // the buffers. False when it cannot be made.
+    virtual bool openReductions() { return true; }
+    virtual void closeReductions() {}
 };
 
 // The CUDA device (on a build without CUDA: one whose allocations fail).

@@ -134,6 +134,56 @@ DEBLUR_HD inline float sampleValue(float x, float scale, float limit)
     return v > limit ? limit : v;
 }
 
+// Sample i of channel c of 8-bit (data type 0) or 16-bit (1) interleaved samples, exactly.
+DEBLUR_HD inline float sampleAt(const void* samples, int dataType, int channels, int i, int c)
+{
+    const int at = i * channels + c;
+    return dataType == 1 ? static_cast<float>(static_cast<const uint16_t*>(samples)[at])
+                         : static_cast<float>(static_cast<const uint8_t*>(samples)[at]);
+}
+
+// Luminance of one pixel in 0..1 for samples of 0..255, formed in double.
+DEBLUR_HD inline float luminance(float r, float g, float b)
+{
+    return static_cast<float>((0.211 * r + 0.715 * g + 0.07 * b) / 255.0);
+}
+
+// The multiplier search's denominator of one element: lambda c + a + lambda^2 b.
+DEBLUR_HD inline float residualDenominator(float lambda, float lambda2, float a, float b, float c)
+{
+    return lambda * c + a + lambda2 * b;
+}
+
+// Colour residual of one element added to the float sum: the denominator
+// plus sqrt(eps) rounded to float once, each plane's quotient in float.
+DEBLUR_HD inline float addColourQuotients(float sum, float d, float sqrtEps, float n0, float n1, float n2)
+{
+    const float den = static_cast<float>(static_cast<double>(d) + static_cast<double>(sqrtEps));
+    sum += n0 / den;
+    sum += n1 / den;
+    sum += n2 / den;
+    return sum;
+}
+
+// Host routine of the kernel update: clears the values below `factor` times
+// the largest (the largest taken from 0) and returns the float sum of what
+// remains, in element order.
+inline float thresholdKernel(float* k, int count, double factor)
+{
+    float m = 0.0f;
+    for (int i = 0; i < count; ++i)
+        if (k[i] > m)
+            m = k[i];
+    const float t = static_cast<float>(static_cast<double>(m) * factor);
+    float s = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        if (t > k[i])
+            k[i] = 0.0f;
+        s += k[i];
+    }
+    return s;
+}
+
 // Host routine of the transfer-function test: true when the imaginary parts
 // of the n values are round-off for a k x k kernel (largest |imaginary part|
 // over largest modulus below the operation count times kImaginaryRoundOff).

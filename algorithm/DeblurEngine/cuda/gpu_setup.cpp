@@ -178,6 +178,7 @@ bool initDeconvCuda(DeviceApi& device, int height, int width, int channels, int 
         if (s.device) {
             destroyPlans(s);
             freeBuffers(s);
+            s.device->closeReductions();
         }
     }
     s.device = &device;
@@ -200,6 +201,10 @@ bool initDeconvCuda(DeviceApi& device, int height, int width, int channels, int 
             return false;
         }
     }
+    if (!device.openReductions()) {
+        both("cublasCreate failed");
+        return false;
+    }
     return true;
 }
 
@@ -212,14 +217,31 @@ void uinitDeconvCuda()
         return;
     freeBuffers(s);
     destroyPlans(s);
+    s.device->closeReductions();
     s.height = s.width = 0;
     s.dataType = -1;
 }
+
+GpuParams gpuParams()
+{
+    const GpuState& s = state();
+    return {s.height, s.width, s.channels, s.dataType, s.iterations, s.kernel};
+}
+
+DeviceApi* gpuDevice() { return state().device; }
 
 void* gpuBuffer(const std::string& name)
 {
     for (auto& entry : state().buffers)
         if (entry.second.first == name)
+            return entry.second.second.p;
+    return nullptr;
+}
+
+void* gpuBuffer(const std::string& name, Memory memory)
+{
+    for (auto& entry : state().buffers)
+        if (entry.second.first == name && entry.second.second.memory == memory)
             return entry.second.second.p;
     return nullptr;
 }

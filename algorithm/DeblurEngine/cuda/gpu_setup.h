@@ -16,8 +16,19 @@ DEBLURENGINE_EXPORT bool initDeconvCuda(DeviceApi& device, int height, int width
 // message. Clears the iteration count and kernel size.
 DEBLURENGINE_EXPORT void uinitDeconvCuda();
 
+// The counts stored by the last set-up.
+struct GpuParams {
+    int height, width, channels, dataType, iterations, kernel;
+};
+DEBLURENGINE_EXPORT GpuParams gpuParams();
+// The device of the last set-up (nullptr before the first).
+DEBLURENGINE_EXPORT DeviceApi* gpuDevice();
+
 // The buffer of that name (nullptr when absent), and how many are present.
 DEBLURENGINE_EXPORT void* gpuBuffer(const std::string& name);
+// The one of that name in that kind of memory (the staging buffers have a
+// pinned half and a device twin of the same name).
+DEBLURENGINE_EXPORT void* gpuBuffer(const std::string& name, Memory memory);
 DEBLURENGINE_EXPORT int gpuBufferCount();
 // Plans held: bit 0 height 1-D, 1 width 1-D, 2 padded 2-D, 3 image 2-D.
 DEBLURENGINE_EXPORT int gpuPlanMask();

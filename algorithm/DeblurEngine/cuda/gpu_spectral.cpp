@@ -9,14 +9,30 @@
 
 namespace deblur::gpu {
 
-namespace {
+void reportTransformFailure() { std::fputs("CUFFT error: ExecC2C Forward failed", stderr); }
 
-void transformFailed()
+bool forwardOfRealCuda(DeviceApi& device, KernelSet& kernels, DeviceApi::Plan plan, const float* real, int rows,
+                       int cols, Complex* staging, Complex* spectrum)
 {
-    std::fputs("CUFFT error: ExecC2C Forward failed", stderr);
+    if (!kernels.buildFftComplex(real, rows, cols, staging) || !device.execute(plan, staging, spectrum, false)) {
+        reportTransformFailure();
+        return false;
+    }
+    return true;
 }
 
-}  // namespace
+bool inverseCuda(DeviceApi& device, KernelSet& kernels, DeviceApi::Plan plan, const Complex* in, int n,
+                 Complex* out, float* realOut)
+{
+    if (!device.execute(plan, in, out, true)) {
+        reportTransformFailure();
+        return false;
+    }
+    kernels.scaleInverse(out, n);
+    if (realOut)
+        kernels.realPart(out, 1, n, realOut);
+    return true;
+}
 
 bool psf2otfCuda(DeviceApi& device, KernelSet& kernels, const float* psf, DeviceApi::Plan plan, int k, int rows,
                  int cols, Complex* otf)
@@ -33,11 +49,8 @@ bool psf2otfCuda(DeviceApi& device, KernelSet& kernels, const float* psf, Device
     device.clear(temp, static_cast<size_t>(n) * sizeof(float));
     device.clear(padded, static_cast<size_t>(n) * sizeof(float));
     kernels.psf2otfBuild(psf, k, rows, cols, temp, padded);
-    kernels.buildFftComplex(padded, rows, cols, staging);
-    if (!device.execute(plan, staging, otf, false)) {
-        transformFailed();
+    if (!forwardOfRealCuda(device, kernels, plan, padded, rows, cols, staging, otf))
         return false;
-    }
     device.copy(host, otf, static_cast<size_t>(n) * sizeof(Complex));
     if (imaginaryIsRoundOff(host, static_cast<size_t>(n), k))
         kernels.clearImaginary(otf, n);
@@ -55,11 +68,8 @@ bool otf2psfCuda(DeviceApi& device, KernelSet& kernels, const Complex* otf, Devi
         return false;
     }
     const int n = rows * cols;
-    if (!device.execute(plan, otf, spectrum, true)) {
-        transformFailed();
+    if (!inverseCuda(device, kernels, plan, otf, n, spectrum, nullptr))
         return false;
-    }
-    kernels.scaleInverse(spectrum, n);
     device.clear(temp, static_cast<size_t>(n) * sizeof(float));
     device.clear(padded, static_cast<size_t>(n) * sizeof(float));
     device.clear(psf, static_cast<size_t>(k) * k * sizeof(float));

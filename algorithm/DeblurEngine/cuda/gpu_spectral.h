@@ -8,6 +8,20 @@
 
 namespace deblur::gpu {
 
+// Writes the transform failure to standard error (no line end).
+DEBLURENGINE_EXPORT void reportTransformFailure();
+
+// spectrum := forward transform of the rows x cols real values, staged as
+// complex values in `staging`. False with "CUFFT error: ExecC2C Forward
+// failed" on standard error when the transform fails.
+DEBLURENGINE_EXPORT bool forwardOfRealCuda(DeviceApi& device, KernelSet& kernels, DeviceApi::Plan plan,
+                                           const float* real, int rows, int cols, Complex* staging,
+                                           Complex* spectrum);
+// out := inverse transform of the n values of `in` divided by n; realOut, when
+// given, := its real parts. False as above.
+DEBLURENGINE_EXPORT bool inverseCuda(DeviceApi& device, KernelSet& kernels, DeviceApi::Plan plan, const Complex* in,
+                                     int n, Complex* out, float* realOut);
+
 // otf := transfer function (rows x cols) of the k x k kernel psf on `plan`;
 // imaginary round-off cleared. False (with "CUFFT error: ExecC2C Forward
 // failed" on standard error) when the transform fails, or when a buffer is

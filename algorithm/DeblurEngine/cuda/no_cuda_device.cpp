@@ -30,36 +30,30 @@ DeviceApi& cudaDevice()
 #endif
 
 #ifndef VISTRAND_HAVE_CUDA
-#include "cuda/kernel_set.h"
+#include "cuda/kernel_set_on.h"
 
 namespace deblur::gpu {
 
 namespace {
-class NoKernels final : public KernelSet {
-public:
-    bool buildFftComplex(const float*, int, int, Complex*) override { return false; }
-    bool scaleInverse(Complex*, int) override { return false; }
-    bool realPart(const Complex*, int, int, float*) override { return false; }
-    bool clearImaginary(Complex*, int) override { return false; }
-    bool psf2otfBuild(const float*, int, int, int, float*, float*) override { return false; }
-    bool otf2psfBuild(const float*, float*, int, int, int, float*) override { return false; }
-    bool mirroredBorder(const float*, int, int, float*) override { return false; }
-    bool replicatedBorder(const float*, int, int, float*) override { return false; }
-    bool gaussian(const float*, const float*, int, int, float*) override { return false; }
-    bool gradients(const float*, int, int, float*, float*) override { return false; }
-    bool weights(const float*, const float*, float, int, float*, float*) override { return false; }
-    bool taper(const float*, const float*, const float*, float, float, int, float*) override { return false; }
-    bool searchTerms(const float*, const float*, const float*, int, float*, float*, float*, float*) override
+struct NoLaunch {
+    template <typename Body>
+    static bool vector(int, const Body&)
     {
         return false;
     }
-    bool denominator(const float*, const float*, float, float, int, float*) override { return false; }
+    template <typename Body>
+    static bool image(int, int, const Body&)
+    {
+        return false;
+    }
+    static bool sum(const float*, int, float*) { return false; }
+    static const float* gaussWeights(const float*) { return nullptr; }
 };
 }  // namespace
 
 KernelSet& cudaKernels()
 {
-    static NoKernels kernels;
+    static KernelSetOn<NoLaunch> kernels;
     return kernels;
 }
 

@@ -112,4 +112,51 @@ TEST(GpuElements, SearchTermsTaperAndDenominatorFollowTheirFormulas)
     EXPECT_EQ(latentWeight(-0.5f, 0.1f), powf(0.5f, -1.9f));
 }
 
+TEST(GpuElements, SampleKernelsMatchTheCpuConversions)
+{
+    // 16-bit colour samples whose largest value is at most 255 (intensity scale 1).
+    const int n = 300;
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> sample(0, 255);
+    std::vector<uint16_t> rgb(static_cast<size_t>(n) * 3);
+    for (auto& v : rgb)
+        v = static_cast<uint16_t>(sample(rng));
+    std::vector<float> r(n), g(n), b(n), lum(n);
+    deblur::loadRgb(rgb.data(), 1, 1, n, r.data(), g.data(), b.data());
+    ASSERT_EQ(deblur::normalizeRgb(r.data(), g.data(), b.data(), 1, n, lum.data()), 1);
+    KernelSet& kernels = hostKernels();
+    std::vector<float> kr(n), kg(n), kb(n), klum(n);
+    ASSERT_TRUE(kernels.loadSamples(rgb.data(), 1, 3, n, kr.data(), kg.data(), kb.data()));
+    ASSERT_TRUE(kernels.luminance(kr.data(), kg.data(), kb.data(), n, klum.data()));
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(sameBits(kr[i], r[i]) && sameBits(kg[i], g[i]) && sameBits(kb[i], b[i])) << i;
+        ASSERT_TRUE(sameBits(klum[i], lum[i])) << i;
+    }
+    // Back to interleaved 8-bit samples from planes in 0..1, scale 1.
+    for (float* p : {r.data(), g.data(), b.data()})
+        deblur::toUnitRange(p, 1, n, 1);
+    std::vector<uint8_t> cpu(rgb.size()), kernel(rgb.size());
+    deblur::storeRgb(r.data(), g.data(), b.data(), 1, n, 1, 0, cpu.data());
+    ASSERT_TRUE(kernels.storeSamples(r.data(), g.data(), b.data(), 3, n, 1.0f, 0, kernel.data()));
+    EXPECT_EQ(kernel, cpu);
+}
+
+TEST(GpuElements, ColourResidualRoundsItsDenominatorToFloatOnce)
+{
+    const float sqrtEps = static_cast<float>(std::sqrt(2.2204e-16));
+    struct Case {
+        float d, n0, n1, n2;
+    };
+    for (const Case& c : {Case{1e-8f, 3.0f, 5.0f, 7.0f}, Case{0.37f, 1e-3f, 2.5f, 0.0f}, Case{12345.6f, 1e6f, 1.0f, 2.0f}}) {
+        const float den = static_cast<float>(static_cast<double>(c.d) + static_cast<double>(sqrtEps));
+        float expected = 0.5f;
+        expected += c.n0 / den;
+        expected += c.n1 / den;
+        expected += c.n2 / den;
+        EXPECT_TRUE(sameBits(addColourQuotients(0.5f, c.d, sqrtEps, c.n0, c.n1, c.n2), expected)) << c.d;
+    }
+    // The denominator shared with the CPU search: lambda c + a + lambda^2 b.
+    EXPECT_EQ(residualDenominator(2.0f, 4.0f, 1.0f, 3.0f, 5.0f), 2.0f * 5.0f + 1.0f + 4.0f * 3.0f);
+}
+
 }  // namespace

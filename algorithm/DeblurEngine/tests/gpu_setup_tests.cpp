@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace deblur::gpu;
 
@@ -85,13 +88,37 @@ TEST_F(GpuSetUp, FailuresNameTheirCause)
     }
 }
 
-TEST_F(GpuSetUp, InitDeconvChoosesTheCpuPathAndSaysWhy)
+TEST_F(GpuSetUp, ImagesTheBordersCannotHoldNeverReachTheGpuSetUp)
 {
     testing::internal::CaptureStdout();
-    ASSERT_TRUE(initDeconv(64, 64, 1, 0, 1, 7));
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "imgSrcInCH failed\ninitCudaSpace failed\n");
-    EXPECT_TRUE(deblur::workspace().ready);
+    EXPECT_FALSE(initDeconv(16, 64, 1, 0, 1, 7));
+    EXPECT_FALSE(initDeconv(64, 64, 1, 0, 1, 64));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(gpuBufferCount(), 0);
+}
+
+TEST_F(GpuSetUp, InitDeconvChoosesTheCpuPathAndSaysWhy)
+{
+    // This machine has no GPU; a survey naming no device stands for one
+    // without a GPU on a machine that has one.
+    for (const char* survey : {static_cast<const char*>(nullptr), "none"}) {
+        SCOPED_TRACE(survey ? survey : "real runtime");
+        if (survey)
+            ::setenv("VISTRAND_CUDA_SURVEY", survey, 1);
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(initDeconv(64, 64, 1, 0, 1, 7));
+        const std::string out = testing::internal::GetCapturedStdout();
+        ::unsetenv("VISTRAND_CUDA_SURVEY");
+        EXPECT_EQ(out, "imgSrcInCH failed\ninitCudaSpace failed\n");
+        EXPECT_TRUE(deblur::workspace().ready);
+        // The calculation runs on the CPU path.
+        std::vector<uint8_t> in(64 * 64, 80), result(in.size());
+        initStopFlagAndPer();
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(deconvCalc(in.data(), 0, 1, 64, 64, result.data()));
+        testing::internal::GetCapturedStdout();
+        uinitDeconv();
+    }
 }
 
 }  // namespace

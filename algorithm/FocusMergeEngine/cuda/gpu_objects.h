@@ -1,7 +1,7 @@
 #pragma once
-// The engine's GPU objects. This build has no CUDA fusion or feature
-// detector yet: the device test never selects the GPU, and these classes only
-// give the engine's owning pointers a complete type.
+// The engine's GPU objects. This build has no CUDA fusion yet: the device
+// test never selects the GPU, and the fusion class only gives the engine's
+// owning pointer a complete type.
 class EDFCudaV3 {
 public:
     EDFCudaV3() = default;
@@ -9,12 +9,8 @@ public:
     EDFCudaV3& operator=(const EDFCudaV3&) = delete;
 };
 
-class AKAZECU {
-public:
-    AKAZECU() = default;
-    AKAZECU(const AKAZECU&) = delete;
-    AKAZECU& operator=(const AKAZECU&) = delete;
-};
+// The feature detector.
+#include "akaze/AKAZE.h"
 
 namespace edfengine {
 // True once the CUDA fusion and detector are part of the build.

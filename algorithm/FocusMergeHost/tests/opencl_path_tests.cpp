@@ -4,6 +4,7 @@
 #include "FocusMergeHost.h"
 
 #include "focus_stack_fixture.h"
+#include "opencl_test_rig.h"
 #include "gpu/host_reference.h"
 #include "kernels/edf_pixel_ops.h"
 
@@ -32,11 +33,7 @@ using u8 = unsigned char;
 
 std::string libraryDir()
 {
-    Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&initEdf), &info) == 0 || info.dli_fname == nullptr)
-        return ".";
-    const std::string path(info.dli_fname);
-    return path.substr(0, path.rfind('/'));
+    return fixture::libraryDirOf(reinterpret_cast<void*>(&initEdf));
 }
 
 // PoCL keeps its compiled kernels in the build tree; the debug channel is
@@ -47,61 +44,17 @@ const bool kEnvironmentReady = [] {
     return true;
 }();
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using fixture::readFile;
 
 // ---------------------------------------------------------------------------
 // Kernel by kernel
 
 // One OpenCL device (the first of any platform) and the built edfcl.bin.
-struct ClRig {
-    cl_device_id device = nullptr;
-    cl_context context = nullptr;
-    cl_command_queue queue = nullptr;
-    cl_program program = nullptr;
-    std::string problem;
-
-    ClRig()
-    {
-        cl_platform_id platform = nullptr;
-        cl_uint n = 0;
-        if (clGetPlatformIDs(1, &platform, &n) != CL_SUCCESS || n == 0) {
-            problem = "no OpenCL platform";
-            return;
-        }
-        if (clGetDeviceIDs(platform, CL_DEVICE_TYPE_ALL, 1, &device, nullptr) != CL_SUCCESS) {
-            problem = "no OpenCL device";
-            return;
-        }
-        cl_int err = CL_SUCCESS;
-        context = clCreateContext(nullptr, 1, &device, nullptr, nullptr, &err);
-        queue = clCreateCommandQueue(context, device, 0, &err);
-        const std::string source = readFile(libraryDir() + "/edfcl.bin");
-        const char* text = source.c_str();
-        const size_t length = source.size();
-        program = clCreateProgramWithSource(context, 1, &text, &length, &err);
-        if (clBuildProgram(program, 1, &device, nullptr, nullptr, nullptr) != CL_SUCCESS) {
-            std::vector<char> log(0x28000, 0);
-            clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, log.size() - 1, log.data(), nullptr);
-            problem = std::string("edfcl.bin does not build: ") + log.data();
-        }
-    }
-    ~ClRig()
-    {
-        if (program) clReleaseProgram(program);
-        if (queue) clReleaseCommandQueue(queue);
-        if (context) clReleaseContext(context);
-    }
-};
+using ClRig = fixture::ClProgramRig;
 
 ClRig& rig()
 {
-    static ClRig r;
+    static ClRig r(libraryDir() + "/edfcl.bin");
     return r;
 }
 
@@ -433,12 +386,7 @@ TEST_F(OpenClMerge, WithoutTheSwitchThisMachineMergesOnTheCpu)
 
 long residentKb()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return -1;
+    return fixture::procStatusNumber("VmRSS:");
 }
 
 TEST_F(OpenClMerge, RepeatedSetUpMergeReleaseKeepsResidentMemoryFlat)

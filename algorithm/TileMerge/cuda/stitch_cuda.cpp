@@ -2,12 +2,13 @@
 
 #include "common/cuda/cuda_devices.h"
 #include "common/log_channels.h"
-#include "cpu/corner_worker.h"
+#include "stitch_cuda_device.h"
 #include "stitch_cuda_memory.h"
 #include "stitch_cuda_plan.h"
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace tile {
@@ -16,23 +17,14 @@ namespace {
 
 constexpr uint32_t kLimitCap = 30000;
 
-// Run state of the CUDA path: its two workers and its buffers.
+// Run state of the CUDA path: the flow with its two workers, and the
+// buffers its device works in.
 struct CudaRun {
-    std::unique_ptr<CornerWorker> one, two;
+    std::unique_ptr<StitchFlow> flow;
     std::vector<CudaStitchBuffer> plan;
     std::vector<void*> memory;  // parallel to plan
-    uint32_t limA = kLimitCap, limB = kLimitCap;
 };
 CudaRun g_cuda;
-
-void stopWorker(std::unique_ptr<CornerWorker>& worker, const char* name)
-{
-    if (!worker)
-        return;
-    const bool joined = worker->stop();
-    algo::stdoutLine(std::string("pthread_join ") + name + (joined ? " success" : " failed"));
-    worker.reset();
-}
 
 void freeBuffers()
 {
@@ -75,6 +67,24 @@ bool allocateBuffers(int rows, int cols, int channels, int p)
 
 }  // namespace
 
+StitchRules cudaStitchRules()
+{
+    StitchRules r;
+    r.templateWorker = "cuda_one_pid";
+    r.searchWorker = "cuda_two_pid";
+    r.searchStartMessage = nullptr;
+    r.emptyCornersMessage = "HarrissCornerSPoint22222222222 size is 0";
+    r.emptyCornersMessageTwo = "HarrissCornerSPoint22222222222 size is 0";
+    r.minInliers = 10;
+    r.raiseEveryFrame = true;
+    r.ignoreScale = true;
+    r.firstFrameIsReference = true;
+    r.matchFailedMessage = "imageVistrandFunCuda failed";
+    r.offsetFailedMessage = "stitchingImageOffsetCuda failed";
+    r.printOffset = true;
+    return r;
+}
+
 bool initJointCuda(int rows, int cols, int channels, int p, uint32_t limA, uint32_t limB)
 {
     const algo::CudaMemory memory = algo::checkCudaDeviceMemory();
@@ -84,42 +94,43 @@ bool initJointCuda(int rows, int cols, int channels, int p, uint32_t limA, uint3
         return false;
 
     uinitJointCuda();
-    // The limits of this run: its arguments, capped at 30000 (a run does not
-    // inherit the smaller limits of an earlier one).
-    g_cuda.limA = std::min(limA, kLimitCap);
-    g_cuda.limB = std::min(limB, kLimitCap);
-
-    g_cuda.one = std::make_unique<CornerWorker>(CornerWorker::Side::Reference, "cuda_one_pid");
-    if (!g_cuda.one->start()) {
-        algo::stdoutLine("ALG_template_model_init_process_pthread faled");
-        g_cuda.one.reset();
-        return false;
-    }
-    g_cuda.two = std::make_unique<CornerWorker>(CornerWorker::Side::Current, "cuda_two_pid");
-    if (!g_cuda.two->start()) {
-        algo::stdoutLine("ALG_search_match_init_process_pthread faled");
-        g_cuda.two.reset();
-        // The first worker must not outlive a failed set-up.
-        uinitJointCuda();
+    // The workers start before the buffers are allocated; the limits of this
+    // run are its arguments capped at 30000 (a run does not inherit the
+    // smaller limits of an earlier one).
+    g_cuda.flow = std::make_unique<StitchFlow>(cudaStitchRules());
+    if (!g_cuda.flow->init(rows, cols, channels, p, std::min(limA, kLimitCap), std::min(limB, kLimitCap))) {
+        g_cuda.flow.reset();  // init has stopped the worker that had started
         return false;
     }
     if (!allocateBuffers(rows, cols, channels, p)) {
         uinitJointCuda();
         return false;
     }
-    // The per-frame stitching on the device is not part of this build yet.
-    algo::debugOutput("CUDA stitching not built");
-    uinitJointCuda();
-    return false;
+    std::unique_ptr<StitchDevice> device = makeCudaStitchDevice(g_cuda.plan, g_cuda.memory, rows, cols, channels);
+    if (!device) {
+        algo::debugOutput("cuda stitching is not part of this build");
+        uinitJointCuda();
+        return false;
+    }
+    g_cuda.flow->setDevice(std::move(device));
+    return true;
+}
+
+int stichingImagedJointCuda(const uint8_t* reference, const uint8_t* current, uint32_t continuing, uint32_t scale,
+                            int32_t hintX, int32_t hintY, bool overlapOnly, const StitchModes& modes,
+                            uint64_t* topLeft, uint64_t* bottomRight, cv::Mat* panorama, StitchFlags* result)
+{
+    return g_cuda.flow->stitch(reference, current, continuing, scale, hintX, hintY, overlapOnly, modes, topLeft,
+                               bottomRight, panorama, result);
 }
 
 bool uinitJointCuda()
 {
-    const bool running = g_cuda.one || g_cuda.two;
-    stopWorker(g_cuda.one, "cuda_one_pid");
-    stopWorker(g_cuda.two, "cuda_two_pid");
-    if (running)
+    if (g_cuda.flow) {
+        g_cuda.flow->release();
         algo::debugOutput("pthread_join out");
+        g_cuda.flow.reset();
+    }
     freeBuffers();
     return true;
 }

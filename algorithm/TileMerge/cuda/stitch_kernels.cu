@@ -3,11 +3,11 @@
 // stitch_pixel_ops.h), which the tests run on the host. Blocks are 32 x 32;
 // a work item outside the extent a kernel writes does nothing.
 #include "kernels/stitch_pixel_ops.h"
+#include "stitch_kernels.cuh"
 
 namespace tile::cudakernels {
 
 namespace {
-using u8 = unsigned char;
 
 __device__ inline int gx()
 {

@@ -3,6 +3,7 @@
 #include "TileMerge.h"
 
 #include "cuda/stitch_cuda_plan.h"
+#include "device_path_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,7 @@ namespace {
 
 const std::string kMemoryLabelGbk = "\xCF\xD4\xB4\xE6\xB4\xF3\xD0\xA1\xA3\xBA";
 
-int threadCount()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("Threads:", 0) == 0)
-            return std::atoi(line.c_str() + 8);
-    return -1;
-}
+using fixture::threadCount;
 
 size_t bytesOf(const std::vector<tile::CudaStitchBuffer>& plan, const std::string& name)
 {

@@ -1,7 +1,7 @@
 // The numeric constants of the CPU stitching path pinned by hand-computed
 // values: the 5-tap smoothing of the frame-difference measure and the
 // distance-ratio test of the descriptor matching.
-#include "cpu/stitch_cpu.h"
+#include "flow/stitch_flow.h"
 #include "overlap_measures.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +73,9 @@ TEST(CpuDescriptorMatching, RatioJustBelowMatchesAndJustAboveDoesNot)
         std::vector<MatchPair> pairs;
         matchCpuDescriptors(reference.data(), 2, current.data(), 1, pairs);
         ASSERT_EQ(pairs.size(), c.matched ? 1u : 0u) << c.differences[0] << " " << c.differences[1];
-        if (c.matched)
+        if (c.matched) {
             EXPECT_EQ(pairs[0].reference, 0u);
+        }
     }
 }
 

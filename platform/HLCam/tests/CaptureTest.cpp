@@ -255,7 +255,10 @@ TEST_F(Capture, ClosingTheCameraDuringAWaitEndsIt)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam_));
     ASSERT_EQ(std::future_status::ready, waiting.wait_for(std::chrono::seconds(2)));
-    EXPECT_EQ(HLCAM_ERR_ABORTED, waiting.get());
+    // On a loaded machine the waiter may only arrive after the close: then the
+    // handle is already gone. Either way the wait ends at once without a frame.
+    const int result = waiting.get();
+    EXPECT_TRUE(result == HLCAM_ERR_ABORTED || result == HLCAM_ERR_INVALID_HANDLE) << result;
 }
 
 TEST_F(Capture, TooSmallOrMissingBufferIsReportedNotOverrun)

@@ -11,10 +11,7 @@
 #include <fstream>
 #include <thread>
 
-#include "../tests/FakeBus.h"
-#include "../tests/GvspSender.h"
-#include "gvsp/Gvsp.h"
-#include "schnls/SocketChannel.h"
+#include "SocketBenchRig.h"
 #include "utility/ConfigManager.h"
 
 // The sender is the tests' own; the benchmark program compiles it too.
@@ -39,25 +36,10 @@ double thread_cpu_seconds()
 void run_one(uint32_t packet_size, int frames)
 {
     constexpr uint32_t kWidth = 2048, kHeight = 1024;
-    auto bus = std::make_shared<ecltest::FakeBus>();
-    ecltest::GvspSender sender;
-    sender.set_geometry(kWidth, kHeight);
-    sender.set_packet_size(packet_size);
-    bus->set_reg(0x0934, 0);
-    bus->set_reg(0x0D04, 0);
-    bus->ints["PayloadSize"] = sender.payload_size();
-    bus->bounds["GevSCPSPacketSize"] = {packet_size, packet_size, 4};
-    bus->on_write = [&](uint32_t address, uint32_t value) {
-        if (address == 0x0D04 && (value & 0x80000000u))
-            sender.send_test_packet(value & 0xFFFF);
-    };
-    CGvspModule module(2, "127.0.0.1");
-    module.initialize(bus);
-    auto* channel = dynamic_cast<CSocketStreamChannel*>(module.channel());
-    sender.set_destination(channel->local_port());
-    if (module.initialize_stream_channel_config() != 0 ||
-        module.set_frame_buffer_num(16, sender.payload_size(), sender.payload_size(), kWidth, kHeight) != 0 ||
-        module.start_acquisition() != 0) {
+    SocketBenchRig rig(kWidth, kHeight, packet_size);
+    ecltest::GvspSender& sender = rig.sender;
+    CGvspModule& module = rig.module;
+    if (!rig.started) {
         std::printf("stream set-up failed at %u bytes\n", packet_size);
         return;
     }
@@ -89,7 +71,6 @@ void run_one(uint32_t packet_size, int frames)
     feeder.join();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double receiver_cpu = process_cpu_seconds() - cpu_before - sender_cpu.load();
-    module.stop_acquisition();
     const double gigabytes = double(complete + incomplete) * sender.payload_size() / 1e9;
     std::printf("packet size %5u: %d frames (%d incomplete, %d lost), %.0f packets/s, %.2f GB/s, receiver "
                 "%.2f CPU s/GB\n",

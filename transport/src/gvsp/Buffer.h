@@ -198,6 +198,8 @@ public:
     uint32_t stream_pixel_format() const;
     std::size_t input_size() const;
     std::size_t announced_count() const;
+    // The memory addresses of the announced buffers.
+    std::vector<const void*> announced_addresses() const;
     Mode mode() const;
     // Ends every wait for a free buffer while set (and wakes the waiters).
     void set_stop_waiting(bool stop);

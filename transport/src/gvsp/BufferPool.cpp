@@ -406,6 +406,16 @@ std::size_t CBufferManager::announced_count() const
     return m_announced.size();
 }
 
+std::vector<const void*> CBufferManager::announced_addresses() const
+{
+    std::lock_guard<std::mutex> announced(m_announced_mutex);
+    std::vector<const void*> addresses;
+    addresses.reserve(m_announced.size());
+    for (const auto& buffer : m_announced)
+        addresses.push_back(buffer->data());
+    return addresses;
+}
+
 CBufferManager::Mode CBufferManager::mode() const
 {
     if (m_external_mode.load())

@@ -180,8 +180,17 @@ int32_t CGvspModule::set_frame_buffer_num(uint32_t count, uint64_t buffer_size, 
             m_channel->revoke_all_buffers();
         }
         LOG_INFO("Setting up internal buffers: count={}, size={} bytes", count, buffer_size);
+        const std::vector<const void*> before = m_buffer_manager->announced_addresses();
         const int32_t status =
             m_buffer_manager->set_internal_buffers(count, buffer_size, m_transport_type.load(), raw_data_size);
+        // Buffers the pool dropped are gone for the channel too (their
+        // memory may come back at the same address with another size).
+        if (m_channel) {
+            const std::vector<const void*> after = m_buffer_manager->announced_addresses();
+            for (const void* address : before)
+                if (std::find(after.begin(), after.end(), address) == after.end())
+                    m_channel->revoke_buffer(address);
+        }
         if (status != 0) {
             LOG_ERROR("set internal buffers node={}, size={}, catch an error {}.", count, buffer_size, status);
             return status;

@@ -164,7 +164,7 @@ TEST_F(FlatInterface, WithoutConfigurationTheRdmaDefaultFailsCleanly)
     EXPECT_EQ(handle, 0u);
     EXPECT_EQ(gige_deinit_lib(), 0);
     const std::string log = ecltest::read_file("logs/gigevision.log");
-    EXPECT_NE(log.find("open gvsp module failed, RDMA transport is not available on this host"),
+    EXPECT_NE(log.find("open gvsp module failed, open win roce stream channel initialize resources failed"),
               std::string::npos);
     EXPECT_NE(log.find("total_devices=0"), std::string::npos);
 }

@@ -18,7 +18,7 @@ uint32_t get_be32(const std::vector<uint8_t>& bytes, std::size_t offset)
 constexpr uint16_t kStatusAccessDenied = 0x8006;
 } // namespace
 
-RegisterCamera::RegisterCamera() : m_memory(kMemorySize, 0)
+RegisterCamera::RegisterCamera(uint16_t port) : m_memory(kMemorySize, 0)
 {
     set_reg(0x0000, 0x00020000); // version 2.0
     set_reg(0x0934, 0x00000006); // WRITEMEM and PACKETRESEND
@@ -27,7 +27,14 @@ RegisterCamera::RegisterCamera() : m_memory(kMemorySize, 0)
     m_responder = std::make_unique<ScriptedResponder>(
         [this](const ScriptedResponder::Request& request, ScriptedResponder& responder) {
             handle(request, responder);
-        });
+        },
+        false, port);
+}
+
+void RegisterCamera::set_write_hook(std::function<void(uint32_t, uint32_t)> hook)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_write_hook = std::move(hook);
 }
 
 void RegisterCamera::set_reg(uint32_t address, uint32_t value)
@@ -101,6 +108,13 @@ void RegisterCamera::handle(const ScriptedResponder::Request& request, ScriptedR
             }
             set_reg(address, value);
             ++written;
+            std::function<void(uint32_t, uint32_t)> hook;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                hook = m_write_hook;
+            }
+            if (hook)
+                hook(address, value);
             if (address == 0x0D04 && (value & 0x80000000u)) {
                 stream.set_destination(static_cast<uint16_t>(reg(0x0D00) & 0xFFFF));
                 stream.send_test_packet(value & 0xFFFF);

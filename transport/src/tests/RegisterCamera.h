@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,7 +25,8 @@ public:
     static constexpr uint32_t kMemorySize = 0x100000;
     static constexpr uint32_t kXmlAddress = 0x10000;
 
-    RegisterCamera();
+    // port 0 takes a free one; 3956 only inside a private network namespace.
+    explicit RegisterCamera(uint16_t port = 0);
 
     uint16_t port() const { return m_responder->port(); }
     void set_reg(uint32_t address, uint32_t value);
@@ -34,6 +36,9 @@ public:
     void set_url(const std::string& url);
     // Places the description at kXmlAddress and points the first URL at it.
     void set_local_description(const std::string& file_name, const std::vector<uint8_t>& bytes);
+
+    // Called after every register write (for example by an RDMA camera side).
+    void set_write_hook(std::function<void(uint32_t, uint32_t)> hook);
 
     // Requests answered so far.
     int requests() const { return m_requests.load(); }
@@ -49,7 +54,8 @@ public:
 private:
     void handle(const ScriptedResponder::Request& request, ScriptedResponder& responder);
 
-    mutable std::mutex m_mutex; // guards m_memory
+    mutable std::mutex m_mutex; // guards m_memory and m_write_hook
+    std::function<void(uint32_t, uint32_t)> m_write_hook;
     std::vector<uint8_t> m_memory;
     std::atomic<int> m_requests{0};
     std::atomic<int> m_ccp_writes{0};

@@ -95,11 +95,12 @@ std::vector<uint8_t> make_ack(uint16_t status, uint16_t acknowledge, uint16_t ac
 }
 
 namespace {
-int make_loopback_socket(uint16_t* port, bool any_address = false)
+int make_loopback_socket(uint16_t* port, bool any_address = false, uint16_t wanted_port = 0)
 {
     int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
+    addr.sin_port = htons(wanted_port);
     addr.sin_addr.s_addr = htonl(any_address ? INADDR_ANY : INADDR_LOOPBACK);
     if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
         throw std::runtime_error("cannot bind responder socket");
@@ -111,9 +112,9 @@ int make_loopback_socket(uint16_t* port, bool any_address = false)
 }
 } // namespace
 
-ScriptedResponder::ScriptedResponder(Script script, bool any_address) : m_script(std::move(script))
+ScriptedResponder::ScriptedResponder(Script script, bool any_address, uint16_t port) : m_script(std::move(script))
 {
-    m_socket = make_loopback_socket(&m_port, any_address);
+    m_socket = make_loopback_socket(&m_port, any_address, port);
     m_other_socket = make_loopback_socket(nullptr);
     m_thread = std::thread([this] { run(); });
 }

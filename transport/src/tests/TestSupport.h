@@ -57,7 +57,8 @@ public:
 
     // any_address binds to 0.0.0.0 so that broadcasts arrive too; use it only
     // inside a private network namespace.
-    explicit ScriptedResponder(Script script, bool any_address = false);
+    // port 0 takes a free one.
+    explicit ScriptedResponder(Script script, bool any_address = false, uint16_t port = 0);
     ~ScriptedResponder();
     ScriptedResponder(const ScriptedResponder&) = delete;
     ScriptedResponder& operator=(const ScriptedResponder&) = delete;

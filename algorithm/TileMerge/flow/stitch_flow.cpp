@@ -1,4 +1,4 @@
-#include "stitch_cpu.h"
+#include "stitch_flow.h"
 
 #include "common/log_channels.h"
 #include "corner_match.h"
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <string>
 #include <chrono>
 #include <thread>
 
@@ -16,21 +17,39 @@ namespace tile {
 
 namespace {
 constexpr float kMinShiftFraction = 0.100000024f;
-constexpr int kMinInliers = 10;  // more than this many are needed
+constexpr int kMinBlendInliers = 10;  // more than this many are needed to blend
 }  // namespace
 
-CpuStitcher::CpuStitcher()
-    : templateWorker_(CornerWorker::Side::Reference, "findHarrisCornerCoordianteThreadOne"),
-      searchWorker_(CornerWorker::Side::Current, "findHarrisCornerCoordianteThreadTwo")
+StitchRules cpuStitchRules()
 {
+    return StitchRules{};
 }
 
-CpuStitcher::~CpuStitcher()
+StitchFlow::StitchFlow(const StitchRules& rules, std::unique_ptr<StitchDevice> device)
+    : rules_(rules),
+      device_(std::move(device)),
+      templateWorker_(CornerWorker::Side::Reference, rules.templateWorker, nullptr, rules.emptyCornersMessage),
+      searchWorker_(CornerWorker::Side::Current, rules.searchWorker, rules.searchStartMessage,
+                    rules.emptyCornersMessageTwo)
 {
-    release();
+    templateWorker_.setDevice(device_.get());
+    searchWorker_.setDevice(device_.get());
 }
 
-bool CpuStitcher::init(int rows, int cols, int channels, int p, uint32_t limA, uint32_t limB)
+void StitchFlow::setDevice(std::unique_ptr<StitchDevice> device)
+{
+    device_ = std::move(device);
+    templateWorker_.setDevice(device_.get());
+    searchWorker_.setDevice(device_.get());
+}
+
+StitchFlow::~StitchFlow()
+{
+    if (ready_)
+        release();
+}
+
+bool StitchFlow::init(int rows, int cols, int channels, int p, uint32_t limA, uint32_t limB)
 {
     if (!templateWorker_.start()) {
         algo::stdoutLine("ALG_template_model_init_process_pthread faled");
@@ -62,29 +81,26 @@ bool CpuStitcher::init(int rows, int cols, int channels, int p, uint32_t limA, u
     return true;
 }
 
-void CpuStitcher::release()
+void StitchFlow::release()
 {
-    if (templateWorker_.stop())
-        algo::stdoutLine("pthread_join model_pid success");
-    else
-        algo::stdoutLine("pthread_join model_pid failed");
-    if (searchWorker_.stop())
-        algo::stdoutLine("pthread_join match_pid success");
-    else
-        algo::stdoutLine("pthread_join match_pid failed");
+    const std::string one = std::string("pthread_join ") + rules_.templateWorker;
+    const std::string two = std::string("pthread_join ") + rules_.searchWorker;
+    algo::stdoutLine(one + (templateWorker_.stop() ? " success" : " failed"));
+    algo::stdoutLine(two + (searchWorker_.stop() ? " success" : " failed"));
     for (auto* buffer : {&keptReference_, &current_, &template_, &previous_, &overlapRefGray_, &smoothedRef_,
-                          &smoothedCur_, &previousSmoothed_, &currentSmoothed_}) {
+                          &smoothedCur_, &previousSmoothed_, &currentSmoothed_, &overlapRef_, &overlapCur_}) {
         buffer->clear();
         buffer->shrink_to_fit();
     }
     haveReference_ = false;
     previousSmoothedValid_ = false;
     blendScratch_ = BlendScratch{};
+    deviceScratch_ = DeviceMeasureScratch{};
     panorama_.release();
     ready_ = false;
 }
 
-int CpuStitcher::stitch(const uint8_t* reference, const uint8_t* current, uint32_t continuing, uint32_t scale,
+int StitchFlow::stitch(const uint8_t* reference, const uint8_t* current, uint32_t continuing, uint32_t scale,
                         int32_t hintX, int32_t hintY, bool overlapOnly, const StitchModes& modes, uint64_t* topLeft,
                         uint64_t* bottomRight, cv::Mat* panoramaOut, StitchFlags* result)
 {
@@ -97,7 +113,7 @@ int CpuStitcher::stitch(const uint8_t* reference, const uint8_t* current, uint32
     bool ok = false;
     if (!ready_) {
         algo::stdoutLine("stitching is not set up");
-    } else if (scale != 1) {
+    } else if (scale != 1 && !rules_.ignoreScale) {
         // Frames are matched and placed at their full size only.
         algo::stdoutLine("stitchingImageOffset scale other than 1 is not supported");
     } else if (continuing != 0 && !haveReference_) {
@@ -110,6 +126,8 @@ int CpuStitcher::stitch(const uint8_t* reference, const uint8_t* current, uint32
         ok = offsetStep(ref, current, continuing, modes);
     }
     if (!ok) {
+        if (rules_.offsetFailedMessage != nullptr)
+            algo::stdoutLine(rules_.offsetFailedMessage);
         restoreReference();
         writeOutputs(topLeft, bottomRight, panoramaOut, result);
         return -1;
@@ -120,7 +138,7 @@ int CpuStitcher::stitch(const uint8_t* reference, const uint8_t* current, uint32
         const int m = ax > ay ? ax : ay;
         const int L = ax > ay ? cols_ : rows_;
         const float fm = static_cast<float>(m), fL = static_cast<float>(L);
-        if (fm > kMinShiftFraction * fL && 0.9f * fL > fm && flags_.match_num > kMinInliers) {
+        if (fm > kMinShiftFraction * fL && 0.9f * fL > fm && flags_.match_num > kMinBlendInliers) {
             if (blend()) {
                 std::ostringstream line;
                 line << "kkkkkkkkkkkkkkkkkkkkkkk" << m;
@@ -143,7 +161,7 @@ int CpuStitcher::stitch(const uint8_t* reference, const uint8_t* current, uint32
     return pixels >= limA_ * limB_ ? 1 : 0;
 }
 
-void CpuStitcher::restoreReference()
+void StitchFlow::restoreReference()
 {
     if (referenceInTemplate_) {
         keptReference_.swap(template_);
@@ -151,7 +169,7 @@ void CpuStitcher::restoreReference()
     }
 }
 
-void CpuStitcher::writeOutputs(uint64_t* topLeft, uint64_t* bottomRight, cv::Mat* panoramaOut,
+void StitchFlow::writeOutputs(uint64_t* topLeft, uint64_t* bottomRight, cv::Mat* panoramaOut,
                                StitchFlags* result) const
 {
     if (panoramaOut != nullptr)
@@ -164,7 +182,7 @@ void CpuStitcher::writeOutputs(uint64_t* topLeft, uint64_t* bottomRight, cv::Mat
         std::memcpy(result, &flags_, sizeof(StitchFlags));
 }
 
-bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, uint32_t continuing,
+bool StitchFlow::offsetStep(const uint8_t* reference, const uint8_t* current, uint32_t continuing,
                              const StitchModes& modes)
 {
     if (reference == nullptr || current == nullptr) {
@@ -173,6 +191,8 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
     }
     const size_t frameBytes = current_.size();
     std::memcpy(current_.data(), current, frameBytes);
+    if (rules_.raiseEveryFrame && !raiseZeros(current_.data()))
+        return false;
 
     if (continuing != 0) {
         // The template takes the kept reference's buffer; until the call
@@ -183,12 +203,13 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
         // A new panorama. Its first frame must have no empty (0) pixels; the
         // raise is done on the library's copy, the caller's frame stays as is.
         std::memcpy(template_.data(), reference, frameBytes);
-        for (uint8_t& v : template_)
-            if (v == 0)
-                v = 1;
+        if (!raiseZeros(template_.data()))
+            return false;
         previous_ = template_;
         previousSmoothedValid_ = false;
-        haveReference_ = false;
+        haveReference_ = rules_.firstFrameIsReference;
+        if (haveReference_)
+            keptReference_ = template_;
 
         const int P = rows_ > 6000 ? rows_ + 2000 : 6000;
         const int Q = cols_ > 6000 ? cols_ + 2000 : 6000;
@@ -205,10 +226,27 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
         }
     }
 
-    if (matchStep() == 0)
+    const int matched = matchStep();
+    if (rules_.printOffset) {
+        std::ostringstream line;
+        line << " flags.offset.x" << flags_.offset.x << "flags.offset.y:::" << flags_.offset.y;
+        algo::stdoutLine(line.str());
+    }
+    if (matched == 0) {
+        if (rules_.matchFailedMessage != nullptr)
+            algo::stdoutLine(rules_.matchFailedMessage);
         return false;
+    }
 
-    if (modes.mainMode != 0) {
+    if (modes.mainMode != 0 && device_) {
+        const int threshold = modes.strict != 0 ? 5 : 255;
+        const int d = deviceMeanAbsFrameDiff(*device_, previous_.data(), current_.data(), rows_, cols_, channels_,
+                                             deviceScratch_);
+        flags_.stitch_flags = d < threshold ? 1 : 0;
+        previous_ = current_;
+        if (rules_.logChecks)
+            algo::debugOutput("1== GStitchMode");
+    } else if (modes.mainMode != 0) {
         const int threshold = modes.strict != 0 ? 5 : 255;
         // The previous frame's smoothed gray is kept from the last check; the
         // current frame's gray image is the search worker's.
@@ -228,14 +266,19 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
         previousSmoothed_.swap(currentSmoothed_);
         previousSmoothedValid_ = true;
     } else {
-        const float tb = modes.strict != 0 ? 40.0f : 128.0f;
-        const float tt = modes.strict != 0 ? 30.0f : 128.0f;
+        const bool strict = modes.strict != 0 && !rules_.looseOverlapThresholds;
+        const float tb = strict ? 40.0f : 128.0f;
+        const float tt = strict ? 30.0f : 128.0f;
         overlapStatistics();
         const bool accepted = flags_.offset.x < cols_ && flags_.offset.y < rows_ &&
                               std::fabs(flags_.ref_mean - flags_.cur_mean) < tb &&
                               std::fabs(flags_.ref_texture - flags_.cur_texture) < tt;
         flags_.stitch_flags = accepted ? 1 : 0;
+        if (rules_.logChecks)
+            algo::debugOutput("0 == GStitchMode");
     }
+    if (rules_.logChecks)
+        algo::debugOutput(flags_.stitch_flags == 1 ? "flags.stitch_flags = 1;" : "flags.stitch_flags = 0;");
     return true;
 }
 
@@ -243,7 +286,7 @@ bool CpuStitcher::offsetStep(const uint8_t* reference, const uint8_t* current, u
 // `position` and of the current frame at `position` + `offset`: the gray
 // windows are read in place (the current frame's gray image is the search
 // worker's), so neither crop is copied.
-void CpuStitcher::overlapStatistics()
+void StitchFlow::overlapStatistics()
 {
     const int R = rows_, C = cols_, dx = flags_.offset.x, dy = flags_.offset.y;
     const int x = flags_.position.x, y = flags_.position.y;
@@ -257,6 +300,24 @@ void CpuStitcher::overlapStatistics()
     if (pr0 < 0 || pc0 < 0 || pr0 + h > panorama_.rows || pc0 + w > panorama_.cols) {
         bigImgToSmallImgByRowCol(nullptr, 0, 0, 0, 0, 0, 0, 1, nullptr, nullptr);  // writes the window message
         flags_.ref_mean = flags_.cur_mean = flags_.ref_texture = flags_.cur_texture = std::nanf("");
+        return;
+    }
+    if (device_) {
+        // The crops are cut as they stand; the device blurs them and the
+        // texture is measured on their unblurred gray images.
+        const ImageShape panoramaShape{channels_, panorama_.rows, panorama_.cols};
+        const ImageShape frameShape{channels_, R, C};
+        const size_t cropBytes = static_cast<size_t>(h) * w * channels_;
+        overlapRef_.resize(cropBytes);
+        overlapCur_.resize(cropBytes);
+        ImageShape refShape, curShape;
+        if (!extractOverlapRegion(panorama_.data, panoramaShape, current_.data(), frameShape, x, y, dx, dy, &refShape,
+                                  &curShape, overlapRef_.data(), overlapCur_.data())) {
+            flags_.ref_mean = flags_.cur_mean = flags_.ref_texture = flags_.cur_texture = std::nanf("");
+            return;
+        }
+        deviceOverlapStatistics(*device_, overlapRef_.data(), overlapCur_.data(), h, w, channels_, &flags_.ref_mean,
+                                &flags_.cur_mean, &flags_.ref_texture, &flags_.cur_texture, deviceScratch_);
         return;
     }
     const uint8_t* refGray = panorama_.ptr<uint8_t>(pr0) + static_cast<size_t>(pc0) * channels_;
@@ -286,7 +347,7 @@ void matchCpuDescriptors(const uint16_t* referenceTable, int referenceCount, con
     calacDistanceIndexFun(referenceTable, referenceCount, currentTable, currentCount, kRatio, pairs);
 }
 
-int CpuStitcher::matchStep()
+int StitchFlow::matchStep()
 {
     if (template_.empty() || current_.empty()) {
         algo::stdoutLine("imageVistrandFun ptr is null");
@@ -332,14 +393,17 @@ int CpuStitcher::matchStep()
         std::fabs(ty) >= static_cast<float>(rows_))
         return 0;
     flags_.match_num = static_cast<int32_t>(inRef.size());
-    if (flags_.match_num <= kMinInliers)
+    if (flags_.match_num < rules_.minInliers) {
+        if (rules_.logChecks)
+            algo::debugOutput("RansacSPointNum<10");
         return 0;
+    }
     flags_.offset.x = static_cast<int32_t>(tx);
     flags_.offset.y = static_cast<int32_t>(ty);
     return 1;
 }
 
-bool CpuStitcher::blend()
+bool StitchFlow::blend()
 {
     if (current_.empty()) {
         algo::stdoutLine("stitchingImageImageblend ptr is null");
@@ -358,6 +422,8 @@ bool CpuStitcher::blend()
         bigImgToSmallImgByRowCol(nullptr, 0, 0, 0, 0, 0, 0, 1, nullptr, nullptr);  // writes the window message
         return false;
     }
+    if (device_)
+        return deviceBlend(placed);
     uint8_t* window = panorama_.ptr<uint8_t>(placed.y) + static_cast<size_t>(placed.x) * channels_;
     blendFrameIntoWindow(window, panorama_.step[0], current_.data(), rows_, cols_, channels_, &blendScratch_,
                          keptReference_.data());
@@ -365,6 +431,42 @@ bool CpuStitcher::blend()
     flags_.position.x = placed.x;
     flags_.position.y = placed.y;
     updateStitchedBox(box_, rows_, cols_, placed);
+    return true;
+}
+
+// The blend of a device path: the old panorama content under the new frame
+// goes into the kept reference, is blended there and written back.
+bool StitchFlow::deviceBlend(const SPoint& placed)
+{
+    ImageShape shape;
+    if (!bigImgToSmallImgByRowCol(panorama_.data, placed.y, placed.y + rows_, placed.x, placed.x + cols_,
+                                  panorama_.rows, panorama_.cols, channels_, &shape, keptReference_.data()))
+        return false;
+    if (!tile::deviceBlend(*device_, keptReference_.data(), current_.data(), rows_, cols_, channels_,
+                           deviceScratch_)) {
+        // The panorama keeps its content and the kept reference its frame.
+        algo::stdoutLine("stitchingImageImageblend device blend failed");
+        if (!referenceInTemplate_)
+            keptReference_ = template_;
+        return false;
+    }
+    referenceWritten_ = true;
+    willSmallImgToBigImgAssignRowCol(keptReference_.data(), cols_, placed.y, placed.y + rows_, placed.x,
+                                     placed.x + cols_, panorama_.rows, panorama_.cols, channels_, panorama_.data);
+    flags_.position.x = placed.x;
+    flags_.position.y = placed.y;
+    updateStitchedBox(box_, rows_, cols_, placed);
+    return true;
+}
+
+bool StitchFlow::raiseZeros(uint8_t* frame)
+{
+    if (device_)
+        return device_->raiseZeros(frame, rows_, cols_, channels_);
+    const size_t bytes = static_cast<size_t>(rows_) * cols_ * channels_;
+    for (size_t i = 0; i < bytes; ++i)
+        if (frame[i] == 0)
+            frame[i] = 1;
     return true;
 }
 

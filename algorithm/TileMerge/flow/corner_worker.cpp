@@ -10,7 +10,10 @@
 
 namespace tile {
 
-CornerWorker::CornerWorker(Side side, std::string name) : side_(side), name_(std::move(name)) {}
+CornerWorker::CornerWorker(Side side, std::string name, const char* startMessage, const char* emptyMessage)
+    : side_(side), name_(std::move(name)), startMessage_(startMessage), emptyMessage_(emptyMessage)
+{
+}
 
 CornerWorker::~CornerWorker()
 {
@@ -81,8 +84,8 @@ bool CornerWorker::alive() const
 void CornerWorker::loop()
 {
     alive_.store(true, std::memory_order_release);
-    if (side_ == Side::Current)
-        algo::stdoutLine("findHarrisCornerCoordianteThreadTwo in");
+    if (startMessage_ != nullptr)
+        algo::stdoutLine(startMessage_);
     while (run_.load(std::memory_order_acquire)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (!work_.load(std::memory_order_acquire))
@@ -105,15 +108,22 @@ void CornerWorker::runJob()
 {
     const size_t pixels = static_cast<size_t>(rows_) * cols_;
     gray_.resize(pixels);
-    if (channels_ == 3)
+    if (device_ != nullptr) {
+        if (!device_->loadFrame(side_ == Side::Reference ? 0 : 1, frame_, rows_, cols_, channels_, gray_.data())) {
+            algo::stdoutLine(name_ + " failed: the device could not take the frame");
+            failed_ = true;
+            return;
+        }
+    } else if (channels_ == 3) {
         rgb2gray(frame_, rows_, cols_, gray_.data());
-    else
+    } else {
         std::copy(frame_, frame_ + pixels, gray_.begin());
+    }
 
     if (overlapOnly_)
         findCornersInOverlap();
     else
-        findHarrisCornerCoordianteFun(gray_.data(), rows_, cols_, budget_, scratch_, corners_);
+        detect(0, rows_, 0, cols_, corners_);
 
     descriptors_.assign(corners_.size() * kDescriptorLength, 0);
     calcCornerDescriptorFun(gray_.data(), rows_, cols_, corners_, descriptors_.data());
@@ -136,14 +146,42 @@ void CornerWorker::findCornersInOverlap()
         bigImgToSmallImgByRowCol(nullptr, 0, 0, 0, 0, 0, 0, 1, nullptr, nullptr);  // writes the window message
         return;
     }
-    band_.resize(static_cast<size_t>(r1 - r0) * (c1 - c0));
-    ImageShape shape;
-    if (!bigImgToSmallImgByRowCol(gray_.data(), r0, r1, c0, c1, R, C, 1, &shape, band_.data()))
-        return;
     HarrissCornerSPoint found;
-    findHarrisCornerCoordianteFun(band_.data(), shape.rows, shape.cols, budget_, scratch_, found);
+    detect(r0, r1, c0, c1, found);
     for (SPoint p : found)
         corners_.push_back({p.x + ox, p.y + oy});
+}
+
+// Corners of rows [r0, r1) x columns [c0, c1) of the gray image, in the
+// band's own coordinates.
+bool CornerWorker::detect(int r0, int r1, int c0, int c1, HarrissCornerSPoint& found)
+{
+    const int bandRows = r1 - r0, bandCols = c1 - c0;
+    if (device_ != nullptr) {
+        const int h = bandRows / 2, w = bandCols / 2;
+        const size_t n = static_cast<size_t>(h) * w;
+        scratch_.a.resize(n);
+        scratch_.b.resize(n);
+        scratch_.c.resize(n);
+        if (!device_->products(side_ == Side::Reference ? 0 : 1, r0, r1, c0, c1, scratch_.a.data(),
+                               scratch_.c.data(), scratch_.b.data())) {
+            algo::stdoutLine(name_ + " failed: the device could not detect corners");
+            failed_ = true;
+            return false;
+        }
+        return cornersFromProducts(scratch_, h, w, budget_, found, emptyMessage_);
+    }
+    const uint8_t* image = gray_.data();
+    if (bandRows != rows_ || bandCols != cols_) {
+        band_.resize(static_cast<size_t>(bandRows) * bandCols);
+        ImageShape shape;
+        if (!bigImgToSmallImgByRowCol(gray_.data(), r0, r1, c0, c1, rows_, cols_, 1, &shape, band_.data()))
+            return false;
+        image = band_.data();
+    }
+    HarrisScratch& s = scratch_;
+    findGradSquareCrossTerms(image, bandRows, bandCols, s);
+    return cornersFromProducts(s, bandRows / 2, bandCols / 2, budget_, found, emptyMessage_);
 }
 
 }  // namespace tile

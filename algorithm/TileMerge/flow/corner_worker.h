@@ -1,12 +1,15 @@
 #pragma once
-// One corner worker of the CPU stitching path: a thread that waits for a
-// job (a frame), finds its corners and computes their descriptors.
+// One corner worker of the stitching flow: a thread that waits for a job (a
+// frame), finds its corners and computes their descriptors. On the CPU it
+// does everything itself; with a device, the gray image and the smoothed
+// gradient products come from the device and the rest runs here.
 //
 // Hand-over protocol: the caller fills the job fields while the work flag is
 // clear, then sets it (release); the worker sees it within about 1 ms, works
 // only on its own buffers, and clears the flag as its last action (release).
 // The caller reads the results only after it saw the flag clear (acquire).
 #include "corner_detect.h"
+#include "gpu/stitch_device.h"
 #include "stitch_types.h"
 
 #include <atomic>
@@ -21,7 +24,10 @@ class CornerWorker {
 public:
     enum class Side { Reference, Current };
 
-    CornerWorker(Side side, std::string name);
+    // `startMessage`, when given, is written once the thread runs;
+    // `emptyMessage` when a detection finds no corner.
+    CornerWorker(Side side, std::string name, const char* startMessage = nullptr,
+                 const char* emptyMessage = "HarrissCornerSPoint size is 0");
     ~CornerWorker();
     CornerWorker(const CornerWorker&) = delete;
     CornerWorker& operator=(const CornerWorker&) = delete;
@@ -30,6 +36,11 @@ public:
     bool start();
     // Asks the thread to end and joins it. Returns false when the join failed.
     bool stop();
+
+    // Device for the gray image and the gradient products (not owned; null:
+    // the CPU). Set while no job is posted: the thread reads it in a job only,
+    // after the work flag's acquire.
+    void setDevice(StitchDevice* device) { device_ = device; }
 
     // Job input, written by the caller while no job is pending. The frame is
     // owned by the caller and must stay valid until the job is done.
@@ -48,9 +59,13 @@ private:
     void loop();
     void runJob();
     void findCornersInOverlap();
+    bool detect(int r0, int r1, int c0, int c1, HarrissCornerSPoint& found);
 
     const Side side_;
     const std::string name_;
+    const char* const startMessage_;
+    const char* const emptyMessage_;
+    StitchDevice* device_ = nullptr;
     std::thread thread_;
     std::atomic<bool> run_{false};
     std::atomic<bool> work_{false};
