@@ -189,6 +189,13 @@ public:
     // no pixel of the frame.
     static bool CalculateROIInfo(const _tagHVCAM_FRAME& frame, const QRectF& rect, int& minimum,
                                  int& maximum, double& mean, double& standardDeviation);
+    // Histogram of the pixels of `rect` inside the frame with `count` equal
+    // bins from minimum to maximum (values outside are left out); `option`
+    // chooses the sample as for the matrix form (0 grey, 1 to 3 a colour
+    // plane). A new array of `count` doubles (delete[] by the caller), or
+    // null for a frame it cannot read, a count below 1 or maximum < minimum.
+    static double* CalculateROIHistogramData(const _tagHVCAM_FRAME& frame, const QRect& rect, int minimum,
+                                             int maximum, int option, int count);
     // Line profile: the values of the pixels nearest to the straight line
     // from `start` to `end` (image coordinates, rounded), one per step of the
     // longer axis; points outside the frame are left out. Appends to `values`.
@@ -254,6 +261,32 @@ public:
     static bool ImageAverage(const _tagHVCAM_FRAME* in, _tagHVCAM_FRAME* out, double* sums, int count);
     // As ImageAverage, but `out` holds the running sum capped at maxValue.
     static bool ImageIntegral(const _tagHVCAM_FRAME* in, _tagHVCAM_FRAME* out, int* sums, int maxValue);
+
+    // --- Live display and background images -------------------------------------
+    // Record buffer at the block. Writes the frame as 8-bit samples into
+    // `out`: one per pixel for grey frames, three (red, green, blue, ready
+    // for an RGB888 picture) for colour frames, rows of width x channels
+    // bytes. 16-bit samples keep their high byte. Every sample is first
+    // multiplied by `multi` (integrated frames shown in real time),
+    // saturating. False for a frame without buffer or geometry.
+    static bool ConvertFrameTo8BitBuf(const _tagHVCAM_FRAME& frame, unsigned char* out, double multi = 1.0);
+    // As ConvertFrameTo8BitBuf for 16-bit frames, with the sample moved up
+    // by `shift` bits before its high byte is taken:
+    // out = min(((v - offset) x scale x multi) << shift, 65535) >> 8, the
+    // parenthesis kept within 0..65535. 8-bit frames convert as above.
+    static bool ConvertFrameToShift8BitBuf(const _tagHVCAM_FRAME& frame, unsigned char* out, int shift, int offset,
+                                           int scale, double multi = 1.0);
+    // Record buffer at the PIXELS. Reads a one-frame ".hvr" sequence or the
+    // first page of a TIFF file into image.buffer, which has room for
+    // image.imageSize bytes: the file's width, height, channels and sample
+    // size must equal the record's exactly, and the pixels are written in
+    // rows of width x channels samples. False, with the buffer unchanged,
+    // on any mismatch or a file that cannot be read.
+    static bool ReadHVImage(const QString& path, _tagHVCAM_FRAME& image);
+    // Record buffer at the PIXELS. The saturating sum of two such files
+    // (read as ReadHVImage does) into image.buffer; false, buffer unchanged,
+    // when either cannot be read.
+    static bool ImageAdd(const QString& background, const QString& reference, _tagHVCAM_FRAME& image);
 
     // --- Frame files ------------------------------------------------------------------
     // Record buffer at the PIXELS. A DICOM file (secondary capture, explicit

@@ -1,5 +1,7 @@
 #include "qtpropertybrowser.h"
 
+#include "qteditorfactory.h"
+
 #include <QMap>
 
 // ---- QtProperty -------------------------------------------------------------
@@ -235,8 +237,39 @@ QtBrowserItem* QtAbstractPropertyBrowser::createItem(QtProperty* property, QtBro
     return item;
 }
 
+void QtAbstractPropertyBrowser::setFactoryForManager(QtAbstractPropertyManager* manager,
+                                                     QtAbstractEditorFactoryBase* factory)
+{
+    if (!manager || m_factories.value(manager) == factory)
+        return;
+    if (factory) {
+        m_factories.insert(manager, factory);
+        connect(factory, &QObject::destroyed, this, [this, manager, factory] {
+            if (m_factories.value(manager) == factory) {
+                m_factories.remove(manager);
+                factoriesChanged();
+            }
+        });
+    } else
+        m_factories.remove(manager);
+    factoriesChanged();
+}
+
+QtAbstractEditorFactoryBase* QtAbstractPropertyBrowser::factoryForManager(QtAbstractPropertyManager* manager) const
+{
+    return m_factories.value(manager);
+}
+
+void QtAbstractPropertyBrowser::setCurrentItem(QtBrowserItem* item)
+{
+    m_currentItem = item;
+    currentItemChanged(item);
+}
+
 void QtAbstractPropertyBrowser::removeItem(QtBrowserItem* item)
 {
+    if (m_currentItem == item)
+        m_currentItem = nullptr;
     while (!item->m_children.isEmpty())
         removeItem(item->m_children.last());
     itemRemoved(item);

@@ -1,15 +1,18 @@
 #pragma once
 // Name/value property trees: properties belong to a manager that holds their
 // values; browsers show them. This is the part of the Qt Solutions property
-// browser that Vistrand uses; values are shown, editors are not provided.
+// browser that Vistrand uses; editors come from the factories set per
+// manager (qteditorfactory.h).
 
 #include "qtpropertybrowser_export.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QWidget>
 
+class QtAbstractEditorFactoryBase;
 class QtAbstractPropertyManager;
 class QtBrowserItem;
 
@@ -110,7 +113,22 @@ public:
     QtBrowserItem* addProperty(QtProperty* property);
     void removeProperty(QtProperty* property);
 
+    // Properties of `manager` get their editors from `factory` (neither is
+    // owned); null removes the factory.
+    void setFactoryForManager(QtAbstractPropertyManager* manager, QtAbstractEditorFactoryBase* factory);
+    QtAbstractEditorFactoryBase* factoryForManager(QtAbstractPropertyManager* manager) const;
+
+    QtBrowserItem* currentItem() const { return m_currentItem; }
+    void setCurrentItem(QtBrowserItem* item);
+
 protected:
+    // The factories changed: browsers that show editors recreate them.
+    virtual void factoriesChanged() {}
+    // The current item changed through setCurrentItem.
+    virtual void currentItemChanged(QtBrowserItem*) {}
+    // The view selected `item` itself.
+    void noteCurrentItem(QtBrowserItem* item) { m_currentItem = item; }
+
     virtual void itemInserted(QtBrowserItem* item, QtBrowserItem* afterItem) = 0;
     virtual void itemRemoved(QtBrowserItem* item) = 0;
     virtual void itemChanged(QtBrowserItem* item) = 0;
@@ -128,4 +146,6 @@ private:
 
     QList<QtBrowserItem*> m_topLevelItems; // owned
     QSet<QtAbstractPropertyManager*> m_managers;
+    QHash<QtAbstractPropertyManager*, QtAbstractEditorFactoryBase*> m_factories;
+    QtBrowserItem* m_currentItem = nullptr;
 };

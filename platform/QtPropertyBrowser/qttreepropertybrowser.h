@@ -1,6 +1,7 @@
 #pragma once
 // A property browser that shows its properties as a two-column tree
-// ("Property", "Value").
+// ("Property", "Value"). A property whose manager has an editor factory gets
+// its editor in the value column; other values are shown as text.
 
 #include "qtpropertybrowser.h"
 
@@ -13,8 +14,18 @@ class QTPROPERTYBROWSER_EXPORT QtTreePropertyBrowser : public QtAbstractProperty
 {
     Q_OBJECT
 public:
+    enum ResizeMode { Interactive, Stretch, Fixed, ResizeToContents };
+
     explicit QtTreePropertyBrowser(QWidget* parent = nullptr);
     ~QtTreePropertyBrowser() override;
+
+    ResizeMode resizeMode() const { return m_resizeMode; }
+    void setResizeMode(ResizeMode mode);
+    // The width of the name column.
+    int splitterPosition() const;
+    void setSplitterPosition(int position);
+    // The editor widget of an item; null when it has none.
+    QWidget* editor(QtBrowserItem* item) const;
 
     bool rootIsDecorated() const;
     void setRootIsDecorated(bool show);
@@ -28,9 +39,14 @@ protected:
     void itemInserted(QtBrowserItem* item, QtBrowserItem* afterItem) override;
     void itemRemoved(QtBrowserItem* item) override;
     void itemChanged(QtBrowserItem* item) override;
+    void factoriesChanged() override;
+    void currentItemChanged(QtBrowserItem* item) override;
 
 private:
     void updateRow(QtBrowserItem* item);
+    void updateEditor(QtBrowserItem* item);
+    ResizeMode m_resizeMode = Stretch;
     QTreeWidget* m_tree;                            // child widget
     QHash<QtBrowserItem*, QTreeWidgetItem*> m_rows; // rows owned by the tree
+    QHash<QtBrowserItem*, QWidget*> m_editors;      // editors owned by the tree
 };

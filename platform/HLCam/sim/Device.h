@@ -158,6 +158,11 @@ private:
     bool LineScanningLocked() const;
     double TdiExposureMsLocked() const;
     void AddLineScanNodesLocked(GenICamTree& tree);
+    // The nodes that exercise every branch of a feature browser (chunk and
+    // time-stamp nodes, wide ranges, invisible and polled nodes, grabber
+    // strings); on the two GenICam browsing models only.
+    void AddBrowsingNodesLocked(GenICamTree& camera);
+    void AddGrabberBrowsingNodesLocked(GenICamTree& grabber);
     RenderParams RenderParamsLocked(double timeSec, uint32_t index) const;
     void RefreshDynamicRegistersLocked();
     static bool WritableRegister(uint64_t address);

@@ -575,6 +575,7 @@ void Device::BuildTreesLocked()
         AddLineScanNodesLocked(t);
     if (model_.cxpFeatures)
         AddCoaXPressNodesLocked(t);
+    AddBrowsingNodesLocked(t);
     if (!model_.grabber)
         return;
     grabberTree_ = std::make_unique<GenICamTree>();
@@ -604,6 +605,7 @@ void Device::BuildTreesLocked()
         n.getInt = [this] { return int64_t(state_->frameCounter); };
         g.Add(n);
     }
+    AddGrabberBrowsingNodesLocked(g);
 }
 
 void Device::AddLineScanNodesLocked(GenICamTree& t)

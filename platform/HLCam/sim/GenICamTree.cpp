@@ -40,7 +40,7 @@ int GenICamTree::IndexOf(const std::string& name) const
 
 void FillElement(const GNode& n, HLCAM_ELEMENT& e)
 {
-    e.bLocked = 0;
+    e.bLocked = n.locked ? 1 : 0;
     e.nLevel = uint8_t(n.level);
     e.nRepresentation = uint16_t(n.representation);
     e.nType = n.type;

@@ -25,6 +25,7 @@ struct GNode {
     int level = 0;
     int representation = 0;
     int64_t polling = 0;
+    bool locked = false; // reported as the record's locked flag
     int precision = 2;
     std::vector<std::string> entries;
     std::vector<const char*> entryPtrs;

@@ -80,10 +80,13 @@ void GenIDeviceCore::ClampElementValue(_tagHLCAM_ELEMENT& e)
     if (e.vMin.n != 0 && v < e.vMin.n)
         v = e.vMin.n;
     if (e.vInc.n > 0) {
-        int64_t rest = (v - e.vMin.n) % e.vInc.n;
+        // In 128 bits: the distance from the minimum can pass 64 bits on
+        // nodes whose range spans the whole 64-bit line.
+        __int128 rest = (__int128(v) - e.vMin.n) % e.vInc.n;
         if (rest < 0)  // below the minimum: still down onto the grid
             rest += e.vInc.n;
-        v -= rest;
+        const __int128 onGrid = __int128(v) - rest;
+        v = onGrid < INT64_MIN ? int64_t(onGrid + e.vInc.n) : int64_t(onGrid);
     }
 }
 

@@ -58,17 +58,19 @@ std::unique_ptr<ecltest::ChildProcess> start_gvcp_capture(const std::string& cap
     return tshark;
 }
 
-// Waits (bounded, 20 s) until the capture file holds at least count packets
-// that match the display filter: a loaded machine writes the capture late,
-// and stopping tshark early would lose the packets still in its buffers.
-void wait_for_captured(const std::string& capture, const std::string& filter, std::size_t count)
+// Waits (at most `polls` reads of the capture) until the capture file holds
+// at least count packets that match the display filter: a loaded machine
+// writes the capture late, and stopping tshark early would lose the packets
+// still in its buffers. Each read starts tshark, which takes a second or more.
+bool wait_for_captured(const std::string& capture, const std::string& filter, std::size_t count, int polls = 10)
 {
     const std::string command = "tshark -r '" + capture + "' -Y " + filter + " 2>/dev/null | wc -l";
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < polls; ++i) {
         if (std::strtoul(ecltest::run_command(command).c_str(), nullptr, 10) >= count)
-            return;
+            return true;
         ::usleep(200000);
     }
+    return false;
 }
 
 TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
@@ -87,14 +89,20 @@ TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
         packets.push_back(
             CGvcpImpl::create_forceip_cmd(0x0000A4BF, 0x01C2007E, 0xC0A80164, 0xFFFFFF00, 0xC0A80101, 5));
         packets.push_back(CGvcpImpl::create_packet_resend_cmd(0x1122334455667788ULL, 0x10, 0x20, false, 9));
+        // On a loaded machine the capture may start a little after its file
+        // header is written: the packets go again until a whole round is in
+        // the capture.
         sock::CSocketModule sender;
-        for (const auto& p : packets) {
-            if (sender.send_to(p.data(), p.size(), "127.0.0.1") != static_cast<int>(p.size()))
-                return 1;
-            ::usleep(20000);
+        for (int round = 0; round < 5; ++round) {
+            for (const auto& p : packets) {
+                if (sender.send_to(p.data(), p.size(), "127.0.0.1") != static_cast<int>(p.size()))
+                    return 1;
+                ::usleep(20000);
+            }
+            if (wait_for_captured(capture, "gvcp", packets.size(), 3))
+                return 0; // tshark stops with its ChildProcess
         }
-        wait_for_captured(capture, "gvcp", packets.size());
-        return 0; // tshark stops with its ChildProcess
+        return 2;
     });
     if (rc == ecltest::kNetnsUnavailable)
         GTEST_SKIP() << "cannot create a private network namespace (needs root)";
@@ -107,9 +115,14 @@ TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
     std::vector<std::string> lines;
     for (std::string line; std::getline(decoded, line);)
         lines.push_back(line);
-    ASSERT_EQ(lines.size(), std::size(kExpected));
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i], kExpected[i]) << "packet " << i;
+    ASSERT_GE(lines.size(), std::size(kExpected));
+    // The first whole round decides (an earlier one may have lost its start).
+    std::size_t first = 0;
+    while (first + std::size(kExpected) < lines.size() && lines[first] != kExpected[0])
+        ++first;
+    ASSERT_LE(first + std::size(kExpected), lines.size());
+    for (std::size_t i = 0; i < std::size(kExpected); ++i)
+        EXPECT_EQ(lines[first + i], kExpected[i]) << "packet " << i;
 }
 
 std::string text_of(const char* field, std::size_t size)
@@ -143,12 +156,11 @@ TEST(TsharkDecode, DiscoveryAnswerOfARealPeerIsParsedLikeTheDissectorReadsIt)
                                         text_of(info.user_defined_name, 16) + "|" +
                                         text_of(info.ip_addr_stz, 40) + "|" + mask + "|" +
                                         text_of(info.mac_addr_stz, 32) + "\n");
-        wait_for_captured(capture, "gvcp.ack", 1);
-        return 0;
+        return wait_for_captured(capture, "gvcp.ack", 1) ? 0 : 2;
     });
     if (rc == ecltest::kNetnsUnavailable)
         GTEST_SKIP() << "cannot create a private network namespace (needs root)";
-    ASSERT_EQ(rc, 0) << "no discovery answer from the fake camera";
+    ASSERT_EQ(rc, 0) << (rc == 1 ? "no discovery answer from the fake camera" : "the answer was not captured");
     const std::string decoded = ecltest::run_command(
         "tshark -r '" + capture +
         "' -Y gvcp.ack -T fields -E separator='|' -e gvcp.bootstrap.manufacturername -e "

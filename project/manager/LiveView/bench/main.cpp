@@ -2,9 +2,10 @@
 // 10 ms frame interval of a 100 fps stream (goal: both together under 1 ms):
 // the histogram copy plus its display conversion, and a 2048-point line
 // profile. Results are checked so that a fast wrong answer fails.
+#include "Benches.h"
 #include "HistogramCalculateManager.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -24,7 +25,9 @@ double Median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv); // the live run's settings singletons need widgets
     const int width = 2048, height = 2048;
     std::vector<unsigned char> block(1024 + size_t(width) * height * 2, 0);
     auto* pixels = reinterpret_cast<uint16_t*>(block.data() + 1024);
@@ -76,5 +79,7 @@ int main(int argc, char** argv)
     std::printf("Histogram copy + conversion (16-bit): %.3f ms; line profile (2048 points): %.3f ms; "
                 "together %.3f ms = %.1f %% of a 10 ms frame interval (goal < 1 ms)\n",
                 h, p, h + p, (h + p) * 10.0);
-    return 0;
+    std::fflush(stdout);
+    const bool correct = RunCorrectionBench() && RunDisplayBench() && RunLiveBench();
+    return correct ? 0 : 1;
 }

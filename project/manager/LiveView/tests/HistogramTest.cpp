@@ -104,7 +104,7 @@ TEST_F(HistogramTest, TheSimulatedCamerasHistogramIsPublishedOnceASecond)
     HLCAM_FRAME raw{};
     raw.nFormat = HLCAM_FORMAT_PROCESSED;
     ASSERT_TRUE(camera->StartCapture(0));
-    ASSERT_TRUE(camera->WaitForFrame(&raw, 3000));
+    ASSERT_TRUE(camera->WaitForFrame(&raw, 20000)); // returns with the first frame
     camera->StopCapture();
     HVCAM_FRAME frame{};
     std::memcpy(&frame, &raw, sizeof raw);

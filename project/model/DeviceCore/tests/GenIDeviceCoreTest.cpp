@@ -39,6 +39,8 @@ TEST(GenIElements, IntegerWritesAreClampedOntoRangeAndStep)
         {10, 100, 4, 3, 10},     // below a non-zero minimum
         {10, 100, 4, 17, 14},    // the grid starts at the minimum
         {0, 0, 0, 123456, 123456},  // no maximum: unchanged
+        {-INT64_MAX, INT64_MAX, 1, 42, 42},  // a range wider than 64 bits can subtract
+        {-INT64_MAX, INT64_MAX, 10, 45, 43},
     };
     for (const Case& c : cases) {
         _tagHLCAM_ELEMENT e{};

@@ -1,0 +1,74 @@
+#pragma once
+// The GenICam access worker: keeps the camera's node tree (tree 0) as three
+// lists of node records for the feature browser.
+//
+//   element list  every node in tree order (every category before the nodes
+//                 below it), each with its level and attributes
+//   update list   every node but categories, with fresh values
+//   polled list   the nodes with a polling time, with fresh values
+//
+// This stand-in does its reads when its caller asks (ReadNodes, ReadValues,
+// ReadPolledValues) on the caller's thread and emits the matching signal;
+// a caller on another thread than the browser's gets the signals queued.
+// The list pointers stay valid for the worker's life; a list's records stay
+// valid until the next read of that list. The records' texts are the SDK's
+// and stay valid while the camera is open.
+#include "nodeworker_export.h"
+
+#include "HLCam.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class NODEWORKER_EXPORT NodeWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    static NodeWorker* GetInstance();
+
+    std::vector<HLCAM_ELEMENT*>* GetElementNodeList() { return &elementList; }
+    std::vector<HLCAM_ELEMENT*>* GetUpdateElementNodeList() { return &updateList; }
+    std::vector<HLCAM_ELEMENT*>* GetPollingTimeElementNodeList() { return &pollingList; }
+
+    // Set by the browser to ask for a re-read of the camera's node values;
+    // ReadValues clears it.
+    bool updateRequest = false;
+
+    // Walks the camera's tree from "Root" into the element list, then
+    // emits signalInitNodeBrowser(). A null camera empties the lists.
+    void ReadNodes(HLCAM* camera);
+    // Re-reads the attributes and values of every listed node into the
+    // update list; emits signalUpdateNodeListUI().
+    void ReadValues(HLCAM* camera);
+    // The same for the polled nodes; emits signalUpdatePollingTimeNodeListUI().
+    void ReadPolledValues(HLCAM* camera);
+    // Empties the lists (the camera closes).
+    void Clear();
+
+signals:
+    void signalUpdateNodeListUI();
+    void signalUpdatePollingTimeNodeListUI();
+    void signalInitNodeBrowser();
+
+private:
+    NodeWorker() = default;
+    // A record with its own string buffer.
+    struct Node
+    {
+        HLCAM_ELEMENT element{};
+        std::vector<char> text;
+    };
+    using Nodes = std::vector<std::unique_ptr<Node>>;
+    static void Publish(const Nodes& nodes, std::vector<HLCAM_ELEMENT*>& list);
+    void ReadInto(HLCAM* camera, bool polledOnly, Nodes& nodes, std::vector<HLCAM_ELEMENT*>& list);
+
+    Nodes elements;
+    Nodes updates;
+    Nodes polled;
+    std::vector<HLCAM_ELEMENT*> elementList;
+    std::vector<HLCAM_ELEMENT*> updateList;
+    std::vector<HLCAM_ELEMENT*> pollingList;
+};

@@ -1,0 +1,86 @@
+#pragma once
+// Editors of the property browsers: a factory makes the editor widget of a
+// property of the manager it serves (QtAbstractPropertyBrowser::
+// setFactoryForManager) and keeps it in step with the property's value.
+//
+//   QtVariantEditorFactory  Bool (check box), Int (spin box), Double (spin
+//                           box with "minimum", "maximum", "singleStep",
+//                           "decimals"; 64-bit limits are accepted), String
+//                           (line edit), enumerations (combo box of
+//                           "enumNames"); an edit sets the property's value
+//                           through its manager, which emits valueChanged
+//   CommandPropertyManager  properties that are command buttons, each with a
+//                           text (the button caption)
+//   CommandProperty         the factory of command buttons: a press emits
+//                           valueChanged(property, text)
+//
+// A String property marked with qtPropertyBrowserSetCommitOnEnterStringProperty
+// commits its text only when Enter is pressed; unmarked ones commit every
+// edit. GUI thread only.
+#include "qtpropertybrowser.h"
+
+#include <QMap>
+#include <QVariant>
+
+class QtVariantPropertyManager;
+
+class QTPROPERTYBROWSER_EXPORT QtAbstractEditorFactoryBase : public QObject
+{
+    Q_OBJECT
+public:
+    explicit QtAbstractEditorFactoryBase(QObject* parent = nullptr) : QObject(parent) {}
+    // The editor of `property`, owned by `parent`; null when the property
+    // has no editor (groups, unknown types).
+    virtual QWidget* createEditor(QtProperty* property, QWidget* parent) = 0;
+    // Shows the property's current value and attributes in `editor` without
+    // writing them back.
+    virtual void updateEditor(QWidget* editor, QtProperty* property) = 0;
+};
+
+class QTPROPERTYBROWSER_EXPORT QtVariantEditorFactory : public QtAbstractEditorFactoryBase
+{
+    Q_OBJECT
+public:
+    explicit QtVariantEditorFactory(QObject* parent = nullptr) : QtAbstractEditorFactoryBase(parent) {}
+    QWidget* createEditor(QtProperty* property, QWidget* parent) override;
+    void updateEditor(QWidget* editor, QtProperty* property) override;
+};
+
+class QTPROPERTYBROWSER_EXPORT CommandPropertyManager : public QtAbstractPropertyManager
+{
+    Q_OBJECT
+public:
+    explicit CommandPropertyManager(QObject* parent = nullptr) : QtAbstractPropertyManager(parent) {}
+    QString value(const QtProperty* property) const { return m_values.value(property); }
+
+public slots:
+    void setValue(QtProperty* property, const QString& text);
+
+signals:
+    void valueChanged(QtProperty* property, const QString& text);
+
+protected:
+    QString valueText(const QtProperty* property) const override { return value(property); }
+    void initializeProperty(QtProperty* property) override { m_values.insert(property, QString()); }
+    void uninitializeProperty(QtProperty* property) override { m_values.remove(property); }
+
+private:
+    QMap<const QtProperty*, QString> m_values;
+};
+
+class QTPROPERTYBROWSER_EXPORT CommandProperty : public QtAbstractEditorFactoryBase
+{
+    Q_OBJECT
+public:
+    explicit CommandProperty(QObject* parent = nullptr) : QtAbstractEditorFactoryBase(parent) {}
+    QWidget* createEditor(QtProperty* property, QWidget* parent) override;
+    void updateEditor(QWidget* editor, QtProperty* property) override;
+
+signals:
+    // A button was pressed: the command's property and its text.
+    void valueChanged(QtProperty* property, const QVariant& value);
+};
+
+QTPROPERTYBROWSER_EXPORT void qtPropertyBrowserSetCommitOnEnterStringProperty(QtProperty* property, bool on);
+QTPROPERTYBROWSER_EXPORT bool qtPropertyBrowserIsCommitOnEnterStringProperty(const QtProperty* property);
+QTPROPERTYBROWSER_EXPORT void qtPropertyBrowserClearCommitOnEnterStringProperties();

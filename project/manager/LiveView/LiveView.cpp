@@ -1,0 +1,421 @@
+#include "LiveView.h"
+
+#include "BinningManager.h"
+#include "CalculateROIManager.h"
+#include "CoverConfigManager.h"
+#include "DarkFieldCorrectManager.h"
+#include "DeviceCore.h"
+#include "DeviceProfile.h"
+#include "DisplayModeUIManager.h"
+#include "DyeManager.h"
+#include "ExposureControlManager.h"
+#include "FileSaveManager.h"
+#include "FpsCalculateManager.h"
+#include "FrameSaveManager.h"
+#include "HistogramCalculateManager.h"
+#include "ImageCalculateManager.h"
+#include "IntensityManager.h"
+#include "PixelInfoManager.h"
+#include "ROIManager.h"
+#include "ResolutionManager.h"
+#include "ShotStore.h"
+#include "SignalHub.h"
+#include "SpectrumUIManager.h"
+#include "TriggerManager.h"
+#include "WaveDesk.h"
+
+#include "LiveViewLog.h"
+
+#include <QMutexLocker>
+
+#include <climits>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr uint8_t kRawFormat = 16;
+constexpr uint8_t kUsualFormat = 17;
+constexpr int kCapabilityFlatField = 15;
+// Offset of the histogram pointer behind the camera's frame record.
+constexpr size_t kHistogramPointer = offsetof(HVCAM_FRAME, buffer2);
+
+_tagHLCAM_FRAME* Sdk(HVCAM_FRAME& frame)
+{
+    // The camera's frame record is the first part of ours.
+    return reinterpret_cast<_tagHLCAM_FRAME*>(&frame);
+}
+
+} // namespace
+
+LiveView* LiveView::GetInstance()
+{
+    static LiveView* instance = new LiveView();
+    return instance;
+}
+
+LiveView::LiveView() : pipeline(LiveViewPipeline::DefaultPipeline())
+{
+    // Everything the preview thread touches exists before it first runs.
+    ROIManager::GetInstance();
+    CalculateROIManager::GetExposureTimeROI();
+    CalculateROIManager::GetWhiteBalanceROI();
+    CalculateROIManager::GetFocusROI();
+    PixelInfoManager::GetInstance();
+    FrameSaveManager::GetInstance();
+    CoverConfigManager::GetInstance();
+    HistogramCalculateManager::GetInstance();
+    DarkFieldCorrectManager::GetInstance();
+    IntensityManager::GetInstance();
+    ShotStore::GetInstance()->RegisterFrame(&frame);
+    connect(this, &LiveView::signalNotify, this, &LiveView::slotNotify);
+}
+
+LiveView::~LiveView()
+{
+    StopPreview();
+    ShotStore::GetInstance()->RegisterFrame(nullptr);
+}
+
+void LiveView::SetPipeline(LiveViewPipeline* newPipeline)
+{
+    pipeline = newPipeline ? newPipeline : LiveViewPipeline::DefaultPipeline();
+}
+
+void LiveView::slotNotify(int message, void* param)
+{
+    GlobalNotifyObserver(message, param);
+}
+
+void LiveView::OnCallbackBuffer(void* /*context*/)
+{
+    GetInstance()->GetPipeline()->GetCallbackFrame();
+}
+
+bool LiveView::StartPreview()
+{
+    QMutexLocker lock(&lifecycleMutex);
+    if (running || isRunning())
+        return true;
+    qCInfo(lcLiveView, "LiveView::StartPreview");
+    DeviceCore* camera = DeviceCore::GetInstance();
+    if (!camera)
+        return false;
+    if (!FileSaveManager::GetInstance()->IsImageMetadataVisible())
+        camera->SetTimeStampEnable(true);
+    if (!Init())
+        return false;
+    if (!camera->SetGetDataCallBack(reinterpret_cast<void*>(&LiveView::OnCallbackBuffer), this))
+        qCWarning(lcLiveView, "Failed to callback bufdata!");
+    if (!camera->StartCapture(TriggerManager::GetInstance()->GetTriggerMode())) {
+        qCWarning(lcLiveView, "Failed to start capture!");
+        // Nothing runs on these buffers: give them back at once.
+        Uninit();
+        return false;
+    }
+    CalculateROIManager::GetWhiteBalanceROI()->SetCenter(frame.width, frame.height);
+    FrameCountCalculateManager::GetInstance()->ResetFrameCount();
+    running = true;
+    pixelInfoTimer.start();
+    if (!displayTimer.isValid())
+        displayTimer.start();
+    shownImages = 0;
+    start(QThread::InheritPriority);
+    emit DeviceProfile::GetInstance()->signalPreviewStateChanged();
+    qCInfo(lcLiveView, "Begin waitting thread!");
+    return true;
+}
+
+bool LiveView::Init()
+{
+    if (isRunning())
+        return false;
+    DeviceCore* camera = DeviceCore::GetInstance();
+    if (!camera)
+        return false;
+    frame.buffer = nullptr;
+    frame.format = kUsualFormat;
+    frame.reservedCount = 1;
+    if (!camera->AllocBuffer(Sdk(frame))) {
+        Uninit();
+        qCWarning(lcLiveView, "Failed to alloc buffer!");
+        return false;
+    }
+    DyeManager::GetInstance()->SetElemBytes(frame.elementBytes);
+
+    // The capture buffer holds the record, a three-channel frame (pseudo
+    // colour grows mono frames in place) and the camera's histograms.
+    const qint64 size = ShotStore::GetInstance()->GetMaxTotalSize();
+    const qint64 needed = qint64(frame.headerSize) +
+                          qint64(frame.width) * frame.height * 3 * (frame.elementBytes == 1 ? 1 : 2) +
+                          HLCAM_HISTOGRAM_BYTES;
+    if (size < needed || size > INT_MAX || frame.headerSize < sizeof(HVCAM_FRAME)) {
+        qCWarning(lcLiveView, "Capture buffer of %lld bytes cannot hold a frame of %lld bytes", size, needed);
+        Uninit();
+        return false;
+    }
+    ReleaseCaptureBuffer();
+    captureBuf = new (std::nothrow) unsigned char[size_t(size)]();
+    if (!captureBuf) {
+        Uninit();
+        qCWarning(lcLiveView, "Failed to alloc buffer!");
+        return false;
+    }
+    captureBufSize = int(size);
+    HVCAM_FRAME head = frame;
+    head.reservedCount = 1;
+    head.buffer = captureBuf + frame.headerSize;
+    head.buffer2 = captureBuf + frame.headerSize + frame.imageSize; // the histograms
+    std::memcpy(captureBuf, &head, sizeof head);
+    if (!camera->AttachBuffer(captureBuf, captureBufSize)) {
+        Uninit();
+        qCWarning(lcLiveView, "Failed to alloc buffer!");
+        return false;
+    }
+    frame.buffer = captureBuf;
+    startFrame = frame;
+    HVCAM_FRAME* live = ShotStore::GetInstance()->frame;
+    qCInfo(lcLiveView, "w: %d h: %d imageSize: %d maxSize: %d", live->width, live->height, int(frame.imageSize),
+           captureBufSize);
+    InitDrawBuf(live->width * live->height * 3);
+    return true;
+}
+
+void LiveView::InitDrawBuf(int size)
+{
+    if (size == drawBufSize && drawBuf)
+        return;
+    const HVCAM_FRAME* live = ShotStore::GetInstance()->frame;
+    emit signalSetUpdatesEnabled(false);
+    drawBuf.reset(new unsigned char[size_t(size) + 1024]());
+    drawBufSize = size;
+    drawFrame = HVCAM_FRAME{};
+    drawFrame.width = live->width;
+    drawFrame.height = live->height;
+    drawFrame.channels = live->channels;
+    drawFrame.elementBytes = 1;
+    drawFrame.headerSize = live->headerSize;
+    drawFrame.widthStep = uint32_t(live->channels) * live->width;
+    drawFrame.buffer = drawBuf.get();
+
+    SpectrumUIManager::GetInstance()->SetFrameSize(live->width, live->height);
+    emit signalImageSizeChanged();
+    DeviceProfile::GetInstance()->SetFlatFieldCorrectEnabled(false);
+    if (DeviceCore* camera = DeviceCore::GetInstance())
+        camera->SetCapaValue(kCapabilityFlatField, 0);
+    ImageCalculateManager::GetInstance()->StopSubtractBackground();
+    HistogramCalculateManager::GetInstance()->SetLineProfileState(false);
+    if (!newCamera) {
+        CalculateROIManager::GetWhiteBalanceROI()->SetROIChecked(false);
+        if (CalculateROIManager::GetExposureTimeROI()->IsROIChecked())
+            ExposureControlManager::GetInstance()->SetExposureMode(1);
+        ROIManager::GetInstance()->SetManualROIChecked(false);
+    }
+    newCamera = false;
+    CoverConfigManager::GetInstance()->ResetCover();
+    DisplayModeUIManager::GetInstance()->SetNewArea(0, live->width, 0, live->height);
+    IntensityManager::GetInstance()->ResetROIAnalysis();
+}
+
+HVCAM_FRAME LiveView::GetStartFrame()
+{
+    QMutexLocker lock(&lifecycleMutex);
+    return startFrame;
+}
+
+bool LiveView::StopPreview()
+{
+    QMutexLocker lock(&lifecycleMutex);
+    if (!running && !isRunning()) {
+        qCInfo(lcLiveView, "Preview thread has been stopped!");
+        restartMark = false;
+        return true;
+    }
+    qCInfo(lcLiveView, "LiveView::StopPreview");
+    restartMark = true;
+    running = false;
+    if (isRunning()) {
+        if (DeviceCore* camera = DeviceCore::GetInstance())
+            camera->WaitAbort();
+        quit();
+        if (!wait(kStopWaitMs)) {
+            // Its buffers stay until it has ended (a later stop frees them).
+            qCWarning(lcLiveView, "Preview thread did not end within %d ms", kStopWaitMs);
+            return false;
+        }
+        pixelInfoTimer.invalidate();
+        const bool released = Uninit();
+        qCInfo(lcLiveView, "Finish StopPreview!");
+        return released;
+    }
+    return Uninit();
+}
+
+bool LiveView::Uninit()
+{
+    if (isRunning())
+        return false;
+    DeviceCore* camera = DeviceCore::GetInstance();
+    if (camera) {
+        qCInfo(lcLiveView, "StopCapture in");
+        camera->StopCapture();
+        qCInfo(lcLiveView, "StopCapture end");
+        camera->SetGetDataCallBack(nullptr, nullptr);
+        camera->DetachBuffer();
+        camera->ReleaseBuffer();
+        if (camera->GetCapaValue(kCapabilityFlatField) == 2)
+            camera->SetCapaValue(kCapabilityFlatField, 3);
+    }
+    ReleaseCaptureBuffer();
+    DarkFieldCorrectManager::GetInstance()->Release();
+    IntensityManager::GetInstance()->Release();
+    WaveDesk::GetInstance()->Release();
+    qCInfo(lcLiveView, "Succeed to destroy camera resource!");
+    return true;
+}
+
+void LiveView::ReleaseCaptureBuffer()
+{
+    delete[] captureBuf;
+    captureBuf = nullptr;
+    captureBufSize = 0;
+    frame.buffer = nullptr;
+}
+
+void LiveView::RestartWhenMarked()
+{
+    if (restartMark) {
+        StartPreview();
+        restartMark = false;
+    }
+}
+
+void LiveView::RestorePreview()
+{
+    QMutexLocker lock(&lifecycleMutex);
+    RestartWhenMarked();
+}
+
+void LiveView::RestoreStopPreview()
+{
+    QMutexLocker lock(&lifecycleMutex);
+    if (startedForSave)
+        StopPreview();
+}
+
+void LiveView::StartForSave(LiveViewPipeline* target)
+{
+    if (target->IsSaving())
+        return; // the call stops the running save
+    const bool wasRunning = running || isRunning();
+    startedForSave = !wasRunning;
+    if (!wasRunning)
+        StartPreview();
+}
+
+void LiveView::FrameSave(bool video, bool delayCapture)
+{
+    QMutexLocker lock(&lifecycleMutex);
+    LiveViewPipeline* target = pipeline.load();
+    StartForSave(target);
+    target->FrameSave(video, delayCapture);
+}
+
+void LiveView::SpectrunDataSave()
+{
+    QMutexLocker lock(&lifecycleMutex);
+    LiveViewPipeline* target = pipeline.load();
+    StartForSave(target);
+    target->FrameSaveAsPrismDoc(true);
+}
+
+void LiveView::SetFreeze()
+{
+    if (!isRunning())
+        return;
+    frozen = !frozen;
+    emit signalUpdateFrozenUI(frozen);
+}
+
+void LiveView::slotPreview(bool value)
+{
+    qCInfo(lcLiveView, "LiveView::slotPreview");
+    if (!value)
+        StopPreview();
+    else
+        RestorePreview();
+}
+
+void LiveView::TakeBuffer(unsigned char* buffer)
+{
+    if (buffer)
+        captureBuf = buffer;
+}
+
+void LiveView::run()
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    FileSaveManager* saving = FileSaveManager::GetInstance();
+    while (running && camera) {
+        if (!saving->IsSaveAdjustedImageChecked() && !saving->IsKeepPreviewChecked()) {
+            // Frames reach the capture pipeline through the data callback.
+            msleep(10);
+            continue;
+        }
+        frame.format = kUsualFormat;
+        ++waitCount;
+        if (camera->WaitForFrame(Sdk(frame), kWaitTimeoutMs)) {
+            timeoutLogged = false;
+            UsualFormatFrameProcess();
+            if (!camera->IsColorCamera()) {
+                frame.format = kRawFormat;
+                camera->CopyFrame(Sdk(frame));
+            }
+            RawFormatFrameProcess();
+        } else if (running) {
+            if (!timeoutLogged)
+                qCInfo(lcLiveView, "WaitForFrame timeout!");
+            timeoutLogged = true;
+        }
+    }
+    qCInfo(lcLiveView, "Finish waitting thread!");
+}
+
+void LiveView::UsualFormatFrameProcess()
+{
+    HistogramCalculateManager::GetInstance()->CalcHistogramStatistics(frame);
+    WaveDesk::GetInstance()->DoSpectralineAutoDetect(frame);
+    DarkFieldCorrectManager::GetInstance()->DarkFieldCorrect(frame);
+    DyeManager::GetInstance()->Dye(frame);
+    IntensityManager::GetInstance()->DoImagePseudo(frame, captureBufSize);
+    FileSaveManager* saving = FileSaveManager::GetInstance();
+    if (saving->IsKeepPreviewChecked())
+        Drawing();
+    LiveViewPipeline* target = pipeline.load();
+    if (saving->IsSaveAdjustedImageChecked())
+        TakeBuffer(target->ObtainingToSave(frame, captureBuf, captureBufSize));
+    TakeBuffer(target->ObtainingToProcess(frame, captureBuf, captureBufSize));
+}
+
+void LiveView::RawFormatFrameProcess()
+{
+    if (pixelInfoTimer.isValid() && pixelInfoTimer.elapsed() > kPixelInfoIntervalMs) {
+        pixelInfoTimer.restart();
+        PixelInfoManager::GetInstance()->UpdatePixelInfo(frame);
+    }
+    const QSize largest = ResolutionManager::GetInstance()->GetMaxFrameSize();
+    IntensityManager* intensity = IntensityManager::GetInstance();
+    intensity->InitSize(largest);
+    intensity->ResetAnchorPoint(frame.width / 2, frame.height / 2, QRectF(0, 0, 1, 1));
+    WaveDesk* spectra = WaveDesk::GetInstance();
+    spectra->InitBuffer(largest);
+    intensity->DoImageIntensityInfo(frame);
+    spectra->DoFVB(frame);
+    spectra->DoMultiTrackFVB(frame);
+    HistogramCalculateManager::GetInstance()->CalculateLineProfileData(frame);
+    if (!FileSaveManager::GetInstance()->IsSaveAdjustedImageChecked()) {
+        if (BinningManager::GetInstance()->IsOriginBin())
+            return;
+        TakeBuffer(pipeline.load()->ObtainingToSave(frame, captureBuf, captureBufSize));
+    }
+}

@@ -1,0 +1,485 @@
+// The live preview on the simulated cameras: lifecycle and restart marks,
+// the idle and active turns, the hand-overs, the throttled display, the
+// display shift rule, freezing, stopping while receivers are slow, and the
+// background subtraction and image math the camera applies.
+#include "LiveView.h"
+
+#include "BinningManager.h"
+#include "FileSaveManager.h"
+#include "FormatBridge.h"
+#include "ImageCalculateManager.h"
+#include "ImageProcessManager.h"
+#include "ResolutionManager.h"
+#include "ShotStore.h"
+#include "SpectrumUIManager.h"
+#include "WaveDesk.h"
+#include "USBDeviceCore.h"
+#include "../../../model/DeviceCore/tests/SimSdkOf.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+class LiveCamera : public USBDeviceCore
+{
+public:
+    explicit LiveCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
+    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
+};
+
+// Records every hand-over; the capture copy and live processing take
+// nothing (the loop keeps its buffer), as an idle pipeline does.
+class RecordingPipeline : public LiveViewPipeline
+{
+public:
+    unsigned char* ObtainingToSave(HVCAM_FRAME& frame, unsigned char* buffer, int) override
+    {
+        ++saves;
+        rawSaves += frame.format == 16 ? 1 : 0;
+        return buffer;
+    }
+    unsigned char* ObtainingToProcess(HVCAM_FRAME& frame, unsigned char* buffer, int size) override
+    {
+        ++processes;
+        // Mean of the usual-format frame, for the background tests.
+        if (frame.buffer && frame.channels == 1 && frame.headerSize + qint64(frame.imageSize) <= size) {
+            const unsigned char* pixels = buffer + frame.headerSize;
+            double sum = 0;
+            const size_t n = size_t(frame.width) * frame.height;
+            for (size_t i = 0; i < n; ++i)
+                sum += frame.elementBytes == 1 ? pixels[i] : reinterpret_cast<const uint16_t*>(pixels)[i];
+            lastMean = sum / double(n);
+        }
+        return nullptr;
+    }
+    void GetCallbackFrame() override { ++callbacks; }
+    bool IsSaving() override { return saving; }
+    void FrameSave(bool video, bool delayCapture) override
+    {
+        ++frameSaves;
+        lastVideo = video;
+        lastDelay = delayCapture;
+    }
+    void FrameSaveAsPrismDoc(bool on) override { spectrumSaves += on ? 1 : 0; }
+
+    std::atomic<int> saves{0}, rawSaves{0}, processes{0}, callbacks{0}, frameSaves{0}, spectrumSaves{0};
+    std::atomic<bool> saving{false}, lastVideo{false}, lastDelay{false};
+    std::atomic<double> lastMean{0.0};
+};
+
+QStringList logLines;
+std::mutex logMutex;
+void CollectLog(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    std::lock_guard<std::mutex> lock(logMutex);
+    logLines.append(text);
+}
+
+// Records a signal of the preview thread on this thread: the connection is
+// queued, as a view's is (a QSignalSpy would record on the emitting thread).
+template <typename... Args>
+class QueuedRecorder : public QObject
+{
+public:
+    template <typename Signal>
+    QueuedRecorder(const LiveView* view, Signal signal)
+    {
+        connect(view, signal, this, [this](Args... args) { calls.append(std::make_tuple(args...)); });
+    }
+    int count() const { return calls.size(); }
+    QList<std::tuple<Args...>> calls;
+};
+
+class LiveViewTest : public ::testing::Test
+{
+protected:
+    void Open(const char* cameras)
+    {
+        sdk = std::make_unique<SimSdkOf<LiveCamera>>(cameras);
+        camera = sdk->Open(0);
+        ASSERT_TRUE(camera);
+        LiveCamera::MakeCurrent(camera.get());
+        ShotStore::GetInstance()->RefreshOwnFrame();
+        view = LiveView::GetInstance();
+        view->SetPipeline(&pipeline);
+        files = FileSaveManager::GetInstance();
+        files->SetKeepPreviewChecked(true);
+        files->SetSaveAdjustedImageChecked(false);
+    }
+    void TearDown() override
+    {
+        if (view) {
+            view->StopPreview();
+            view->SetPipeline(nullptr);
+        }
+        qInstallMessageHandler(nullptr);
+        camera.reset();
+        LiveCamera::MakeCurrent(nullptr);
+        sdk.reset();
+    }
+    // Runs the event loop until `done` or the time limit.
+    template <typename Done>
+    static bool WaitFor(Done done, int ms = 30000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < ms)
+            QTest::qWait(10);
+        return done();
+    }
+
+    std::unique_ptr<SimSdkOf<LiveCamera>> sdk;
+    std::unique_ptr<LiveCamera> camera;
+    RecordingPipeline pipeline;
+    LiveView* view = nullptr;
+    FileSaveManager* files = nullptr;
+};
+
+} // namespace
+
+TEST_F(LiveViewTest, StartAndStopKeepTheirMarksAndSettersRestartOnlyARunningPreview)
+{
+    Open("orvek880:256x128");
+    qInstallMessageHandler(CollectLog);
+    EXPECT_TRUE(view->StopPreview());
+    EXPECT_FALSE(view->IsRestartMarked());
+    {
+        std::lock_guard<std::mutex> lock(logMutex);
+        EXPECT_TRUE(logLines.contains("Preview thread has been stopped!"));
+    }
+    view->SetFreeze();
+    EXPECT_FALSE(view->IsFrozen()) << "stopped: nothing to freeze";
+
+    ASSERT_TRUE(view->StartPreview());
+    EXPECT_TRUE(view->IsPreviewRunning());
+    EXPECT_TRUE(view->StartPreview()) << "already running";
+    ASSERT_TRUE(WaitFor([&] { return pipeline.processes > 2; }));
+
+    // The current resolution: no stop, no restart (the image count of this
+    // start keeps growing).
+    ASSERT_TRUE(WaitFor([&] { return view->GetShownImageCount() > 0; }));
+    const int shown = view->GetShownImageCount();
+    view->SetResolution(ResolutionManager::GetInstance()->GetResolution());
+    EXPECT_TRUE(view->IsPreviewRunning());
+    EXPECT_FALSE(view->IsRestartMarked());
+    ASSERT_TRUE(WaitFor([&] { return view->GetShownImageCount() > shown; }));
+
+    // A setter on a running preview stops it and starts it again.
+    view->SetShutter(0);
+    EXPECT_TRUE(view->IsPreviewRunning());
+    EXPECT_FALSE(view->IsRestartMarked());
+
+    EXPECT_TRUE(view->StopPreview());
+    EXPECT_FALSE(view->IsPreviewRunning());
+    EXPECT_TRUE(view->IsRestartMarked());
+    EXPECT_EQ(nullptr, view->GetFrameRecord().buffer) << "capture buffer released";
+    // A setter on a stopped preview leaves it stopped and clears the mark.
+    view->SetSquare(false);
+    EXPECT_FALSE(view->IsPreviewRunning());
+    EXPECT_FALSE(view->IsRestartMarked());
+    view->RestorePreview();
+    EXPECT_FALSE(view->IsPreviewRunning());
+
+    // slotPreview(false) marks, slotPreview(true) restores.
+    ASSERT_TRUE(view->StartPreview());
+    view->slotPreview(false);
+    EXPECT_FALSE(view->IsPreviewRunning());
+    view->slotPreview(true);
+    EXPECT_TRUE(view->IsPreviewRunning());
+}
+
+TEST_F(LiveViewTest, IdleTurnsNeverWaitAndOnlyTheCallbackFeedsCapture)
+{
+    Open("orvek880:256x128");
+    files->SetKeepPreviewChecked(false);
+    files->SetSaveAdjustedImageChecked(false);
+    ASSERT_TRUE(view->StartPreview());
+    ASSERT_TRUE(WaitFor([&] { return pipeline.callbacks > 3; }));
+    QTest::qWait(100);
+    EXPECT_EQ(0, view->GetWaitCount());
+    EXPECT_EQ(0, pipeline.saves);
+    EXPECT_EQ(0, pipeline.processes);
+    view->StopPreview();
+
+    // Keep-preview on, save-adjusted off, free binning 1 x 1: frames are
+    // analysed and offered to live processing, never copied for capture.
+    ASSERT_TRUE(BinningManager::GetInstance()->IsOriginBin());
+    files->SetKeepPreviewChecked(true);
+    ASSERT_TRUE(view->StartPreview());
+    ASSERT_TRUE(WaitFor([&] { return pipeline.processes > 3; }));
+    EXPECT_GT(view->GetWaitCount(), 0);
+    EXPECT_EQ(0, pipeline.saves);
+    view->StopPreview();
+
+    // Save-adjusted on: the processed frame goes to capture on every turn.
+    files->SetSaveAdjustedImageChecked(true);
+    ASSERT_TRUE(view->StartPreview());
+    ASSERT_TRUE(WaitFor([&] { return pipeline.saves > 3; }));
+    EXPECT_EQ(0, pipeline.rawSaves);
+    view->StopPreview();
+}
+
+TEST_F(LiveViewTest, TheDisplayIsThrottledAndFollowsTheFrameKind)
+{
+    struct Case
+    {
+        const char* cameras;
+        QImage::Format format;
+    } cases[] = {{"orvek880:320x200", QImage::Format_Grayscale8}, {"vantor8:320x200", QImage::Format_RGB888}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cameras);
+        Open(c.cameras);
+        QueuedRecorder<QImage> images(view, &LiveView::signalPreviewImage);
+        QueuedRecorder<bool> updates(view, &LiveView::signalSetUpdatesEnabled);
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(view->StartPreview());
+        ASSERT_TRUE(WaitFor([&] { return images.count() >= 5; }));
+        view->StopPreview();
+        const qint64 elapsed = timer.elapsed();
+        QTest::qWait(20);
+        EXPECT_LE(images.count(), elapsed / 41 + 2) << "at most one image per 41 ms";
+        const QImage image = std::get<0>(images.calls.first());
+        EXPECT_EQ(c.format, image.format());
+        EXPECT_EQ(QSize(320, 200), image.size());
+        // Updates are switched off for the new size, on after the first image.
+        ASSERT_GE(updates.count(), 1);
+        EXPECT_TRUE(std::get<0>(updates.calls.last()));
+        TearDown();
+        view = nullptr;
+    }
+}
+
+TEST_F(LiveViewTest, FrozenPreviewsKeepAnalysingAndHandingOverWithoutImages)
+{
+    Open("orvek880:256x128");
+    ASSERT_TRUE(view->StartPreview());
+    QSignalSpy frozenUi(view, &LiveView::signalUpdateFrozenUI);
+    view->SetFreeze();
+    EXPECT_TRUE(view->IsFrozen());
+    ASSERT_EQ(1, frozenUi.count());
+    QueuedRecorder<QImage> images(view, &LiveView::signalPreviewImage);
+    const int before = pipeline.processes;
+    ASSERT_TRUE(WaitFor([&] { return pipeline.processes > before + 5; }));
+    QTest::qWait(20);
+    EXPECT_EQ(0, images.count());
+    view->SetFreeze();
+    EXPECT_FALSE(view->IsFrozen());
+    ASSERT_TRUE(WaitFor([&] { return images.count() > 0; }));
+}
+
+TEST_F(LiveViewTest, StoppingEndsWhileReceiversAreSlow)
+{
+    Open("orvek880:256x128");
+    // A receiver on another thread that sleeps in its slot, and one on this
+    // thread that is never served while the stop runs.
+    QObject slowContext;
+    std::atomic<int> slowCalls{0};
+    QObject::connect(
+        view, &LiveView::signalPreviewImage, &slowContext,
+        [&](QImage) {
+            ++slowCalls;
+            QThread::msleep(300);
+        },
+        Qt::DirectConnection);
+    int queuedCalls = 0;
+    QObject::connect(view, &LiveView::signalPreviewImage, &slowContext, [&](QImage) { ++queuedCalls; });
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(view->StartPreview());
+        ASSERT_TRUE(WaitFor([&] { return slowCalls > round; }));
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_TRUE(view->StopPreview());
+        EXPECT_LT(timer.elapsed(), 3000);
+    }
+    QObject::disconnect(view, nullptr, &slowContext, nullptr);
+}
+
+TEST_F(LiveViewTest, CaptureFromAStoppedPreviewStartsItAndEndsIt)
+{
+    Open("orvek880:256x128");
+    view->FrameSave(true, false);
+    EXPECT_TRUE(view->IsPreviewRunning());
+    EXPECT_EQ(1, pipeline.frameSaves);
+    EXPECT_TRUE(pipeline.lastVideo);
+    pipeline.saving = true;
+    view->FrameSave(true, false); // stops the running save: no new start
+    EXPECT_EQ(2, pipeline.frameSaves);
+    pipeline.saving = false;
+    view->RestoreStopPreview();
+    EXPECT_FALSE(view->IsPreviewRunning()) << "it had been started for the save";
+
+    // Started by the user: the end of the save leaves it running.
+    ASSERT_TRUE(view->StartPreview());
+    view->SpectrunDataSave();
+    EXPECT_EQ(1, pipeline.spectrumSaves);
+    view->RestoreStopPreview();
+    EXPECT_TRUE(view->IsPreviewRunning());
+
+    // The data callback reaches the pipeline.
+    LiveView::OnCallbackBuffer(nullptr);
+    EXPECT_GT(pipeline.callbacks, 0);
+}
+
+TEST_F(LiveViewTest, TheDisplayShiftFollowsTheBitDepth)
+{
+    struct Case
+    {
+        int depth, drawShift, shift;
+    } cases[] = {{12, 0, 4}, {10, 0, 6}, {14, 0, 2}, {16, 1, 2}, {16, 3, 6}, {16, 0, 0}, {8, 2, 4}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.shift, LiveView::DisplayShift(c.depth, c.drawShift)) << c.depth << " bits";
+
+    // A 12-bit sample 0x0ABC shows as 0xAB shifted, and as 0x0A plainly.
+    std::vector<unsigned char> block(1024 + 4, 0);
+    HVCAM_FRAME frame{};
+    frame.headerSize = 1024;
+    frame.width = 2;
+    frame.height = 1;
+    frame.channels = 1;
+    frame.elementBytes = 2;
+    frame.widthStep = 4;
+    frame.buffer = block.data();
+    const uint16_t samples[] = {0x0ABC, 0x0FFF};
+    std::memcpy(block.data() + 1024, samples, 4);
+    unsigned char out[2];
+    ASSERT_TRUE(FormatBridge::ConvertFrameToShift8BitBuf(frame, out, 4, 0, 1));
+    EXPECT_EQ(0xAB, out[0]);
+    EXPECT_EQ(0xFF, out[1]);
+    ASSERT_TRUE(FormatBridge::ConvertFrameTo8BitBuf(frame, out));
+    EXPECT_EQ(0x0A, out[0]);
+    ASSERT_TRUE(FormatBridge::ConvertFrameToShift8BitBuf(frame, out, 4, 0, 1, 2.0));
+    EXPECT_EQ(0xFF, out[0]) << "the multiplier saturates";
+}
+
+TEST_F(LiveViewTest, BackgroundSubtractionAndImageMathGoThroughTheCamera)
+{
+    Open("orvek880:256x128");
+    ImageCalculateManager* calc = ImageCalculateManager::GetInstance();
+    QTemporaryDir dir;
+    const QString background = dir.filePath("background.tif");
+    const QString reference = dir.filePath("reference.tif");
+
+    // Stopped: nothing is applied.
+    EXPECT_EQ(0, calc->SetBackgroundApply(true));
+    EXPECT_FALSE(calc->GetBackgroundApply());
+    EXPECT_FALSE(calc->GetReferenceApply());
+
+    ASSERT_TRUE(view->StartPreview());
+    ASSERT_TRUE(WaitFor([&] { return pipeline.lastMean > 0; }));
+    const HVCAM_FRAME live = view->GetStartFrame();
+    EXPECT_EQ(5, calc->SetBackgroundApply(false)) << "both off: the disabled record";
+    calc->SetBackgroundPath(dir.filePath("none.tif"));
+    EXPECT_EQ(2, calc->SetBackgroundApply(true));
+    EXPECT_FALSE(calc->GetBackgroundApply());
+
+    // Background and reference images of the frame's own sample size.
+    const bool deep = live.elementBytes == 2;
+    const int bits = deep ? 16 : 8;
+    const double first = deep ? 300 : 30, secondValue = deep ? 200 : 20;
+    const size_t count = size_t(live.width) * live.height;
+    std::vector<uint16_t> flat16(count, uint16_t(first)), second16(count, uint16_t(secondValue));
+    std::vector<uint8_t> flat8(count, uint8_t(first)), second8(count, uint8_t(secondValue));
+    ASSERT_TRUE(FormatBridge::SaveBufferToTiff(deep ? (const void*)flat16.data() : flat8.data(), live.width,
+                                               live.height, background, bits));
+    ASSERT_TRUE(FormatBridge::SaveBufferToTiff(deep ? (const void*)second16.data() : second8.data(), live.width,
+                                               live.height, reference, bits));
+    // A reference that does not exist: 4, the background stays applied.
+    calc->SetReferencePath(dir.filePath("none.tif"));
+    calc->SetBackgroundPath(background);
+    EXPECT_EQ(5, calc->SetBackgroundApply(true));
+    EXPECT_EQ(4, calc->SetReferenceApply(true));
+    EXPECT_TRUE(calc->GetBackgroundApply());
+    EXPECT_FALSE(calc->GetReferenceApply());
+    EXPECT_EQ(1u, calc->GetBackgroundRecord().bEnable);
+
+    // Both readable: the camera subtracts their sum.
+    calc->SetBackgroundApply(false);
+    QTest::qWait(300);
+    const double plain = pipeline.lastMean;
+    ASSERT_GT(plain, 2 * (first + secondValue)) << "the scene must be brighter than the sum";
+    calc->SetReferencePath(reference);
+    calc->SetBackgroundApply(true);
+    EXPECT_EQ(5, calc->SetReferenceApply(true));
+    QTest::qWait(300);
+    EXPECT_NEAR(plain - (first + secondValue), pipeline.lastMean, (first + secondValue) / 8);
+
+    // A smaller frame after a new region: the subtraction is switched off.
+    view->slotManualROI(0, 0, 128, 64, true);
+    EXPECT_TRUE(view->IsPreviewRunning());
+    EXPECT_EQ(128, view->GetStartFrame().width);
+    EXPECT_FALSE(calc->GetBackgroundApply());
+    EXPECT_FALSE(calc->GetReferenceApply());
+
+    // Image math: the value is clamped before it reaches the camera.
+    calc->SetMathValue(-5);
+    EXPECT_EQ(0, calc->GetMathValue());
+    calc->SetMathValue(70000);
+    EXPECT_EQ(65535, calc->GetMathValue());
+    calc->SetMathMode(1);
+    calc->SetMathApply(true);
+    EXPECT_EQ(1, calc->GetMathMode());
+    EXPECT_TRUE(calc->GetMathApply());
+    calc->SetDefault();
+    EXPECT_FALSE(calc->GetMathApply());
+}
+
+TEST_F(LiveViewTest, SpectraAndRawHandOverRunOnTheRawFrame)
+{
+    Open("spectra2048:512x128");
+    ResolutionManager::GetInstance()->Init();
+    ASSERT_TRUE(ResolutionManager::GetInstance()->GetMaxFrameSize().isValid());
+    SpectrumUIManager::GetInstance()->SetFVBOnFlag(1);
+    // A receiver on this thread: the spectra arrive queued.
+    QObject receiver;
+    std::atomic<int> spectra{0};
+    int lastValue = -1;
+    QObject::connect(WaveDesk::GetInstance(), &WaveDesk::SignalUpdateFVB, &receiver, [&](void* buffers) {
+        EXPECT_EQ(QThread::currentThread(), receiver.thread());
+        auto* set = static_cast<SPECTRUM_CURVE_BUFFERS*>(buffers);
+        QMutexLocker lock(&set->mutex);
+        if (set->front)
+            lastValue = set->front[10];
+        ++spectra;
+    });
+    ASSERT_TRUE(view->StartPreview());
+    ASSERT_TRUE(WaitFor([&] { return spectra >= 2; }));
+    EXPECT_GT(lastValue, 0) << "a column sum of the spectrograph image";
+    EXPECT_EQ(0, pipeline.saves) << "free binning 1 x 1, save-adjusted off";
+
+    // Free binning 2 x 2 with save-adjusted off: the raw frame goes to capture.
+    view->SetAnyBin(2, 2);
+    EXPECT_TRUE(view->IsPreviewRunning());
+    ASSERT_TRUE(WaitFor([&] { return pipeline.saves >= 3; }));
+    EXPECT_EQ(pipeline.saves.load(), pipeline.rawSaves.load());
+    view->SetAnyBin(1, 1);
+    SpectrumUIManager::GetInstance()->SetFVBOnFlag(0);
+    QObject::disconnect(WaveDesk::GetInstance(), nullptr, &receiver, nullptr);
+}
+
+TEST_F(LiveViewTest, TheDisplayMultiplierCountsFramesPerIntegration)
+{
+    // No camera: exposure reads 0 (taken as 1 ms) and no frame rate is
+    // measured yet (taken as 1 frame per second, never a division by 0).
+    ImageProcessManager* process = ImageProcessManager::GetInstance();
+    process->SetTimeIntegralChecked(false);
+    process->SetImageIntegralNumber(5);
+    EXPECT_EQ(5.0, LiveView::GetMulti());
+    process->SetImageIntegralNumber(0);
+    EXPECT_GE(LiveView::GetMulti(), 1.0);
+    process->SetTimeIntegralChecked(true);
+    process->SetIntegralTime(40);
+    ASSERT_TRUE(process->IsTimeIntegral());
+    EXPECT_EQ(40.0, LiveView::GetMulti()) << "40 ms of 1 ms exposures";
+}

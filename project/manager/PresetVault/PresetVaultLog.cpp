@@ -1,0 +1,3 @@
+#include "PresetVaultLog.h"
+
+Q_LOGGING_CATEGORY(lcPresetVault, "vistrand.presetvault")

@@ -1,0 +1,247 @@
+// Saving, loading and resetting presets through the setting managers and the
+// simulated camera; export and import.
+#include "PresetFixture.h"
+
+#include "BinningManager.h"
+#include "CameraLogManager.h"
+#include "DyeManager.h"
+#include "HistogramCalculateManager.h"
+#include "ROIManager.h"
+#include "TriggerManager.h"
+#include "UseAreaManager.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+// Collects the managers each walk ran, from the vault's debug lines.
+class WalkRecorder
+{
+public:
+    WalkRecorder()
+    {
+        CameraLogManager::GetInstance(); // installs its own handler on first use
+        QLoggingCategory::setFilterRules("vistrand.presetvault.debug=true");
+        recorder = this;
+        previous = qInstallMessageHandler(&WalkRecorder::Handle);
+    }
+    ~WalkRecorder()
+    {
+        qInstallMessageHandler(previous);
+        recorder = nullptr;
+        QLoggingCategory::setFilterRules("vistrand.presetvault.debug=false");
+    }
+    QStringList Sections(const QString& walk) const
+    {
+        QStringList names;
+        const QRegularExpression line("\\] " + walk + " (\\w+)$");
+        for (const QString& message : messages) {
+            const QRegularExpressionMatch match = line.match(message);
+            if (match.hasMatch())
+                names << match.captured(1);
+        }
+        return names;
+    }
+    void Clear() { messages.clear(); }
+
+private:
+    static void Handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (recorder)
+            recorder->messages << message;
+    }
+    static inline WalkRecorder* recorder = nullptr;
+    QtMessageHandler previous = nullptr;
+    QStringList messages;
+};
+
+struct Settings
+{
+    double exposure;
+    int triggerFrames;
+    int binning; // index of the camera's binning list
+    HLCAM_ROI_ATTR roi;
+    bool logarithm;
+    QString dye;
+};
+
+void Apply(PresetCamera& camera, const Settings& s)
+{
+    camera.SetExposureTime(s.exposure);
+    TriggerManager::GetInstance()->SetFrames(s.triggerFrames);
+    TriggerManager::GetInstance()->SetTriggerAndSaveConfig();
+    BinningManager::GetInstance()->SetBinning(s.binning);
+    ROIManager::GetInstance()->SetROIAttr(s.roi, true);
+    HistogramCalculateManager::GetInstance()->SetLogarithmHistogram(s.logarithm);
+    DyeManager::GetInstance()->GetDyeConfigManager()->SetDyeTypeName(s.dye);
+}
+
+void ExpectHeld(PresetCamera& camera, const Settings& s)
+{
+    EXPECT_NEAR(s.exposure, camera.GetExposureTime(), 1e-3);
+    EXPECT_EQ(s.triggerFrames, TriggerManager::GetInstance()->GetFrames());
+    EXPECT_EQ(s.binning, BinningManager::GetInstance()->GetSumBinning());
+    EXPECT_EQ(s.binning, camera.GetBinning());
+    const HLCAM_ROI_ATTR roi = ROIManager::GetInstance()->GetROIAttr();
+    EXPECT_EQ(s.roi.nWidth, roi.nWidth);
+    EXPECT_EQ(s.roi.nHOffset, roi.nHOffset);
+    EXPECT_EQ(s.logarithm, HistogramCalculateManager::GetInstance()->IsLogarithmHistogram());
+    EXPECT_EQ(s.dye, DyeManager::GetInstance()->GetDyeConfigManager()->GetDyeTypeName());
+}
+
+class PresetWalks : public PresetTest
+{
+};
+
+TEST_F(PresetWalks, SaveThenLoadRestoresManagersAndCameraInTheFixedOrders)
+{
+    const Settings lab{20.0, 7, 0, {1, 16, 8, 64, 64}, true, "GFP"};
+    const Settings other{3.0, 2, 1, {0, 0, 0, 128, 128}, false, "DAPI"};
+    Apply(*camera, lab);
+    ExpectHeld(*camera, lab);
+    WalkRecorder walks;
+    Vault()->SaveParameter("Lab");
+    EXPECT_EQ(QStringList({"GenicamManager", "TriggerManager", "ExposureTimeROI", "WhiteBalanceROI", "FocusROI",
+                           "FileSaveManager", "ImageProcessManager", "ImageStitchManager", "JpegImageSizeManager",
+                           "BinningManager", "ROIManager", "TemperatureManager", "DyeManager", "DeviceProfile",
+                           "HistogramCalculateManager"}),
+              walks.Sections("SaveConfig"));
+    const QStringList groups = QSettings(PresetPath("Lab"), QSettings::IniFormat).childGroups();
+    for (const char* group : {"PresetVault", "TriggerManager", "BinningManager", "ROIManager", "DeviceProfile",
+                              "HistogramCalculateManager", "FileSaveManager", "ImageStitchManager"})
+        EXPECT_TRUE(groups.contains(group)) << group;
+
+    Apply(*camera, other);
+    ExpectHeld(*camera, other);
+    walks.Clear();
+    Vault()->LoadParameter("Lab");
+    ExpectHeld(*camera, lab);
+    EXPECT_EQ(QStringList({"GenicamManager", "TriggerManager", "ExposureTimeROI", "WhiteBalanceROI",
+                           "FileSaveManager", "ImageProcessManager", "ImageStitchManager", "JpegImageSizeManager",
+                           "BinningManager", "ROIManager", "TemperatureManager", "DyeManager",
+                           "HistogramCalculateManager", "CoverConfigManager", "DeviceProfile", "ResolutionManager"}),
+              walks.Sections("LoadConfig"));
+}
+
+TEST_F(PresetWalks, DefaultResetsEvenWhenThePreviewCannotBeStoppedOtherGroupsDoNot)
+{
+    int stops = 0;
+    int restores = 0;
+    Vault()->SetPreviewControl({[&] {
+                                    ++stops;
+                                    return false;
+                                },
+                                [&] { ++restores; }});
+    Vault()->SaveParameter("Lab");
+    const double defaultExposure = [&] {
+        camera->SetDefaultExposureTime();
+        return camera->GetExposureTime();
+    }();
+    camera->SetExposureTime(defaultExposure + 5.0);
+    HistogramCalculateManager::GetInstance()->SetLogarithmHistogram(true);
+
+    Vault()->LoadParameter("Lab"); // refused: the preview keeps running
+    EXPECT_NEAR(defaultExposure + 5.0, camera->GetExposureTime(), 1e-3);
+
+    WalkRecorder walks;
+    Vault()->LoadParameter("Default");
+    EXPECT_NEAR(defaultExposure, camera->GetExposureTime(), 1e-3);
+    EXPECT_FALSE(HistogramCalculateManager::GetInstance()->IsLogarithmHistogram());
+    EXPECT_TRUE(walks.Sections("SetDefault").contains("SpectrumUIManager")) << qPrintable(walks.Sections("SetDefault").join(","));
+    EXPECT_EQ(2, stops);
+    EXPECT_EQ(1, restores);
+}
+
+TEST_F(PresetWalks, GenICamCamerasResetThemselvesAndSaveNoSdkProfile)
+{
+    camera->genicam = true;
+    Vault()->SaveParameter("Lab");
+    EXPECT_TRUE(QFile::exists(PresetPath("Lab")));
+    EXPECT_FALSE(QFile::exists(sdk.dir.filePath("profiles/orvek880/Lab.profile")));
+    Vault()->LoadParameterID(0);
+    EXPECT_EQ(1, camera->genicamResets);
+}
+
+TEST_F(PresetWalks, FluorescenceAndIndustryModesSetTheCamera)
+{
+    camera->SetExposureTime(40.0);
+    Vault()->LoadParameter("Fluorescence");
+    EXPECT_EQ(3, camera->GetCapaValue(8));
+    EXPECT_EQ(0, camera->GetAutoExposure());
+    EXPECT_NEAR(100.0, camera->GetExposureTime(), 1e-3);
+    EXPECT_FALSE(UseAreaManager::GetInstance()->IsIndustryArea());
+
+    Vault()->LoadParameter("Industry");
+    EXPECT_TRUE(UseAreaManager::GetInstance()->IsIndustryArea());
+    Vault()->LoadParameter(QString());
+    EXPECT_FALSE(UseAreaManager::GetInstance()->IsIndustryArea());
+}
+
+TEST_F(PresetWalks, ExportThenImportRestoresTheUnnamedPreset)
+{
+    QTemporaryDir target;
+    HistogramCalculateManager::GetInstance()->SetLogarithmHistogram(true);
+    TriggerManager::GetInstance()->SetFrames(9);
+    TriggerManager::GetInstance()->SetTriggerAndSaveConfig();
+    Vault()->ExportParameter(target.path());
+    const QString exported = target.filePath("config_file");
+    EXPECT_TRUE(QFile::exists(exported + "/" + PresetVault::GetCameraConfigFileName(QString())));
+
+    HistogramCalculateManager::GetInstance()->SetLogarithmHistogram(false);
+    TriggerManager::GetInstance()->SetFrames(4);
+    Vault()->SaveParameter(QString());
+
+    Vault()->ImportParameter(target.path()); // no "config_file" in the path: nothing
+    EXPECT_FALSE(HistogramCalculateManager::GetInstance()->IsLogarithmHistogram());
+    Vault()->ImportParameter(exported);
+    EXPECT_TRUE(HistogramCalculateManager::GetInstance()->IsLogarithmHistogram());
+    EXPECT_EQ(9, TriggerManager::GetInstance()->GetFrames());
+}
+
+TEST_F(PresetWalks, ExportIntoThePresetFolderItselfIsRefused)
+{
+    Vault()->ExportParameter(folder);
+    EXPECT_FALSE(QFile::exists(folder + "/config_file/config_file"));
+}
+
+class PresetVaultThreads : public PresetTest
+{
+};
+
+// The parameter-group pane's worker loads while the camera update thread
+// saves: each operation runs whole, and the list stays consistent.
+TEST_F(PresetVaultThreads, OperationsFromTwoThreadsNeverInterleave)
+{
+    camera->genicam = true; // saves stop the preview too
+    std::atomic<int> inside{0};
+    std::atomic<bool> overlapped{false};
+    Vault()->SetPreviewControl({[&] {
+                                    if (inside.fetch_add(1) != 0)
+                                        overlapped = true;
+                                    return true;
+                                },
+                                [&] { inside.fetch_sub(1); }});
+    Vault()->SaveParameter("A");
+    QThread* worker = QThread::create([&] {
+        for (int i = 0; i < 8; ++i)
+            Vault()->LoadParameter("A");
+    });
+    worker->start();
+    for (int i = 0; i < 8; ++i)
+        Vault()->SaveParameter(i % 2 ? "A" : "B");
+    ASSERT_TRUE(worker->wait(60000));
+    delete worker;
+    EXPECT_FALSE(overlapped);
+    EXPECT_EQ(QStringList({"Default", "A", "B"}), Vault()->GetParameterGroupNameList());
+}
+
+} // namespace

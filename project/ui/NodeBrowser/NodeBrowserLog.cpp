@@ -1,0 +1,3 @@
+#include "NodeBrowserLog.h"
+
+Q_LOGGING_CATEGORY(lcNodeBrowser, "vistrand.nodebrowser")
