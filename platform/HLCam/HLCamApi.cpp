@@ -2,13 +2,13 @@
 // where exceptions are turned into result codes.
 #include "HLCam.h"
 
-#include "sim/Device.h"
+#include "sim/CameraDevice.h"
 #include "sim/Library.h"
 
 #include <cstddef>
 #include <new>
 
-using hlcam::Device;
+using hlcam::CameraDevice;
 using hlcam::Library;
 
 static_assert(sizeof(HLCAM_FRAME) == 56, "frame record layout");
@@ -47,7 +47,7 @@ template <typename F>
 int WithDevice(HLCAM* cam, F&& f) noexcept
 {
     return Guard([&]() -> int {
-        std::shared_ptr<Device> device = Library::Instance().Find(cam);
+        std::shared_ptr<CameraDevice> device = Library::Instance().Find(cam);
         if (!device)
             return HLCAM_ERR_INVALID_HANDLE;
         return f(*device);
@@ -59,7 +59,7 @@ int WithRecord(HLCAM* cam, T* record, F&& f) noexcept
 {
     if (!record)
         return HLCAM_ERR_INVALID_PARAMETER;
-    return WithDevice(cam, [&](Device& d) { return f(d, *record); });
+    return WithDevice(cam, [&](CameraDevice& d) { return f(d, *record); });
 }
 
 } // namespace
@@ -99,71 +99,71 @@ int HLCAM_Dev_Close(HLCAM* cam)
 
 int HLCAM_Dev_GetInfo(HLCAM* cam, HLCAM_DEV_INFO* info)
 {
-    return WithRecord(cam, info, [](Device& d, HLCAM_DEV_INFO& i) { return d.GetInfo(i); });
+    return WithRecord(cam, info, [](CameraDevice& d, HLCAM_DEV_INFO& i) { return d.GetInfo(i); });
 }
 
 int HLCAM_Capa_GetAttr(HLCAM* cam, HLCAM_CAPA_ATTR* attr)
 {
-    return WithRecord(cam, attr, [](Device& d, HLCAM_CAPA_ATTR& a) { return d.CapaAttr(a); });
+    return WithRecord(cam, attr, [](CameraDevice& d, HLCAM_CAPA_ATTR& a) { return d.CapaAttr(a); });
 }
 
 int HLCAM_Capa_GetValue(HLCAM* cam, int id, int* value)
 {
-    return WithRecord(cam, value, [id](Device& d, int& v) { return d.CapaGet(id, v); });
+    return WithRecord(cam, value, [id](CameraDevice& d, int& v) { return d.CapaGet(id, v); });
 }
 
 int HLCAM_Capa_SetValue(HLCAM* cam, int id, int value)
 {
-    return WithDevice(cam, [=](Device& d) { return d.CapaSet(id, value); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.CapaSet(id, value); });
 }
 
 int HLCAM_Capa_GetValueText(HLCAM* cam, int id, int value, char* text, int size)
 {
-    return WithDevice(cam, [=](Device& d) { return d.CapaText(id, value, text, size); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.CapaText(id, value, text, size); });
 }
 
 int HLCAM_Prop_GetAttr(HLCAM* cam, HLCAM_PROP_ATTR* attr)
 {
-    return WithRecord(cam, attr, [](Device& d, HLCAM_PROP_ATTR& a) { return d.PropAttr(a); });
+    return WithRecord(cam, attr, [](CameraDevice& d, HLCAM_PROP_ATTR& a) { return d.PropAttr(a); });
 }
 
 int HLCAM_Prop_GetValue(HLCAM* cam, int id, double* value, int channel)
 {
-    return WithRecord(cam, value, [=](Device& d, double& v) { return d.PropGet(id, v, channel); });
+    return WithRecord(cam, value, [=](CameraDevice& d, double& v) { return d.PropGet(id, v, channel); });
 }
 
 int HLCAM_Prop_SetValue(HLCAM* cam, int id, double value, int channel)
 {
-    return WithDevice(cam, [=](Device& d) { return d.PropSet(id, value, channel); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.PropSet(id, value, channel); });
 }
 
 int HLCAM_Prop_GetValueText(HLCAM* cam, int id, double value, char* text, int size)
 {
-    return WithDevice(cam, [=](Device& d) { return d.PropText(id, value, text, size); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.PropText(id, value, text, size); });
 }
 
 int HLCAM_Vendor_Prop_GetAttr(HLCAM* cam, HLCAM_PROP_ATTR* attr)
 {
-    return WithRecord(cam, attr, [](Device& d, HLCAM_PROP_ATTR& a) { return d.VendorAttr(a); });
+    return WithRecord(cam, attr, [](CameraDevice& d, HLCAM_PROP_ATTR& a) { return d.VendorAttr(a); });
 }
 
 int HLCAM_Vendor_Prop_GetValue(HLCAM* cam, int id, double* value, int channel)
 {
     if (channel != 0)
         return HLCAM_ERR_INVALID_PARAMETER;
-    return WithRecord(cam, value, [id](Device& d, double& v) { return d.VendorGet(id, v); });
+    return WithRecord(cam, value, [id](CameraDevice& d, double& v) { return d.VendorGet(id, v); });
 }
 
 int HLCAM_Vendor_Prop_SetValue(HLCAM* cam, int id, double value, int channel)
 {
     if (channel != 0)
         return HLCAM_ERR_INVALID_PARAMETER;
-    return WithDevice(cam, [=](Device& d) { return d.VendorSet(id, value); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.VendorSet(id, value); });
 }
 
 int HLCAM_Vendor_Config(HLCAM* cam, int item)
 {
-    return WithDevice(cam, [=](Device& d) { return d.VendorConfig(item); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.VendorConfig(item); });
 }
 
 int HLCAM_Vendor_ConfigEx(int item, int value)
@@ -175,7 +175,7 @@ int HLCAM_Vendor_Update(HLCAM* cam, const HLCAM_UPDATE_ATTR* update)
 {
     if (!update)
         return HLCAM_ERR_INVALID_PARAMETER;
-    return WithDevice(cam, [&](Device& d) {
+    return WithDevice(cam, [&](CameraDevice& d) {
         Library::Instance().SetFirmwareProgress(0);
         const int r = d.Update(*update);
         if (r == HLCAM_OK)
@@ -186,37 +186,37 @@ int HLCAM_Vendor_Update(HLCAM* cam, const HLCAM_UPDATE_ATTR* update)
 
 int HLCAM_Cap_Start(HLCAM* cam, int triggerMode)
 {
-    return WithDevice(cam, [=](Device& d) { return d.Start(triggerMode); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.Start(triggerMode); });
 }
 
 int HLCAM_Cap_Stop(HLCAM* cam)
 {
-    return WithDevice(cam, [](Device& d) { return d.Stop(); });
+    return WithDevice(cam, [](CameraDevice& d) { return d.Stop(); });
 }
 
 int HLCAM_Cap_ClearBuffer(HLCAM* cam)
 {
-    return WithDevice(cam, [](Device& d) { return d.ClearBuffer(); });
+    return WithDevice(cam, [](CameraDevice& d) { return d.ClearBuffer(); });
 }
 
 int HLCAM_Cap_AnnounceBuffer(HLCAM* cam, int index, void* buffer)
 {
-    return WithDevice(cam, [=](Device& d) { return d.Announce(index, buffer); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.Announce(index, buffer); });
 }
 
 int HLCAM_Cap_DoSoftwareTrigger(HLCAM* cam, int line)
 {
-    return WithDevice(cam, [=](Device& d) { return d.Trigger(line); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.Trigger(line); });
 }
 
 #define HLCAM_RECORD_PAIR(GetName, SetName, Type, Getter, Setter)                                   \
     int GetName(HLCAM* cam, Type* r)                                                                \
     {                                                                                               \
-        return WithRecord(cam, r, [](Device& d, Type& x) { return d.Getter(x); });                  \
+        return WithRecord(cam, r, [](CameraDevice& d, Type& x) { return d.Getter(x); });                  \
     }                                                                                               \
     int SetName(HLCAM* cam, const Type* r)                                                          \
     {                                                                                               \
-        return WithRecord(cam, r, [](Device& d, const Type& x) { return d.Setter(x); });            \
+        return WithRecord(cam, r, [](CameraDevice& d, const Type& x) { return d.Setter(x); });            \
     }
 
 HLCAM_RECORD_PAIR(HLCAM_Cap_GetROI, HLCAM_Cap_SetROI, HLCAM_ROI_ATTR, GetROI, SetROI)
@@ -232,137 +232,137 @@ HLCAM_RECORD_PAIR(HLCAM_Calc_GetROI, HLCAM_Calc_SetROI, HLCAM_CALC_ROI_ATTR, Get
 
 int HLCAM_Buf_Alloc(HLCAM* cam, HLCAM_FRAME* frame)
 {
-    return WithRecord(cam, frame, [](Device& d, HLCAM_FRAME& f) { return d.Alloc(f); });
+    return WithRecord(cam, frame, [](CameraDevice& d, HLCAM_FRAME& f) { return d.Alloc(f); });
 }
 
 int HLCAM_Buf_Release(HLCAM* cam)
 {
-    return WithDevice(cam, [](Device& d) { return d.Release(); });
+    return WithDevice(cam, [](CameraDevice& d) { return d.Release(); });
 }
 
 int HLCAM_Buf_Attach(HLCAM* cam, unsigned char* buffer, int size)
 {
-    return WithDevice(cam, [=](Device& d) { return d.Attach(buffer, size); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.Attach(buffer, size); });
 }
 
 int HLCAM_Buf_Detach(HLCAM* cam)
 {
-    return WithDevice(cam, [](Device& d) { return d.Detach(); });
+    return WithDevice(cam, [](CameraDevice& d) { return d.Detach(); });
 }
 
 int HLCAM_Buf_WaitForFrame(HLCAM* cam, HLCAM_FRAME* frame, int timeoutMs)
 {
-    return WithRecord(cam, frame, [=](Device& d, HLCAM_FRAME& f) { return d.Wait(f, timeoutMs); });
+    return WithRecord(cam, frame, [=](CameraDevice& d, HLCAM_FRAME& f) { return d.Wait(f, timeoutMs); });
 }
 
 int HLCAM_Buf_AbortWait(HLCAM* cam)
 {
-    return WithDevice(cam, [](Device& d) { return d.Abort(); });
+    return WithDevice(cam, [](CameraDevice& d) { return d.Abort(); });
 }
 
 int HLCAM_Buf_CopyFrame(HLCAM* cam, HLCAM_FRAME* frame)
 {
-    return WithRecord(cam, frame, [](Device& d, HLCAM_FRAME& f) { return d.Copy(f); });
+    return WithRecord(cam, frame, [](CameraDevice& d, HLCAM_FRAME& f) { return d.Copy(f); });
 }
 
 int HLCAM_Buf_GetData(HLCAM* cam, HLCAM_RAWIMG_HEADER* header)
 {
-    return WithRecord(cam, header, [](Device& d, HLCAM_RAWIMG_HEADER& h) { return d.GetData(h); });
+    return WithRecord(cam, header, [](CameraDevice& d, HLCAM_RAWIMG_HEADER& h) { return d.GetData(h); });
 }
 
 int HLCAM_Buf_DataCallBack(HLCAM* cam, HLCAM_DATA_CALLBACK callback, void* context)
 {
-    return WithDevice(cam, [=](Device& d) { return d.SetCallback(callback, context); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.SetCallback(callback, context); });
 }
 
 int HLCAM_Rec_Start(HLCAM* cam, const HLCAM_REC_ATTR* rec)
 {
-    return WithRecord(cam, rec, [](Device& d, const HLCAM_REC_ATTR& r) { return d.RecStart(r); });
+    return WithRecord(cam, rec, [](CameraDevice& d, const HLCAM_REC_ATTR& r) { return d.RecStart(r); });
 }
 
 int HLCAM_Rec_AppendFrame(HLCAM* cam, const HLCAM_FRAME* frame)
 {
-    return WithRecord(cam, frame, [](Device& d, const HLCAM_FRAME& f) { return d.RecAppend(f); });
+    return WithRecord(cam, frame, [](CameraDevice& d, const HLCAM_FRAME& f) { return d.RecAppend(f); });
 }
 
 int HLCAM_Rec_Stop(HLCAM* cam)
 {
-    return WithDevice(cam, [](Device& d) { return d.RecStop(); });
+    return WithDevice(cam, [](CameraDevice& d) { return d.RecStop(); });
 }
 
 int HLCAM_Rec_SetAppendMode(HLCAM* cam, int mode)
 {
-    return WithDevice(cam, [=](Device& d) { return d.RecSetAppendMode(mode); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.RecSetAppendMode(mode); });
 }
 
 int HLCAM_File_SaveImage(HLCAM* cam, const HLCAM_FILE_ATTR* file)
 {
-    return WithRecord(cam, file, [](Device& d, const HLCAM_FILE_ATTR& f) { return d.SaveImage(f); });
+    return WithRecord(cam, file, [](CameraDevice& d, const HLCAM_FILE_ATTR& f) { return d.SaveImage(f); });
 }
 
 int HLCAM_File_SaveProfiles(HLCAM* cam, const char* name)
 {
-    return WithDevice(cam, [=](Device& d) { return d.SaveProfile(name); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.SaveProfile(name); });
 }
 
 int HLCAM_File_LoadProfiles(HLCAM* cam, const char* name)
 {
-    return WithDevice(cam, [=](Device& d) { return d.LoadProfile(name); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.LoadProfile(name); });
 }
 
 int HLCAM_Reg_Read(HLCAM* cam, HLCAM_REG_ATTR* reg)
 {
-    return WithRecord(cam, reg, [](Device& d, HLCAM_REG_ATTR& r) { return d.RegRead(r); });
+    return WithRecord(cam, reg, [](CameraDevice& d, HLCAM_REG_ATTR& r) { return d.RegRead(r); });
 }
 
 int HLCAM_Reg_Write(HLCAM* cam, const HLCAM_REG_ATTR* reg)
 {
-    return WithRecord(cam, reg, [](Device& d, const HLCAM_REG_ATTR& r) { return d.RegWrite(r); });
+    return WithRecord(cam, reg, [](CameraDevice& d, const HLCAM_REG_ATTR& r) { return d.RegWrite(r); });
 }
 
 int HLCAM_GenICam_GetRegisterValue(HLCAM* cam, char* buffer, uint64_t address, int size)
 {
-    return WithDevice(cam, [=](Device& d) { return d.GenRegRead(buffer, address, size); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.GenRegRead(buffer, address, size); });
 }
 
 int HLCAM_GenICam_SetRegisterValue(HLCAM* cam, const char* buffer, uint64_t address, int size)
 {
-    return WithDevice(cam, [=](Device& d) { return d.GenRegWrite(buffer, address, size); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.GenRegWrite(buffer, address, size); });
 }
 
 int HLCAM_GenICam_ElementAttr(HLCAM* cam, HLCAM_ELEMENT* element, const char* name, HLXML_DEVICE device)
 {
-    return WithRecord(cam, element, [=](Device& d, HLCAM_ELEMENT& e) { return d.ElementAttr(e, name, device); });
+    return WithRecord(cam, element, [=](CameraDevice& d, HLCAM_ELEMENT& e) { return d.ElementAttr(e, name, device); });
 }
 
 int HLCAM_GenICam_ElementAttrNext(HLCAM* cam, HLCAM_ELEMENT* element, const char* name, HLXML_DEVICE device)
 {
-    return WithRecord(cam, element, [=](Device& d, HLCAM_ELEMENT& e) { return d.ElementNext(e, name, device); });
+    return WithRecord(cam, element, [=](CameraDevice& d, HLCAM_ELEMENT& e) { return d.ElementNext(e, name, device); });
 }
 
 int HLCAM_GenICam_GetElementValue(HLCAM* cam, HLCAM_ELEMENT* element, HLXML_DEVICE device)
 {
-    return WithRecord(cam, element, [=](Device& d, HLCAM_ELEMENT& e) { return d.ElementGet(e, device); });
+    return WithRecord(cam, element, [=](CameraDevice& d, HLCAM_ELEMENT& e) { return d.ElementGet(e, device); });
 }
 
 int HLCAM_GenICam_SetElementValue(HLCAM* cam, HLCAM_ELEMENT* element, HLXML_DEVICE device)
 {
-    return WithRecord(cam, element, [=](Device& d, HLCAM_ELEMENT& e) { return d.ElementSet(e, device); });
+    return WithRecord(cam, element, [=](CameraDevice& d, HLCAM_ELEMENT& e) { return d.ElementSet(e, device); });
 }
 
 int HLCAM_GenICam_DSNUDataRW(HLCAM* cam, const char* path, HLDATA_RW rw)
 {
-    return WithDevice(cam, [=](Device& d) { return d.CorrectionData(path, rw, true); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.CorrectionData(path, rw, true); });
 }
 
 int HLCAM_GenICam_PRNUDataRW(HLCAM* cam, const char* path, HLDATA_RW rw)
 {
-    return WithDevice(cam, [=](Device& d) { return d.CorrectionData(path, rw, false); });
+    return WithDevice(cam, [=](CameraDevice& d) { return d.CorrectionData(path, rw, false); });
 }
 
 int HLCAM_Index_GetColorTemperature(HLCAM* cam, int red, int green, int blue, int* index)
 {
-    return WithRecord(cam, index, [=](Device& d, int& i) { return d.ColorTemperatureIndex(red, green, blue, i); });
+    return WithRecord(cam, index, [=](CameraDevice& d, int& i) { return d.ColorTemperatureIndex(red, green, blue, i); });
 }
 
 } // extern "C"

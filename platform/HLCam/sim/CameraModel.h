@@ -65,6 +65,10 @@ struct CameraModel {
     std::map<int, PropDef> vendorProps;
     std::map<int, int> infoValues; // fixed numeric device information items
     std::vector<int> resolutionFactors; // per capability-0 index: 1, 2, 4 ...
+    // A real camera of the kind "gevlink" (stand-in, gevlink/GevLinkDevice.h):
+    // its discovery record (GEV_DEVICE_INFO) and the local address it answered on.
+    std::vector<unsigned char> linkDevice;
+    std::string linkBindIp;
 };
 
 // Appends the rest of the maker's range, copied from the base models in `all`.

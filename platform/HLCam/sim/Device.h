@@ -4,7 +4,9 @@
 // HLCAM result code.
 #pragma once
 
+#include "CameraDevice.h"
 #include "CameraModel.h"
+#include "FrameBlocks.h"
 #include "FrameRenderer.h"
 #include "GenICamTree.h"
 #include "HLCam.h"
@@ -37,7 +39,7 @@ struct RawFrame {
 
 // Created by Library as a shared object: the capture thread holds a reference
 // while it runs.
-class Device : public std::enable_shared_from_this<Device> {
+class Device : public CameraDevice, public std::enable_shared_from_this<Device> {
 public:
     Device(const CameraModel& model, int index, int usbPort, std::string configFolder,
            double driftPxPerSec);
@@ -218,12 +220,8 @@ private:
     void* callbackContext_ = nullptr;
     std::thread captureThread_;
 
-    // Guards the capture buffers (attached and allocated) while frames are
-    // written into them.
-    std::mutex bufferMutex_;
-    unsigned char* attached_ = nullptr;
-    int attachedSize_ = 0;
-    std::vector<unsigned char> allocated_;
+    // The capture buffers (attached and allocated).
+    FrameBlocks blocks_;
 
     Recorder recorder_;
 };

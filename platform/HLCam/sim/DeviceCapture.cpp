@@ -450,47 +450,27 @@ int Device::Alloc(HLCAM_FRAME& frame)
         FrameGeometry(frame.nFormat == HLCAM_FORMAT_RAW ? HLCAM_FORMAT_RAW : HLCAM_FORMAT_PROCESSED, geometry);
         maxImage = size_t(model_.sensorWidth) * model_.sensorHeight * (model_.colour ? 3 : 1) * 2;
     }
-    std::lock_guard<std::mutex> lock(bufferMutex_);
-    try {
-        allocated_.assign(HLCAM_HEADER_SIZE + maxImage + HLCAM_HISTOGRAM_BYTES, 0);
-    } catch (const std::bad_alloc&) {
-        allocated_.clear();
-        return HLCAM_ERR_NO_BUFFER;
-    }
-    unsigned char* histogram = allocated_.data() + HLCAM_HEADER_SIZE + maxImage;
-    Put(allocated_.data(), HLCAM_HDR_HISTOGRAM_PTR, histogram);
-    geometry.pBuffer = allocated_.data();
-    frame = geometry;
-    return HLCAM_OK;
+    return blocks_.Allocate(HLCAM_HEADER_SIZE + maxImage + HLCAM_HISTOGRAM_BYTES, [&](unsigned char* block) {
+        unsigned char* histogram = block + HLCAM_HEADER_SIZE + maxImage;
+        Put(block, HLCAM_HDR_HISTOGRAM_PTR, histogram);
+        geometry.pBuffer = block;
+        frame = geometry;
+    });
 }
 
 int Device::Release()
 {
-    std::lock_guard<std::mutex> lock(bufferMutex_);
-    if (allocated_.empty())
-        return HLCAM_ERR_NO_BUFFER;
-    std::vector<unsigned char>().swap(allocated_);
-    return HLCAM_OK;
+    return blocks_.Release();
 }
 
 int Device::Attach(unsigned char* buffer, int size)
 {
-    if (!buffer || size < HLCAM_HEADER_SIZE)
-        return HLCAM_ERR_INVALID_PARAMETER;
-    std::lock_guard<std::mutex> lock(bufferMutex_);
-    attached_ = buffer;
-    attachedSize_ = size;
-    return HLCAM_OK;
+    return blocks_.Attach(buffer, size);
 }
 
 int Device::Detach()
 {
-    std::lock_guard<std::mutex> lock(bufferMutex_);
-    if (!attached_)
-        return HLCAM_ERR_NO_BUFFER;
-    attached_ = nullptr;
-    attachedSize_ = 0;
-    return HLCAM_OK;
+    return blocks_.Detach();
 }
 
 int Device::SetCallback(HLCAM_DATA_CALLBACK callback, void* context)
@@ -654,55 +634,45 @@ int Device::Deliver(const std::shared_ptr<const RawFrame>& raw, HLCAM_FRAME& fra
                                : (pixels.channels() == 3 ? (rec.nElemBytes == 1 ? 0x02180015u : 0u)
                                                          : MonoPixelFormat(raw->depth));
 
-    std::lock_guard<std::mutex> lock(bufferMutex_);
-    unsigned char* block = attached_ ? attached_ : (allocated_.empty() ? nullptr : allocated_.data());
-    const size_t blockSize = attached_ ? size_t(attachedSize_) : allocated_.size();
-    if (!block)
-        return HLCAM_ERR_NO_BUFFER;
-    if (size_t(HLCAM_HEADER_SIZE) + rec.nImageSize > blockSize)
-        return HLCAM_ERR_NO_BUFFER;
-    std::memcpy(block + HLCAM_HEADER_SIZE, pixels.data, rec.nImageSize);
-
-    HLCAM_FRAME inBlock = rec;
-    inBlock.pBuffer = block + HLCAM_HEADER_SIZE; // the block's own copy points at its pixels
-    std::memcpy(block, &inBlock, sizeof inBlock);
-    Put(block, HLCAM_HDR_EXPOSURE_MS, raw->exposureMs);
-    Put(block, HLCAM_HDR_TIMESTAMP_MS, raw->timestampMs);
-    Put(block, HLCAM_HDR_INTERVAL_MS, raw->intervalMs);
-
-    if (!wantRaw) {
-        uint16_t low = uint16_t(std::min(65535.0, std::max(0.0, left)));
-        uint16_t high = uint16_t(std::min(65535.0, std::max(0.0, right)));
-        unsigned char* hist = nullptr;
-        std::memcpy(&hist, block + HLCAM_HDR_HISTOGRAM_PTR, sizeof hist);
-        const uintptr_t begin = reinterpret_cast<uintptr_t>(block);
-        const uintptr_t h = reinterpret_cast<uintptr_t>(hist);
-        const bool histogramFits = hist && h >= begin + HLCAM_HEADER_SIZE + rec.nImageSize &&
-                                   h + size_t(HLCAM_HISTOGRAM_BYTES) <= begin + blockSize && (h % 4) == 0;
-        if (histogramOn && histogramFits) {
-            uint32_t* counts = reinterpret_cast<uint32_t*>(hist);
-            const FrameStatistics st = ComputeHistograms(pixels, counts);
-            std::memcpy(block + HLCAM_HDR_CHANNEL_MEANS, st.means, sizeof st.means);
-            std::memcpy(block + HLCAM_HDR_CHANNEL_STDDEVS, st.stddevs, sizeof st.stddevs);
-            const int bins = 1 << raw->depth;
-            if (autoLeft || autoRight) {
-                if (autoLeft)
-                    low = uint16_t(PercentileLevel(counts + channel * 65536, bins, levelPercent, false));
-                if (autoRight)
-                    high = uint16_t(PercentileLevel(counts + channel * 65536, bins, levelPercent, true));
-                std::lock_guard<std::mutex> settings(mutex_);
-                if (autoLeft && model_.props.count(HLCAM_PROP_LEFT_LEVELS))
-                    state_->prop[{HLCAM_PROP_LEFT_LEVELS, channel}] = low;
-                if (autoRight && model_.props.count(HLCAM_PROP_RIGHT_LEVELS))
-                    state_->prop[{HLCAM_PROP_RIGHT_LEVELS, channel}] = high;
+    return blocks_.Write([&](unsigned char* block, size_t blockSize) -> int {
+        if (const int r = WriteFrameBlock(block, blockSize, rec, pixels.data, raw->exposureMs, raw->timestampMs,
+                                          raw->intervalMs);
+            r != HLCAM_OK)
+            return r;
+        if (!wantRaw) {
+            uint16_t low = uint16_t(std::min(65535.0, std::max(0.0, left)));
+            uint16_t high = uint16_t(std::min(65535.0, std::max(0.0, right)));
+            unsigned char* hist = nullptr;
+            std::memcpy(&hist, block + HLCAM_HDR_HISTOGRAM_PTR, sizeof hist);
+            const uintptr_t begin = reinterpret_cast<uintptr_t>(block);
+            const uintptr_t h = reinterpret_cast<uintptr_t>(hist);
+            const bool histogramFits = hist && h >= begin + HLCAM_HEADER_SIZE + rec.nImageSize &&
+                                       h + size_t(HLCAM_HISTOGRAM_BYTES) <= begin + blockSize && (h % 4) == 0;
+            if (histogramOn && histogramFits) {
+                uint32_t* counts = reinterpret_cast<uint32_t*>(hist);
+                const FrameStatistics st = ComputeHistograms(pixels, counts);
+                std::memcpy(block + HLCAM_HDR_CHANNEL_MEANS, st.means, sizeof st.means);
+                std::memcpy(block + HLCAM_HDR_CHANNEL_STDDEVS, st.stddevs, sizeof st.stddevs);
+                const int bins = 1 << raw->depth;
+                if (autoLeft || autoRight) {
+                    if (autoLeft)
+                        low = uint16_t(PercentileLevel(counts + channel * 65536, bins, levelPercent, false));
+                    if (autoRight)
+                        high = uint16_t(PercentileLevel(counts + channel * 65536, bins, levelPercent, true));
+                    std::lock_guard<std::mutex> settings(mutex_);
+                    if (autoLeft && model_.props.count(HLCAM_PROP_LEFT_LEVELS))
+                        state_->prop[{HLCAM_PROP_LEFT_LEVELS, channel}] = low;
+                    if (autoRight && model_.props.count(HLCAM_PROP_RIGHT_LEVELS))
+                        state_->prop[{HLCAM_PROP_RIGHT_LEVELS, channel}] = high;
+                }
             }
+            Put(block, HLCAM_HDR_LOW_LEVEL, low);
+            Put(block, HLCAM_HDR_HIGH_LEVEL, high);
         }
-        Put(block, HLCAM_HDR_LOW_LEVEL, low);
-        Put(block, HLCAM_HDR_HIGH_LEVEL, high);
-    }
-    rec.pBuffer = block;
-    frame = rec;
-    return HLCAM_OK;
+        rec.pBuffer = block;
+        frame = rec;
+        return HLCAM_OK;
+    });
 }
 
 } // namespace hlcam

@@ -1,5 +1,7 @@
 #include "Library.h"
 
+#include "../gevlink/GevLinkDevice.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -52,13 +54,25 @@ const char* DefaultCameraList()
     return "orvek880,vantor8";
 }
 
-std::vector<CameraModel> ParseCameraList(const std::string& text)
+std::vector<CameraModel> ParseCameraList(const std::string& text, const std::string& configFolder)
 {
     std::vector<CameraModel> out;
     std::stringstream ss(text.empty() ? std::string(DefaultCameraList()) : text);
     std::string item;
     while (std::getline(ss, item, ',')) {
         item = Trim(item);
+        if (item.compare(0, 7, "gevlink") == 0) {
+            // Real GigE Vision cameras on one local address; never part of a
+            // default list, since discovery broadcasts.
+            const size_t at = item.find('@');
+            if (at == std::string::npos || Trim(item.substr(at + 1)).empty()) {
+                std::fprintf(stderr, "HLCam gevlink: \"%s\" names no local address (gevlink@ADDRESS)\n", item.c_str());
+                continue;
+            }
+            for (CameraModel& m : EnumerateGevLink(Trim(item.substr(at + 1)), configFolder))
+                out.push_back(std::move(m));
+            continue;
+        }
         std::string key = item;
         int w = 0, h = 0;
         const size_t colon = item.find(':');
@@ -119,7 +133,7 @@ int Library::Init(HLCAM_INIT& init)
     rawDelivery_.packing = ParseRawPacking(option("HLCAM_SIM_RAW_PACKING", "rawpacking"));
     rawDelivery_.phase = ParseBayerPhase(option("HLCAM_SIM_BAYER_PHASE", "bayerphase"));
     present_.clear();
-    for (CameraModel& m : ParseCameraList(list))
+    for (CameraModel& m : ParseCameraList(list, configFolder_))
         if (TransportBit(m.transport) & transports_)
             present_.push_back(std::move(m));
     if (present_.empty() && list.empty()) {
@@ -202,8 +216,19 @@ int Library::Open(HLCAM& cam)
     for (const OpenCamera& o : open_)
         if (o.index == cam.nIndex)
             return HLCAM_ERR_BUSY;
-    auto device = std::make_shared<Device>(present_[size_t(cam.nIndex)], cam.nIndex, cam.nIndex + 1,
-                                           configFolder_, drift_);
+    const CameraModel& model = present_[size_t(cam.nIndex)];
+    std::shared_ptr<CameraDevice> device;
+    if (!model.linkDevice.empty()) {
+        auto link = std::make_shared<GevLinkDevice>(model, configFolder_);
+        std::string error;
+        if (const int r = link->Open(error); r != HLCAM_OK) {
+            std::fprintf(stderr, "HLCam gevlink: camera %d does not open: %s\n", cam.nIndex, error.c_str());
+            return r;
+        }
+        device = link;
+    } else {
+        device = std::make_shared<Device>(model, cam.nIndex, cam.nIndex + 1, configFolder_, drift_);
+    }
     const uintptr_t token = nextToken_++;
     open_.push_back(OpenCamera{token, cam.nIndex, device});
     cam.hDevice = reinterpret_cast<void*>(token);
@@ -212,7 +237,7 @@ int Library::Open(HLCAM& cam)
 
 int Library::Close(HLCAM& cam)
 {
-    std::shared_ptr<Device> device;
+    std::shared_ptr<CameraDevice> device;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const uintptr_t token = reinterpret_cast<uintptr_t>(cam.hDevice);
@@ -230,7 +255,7 @@ int Library::Close(HLCAM& cam)
     return HLCAM_OK;
 }
 
-std::shared_ptr<Device> Library::Find(const HLCAM* cam)
+std::shared_ptr<CameraDevice> Library::Find(const HLCAM* cam)
 {
     if (!cam || !cam->hDevice)
         return nullptr;

@@ -2,6 +2,7 @@
 // cameras and the registry of open cameras. Thread-safe.
 #pragma once
 
+#include "CameraDevice.h"
 #include "CameraModel.h"
 #include "Device.h"
 #include "HLCam.h"
@@ -17,8 +18,10 @@ namespace hlcam {
 
 // Which simulated cameras are present: a comma-separated list of model keys,
 // each optionally followed by ":WIDTHxHEIGHT" to override the sensor size.
-// Unknown keys are skipped. Empty text: the default set.
-std::vector<CameraModel> ParseCameraList(const std::string& text);
+// Unknown keys are skipped. Empty text: the default set. "gevlink@ADDRESS"
+// stands for the real GigE Vision cameras that answer on that local address
+// (discovery through the transport, with its configuration in configFolder).
+std::vector<CameraModel> ParseCameraList(const std::string& text, const std::string& configFolder = {});
 
 // The default set: one monochrome and one colour camera.
 const char* DefaultCameraList();
@@ -35,7 +38,7 @@ public:
     int Open(HLCAM& cam);
     int Close(HLCAM& cam);
     // The open camera of a record, or null (unknown, closed or null record).
-    std::shared_ptr<Device> Find(const HLCAM* cam);
+    std::shared_ptr<CameraDevice> Find(const HLCAM* cam);
 
     void SetFirmwareProgress(int percent) { firmwareProgress_ = percent; }
     // Raw-frame packing and Bayer phase chosen at Init.
@@ -60,7 +63,7 @@ private:
     struct OpenCamera {
         uintptr_t token;
         int index;
-        std::shared_ptr<Device> device;
+        std::shared_ptr<CameraDevice> device;
     };
     std::vector<OpenCamera> open_;
     uintptr_t nextToken_ = 0x1000;

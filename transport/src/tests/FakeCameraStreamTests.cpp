@@ -11,6 +11,7 @@
 
 #include "EtherCamLink.h"
 #include "FakeCamera.h"
+#include "FakeCameraDescription.h"
 #include "TestSupport.h"
 
 namespace {
@@ -20,41 +21,11 @@ using ecltest::kFakeCamera;
 
 constexpr uint32_t kFramePeriodRegister = 0x138; // µs between frames
 
-// The camera's own description plus GevSCPSPacketSize on SCPS0 with
-// constant bounds, so that the packet size is negotiated within them.
-std::string description_with_packet_size(const std::string& xml)
-{
-    const std::string addition =
-        "<Integer Name=\"GevSCPSPacketSize\"><pValue>EclScpsRegister</pValue>"
-        "<Min>1400</Min><Max>16404</Max><Inc>4</Inc></Integer>\n"
-        "<IntReg Name=\"EclScpsRegister\"><Address>0xD04</Address><Length>4</Length>"
-        "<AccessMode>RW</AccessMode><pPort>Device</pPort><Sign>Unsigned</Sign>"
-        "<Endianess>BigEndian</Endianess></IntReg>\n";
-    const std::size_t end = xml.rfind("</RegisterDescription>");
-    if (end == std::string::npos)
-        return std::string();
-    return xml.substr(0, end) + addition + xml.substr(end);
-}
-
-// Starts the camera serving the extended description; extra arguments
-// (such as a loss ratio) are passed on.
+// Starts the camera serving the extended description and waits until it
+// answers; extra arguments (such as a loss ratio) are passed on.
 bool start_camera(std::unique_ptr<ecltest::ChildProcess>& camera, const std::vector<std::string>& extra = {})
 {
-    if (!ecltest::file_exists("camera.xml")) {
-        camera = std::make_unique<ecltest::ChildProcess>(std::vector<std::string>{kFakeCamera, "-i", "lo"});
-        if (!ecltest::wait_for_camera_answer())
-            return false;
-        const std::string xml = ecltest::run_command(std::string(kArvTool) + " -a 127.0.0.1 genicam 2>/dev/null");
-        const std::string extended = description_with_packet_size(xml);
-        if (extended.empty())
-            return false;
-        ecltest::write_file("camera.xml", extended);
-        camera.reset();
-    }
-    std::vector<std::string> argv = {kFakeCamera, "-i", "lo", "-g", "camera.xml"};
-    argv.insert(argv.end(), extra.begin(), extra.end());
-    camera = std::make_unique<ecltest::ChildProcess>(argv);
-    return ecltest::wait_for_camera_answer();
+    return ecltest::start_camera_with_packet_size_bounds(camera, extra) && ecltest::wait_for_camera_answer();
 }
 
 GEV_HANDLE connect_camera()
@@ -87,15 +58,10 @@ struct FrameCheck
     bool wrapped = false; // the 16-bit block id went from 65535 to 1
 };
 
-// The fake camera's Mono8 image of block b: pixel (x, y) = (b + x + y) mod 255.
 bool image_matches(const GEV_FRAME_INFO& frame)
 {
     const auto* data = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(frame.buffer));
-    for (uint32_t y = 0; y < frame.height; ++y)
-        for (uint32_t x = 0; x < frame.width; ++x)
-            if (data[std::size_t{y} * frame.width + x] != (frame.frame_id + x + y) % 255)
-                return false;
-    return true;
+    return ecltest::follows_fake_camera_pattern(data, frame.width, frame.height, frame.width, frame.frame_id);
 }
 
 FrameCheck reap_frames(GEV_HANDLE handle, int count)

@@ -1,0 +1,321 @@
+// Real GigE Vision cameras through the SDK's flat interface: Aravis' fake
+// camera on the loopback of a private network namespace, reached through the
+// transport EtherCamLink (camera kind "gevlink").
+#include "FakeCameraDescription.h"
+#include "GevLinkApi.h"
+#include "HLCam.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kFakeCamera = "arv-fake-gv-camera-0.8";
+constexpr const char* kArvTool = "arv-tool-0.8";
+
+int StartSdk(const char* cameras)
+{
+    ::setenv("HLCAM_SIM_CAMERAS", cameras, 1);
+    HLCAM_INIT init{0, "."};
+    if (HLCAM_Api_Init(&init, 1000) != HLCAM_OK)
+        return -1;
+    return init.nCameraCount;
+}
+
+// Starts the fake camera (extra arguments passed on) and the SDK on it; false
+// (a test failure) when the camera is not listed within a few discovery rounds. A camera with
+// packet-size bounds in its description streams in packets of 1400 bytes and
+// more; the plain one in the transport's smallest packets.
+bool StartCamera(std::unique_ptr<ecltest::ChildProcess>& camera, const std::vector<std::string>& extra = {},
+                 bool packetSizeBounds = false)
+{
+    if (packetSizeBounds) {
+        if (!ecltest::start_camera_with_packet_size_bounds(camera, extra))
+            return false;
+    } else {
+        std::vector<std::string> argv = {kFakeCamera, "-i", "127.0.0.1"};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        camera = std::make_unique<ecltest::ChildProcess>(argv);
+    }
+    for (int round = 0; round < 10; ++round)
+        if (StartSdk("gevlink@127.0.0.1") == 1)
+            return true;
+    ADD_FAILURE() << "the SDK does not list the fake camera";
+    return false;
+}
+
+void RunWithFakeCamera(const std::function<int()>& body)
+{
+    if (!ecltest::program_available(kFakeCamera) || !ecltest::program_available(kArvTool))
+        GTEST_SKIP() << "Aravis tools (" << kFakeCamera << ", " << kArvTool << ") are not installed";
+    ecltest::run_scenario_in_private_netns(body, "GigE Vision camera tests");
+}
+
+bool SetElement(HLCAM& cam, const char* name, int64_t value)
+{
+    HLCAM_ELEMENT e{};
+    e.pName = name;
+    if (HLCAM_GenICam_ElementAttr(&cam, &e, name, HLXML_DEVICE_CAMERA) != HLCAM_OK)
+        return false;
+    if (e.nType == HLCAM_ELEM_FLOAT)
+        e.vValue.d = double(value);
+    else
+        e.vValue.n = value;
+    return HLCAM_GenICam_SetElementValue(&cam, &e, HLXML_DEVICE_CAMERA) == HLCAM_OK;
+}
+
+// The fake camera's Mono8 picture of the frame's block.
+bool FollowsPattern(const HLCAM_FRAME& f)
+{
+    return ecltest::follows_fake_camera_pattern(f.pBuffer + f.nHeaderSize, f.nWidth, f.nHeight, f.nWidthStep,
+                                                f.nFrameIndex);
+}
+
+// Opens camera 0 in Mono8 at the given size and rate, with a buffer.
+bool OpenCamera(HLCAM& cam, int width = 640, int height = 480, int fps = 100)
+{
+    cam = HLCAM{0, nullptr};
+    EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Open(&cam));
+    EXPECT_TRUE(SetElement(cam, "Width", width));
+    EXPECT_TRUE(SetElement(cam, "Height", height));
+    EXPECT_TRUE(SetElement(cam, "AcquisitionFrameRate", fps));
+    char text[32] = {};
+    EXPECT_EQ(HLCAM_OK, HLCAM_Capa_GetValueText(&cam, HLCAM_CAPA_BIT_DEPTH, 0, text, sizeof text));
+    EXPECT_STREQ("Mono8", text);
+    EXPECT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam, HLCAM_CAPA_BIT_DEPTH, 0));
+    HLCAM_FRAME frame{};
+    EXPECT_EQ(HLCAM_OK, HLCAM_Buf_Alloc(&cam, &frame));
+    return !::testing::Test::HasFailure();
+}
+
+} // namespace
+
+TEST(GevLink, FakeCameraDeliversItsPatternTakesExposureAndFreesControlOnClose)
+{
+    RunWithFakeCamera([]() -> int {
+        ecltest::ScopedWorkDir dir;
+        std::unique_ptr<ecltest::ChildProcess> camera;
+        HLCAM cam;
+        if (!StartCamera(camera) || !OpenCamera(cam))
+            return 1;
+        HLCAM_DEV_INFO info{};
+        info.nID = HLCAM_INFO_PRODUCT;
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_GetInfo(&cam, &info));
+        EXPECT_EQ(HLCAM_PRODUCT_GIGE, info.nValue);
+        info.nID = HLCAM_INFO_CAMERA_NAME;
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_GetInfo(&cam, &info));
+        EXPECT_STRNE("", info.szText);
+        info.nID = HLCAM_INFO_PAYLOAD_SIZE;
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_GetInfo(&cam, &info));
+        EXPECT_EQ(640 * 480, info.nValue);
+
+        EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+        EXPECT_EQ(HLCAM_ERR_BUSY, HLCAM_Cap_Start(&cam, 0));
+        HLCAM_FRAME frame{};
+        uint32_t lastIndex = 0;
+        for (int i = 0; i < 30; ++i) {
+            frame.nFormat = i % 2 ? HLCAM_FORMAT_RAW : HLCAM_FORMAT_PROCESSED;
+            const int r = HLCAM_Buf_WaitForFrame(&cam, &frame, 3000);
+            if (r != HLCAM_OK) {
+                ADD_FAILURE() << "frame " << i << ": " << std::hex << r;
+                break;
+            }
+            EXPECT_EQ(640, frame.nWidth);
+            EXPECT_EQ(480, frame.nHeight);
+            EXPECT_EQ(1, frame.nChannels);
+            EXPECT_EQ(1, frame.nElemBytes);
+            EXPECT_EQ(0x01080001u, frame.nPixelFormat);
+            EXPECT_TRUE(FollowsPattern(frame)) << "frame " << frame.nFrameIndex;
+            HLCAM_FRAME inBlock;
+            std::memcpy(&inBlock, frame.pBuffer, sizeof inBlock);
+            EXPECT_EQ(frame.nFrameIndex, inBlock.nFrameIndex) << "the block carries its record";
+            double blockExposure = 0;
+            std::memcpy(&blockExposure, frame.pBuffer + HLCAM_HDR_EXPOSURE_MS, sizeof blockExposure);
+            EXPECT_DOUBLE_EQ(10.0, blockExposure);
+            lastIndex = frame.nFrameIndex;
+        }
+        HLCAM_FRAME again{};
+        EXPECT_EQ(HLCAM_OK, HLCAM_Buf_CopyFrame(&cam, &again));
+        EXPECT_EQ(lastIndex, again.nFrameIndex);
+        EXPECT_TRUE(FollowsPattern(again));
+        EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam));
+        EXPECT_EQ(HLCAM_ERR_NOT_STARTED, HLCAM_Buf_WaitForFrame(&cam, &frame, 10));
+        EXPECT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam, HLCAM_PROP_EXPOSURE_TIME, 12.5, 0));
+        double exposure = 0;
+        EXPECT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam, HLCAM_PROP_EXPOSURE_TIME, &exposure, 0));
+        EXPECT_DOUBLE_EQ(12.5, exposure);
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
+
+        // The value written through the SDK, as an independent client reads it.
+        const std::string arv = ecltest::run_command(std::string(kArvTool) + " -a 127.0.0.1 control ExposureTimeAbs 2>&1");
+        EXPECT_NE(std::string::npos, arv.find("ExposureTimeAbs = 12500")) << arv;
+
+        // Closing gave the control privilege back: the camera opens again.
+        HLCAM second{0, nullptr};
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Open(&second));
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&second));
+        HLCAM_Api_Uninit();
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+}
+
+TEST(GevLink, FramesWithMissingPacketsAreNeverDelivered)
+{
+    RunWithFakeCamera([]() -> int {
+        ecltest::ScopedWorkDir dir;
+        std::unique_ptr<ecltest::ChildProcess> camera;
+        // The camera drops 20 packets in every thousand: about two frames in
+        // three lose one at this size.
+        HLCAM cam;
+        if (!StartCamera(camera, {"-r", "20"}, true) || !OpenCamera(cam, 320, 240, 25))
+            return 1;
+        EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+        HLCAM_FRAME frame{};
+        uint32_t previous = 0;
+        int skipped = 0;
+        for (int i = 0; i < 10; ++i) {
+            if (HLCAM_Buf_WaitForFrame(&cam, &frame, 5000) != HLCAM_OK) {
+                ADD_FAILURE() << "frame " << i << " did not come";
+                break;
+            }
+            EXPECT_TRUE(FollowsPattern(frame)) << "frame " << frame.nFrameIndex << " delivered incomplete";
+            if (i > 0 && frame.nFrameIndex != previous + 1)
+                ++skipped;
+            previous = frame.nFrameIndex;
+        }
+        EXPECT_GT(skipped, 0) << "no incomplete frame was passed over";
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
+        HLCAM_Api_Uninit();
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+}
+
+TEST(GevLink, WithoutTransportOrCameraTheEntryListsNothing)
+{
+    // No transport library in a folder: refused with the reason.
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / ("gevlink-none-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    std::string why;
+    EXPECT_EQ(nullptr, hlcam::gev::LoadGevLinkFrom(empty.string(), why));
+    EXPECT_NE(std::string::npos, why.find("libEtherCamLink.so")) << why;
+    std::filesystem::remove_all(empty);
+    // An entry without a local address never broadcasts and lists nothing.
+    EXPECT_EQ(2, StartSdk("orvek880,gevlink,vantor8"));
+    HLCAM_Api_Uninit();
+    // No camera answers: the simulated cameras stay, in their order.
+    RunWithFakeCamera([]() -> int {
+        ecltest::ScopedWorkDir dir;
+        EXPECT_EQ(2, StartSdk("orvek880,gevlink@127.0.0.1,vantor8"));
+        HLCAM cam{1, nullptr};
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Open(&cam));
+        HLCAM_DEV_INFO info{};
+        info.nID = HLCAM_INFO_CAMERA_NAME;
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_GetInfo(&cam, &info));
+        EXPECT_NE(std::string::npos, std::string(info.szText).find("antor")) << info.szText;
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
+        HLCAM_Api_Uninit();
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+}
+
+TEST(GevLink, PendingWaitsEndOnAbortStopAndClose)
+{
+    RunWithFakeCamera([]() -> int {
+        ecltest::ScopedWorkDir dir;
+        std::unique_ptr<ecltest::ChildProcess> camera;
+        HLCAM cam;
+        // One frame a second: waits stay pending.
+        if (!StartCamera(camera, {}, true) || !OpenCamera(cam, 320, 240, 1))
+            return 1;
+        using Clock = std::chrono::steady_clock;
+        // Each ending call runs while another thread waits without limit.
+        auto waitWhile = [&cam](const std::function<void()>& end) {
+            std::atomic<int> result{0};
+            Clock::time_point ended;
+            std::thread waiter([&] {
+                HLCAM_FRAME frame{};
+                int r;
+                do // a frame that comes first is taken and the wait goes on
+                    r = HLCAM_Buf_WaitForFrame(&cam, &frame, -1);
+                while (r == HLCAM_OK);
+                ended = Clock::now();
+                result = r;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const Clock::time_point start = Clock::now();
+            end();
+            waiter.join();
+            EXPECT_LT(ended - start, std::chrono::seconds(2)) << "the wait ended late";
+            return result.load();
+        };
+        EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+        EXPECT_EQ(HLCAM_ERR_ABORTED, waitWhile([&cam] { HLCAM_Buf_AbortWait(&cam); }));
+        EXPECT_EQ(HLCAM_ERR_ABORTED, waitWhile([&cam] { HLCAM_Cap_Stop(&cam); }));
+        EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+        HLCAM_FRAME frame{};
+        EXPECT_EQ(HLCAM_ERR_TIMEOUT, HLCAM_Buf_WaitForFrame(&cam, &frame, 0)) << "nothing ready at once";
+        HLCAM closing = cam;
+        EXPECT_NE(HLCAM_OK, waitWhile([&closing] { HLCAM_Dev_Close(&closing); }));
+        EXPECT_EQ(HLCAM_ERR_INVALID_HANDLE, HLCAM_Buf_WaitForFrame(&cam, &frame, 10));
+        HLCAM_Api_Uninit();
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+}
+
+TEST(GevLink, Mono16ComesAsWideSamplesAndRgb8AsBgr)
+{
+    RunWithFakeCamera([]() -> int {
+        ecltest::ScopedWorkDir dir;
+        std::unique_ptr<ecltest::ChildProcess> camera;
+        HLCAM cam;
+        if (!StartCamera(camera, {}, true) || !OpenCamera(cam, 64, 16, 25))
+            return 1;
+        auto grab = [&cam](int depthIndex, HLCAM_FRAME& f) {
+            EXPECT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam, HLCAM_CAPA_BIT_DEPTH, depthIndex));
+            EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+            EXPECT_EQ(HLCAM_ERR_BUSY, HLCAM_Capa_SetValue(&cam, HLCAM_CAPA_BIT_DEPTH, 0)) << "locked while streaming";
+            f.nFormat = HLCAM_FORMAT_PROCESSED;
+            EXPECT_EQ(HLCAM_OK, HLCAM_Buf_WaitForFrame(&cam, &f, 3000));
+            EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam));
+        };
+        // Mono16 of block b, as observed: ((b + x + y) mod 255) in the high byte, 255 in the low.
+        HLCAM_FRAME f{};
+        grab(1, f);
+        EXPECT_EQ(2, f.nElemBytes);
+        EXPECT_EQ(16, f.nDepth);
+        EXPECT_EQ(128u, f.nWidthStep);
+        const auto* wide = reinterpret_cast<const uint16_t*>(f.pBuffer + f.nHeaderSize);
+        bool exact = true;
+        for (uint32_t y = 0; y < f.nHeight; ++y)
+            for (uint32_t x = 0; x < f.nWidth; ++x)
+                exact = exact && wide[y * f.nWidth + x] == ((f.nFrameIndex + x + y) % 255) * 256 + 255;
+        EXPECT_TRUE(exact) << "frame " << f.nFrameIndex;
+        // RGB8: the camera's red rises along a row and its blue falls; the
+        // frame block holds them as B, G, R.
+        grab(2, f);
+        EXPECT_EQ(3, f.nChannels);
+        EXPECT_EQ(0x02180015u, f.nPixelFormat);
+        const uint8_t* bgr = f.pBuffer + f.nHeaderSize;
+        int redRises = 0, blueFalls = 0; // most steps: a ramp may wrap once
+        for (int x = 1; x < 16; ++x) {
+            blueFalls += bgr[3 * x] < bgr[3 * (x - 1)];
+            redRises += bgr[3 * x + 2] > bgr[3 * (x - 1) + 2];
+        }
+        EXPECT_GE(redRises, 12);
+        EXPECT_GE(blueFalls, 12);
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
+        HLCAM_Api_Uninit();
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+}
