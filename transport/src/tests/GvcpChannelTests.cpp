@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <mutex>
 
 #include "TestSupport.h"
 #include "gvcp/GvcpModule.h"
@@ -58,9 +59,15 @@ TEST(GvcpChannel, SilentDeviceGetsThreeTransmissionsAndATimeout)
 
 TEST(GvcpChannel, RetrySendsTheSameRequestAndTakesTheLateAnswer)
 {
+    // Written on the responder's thread: the socket orders it before the
+    // answer, but the sanitizer cannot see that, so it is locked.
+    std::mutex guard;
     std::vector<uint16_t> ids;
     ScriptedResponder responder([&](const ScriptedResponder::Request& r, ScriptedResponder& self) {
-        ids.push_back(req_id_of(r));
+        {
+            std::lock_guard<std::mutex> lock(guard);
+            ids.push_back(req_id_of(r));
+        }
         if (r.index == 1)
             self.reply(r, make_ack(0, GVCP_READREG_ACK, req_id_of(r), be32(0x00010002)));
     });
@@ -68,6 +75,7 @@ TEST(GvcpChannel, RetrySendsTheSameRequestAndTakesTheLateAnswer)
     uint32_t value = 0;
     EXPECT_EQ(channel.gvcp.read_reg(0x0000, &value), 0);
     EXPECT_EQ(value, 0x00010002u);
+    std::lock_guard<std::mutex> lock(guard);
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_EQ(ids[0], 2); // the first request of a channel carries id 2
     EXPECT_EQ(ids[1], ids[0]);
@@ -185,9 +193,13 @@ TEST(GvcpChannel, WriteToHeartbeatRegisterWaitsOneSecondLonger)
 
 TEST(GvcpChannel, ResendRequestUsesTheGivenIdAndLeavesTheCounter)
 {
+    std::mutex guard; // see above
     std::vector<ScriptedResponder::Request> seen;
     ScriptedResponder responder([&](const ScriptedResponder::Request& r, ScriptedResponder& self) {
-        seen.push_back(r);
+        {
+            std::lock_guard<std::mutex> lock(guard);
+            seen.push_back(r);
+        }
         if (command_of(r) == GVCP_READREG_CMD)
             self.reply(r, make_ack(0, GVCP_READREG_ACK, req_id_of(r), be32(0)));
     });
@@ -195,6 +207,7 @@ TEST(GvcpChannel, ResendRequestUsesTheGivenIdAndLeavesTheCounter)
     EXPECT_EQ(channel.gvcp.send_resend_pkt(0x10, 3, 4, 0, 7), 0);
     uint32_t value;
     EXPECT_EQ(channel.gvcp.read_reg(0, &value), 0);
+    std::lock_guard<std::mutex> lock(guard);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(req_id_of(seen[0]), 7);
     EXPECT_EQ(seen[0].bytes.size(), 20u);
