@@ -82,7 +82,8 @@ TEST(LiveCapture, PreviewFramesAreCapturedIntoFilesWhileTheDisplayRuns)
     LiveView* view = LiveView::GetInstance();
     view->SetPipeline(nullptr); // the program's own: the capture engine
     int images = 0;
-    QObject::connect(view, &LiveView::signalPreviewImage, view, [&images](const QImage&) { ++images; });
+    QObject receiver; // the connection ends with the test
+    QObject::connect(view, &LiveView::signalPreviewImage, &receiver, [&images](const QImage&) { ++images; });
     ASSERT_TRUE(view->StartPreview());
     view->FrameSave(false, false);
     EXPECT_TRUE(capture->IsSaving());
