@@ -3,60 +3,30 @@
 // (read back by python3's tifffile), while display images keep coming.
 #include "LiveView.h"
 
-#include "FileSaveManager.h"
 #include "FrameSaveManager.h"
 #include "ImageProcessManager.h"
-#include "JpegImageSizeManager.h"
 #include "SettingsHub.h"
 #include "ShotStore.h"
-#include "USBDeviceCore.h"
-#include "../../../model/DeviceCore/tests/SimSdkOf.h"
+#include "../../ShotPipeline/tests/PythonReader.h"
+#include "../../ShotPipeline/tests/WriterFixture.h"
 
-#include <QDirIterator>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LiveCaptureCamera : public USBDeviceCore
-{
-public:
-    explicit LiveCaptureCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
-    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
-};
-
-QStringList TiffsBelow(const QString& folder)
-{
-    QStringList out;
-    QDirIterator it(folder, {"*.tif"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << it.next();
-    out.sort();
-    return out;
-}
-
 TEST(LiveCapture, PreviewFramesAreCapturedIntoFilesWhileTheDisplayRuns)
 {
-    SimSdkOf<LiveCaptureCamera> sdk("orvek880:256x192");
-    std::unique_ptr<LiveCaptureCamera> camera = sdk.Open(0);
+    SimSdkOf<WriterCamera> sdk("orvek880:256x192");
+    std::unique_ptr<WriterCamera> camera = sdk.Open(0);
     ASSERT_TRUE(camera);
-    LiveCaptureCamera::MakeCurrent(camera.get());
+    WriterCamera::MakeCurrent(camera.get());
     ShotStore::GetInstance()->RefreshOwnFrame();
 
     QTemporaryDir folder;
     FileSaveManager* settings = FileSaveManager::GetInstance();
-    settings->SetSavePath(folder.path());
-    settings->SetFileNamePrefix("live");
-    settings->UpdateActualSavePath(1);
-    settings->SetUseDialogChecked(false);
-    settings->SetFramesPerStack(1);
-    settings->SetDepthConvert(false);
-    settings->SetSaveWithTimeFormatChecked(false);
-    settings->SetConvertHvrToTifChecked(false);
-    settings->SetConvertHvrToPagedRasterChecked(false);
+    PlainSaveSettings(settings, folder.path(), "live");
     settings->SetTifFormatChecked(true);
     settings->SetJpgFormatChecked(false);
     settings->SetPngFormatChecked(false);
@@ -70,7 +40,6 @@ TEST(LiveCapture, PreviewFramesAreCapturedIntoFilesWhileTheDisplayRuns)
     settings->SetTotalFrame(3, 0);
     settings->SetKeepPreviewChecked(true);
     settings->SetSaveAdjustedImageChecked(false);
-    JpegImageSizeManager::GetInstance()->SetResizeChecked(false);
     ImageProcessManager::GetInstance()->SetMode(0);
     // Message boxes are counted, not opened.
     SettingsHub* hub = SettingsHub::GetInstance();
@@ -92,19 +61,15 @@ TEST(LiveCapture, PreviewFramesAreCapturedIntoFilesWhileTheDisplayRuns)
     EXPECT_TRUE(QTest::qWaitFor([&] { return images > imagesDuringCapture; }, 10000))
         << "the preview keeps running after the capture";
     view->StopPreview();
-    LiveCaptureCamera::MakeCurrent(nullptr);
+    WriterCamera::MakeCurrent(nullptr);
 
     EXPECT_EQ(capture->GetSavedCount(), 3);
-    const QStringList tiffs = TiffsBelow(folder.path());
+    const QStringList tiffs = FilesBelow(folder.path(), "*.tif");
     ASSERT_EQ(tiffs.size(), 3);
-    QProcess python;
-    python.start("/usr/bin/python3",
-                 QStringList{"-c",
-                             "import sys, tifffile\n"
-                             "print(' '.join('%dx%d' % tifffile.imread(p).shape[:2] for p in sys.argv[1:]))"} +
-                     tiffs);
-    ASSERT_TRUE(python.waitForFinished(60000));
-    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed().toStdString(), "192x256 192x256 192x256");
+    EXPECT_EQ(RunPython("import sys, tifffile\n"
+                        "print(' '.join('%dx%d' % tifffile.imread(p).shape[:2] for p in sys.argv[1:]))",
+                        tiffs),
+              "192x256 192x256 192x256");
 }
 
 }  // namespace
