@@ -1,5 +1,6 @@
 #include "gvsp/Buffer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -169,7 +170,9 @@ bool CBuffer::walk_chunks(ChunkMap& found, uint64_t& generation) const
     if (area > room)
         area = room;
     found.clear();
-    found.reserve(count);
+    // The count comes from the camera too: a chunk takes at least its
+    // trailer and one byte of data, so the area bounds the table.
+    found.reserve(std::min<uint64_t>(count, area / (kTrailerSize + 1)));
     const uint8_t* chunk_data_start = m_metadata + kTrailerSize;
     const uint64_t start = kTrailerSize;
     const uint8_t* tail = m_metadata + area;
