@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace fuzzsupport {
 
@@ -48,6 +49,16 @@ inline void EnsureApplication()
     (void)app;
     QCoreApplication::setOrganizationName(QStringLiteral("VistrandFuzz"));
     QCoreApplication::setApplicationName(QStringLiteral("VistrandFuzz"));
+}
+
+// Runs the harness once per listed input before fuzzing starts (from
+// LLVMFuzzerInitialize): the first read of a kind loads plug-ins, codecs and
+// dictionaries, which may take longer than the time one input is allowed.
+inline void WarmUp(int (*harness)(const uint8_t*, size_t), std::initializer_list<QByteArray> inputs)
+{
+    EnsureApplication();
+    for (const QByteArray& input : inputs)
+        harness(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()));
 }
 
 } // namespace fuzzsupport

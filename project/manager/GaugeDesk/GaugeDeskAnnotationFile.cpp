@@ -2,6 +2,7 @@
 // loading them back.
 #include <QFileInfo>
 #include <QGraphicsScene>
+#include <QSet>
 #include <QSettings>
 
 #include "GaugeDesk.h"
@@ -58,11 +59,15 @@ bool ReadLayout(const QSettings& settings, QList<StoredLayer>& layers, QString& 
         error = GaugeDesk::tr("The file is not a valid annotation file (layer count).");
         return false;
     }
+    // Each layer keeps its graphics under an index of its own; layers that
+    // share one would build the same graphics again and again.
+    QSet<int> indices;
     for (int i = 1; i < count; ++i) {
         StoredLayer layer;
         int number = 0;
         layer.name = settings.value(LayerKey(i, QStringLiteral("name"))).toString();
         if (!ReadInt(settings, LayerKey(i, QStringLiteral("index")), layer.index) || layer.index < 0
+            || indices.contains(layer.index)
             || !ReadInt(settings, LayerKey(i, QStringLiteral("number")), number) || number < 0
             || number > kMaxGraphicsPerLayer) {
             error = GaugeDesk::tr("The annotation file is damaged (layer %1).").arg(i);
@@ -87,6 +92,7 @@ bool ReadLayout(const QSettings& settings, QList<StoredLayer>& layers, QString& 
             }
             layer.graphics.append(graphic);
         }
+        indices.insert(layer.index);
         layers.append(layer);
     }
     return true;

@@ -1,6 +1,7 @@
 #include "TargetDrawPropertyManager.h"
 
 #include "CommonKit.h"
+#include "StoredColor.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -44,9 +45,9 @@ void TargetDrawPropertyManager::Load()
     const QVariant font = settings.value(QStringLiteral("Target/Font"));
     property.font = font.userType() == QMetaType::QFont ? font.value<QFont>() : QFont();
     const QVariant fontColor = settings.value(QStringLiteral("Target/FontColor"));
-    property.fontColor = fontColor.userType() == QMetaType::QColor ? fontColor.value<QColor>() : QColor();
+    property.fontColor = fontColor.userType() == QMetaType::QColor ? CommonKitColor::StoredColor(fontColor) : QColor();
     const QVariant targetColor = settings.value(QStringLiteral("Target/TargetColor"));
-    property.targetColor = targetColor.userType() == QMetaType::QColor ? targetColor.value<QColor>() : QColor();
+    property.targetColor = targetColor.userType() == QMetaType::QColor ? CommonKitColor::StoredColor(targetColor) : QColor();
     property.contourWidth = settings.value(QStringLiteral("Target/ContourWidth"), 0).toInt();
     property.precision = settings.value(QStringLiteral("Target/Precision"), 0).toInt();
 }

@@ -7,6 +7,7 @@
 #include "CanvasShapesLog.h"
 #include "DataGraphics.h"
 #include "PersistedStyles.h"
+#include "StoredColor.h"
 
 namespace {
 // Key of the text of a text graphic (also written for any tool that has a text),
@@ -70,5 +71,5 @@ void CanvasShapes::LoadDrawProperty(const QSettings& settings, int index)
     const QString group = GetLayerPrefix() + QStringLiteral("graphicsDrawProperty%1/").arg(index);
     m_graphicsPen.setWidth(persisted_styles::Width(settings.value(group + QStringLiteral("width"), QVariant())));
     m_graphicsPen.setStyle(persisted_styles::PenStyle(settings.value(group + QStringLiteral("style"), QVariant())));
-    m_graphicsPen.setColor(settings.value(group + QStringLiteral("color"), QVariant()).value<QColor>());
+    m_graphicsPen.setColor(CommonKitColor::StoredColor(settings.value(group + QStringLiteral("color"), QVariant())));
 }

@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "PersistedStyles.h"
+#include "StoredColor.h"
 
 void DataGraphics::SaveGraphics(QSettings& settings, int index, const QString& prefix) const
 {
@@ -26,9 +27,9 @@ void DataGraphics::LoadGraphics(const QSettings& settings, int index, const QStr
     m_pen.setWidth(persisted_styles::Width(value("PenWidth")));
     m_displayRect.moveTopLeft(value("topLeft").toPointF());
     m_pen.setStyle(persisted_styles::PenStyle(value("PenStyle")));
-    m_pen.setColor(value("PenColor").value<QColor>());
+    m_pen.setColor(CommonKitColor::StoredColor(value("PenColor")));
     m_brush.setStyle(persisted_styles::BrushStyle(value("BrushStyle")));
-    m_brush.setColor(value("BrushColor").value<QColor>());
+    m_brush.setColor(CommonKitColor::StoredColor(value("BrushColor")));
     m_font = value("Font").value<QFont>();
     m_noBackground = value("NoBackground").toBool();
     update();

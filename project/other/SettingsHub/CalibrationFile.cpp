@@ -12,6 +12,12 @@
 
 namespace {
 
+// Most calibrations a list file may hold. Every entry is looked up by name
+// and sorted into the list one by one, so a list far beyond what a
+// microscope has would make an import take minutes; a larger count marks a
+// damaged file.
+constexpr int kMaxCalibrations = 1000;
+
 QString CalibrationKey(int entry, const char* key)
 {
     return QStringLiteral("Calibration%1/%2").arg(entry).arg(QLatin1String(key));
@@ -62,7 +68,7 @@ void CalibrationManager::LoadCalibrationList(const QString& path)
 {
     QMutexLocker lock(&mutex);
     QSettings s(path, QSettings::IniFormat);
-    const int number = IniValue::ReadCount(s, "Calibration/number");
+    const int number = IniValue::ReadCount(s, "Calibration/number", kMaxCalibrations);
     for (int n = 1; n <= number; ++n) {
         const QString name = s.value(CalibrationKey(n, "Name")).toString();
         HVCALIBRATION* existing = nullptr;

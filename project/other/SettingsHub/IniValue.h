@@ -2,6 +2,7 @@
 // Small helpers for reading typed values out of QSettings with a default.
 // Internal to the settings library.
 #include "SettingsHubLog.h"
+#include "StoredColor.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,9 +17,9 @@ inline QColor ReadColor(QSettings& s, const QString& key, const QColor& def)
 {
     if (!s.contains(key))
         return def;
-    // QVariant converts colour names and "#rrggbb" texts; anything else
-    // yields an invalid colour.
-    return s.value(key).value<QColor>();
+    // Colour names and "#rrggbb" texts convert; anything else, and a stored
+    // colour of a spec QColor does not have, yields an invalid colour.
+    return CommonKitColor::StoredColor(s.value(key));
 }
 
 // A stored font, or the default QFont when the entry is not a font.

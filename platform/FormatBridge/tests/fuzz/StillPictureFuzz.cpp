@@ -25,3 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FormatBridge::IsImageSizeMatched({path, path});
     return 0;
 }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzsupport::WarmUp(LLVMFuzzerTestOneInput, {QByteArray(1, 0), QByteArray(1, 1), QByteArray(1, 2), QByteArray(1, 3)});
+    return 0;
+}

@@ -46,3 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         reopened.dimension();
     return 0;
 }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzsupport::WarmUp(LLVMFuzzerTestOneInput, {QByteArray("PK")});
+    return 0;
+}

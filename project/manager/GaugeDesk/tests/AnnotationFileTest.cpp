@@ -284,6 +284,7 @@ TEST_F(AnnotationFile, ADamagedFileLoadsNothingAndTheSceneKeepsWhatItHad)
         {"layer count not a number", set("layer/count", "three")},
         {"negative layer count", set("layer/count", -2)},
         {"layer index missing", remove("layer2/index")},
+        {"two layers share one index", set("layer2/index", 1)},
         {"graphics number not a number", set("layer1/number", "2x")},
         {"graphic type missing", remove("layer1/graphics1/type")},
         {"point count not a number", set("layer1/graphics0/controlPointNumber", "many")},

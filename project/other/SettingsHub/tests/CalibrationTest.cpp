@@ -342,7 +342,7 @@ TEST(CalibrationManager, ADamagedListCountLoadsNothingInsteadOfLooping)
 {
     CalibrationManager* m = CalibrationManager::GetInstance();
     int k = 0;
-    for (const char* count : {"10001", "2147483647", "-3", "many"}) {
+    for (const char* count : {"1001", "10001", "2147483647", "-3", "many"}) {
         const QString profile = TestEnv::ScratchFolder() + QStringLiteral("/damaged%1.ini").arg(++k);
         {
             QSettings s(profile, QSettings::IniFormat);

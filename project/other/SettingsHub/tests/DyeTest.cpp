@@ -116,6 +116,21 @@ TEST(DyeConfigManager, StoredValuesThatNoLongerFit)
     EXPECT_FALSE(d.GetDyeColor().isValid());
 }
 
+TEST(DyeConfigManager, AStoredColourOfASpecQColorDoesNotHaveReadsAsInvalid)
+{
+    const QString file = TestEnv::ScratchFolder() + "/foreign-spec.ini";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[DyeConfigManager]\ndyeCheckedFlag=true\ndyeMode=1\n"
+                "dyeColor=@Variant(\\0\\0\\0\\x43\\x9\\xff\\xff\\0\\0\\0\\0\\0\\0\\0\\0)\n");
+    }
+    DyeConfigManager d;
+    d.LoadConfig(file);
+    EXPECT_TRUE(d.IsDyeChecked());
+    EXPECT_FALSE(d.GetDyeColor().isValid());
+}
+
 namespace {
 
 int C(int x) { return std::clamp(x, 0, 255); }

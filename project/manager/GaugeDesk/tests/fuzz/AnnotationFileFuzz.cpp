@@ -30,3 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
 }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzsupport::WarmUp(LLVMFuzzerTestOneInput, {QByteArray("[layer]\ncount=1\n")});
+    return 0;
+}

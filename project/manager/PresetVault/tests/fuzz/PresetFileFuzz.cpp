@@ -61,3 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     vault->LoadParameter(QString());
     return 0;
 }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzsupport::WarmUp(LLVMFuzzerTestOneInput, {QByteArray()});
+    return 0;
+}

@@ -37,3 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FormatBridge::ReadImage(path, first, 0);
     return 0;
 }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzsupport::WarmUp(LLVMFuzzerTestOneInput, {QByteArray()});
+    return 0;
+}

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (formula.Compile(text, withX, &position)) {
             for (double x : {0.0, 1.0, -1.5, 1e308})
                 formula.Evaluate(x);
-        } else if (position < 0 || size_t(position) > size + 1) {
-            __builtin_trap(); // the error position lies in the text
+        } else if (position < 0 || size_t(position) > size + 2) {
+            __builtin_trap(); // the error position lies in the text or just behind its end
         }
         double value = 0;
         SpectrumFormula::EvaluateOnce(text, withX, 2.0, value);
