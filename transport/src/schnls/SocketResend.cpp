@@ -200,22 +200,22 @@ std::vector<PacketRange> CSocketStreamChannel::find_missing_ranges(const FramePa
 std::vector<PacketRange> CSocketStreamChannel::filter_unrequested_ranges(const FramePacketInfo& info,
                                                                          const std::vector<PacketRange>& ranges) const
 {
+    // The ranges reach up to the packet id of a trailer, which the wire may
+    // set to any 32-bit value: walk the ids asked for already, not every id
+    // of the ranges.
+    std::vector<uint32_t> requested(info.requested_ids.begin(), info.requested_ids.end());
+    std::sort(requested.begin(), requested.end());
     std::vector<PacketRange> out;
     for (const auto& range : ranges) {
-        bool open = false;
-        uint32_t start = 0;
-        for (uint64_t id = range.first; id <= range.second; ++id) {
-            const bool wanted = info.requested_ids.count(static_cast<uint32_t>(id)) == 0;
-            if (wanted && !open) {
-                open = true;
-                start = static_cast<uint32_t>(id);
-            } else if (!wanted && open) {
-                out.emplace_back(start, static_cast<uint32_t>(id - 1));
-                open = false;
-            }
+        uint64_t next = range.first;
+        for (auto it = std::lower_bound(requested.begin(), requested.end(), range.first);
+             it != requested.end() && *it <= range.second; ++it) {
+            if (*it > next)
+                out.emplace_back(static_cast<uint32_t>(next), *it - 1);
+            next = uint64_t{*it} + 1;
         }
-        if (open)
-            out.emplace_back(start, range.second);
+        if (next <= range.second)
+            out.emplace_back(static_cast<uint32_t>(next), range.second);
     }
     return out;
 }

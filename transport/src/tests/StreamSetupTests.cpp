@@ -163,6 +163,15 @@ TEST(StreamSetup, MissingRangesAndTheResendBudget)
         EXPECT_EQ(channel.filter_unrequested_ranges(info, channel.find_missing_ranges(info)),
                   (std::vector<PacketRange>{{2, 2}, {5, 6}, {8, 9}}));
     }
+    {
+        SCOPED_TRACE("a trailer id near 2^32 makes a range that is split, not walked");
+        FramePacketInfo info;
+        info.requested_ids = {1, 5, 6, 0xFFFFFFFEu};
+        EXPECT_EQ(channel.filter_unrequested_ranges(info, {{0, 0xFFFFFFFEu}}),
+                  (std::vector<PacketRange>{{0, 0}, {2, 4}, {7, 0xFFFFFFFDu}}));
+        EXPECT_EQ(channel.filter_unrequested_ranges(info, {{5, 6}, {8, 0xFFFFFFFFu}}),
+                  (std::vector<PacketRange>{{8, 0xFFFFFFFDu}, {0xFFFFFFFFu, 0xFFFFFFFFu}}));
+    }
 }
 
 // The negotiation against an emulated network path: the camera fires a
