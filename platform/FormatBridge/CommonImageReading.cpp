@@ -33,7 +33,8 @@ struct JpegErrors
 }
 
 // libjpeg only warns about missing or corrupt entropy-coded data and fills
-// the rest of the picture with grey; those warnings mark the file as damaged.
+// the rest of the picture with grey; those warnings mark the file as damaged
+// and end the reading.
 // Harmless ones (extra bytes before a marker, unknown JFIF versions) pass.
 void NoteWarning(j_common_ptr cinfo, int level)
 {
@@ -52,7 +53,10 @@ void NoteWarning(j_common_ptr cinfo, int level)
             (*cinfo->err->format_message)(cinfo, errors->message);
             errors->damaged = true;
         }
-        break;
+        // A damaged file gives no picture, so reading stops here: past the
+        // end of a file libjpeg would otherwise hand out two-byte end marks
+        // one read at a time until a length from the file is used up.
+        std::longjmp(errors->jump, 1);
     default:
         break;
     }
@@ -120,6 +124,26 @@ bool DecodeJpeg(std::FILE* file, QImage& image, JpegErrors& errors)
     return !errors.damaged;
 }
 
+// The picture size from the frame header alone; false for a file libjpeg
+// refuses or warns about before the header ends.
+bool ReadJpegHeader(std::FILE* file, QSize& size, JpegErrors& errors)
+{
+    jpeg_decompress_struct cinfo;
+    cinfo.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = StopOnError;
+    errors.base.emit_message = NoteWarning;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, file);
+    jpeg_read_header(&cinfo, TRUE);
+    size = QSize(int(cinfo.image_width), int(cinfo.image_height));
+    jpeg_destroy_decompress(&cinfo);
+    return !errors.damaged && !size.isEmpty();
+}
+
 quint32 Le32(const uchar* p)
 {
     return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
@@ -173,6 +197,17 @@ QImage ReadJpegPicture(const QString& path, QString& reason)
         return QImage();
     }
     return image;
+}
+
+bool ReadJpegSize(const QString& path, QSize& size)
+{
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file)
+        return false;
+    JpegErrors errors;
+    const bool good = ReadJpegHeader(file, size, errors);
+    std::fclose(file);
+    return good;
 }
 
 bool BmpIsWhole(const QString& path, QString& reason)

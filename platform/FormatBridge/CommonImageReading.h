@@ -10,6 +10,11 @@ namespace formatbridge {
 // warnings about missing or corrupt data count as errors here) or too large.
 QImage ReadJpegPicture(const QString& path, QString& reason);
 
+// The size of a JPEG file's picture, read from its header with libjpeg as
+// ReadJpegPicture reads it (Qt's JPEG plug-in can take seconds over a few
+// damaged bytes); false when the header is damaged or cut off.
+bool ReadJpegSize(const QString& path, QSize& size);
+
 // True when a BMP file holds all the pixel data its header promises (for
 // run-length coded files: an end-of-picture mark inside the file); else
 // false with the reason.

@@ -125,6 +125,9 @@ bool ReadSize(const QString& path, QSize& size)
         return true;
     }
     case Kind::Common: {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpe"))
+            return ReadJpegSize(path, size);
         QImageReader reader(path);
         size = reader.size();
         return size.isValid() && !size.isEmpty();
