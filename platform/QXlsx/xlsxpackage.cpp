@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace QXlsx {
 namespace package {
 
@@ -15,6 +17,7 @@ namespace {
 // Refuse archives that unpack to more than this: no workbook of the
 // application comes near it, and it keeps a crafted file from exhausting memory.
 constexpr qint64 kMaxUnpackedBytes = qint64(512) * 1024 * 1024;
+constexpr qint64 kReadPiece = 1024 * 1024;
 } // namespace
 
 bool Read(const QString& path, Parts& parts)
@@ -40,7 +43,17 @@ bool Read(const QString& path, Parts& parts)
         QuaZipFile entry(&zip);
         if (!entry.open(QIODevice::ReadOnly))
             return false;
-        QByteArray data = entry.read(static_cast<qint64>(info.uncompressedSize) + 1);
+        // The size comes from the archive and may be a lie: the data is read
+        // in pieces as far as it goes, one byte past the size at most,
+        // instead of into a buffer of the stated size.
+        const qint64 stated = static_cast<qint64>(info.uncompressedSize);
+        QByteArray data;
+        while (data.size() <= stated) {
+            const QByteArray piece = entry.read(std::min<qint64>(kReadPiece, stated + 1 - data.size()));
+            if (piece.isEmpty())
+                break;
+            data.append(piece);
+        }
         entry.close();
         if (entry.getZipError() != UNZ_OK || data.size() != static_cast<int>(info.uncompressedSize))
             return false;

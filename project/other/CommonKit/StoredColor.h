@@ -15,8 +15,13 @@ namespace CommonKitColor {
 
 inline QColor StoredColor(const QVariant& value)
 {
+    // Names and "#rrggbb" texts convert. Other stored types (a brush, say)
+    // would hand over a colour of their own, unchecked, so they read as an
+    // invalid colour like anything else that is no colour.
+    if (value.userType() == QMetaType::QString || value.userType() == QMetaType::QByteArray)
+        return value.value<QColor>();
     if (value.userType() != QMetaType::QColor)
-        return value.value<QColor>(); // names and "#rrggbb" texts convert; anything else is invalid
+        return QColor();
     static_assert(sizeof(std::underlying_type_t<QColor::Spec>) == sizeof(int), "QColor keeps its spec as an int");
     int spec = 0;
     std::memcpy(&spec, value.constData(), sizeof spec);
