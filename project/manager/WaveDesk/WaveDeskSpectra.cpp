@@ -23,6 +23,7 @@ void Publish(SPECTRUM_CURVE_BUFFERS& set, int minimum, int maximum)
     set.minimum = minimum;
     set.maximum = maximum;
     std::swap(set.back, set.front);
+    ++set.sequence;
 }
 
 } // namespace
