@@ -93,21 +93,36 @@ void RulerBarLayoutItem::ComputeTickSpacing()
     minorStepPixels = minorStep * pixelsPerUnit;
 }
 
-bool RulerBarLayoutItem::TickStart(double offsetPixels, long long& e, double& t0, double& unit, double& base) const
+void RulerBarLayoutItem::BuildTickList(double offsetPixels, double end)
 {
+    tickLines.clear();
+    labelTickLines.clear();
+    labelTexts.clear();
     const double s = minorStepPixels;
+    // No visible length or no step: no tick can be placed.
     if (!(s > 0.0) || !std::isfinite(s) || minorsPerMajor <= 0)
-        return false;
-    e = (long long)std::ceil(offsetPixels / s);
-    t0 = double(e) * s - offsetPixels;
-    if (valueMinimum < 0 || valueMaximum < 0 || axisLength <= 0) {
-        unit = minorStep;
-        base = 0.0;
-    } else {
+        return;
+    const long long e = (long long)std::ceil(offsetPixels / s);
+    const double t0 = double(e) * s - offsetPixels;
+    double unit = minorStep, base = 0.0;
+    if (valueMinimum >= 0 && valueMaximum >= 0 && axisLength > 0) {
+        // The axis mapped linearly onto the value range.
         unit = minorStep * (valueMaximum - valueMinimum) / axisLength;
         base = valueMinimum;
     }
-    return true;
+    for (int j = 0; j < kMaxTicks; ++j) {
+        const double t = t0 + j * s;
+        if (!(t < end))
+            break;
+        const long long i = e + j;
+        const bool major = minorsPerMajor > 0 && i % minorsPerMajor == 0;
+        const QLineF line = TickLine(t, major ? majorTickLength : minorTickLength);
+        tickLines.append(line);
+        if (major && IsLabelled(j, t)) {
+            labelTickLines.append(line);
+            labelTexts.append(QString::number(double(i) * unit + base, 'f', 0));
+        }
+    }
 }
 
 int RulerBarLayoutItem::LabelPixelSize() const
@@ -152,28 +167,17 @@ void RulerBarHorizontal::UpdateAxisOffset()
 
 void RulerBarHorizontal::BuildTicks()
 {
-    tickLines.clear();
-    labelTickLines.clear();
-    labelTexts.clear();
-    long long e = 0;
-    double t0 = 0, unit = 0, base = 0;
-    if (!TickStart(std::max(0, visibleOffset) * pixelsPerUnit, e, t0, unit, base))
-        return;
-    const double s = minorStepPixels;
-    const int w = itemSize.width();
-    for (int j = 0; j < kMaxTicks; ++j) {
-        const double t = t0 + j * s;
-        if (!(t < w))
-            break;
-        const long long i = e + j;
-        const bool major = IsMajor(i);
-        const QLineF line(t, 0, t, major ? majorTickLength : minorTickLength);
-        tickLines.append(line);
-        if (major && t > s) {
-            labelTickLines.append(line);
-            labelTexts.append(QString::number(double(i) * unit + base, 'f', 0));
-        }
-    }
+    BuildTickList(std::max(0, visibleOffset) * pixelsPerUnit, itemSize.width());
+}
+
+QLineF RulerBarHorizontal::TickLine(double t, int length) const
+{
+    return QLineF(t, 0, t, length);
+}
+
+bool RulerBarHorizontal::IsLabelled(int, double t) const
+{
+    return t > minorStepPixels;
 }
 
 QVector<RulerBarLayoutItem::Label> RulerBarHorizontal::LabelPlacements(const QFontMetrics& metrics) const
@@ -216,29 +220,19 @@ void RulerBarVertical::UpdateAxisOffset()
 
 void RulerBarVertical::BuildTicks()
 {
-    tickLines.clear();
-    labelTickLines.clear();
-    labelTexts.clear();
-    long long e = 0;
-    double t0 = 0, unit = 0, base = 0;
-    if (!TickStart(visibleOffset * pixelsPerUnit, e, t0, unit, base))
-        return;
-    const double s = minorStepPixels;
-    const int h = itemSize.height();
-    const int right = itemSize.width();
-    for (int j = 0; j < kMaxTicks; ++j) {
-        const double t = t0 + j * s;
-        if (!(t < h + 1))
-            break;
-        const long long i = e + j;
-        const bool major = IsMajor(i);
-        const QLineF line(right, t, right - (major ? majorTickLength : minorTickLength), t);
-        tickLines.append(line);
-        if (major && j > 0) {
-            labelTickLines.append(line);
-            labelTexts.append(QString::number(double(i) * unit + base, 'f', 0));
-        }
-    }
+    // Ticks down to and including the last pixel row.
+    BuildTickList(visibleOffset * pixelsPerUnit, itemSize.height() + 1);
+}
+
+QLineF RulerBarVertical::TickLine(double t, int length) const
+{
+    // Ticks hang from the right edge.
+    return QLineF(itemSize.width(), t, itemSize.width() - length, t);
+}
+
+bool RulerBarVertical::IsLabelled(int j, double) const
+{
+    return j > 0;
 }
 
 QVector<RulerBarLayoutItem::Label> RulerBarVertical::LabelPlacements(const QFontMetrics& metrics) const

@@ -70,10 +70,14 @@ protected:
     // The item length along the ruler.
     virtual int ItemLength() const = 0;
 
-    // Shared part of BuildTicks: the first tick index e, its position t0,
-    // the label unit and base. False when no tick can be placed.
-    bool TickStart(double offsetPixels, long long& e, double& t0, double& unit, double& base) const;
-    bool IsMajor(long long index) const { return minorsPerMajor > 0 && index % minorsPerMajor == 0; }
+    // Rebuilds the tick lists: ticks every minor step from the first one at
+    // or after `offsetPixels` (the visible offset in pixels) while their
+    // position stays below `end`; labelled major ticks get the axis value.
+    void BuildTickList(double offsetPixels, double end);
+    // The tick line at position t with the given length.
+    virtual QLineF TickLine(double t, int length) const = 0;
+    // Whether the j-th tick (a major one, at position t) carries a label.
+    virtual bool IsLabelled(int j, double t) const = 0;
     int LabelPixelSize() const;
 
     int penWidth = 1;
@@ -111,6 +115,8 @@ protected:
     void UpdateAxisLength() override;
     void UpdateAxisOffset() override;
     void BuildTicks() override;
+    QLineF TickLine(double t, int length) const override;
+    bool IsLabelled(int j, double t) const override;
     void DrawTitle(QPainter* painter) override;
     int ItemLength() const override { return itemSize.width(); }
 };
@@ -126,6 +132,8 @@ protected:
     void UpdateAxisLength() override;
     void UpdateAxisOffset() override;
     void BuildTicks() override;
+    QLineF TickLine(double t, int length) const override;
+    bool IsLabelled(int j, double t) const override;
     void DrawTitle(QPainter* painter) override;
     int ItemLength() const override { return itemSize.height(); }
 };

@@ -20,17 +20,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QFont PlotFont()
-{
-    QFont font("Segoe UI");
-    font.setPixelSize(CommonKit::GetActualSize(12));
-    return font;
-}
-
-} // namespace
-
 Spectrum2DDrawFrameBase::Spectrum2DDrawFrameBase(QWidget* parent) : QWidget(parent)
 {
     layout = new QVBoxLayout(this);
@@ -93,7 +82,7 @@ void Spectrum2DDrawFrameBase::CreatePlot()
     plot->yAxis->setNumberFormat("gb");
     plot->yAxis->setNumberPrecision(4);
 
-    const QFont font = PlotFont();
+    const QFont font = LabelFont();
     plot->xAxis->setLabelFont(font);
     plot->yAxis->setLabelFont(font);
     plot->xAxis->setTickLabelFont(font);
@@ -121,6 +110,13 @@ void Spectrum2DDrawFrameBase::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     plot->graph(0)->rescaleAxes(true);
     PlaceZoomColumn();
+}
+
+QFont Spectrum2DDrawFrameBase::LabelFont()
+{
+    QFont font("Segoe UI");
+    font.setPixelSize(CommonKit::GetActualSize(12));
+    return font;
 }
 
 double Spectrum2DDrawFrameBase::Converted(int pixel)

@@ -17,6 +17,7 @@
 
 #include "HVObserver.h"
 
+#include <QFont>
 #include <QMap>
 #include <QPair>
 #include <QPointF>
@@ -106,6 +107,8 @@ private:
     // The y range from `lower` to `upper` with the blank share left above.
     void SetYRangeWithBlank(double lower, double upper);
     static double Converted(int pixel);
+    // "Segoe UI" (or its fontconfig substitute) at the scaled label size.
+    static QFont LabelFont();
     static int FrameWidth();
     static int FrameHeight();
     void ReplotQueued();

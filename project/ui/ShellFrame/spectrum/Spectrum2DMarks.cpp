@@ -6,17 +6,6 @@
 
 #include <qcustomplot.h>
 
-namespace {
-
-QFont MarkFont()
-{
-    QFont font("Segoe UI");
-    font.setPixelSize(CommonKit::GetActualSize(12));
-    return font;
-}
-
-} // namespace
-
 void Spectrum2DDrawFrameBase::RemovePeakMarks()
 {
     for (QCPAbstractItem* item : peakItems)
@@ -52,7 +41,7 @@ void Spectrum2DDrawFrameBase::UpdatePeakMarks()
         text->setTextAlignment(Qt::AlignCenter);
         text->setPadding(QMargins(0, 0, 5, 0));
         text->setColor(Qt::black);
-        text->setFont(MarkFont());
+        text->setFont(LabelFont());
         peakItems.append(tracer);
         peakItems.append(text);
     }
@@ -110,7 +99,7 @@ void Spectrum2DDrawFrameBase::UpdateCursorReadout()
     }
     cursorText->setText("[" + tr("Pos : ") + QString::number(m, 'f', m > 1 ? 0 : 6) + ", " + tr("Value : ") +
                         QString::number(value, 'f', 0) + "]");
-    cursorText->setFont(MarkFont());
+    cursorText->setFont(LabelFont());
 
     cursorTracer = new QCPItemTracer(plot);
     cursorTracer->setGraph(plot->graph(0));
