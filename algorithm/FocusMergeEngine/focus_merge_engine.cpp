@@ -6,8 +6,6 @@
 #include "cuda/gpu_objects.h"
 #include "gpu_registration.h"
 
-#include <opencv2/imgproc.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -181,19 +179,13 @@ int FocusMergeEngine::AlgExcCudaEDF(cv::Mat a, cv::Mat b, cv::Mat& out)
 
 int FocusMergeEngine::AlgExcCudaMatchEDF(cv::Mat a, cv::Mat b, cv::Mat& out)
 {
-    const cv::Mat before = transform_.clone();
-    if (Runakaze(detector_.get(), a, b, transform_, referenceKeypoints_, referenceDescriptors_) != 0) {
-        transform_ = before;
+    if (!detector_)
         return -1;
-    }
-    // The caller's b is only read: the registered image goes to the engine's buffer.
-    cv::warpPerspective(b, warped_, transform_, b.size(), cv::INTER_NEAREST, cv::BORDER_REPLICATE);
-    if (!warped_.isContinuous())
-        warped_ = warped_.clone();
-    const int result = gpu_->Fuse(a.data, warped_.data, a.rows, a.cols, a.channels(), out.data);
-    if (result != 0)
-        transform_ = before;
-    return result;
+    // The registration goes through Runakaze's steps (RegisterStep) and the
+    // registered image into the engine's buffer: the caller's b is only read.
+    edfengine::GpuFeatureSource features(*detector_);
+    return edfengine::MatchAndFuse(features, *gpu_, a, b, out, transform_, referenceKeypoints_,
+                                   referenceDescriptors_, warped_);
 }
 
 int FocusMergeEngine::Runakaze(void* detector, cv::Mat a, cv::Mat b, cv::Mat& transform,

@@ -3,8 +3,10 @@
 #include "akaze/akaze_host_detect.h"
 #include "akaze/akaze_report.h"
 #include "common/log_channels.h"
+#include "cuda/EDFCudaV3.h"
 
 #include <opencv2/calib3d.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace edfengine {
 
@@ -132,6 +134,24 @@ int RegisterStep(FeatureSource& features, const cv::Mat& a, const cv::Mat& b, cv
         transform = cv::Mat::eye(3, 3, CV_64F);
     transform = transform * step;
     return 0;
+}
+
+int MatchAndFuse(FeatureSource& features, EDFCudaV3& fusion, const cv::Mat& a, const cv::Mat& b, cv::Mat& out,
+                 cv::Mat& transform, std::vector<cv::KeyPoint>& referenceKeypoints, cv::Mat& referenceDescriptors,
+                 cv::Mat& warped)
+{
+    const cv::Mat before = transform.clone();
+    if (RegisterStep(features, a, b, transform, referenceKeypoints, referenceDescriptors) != 0) {
+        transform = before;
+        return -1;
+    }
+    cv::warpPerspective(b, warped, transform, b.size(), cv::INTER_NEAREST, cv::BORDER_REPLICATE);
+    if (!warped.isContinuous())
+        warped = warped.clone();
+    const int result = fusion.Fuse(a.data, warped.data, a.rows, a.cols, a.channels(), out.data);
+    if (result != 0)
+        transform = before;
+    return result;
 }
 
 }  // namespace edfengine

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class EDFCudaV3;
+
 namespace edfengine {
 
 class FOCUSMERGEENGINE_EXPORT FeatureSource {
@@ -56,5 +58,15 @@ FOCUSMERGEENGINE_EXPORT cv::Mat PadForDetector(const cv::Mat& image, const Detec
 FOCUSMERGEENGINE_EXPORT int RegisterStep(FeatureSource& features, const cv::Mat& a, const cv::Mat& b,
                                          cv::Mat& transform, std::vector<cv::KeyPoint>& referenceKeypoints,
                                          cv::Mat& referenceDescriptors);
+
+// The registered pair merged by the fusion context: RegisterStep, b warped
+// with the accumulated transform into `warped` (b itself is only read), then
+// the fusion into out (allocated by the caller with a's size and type).
+// Returns 0; -1 when the detector or the fusion failed, and then the
+// transform is as it was before the call.
+FOCUSMERGEENGINE_EXPORT int MatchAndFuse(FeatureSource& features, EDFCudaV3& fusion, const cv::Mat& a,
+                                         const cv::Mat& b, cv::Mat& out, cv::Mat& transform,
+                                         std::vector<cv::KeyPoint>& referenceKeypoints,
+                                         cv::Mat& referenceDescriptors, cv::Mat& warped);
 
 }  // namespace edfengine
