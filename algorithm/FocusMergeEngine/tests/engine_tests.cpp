@@ -3,6 +3,7 @@
 #include "cpu_fusion.h"
 #include "cuda/gpu_objects.h"
 #include "focus_stack_fixture.h"
+#include "image_compare.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,7 @@
 
 namespace {
 
-double maxAbsDiff(const cv::Mat& x, const cv::Mat& y)
-{
-    cv::Mat d;
-    cv::absdiff(x, y, d);
-    double m = 0;
-    cv::minMaxLoc(d.reshape(1), nullptr, &m);
-    return m;
-}
+using testimages::maxAbsDiff;
 
 TEST(PyramidDepth, FollowsTheSmallerSide)
 {

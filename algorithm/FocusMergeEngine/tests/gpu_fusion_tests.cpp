@@ -4,6 +4,7 @@
 #include "cuda/EDFCudaV3.h"
 #include "cuda/fuse_pixel_ops.h"
 #include "focus_stack_fixture.h"
+#include "image_compare.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,7 @@ cv::Mat hostFuse(const cv::Mat& a, const cv::Mat& b, int levels)
     return out;
 }
 
-double maxAbsDiff(const cv::Mat& x, const cv::Mat& y)
-{
-    cv::Mat d;
-    cv::absdiff(x, y, d);
-    double m = 0;
-    cv::minMaxLoc(d.reshape(1), nullptr, &m);
-    return m;
-}
+using testimages::maxAbsDiff;
 
 TEST(GpuFusionGeometry, PadsBufferTotalAndAllocationLine)
 {
