@@ -10,6 +10,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -200,6 +202,136 @@ TEST(GpuFusionHostReference, RefusesWhatItWasNotMadeForAndFailedAllocations)
 
     EXPECT_FALSE(EDFCudaV3(64, 64, 2, 2, fuse::MakeHostFuseDevice()).ok());
     EXPECT_FALSE(EDFCudaV3(64, 64, 1, 11, fuse::MakeHostFuseDevice()).ok());
+}
+
+// The host device with every kernel launch written down by name.
+class RecordingDevice final : public fuse::FuseDevice {
+public:
+    std::vector<std::string> launches;
+    std::unique_ptr<fuse::FuseDevice> inner = fuse::MakeHostFuseDevice();
+
+    fuse::Handle allocate(size_t bytes) override { return inner->allocate(bytes); }
+    void release(fuse::Handle buffer) override { inner->release(buffer); }
+    void* allocateStaging(size_t bytes) override { return inner->allocateStaging(bytes); }
+    void releaseStaging(void* buffer) override { inner->releaseStaging(buffer); }
+    bool upload(fuse::Handle dst, const void* src, size_t bytes) override { return inner->upload(dst, src, bytes); }
+    bool download(void* dst, fuse::Handle src, size_t bytes) override { return inner->download(dst, src, bytes); }
+    bool zero(fuse::Handle buffer, size_t bytes) override { return note("zero") && inner->zero(buffer, bytes); }
+    std::string wait() override { return inner->wait(); }
+    bool copyData(fuse::Handle s, int r, int c, int C, fuse::Handle d) override
+    {
+        return note("copy") && inner->copyData(s, r, c, C, d);
+    }
+    bool mirrorRows(fuse::Handle s, int r, int c, int C, int t, int l, int pr, int pc, fuse::Handle d) override
+    {
+        return note("mirrorRows") && inner->mirrorRows(s, r, c, C, t, l, pr, pc, d);
+    }
+    bool mirrorCols(fuse::Handle b, int c, int C, int l, int pr, int pc) override
+    {
+        return note("mirrorCols") && inner->mirrorCols(b, c, C, l, pr, pc);
+    }
+    bool gaussianRows(fuse::Handle s, int r, int c, int C, int g, fuse::Handle d) override
+    {
+        return note("row" + std::to_string(g)) && inner->gaussianRows(s, r, c, C, g, d);
+    }
+    bool gaussianCols(fuse::Handle s, int r, int c, int C, int g, fuse::Handle d) override
+    {
+        return note("col" + std::to_string(g)) && inner->gaussianCols(s, r, c, C, g, d);
+    }
+    bool push0(fuse::Handle s, int r, int c, int C, fuse::Handle d) override
+    {
+        return note("push0") && inner->push0(s, r, c, C, d);
+    }
+    bool diff(fuse::Handle a, fuse::Handle b, int r, int c, int C, fuse::Handle d) override
+    {
+        return note("diff") && inner->diff(a, b, r, c, C, d);
+    }
+    bool measure(fuse::Handle s, int r, int c, int C, int k, fuse::Handle d) override
+    {
+        return note("measure" + std::to_string(k)) && inner->measure(s, r, c, C, k, d);
+    }
+    bool detailMerge(fuse::Handle a, fuse::Handle b, fuse::Handle ma, fuse::Handle mb, int r, int c, int C,
+                     fuse::Handle d) override
+    {
+        return note("detailMerge") && inner->detailMerge(a, b, ma, mb, r, c, C, d);
+    }
+    bool downsample(fuse::Handle s, int r, int c, int C, fuse::Handle d) override
+    {
+        return note("downsample") && inner->downsample(s, r, c, C, d);
+    }
+    bool baseMerge(fuse::Handle a, fuse::Handle b, fuse::Handle ma, fuse::Handle mb, int r, int c, int C,
+                   fuse::Handle d) override
+    {
+        return note("baseMerge") && inner->baseMerge(a, b, ma, mb, r, c, C, d);
+    }
+    bool upsample(fuse::Handle s, int r, int c, int C, fuse::Handle d) override
+    {
+        return note("upsample") && inner->upsample(s, r, c, C, d);
+    }
+    bool resultMerge(fuse::Handle u, fuse::Handle dt, int r, int c, int C, fuse::Handle d) override
+    {
+        return note("resultMerge") && inner->resultMerge(u, dt, r, c, C, d);
+    }
+    bool takeOut(fuse::Handle s, int r, int c, int C, int t, int l, int pc, fuse::Handle d) override
+    {
+        return note("takeOut") && inner->takeOut(s, r, c, C, t, l, pc, d);
+    }
+    // Fails the launch of this name (once the name has been reached).
+    std::string failing;
+
+private:
+    bool note(const std::string& name)
+    {
+        launches.push_back(name);
+        return name != failing;
+    }
+};
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string all;
+    for (const auto& n : names)
+        all += (all.empty() ? "" : " ") + n;
+    return all;
+}
+
+TEST(GpuFusionHostReference, LaunchesTheKernelsInTheFusionsOrder)
+{
+    struct Case { int rows, cols, levels; const char* fill; };
+    // No pad: widened copies; a row pad only: no column mirroring; both pads.
+    const Case cases[] = {{64, 64, 1, "copy copy"}, {63, 64, 1, "mirrorRows mirrorRows"},
+                          {63, 61, 1, "mirrorRows mirrorCols mirrorRows mirrorCols"}};
+    const std::string level0 = " row1 col1 row1 col1 push0 push0 row2 col2 row2 col2 diff diff measure3 measure3"
+                               " detailMerge downsample downsample";
+    const std::string tail = " baseMerge zero upsample row2 col2 resultMerge takeOut";
+    for (const Case& c : cases) {
+        auto device = std::make_unique<RecordingDevice>();
+        RecordingDevice* recording = device.get();
+        EDFCudaV3 context(c.rows, c.cols, 1, c.levels, std::move(device));
+        ASSERT_TRUE(context.ok());
+        const cv::Mat a = fixture::texturedScene(c.rows, c.cols, CV_8UC1);
+        cv::Mat out(a.size(), a.type());
+        ASSERT_EQ(context.Fuse(a.data, a.data, c.rows, c.cols, 1, out.data), 0);
+        EXPECT_EQ(joined(recording->launches), c.fill + level0 + tail);
+    }
+
+    // Two levels: the measure window grows and the reconstruction runs twice.
+    auto device = std::make_unique<RecordingDevice>();
+    RecordingDevice* recording = device.get();
+    EDFCudaV3 context(64, 64, 1, 2, std::move(device));
+    const cv::Mat a = fixture::texturedScene(64, 64, CV_8UC1);
+    cv::Mat out(a.size(), a.type(), cv::Scalar(9));
+    ASSERT_EQ(context.Fuse(a.data, a.data, 64, 64, 1, out.data), 0);
+    const std::string all = joined(recording->launches);
+    EXPECT_NE(all.find("measure3 measure3"), std::string::npos);
+    EXPECT_NE(all.find("measure5 measure5"), std::string::npos);
+    EXPECT_EQ(std::count(recording->launches.begin(), recording->launches.end(), "resultMerge"), 2);
+
+    // A failed launch fails the fusion and leaves out alone.
+    recording->failing = "measure5";
+    out.setTo(cv::Scalar(9));
+    EXPECT_EQ(context.Fuse(a.data, a.data, 64, 64, 1, out.data), -1);
+    EXPECT_EQ(out.at<uchar>(0, 0), 9);
 }
 
 }  // namespace
