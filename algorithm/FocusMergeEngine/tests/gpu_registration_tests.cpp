@@ -176,7 +176,7 @@ TEST(GpuRegistration, AFailedDetectorLeavesTransformAndReferenceAlone)
 
 TEST(GpuRegistration, HostReferencesRecoverARotationOfAnUnalignedPairAndMergeIt)
 {
-    const int rows = 1000, cols = 1300;
+    const int rows = 500, cols = 650;
     const cv::Mat scene = fixture::texturedScene(rows, cols, CV_8UC3, 31);
     // Slices only slightly out of focus, so that both show the features the
     // estimate needs in both halves.
@@ -205,7 +205,7 @@ TEST(GpuRegistration, HostReferencesRecoverARotationOfAnUnalignedPairAndMergeIt)
     FocusMergeEngine cpu;
     cv::Mat cpuOut;
     cpu.EDF(stack[0], b, cpuOut, true, false);
-    const cv::Rect inner(60, 60, cols - 120, rows - 120);
+    const cv::Rect inner(30, 30, cols - 60, rows - 60);
     EXPECT_GE(cv::PSNR(out(inner), scene(inner)), cv::PSNR(cpuOut(inner), scene(inner)) - 1.0);
 }
 
