@@ -396,3 +396,48 @@ TEST_F(SpectrumFrameTest, LineCurvesFollowTheSpectrumDirection)
     frame->SlotUpdateCurve(&info);
     EXPECT_EQ(std::vector<double>(600, 42.0), Shown());
 }
+
+TEST_F(SpectrumFrameTest, TheXAxisShowsPixelsConvertedByTheSelectedFormula)
+{
+    settings->AddConversation("0.5*x+400");
+    settings->SetXAxisMode(1);
+    settings->SetSelectedConversationIndex(settings->getConversationList().size() - 1);
+    double converted = 0;
+    settings->Calculate(10, converted);
+    ASSERT_EQ(405.0, converted) << "the formula is in use";
+
+    HandMadeSpectrum fvb(1024, 1);
+    const std::vector<int> values = TwoPeaks(1024);
+    fvb.Publish(values);
+    frame->SlotUpdateFVB(&fvb.set);
+    QCustomPlot* plot = frame->GetPlot();
+    EXPECT_EQ(QCPRange(400, 911.5), plot->xAxis->range());
+    EXPECT_EQ(settings->GetTitleName(), plot->xAxis->label());
+    auto data = plot->graph(0)->data();
+    EXPECT_EQ(400.0 + 0.5 * 300, data->at(300)->key);
+    EXPECT_EQ(double(values[300]), data->at(300)->value);
+
+    // Zooming out stops at the converted ends of the pixels.
+    for (int i = 0; i < 10; ++i)
+        frame->SlotHorizontalZoomOut();
+    EXPECT_EQ(QCPRange(400, 912), plot->xAxis->range());
+
+    // A drag zoom, then another formula: the history restarts with one entry,
+    // the range shown after the change (the preview is off, so the display
+    // update has re-ranged to the data).
+    plot->replot();
+    const QPoint from(int(plot->xAxis->coordToPixel(500)), plot->height() / 2);
+    const QPoint to(int(plot->xAxis->coordToPixel(700)), plot->height() / 2);
+    QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+    QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_EQ(2, frame->GetRangeHistory().size());
+    settings->AddConversation("2*x");
+    settings->SetSelectedConversationIndex(settings->getConversationList().size() - 1);
+    ASSERT_EQ(1, frame->GetRangeHistory().size());
+    EXPECT_EQ(qMakePair(400.0, 911.5), frame->GetRangeHistory().first());
+    fvb.Publish(values);
+    frame->SlotUpdateFVB(&fvb.set);
+    EXPECT_EQ(2.0 * 300, plot->graph(0)->data()->at(300)->key);
+}
