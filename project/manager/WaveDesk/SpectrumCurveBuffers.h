@@ -9,7 +9,9 @@
 // counts), exchanges back and front and counts the result in `sequence`;
 // then it emits the record's address. The views connect those signals
 // queued (never blocking, so that the GUI thread may stop the preview at any
-// time) and take the result with the Take functions below.
+// time) and take the result with the Take functions below. The size of the
+// frame a result was made from travels in the record (its counts): the live
+// frame record is rewritten by the acquisition thread at every frame.
 //
 // Lifetime. A record lives as long as its producer (a singleton); its arrays
 // are allocated, re-allocated and freed only under the record's mutex, and
@@ -41,6 +43,8 @@ struct SPECTRUM_CURVE_BUFFERS
     int maximum = 0;
     int width = 0;              // ints per curve row (the largest frame width)
     int rows = 0;               // curve rows per array (1, or the track count)
+    int count = 0;              // valid values per row of the newest result
+                                // (the width of the frame it was made from)
     unsigned generation = 0;    // counts (re)allocations and releases
     unsigned sequence = 0;      // counts published results
     unsigned takenSequence = 0; // the result a view took last
@@ -51,8 +55,8 @@ struct INTENSITY_INFO
     int anchorX = -1; // -1: no anchor
     int anchorY = -1;
     QRectF anchorRect = QRectF(0, 0, 1, 1);
-    int horizontalCount = 0; // valid samples of the published curves
-    int verticalCount = 0;
+    int horizontalCount = 0; // valid samples of the published curves (the
+    int verticalCount = 0;   // width and height of their frame)
     int* horizontalWork = nullptr; // sized by the largest frame width
     int* verticalWork = nullptr;   // sized by the largest frame height
     int* horizontal = nullptr;     // published: the newest complete curves
@@ -74,6 +78,7 @@ struct SPECTRUM_CURVE_COPY
 {
     QVector<int> values; // the rows asked for, `width` values each
     int width = 0;
+    int count = 0; // valid values per row (the frame's width)
     int minimum = 0;
     int maximum = 0;
     unsigned generation = 0;
@@ -114,6 +119,7 @@ inline bool TakeSpectrumCurve(SPECTRUM_CURVE_BUFFERS* set, int firstRow, int row
         std::memcpy(out.values.data(), set->spare + size_t(first) * size_t(set->width),
                     size_t(count) * size_t(set->width) * sizeof(int));
     out.width = set->width;
+    out.count = std::clamp(set->count, 0, set->width);
     out.minimum = set->minimum;
     out.maximum = set->maximum;
     out.generation = set->generation;

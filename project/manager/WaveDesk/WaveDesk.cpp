@@ -94,6 +94,7 @@ void WaveDesk::CreateBuffers(SPECTRUM_CURVE_BUFFERS& set, int width, int rows)
     set.spare = new int[n]();
     set.width = width;
     set.rows = rows;
+    set.count = 0;
     set.minimum = set.maximum = 0;
     // The new arrays hold no result yet.
     ++set.generation;
@@ -109,6 +110,7 @@ void WaveDesk::FreeBuffers(SPECTRUM_CURVE_BUFFERS& set)
     set.back = set.front = set.spare = nullptr;
     set.width = 0;
     set.rows = 0;
+    set.count = 0;
     ++set.generation;
     set.takenSequence = set.sequence;
 }

@@ -128,12 +128,10 @@ double Spectrum2DDrawFrameBase::Converted(int pixel)
 
 int Spectrum2DDrawFrameBase::FrameWidth()
 {
+    LiveView* live = LiveView::GetInstance();
+    if (live->IsPreviewRunning())
+        return int(live->GetStartFrame().width);
     return int(ShotStore::GetInstance()->frame->width);
-}
-
-int Spectrum2DDrawFrameBase::FrameHeight()
-{
-    return int(ShotStore::GetInstance()->frame->height);
 }
 
 bool Spectrum2DDrawFrameBase::IsCurveMode() const
@@ -164,12 +162,13 @@ void Spectrum2DDrawFrameBase::SlotUpdateCurve(void* record)
     LINE_CURVE_COPY curves;
     if (!TakeLineCurves(static_cast<INTENSITY_INFO*>(record), curves))
         return;
-    // The record holds the valid samples of the current frame's row and
-    // column; never more are plotted.
+    // The row through the anchor spans the width of the frame the curves
+    // were made from.
+    const int frameWidth = curves.horizontal.size();
     if (SpectrumUIManager::GetInstance()->IsDirectionHorinzontal())
-        PlotCurve(curves.horizontal.data(), std::min(FrameWidth(), curves.horizontal.size()));
+        PlotCurve(curves.horizontal.data(), curves.horizontal.size(), frameWidth);
     else
-        PlotCurve(curves.vertical.data(), std::min(FrameHeight(), curves.vertical.size()));
+        PlotCurve(curves.vertical.data(), curves.vertical.size(), frameWidth);
 }
 
 void Spectrum2DDrawFrameBase::SlotUpdateFVB(void* record)
@@ -179,7 +178,7 @@ void Spectrum2DDrawFrameBase::SlotUpdateFVB(void* record)
     SPECTRUM_CURVE_COPY spectrum;
     if (!TakeSpectrumCurve(static_cast<SPECTRUM_CURVE_BUFFERS*>(record), 0, 1, spectrum))
         return;
-    PlotCurve(spectrum.values.data(), std::min(FrameWidth(), spectrum.width));
+    PlotCurve(spectrum.values.data(), spectrum.count, spectrum.count);
 }
 
 void Spectrum2DDrawFrameBase::SlotUpdateMultiTrack(void* record)
@@ -194,7 +193,7 @@ void Spectrum2DDrawFrameBase::SlotUpdateMultiTrack(void* record)
         // Track v: one row of the record.
         if (v < 0 || v >= kMaxTracks || !TakeSpectrumCurve(set, v, 1, spectrum))
             return;
-        PlotCurve(spectrum.values.data(), std::min(FrameWidth(), int(spectrum.values.size())));
+        PlotCurve(spectrum.values.data(), spectrum.count, spectrum.count);
         return;
     }
     // Vertical: one value per track, all at position v. The track list may
@@ -204,10 +203,10 @@ void Spectrum2DDrawFrameBase::SlotUpdateMultiTrack(void* record)
         return;
     std::fill(std::begin(trackValues), std::end(trackValues), 0);
     const int rows = spectrum.width > 0 ? spectrum.values.size() / spectrum.width : 0;
-    if (v >= 0 && v < spectrum.width)
+    if (v >= 0 && v < spectrum.count)
         for (int i = 0; i < std::min(n, rows); ++i)
             trackValues[i] = spectrum.values[v + i * spectrum.width];
-    PlotCurve(trackValues, n);
+    PlotCurve(trackValues, n, spectrum.count);
 }
 
 void Spectrum2DDrawFrameBase::SlotUpdateImageHorizontalCurve(int* data, int size, int, int count)
@@ -230,7 +229,12 @@ void Spectrum2DDrawFrameBase::SlotUpdateImageVerticalCurve(int* data, int size, 
 
 void Spectrum2DDrawFrameBase::PlotCurve(int* data, int count)
 {
-    if (FrameWidth() <= kMinFrameWidth)
+    PlotCurve(data, count, FrameWidth());
+}
+
+void Spectrum2DDrawFrameBase::PlotCurve(int* data, int count, int frameWidth)
+{
+    if (frameWidth <= kMinFrameWidth)
         return;
     if (!data || count <= 0) {
         ClearCurve();

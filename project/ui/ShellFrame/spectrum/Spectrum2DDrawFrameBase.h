@@ -54,7 +54,8 @@ public:
     void SetStillImage(bool still) { stillImage = still; }
     bool IsStillImage() const { return stillImage; }
 
-    // Plots `count` values of `data` (pixel i at converted x of i).
+    // Plots `count` values of `data` (pixel i at converted x of i) of the
+    // current frame.
     void PlotCurve(int* data, int count);
 
     QCustomPlot* GetPlot() const { return plot; }
@@ -94,6 +95,8 @@ protected:
 
 private:
     void CreatePlot();
+    // The same for a spectrum of a frame `frameWidth` pixels wide.
+    void PlotCurve(int* data, int count, int frameWidth);
     void PlaceZoomColumn();
     void ClearCurve();
     void UpdatePeakMarks();
@@ -109,8 +112,9 @@ private:
     static double Converted(int pixel);
     // "Segoe UI" (or its fontconfig substitute) at the scaled label size.
     static QFont LabelFont();
+    // The current frame's width: while the preview runs the geometry of its
+    // start (the live record itself belongs to the acquisition thread).
     static int FrameWidth();
-    static int FrameHeight();
     void ReplotQueued();
 
     QVBoxLayout* layout = nullptr;

@@ -229,15 +229,19 @@ TEST_F(SpectrumFrameTest, SpectraAreIgnoredOnNarrowFramesAndInOtherModes)
     frame->SlotUpdateFVB(&fvb.set);
     ASSERT_EQ(std::vector<double>(1024, 5.0), Shown());
 
-    // A frame 300 pixels wide: the old curve stays.
-    SetFrameSize(300, 256);
-    fvb.Publish(std::vector<int>(1024, 9));
+    // A spectrum of a frame 300 pixels wide: the old curve stays.
+    fvb.Publish(std::vector<int>(1024, 9), 300);
     frame->SlotUpdateFVB(&fvb.set);
     EXPECT_EQ(std::vector<double>(1024, 5.0), Shown());
-    SetFrameSize(301, 256);
-    fvb.Publish(std::vector<int>(1024, 9));
+    fvb.Publish(std::vector<int>(1024, 9), 301);
     frame->SlotUpdateFVB(&fvb.set);
-    EXPECT_EQ(std::vector<double>(301, 9.0), Shown()) << "the current frame's width of the record's stride";
+    EXPECT_EQ(std::vector<double>(301, 9.0), Shown()) << "the width of the spectrum's frame";
+    // The still-image side goes by the current frame.
+    SetFrameSize(300, 256);
+    std::vector<int> still(1024, 4);
+    frame->SlotUpdateImageHorizontalCurve(still.data(), 1024, 0, 1024);
+    EXPECT_EQ(std::vector<double>(301, 9.0), Shown());
+    SetFrameSize(1024, 256);
 
     // Another display mode leaves the record's buffers where they are.
     for (int mode : {1, 4, 0}) {
@@ -247,7 +251,7 @@ TEST_F(SpectrumFrameTest, SpectraAreIgnoredOnNarrowFramesAndInOtherModes)
             settings->SetDisplayMode3D();
         else
             settings->SetDisplayModeGeneral();
-        fvb.Publish(std::vector<int>(1024, 11));
+        fvb.Publish(std::vector<int>(1024, 11), 301);
         int* front = fvb.set.front;
         int* spare = fvb.set.spare;
         const unsigned taken = fvb.set.takenSequence;
@@ -385,14 +389,17 @@ TEST_F(SpectrumFrameTest, LineCurvesFollowTheSpectrumDirection)
     EXPECT_EQ(std::vector<double>(1024, 40.0), Shown());
 
     settings->SetDirectionVertical();
-    SetFrameSize(1024, 200);
-    publish(41, 1024, 51, 256);
+    publish(41, 1024, 51, 200);
     frame->SlotUpdateCurve(&info);
-    EXPECT_EQ(std::vector<double>(200, 51.0), Shown()) << "the current frame's height";
+    EXPECT_EQ(std::vector<double>(200, 51.0), Shown()) << "the column of a frame 200 rows high";
 
-    // Fewer valid samples than the frame is wide: only the valid ones.
+    // A frame narrower than the largest one: its row only.
     settings->SetDirectionHorizontal();
     publish(42, 600, 52, 100);
+    frame->SlotUpdateCurve(&info);
+    EXPECT_EQ(std::vector<double>(600, 42.0), Shown());
+    // A row of 300 pixels or fewer is ignored.
+    publish(43, 300, 53, 100);
     frame->SlotUpdateCurve(&info);
     EXPECT_EQ(std::vector<double>(600, 42.0), Shown());
 }

@@ -50,11 +50,13 @@ public:
         ++set.generation;
         set.takenSequence = set.sequence;
     }
-    // Writes `values` (rows x width) into the back buffer and publishes it.
-    void Publish(const std::vector<int>& values)
+    // Writes `values` (rows x width) into the back buffer and publishes it
+    // as made from a frame `count` pixels wide (default: the stride).
+    void Publish(const std::vector<int>& values, int count = -1)
     {
         std::copy(values.begin(), values.begin() + std::min(values.size(), size_t(set.width) * set.rows), set.back);
         QMutexLocker lock(&set.mutex);
+        set.count = count < 0 ? set.width : count;
         std::swap(set.back, set.front);
         ++set.sequence;
     }
