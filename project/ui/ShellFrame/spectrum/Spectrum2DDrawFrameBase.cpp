@@ -5,7 +5,7 @@
 #include "IntensityManager.h"
 #include "LiveView.h"
 #include "SettingsHub.h"
-#include "ShellFrameLog.h"
+#include "view/ShellFrameLog.h"
 #include "ShotStore.h"
 #include "SignalHub.h"
 #include "SpectrumCurveBuffers.h"

@@ -2,7 +2,7 @@
 // curve frame.
 #include "Spectrum2DDrawFrameBase.h"
 
-#include "ShellFrameLog.h"
+#include "view/ShellFrameLog.h"
 #include "SpectrumUIManager.h"
 
 #include <qcustomplot.h>
