@@ -2,8 +2,11 @@
 // zoom, the read-out and the cases in which spectra are ignored.
 #include "SpectrumFixture.h"
 
+#include "CommonKit.h"
 #include "WaveCalc.h"
+#include "spectrum/SpectrumZoomUI.h"
 
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -447,4 +450,22 @@ TEST_F(SpectrumFrameTest, TheXAxisShowsPixelsConvertedByTheSelectedFormula)
     fvb.Publish(values);
     frame->SlotUpdateFVB(&fvb.set);
     EXPECT_EQ(2.0 * 300, plot->graph(0)->data()->at(300)->key);
+}
+
+TEST_F(SpectrumFrameTest, TheZoomColumnStaysInTheLowerLeftCornerAndDrivesThePlot)
+{
+    for (QSize size : {QSize(900, 500), QSize(640, 700)}) {
+        frame->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(QRect(5, size.height() - CommonKit::GetActualSize(215), CommonKit::GetActualSize(30),
+                        CommonKit::GetActualSize(205)),
+                  frame->GetZoomUI()->geometry());
+    }
+    HandMadeSpectrum fvb(1024, 1);
+    fvb.Publish(TwoPeaks(1024));
+    frame->SlotUpdateFVB(&fvb.set);
+    settings->SetZoomAutoFlag(true);
+    QTest::mouseClick(frame->findChild<QPushButton*>("pushButton2DHZoomIn"), Qt::LeftButton);
+    EXPECT_EQ(QCPRange(51, 972), frame->GetPlot()->xAxis->range());
+    EXPECT_FALSE(settings->GetZoomAutoFlag());
 }
