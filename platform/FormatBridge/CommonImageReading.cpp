@@ -63,8 +63,9 @@ void NoteWarning(j_common_ptr cinfo, int level)
 }
 
 // Only plain data lives in this frame: libjpeg leaves it by longjmp on an
-// error. `image` belongs to the caller.
-bool DecodeJpeg(std::FILE* file, QImage& image, JpegErrors& errors)
+// error. `size` gets the picture size from the frame header; without an
+// `image` (the caller's) nothing more is read.
+bool DecodeJpeg(std::FILE* file, QImage* image, QSize& size, JpegErrors& errors)
 {
     jpeg_decompress_struct cinfo;
     cinfo.err = jpeg_std_error(&errors.base);
@@ -77,6 +78,11 @@ bool DecodeJpeg(std::FILE* file, QImage& image, JpegErrors& errors)
     jpeg_create_decompress(&cinfo);
     jpeg_stdio_src(&cinfo, file);
     jpeg_read_header(&cinfo, TRUE);
+    size = QSize(int(cinfo.image_width), int(cinfo.image_height));
+    if (!image) {
+        jpeg_destroy_decompress(&cinfo);
+        return !errors.damaged && !size.isEmpty();
+    }
     if (qint64(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
         std::snprintf(errors.message, sizeof errors.message, "%ux%u pixels are more than can be shown",
                       cinfo.image_width, cinfo.image_height);
@@ -98,50 +104,30 @@ bool DecodeJpeg(std::FILE* file, QImage& image, JpegErrors& errors)
         break;
     }
     jpeg_start_decompress(&cinfo);
-    image = QImage(int(cinfo.output_width), int(cinfo.output_height), format);
-    if (image.isNull()) {
+    *image = QImage(int(cinfo.output_width), int(cinfo.output_height), format);
+    if (image->isNull()) {
         std::snprintf(errors.message, sizeof errors.message, "no memory for the picture");
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = image.scanLine(int(cinfo.output_scanline));
+        JSAMPROW row = image->scanLine(int(cinfo.output_scanline));
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     if (format == QImage::Format_RGB32) {
         // Adobe's CMYK JPEGs store inverted inks: the value is the share of white.
-        for (int y = 0; y < image.height(); ++y) {
-            uchar* px = image.scanLine(y);
+        for (int y = 0; y < image->height(); ++y) {
+            uchar* px = image->scanLine(y);
             auto* out = reinterpret_cast<QRgb*>(px);
-            for (int x = 0; x < image.width(); ++x, px += 4) {
+            for (int x = 0; x < image->width(); ++x, px += 4) {
                 const int k = px[3];
                 out[x] = qRgb(k * px[0] / 255, k * px[1] / 255, k * px[2] / 255);
             }
         }
     }
     return !errors.damaged;
-}
-
-// The picture size from the frame header alone; false for a file libjpeg
-// refuses or warns about before the header ends.
-bool ReadJpegHeader(std::FILE* file, QSize& size, JpegErrors& errors)
-{
-    jpeg_decompress_struct cinfo;
-    cinfo.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = StopOnError;
-    errors.base.emit_message = NoteWarning;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, file);
-    jpeg_read_header(&cinfo, TRUE);
-    size = QSize(int(cinfo.image_width), int(cinfo.image_height));
-    jpeg_destroy_decompress(&cinfo);
-    return !errors.damaged && !size.isEmpty();
 }
 
 quint32 Le32(const uchar* p)
@@ -189,8 +175,9 @@ QImage ReadJpegPicture(const QString& path, QString& reason)
         return QImage();
     }
     QImage image;
+    QSize size;
     JpegErrors errors;
-    const bool good = DecodeJpeg(file, image, errors);
+    const bool good = DecodeJpeg(file, &image, size, errors);
     std::fclose(file);
     if (!good) {
         reason = QString::fromLocal8Bit(errors.message);
@@ -205,7 +192,7 @@ bool ReadJpegSize(const QString& path, QSize& size)
     if (!file)
         return false;
     JpegErrors errors;
-    const bool good = ReadJpegHeader(file, size, errors);
+    const bool good = DecodeJpeg(file, nullptr, size, errors);
     std::fclose(file);
     return good;
 }

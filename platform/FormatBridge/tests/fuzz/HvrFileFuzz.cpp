@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "BackgroundRead.h"
 #include "FormatBridge.h"
 #include "FuzzSupport.h"
-#include "HvImage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -28,18 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FormatBridge::FreeHvrImageHeaderList(headers);
     FormatBridge::GetHvrImageLostFrameInfo(path);
 
-    std::vector<uint8_t> pixels(64 * 48);
-    HVCAM_FRAME record{};
-    record.headerSize = 1024;
-    record.width = 64;
-    record.height = 48;
-    record.widthStep = 64;
-    record.depth = 8;
-    record.channels = 1;
-    record.elementBytes = 1;
-    record.imageSize = uint32_t(pixels.size());
-    record.buffer = pixels.data();
-    FormatBridge::ReadHVImage(path, record);
+    ReadAsBackground(path);
     return 0;
 }
 
