@@ -238,11 +238,14 @@ bool BmpIsWhole(const QString& path, QString& reason)
     case 0: // plain rows, padded to four bytes
     case 3: // plain rows with bit fields
     case 6: {
+        // Width, height and depth come from the header: the size they give
+        // is compared by division, as their product may not fit 64 bits.
         const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-        if (offset + rowBytes * height > data.size()) {
+        const qint64 available = data.size() - offset;
+        if (rowBytes > available / height || rowBytes * height > available) {
             reason = QStringLiteral("%1 of %2 bytes of pixel data are in the file")
-                         .arg(data.size() - offset)
-                         .arg(rowBytes * height);
+                         .arg(available)
+                         .arg(QString::number(double(rowBytes) * double(height), 'f', 0));
             return false;
         }
         return true;
