@@ -143,6 +143,19 @@ bool ReadTiffFrames(const QString& path, QVector<cv::Mat>& frames)
 
 using namespace formatbridge;
 
+namespace {
+
+// "DICM" after the 128-byte preamble: a DICOM file, whatever its name.
+bool HasDicomPreamble(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(128))
+        return false;
+    return file.read(4) == QByteArrayLiteral("DICM");
+}
+
+} // namespace
+
 bool FormatBridge::ReadImage(const QString& path, cv::Mat& image, int /*mode*/)
 {
     image.release();
@@ -164,6 +177,10 @@ bool FormatBridge::ReadImage(const QString& path, cv::Mat& image, int /*mode*/)
         image = PictureToMat(ReadJpegPicture(path, reason));
         if (image.empty())
             qCWarning(lcStillMat, "%s: no picture: %s", qPrintable(path), qPrintable(reason));
+    } else if (HasDicomPreamble(path)) {
+        // OpenCV would hand a DICOM file of another name to GDCM, which
+        // allocates whatever element lengths the file states.
+        image = PictureToMat(ReadDicomImage(path));
     } else {
         QString reason;
         if (suffix == QLatin1String("bmp") && !BmpIsWhole(path, reason)) {
