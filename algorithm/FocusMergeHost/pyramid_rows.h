@@ -1,8 +1,8 @@
 #pragma once
 // Row-range pieces of the Laplacian pyramid, so that the CPU merge can hand
-// bands of rows to several threads. Every piece is integer arithmetic (or one
-// rounded float product) with the borders of OpenCV's pyrDown / pyrUp, so a
-// band gives the same bytes as the whole-image OpenCV calls.
+// bands of rows to several threads. Each piece runs OpenCV's own calls on
+// the rows a band needs and keeps only the rows that do not depend on the
+// edges of that piece, so a band gives the bytes of the whole-image calls.
 //
 // Images are interleaved with 1 or 3 channels; `src` of reduce and `cur` of
 // the detail may be 8-bit or 16-bit signed, every other image is 16-bit
@@ -35,8 +35,5 @@ FOCUSMERGEHOST_EXPORT void collapseRows(const cv::Mat& merged, const cv::Mat& fu
 // rows [y0, y1) of it are written.
 FOCUSMERGEHOST_EXPORT void collapseRowsTo8(const cv::Mat& merged, const cv::Mat& fused, const cv::Rect& inner,
                                            uchar* out8, int y0, int y1);
-
-// The detail gain of the collapse on one value, as convertTo rounds it.
-FOCUSMERGEHOST_EXPORT short raiseDetail(short v);
 
 }  // namespace edf

@@ -169,19 +169,6 @@ TEST(PyramidRows, BandsGiveTheBytesOfOpenCvsPyramidCalls)
             }
 }
 
-TEST(PyramidRows, DetailGainRoundsEverySixteenBitValueAsConvertTo)
-{
-    cv::Mat all(1, 65536, CV_16S);
-    for (int i = 0; i < 65536; ++i)
-        all.at<short>(i) = static_cast<short>(i - 32768);
-    cv::Mat raised;
-    all.convertTo(raised, CV_16S, 1.01);
-    int differing = 0;
-    for (int i = 0; i < 65536; ++i)
-        differing += raised.at<short>(i) != edf::raiseDetail(all.at<short>(i));
-    EXPECT_EQ(differing, 0);
-}
-
 TEST(PyramidRows, ChoiceTakesAWhereItsActivityIsAtLeastBs)
 {
     const cv::Mat actA = (cv::Mat_<short>(1, 3) << 5, 4, 4);
