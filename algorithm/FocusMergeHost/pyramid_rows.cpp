@@ -47,19 +47,47 @@ void reduceRows(const cv::Mat& src, cv::Mat& dst, int y0, int y1)
     down.rowRange(y0 - first / 2, y1 - first / 2).convertTo(target, dst.type());
 }
 
+namespace {
+
+inline short saturate16(int v)
+{
+    return static_cast<short>(std::min(std::max(v, -32768), 32767));
+}
+
+// detail = saturate(cur - up) and magnitude = saturate(|detail of one
+// channel|), as cv::subtract and cv::abs give them, in one pass.
+template <typename T, int C>
+void detailLine(const T* cur, const short* up, short* detail, short* magnitude, int cols, int channel)
+{
+    for (int i = 0; i < cols * C; ++i)
+        detail[i] = saturate16(static_cast<int>(cur[i]) - up[i]);
+    for (int x = 0; x < cols; ++x) {
+        const int v = detail[x * C + channel];
+        magnitude[x] = saturate16(v < 0 ? -v : v);
+    }
+}
+
+}  // namespace
+
 void detailRows(const cv::Mat& cur, const cv::Mat& next, cv::Mat& detail, cv::Mat& magnitude, int channel, int y0,
                 int y1)
 {
     const cv::Mat up = expandedRows(next, y0, y1);
-    cv::Mat d = detail.rowRange(y0, y1);
-    cv::subtract(cur.rowRange(y0, y1), up, d, cv::noArray(), detail.depth());
-    const int C = detail.channels();
+    const bool colour = detail.channels() == 3;
     for (int y = y0; y < y1; ++y) {
-        const short* s = detail.ptr<short>(y) + (C == 3 ? channel : 0);
+        const short* u = up.ptr<short>(y - y0);
+        short* d = detail.ptr<short>(y);
         short* m = magnitude.ptr<short>(y);
-        for (int x = 0; x < detail.cols; ++x) {
-            const int v = s[x * C];
-            m[x] = static_cast<short>(std::min(v < 0 ? -v : v, 32767));
+        if (cur.depth() == CV_8U) {
+            if (colour)
+                detailLine<uchar, 3>(cur.ptr<uchar>(y), u, d, m, cur.cols, channel);
+            else
+                detailLine<uchar, 1>(cur.ptr<uchar>(y), u, d, m, cur.cols, 0);
+        } else {
+            if (colour)
+                detailLine<short, 3>(cur.ptr<short>(y), u, d, m, cur.cols, channel);
+            else
+                detailLine<short, 1>(cur.ptr<short>(y), u, d, m, cur.cols, 0);
         }
     }
 }
