@@ -12,7 +12,7 @@ namespace bench {
 
 namespace {
 // Slices being read ahead of the merge.
-constexpr size_t kReadAhead = 3;
+constexpr size_t kReadAhead = 4;
 }  // namespace
 
 bool mergeFiles(const std::vector<std::string>& slices, int levels, const std::string& output)
