@@ -11,6 +11,11 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+#endif
+
 namespace edf {
 
 namespace {
@@ -83,6 +88,47 @@ void prepare(Workspace& w, const cv::Mat& A, const CpuGeometry& g)
     w.planned = true;
 }
 
+// The thread sanitizer cannot see the ordering oneTBB (uninstrumented) gives
+// OpenCV's parallel loops: everything before a loop happens before its
+// bands, and the bands before what follows the loop. These two tokens tell it.
+char g_forkToken, g_joinToken;
+
+inline void orderAcquire(void* token)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(token);
+#else
+    (void)token;
+#endif
+}
+
+inline void orderRelease(void* token)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(token);
+#else
+    (void)token;
+#endif
+}
+
+// A loop body that takes the fork token before it touches anything and
+// gives the join token back when done. It is built before the fork token is
+// given, so that its own fields are ordered too.
+template <typename Fn>
+class OrderedBody : public cv::ParallelLoopBody {
+public:
+    explicit OrderedBody(const Fn& fn) : fn_(fn) {}
+    void operator()(const cv::Range& range) const override
+    {
+        orderAcquire(&g_forkToken);
+        fn_(range);
+        orderRelease(&g_joinToken);
+    }
+
+private:
+    const Fn& fn_;
+};
+
 // Runs body(image, y0, y1) over bands of `rows` rows for `images` images (1
 // or 2) on the threads OpenCV has; band edges are even rows.
 template <typename Body>
@@ -91,7 +137,7 @@ void forBands(int rows, int images, const Body& body)
     const int threads = std::max(1, cv::getNumThreads());
     const int pairs = (rows + 1) / 2;
     const int bands = std::max(1, std::min(pairs / 4, 4 * threads / images + 1));
-    cv::parallel_for_(cv::Range(0, images * bands), [&](const cv::Range& range) {
+    auto run = [&](const cv::Range& range) {
         for (int t = range.start; t < range.end; ++t) {
             const int image = t / bands, band = t % bands;
             const int y0 = std::min(rows, 2 * static_cast<int>(static_cast<long long>(pairs) * band / bands));
@@ -99,7 +145,11 @@ void forBands(int rows, int images, const Body& body)
             if (y0 < y1)
                 body(image, y0, y1);
         }
-    });
+    };
+    const OrderedBody<decltype(run)> ordered(run);
+    orderRelease(&g_forkToken);
+    cv::parallel_for_(cv::Range(0, images * bands), ordered);
+    orderAcquire(&g_joinToken);
 }
 
 // The input with its margins wrapped around, as copyMakeBorder(BORDER_WRAP).

@@ -73,11 +73,10 @@ int mergePair(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry&
 {
     CV_Assert(g.levels >= 0 && g.levels <= kMaxLevels);
     Workspace& w = workspace();
-    // The two pyramids are independent: build them side by side.
-    cv::parallel_for_(cv::Range(0, 2), [&](const cv::Range& r) {
-        for (int i = r.start; i < r.end; ++i)
-            buildPyramid(i == 0 ? A : B, g, colour, i == 0 ? w.a : w.b);
-    }, 2);
+    // One pyramid after the other: the reference runs on the calling thread
+    // (OpenCV's own calls may still use their threads).
+    buildPyramid(A, g, colour, w.a);
+    buildPyramid(B, g, colour, w.b);
 
     // Per level keep the detail of the input with the stronger activity;
     // equal activity takes A.

@@ -3,13 +3,9 @@
 #include "DyeParameterManager.h"
 #include "ProfileLog.h"
 
-// oneTBB names a member "emit", which Qt defines as a keyword.
-#pragma push_macro("emit")
-#undef emit
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
-#pragma pop_macro("emit")
+#include <opencv2/core/utility.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -139,7 +135,35 @@ bool DyeManager::SetImageDye()
     return true;
 }
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+#endif
+
 namespace {
+
+// The thread sanitizer cannot see the ordering OpenCV's parallel loops give
+// (oneTBB is not instrumented): the frame is written before the runs and
+// read after them. These two tokens tell it.
+char g_runsForked, g_runsJoined;
+
+inline void OrderAcquire(void* token)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(token);
+#else
+    (void)token;
+#endif
+}
+
+inline void OrderRelease(void* token)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(token);
+#else
+    (void)token;
+#endif
+}
 
 // Pixels per task of the parallel loops; smaller frames stay on the calling thread.
 constexpr size_t kGrain = 32768;
@@ -171,6 +195,25 @@ void ColourRun(T* data, size_t begin, size_t end, const T* table)
     }
 }
 
+// Runs of kGrain pixels on OpenCV's threads. The body is built before the
+// fork token is given and takes it before it reads its own fields.
+template <typename Run>
+class RunBody : public cv::ParallelLoopBody
+{
+public:
+    RunBody(const Run& run, size_t begin, size_t end) : run(run), begin(begin), end(end) {}
+    void operator()(const cv::Range& range) const override
+    {
+        OrderAcquire(&g_runsForked);
+        run(begin + size_t(range.start) * kGrain, std::min(end, begin + size_t(range.end) * kGrain));
+        OrderRelease(&g_runsJoined);
+    }
+
+private:
+    const Run& run;
+    size_t begin, end;
+};
+
 template <typename Run>
 void ForRuns(size_t begin, size_t end, const Run& run)
 {
@@ -178,8 +221,10 @@ void ForRuns(size_t begin, size_t end, const Run& run)
         run(begin, end);
         return;
     }
-    tbb::parallel_for(tbb::blocked_range<size_t>(begin, end, kGrain),
-                      [&](const tbb::blocked_range<size_t>& r) { run(r.begin(), r.end()); });
+    const RunBody<Run> body(run, begin, end);
+    OrderRelease(&g_runsForked);
+    cv::parallel_for_(cv::Range(0, int((end - begin + kGrain - 1) / kGrain)), body);
+    OrderAcquire(&g_runsJoined);
 }
 
 } // namespace

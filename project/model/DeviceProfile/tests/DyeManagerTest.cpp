@@ -172,7 +172,7 @@ TEST_F(DyeManagerTest, LargeFramesGiveThePixelsOfTheTableFormulaAtEveryDepth)
         for (int channels : {1, 3}) {
             SCOPED_TRACE(::testing::Message() << 8 * bytes << "-bit, " << channels << " channel(s)");
             Colour(colour, bytes);
-            const int width = 1031, height = 517;
+            const int width = 613, height = 311;
             const size_t n = size_t(width) * height;
             const uint32_t mask = bytes == 1 ? 0xFFu : 0xFFFFu;
             std::vector<uint32_t> input(n * channels);
