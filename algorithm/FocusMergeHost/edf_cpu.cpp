@@ -28,8 +28,6 @@ struct Pyramid {
     cv::Mat padded8;                         // the input with its margins (when it has some)
     std::vector<cv::Mat> level;              // level l + 1 (the reductions)
     std::vector<cv::Mat> detail;             // level l minus the expanded level l + 1
-    std::vector<cv::Mat> magnitude;          // |detail| of one channel, later its activity
-    std::vector<cv::Mat> blurred;
 };
 
 // Scratch of the merge; only one merge runs at a time (calls are serialised
@@ -38,6 +36,7 @@ struct Pyramid {
 struct Workspace {
     WorkArena arena;
     Pyramid a, b;
+    std::vector<cv::Mat> takeA;  // per level: 255 where A's detail is chosen
     int rows = 0, cols = 0, type = -1;
     CpuGeometry geometry;
     bool planned = false;
@@ -56,13 +55,9 @@ void planPyramid(WorkArena& arena, Pyramid& p, int rows, int cols, int channels,
     p.padded8 = (prows != rows || pcols != cols) ? arena.take(prows, pcols, CV_MAKETYPE(CV_8U, channels)) : cv::Mat();
     p.level.resize(g.levels);
     p.detail.resize(g.levels);
-    p.magnitude.resize(g.levels);
-    p.blurred.resize(g.levels);
     for (int l = 0; l < g.levels; ++l) {
         const int r = prows >> l, c = pcols >> l;
         p.detail[l] = arena.take(r, c, type16);
-        p.magnitude[l] = arena.take(r, c, CV_16SC1);
-        p.blurred[l] = arena.take(r, c, CV_16SC1);
         p.level[l] = arena.take(r / 2, c / 2, type16);
     }
 }
@@ -76,11 +71,16 @@ void prepare(Workspace& w, const cv::Mat& A, const CpuGeometry& g)
     w.planned = false;
     // First count, then carve.
     WorkArena counter;
-    for (Pyramid* p : {&w.a, &w.b})
-        planPyramid(counter, *p, A.rows, A.cols, A.channels(), g);
+    auto plan = [&](WorkArena& arena) {
+        for (Pyramid* p : {&w.a, &w.b})
+            planPyramid(arena, *p, A.rows, A.cols, A.channels(), g);
+        w.takeA.resize(g.levels);
+        for (int l = 0; l < g.levels; ++l)
+            w.takeA[l] = arena.take(w.a.detail[l].rows, w.a.detail[l].cols, CV_8UC1);
+    };
+    plan(counter);
     w.arena.reset(counter.used());
-    for (Pyramid* p : {&w.a, &w.b})
-        planPyramid(w.arena, *p, A.rows, A.cols, A.channels(), g);
+    plan(w.arena);
     w.rows = A.rows;
     w.cols = A.cols;
     w.type = A.type();
@@ -189,24 +189,11 @@ int mergePair(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry&
         auto cur = [&](int i) -> const cv::Mat& { return l == 0 ? top(i) : pyr[i]->level[l - 1]; };
         const int rows = prows >> l;
         forBands(rows / 2, 2, [&](int i, int y0, int y1) { reduceRows(cur(i), pyr[i]->level[l], y0, y1); });
-        forBands(rows, 2, [&](int i, int y0, int y1) {
-            detailRows(cur(i), pyr[i]->level[l], pyr[i]->detail[l], pyr[i]->magnitude[l], channel, y0, y1);
-        });
-        // The filters read rows beyond a band from the whole image, so a
-        // band gives the same values as a whole-image call.
-        forBands(rows, 2, [&](int i, int y0, int y1) {
-            cv::Mat dst = pyr[i]->blurred[l].rowRange(y0, y1);
-            cv::GaussianBlur(pyr[i]->magnitude[l].rowRange(y0, y1), dst, cv::Size(k, k), 1.0, 1.0);
-        });
-        // Activity overwrites the magnitude; per level keep the detail of
-        // the input with the stronger activity (equal activity takes A) in
-        // B's detail.
+        forBands(rows, 2, [&](int i, int y0, int y1) { detailRows(cur(i), pyr[i]->level[l], pyr[i]->detail[l], y0, y1); });
+        // Per level the detail of the input with the stronger activity
+        // (equal activity takes A); the collapse takes it.
         forBands(rows, 1, [&](int, int y0, int y1) {
-            for (Pyramid* p : pyr) {
-                cv::Mat dst = p->magnitude[l].rowRange(y0, y1);
-                cv::boxFilter(p->blurred[l].rowRange(y0, y1), dst, -1, cv::Size(k, k));
-            }
-            chooseRows(w.a.magnitude[l], w.b.magnitude[l], w.a.detail[l], w.b.detail[l], y0, y1);
+            chooseBand(w.a.detail[l], w.b.detail[l], channel, k, w.takeA[l], y0, y1);
         });
     }
 
@@ -223,14 +210,16 @@ int mergePair(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry&
     }
 
     // Collapse: expand the merged level and add the raised chosen detail.
-    // A's detail is no longer needed and holds the merged levels.
+    // B's detail is read only by its own rows and holds the merged levels.
     cv::Mat merged = fuseBaseLevel(w.a.level[g.levels - 1], w.b.level[g.levels - 1]);
     for (int l = g.levels - 1; l >= 1; --l) {
-        cv::Mat& dst = w.a.detail[l];
-        forBands(dst.rows, 1, [&](int, int y0, int y1) { collapseRows(merged, w.b.detail[l], dst, y0, y1); });
+        const Choice choice{&w.a.detail[l], &w.b.detail[l], &w.takeA[l]};
+        cv::Mat& dst = w.b.detail[l];
+        forBands(dst.rows, 1, [&](int, int y0, int y1) { collapseRows(merged, choice, dst, y0, y1); });
         merged = dst;
     }
-    forBands(A.rows, 1, [&](int, int y0, int y1) { collapseRowsTo8(merged, w.b.detail[0], inner, out, y0, y1); });
+    const Choice choice{&w.a.detail[0], &w.b.detail[0], &w.takeA[0]};
+    forBands(A.rows, 1, [&](int, int y0, int y1) { collapseRowsTo8(merged, choice, inner, out, y0, y1); });
     return 1;
 }
 
@@ -322,6 +311,7 @@ void releaseCpuWorkspace()
 {
     Workspace& w = workspace();
     w.a = w.b = Pyramid{};
+    w.takeA.clear();
     w.planned = false;
     w.arena.release();
     releaseReferenceWorkspace();

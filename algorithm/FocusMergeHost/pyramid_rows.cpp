@@ -13,7 +13,7 @@ namespace {
 // that only the first band of a thread pays for fresh memory.
 cv::Mat scratch(int slot, int rows, int cols, int type)
 {
-    thread_local std::vector<std::vector<uchar>> store(3);
+    thread_local std::vector<std::vector<uchar>> store(8);
     std::vector<uchar>& bytes = store[static_cast<size_t>(slot)];
     const size_t need = static_cast<size_t>(rows) * cols * CV_ELEM_SIZE(type);
     if (bytes.size() < need)
@@ -54,92 +54,106 @@ inline short saturate16(int v)
     return static_cast<short>(std::min(std::max(v, -32768), 32767));
 }
 
-// detail = saturate(cur - up) and magnitude = saturate(|detail of one
-// channel|), as cv::subtract and cv::abs give them, in one pass.
-template <typename T, int C>
-void detailLine(const T* cur, const short* up, short* detail, short* magnitude, int cols, int channel)
+// detail = saturate(cur - up), as cv::subtract gives it.
+template <typename T>
+void detailLine(const T* cur, const short* up, short* detail, int n)
 {
-    for (int i = 0; i < cols * C; ++i)
+    for (int i = 0; i < n; ++i)
         detail[i] = saturate16(static_cast<int>(cur[i]) - up[i]);
-    for (int x = 0; x < cols; ++x) {
-        const int v = detail[x * C + channel];
-        magnitude[x] = saturate16(v < 0 ? -v : v);
-    }
 }
 
 }  // namespace
 
-void detailRows(const cv::Mat& cur, const cv::Mat& next, cv::Mat& detail, cv::Mat& magnitude, int channel, int y0,
-                int y1)
+void detailRows(const cv::Mat& cur, const cv::Mat& next, cv::Mat& detail, int y0, int y1)
 {
     const cv::Mat up = expandedRows(next, y0, y1);
-    const bool colour = detail.channels() == 3;
+    const int n = detail.cols * detail.channels();
     for (int y = y0; y < y1; ++y) {
-        const short* u = up.ptr<short>(y - y0);
-        short* d = detail.ptr<short>(y);
-        short* m = magnitude.ptr<short>(y);
-        if (cur.depth() == CV_8U) {
-            if (colour)
-                detailLine<uchar, 3>(cur.ptr<uchar>(y), u, d, m, cur.cols, channel);
-            else
-                detailLine<uchar, 1>(cur.ptr<uchar>(y), u, d, m, cur.cols, 0);
-        } else {
-            if (colour)
-                detailLine<short, 3>(cur.ptr<short>(y), u, d, m, cur.cols, channel);
-            else
-                detailLine<short, 1>(cur.ptr<short>(y), u, d, m, cur.cols, 0);
-        }
+        if (cur.depth() == CV_8U)
+            detailLine(cur.ptr<uchar>(y), up.ptr<short>(y - y0), detail.ptr<short>(y), n);
+        else
+            detailLine(cur.ptr<short>(y), up.ptr<short>(y - y0), detail.ptr<short>(y), n);
     }
 }
 
-void chooseRows(const cv::Mat& activityA, const cv::Mat& activityB, const cv::Mat& detailA, cv::Mat& detailB, int y0,
-                int y1)
+void activityRows(const cv::Mat& detail, int channel, int k, int y0, int y1, cv::Mat& activity)
 {
-    const int C = detailA.channels();
-    for (int y = y0; y < y1; ++y) {
-        const short* a = activityA.ptr<short>(y);
-        const short* b = activityB.ptr<short>(y);
-        const short* da = detailA.ptr<short>(y);
-        short* db = detailB.ptr<short>(y);
-        if (C == 3) {
-            for (int x = 0; x < activityA.cols; ++x) {
-                const bool takeA = a[x] >= b[x];
-                for (int c = 0; c < 3; ++c)
-                    db[3 * x + c] = takeA ? da[3 * x + c] : db[3 * x + c];
-            }
-        } else {
-            for (int x = 0; x < activityA.cols; ++x)
-                db[x] = a[x] >= b[x] ? da[x] : db[x];
+    // The magnitude rows the blur of the box's rows reads, the blur over all
+    // of them, the box over the rows whose blur is whole: rows next to an
+    // edge of a piece that is no edge of the image are computed and dropped.
+    const int r = k / 2, rows = detail.rows, cols = detail.cols, C = detail.channels();
+    const int m0 = std::max(0, y0 - 2 * r), m1 = std::min(rows, y1 + 2 * r);
+    const int g0 = std::max(0, y0 - r), g1 = std::min(rows, y1 + r);
+    cv::Mat magnitude = scratch(3, m1 - m0, cols, CV_16SC1);
+    const int ch = C == 3 ? channel : 0;
+    for (int y = m0; y < m1; ++y) {
+        const short* d = detail.ptr<short>(y) + ch;
+        short* m = magnitude.ptr<short>(y - m0);
+        for (int x = 0; x < cols; ++x) {
+            const int v = d[x * C];
+            m[x] = saturate16(v < 0 ? -v : v);
         }
     }
+    cv::Mat blurred = scratch(4, m1 - m0, cols, CV_16SC1);
+    cv::GaussianBlur(magnitude, blurred, cv::Size(k, k), 1.0, 1.0);
+    // A fresh header over the blurred rows, so that the box filter sees no
+    // rows around them.
+    const cv::Mat inner(g1 - g0, cols, CV_16SC1, blurred.ptr<short>(g0 - m0));
+    cv::Mat boxed = scratch(5, g1 - g0, cols, CV_16SC1);
+    cv::boxFilter(inner, boxed, -1, cv::Size(k, k));
+    boxed.rowRange(y0 - g0, y1 - g0).copyTo(activity);
+}
+
+void chooseRows(const cv::Mat& activityA, const cv::Mat& activityB, cv::Mat& takeA, int y0, int y1)
+{
+    for (int y = y0; y < y1; ++y) {
+        const short* a = activityA.ptr<short>(y - y0);
+        const short* b = activityB.ptr<short>(y - y0);
+        uchar* t = takeA.ptr<uchar>(y);
+        for (int x = 0; x < takeA.cols; ++x)
+            t[x] = a[x] >= b[x] ? 255 : 0;
+    }
+}
+
+void chooseBand(const cv::Mat& detailA, const cv::Mat& detailB, int channel, int k, cv::Mat& takeA, int y0, int y1)
+{
+    cv::Mat activityA = scratch(6, y1 - y0, detailA.cols, CV_16SC1);
+    cv::Mat activityB = scratch(7, y1 - y0, detailB.cols, CV_16SC1);
+    activityRows(detailA, channel, k, y0, y1, activityA);
+    activityRows(detailB, channel, k, y0, y1, activityB);
+    chooseRows(activityA, activityB, takeA, y0, y1);
 }
 
 namespace {
 constexpr double kDetailGain = 1.01;
 
-// Rows [y0, y1) of the expanded merge plus the raised detail, 16-bit, into
-// dst (y1 - y0 rows).
-void collapse(const cv::Mat& merged, const cv::Mat& fused, int y0, int y1, cv::Mat& dst)
+// Rows [y0, y1) of the expanded merge plus the raised chosen detail, 16-bit,
+// into dst (y1 - y0 rows; it may be those rows of the choice's detail B).
+void collapse(const cv::Mat& merged, const Choice& choice, int y0, int y1, cv::Mat& dst)
 {
     const cv::Mat up = expandedRows(merged, y0, y1);
-    cv::Mat raised = scratch(2, y1 - y0, fused.cols, fused.type());
-    fused.rowRange(y0, y1).convertTo(raised, fused.type(), kDetailGain);
-    cv::add(up, raised, dst);
+    const cv::Mat& b = *choice.detailB;
+    cv::Mat fused = scratch(2, y1 - y0, b.cols, b.type());
+    b.rowRange(y0, y1).copyTo(fused);
+    choice.detailA->rowRange(y0, y1).copyTo(fused, choice.takeA->rowRange(y0, y1));
+    fused.convertTo(fused, b.type(), kDetailGain);
+    cv::add(up, fused, dst);
 }
 }  // namespace
 
-void collapseRows(const cv::Mat& merged, const cv::Mat& fused, cv::Mat& out, int y0, int y1)
+void collapseRows(const cv::Mat& merged, const Choice& choice, cv::Mat& out, int y0, int y1)
 {
     cv::Mat dst = out.rowRange(y0, y1);
-    collapse(merged, fused, y0, y1, dst);
+    collapse(merged, choice, y0, y1, dst);
 }
 
-void collapseRowsTo8(const cv::Mat& merged, const cv::Mat& fused, const cv::Rect& inner, uchar* out8, int y0, int y1)
+void collapseRowsTo8(const cv::Mat& merged, const Choice& choice, const cv::Rect& inner, uchar* out8, int y0, int y1)
 {
-    cv::Mat rows = scratch(1, y1 - y0, fused.cols, fused.type());
-    collapse(merged, fused, y0 + inner.y, y1 + inner.y, rows);
-    const int type8 = CV_MAKETYPE(CV_8U, fused.channels());
-    const size_t step = static_cast<size_t>(inner.width) * fused.channels();
+    const cv::Mat& b = *choice.detailB;
+    cv::Mat rows = scratch(1, y1 - y0, b.cols, b.type());
+    collapse(merged, choice, y0 + inner.y, y1 + inner.y, rows);
+    const int type8 = CV_MAKETYPE(CV_8U, b.channels());
+    const size_t step = static_cast<size_t>(inner.width) * b.channels();
     cv::Mat target(y1 - y0, inner.width, type8, out8 + static_cast<size_t>(y0) * step, step);
     rows.colRange(inner.x, inner.x + inner.width).convertTo(target, type8);
 }

@@ -113,7 +113,7 @@ TEST_F(ParallelMerge, SaturatedInputsGiveTheReferenceBytes)
 }
 
 // The row pieces against the whole-image OpenCV calls they stand for, split
-// into two bands at an odd row.
+// into bands at odd rows.
 TEST(PyramidRows, BandsGiveTheBytesOfOpenCvsPyramidCalls)
 {
     cv::RNG rng(5);
@@ -131,41 +131,63 @@ TEST(PyramidRows, BandsGiveTheBytesOfOpenCvsPyramidCalls)
                 cv::Mat src16;
                 src.convertTo(src16, type16);
 
-                cv::Mat down, up, detail, green;
+                cv::Mat down, up, detail;
                 cv::pyrDown(src16, down);
                 cv::pyrUp(down, up, size);
                 cv::subtract(src16, up, detail);
-                cv::extractChannel(detail, green, channels == 3 ? 1 : 0);
-                const cv::Mat magnitude = cv::abs(green);
 
-                cv::Mat down2(H / 2, W / 2, type16), detail2(size, type16), magnitude2(size, CV_16SC1);
+                cv::Mat down2(H / 2, W / 2, type16), detail2(size, type16);
                 const int split = H / 4 | 1;
                 edf::reduceRows(src, down2, 0, std::min(split, H / 2));
                 edf::reduceRows(src, down2, std::min(split, H / 2), H / 2);
-                edf::detailRows(src, down2, detail2, magnitude2, 1, 0, split);
-                edf::detailRows(src, down2, detail2, magnitude2, 1, split, H);
+                edf::detailRows(src, down2, detail2, 0, split);
+                edf::detailRows(src, down2, detail2, split, H);
                 EXPECT_EQ(differingValues(down, down2), 0);
                 EXPECT_EQ(differingValues(detail, detail2), 0);
-                EXPECT_EQ(differingValues(magnitude, magnitude2), 0);
 
-                // Collapse over the full 16-bit range, so that both casts saturate.
-                cv::Mat fused(size, type16);
-                rng.fill(fused, cv::RNG::UNIFORM, -32768, 32768);
+                // Activity of the second channel (of the only one in grey), in
+                // bands of one, two and more rows.
+                for (int k : {3, 7}) {
+                    cv::Mat green, blurred, activity;
+                    cv::extractChannel(detail, green, channels == 3 ? 1 : 0);
+                    cv::GaussianBlur(cv::abs(green), blurred, cv::Size(k, k), 1.0, 1.0);
+                    cv::boxFilter(blurred, activity, -1, cv::Size(k, k));
+                    cv::Mat activity2(size, CV_16SC1);
+                    for (const auto& band : {cv::Range(0, 1), cv::Range(1, 3), cv::Range(3, H)}) {
+                        if (band.start >= H)
+                            continue;
+                        cv::Mat rows = activity2.rowRange(band.start, std::min(band.end, H));
+                        cv::Mat part(rows.size(), CV_16SC1);
+                        edf::activityRows(detail, 1, k, band.start, std::min(band.end, H), part);
+                        part.copyTo(rows);
+                    }
+                    EXPECT_EQ(differingValues(activity, activity2), 0) << "k " << k;
+                }
+
+                // Collapse over the full 16-bit range, so that both casts
+                // saturate, with the detail chosen from A and B at random.
+                cv::Mat fusedA(size, type16), fusedB(size, type16), takeA(size, CV_8UC1);
+                rng.fill(fusedA, cv::RNG::UNIFORM, -32768, 32768);
+                rng.fill(fusedB, cv::RNG::UNIFORM, -32768, 32768);
+                rng.fill(takeA, cv::RNG::UNIFORM, 0, 2);
+                takeA *= 255;
+                cv::Mat fused = fusedB.clone();
+                fusedA.copyTo(fused, takeA);
                 cv::Mat expanded, raised, recon, recon8;
                 cv::pyrUp(down, expanded, size);
                 fused.convertTo(raised, type16, 1.01);
                 cv::add(expanded, raised, recon);
                 recon.convertTo(recon8, CV_MAKETYPE(CV_8U, channels));
-                cv::Mat recon2(size, type16);
-                edf::collapseRows(down, fused, recon2, 0, split);
-                edf::collapseRows(down, fused, recon2, split, H);
-                EXPECT_EQ(differingValues(recon, recon2), 0);
-
+                const edf::Choice choice{&fusedA, &fusedB, &takeA};
                 const cv::Rect inner = H > 2 && W > 2 ? cv::Rect(1, 1, W - 2, H - 2) : cv::Rect(0, 0, W, H);
                 cv::Mat cut(inner.size(), recon8.type());
-                edf::collapseRowsTo8(down, fused, inner, cut.data, 0, 1);
-                edf::collapseRowsTo8(down, fused, inner, cut.data, 1, inner.height);
+                edf::collapseRowsTo8(down, choice, inner, cut.data, 0, 1);
+                edf::collapseRowsTo8(down, choice, inner, cut.data, 1, inner.height);
                 EXPECT_EQ(differingValues(recon8(inner), cut), 0);
+                // Written over B's detail, as the merge does.
+                edf::collapseRows(down, choice, fusedB, 0, split);
+                edf::collapseRows(down, choice, fusedB, split, H);
+                EXPECT_EQ(differingValues(recon, fusedB), 0);
             }
 }
 
@@ -173,12 +195,12 @@ TEST(PyramidRows, ChoiceTakesAWhereItsActivityIsAtLeastBs)
 {
     const cv::Mat actA = (cv::Mat_<short>(1, 3) << 5, 4, 4);
     const cv::Mat actB = (cv::Mat_<short>(1, 3) << 4, 4, 5);
-    cv::Mat detA(1, 3, CV_16SC3, cv::Scalar(1, 2, 3));
-    cv::Mat detB(1, 3, CV_16SC3, cv::Scalar(-1, -2, -3));
-    edf::chooseRows(actA, actB, detA, detB, 0, 1);
-    EXPECT_EQ(detB.at<cv::Vec3s>(0, 0), cv::Vec3s(1, 2, 3));
-    EXPECT_EQ(detB.at<cv::Vec3s>(0, 1), cv::Vec3s(1, 2, 3));
-    EXPECT_EQ(detB.at<cv::Vec3s>(0, 2), cv::Vec3s(-1, -2, -3));
+    cv::Mat takeA(2, 3, CV_8UC1, cv::Scalar(7));
+    edf::chooseRows(actA, actB, takeA, 1, 2);
+    EXPECT_EQ(takeA.at<uchar>(1, 0), 255);
+    EXPECT_EQ(takeA.at<uchar>(1, 1), 255);
+    EXPECT_EQ(takeA.at<uchar>(1, 2), 0);
+    EXPECT_EQ(takeA.at<uchar>(0, 0), 7) << "rows outside the band stay";
 }
 
 }  // namespace
