@@ -24,19 +24,21 @@ constexpr int kMaxLevels = 5;
 constexpr int kRegionLimit = 1000;
 
 // Working images of one input's pyramid, carved from the workspace's arena.
-struct Pyramid {
-    cv::Mat padded8;                         // the input with its margins (when it has some)
-    std::vector<cv::Mat> level;              // level l + 1 (the reductions)
-    std::vector<cv::Mat> detail;             // level l minus the expanded level l + 1
+struct Pyramid
+{
+    cv::Mat padded8;             // the input with its margins (when it has some)
+    std::vector<cv::Mat> level;  // level l + 1 (the reductions)
+    std::vector<cv::Mat> detail; // level l minus the expanded level l + 1
 };
 
 // Scratch of the merge; only one merge runs at a time (calls are serialised
 // by the caller), so one process-wide workspace serves every call. Its
 // images stay for the next call of the same shape.
-struct Workspace {
+struct Workspace
+{
     WorkArena arena;
     Pyramid a, b;
-    std::vector<cv::Mat> takeA;  // per level: 255 where A's detail is chosen
+    std::vector<cv::Mat> takeA; // per level: 255 where A's detail is chosen
     int rows = 0, cols = 0, type = -1;
     CpuGeometry geometry;
     bool planned = false;
@@ -52,7 +54,8 @@ void planPyramid(WorkArena& arena, Pyramid& p, int rows, int cols, int channels,
 {
     const int prows = rows + g.top + g.bottom, pcols = cols + g.left + g.right;
     const int type16 = CV_MAKETYPE(CV_16S, channels);
-    p.padded8 = (prows != rows || pcols != cols) ? arena.take(prows, pcols, CV_MAKETYPE(CV_8U, channels)) : cv::Mat();
+    p.padded8 =
+        (prows != rows || pcols != cols) ? arena.take(prows, pcols, CV_MAKETYPE(CV_8U, channels)) : cv::Mat();
     p.level.resize(g.levels);
     p.detail.resize(g.levels);
     for (int l = 0; l < g.levels; ++l) {
@@ -64,9 +67,9 @@ void planPyramid(WorkArena& arena, Pyramid& p, int rows, int cols, int channels,
 
 void prepare(Workspace& w, const cv::Mat& A, const CpuGeometry& g)
 {
-    if (w.planned && w.rows == A.rows && w.cols == A.cols && w.type == A.type() && w.geometry.levels == g.levels &&
-        w.geometry.top == g.top && w.geometry.bottom == g.bottom && w.geometry.left == g.left &&
-        w.geometry.right == g.right)
+    if (w.planned && w.rows == A.rows && w.cols == A.cols && w.type == A.type() &&
+        w.geometry.levels == g.levels && w.geometry.top == g.top && w.geometry.bottom == g.bottom &&
+        w.geometry.left == g.left && w.geometry.right == g.right)
         return;
     w.planned = false;
     // First count, then carve.
@@ -114,8 +117,8 @@ inline void orderRelease(void* token)
 // A loop body that takes the fork token before it touches anything and
 // gives the join token back when done. It is built before the fork token is
 // given, so that its own fields are ordered too.
-template <typename Fn>
-class OrderedBody : public cv::ParallelLoopBody {
+template <typename Fn> class OrderedBody : public cv::ParallelLoopBody
+{
 public:
     explicit OrderedBody(const Fn& fn) : fn_(fn) {}
     void operator()(const cv::Range& range) const override
@@ -131,8 +134,7 @@ private:
 
 // Runs body(image, y0, y1) over bands of `rows` rows for `images` images (1
 // or 2) on the threads OpenCV has; band edges are even rows.
-template <typename Body>
-void forBands(int rows, int images, const Body& body)
+template <typename Body> void forBands(int rows, int images, const Body& body)
 {
     const int threads = std::max(1, cv::getNumThreads());
     const int pairs = (rows + 1) / 2;
@@ -141,7 +143,8 @@ void forBands(int rows, int images, const Body& body)
         for (int t = range.start; t < range.end; ++t) {
             const int image = t / bands, band = t % bands;
             const int y0 = std::min(rows, 2 * static_cast<int>(static_cast<long long>(pairs) * band / bands));
-            const int y1 = std::min(rows, 2 * static_cast<int>(static_cast<long long>(pairs) * (band + 1) / bands));
+            const int y1 =
+                std::min(rows, 2 * static_cast<int>(static_cast<long long>(pairs) * (band + 1) / bands));
             if (y0 < y1)
                 body(image, y0, y1);
         }
@@ -181,7 +184,8 @@ int mergePair(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry&
 
     const bool margins = !w.a.padded8.empty();
     if (margins)
-        forBands(w.a.padded8.rows, 2, [&](int i, int y0, int y1) { padRows(*in[i], pyr[i]->padded8, g, y0, y1); });
+        forBands(w.a.padded8.rows, 2,
+                 [&](int i, int y0, int y1) { padRows(*in[i], pyr[i]->padded8, g, y0, y1); });
     auto top = [&](int i) -> const cv::Mat& { return margins ? pyr[i]->padded8 : *in[i]; };
     const int prows = top(0).rows;
 
@@ -189,7 +193,9 @@ int mergePair(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry&
         auto cur = [&](int i) -> const cv::Mat& { return l == 0 ? top(i) : pyr[i]->level[l - 1]; };
         const int rows = prows >> l;
         forBands(rows / 2, 2, [&](int i, int y0, int y1) { reduceRows(cur(i), pyr[i]->level[l], y0, y1); });
-        forBands(rows, 2, [&](int i, int y0, int y1) { detailRows(cur(i), pyr[i]->level[l], pyr[i]->detail[l], y0, y1); });
+        forBands(rows, 2, [&](int i, int y0, int y1) {
+            detailRows(cur(i), pyr[i]->level[l], pyr[i]->detail[l], y0, y1);
+        });
         // Per level the detail of the input with the stronger activity
         // (equal activity takes A); the collapse takes it.
         forBands(rows, 1, [&](int, int y0, int y1) {
@@ -205,7 +211,8 @@ int mergePair(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry&
         fuseBaseLevel(baseA, baseB).convertTo(merged8, colour ? CV_8UC3 : CV_8UC1);
         const size_t rowBytes = static_cast<size_t>(A.cols) * merged8.elemSize();
         for (int r = 0; r < A.rows; ++r)
-            std::memcpy(out + r * rowBytes, merged8.ptr(inner.y + r) + inner.x * merged8.elemSize(), rowBytes);
+            std::memcpy(out + r * rowBytes, merged8.ptr(inner.y + r) + inner.x * merged8.elemSize(),
+                        rowBytes);
         return 1;
     }
 
@@ -223,7 +230,7 @@ int mergePair(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry&
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 cv::Mat contrastMap(const cv::Mat& gray8)
 {
@@ -327,4 +334,4 @@ int edfCalcCpuGray(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeom
     return mergePair(A, B, out, geometry, false);
 }
 
-}  // namespace edf
+} // namespace edf

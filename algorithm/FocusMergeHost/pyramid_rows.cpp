@@ -34,7 +34,7 @@ cv::Mat expandedRows(const cv::Mat& half, int y0, int y1)
     return up.rowRange(y0 - 2 * first, y1 - 2 * first);
 }
 
-}  // namespace
+} // namespace
 
 void reduceRows(const cv::Mat& src, cv::Mat& dst, int y0, int y1)
 {
@@ -55,14 +55,13 @@ inline short saturate16(int v)
 }
 
 // detail = saturate(cur - up), as cv::subtract gives it.
-template <typename T>
-void detailLine(const T* cur, const short* up, short* detail, int n)
+template <typename T> void detailLine(const T* cur, const short* up, short* detail, int n)
 {
     for (int i = 0; i < n; ++i)
         detail[i] = saturate16(static_cast<int>(cur[i]) - up[i]);
 }
 
-}  // namespace
+} // namespace
 
 void detailRows(const cv::Mat& cur, const cv::Mat& next, cv::Mat& detail, int y0, int y1)
 {
@@ -115,7 +114,8 @@ void chooseRows(const cv::Mat& activityA, const cv::Mat& activityB, cv::Mat& tak
     }
 }
 
-void chooseBand(const cv::Mat& detailA, const cv::Mat& detailB, int channel, int k, cv::Mat& takeA, int y0, int y1)
+void chooseBand(const cv::Mat& detailA, const cv::Mat& detailB, int channel, int k, cv::Mat& takeA, int y0,
+                int y1)
 {
     cv::Mat activityA = scratch(6, y1 - y0, detailA.cols, CV_16SC1);
     cv::Mat activityB = scratch(7, y1 - y0, detailB.cols, CV_16SC1);
@@ -139,7 +139,7 @@ void collapse(const cv::Mat& merged, const Choice& choice, int y0, int y1, cv::M
     fused.convertTo(fused, b.type(), kDetailGain);
     cv::add(up, fused, dst);
 }
-}  // namespace
+} // namespace
 
 void collapseRows(const cv::Mat& merged, const Choice& choice, cv::Mat& out, int y0, int y1)
 {
@@ -147,7 +147,8 @@ void collapseRows(const cv::Mat& merged, const Choice& choice, cv::Mat& out, int
     collapse(merged, choice, y0, y1, dst);
 }
 
-void collapseRowsTo8(const cv::Mat& merged, const Choice& choice, const cv::Rect& inner, uchar* out8, int y0, int y1)
+void collapseRowsTo8(const cv::Mat& merged, const Choice& choice, const cv::Rect& inner, uchar* out8, int y0,
+                     int y1)
 {
     const cv::Mat& b = *choice.detailB;
     cv::Mat rows = scratch(1, y1 - y0, b.cols, b.type());
@@ -158,4 +159,4 @@ void collapseRowsTo8(const cv::Mat& merged, const Choice& choice, const cv::Rect
     rows.colRange(inner.x, inner.x + inner.width).convertTo(target, type8);
 }
 
-}  // namespace edf
+} // namespace edf

@@ -17,7 +17,8 @@ namespace edf {
 FOCUSMERGEHOST_EXPORT void reduceRows(const cv::Mat& src, cv::Mat& dst, int y0, int y1);
 
 // Rows [y0, y1) of detail = cur - pyrUp(next, cur.size()).
-FOCUSMERGEHOST_EXPORT void detailRows(const cv::Mat& cur, const cv::Mat& next, cv::Mat& detail, int y0, int y1);
+FOCUSMERGEHOST_EXPORT void detailRows(const cv::Mat& cur, const cv::Mat& next, cv::Mat& detail, int y0,
+                                      int y1);
 
 // Rows [y0, y1) of the activity boxFilter(GaussianBlur(|channel `channel`
 // of detail|, k x k, sigma 1), k x k) into `activity` (y1 - y0 rows, one
@@ -28,15 +29,16 @@ FOCUSMERGEHOST_EXPORT void activityRows(const cv::Mat& detail, int channel, int 
 // Rows [y0, y1) of takeA (8-bit, one channel): 255 where activityA >=
 // activityB, else 0. The activities hold the band's rows only (row 0 is
 // row y0).
-FOCUSMERGEHOST_EXPORT void chooseRows(const cv::Mat& activityA, const cv::Mat& activityB, cv::Mat& takeA, int y0,
-                                      int y1);
+FOCUSMERGEHOST_EXPORT void chooseRows(const cv::Mat& activityA, const cv::Mat& activityB, cv::Mat& takeA,
+                                      int y0, int y1);
 
 // Both in one: rows [y0, y1) of takeA from the activities of two details.
 FOCUSMERGEHOST_EXPORT void chooseBand(const cv::Mat& detailA, const cv::Mat& detailB, int channel, int k,
                                       cv::Mat& takeA, int y0, int y1);
 
 // The detail of one level the collapse adds: A's where takeA is set, else B's.
-struct Choice {
+struct Choice
+{
     const cv::Mat* detailA;
     const cv::Mat* detailB;
     const cv::Mat* takeA;
@@ -45,7 +47,8 @@ struct Choice {
 // Rows [y0, y1) of out = pyrUp(merged, size) + chosen detail x 1.01, each
 // step saturated to 16 bits, as convertTo and add give them. `out` may be
 // the choice's detail B.
-FOCUSMERGEHOST_EXPORT void collapseRows(const cv::Mat& merged, const Choice& choice, cv::Mat& out, int y0, int y1);
+FOCUSMERGEHOST_EXPORT void collapseRows(const cv::Mat& merged, const Choice& choice, cv::Mat& out, int y0,
+                                        int y1);
 
 // The same for the last level, saturated to 8 bits and cut to `inner`:
 // out8 holds inner.height rows of inner.width pixels, tightly packed, and
@@ -53,4 +56,4 @@ FOCUSMERGEHOST_EXPORT void collapseRows(const cv::Mat& merged, const Choice& cho
 FOCUSMERGEHOST_EXPORT void collapseRowsTo8(const cv::Mat& merged, const Choice& choice, const cv::Rect& inner,
                                            uchar* out8, int y0, int y1);
 
-}  // namespace edf
+} // namespace edf

@@ -14,7 +14,7 @@ std::size_t roundUp(std::size_t v, std::size_t to)
 {
     return (v + to - 1) / to * to;
 }
-}  // namespace
+} // namespace
 
 WorkArena::~WorkArena()
 {
@@ -61,4 +61,4 @@ cv::Mat WorkArena::take(int rows, int cols, int type)
     return cv::Mat(rows, cols, type, base_ + at, step);
 }
 
-}  // namespace edf
+} // namespace edf

@@ -9,7 +9,8 @@
 
 namespace edf {
 
-class WorkArena {
+class WorkArena
+{
 public:
     WorkArena() = default;
     ~WorkArena();
@@ -35,4 +36,4 @@ private:
     std::size_t used_ = 0;
 };
 
-}  // namespace edf
+} // namespace edf

@@ -13,7 +13,7 @@ namespace bench {
 namespace {
 // Slices being read ahead of the merge.
 constexpr size_t kReadAhead = 4;
-}  // namespace
+} // namespace
 
 bool mergeFiles(const std::vector<std::string>& slices, int levels, const std::string& output)
 {
@@ -24,7 +24,8 @@ bool mergeFiles(const std::vector<std::string>& slices, int levels, const std::s
     auto readAhead = [&] {
         while (reading.size() < kReadAhead && next < slices.size()) {
             const std::string path = slices[next++];
-            reading.push_back(std::async(std::launch::async, [path] { return cv::imread(path, cv::IMREAD_COLOR); }));
+            reading.push_back(
+                std::async(std::launch::async, [path] { return cv::imread(path, cv::IMREAD_COLOR); }));
         }
     };
     auto take = [&] {
@@ -42,7 +43,8 @@ bool mergeFiles(const std::vector<std::string>& slices, int levels, const std::s
     bool ok = true;
     for (size_t i = 1; i < slices.size() && ok; ++i) {
         const cv::Mat slice = take();
-        ok = slice.size() == running.size() && slice.type() == running.type() && edfCalc(running, slice, &out);
+        ok =
+            slice.size() == running.size() && slice.type() == running.type() && edfCalc(running, slice, &out);
         std::swap(running, out);
     }
     uinitEdf();
@@ -51,4 +53,4 @@ bool mergeFiles(const std::vector<std::string>& slices, int levels, const std::s
     return ok && cv::imwrite(output, running);
 }
 
-}  // namespace bench
+} // namespace bench

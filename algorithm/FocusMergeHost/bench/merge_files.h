@@ -15,4 +15,4 @@ constexpr const char* kMergeFilesFlag = "--merge-files";
 // the result cannot be written.
 bool mergeFiles(const std::vector<std::string>& slices, int levels, const std::string& output);
 
-}  // namespace bench
+} // namespace bench

@@ -22,7 +22,8 @@ int differingValues(const cv::Mat& a, const cv::Mat& b)
 }
 
 // Restores OpenCV's thread count after each case.
-class ParallelMerge : public ::testing::Test {
+class ParallelMerge : public ::testing::Test
+{
 protected:
     void TearDown() override
     {
@@ -66,7 +67,8 @@ private:
 
 TEST_F(ParallelMerge, StackGivesTheReferenceBytesAtEveryThreadCount)
 {
-    struct Case {
+    struct Case
+    {
         int rows, cols, type, levels;
     };
     // Odd sizes need margins; 2 x 2 is the smallest level a pyramid reaches.
@@ -83,7 +85,8 @@ TEST_F(ParallelMerge, StackGivesTheReferenceBytesAtEveryThreadCount)
         const cv::Mat expected = mergeStack(stack, c.levels, true);
         for (int threads : {1, 2, all}) {
             cv::setNumThreads(threads);
-            EXPECT_EQ(differingValues(mergeStack(stack, c.levels, false), expected), 0) << threads << " threads";
+            EXPECT_EQ(differingValues(mergeStack(stack, c.levels, false), expected), 0)
+                << threads << " threads";
         }
     }
 }
@@ -119,7 +122,8 @@ TEST(PyramidRows, BandsGiveTheBytesOfOpenCvsPyramidCalls)
     cv::RNG rng(5);
     for (int channels : {1, 3})
         for (int depth : {CV_8U, CV_16S})
-            for (const cv::Size size : {cv::Size(2, 2), cv::Size(4, 6), cv::Size(22, 10), cv::Size(258, 130)}) {
+            for (const cv::Size size :
+                 {cv::Size(2, 2), cv::Size(4, 6), cv::Size(22, 10), cv::Size(258, 130)}) {
                 SCOPED_TRACE(::testing::Message() << size << " channels " << channels << " depth " << depth);
                 const int H = size.height, W = size.width;
                 const int type16 = CV_MAKETYPE(CV_16S, channels);
@@ -203,4 +207,4 @@ TEST(PyramidRows, ChoiceTakesAWhereItsActivityIsAtLeastBs)
     EXPECT_EQ(takeA.at<uchar>(0, 0), 7) << "rows outside the band stay";
 }
 
-}  // namespace
+} // namespace

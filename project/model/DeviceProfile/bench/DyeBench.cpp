@@ -35,7 +35,8 @@ DyeManager& Dyer()
     return *dye;
 }
 
-struct Frame {
+struct Frame
+{
     explicit Frame(int bytes) : bytes(bytes), block(size_t(kHeader) + size_t(kSide) * kSide * 3 * bytes) {}
     // Puts the mono source back and resets the record.
     void Load(const cv::Mat& mono)
@@ -52,14 +53,16 @@ struct Frame {
         std::memcpy(block.data(), &record, sizeof record);
         std::memcpy(block.data() + kHeader, mono.data, mono.total() * mono.elemSize());
     }
-    cv::Mat Pixels() { return cv::Mat(kSide, kSide, CV_MAKETYPE(bytes == 1 ? CV_8U : CV_16U, 3), block.data() + kHeader); }
+    cv::Mat Pixels()
+    {
+        return cv::Mat(kSide, kSide, CV_MAKETYPE(bytes == 1 ? CV_8U : CV_16U, 3), block.data() + kHeader);
+    }
     int bytes;
     std::vector<uint8_t> block;
     HVCAM_FRAME record{};
 };
 
-template <typename F>
-double Ms(F&& f)
+template <typename F> double Ms(F&& f)
 {
     const auto start = std::chrono::steady_clock::now();
     f();
@@ -99,10 +102,11 @@ void BM_DyeMono8AgainstLut(benchmark::State& state)
     if (!same)
         state.SkipWithError("the dye differs from the table look-up");
     const double o = Median(ours), t = Median(theirs);
-    std::printf("Dye mono 8-bit 2048x2048, %d alternating rounds: ours best %.3f ms median %.3f ms, "
-                "cv::cvtColor + cv::LUT best %.3f ms median %.3f ms; ratio of medians %.2fx (goal <= 1.0x); %s\n",
-                kRounds, *std::min_element(ours.begin(), ours.end()), o,
-                *std::min_element(theirs.begin(), theirs.end()), t, o / t, same ? "same pixels" : "PIXELS DIFFER");
+    std::printf(
+        "Dye mono 8-bit 2048x2048, %d alternating rounds: ours best %.3f ms median %.3f ms, "
+        "cv::cvtColor + cv::LUT best %.3f ms median %.3f ms; ratio of medians %.2fx (goal <= 1.0x); %s\n",
+        kRounds, *std::min_element(ours.begin(), ours.end()), o,
+        *std::min_element(theirs.begin(), theirs.end()), t, o / t, same ? "same pixels" : "PIXELS DIFFER");
     state.counters["ours_ms"] = o;
     state.counters["lut_ms"] = t;
     state.counters["ours_to_lut"] = o / t;
@@ -134,7 +138,8 @@ void BM_DyeMono16(benchmark::State& state)
     if (!same)
         state.SkipWithError("wrong 16-bit dye");
     std::printf("Dye mono 16-bit 2048x2048, %d rounds: ours best %.3f ms median %.3f ms; %s\n", kRounds,
-                *std::min_element(ours.begin(), ours.end()), Median(ours), same ? "right pixels" : "WRONG PIXELS");
+                *std::min_element(ours.begin(), ours.end()), Median(ours),
+                same ? "right pixels" : "WRONG PIXELS");
     state.counters["ours_ms"] = Median(ours);
 }
 BENCHMARK(BM_DyeMono16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
