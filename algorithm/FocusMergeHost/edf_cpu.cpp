@@ -78,12 +78,14 @@ void prepare(Workspace& w, const cv::Mat& A, const CpuGeometry& g)
         for (Pyramid* p : {&w.a, &w.b})
             planPyramid(arena, *p, A.rows, A.cols, A.channels(), g);
         w.takeA.resize(g.levels);
+        const int prows = A.rows + g.top + g.bottom, pcols = A.cols + g.left + g.right;
         for (int l = 0; l < g.levels; ++l)
-            w.takeA[l] = arena.take(w.a.detail[l].rows, w.a.detail[l].cols, CV_8UC1);
+            w.takeA[l] = arena.take(prows >> l, pcols >> l, CV_8UC1);
     };
     plan(counter);
     w.arena.reset(counter.used());
     plan(w.arena);
+    CV_Assert(w.arena.used() == counter.used());
     w.rows = A.rows;
     w.cols = A.cols;
     w.type = A.type();
