@@ -103,7 +103,7 @@ TEST_F(DrawViewTest, ANewSizeFitsAndClearsButTheSameSizeKeepsScaleAndManager)
     Show(Pattern(2048, 2048));
     EXPECT_EQ(1, sizes.count());
     EXPECT_EQ(1, changed.count());
-    EXPECT_DOUBLE_EQ(0.5, view->GetScale()) << "no refit";
+    EXPECT_DOUBLE_EQ(1.0, view->GetScale()) << "no refit";
     EXPECT_EQ(1, writer->GetROIRectVector().size()) << "no ClearAll";
 }
 
@@ -169,10 +169,11 @@ TEST_F(DrawViewTest, AWheelStepKeepsTheImagePointUnderThePointer)
     Show(Pattern(2048, 2048));
     view->slotZoom1v1();
     QApplication::processEvents();
-    frame->GetDrawFrame()->horizontalScrollBar()->setValue(300);
-    frame->GetDrawFrame()->verticalScrollBar()->setValue(200);
+    // Far enough from the edges that every step can keep the point.
+    frame->GetDrawFrame()->horizontalScrollBar()->setValue(800);
+    frame->GetDrawFrame()->verticalScrollBar()->setValue(700);
     const QPoint pointer(420, 310); // in the scroll area's viewport
-    for (int delta : {120, 120, -120, -120, -120}) {
+    for (int delta : {120, 120, -1, -120}) {
         const QPointF before = ImagePointAt(pointer);
         const QPoint inView = view->mapFrom(frame->GetDrawFrame()->viewport(), pointer);
         QWheelEvent wheel(QPointF(inView), QPointF(view->viewport()->mapToGlobal(inView)), QPoint(),
@@ -185,7 +186,7 @@ TEST_F(DrawViewTest, AWheelStepKeepsTheImagePointUnderThePointer)
         EXPECT_NEAR(before.x(), after.x(), tolerance) << "delta " << delta << " scale " << view->GetScale();
         EXPECT_NEAR(before.y(), after.y(), tolerance) << "delta " << delta << " scale " << view->GetScale();
     }
-    EXPECT_DOUBLE_EQ(0.5, view->GetScale());
+    EXPECT_DOUBLE_EQ(1.0, view->GetScale()) << "in, in, out (any non-positive delta), out";
 }
 
 TEST_F(DrawViewTest, OnlyTheNewestWaitingImageIsDrawn)

@@ -21,7 +21,7 @@ void DrawViewBase::PublishPointer(const QPointF& scenePos)
 void DrawViewBase::mousePressEvent(QMouseEvent* event)
 {
     emit signalGraphicsViewPressed(scene());
-    lastDragPos = mapToParent(event->localPos());
+    lastDragPos = QPointF(mapToParent(event->pos()));
     if (CanMove()) {
         dragging = true;
         viewport()->setCursor(Qt::SizeAllCursor);
@@ -35,7 +35,7 @@ void DrawViewBase::mouseMoveEvent(QMouseEvent* event)
     if (!GaugeDesk::IsMeasuring())
         emit signalEnableScaleFactor(event->pos());
     if (dragging && CanMove()) {
-        const QPointF p = mapToParent(event->localPos());
+        const QPointF p = QPointF(mapToParent(event->pos()));
         const QPointF delta = p - lastDragPos;
         lastDragPos = p;
         emit signalMoveImage(delta);
@@ -71,7 +71,7 @@ void DrawViewBase::wheelEvent(QWheelEvent* event)
     const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
     const QPointF pointer = event->position();
     if (!glItem) {
-        const QPointF p = mapToParent(pointer);
+        const QPointF p(mapToParent(pointer.toPoint()));
         const QPointF scenePos = mapToScene(pointer.toPoint());
         const QRectF rect = sceneRect();
         const double fx = rect.width() > 0 ? scenePos.x() / rect.width() : 0.0;
