@@ -9,6 +9,8 @@
 DrawFrameBase::DrawFrameBase(QWidget* parent) : QScrollArea(parent)
 {
     setMouseTracking(true);
+    // No border: a fitted image fills the area without scroll bars.
+    setFrameShape(QFrame::NoFrame);
     view = new DrawViewBase(this);
     setWidget(view);
     connect(view, &DrawViewBase::signalMoveImage, this, &DrawFrameBase::slotMoveImage);

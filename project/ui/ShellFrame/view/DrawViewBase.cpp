@@ -175,6 +175,7 @@ void DrawViewBase::SetCPUDraw(bool cpu)
     if (glViewport) {
         if (viewport() == glViewport) {
             setViewport(nullptr); // Qt deletes the GL widget
+            setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
         } else {
             glViewport->setParent(nullptr);
             delete glViewport;
@@ -215,7 +216,12 @@ void DrawViewBase::SetGPUDrawView()
         format.setProfile(QSurfaceFormat::CompatibilityProfile);
         format.setDepthBufferSize(24);
         glViewport->setFormat(format);
+        // The item repaints the whole viewport every time: keep the
+        // framebuffer between paints (a grab reads what was shown) and
+        // never repaint only a part of it.
+        glViewport->setUpdateBehavior(QOpenGLWidget::PartialUpdate);
         setViewport(glViewport);
+        setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
         qCDebug(lcShellFrame) << "DrawViewBase::SetGPUDrawView()";
     }
     glItem = new HVGPUDrawItem(0);
