@@ -5,6 +5,8 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QOpenGLContext>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cstring>
@@ -82,6 +84,11 @@ QRectF HVGPUDrawItem::boundingRect() const
 void HVGPUDrawItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     if (!DeviceCore::GetInstance() || viewportWidth < 2 || viewportHeight < 2)
+        return;
+    // Only a GL painter has a context to draw in: a scene rendered into a
+    // picture (a capture of the view's graphics) gets nothing from the item.
+    if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::OpenGL2 ||
+        !QOpenGLContext::currentContext())
         return;
     painter->beginNativePainting();
     if (!glInitialised) {

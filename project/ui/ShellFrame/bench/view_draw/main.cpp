@@ -136,6 +136,14 @@ int main(int argc, char** argv)
     PaintCounter glCounter(glFrame.GetDrawView()->viewport());
     FrameSource glSource(frames, glFrame.GetDrawView(), "slotPaintPreview");
 
+    // The same without glFinish() after each draw.
+    GPUDrawFrame glNoFinishFrame;
+    glNoFinishFrame.resize(kWindow, kWindow);
+    glNoFinishFrame.slotSetCPUDraw(false);
+    glNoFinishFrame.GetDrawView()->GetGPUDrawItem()->GetRender()->SetFinishEachFrame(false);
+    PaintCounter glNoFinishCounter(glNoFinishFrame.GetDrawView()->viewport());
+    FrameSource glNoFinishSource(frames, glNoFinishFrame.GetDrawView(), "slotPaintPreview");
+
     BareQuad quad;
     quad.resize(kWindow, kWindow);
     PaintCounter quadCounter(&quad);
@@ -157,6 +165,7 @@ int main(int argc, char** argv)
         std::printf("round %d\n", round + 1);
         record("view, GL drawing", RunWidget(&glFrame, glSource, glCounter, seconds));
         record("bare QOpenGLWidget", RunWidget(&quad, quadSource, quadCounter, seconds));
+        record("view, GL, no glFinish", RunWidget(&glNoFinishFrame, glNoFinishSource, glNoFinishCounter, seconds));
         record("view, CPU drawing", RunWidget(&cpuFrame, cpuSource, cpuCounter, seconds));
         record("bare drawImage", RunWidget(&painter, painterSource, painterCounter, seconds));
         const GstResult gst = RunGstreamer(frames[0].width(), frames[0].height(), seconds);
@@ -178,6 +187,8 @@ int main(int argc, char** argv)
     const double glRatio = Median(cpu["view, GL drawing"]) / Median(cpu["bare QOpenGLWidget"]);
     const double cpuRatio = Median(cpu["view, CPU drawing"]) / Median(cpu["bare drawImage"]);
     std::printf("GL drawing / bare quad, CPU per frame: %.2fx (goal <= 1.2x)\n", glRatio);
+    std::printf("GL drawing without glFinish / bare quad, CPU per frame: %.2fx\n",
+                Median(cpu["view, GL, no glFinish"]) / Median(cpu["bare QOpenGLWidget"]));
     std::printf("CPU drawing / bare drawImage, CPU per frame: %.2fx (goal <= 2x)\n", cpuRatio);
     if (!cpu["gst glimagesink"].empty())
         std::printf("GL drawing / gst glimagesink, CPU per frame: %.2fx (gst: whole process)\n",

@@ -12,6 +12,7 @@
 #include "HVCamGPURender.h"
 #include "HVGPUDrawItem.h"
 #include "SheetWriter.h"
+#include "TrimOverlay.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,6 +112,32 @@ TEST_F(GLViewTest, AWheelStepKeepsTheImagePointUnderThePointer)
         EXPECT_NEAR(ax, scenePoint.x(), 1.0 / view->GetScale() + 0.5) << "region and view agree";
     }
     EXPECT_DOUBLE_EQ(1.0, view->GetScale());
+}
+
+TEST_F(GLViewTest, WhileTheSelectionOverlayIsOpenAZoomKeepsTheViewSizeAndRegion)
+{
+    Show(PositionImage(2048, 2048));
+    const QSize size = view->size();
+    const QRectF region = view->GetRegion();
+    view->GetTrimOverlay()->show();
+    view->slotZoomIn();
+    EXPECT_NE(700.0 / 2048, view->GetScale());
+    EXPECT_EQ(size, view->size());
+    EXPECT_EQ(region, view->GetRegion());
+    view->GetTrimOverlay()->hide();
+    view->slotZoomIn();
+    EXPECT_NE(region, view->GetRegion());
+}
+
+TEST_F(GLViewTest, ANewImageSizeInGlDrawingClosesTheSelection)
+{
+    Show(PositionImage(64, 64));
+    view->GetTrimOverlay()->show();
+    QSignalSpy sizes(view, &DrawViewBase::signalUpdateImageSize);
+    Show(PositionImage(128, 64));
+    EXPECT_FALSE(view->GetTrimOverlay()->isVisible());
+    ASSERT_EQ(1, sizes.count());
+    EXPECT_EQ(QStringLiteral("128x64"), sizes.at(0).at(0).toString());
 }
 
 TEST_F(GLViewTest, ABrushRequestIsAnsweredByTheNextImage)

@@ -6,6 +6,7 @@
 #include "HVCamGPURender.h"
 #include "HVGPUDrawItem.h"
 
+#include <QGraphicsScene>
 #include <QOpenGLFunctions>
 #include <QOpenGLPaintDevice>
 #include <QPainter>
@@ -134,6 +135,24 @@ TEST_F(GLTest, AFrameOfAnotherChannelCountIsShownAsGrey)
     item.GetRender()->paintGL(data.data(), 8, 8, 2);
     const QImage out = target->toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(qRgb(4 * 9, 4 * 9, 4 * 9), out.pixel(1, 1));
+}
+
+TEST_F(GLTest, ASceneRenderedIntoAPictureGetsNothingFromTheItem)
+{
+    OpenCamera();
+    QGraphicsScene scene(0, 0, 32, 32);
+    auto* item = new HVGPUDrawItem(0);
+    scene.addItem(item);
+    item->SetFrame(GreyRamp(32, 32));
+    item->SetViewport(32, 32, QRectF(0, 0, 1, 1));
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    {
+        QPainter painter(&picture);
+        scene.render(&painter);
+    }
+    EXPECT_EQ(qRgb(0, 0, 255), picture.pixel(16, 16));
+    EXPECT_EQ(0, item->GetRender()->GetDrawCount());
 }
 
 } // namespace
