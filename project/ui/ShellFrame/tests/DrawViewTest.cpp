@@ -155,6 +155,20 @@ TEST_F(DrawViewTest, AWheelStepKeepsTheImagePointUnderThePointer)
     EXPECT_DOUBLE_EQ(1.0, view->GetScale()) << "in, in, out (any non-positive delta), out";
 }
 
+TEST_F(DrawViewTest, TheCompareViewsSharedPanMovesTheScrollAreaBack)
+{
+    Show(Pattern(2048, 2048));
+    view->slotZoom1v1();
+    QApplication::processEvents();
+    QScrollBar* h = frame->GetDrawFrame()->horizontalScrollBar();
+    QScrollBar* v = frame->GetDrawFrame()->verticalScrollBar();
+    h->setValue(400);
+    v->setValue(300);
+    frame->MoveBy(QPointF(25.7, -40.2));
+    EXPECT_EQ(374, h->value()); // (int)(400 - 25.7)
+    EXPECT_EQ(340, v->value()); // (int)(300 + 40.2)
+}
+
 TEST_F(DrawViewTest, OnlyTheNewestWaitingImageIsDrawn)
 {
     Show(Pattern(64, 64));
