@@ -6,7 +6,6 @@
 #include "FileSaveManager.h"
 #include "FrameSaveManager.h"
 #include "GaugeDesk.h"
-#include "ImageProcessManager.h"
 #include "../../ShotPipeline/tests/WriterFixture.h"
 
 #include <QMouseEvent>
@@ -76,21 +75,7 @@ TEST_F(CoordinatorViewTest, F10CapturesIntoFilesWithACameraOpen)
     EXPECT_FALSE(FrameSaveManager::GetInstance()->IsSaving()) << "no camera: nothing";
 
     OpenInitially();
-    PlainSaveSettings(settings, folder.path(), "key");
-    settings->SetTifFormatChecked(true);
-    settings->SetJpgFormatChecked(false);
-    settings->SetPngFormatChecked(false);
-    settings->SetDicomFormatChecked(false);
-    settings->SetHvrFormatChecked(false);
-    settings->SetRamSaveChecked(false);
-    settings->SetDelayTime({});
-    settings->SetIntervalTime({});
-    settings->SetAutoStopChecked(true);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(2, 0);
-    settings->SetKeepPreviewChecked(true);
-    settings->SetSaveAdjustedImageChecked(false);
-    ImageProcessManager::GetInstance()->SetMode(0);
+    LiveTiffCaptureSettings(settings, folder.path(), "key", 2);
     FrameSaveManager* capture = FrameSaveManager::GetInstance();
     capture->SetDiskFreeSpaceQuery([](const QString&) { return 100000; });
     coordinator->CameraShortcut(Qt::Key_F10);
