@@ -8,6 +8,8 @@
 #include "GaugeDesk.h"
 #include "../../ShotPipeline/tests/WriterFixture.h"
 
+#include "ZoneShapes.h"
+
 #include <QMouseEvent>
 
 namespace {
@@ -65,6 +67,41 @@ TEST_F(CoordinatorViewTest, EndFinishesADrawingWithoutACameraAndTheFKeysNeedOne)
     EXPECT_FALSE(LiveView::GetInstance()->IsFrozen());
     coordinator->CameraShortcut(Qt::Key_A); // other keys: nothing
     EXPECT_FALSE(LiveView::GetInstance()->IsFrozen());
+}
+
+TEST_F(CoordinatorViewTest, PressesCheckAndMoveTheRegionsFirst)
+{
+    CalculateROIManager* exposure = CalculateROIManager::GetExposureTimeROI();
+    CalculateROIManager* focus = CalculateROIManager::GetFocusROI();
+    coordinator->slotUpdateAreaExposureItem(true);
+    coordinator->slotUpdateAreaFocusItem(true);
+    auto* exposureItem = qobject_cast<ZoneShapes*>(exposure->GetRegionItem());
+    auto* focusItem = qobject_cast<ZoneShapes*>(focus->GetRegionItem());
+    ASSERT_TRUE(exposureItem && focusItem);
+    EXPECT_EQ(views[0]->scene(), exposureItem->scene());
+    EXPECT_TRUE(exposureItem->isVisible());
+
+    // Hovering the exposure region: it is checked, the others are not.
+    focusItem->checked = true;
+    exposureItem->mouseHover = true;
+    Press(coordinator, {1, 1});
+    EXPECT_TRUE(exposure->IsChecked());
+    EXPECT_FALSE(focus->IsChecked());
+    exposureItem->mouseHover = false;
+
+    // A checked region moves to the press.
+    Press(coordinator, {20, 15});
+    EXPECT_EQ(QPointF(20, 15), exposureItem->pos());
+
+    // A press over the camera view manager's own item unchecks them all.
+    coordinator->GetCameraSheetWriter()->SetMouseHover(true);
+    Press(coordinator, {30, 30});
+    EXPECT_FALSE(exposure->IsChecked());
+    EXPECT_EQ(QPointF(20, 15), exposureItem->pos());
+    coordinator->GetCameraSheetWriter()->SetMouseHover(false);
+
+    coordinator->slotUpdateAreaExposureItem(false);
+    EXPECT_FALSE(exposureItem->isVisible());
 }
 
 TEST_F(CoordinatorViewTest, F10CapturesIntoFilesWithACameraOpen)
