@@ -227,9 +227,10 @@ TEST_F(GigECameraTest, AnUnpluggedGigECameraIsSeenShownAndReconnected)
     int unit = -1;
     ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(0, &unit));
     ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
-    // Seen within a few ticks of the 100 ms check.
+    // Seen within a few ticks of the 100 ms check (the hot-plug watcher may
+    // ask for a reconnect of its own as well).
     QTRY_VERIFY_WITH_TIMEOUT(recorder.events.contains("tray:Remove device:" + name), 2000);
-    WaitForRuns(2);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.finishedRuns >= 2 && !thread->isRunning() && !thread->IsPending(), 30000);
     ASSERT_TRUE(DeviceCore::GetInstance());
     EXPECT_EQ(1, DeviceCore::GetCameraCount());
     EXPECT_NE(name, thread->GetCameraName());

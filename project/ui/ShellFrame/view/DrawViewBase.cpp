@@ -222,6 +222,12 @@ void DrawViewBase::SetGPUDrawView()
         glViewport->setUpdateBehavior(QOpenGLWidget::PartialUpdate);
         setViewport(glViewport);
         setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+        // The item covers the viewport: nothing beneath it needs painting
+        // (the view's transparent style would otherwise repaint the
+        // widgets under it for every frame).
+        glViewport->setAutoFillBackground(false);
+        glViewport->setAttribute(Qt::WA_OpaquePaintEvent);
+        glViewport->setAttribute(Qt::WA_NoSystemBackground);
         qCDebug(lcShellFrame) << "DrawViewBase::SetGPUDrawView()";
     }
     glItem = new HVGPUDrawItem(0);

@@ -44,8 +44,10 @@ public:
     int GetReplaceCount() const { return replaceCount; }
     int GetDrawCount() const { return drawCount; }
     const QMatrix4x4& GetProjection() const { return projection; }
-    // Whether glFinish() ends every draw (the default); off lets the
-    // compositor's own synchronisation do it.
+    // Whether glFinish() ends every draw. Off by default: waiting for the
+    // rasteriser after each frame lowered the frames drawn per second on
+    // Mesa (view_draw_bench) and saved no CPU; the widget's composition
+    // synchronises by itself.
     void SetFinishEachFrame(bool on) { finishEachFrame = on; }
 
 private:
@@ -69,7 +71,7 @@ private:
     int lastViewportWidth = 0;
     int lastViewportHeight = 0;
     bool functionsReady = false;
-    bool finishEachFrame = true;
+    bool finishEachFrame = false;
     int specifyCount = 0;
     int replaceCount = 0;
     int drawCount = 0;

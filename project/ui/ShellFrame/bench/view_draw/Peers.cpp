@@ -1,6 +1,8 @@
 #include "Peers.h"
 
 #include <QEvent>
+#include <QFile>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>

@@ -4,13 +4,14 @@
 // to a bare widget that paints with QPainter::drawImage, and to GStreamer's
 // glimagesink on the same Mesa. Modes alternate in rounds; for each the run
 // prints frames drawn per second and the GUI thread's CPU time per drawn
-// frame (CLOCK_THREAD_CPUTIME_ID), then the ratios. Goals: GL drawing at most
+// frame (CLOCK_THREAD_CPUTIME_ID), then the ratios. GL drawing runs once
+// more with glFinish() after each draw. Goals: GL drawing at most
 // 1.2x the bare quad's CPU per frame, CPU drawing at most 2x bare drawImage,
 // both holding the 24 fps display pacing.
 //
 // Needs a display with GLX: run it under xvfb-run (it re-runs itself there
 // when DISPLAY is unset). Arguments: seconds per mode and round (default 3),
-// rounds (default 3).
+// rounds (default 5).
 #include "Frames.h"
 #include "Peers.h"
 
@@ -65,10 +66,14 @@ Result RunWidget(QWidget* widget, FrameSource& source, const PaintCounter& count
 {
     widget->show();
     widget->raise();
+    // Warm up: the first frames set up GL state and textures.
+    source.Start();
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < 500)
+    while (settle.elapsed() < 700)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
+    source.Stop();
+    QApplication::processEvents();
     const int paints0 = counter.Count();
     const double cpu0 = ThreadCpuMs();
     source.Start();
@@ -111,7 +116,7 @@ int main(int argc, char** argv)
     QSurfaceFormat::setDefaultFormat(format);
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
     const QVector<QImage> frames = SimulatedDisplayFrames(6);
     if (frames.size() < 2 || !OpenBenchCamera()) {
@@ -136,13 +141,13 @@ int main(int argc, char** argv)
     PaintCounter glCounter(glFrame.GetDrawView()->viewport());
     FrameSource glSource(frames, glFrame.GetDrawView(), "slotPaintPreview");
 
-    // The same without glFinish() after each draw.
-    GPUDrawFrame glNoFinishFrame;
-    glNoFinishFrame.resize(kWindow, kWindow);
-    glNoFinishFrame.slotSetCPUDraw(false);
-    glNoFinishFrame.GetDrawView()->GetGPUDrawItem()->GetRender()->SetFinishEachFrame(false);
-    PaintCounter glNoFinishCounter(glNoFinishFrame.GetDrawView()->viewport());
-    FrameSource glNoFinishSource(frames, glNoFinishFrame.GetDrawView(), "slotPaintPreview");
+    // The same with glFinish() after each draw.
+    GPUDrawFrame glFinishFrame;
+    glFinishFrame.resize(kWindow, kWindow);
+    glFinishFrame.slotSetCPUDraw(false);
+    glFinishFrame.GetDrawView()->GetGPUDrawItem()->GetRender()->SetFinishEachFrame(true);
+    PaintCounter glFinishCounter(glFinishFrame.GetDrawView()->viewport());
+    FrameSource glFinishSource(frames, glFinishFrame.GetDrawView(), "slotPaintPreview");
 
     BareQuad quad;
     quad.resize(kWindow, kWindow);
@@ -165,7 +170,7 @@ int main(int argc, char** argv)
         std::printf("round %d\n", round + 1);
         record("view, GL drawing", RunWidget(&glFrame, glSource, glCounter, seconds));
         record("bare QOpenGLWidget", RunWidget(&quad, quadSource, quadCounter, seconds));
-        record("view, GL, no glFinish", RunWidget(&glNoFinishFrame, glNoFinishSource, glNoFinishCounter, seconds));
+        record("view, GL + glFinish", RunWidget(&glFinishFrame, glFinishSource, glFinishCounter, seconds));
         record("view, CPU drawing", RunWidget(&cpuFrame, cpuSource, cpuCounter, seconds));
         record("bare drawImage", RunWidget(&painter, painterSource, painterCounter, seconds));
         const GstResult gst = RunGstreamer(frames[0].width(), frames[0].height(), seconds);
@@ -187,8 +192,8 @@ int main(int argc, char** argv)
     const double glRatio = Median(cpu["view, GL drawing"]) / Median(cpu["bare QOpenGLWidget"]);
     const double cpuRatio = Median(cpu["view, CPU drawing"]) / Median(cpu["bare drawImage"]);
     std::printf("GL drawing / bare quad, CPU per frame: %.2fx (goal <= 1.2x)\n", glRatio);
-    std::printf("GL drawing without glFinish / bare quad, CPU per frame: %.2fx\n",
-                Median(cpu["view, GL, no glFinish"]) / Median(cpu["bare QOpenGLWidget"]));
+    std::printf("GL drawing with glFinish / bare quad, CPU per frame: %.2fx\n",
+                Median(cpu["view, GL + glFinish"]) / Median(cpu["bare QOpenGLWidget"]));
     std::printf("CPU drawing / bare drawImage, CPU per frame: %.2fx (goal <= 2x)\n", cpuRatio);
     if (!cpu["gst glimagesink"].empty())
         std::printf("GL drawing / gst glimagesink, CPU per frame: %.2fx (gst: whole process)\n",
