@@ -5,10 +5,10 @@
 #include "CapturePreviewUI.h"
 #include "ImageNavigateUI.h"
 
+#include "CameraUpdateThread.h"
 #include "Coordinator.h"
 #include "DeviceProfile.h"
 #include "FrameSaveManager.h"
-#include "ImageProcessManager.h"
 #include "LiveView.h"
 #include "PictureStore.h"
 #include "PixelModel.h"
@@ -51,21 +51,7 @@ protected:
         ShotStore::GetInstance()->RefreshOwnFrame();
 
         settings = FileSaveManager::GetInstance();
-        PlainSaveSettings(settings, folder.path(), "bar");
-        settings->SetTifFormatChecked(true);
-        settings->SetJpgFormatChecked(false);
-        settings->SetPngFormatChecked(false);
-        settings->SetDicomFormatChecked(false);
-        settings->SetHvrFormatChecked(false);
-        settings->SetRamSaveChecked(false);
-        settings->SetDelayTime({});
-        settings->SetIntervalTime({});
-        settings->SetAutoStopChecked(true);
-        settings->SetTotalFrameChecked(true);
-        settings->SetTotalFrame(3, 0);
-        settings->SetKeepPreviewChecked(true);
-        settings->SetSaveAdjustedImageChecked(false);
-        ImageProcessManager::GetInstance()->SetMode(0);
+        TiffCaptureSettings(settings, folder.path(), "bar", 3);
         // Message boxes are counted, not opened.
         SettingsHub* hub = SettingsHub::GetInstance();
         QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
@@ -204,8 +190,9 @@ TEST_F(CaptureBarTest, WithoutACameraTheBarIsDisabledAndTheSaveSignalChangesNoth
     QCoreApplication::processEvents();
     // With a camera again, the camera list's update enables Return Camera.
     WriterCamera::MakeCurrent(camera.get());
-    navigate.slotUpdateUI();
-    EXPECT_TRUE(ButtonOf(&navigate, "pushButtonCamera")->isEnabled());
+    auto* cameraThread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+    emit cameraThread->signalUpdateCameraList();
+    EXPECT_SOON(ButtonOf(&navigate, "pushButtonCamera")->isEnabled(), 5000);
     EXPECT_EQ(QString("(Ctrl+Q)"), ButtonOf(&navigate, "pushButtonCamera")->toolTip());
 }
 
