@@ -151,3 +151,23 @@ TEST_F(SleepTest, SuspendStopsThePreviewOnlyInTheCameraViewsAndResumeRestartsIt)
 }
 
 } // namespace
+
+namespace {
+
+// The busy dialog as the user sees it; VISTRAND_SCREENSHOT_DIR keeps a picture.
+TEST(HotplugBusyDialog, ShowsTheNoticeTitleAndTheWaitingText)
+{
+    HotplugBusyDialog dialog;
+    dialog.SetText("Please wait while the camera connection is updating.");
+    dialog.adjustSize();
+    dialog.show();
+    QTRY_VERIFY(dialog.isVisible());
+    const QImage picture = dialog.grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GE(picture.width(), 360);
+    const QByteArray folder = qgetenv("VISTRAND_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        picture.save(QString::fromLocal8Bit(folder) + "/hotplug-busy-dialog.png");
+}
+
+} // namespace

@@ -1,11 +1,8 @@
 // The image view with CPU drawing, offscreen: what is shown, what a new image
 // size does, panning, zoom about the pointer, zoom requests for other
 // managers, the brush hand-shake and the newest-image-only drawing.
-#include "Coordinator.h"
 #include "DrawFrameBase.h"
-#include "DrawViewBase.h"
-#include "GPUDrawFrame.h"
-#include "SheetWriter.h"
+#include "ViewHarness.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -28,48 +25,17 @@ QImage Pattern(int width, int height)
     return image;
 }
 
-class DrawViewTest : public ::testing::Test
+class DrawViewTest : public ::testing::Test, protected ViewHarness
 {
 protected:
-    void SetUp() override
-    {
-        frame = std::make_unique<GPUDrawFrame>();
-        frame->resize(1000, 700);
-        view = frame->GetDrawView();
-        writer = std::make_unique<SheetWriter>(view->scene());
-        view->SetSheetWriter(writer.get());
-        Coordinator::GetInstance()->sheetWriter = writer.get();
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    }
-    void TearDown() override
-    {
-        Coordinator::GetInstance()->sheetWriter = nullptr;
-        frame.reset();
-        writer.reset();
-    }
-    // Hands an image over as the acquisition loop does and lets it be drawn.
-    void Show(const QImage& image)
-    {
-        const int drawn = view->GetDrawnImageCount();
-        view->slotPaintPreview(image);
-        QTRY_COMPARE_WITH_TIMEOUT(view->GetDrawnImageCount(), drawn + 1, 5000);
-        QApplication::processEvents();
-    }
-    QPoint ViewportPoint(QPoint inView) const
-    {
-        return view->mapTo(frame->GetDrawFrame()->viewport(), inView);
-    }
+    void SetUp() override { Build(1000, 700); }
+    void TearDown() override { Close(); }
     // The image pixel under a point of the scroll area's viewport.
     QPointF ImagePointAt(QPoint inViewport) const
     {
         const QPoint inView = view->mapFrom(frame->GetDrawFrame()->viewport(), inViewport);
         return view->mapToScene(inView);
     }
-
-    std::unique_ptr<GPUDrawFrame> frame;
-    DrawViewBase* view = nullptr;
-    std::unique_ptr<SheetWriter> writer;
 };
 
 TEST_F(DrawViewTest, TheImageIsShownAtTheOriginOfTheScaledView)
@@ -187,6 +153,20 @@ TEST_F(DrawViewTest, AWheelStepKeepsTheImagePointUnderThePointer)
         EXPECT_NEAR(before.y(), after.y(), tolerance) << "delta " << delta << " scale " << view->GetScale();
     }
     EXPECT_DOUBLE_EQ(1.0, view->GetScale()) << "in, in, out (any non-positive delta), out";
+}
+
+TEST_F(DrawViewTest, TheCompareViewsSharedPanMovesTheScrollAreaBack)
+{
+    Show(Pattern(2048, 2048));
+    view->slotZoom1v1();
+    QApplication::processEvents();
+    QScrollBar* h = frame->GetDrawFrame()->horizontalScrollBar();
+    QScrollBar* v = frame->GetDrawFrame()->verticalScrollBar();
+    h->setValue(400);
+    v->setValue(300);
+    frame->MoveBy(QPointF(25.7, -40.2));
+    EXPECT_EQ(374, h->value()); // (int)(400 - 25.7)
+    EXPECT_EQ(340, v->value()); // (int)(300 + 40.2)
 }
 
 TEST_F(DrawViewTest, OnlyTheNewestWaitingImageIsDrawn)

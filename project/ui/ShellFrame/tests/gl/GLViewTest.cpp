@@ -5,13 +5,10 @@
 #include "GLFixture.h"
 #include "SimFrames.h"
 
-#include "Coordinator.h"
+#include "../ViewHarness.h"
 #include "DrawFrameBase.h"
-#include "DrawViewBase.h"
-#include "GPUDrawFrame.h"
 #include "HVCamGPURender.h"
 #include "HVGPUDrawItem.h"
-#include "SheetWriter.h"
 #include "TrimOverlay.h"
 
 #include <QApplication>
@@ -24,7 +21,7 @@
 
 namespace {
 
-class GLViewTest : public GLTest
+class GLViewTest : public GLTest, protected ViewHarness
 {
 protected:
     void SetUp() override
@@ -34,31 +31,15 @@ protected:
             return;
         context->doneCurrent();
         OpenCamera();
-        frame = std::make_unique<GPUDrawFrame>();
-        frame->resize(400, 400);
-        view = frame->GetDrawView();
-        writer = std::make_unique<SheetWriter>(view->scene());
-        view->SetSheetWriter(writer.get());
-        Coordinator::GetInstance()->sheetWriter = writer.get();
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        Build(400, 400);
         frame->slotSetCPUDraw(false);
         QApplication::processEvents();
         ASSERT_FALSE(view->IsCPUDraw());
     }
     void TearDown() override
     {
-        Coordinator::GetInstance()->sheetWriter = nullptr;
-        frame.reset();
-        writer.reset();
+        Close();
         GLTest::TearDown();
-    }
-    void Show(const QImage& image)
-    {
-        const int drawn = view->GetDrawnImageCount();
-        view->slotPaintPreview(image);
-        QTRY_COMPARE_WITH_TIMEOUT(view->GetDrawnImageCount(), drawn + 1, 5000);
-        QApplication::processEvents();
     }
     // What the GL viewport shows now.
     QImage Grab()
@@ -67,10 +48,6 @@ protected:
         view->viewport()->repaint();
         return view->GetGLViewport()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     }
-
-    std::unique_ptr<GPUDrawFrame> frame;
-    DrawViewBase* view = nullptr;
-    std::unique_ptr<SheetWriter> writer;
 };
 
 TEST_F(GLViewTest, AScrolledZoomedImageShowsTheRegionUnderTheScrollPosition)
