@@ -25,7 +25,7 @@ TEST(LiveCapture, PreviewFramesAreCapturedIntoFilesWhileTheDisplayRuns)
 
     QTemporaryDir folder;
     FileSaveManager* settings = FileSaveManager::GetInstance();
-    TiffCaptureSettings(settings, folder.path(), "live", 3);
+    LiveTiffCaptureSettings(settings, folder.path(), "live", 3);
     // Message boxes are counted, not opened.
     SettingsHub* hub = SettingsHub::GetInstance();
     QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);

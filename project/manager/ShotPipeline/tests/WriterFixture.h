@@ -55,11 +55,11 @@ inline void PlainSaveSettings(FileSaveManager* settings, const QString& folder, 
     JpegImageSizeManager::GetInstance()->SetResizeChecked(false);
 }
 
-// A live capture of `frames` frames into TIFF files only, to disk (no RAM
-// ring), without delay, interval, averaging or the adjusted image, stopping
-// by itself and keeping the preview.
-inline void TiffCaptureSettings(FileSaveManager* settings, const QString& folder, const QString& prefix,
-                                int frames)
+// Settings of a live capture of `frames` TIFF files into `folder`: plain
+// settings, TIFF only, written to disk at once, no delay or interval, ending
+// by itself, the preview kept, raw frames, no image processing.
+inline void LiveTiffCaptureSettings(FileSaveManager* settings, const QString& folder, const QString& prefix,
+                                    int frames)
 {
     PlainSaveSettings(settings, folder, prefix);
     settings->SetTifFormatChecked(true);

@@ -51,7 +51,7 @@ protected:
         ShotStore::GetInstance()->RefreshOwnFrame();
 
         settings = FileSaveManager::GetInstance();
-        TiffCaptureSettings(settings, folder.path(), "bar", 3);
+        LiveTiffCaptureSettings(settings, folder.path(), "bar", 3);
         // Message boxes are counted, not opened.
         SettingsHub* hub = SettingsHub::GetInstance();
         QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
