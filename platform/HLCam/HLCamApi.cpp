@@ -6,6 +6,7 @@
 #include "sim/Library.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <new>
 
 using hlcam::CameraDevice;
@@ -99,6 +100,11 @@ int HLCAM_Dev_Close(HLCAM* cam)
 
 int HLCAM_Dev_GetInfo(HLCAM* cam, HLCAM_DEV_INFO* info)
 {
+    if (info && info->nID == HLCAM_INFO_CONNECTION_STATE && Library::Instance().IsUnplugged(cam)) {
+        info->nValue = 1;
+        std::snprintf(info->szText, sizeof info->szText, "1");
+        return HLCAM_OK;
+    }
     return WithRecord(cam, info, [](CameraDevice& d, HLCAM_DEV_INFO& i) { return d.GetInfo(i); });
 }
 
@@ -363,6 +369,43 @@ int HLCAM_GenICam_PRNUDataRW(HLCAM* cam, const char* path, HLDATA_RW rw)
 int HLCAM_Index_GetColorTemperature(HLCAM* cam, int red, int green, int blue, int* index)
 {
     return WithRecord(cam, index, [=](CameraDevice& d, int& i) { return d.ColorTemperatureIndex(red, green, blue, i); });
+}
+
+int HLCAM_Sim_SetCameras(const char* list)
+{
+    if (!list)
+        return Guard([] { return Library::Instance().SimEndPlugging(); });
+    return Guard([&] { return Library::Instance().SimSetCameras(list); });
+}
+
+int HLCAM_Sim_Plug(const char* key, int* unit)
+{
+    if (!key)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return Guard([&] {
+        int plugged = -1;
+        const int r = Library::Instance().SimPlug(key, plugged);
+        if (r == HLCAM_OK && unit)
+            *unit = plugged;
+        return r;
+    });
+}
+
+int HLCAM_Sim_Unplug(int unit)
+{
+    return Guard([&] { return Library::Instance().SimUnplug(unit); });
+}
+
+int HLCAM_Sim_GetUnit(int index, int* unit)
+{
+    if (!unit)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return Guard([&] { return Library::Instance().SimGetUnit(index, *unit); });
+}
+
+int HLCAM_Sim_SetDeviceEventCallback(HLCAM_SIM_DEVICE_EVENT callback, void* context)
+{
+    return Guard([&] { return Library::Instance().SimSetDeviceEventCallback(callback, context); });
 }
 
 } // extern "C"
