@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+
 namespace {
 
 // The library's built-in block (key, then initialisation vector).
@@ -257,18 +259,32 @@ TEST_F(InferRunnerTest, KeySettingDecidesWhichModelsLoad)
     const std::string badKeyFile = file("bad.key");
     std::ofstream(badKeyFile) << "0011zz\n";
 
-    // The key is read once per process: each setting is tried in a fresh one.
+    // The key is read once per process: each setting is tried in a freshly
+    // started one (this program again, running only the case below), never in
+    // a fork, which would inherit a key that an earlier case has read.
     auto loadsWith = [](const std::string& setting, const std::string& model) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            if (entry.rfind("TINTNET_KEY_FILE=", 0) != 0 && entry.rfind("INFER_CHILD_MODEL=", 0) != 0)
+                env.push_back(entry);
+        }
+        if (!setting.empty())
+            env.push_back("TINTNET_KEY_FILE=" + setting);
+        env.push_back("INFER_CHILD_MODEL=" + model);
+        std::vector<char*> envp;
+        for (std::string& entry : env)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::string filter = "--gtest_filter=InferKeyInFreshProcess.LoadsTheModelNamedByTheParent";
+        std::string self = "/proc/self/exe";
+        char* argv[] = {self.data(), filter.data(), nullptr};
+        std::fflush(stdout);
+        std::fflush(stderr);
         const pid_t child = ::fork();
         if (child == 0) {
-            if (setting.empty())
-                ::unsetenv("TINTNET_KEY_FILE");
-            else
-                ::setenv("TINTNET_KEY_FILE", setting.c_str(), 1);
-            std::fflush(stdout);
-            const bool ok = static_cast<bool>(tintnet::load(model.c_str(), -1));
-            std::fflush(stdout);
-            ::_exit(ok ? 0 : 1);
+            ::execve("/proc/self/exe", argv, envp.data());
+            ::_exit(127);
         }
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -280,6 +296,16 @@ TEST_F(InferRunnerTest, KeySettingDecidesWhichModelsLoad)
     EXPECT_FALSE(loadsWith(keyFile, ours));
     EXPECT_FALSE(loadsWith(badKeyFile, ours));
     EXPECT_FALSE(loadsWith(file("no-such.key"), ours));
+}
+
+// The fresh process of KeySettingDecidesWhichModelsLoad: loads the model it
+// is given with the key setting it was started with.
+TEST(InferKeyInFreshProcess, LoadsTheModelNamedByTheParent)
+{
+    const char* model = std::getenv("INFER_CHILD_MODEL");
+    if (!model)
+        GTEST_SKIP() << "started by KeySettingDecidesWhichModelsLoad only";
+    EXPECT_TRUE(tintnet::load(model, -1));
 }
 
 TEST(InferKeyText, AcceptsNinetySixHexDigitsOnly)

@@ -55,7 +55,6 @@ protected:
 
 TEST_P(CudaStitchSetUp, FailedSetUpJoinsItsWorkersAndTheCpuStitches)
 {
-    ::setenv("VISTRAND_ALGO_DEBUG", "1", 1);
     const StitchSurveyCase c = GetParam();
     ::setenv("VISTRAND_CUDA_SURVEY", c.survey, 1);
     const int before = threadCount();

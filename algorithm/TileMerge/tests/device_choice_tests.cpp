@@ -33,7 +33,6 @@ std::string setUpLog()
 
 TEST(DeviceChoice, StitchTxtBesideTheLibraryForcesTheCpuAndOneInTheWorkingDirectoryDoesNot)
 {
-    ::setenv("VISTRAND_ALGO_DEBUG", "1", 1);
     const std::string beside = libraryFolder() + "stitch.txt";
     ASSERT_NE(::access(beside.c_str(), F_OK), 0) << "a stitch.txt is already there";
 

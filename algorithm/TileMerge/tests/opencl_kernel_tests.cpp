@@ -31,8 +31,12 @@ std::string clLibraryDir()
     return fixture::libraryDirOf(reinterpret_cast<void*>(&initJoint));
 }
 
+// For the whole program, before any case runs: PoCL keeps its compiled
+// kernels in the build tree, and the debug channel (which the device choice,
+// set-up and OpenCL path cases read) is read once per process.
 const bool kClEnvironment = [] {
     ::setenv("POCL_CACHE_DIR", (clLibraryDir() + "/pocl-cache").c_str(), 0);
+    ::setenv("VISTRAND_ALGO_DEBUG", "1", 1);
     return true;
 }();
 

@@ -24,10 +24,8 @@ class ClPath : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::setenv("POCL_CACHE_DIR", (stitchLibraryDir() + "/pocl-cache").c_str(), 0);
         ::setenv("VISTRAND_OPENCL_ANY_DEVICE", "1", 1);
         ::setenv("VISTRAND_CUDA_SURVEY", "none", 1);
-        ::setenv("VISTRAND_ALGO_DEBUG", "1", 1);
     }
     void TearDown() override
     {

@@ -268,22 +268,26 @@ int Library::Close(HLCAM& cam)
             if (it->token == token) {
                 device = it->device;
                 open_.erase(it);
+                // Other threads may still call in with this record: its
+                // handle is read and cleared under the lock only.
+                cam.hDevice = nullptr;
                 break;
             }
     }
     if (!device)
         return HLCAM_ERR_INVALID_HANDLE;
     device->Shutdown();
-    cam.hDevice = nullptr;
     return HLCAM_OK;
 }
 
 std::shared_ptr<CameraDevice> Library::Find(const HLCAM* cam)
 {
-    if (!cam || !cam->hDevice)
+    if (!cam)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!cam->hDevice)
         return nullptr;
     const uintptr_t token = reinterpret_cast<uintptr_t>(cam->hDevice);
-    std::lock_guard<std::mutex> lock(mutex_);
     for (const OpenCamera& o : open_)
         if (o.token == token)
             return o.unplugged ? nullptr : o.device;

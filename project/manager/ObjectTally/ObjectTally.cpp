@@ -328,7 +328,9 @@ void ObjectTally::SetObjectCutMode(int mode)
 void ObjectTally::AutoCutFinished()
 {
     AutoCutManager* worker = AutoCutManager::GetInstance();
-    if (worker->isRunning())
+    // A worker still running leaves the mask as it is; an ended one is
+    // joined, so that everything its run wrote is seen here.
+    if (!worker->wait(0))
         return;
     objectMat = worker->GetMask();
     ShowMask();

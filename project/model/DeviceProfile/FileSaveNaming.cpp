@@ -232,6 +232,10 @@ void FileSaveManager::SetSavePath(const QString& path)
 {
     {
         QMutexLocker lock(&mutex);
+        // A new folder is where the next file goes, also for the writers
+        // that take the current folder without starting a capture of their own.
+        if (path != savePath)
+            actualSavePath.clear();
         savePath = path;
         SaveConfig();
     }

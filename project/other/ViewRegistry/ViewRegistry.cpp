@@ -26,7 +26,17 @@ ViewRegistry::ViewRegistry()
     configFolder = ConfigFolder();
 }
 
-ViewRegistry::~ViewRegistry() = default;
+// The shared lists hold this host's plug-ins only while the host lives: its
+// panes go with the widgets it gave them, so a later static call (Update,
+// SetVisible, the configuration lists) must not reach them. A plug-in loaded
+// by several hosts keeps one entry per remaining host.
+ViewRegistry::~ViewRegistry()
+{
+    for (HVControlInterface* plugin : qAsConst(plugins))
+        pluginList.removeOne(plugin);
+    for (HVControlInterface* plugin : qAsConst(ownBottomPlugins))
+        bottomPluginList.removeOne(plugin);
+}
 
 QMap<int, QString> ViewRegistry::InitGroupNameMap()
 {

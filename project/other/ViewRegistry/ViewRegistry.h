@@ -8,7 +8,8 @@
 //
 // GUI thread only: the static lists (plug-ins of all hosts, bottom plug-ins,
 // the bottom tab widget and the view) are shared by all hosts and unguarded.
-// Plug-ins are never unloaded; neither they nor their panes are deleted here.
+// Plug-ins are never unloaded; neither they nor their panes are deleted here,
+// but a destroyed host takes its plug-ins out of the shared lists.
 
 #include "HVControlInterface.h"
 #include "viewregistry_export.h"
@@ -101,6 +102,8 @@ private:
     QTableWidget* CreateTable(const char* slot);
 
     QString configFolder;
+    // The entries this host added to bottomPluginList.
+    QList<HVControlInterface*> ownBottomPlugins;
 
     static QList<HVControlInterface*> pluginList;
     static QList<HVControlInterface*> bottomPluginList;

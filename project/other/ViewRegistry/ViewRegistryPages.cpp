@@ -66,6 +66,7 @@ void ViewRegistry::SetBottomPanelDeckPanel(QTabWidget* tabWidget)
         const bool shown = info.visible && pane->IsSupport();
         pane->setVisible(shown);
         bottomPluginList.append(plugin);
+        ownBottomPlugins.append(plugin);
         if (shown)
             tabWidget->addTab(pane, info.name);
     }

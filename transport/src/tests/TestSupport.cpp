@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <poll.h>
@@ -20,6 +21,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+extern char** environ;
 
 namespace ecltest {
 
@@ -254,9 +257,61 @@ ChildProcess::~ChildProcess()
     ::waitpid(m_pid, nullptr, 0);
 }
 
+namespace {
+
+constexpr char kScenarioInside[] = "ECL_SCENARIO_IN_NETNS";
+
+// Threads of this process (cases that ran before may leave library worker
+// pools behind, which live until the process ends).
+int thread_count()
+{
+    int count = 0;
+    if (DIR* tasks = ::opendir("/proc/self/task")) {
+        while (dirent* entry = ::readdir(tasks))
+            count += entry->d_name[0] != '.' ? 1 : 0;
+        ::closedir(tasks);
+    }
+    return count;
+}
+
+} // namespace
+
 void run_scenario_in_private_netns(const std::function<int()>& body, const char* what)
 {
-    const int rc = run_in_private_netns(body);
+    const char* inside = std::getenv(kScenarioInside);
+    if (inside && std::strcmp(inside, "1") == 0) {
+        // The fresh start of this program inside the namespace (see below).
+        EXPECT_EQ(body(), 0) << "the scenario inside the private namespace failed";
+        return;
+    }
+    std::function<int()> scenario = body;
+    // A forked copy of a process with other threads must not start threads of
+    // its own (their locks may be held by threads the copy does not have): the
+    // scenario then runs in a fresh start of this program, for this case
+    // alone, inside the namespace the child made.
+    std::vector<std::string> env;
+    std::string self = "/proc/self/exe";
+    std::string filter;
+    if (thread_count() > 1) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        if (test)
+            filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+        for (char** e = environ; *e; ++e)
+            env.push_back(*e);
+        env.push_back(std::string(kScenarioInside) + "=1");
+    }
+    if (!filter.empty()) {
+        scenario = [&]() -> int {
+            std::vector<char*> envp;
+            for (std::string& entry : env)
+                envp.push_back(entry.data());
+            envp.push_back(nullptr);
+            char* argv[] = {self.data(), filter.data(), nullptr};
+            ::execve(self.c_str(), argv, envp.data());
+            return 127;
+        };
+    }
+    const int rc = run_in_private_netns(scenario);
     if (rc == kNetnsUnavailable)
         GTEST_SKIP() << "cannot create a private network namespace (needs root); " << what << " skipped";
     ASSERT_NE(rc, kNetnsNotIsolated) << "the private namespace was not isolated";

@@ -142,10 +142,17 @@ TEST(TsharkDecode, DiscoveryAnswerOfARealPeerIsParsedLikeTheDissectorReadsIt)
         const auto tshark = start_gvcp_capture(capture);
         CGvcpModule discovery("0.0.0.0", true);
         std::vector<GEV_DEVICE_INFO> list;
-        for (int attempt = 0; attempt < 5 && list.empty(); ++attempt)
-            discovery.enum_devices(list, 300); // the camera may still be starting
-        if (list.empty())
-            return 1;
+        // On a loaded machine the capture may start after the first answer:
+        // the discovery goes again until an answer is in the capture.
+        bool captured = false;
+        for (int round = 0; round < 4 && !captured; ++round) {
+            list.clear();
+            for (int attempt = 0; attempt < 5 && list.empty(); ++attempt)
+                discovery.enum_devices(list, 300); // the camera may still be starting
+            if (list.empty())
+                return 1;
+            captured = wait_for_captured(capture, "gvcp.ack", 1, 3);
+        }
         const GEV_DEVICE_INFO& info = list.front();
         char mask[INET_ADDRSTRLEN] = {};
         in_addr mask_addr{};
@@ -156,7 +163,7 @@ TEST(TsharkDecode, DiscoveryAnswerOfARealPeerIsParsedLikeTheDissectorReadsIt)
                                         text_of(info.user_defined_name, 16) + "|" +
                                         text_of(info.ip_addr_stz, 40) + "|" + mask + "|" +
                                         text_of(info.mac_addr_stz, 32) + "\n");
-        return wait_for_captured(capture, "gvcp.ack", 1) ? 0 : 2;
+        return captured ? 0 : 2;
     });
     if (rc == ecltest::kNetnsUnavailable)
         GTEST_SKIP() << "cannot create a private network namespace (needs root)";

@@ -204,10 +204,13 @@ TEST_F(LiveViewTest, IdleTurnsNeverWaitAndOnlyTheCallbackFeedsCapture)
     Open("orvek880:256x128");
     files->SetKeepPreviewChecked(false);
     files->SetSaveAdjustedImageChecked(false);
+    // The preview lives for the whole program and counts its waits since it
+    // was made: this case counts from what earlier ones left.
+    const int waitsBefore = view->GetWaitCount();
     ASSERT_TRUE(view->StartPreview());
     ASSERT_TRUE(WaitFor([&] { return pipeline.callbacks > 3; }));
     QTest::qWait(100);
-    EXPECT_EQ(0, view->GetWaitCount());
+    EXPECT_EQ(waitsBefore, view->GetWaitCount());
     EXPECT_EQ(0, pipeline.saves);
     EXPECT_EQ(0, pipeline.processes);
     view->StopPreview();
@@ -218,7 +221,7 @@ TEST_F(LiveViewTest, IdleTurnsNeverWaitAndOnlyTheCallbackFeedsCapture)
     files->SetKeepPreviewChecked(true);
     ASSERT_TRUE(view->StartPreview());
     ASSERT_TRUE(WaitFor([&] { return pipeline.processes > 3; }));
-    EXPECT_GT(view->GetWaitCount(), 0);
+    EXPECT_GT(view->GetWaitCount(), waitsBefore);
     EXPECT_EQ(0, pipeline.saves);
     view->StopPreview();
 

@@ -121,6 +121,9 @@ protected:
         tally->SetGraphicsScene(nullptr);
         tally->SetOriginGraphicsScene(nullptr);
         tally->SetPixelModel(nullptr);
+        // The manager lives for the whole program and keeps its segment mode
+        // between countings: the next case starts in the mode of a first start.
+        tally->SetSegmentMode(1);
     }
 
     // Counts the bright objects of the model's picture with the current filters.

@@ -72,6 +72,23 @@ TEST_F(FileSaveNamingTest, NamesOfEveryFormatAtAFixedTime)
     EXPECT_EQ("20260305140709045", Name(files->GetFileSavePath(true, QString())));
 }
 
+TEST_F(FileSaveNamingTest, ANewSaveFolderTakesTheNextFileAtOnce)
+{
+    files->UpdateActualSavePath(1);
+    EXPECT_EQ(savePath, QFileInfo(files->GetFileSavePath(true, QString())).path());
+    // Writers that ask for the next name without starting a capture (photon
+    // counting, ROI tables) follow the folder the user chose last.
+    const QString other = sdk.dir.filePath("Other");
+    files->SetSavePath(other);
+    EXPECT_EQ(other, QFileInfo(files->GetFileSavePath(true, QString())).path());
+    files->UpdateActualSavePath(10);
+    const QString series = files->GetActualSavePath();
+    EXPECT_TRUE(series.startsWith(other + "//")) << series.toStdString();
+    // The same folder again keeps the running capture's folder.
+    files->SetSavePath(other);
+    EXPECT_EQ(series, files->GetActualSavePath());
+}
+
 TEST_F(FileSaveNamingTest, MultiFrameCaptureWritesIntoATimeNamedFolder)
 {
     files->UpdateActualSavePath(10);

@@ -336,13 +336,24 @@ TEST(Deconvolution, StillImagesAreDeconvolvedByTheDeblurringEngine)
 
 TEST(Deconvolution, AStopFromAnotherThreadLeavesTheImageAsItWas)
 {
+    // The engine's progress is process-wide and stays at 1 after a finished
+    // run (whichever case ran one): the stopper waits for a run under way,
+    // whose progress lies strictly between 0 and 1.
+    PixelModel warmUp;
+    const cv::Mat tiny = BlurredBars(32, CV_8UC1);
+    Load(warmUp, tiny);
+    ASSERT_TRUE(warmUp.Deconcolution(1, 3));
     const cv::Mat blurred = BlurredBars(256, CV_16UC1);
     PixelModel model;
     Load(model, blurred);
     std::atomic<bool> done{false};
     std::thread stopper([&] {
+        auto underWay = [] {
+            const float progress = PixelModel::GetDeconcolutionProgress();
+            return progress > 0.0f && progress < 1.0f;
+        };
         // Bounded: 60 s at most, then the deconvolution is left to finish.
-        for (int i = 0; i < 60000 && !done && PixelModel::GetDeconcolutionProgress() <= 0.0f; ++i)
+        for (int i = 0; i < 60000 && !done && !underWay(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         PixelModel::StopDeconcolution();
     });

@@ -66,12 +66,17 @@ QStringList TabTitles(QTabWidget* tabs)
 }
 
 // Copies the built test plug-ins into plugins/<unique>/{side,bottom}/ui
-// beside the test program, with a file that is no plug-in among them.
+// beside the test program, with a file that is no plug-in among them. Each
+// case has a configuration folder of its own, so no case reads the
+// pluginConfig.ini files that an earlier one wrote.
 class ViewRegistryTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(config.isValid());
+        previousConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         const QString appDir = QCoreApplication::applicationDirPath();
         QDir(appDir).mkpath(QStringLiteral("plugins"));
         root = std::make_unique<QTemporaryDir>(appDir + QStringLiteral("/plugins/vrtest-XXXXXX"));
@@ -89,12 +94,16 @@ protected:
         SettingsHub::GetInstance()->SetBottomUIIndex(0);
     }
 
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", previousConfig); }
+
     QString Folder(const char* group) const
     {
         return QStringLiteral("plugins/") + QDir(root->path()).dirName() + QLatin1Char('/')
                + QLatin1String(group) + QStringLiteral("/ui");
     }
 
+    QTemporaryDir config;
+    QByteArray previousConfig;
     std::unique_ptr<QTemporaryDir> root;
     QWidget parent;
 };
@@ -255,6 +264,37 @@ TEST_F(ViewRegistryTest, BottomOperationsDoNothingWithoutATabWidget)
     ViewRegistry::SetVisible(26, true);
     ViewRegistry::SetDefault();
     host.setBottomPanelCurrentIndex(QStringLiteral("Main"));
+}
+
+TEST_F(ViewRegistryTest, ADestroyedHostLeavesTheSharedListsWithItsPanes)
+{
+    TestHost kept;
+    kept.LoadUIPluginAndInitUI(Folder("side"), &parent, true);
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, QStringLiteral("Main"));
+    {
+        // A host whose panes live in a window that closes with it.
+        auto window = std::make_unique<QWidget>();
+        TestHost gone;
+        gone.LoadUIPluginAndInitUI(Folder("bottom"), window.get(), true);
+        gone.SetBottomPanelDeckPanel(&tabs);
+        ASSERT_EQ(ViewRegistry::PluginList().size(), 8);
+        ASSERT_EQ(ViewRegistry::BottomPluginList().size(), 4);
+        for (HVControlInterface* plugin : gone.plugins)
+            plugin->GetWidget()->setParent(window.get());
+        window.reset();
+    }
+    EXPECT_EQ(Names(ViewRegistry::PluginList()), Names(kept.plugins));
+    EXPECT_TRUE(ViewRegistry::BottomPluginList().isEmpty());
+    // The static calls reach only the panes that still exist.
+    ViewRegistry::Update();
+    ViewRegistry::SetVisible(26, true);
+    ViewRegistry::SetDefault();
+    ViewRegistry::UpdateBottomTabWidget(1);
+    EXPECT_EQ(TabTitles(&tabs), QStringList{"Main"});
+    QStandardItemModel model;
+    ViewRegistry::AppendConfig(&model);
+    EXPECT_EQ(model.rowCount(), 2); // Camera (Alpha) and Adjustment(Live) (Delta)
 }
 
 TEST_F(ViewRegistryTest, ConfigurationListsFollowTheDefaultAndSupportFlags)

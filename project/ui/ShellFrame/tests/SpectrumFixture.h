@@ -100,6 +100,9 @@ protected:
         LiveView::GetInstance();
         SetFrameSize(1024, 256);
         settings = SpectrumUIManager::GetInstance();
+        // The settings live for the whole program: every case starts from
+        // their defaults, whatever formula or mode an earlier one chose.
+        settings->SetDefault();
         settings->SetDirectionHorizontal();
         settings->SetZoomAutoFlag(false);
         settings->SetPeakNumber(2);
