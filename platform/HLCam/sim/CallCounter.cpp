@@ -16,10 +16,12 @@ struct Counters {
     std::map<std::string, long> calls;  // function name -> calls since the last reset
 };
 
+// Never destroyed: SDK calls made while the process exits (a static's
+// destructor closing the cameras) still count.
 Counters& Instance()
 {
-    static Counters counters;
-    return counters;
+    static Counters* counters = new Counters;
+    return *counters;
 }
 
 bool IsSetter(const std::string& name)

@@ -24,6 +24,26 @@ GNode& GenICamTree::Add(GNode node)
     return n;
 }
 
+GNode& GenICamTree::Put(GNode node)
+{
+    const int at = IndexOf(node.name);
+    if (at < 0)
+        return Add(std::move(node));
+    GNode& old = *nodes_[size_t(at)];
+    node.level = old.level;
+    old = std::move(node);
+    old.entryPtrs.clear();
+    for (const std::string& s : old.entries)
+        old.entryPtrs.push_back(s.c_str());
+    old.entryPtrs.push_back(nullptr);
+    if (old.type == HLCAM_ELEM_ENUMERATION) {
+        old.minInt = 0;
+        old.maxInt = int64_t(old.entries.size()) - 1;
+        old.incInt = 1;
+    }
+    return old;
+}
+
 const GNode* GenICamTree::Find(const std::string& name) const
 {
     auto it = byName_.find(name);

@@ -1,0 +1,362 @@
+// The exposure pane on a simulated Orvek 880: refreshes that write nothing,
+// the exposure slider over the exposure table, the seconds / milliseconds /
+// microseconds split with its carries and borrows, the automatic states, the
+// wheel guard, the save lock-out and the bit depth.
+#include "camera/ExposureUI.h"
+
+#include "CustomSlider.h"
+#include "FrameSaveManager.h"
+#include "HVQLineEdit.h"
+#include "Orvek880DeviceCore.h"
+#include "USBDeviceCore.h"
+#include "UseAreaManager.h"
+#include "PaneFixture.h"
+#include "PanelDeck.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+using OrvekCamera = Probe<Orvek880DeviceCore>;
+
+class ExposurePaneTest : public PaneFixture<OrvekCamera>
+{
+protected:
+    ExposurePaneTest() : PaneFixture("orvek880:256x256") {}
+
+    void SetUp() override
+    {
+        PaneFixture::SetUp();
+        pane.reset(static_cast<ExposureUI*>(PanelDeck::GetExposureUI(nullptr)));
+        pane->resize(584, 644);
+        pane->show();
+    }
+    void TearDown() override
+    {
+        pane.reset();
+        PaneFixture::TearDown();
+    }
+
+    template <typename T>
+    T* Find(const char* name) const
+    {
+        T* child = pane->findChild<T*>(name);
+        EXPECT_TRUE(child) << name;
+        return child;
+    }
+    QSpinBox* Seconds() const { return Find<QSpinBox>("spinBoxSecond"); }
+    QSpinBox* Milliseconds() const { return Find<QSpinBox>("spinBoxMillisecond"); }
+    QSpinBox* Microseconds() const { return Find<QSpinBox>("spinBoxMicrosecond"); }
+    QSlider* ExposureSlider() const { return Find<QSlider>("horizontalSliderExposureTime"); }
+    double SimExposureMs() const { return SimProp(HLCAM_PROP_EXPOSURE_TIME); }
+    // The three boxes as "s ms us".
+    QString Split() const
+    {
+        return QString("%1 %2 %3").arg(Seconds()->value()).arg(Milliseconds()->value()).arg(Microseconds()->value());
+    }
+    void SetExposure(double ms)
+    {
+        camera->SetExposureTime(ms);
+        pane->UpdatePanelDeck();
+    }
+
+    std::unique_ptr<ExposureUI> pane;
+};
+
+TEST_F(ExposurePaneTest, RefreshFillsListsAndRangesAndCallsNoSetter)
+{
+    const double target = SimProp(HLCAM_PROP_TARGET);
+    HLCAM_Sim_ResetCallCounts();
+    pane->UpdatePanelDeck();
+    pane->UpdatePanelDeck();
+    ExpectNoSetterButTheTargetReapplied(2);
+    EXPECT_GT(HLCAM_Sim_GetCallCount("HLCAM_Prop_GetValue"), 0);
+    EXPECT_EQ(target, SimProp(HLCAM_PROP_TARGET));
+
+    EXPECT_TRUE(pane->IsSupport());
+    EXPECT_EQ(DockShell::PANE_EXPOSURE, pane->GetPanelDeckType());
+    EXPECT_EQ("Exposure Control", pane->GetPanelDeckTitle());
+
+    auto* resolution = Find<QComboBox>("comboBoxResolution");
+    ASSERT_EQ(3, resolution->count());
+    for (int i = 0; i < resolution->count(); ++i)
+        EXPECT_EQ(resolution->itemText(i), resolution->itemData(i, Qt::ToolTipRole).toString());
+    EXPECT_FALSE(resolution->isHidden());
+    // One-shot automatic exposure: "AE Once", no continuous mode.
+    EXPECT_EQ(1, Find<QComboBox>("comboBoxExposureMode")->count());
+    EXPECT_FALSE(Find<QPushButton>("pushButtonOnceAE")->isHidden());
+    auto* depth = Find<QComboBox>("comboBoxDepth");
+    EXPECT_EQ(2, depth->count());
+    EXPECT_FALSE(depth->isHidden());
+    EXPECT_TRUE(Find<QLabel>("labelDepthValue")->isHidden());
+
+    ExposureControlManager* exposure = ExposureControlManager::GetInstance();
+    EXPECT_EQ(exposure->GetSliderExposureTimeRangeMax(), ExposureSlider()->maximum());
+    EXPECT_EQ(exposure->GetSExpTimeMax(), Seconds()->maximum());
+    for (QSpinBox* box : {Milliseconds(), Microseconds()}) {
+        EXPECT_EQ(-100, box->minimum());
+        EXPECT_EQ(1500, box->maximum());
+        EXPECT_FALSE(box->keyboardTracking());
+    }
+    // The boxes show the camera's exposure.
+    SetExposure(1234.567);
+    EXPECT_EQ("1 234 567", Split());
+}
+
+TEST_F(ExposurePaneTest, SliderPositionSetsThatEntryOfTheExposureTable)
+{
+    pane->UpdatePanelDeck();
+    const QList<double> table = ExposureControlManager::GetInstance()->GetExposureTimeList();
+    ASSERT_GT(table.size(), 10);
+    for (int position : {3, table.size() / 2, table.size() - 40}) {
+        ExposureSlider()->setValue(position);
+        EXPECT_NEAR(table[position], SimExposureMs(), 1e-3) << position;
+        // The boxes follow, the slider stays where it was put.
+        const quint64 us = ExposureControlManager::GetInstance()->GetExpTime();
+        EXPECT_EQ(int(us / 1000000), Seconds()->value());
+        EXPECT_EQ(int(us / 1000 % 1000), Milliseconds()->value());
+        EXPECT_EQ(position, ExposureSlider()->value());
+    }
+}
+
+TEST_F(ExposurePaneTest, BoxStepsCarryAndBorrowThroughTheRefresh)
+{
+    pane->UpdatePanelDeck();
+    struct Case {
+        double startMs;
+        const char* box;
+        int steps;
+        const char* split;
+    } cases[] = {
+        {999.0, "spinBoxMillisecond", 1, "1 0 0"},
+        {1000.0, "spinBoxMillisecond", -1, "0 999 0"},
+        {5.0, "spinBoxMicrosecond", -1, "0 4 999"},
+        {2.999, "spinBoxMicrosecond", 1, "0 3 0"},
+        {1999.0, "spinBoxSecond", -1, "0 999 0"},
+    };
+    for (const Case& c : cases) {
+        SetExposure(c.startMs);
+        Find<QSpinBox>(c.box)->stepBy(c.steps);
+        EXPECT_EQ(c.split, Split()) << c.startMs << " " << c.box;
+        const QStringList parts = QString(c.split).split(' ');
+        EXPECT_NEAR(parts[0].toInt() * 1000 + parts[1].toInt() + parts[2].toInt() / 1000.0, SimExposureMs(), 1e-6);
+    }
+}
+
+TEST_F(ExposurePaneTest, TypedMillisecondsApplyOnEnterAndSplit)
+{
+    pane->UpdatePanelDeck();
+    SetExposure(200.0);
+    QSpinBox* box = Milliseconds();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "1500");
+    EXPECT_NEAR(200.0, SimExposureMs(), 1e-6); // keyboard tracking is off
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_NEAR(1500.0, SimExposureMs(), 1e-6);
+    EXPECT_EQ("1 500 0", Split());
+}
+
+TEST_F(ExposurePaneTest, MicrosecondStepAndFieldsFollowTheCameraLimits)
+{
+    QLabel* usLabel = Find<QLabel>("labelMicrosecond");
+    QLabel* sLabel = Find<QLabel>("labelSecond");
+    struct Case {
+        double step;
+        double maxMs;
+        int usStep;
+        bool usEnabled;
+        bool sEnabled;
+        bool msEnabled;
+    } cases[] = {
+        {0.001, -1, 1, true, true, true},
+        {0.0257, -1, 25, true, true, true},
+        {0.5, -1, 500, true, true, true},
+        {1.0, -1, 1000, false, true, true},
+        {0.001, 900.0, 1, true, false, true},
+        {0.001, 0.9, 1, true, false, false},
+    };
+    for (const Case& c : cases) {
+        camera->step = c.step;
+        camera->maxExposure = c.maxMs;
+        pane->UpdatePanelDeck();
+        EXPECT_EQ(c.usStep, Microseconds()->singleStep()) << c.step;
+        EXPECT_EQ(c.usEnabled, Microseconds()->isEnabled()) << c.step;
+        EXPECT_EQ(c.usEnabled, usLabel->isEnabled()) << c.step;
+        EXPECT_EQ(c.sEnabled, Seconds()->isEnabled()) << c.maxMs;
+        EXPECT_EQ(c.sEnabled, sLabel->isEnabled()) << c.maxMs;
+        EXPECT_EQ(c.msEnabled, Milliseconds()->isEnabled()) << c.maxMs;
+    }
+}
+
+TEST_F(ExposurePaneTest, OnceButtonStartsOneShotAndComesBackWithTheCoordinator)
+{
+    pane->UpdatePanelDeck();
+    auto* once = Find<QPushButton>("pushButtonOnceAE");
+    ASSERT_TRUE(once->isEnabled());
+    QTest::mouseClick(once, Qt::LeftButton);
+    EXPECT_EQ(2, SimCapa(HLCAM_CAPA_AUTO_EXPOSURE));
+    EXPECT_FALSE(once->isEnabled());
+    EXPECT_FALSE(ExposureSlider()->isEnabled());
+    // The camera settles; the coordinator reports it.
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(Handle(), HLCAM_CAPA_AUTO_EXPOSURE, 0));
+    pane->slotUpdateAEOnce();
+    EXPECT_TRUE(once->isEnabled());
+    EXPECT_TRUE(ExposureSlider()->isEnabled());
+
+    // Not in a trigger mode; the trigger manager's change refreshes the pane.
+    TriggerManager* trigger = TriggerManager::GetInstance();
+    trigger->trigger.nTgrMode = 4;
+    emit trigger->signalTriggerModeChanged();
+    EXPECT_FALSE(once->isEnabled());
+    trigger->trigger.nTgrMode = 0;
+    emit trigger->signalTriggerModeChanged();
+    EXPECT_TRUE(once->isEnabled());
+}
+
+TEST_F(ExposurePaneTest, WheelOverWatchedControlsChangesNothing)
+{
+    pane->UpdatePanelDeck();
+    SetExposure(250.0);
+    HLCAM_Sim_ResetCallCounts();
+    for (const char* name : {"spinBoxSecond", "spinBoxMillisecond", "spinBoxMicrosecond", "horizontalSliderBrightness",
+                             "horizontalSliderExposureTime", "horizontalSliderGain"}) {
+        QWidget* widget = Find<QWidget>(name);
+        widget->setEnabled(true);
+        const QPoint at(widget->width() / 2, widget->height() / 2);
+        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(0, 120), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    }
+    EXPECT_EQ(0, HLCAM_Sim_GetSetterCallCount()) << CalledSetters().toStdString();
+    EXPECT_NEAR(250.0, SimExposureMs(), 1e-6);
+}
+
+TEST_F(ExposurePaneTest, SaveRunningDisablesThePaneUntilItEnds)
+{
+    pane->UpdatePanelDeck();
+    ASSERT_TRUE(pane->isEnabled());
+    emit FrameSaveManager::GetInstance()->signalSaveThreadRunningChanged(true);
+    QTRY_VERIFY(!pane->isEnabled());
+    emit FrameSaveManager::GetInstance()->signalSaveThreadRunningChanged(false);
+    QTRY_VERIFY(pane->isEnabled());
+}
+
+TEST_F(ExposurePaneTest, DepthChangeSetsTheCameraAroundARestoredPreview)
+{
+    pane->UpdatePanelDeck();
+    LiveView* live = LiveView::GetInstance();
+    ASSERT_TRUE(live->StartPreview());
+    auto* depth = Find<QComboBox>("comboBoxDepth");
+    const int other = depth->currentIndex() == 0 ? 1 : 0;
+    const int before = camera->GetBitOfDepth();
+    depth->setCurrentIndex(other);
+    EXPECT_NE(before, camera->GetBitOfDepth());
+    EXPECT_EQ(camera->GetBitOfDepth(), SimCapa(HLCAM_CAPA_BIT_DEPTH));
+    EXPECT_TRUE(live->IsPreviewRunning());
+    live->StopPreview();
+}
+
+TEST_F(ExposurePaneTest, NoCameraLeavesThePaneAsItIs)
+{
+    OrvekCamera::MakeCurrent(nullptr);
+    HLCAM_Sim_ResetCallCounts();
+    pane->UpdatePanelDeck();
+    pane->onFrameSaveThreadRunningChanged(true);
+    pane->slotMouseMoveOnLineEditFrameRate();
+    EXPECT_TRUE(pane->IsSupport());
+    EXPECT_TRUE(pane->isEnabled());
+    EXPECT_EQ(0, Find<QComboBox>("comboBoxResolution")->count());
+    EXPECT_EQ(0, HLCAM_Sim_GetTotalCallCount());
+    OrvekCamera::MakeCurrent(camera.get());
+}
+
+TEST_F(ExposurePaneTest, FrameRateEditShowsTheLimitAndAppliesOnEnter)
+{
+    pane->UpdatePanelDeck();
+    auto* edit = Find<HVQLineEdit>("lineEditFrameRate");
+    if (!edit->isHidden()) {
+        edit->setText("12.5");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_NEAR(12.5, camera->GetFrameRate(), 0.05);
+        EXPECT_EQ(QString::number(camera->GetFrameRate(), 'f', 2), edit->text());
+    }
+    QSignalSpy moves(edit, &HVQLineEdit::signalMouseMove);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &move);
+    EXPECT_EQ(1, moves.count());
+    if (camera->IsSupportMaxFrameRate()) {
+        EXPECT_TRUE(edit->toolTip().startsWith("Parameter max: "));
+    }
+}
+
+// A camera with continuous automatic exposure only, in the industry use
+// area, where the pane offers the target.
+class ContinuousExposurePaneTest : public PaneFixture<Probe<USBDeviceCore>>
+{
+protected:
+    ContinuousExposurePaneTest() : PaneFixture("vantoraf12:160x120") {}
+    void SetUp() override
+    {
+        PaneFixture::SetUp();
+        UseAreaManager::GetInstance()->SetIndustryMode(true);
+        pane = std::make_unique<ExposureUI>();
+        pane->show();
+    }
+    void TearDown() override
+    {
+        pane.reset();
+        UseAreaManager::GetInstance()->SetIndustryMode(false);
+        PaneFixture::TearDown();
+    }
+    template <typename T>
+    T* Find(const char* name) const
+    {
+        T* child = pane->findChild<T*>(name);
+        EXPECT_TRUE(child) << name;
+        return child;
+    }
+
+    std::unique_ptr<ExposureUI> pane;
+};
+
+TEST_F(ContinuousExposurePaneTest, AutoSwapsTheExposureControlsForTheTarget)
+{
+    pane->UpdatePanelDeck();
+    auto* mode = Find<QComboBox>("comboBoxExposureMode");
+    auto* exposure = Find<QSlider>("horizontalSliderExposureTime");
+    auto* target = Find<QSlider>("horizontalSliderBrightness");
+    ASSERT_EQ(2, mode->count());
+    EXPECT_EQ("Auto", mode->itemText(1));
+    EXPECT_TRUE(Find<QPushButton>("pushButtonOnceAE")->isHidden());
+    EXPECT_FALSE(target->isHidden());
+    EXPECT_EQ(16, target->minimum());
+    EXPECT_EQ(240, target->maximum());
+    EXPECT_TRUE(exposure->isEnabled());
+    EXPECT_FALSE(target->isEnabled());
+
+    mode->setCurrentIndex(1);
+    EXPECT_EQ(1, SimCapa(HLCAM_CAPA_AUTO_EXPOSURE));
+    for (const char* name : {"horizontalSliderExposureTime", "spinBoxSecond", "spinBoxMillisecond", "spinBoxMicrosecond",
+                             "labelExposureTime"})
+        EXPECT_FALSE(Find<QWidget>(name)->isEnabled()) << name;
+    EXPECT_TRUE(target->isEnabled());
+    EXPECT_TRUE(Find<QLabel>("labelValueBrightness")->isEnabled());
+    target->setValue(100);
+    EXPECT_NEAR(100, SimProp(HLCAM_PROP_TARGET), 1e-9);
+    EXPECT_EQ("100", Find<QLabel>("labelValueBrightness")->text());
+
+    mode->setCurrentIndex(0);
+    EXPECT_EQ(0, SimCapa(HLCAM_CAPA_AUTO_EXPOSURE));
+    EXPECT_TRUE(exposure->isEnabled());
+    EXPECT_FALSE(target->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// Test fixture: one simulated camera of a chosen model opened with its own
+// camera class, made current for the setting managers, and helpers to read
+// the simulated camera and its call counters directly.
+#pragma once
+
+#include "DeviceCore.h"
+#include "ExposureControlManager.h"
+#include "HLCamSim.h"
+#include "LiveView.h"
+#include "ResolutionManager.h"
+#include "TriggerManager.h"
+#include "../../../model/DeviceCore/tests/SimSdkOf.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <ostream>
+
+#include <functional>
+#include <memory>
+
+// Prints Qt texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(", ").toStdString(); }
+
+// A camera class of the registry whose exposure step a test may replace.
+template <typename Base>
+class Probe : public Base
+{
+public:
+    explicit Probe(_tagHLCAM* handle) : Base(handle) {}
+    double GetExposureTimeStep() override { return step >= 0 ? step : Base::GetExposureTimeStep(); }
+    double GetMaxExposureTime() override { return maxExposure >= 0 ? maxExposure : Base::GetMaxExposureTime(); }
+    // Makes `camera` the current one (null: no camera open).
+    static void MakeCurrent(DeviceCore* camera) { DeviceCore::instance = camera; }
+
+    double step = -1;        // ms; negative: the camera's own
+    double maxExposure = -1; // ms; negative: the camera's own
+};
+
+template <typename Camera>
+class PaneFixture : public ::testing::Test
+{
+protected:
+    explicit PaneFixture(const char* cameras) : sdk(cameras) {}
+
+    void SetUp() override
+    {
+        camera = sdk.Open(0);
+        ASSERT_TRUE(camera);
+        Camera::MakeCurrent(camera.get());
+        ResolutionManager::GetInstance()->Init();
+    }
+
+    void TearDown() override
+    {
+        if (LiveView::GetInstance()->IsPreviewRunning())
+            LiveView::GetInstance()->StopPreview();
+        Camera::MakeCurrent(nullptr);
+    }
+
+    _tagHLCAM* Handle() const { return camera->GetCameraHandle(); }
+    double SimProp(int id, int channel = 0) const
+    {
+        double value = 0;
+        EXPECT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(Handle(), id, &value, channel));
+        return value;
+    }
+    int SimCapa(int id) const
+    {
+        int value = 0;
+        EXPECT_EQ(HLCAM_OK, HLCAM_Capa_GetValue(Handle(), id, &value));
+        return value;
+    }
+    // The exposure manager's range rebuild, which every full refresh runs,
+    // writes the camera's target back to it unchanged; nothing else may
+    // write. `refreshes` full refreshes ran since the counters were reset.
+    static void ExpectNoSetterButTheTargetReapplied(int refreshes)
+    {
+        EXPECT_EQ(refreshes, HLCAM_Sim_GetCallCount("HLCAM_Prop_SetValue"));
+        EXPECT_EQ(refreshes, HLCAM_Sim_GetSetterCallCount()) << CalledSetters().toStdString();
+    }
+    static QString CalledSetters()
+    {
+        char names[1024];
+        HLCAM_Sim_GetCalledSetters(names, sizeof names);
+        return QString::fromLatin1(names);
+    }
+
+    SimSdkOf<Camera> sdk;
+    std::unique_ptr<Camera> camera;
+};
+
+// Runs `body` on the next modal dialog once it is shown, then closes it.
+inline void WithNextModalDialog(std::function<void(QDialog*)> body)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, body] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            body(dialog);
+            dialog->reject();
+        }
+    });
+    poll->start(10);
+}
