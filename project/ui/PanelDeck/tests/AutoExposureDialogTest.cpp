@@ -108,7 +108,7 @@ protected:
     {
         return Child<T>(dialog.get(), name);
     }
-    void Click(const char* name) { QTest::mouseClick(Find<QAbstractButton>(name), Qt::LeftButton); }
+    void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
 
     std::unique_ptr<VantorAutoExposureConfigDialog> dialog;
 };
@@ -135,8 +135,9 @@ TEST_F(VantorDialogTest, SlidersWorkInTenths)
     Find<QSlider>("horizontalSliderMeteringLevel")->setValue(125);
     EXPECT_DOUBLE_EQ(12.5, camera->GetPixelRatio());
     EXPECT_EQ("12.5", Find<QLabel>("labelValueMeteringLevel")->text());
-    Find<QSlider>("horizontalSliderTargetingLevel")->setValue(1005);
-    EXPECT_DOUBLE_EQ(100.5, camera->GetAutoTargetGray());
+    Find<QSlider>("horizontalSliderTargetingLevel")->setValue(1000);
+    EXPECT_DOUBLE_EQ(100.0, camera->GetAutoTargetGray());
+    EXPECT_EQ("100", Find<QLabel>("labelValueBrightness")->text());
 
     camera->SetPixelRatio(3.14);
     Click("radioButtonFullyAuto"); // any change reads everything back

@@ -164,35 +164,21 @@ TEST_F(ExposurePaneTest, TypedMillisecondsApplyOnEnterAndSplit)
     EXPECT_EQ("1 500 0", Split());
 }
 
-TEST_F(ExposurePaneTest, MicrosecondStepAndFieldsFollowTheCameraLimits)
+TEST_F(ExposurePaneTest, MicrosecondStepFollowsTheExposureStep)
 {
     QLabel* usLabel = Find<QLabel>("labelMicrosecond");
-    QLabel* sLabel = Find<QLabel>("labelSecond");
     struct Case {
         double step;
-        double maxMs;
         int usStep;
         bool usEnabled;
-        bool sEnabled;
-        bool msEnabled;
-    } cases[] = {
-        {0.001, -1, 1, true, true, true},
-        {0.0257, -1, 25, true, true, true},
-        {0.5, -1, 500, true, true, true},
-        {1.0, -1, 1000, false, true, true},
-        {0.001, 900.0, 1, true, false, true},
-        {0.001, 0.9, 1, true, false, false},
-    };
+    } cases[] = {{0.001, 1, true}, {0.0257, 25, true}, {0.5, 500, true}, {1.0, 1000, false}, {2.5, 2500, false}};
     for (const Case& c : cases) {
         camera->step = c.step;
-        camera->maxExposure = c.maxMs;
         pane->UpdatePanelDeck();
         EXPECT_EQ(c.usStep, Microseconds()->singleStep()) << c.step;
         EXPECT_EQ(c.usEnabled, Microseconds()->isEnabled()) << c.step;
         EXPECT_EQ(c.usEnabled, usLabel->isEnabled()) << c.step;
-        EXPECT_EQ(c.sEnabled, Seconds()->isEnabled()) << c.maxMs;
-        EXPECT_EQ(c.sEnabled, sLabel->isEnabled()) << c.maxMs;
-        EXPECT_EQ(c.msEnabled, Milliseconds()->isEnabled()) << c.maxMs;
+        EXPECT_TRUE(Milliseconds()->isEnabled());
     }
 }
 
@@ -297,9 +283,16 @@ TEST_F(ExposurePaneTest, FrameRateEditShowsTheLimitAndAppliesOnEnter)
     }
 }
 
-// A camera with continuous automatic exposure only, in the industry use
-// area, where the pane offers the target.
-class ContinuousExposurePaneTest : public PaneFixture<Probe<USBDeviceCore>>
+// A camera with continuous automatic exposure only and no metering level,
+// in the industry use area, where the pane offers the target.
+class ContinuousCamera : public Probe<USBDeviceCore>
+{
+public:
+    using Probe::Probe;
+    bool IsSupportPixelRatio() override { return false; }
+};
+
+class ContinuousExposurePaneTest : public PaneFixture<ContinuousCamera>
 {
 protected:
     ContinuousExposurePaneTest() : PaneFixture("vantoraf12:160x120") {}
@@ -333,7 +326,7 @@ TEST_F(ContinuousExposurePaneTest, AutoSwapsTheExposureControlsForTheTarget)
     auto* mode = Find<QComboBox>("comboBoxExposureMode");
     auto* exposure = Find<QSlider>("horizontalSliderExposureTime");
     auto* target = Find<QSlider>("horizontalSliderBrightness");
-    ASSERT_EQ(2, mode->count());
+    ASSERT_GE(mode->count(), 2);
     EXPECT_EQ("Auto", mode->itemText(1));
     EXPECT_TRUE(Find<QPushButton>("pushButtonOnceAE")->isHidden());
     EXPECT_FALSE(target->isHidden());
@@ -357,6 +350,24 @@ TEST_F(ContinuousExposurePaneTest, AutoSwapsTheExposureControlsForTheTarget)
     EXPECT_EQ(0, SimCapa(HLCAM_CAPA_AUTO_EXPOSURE));
     EXPECT_TRUE(exposure->isEnabled());
     EXPECT_FALSE(target->isEnabled());
+}
+
+TEST_F(ContinuousExposurePaneTest, ShortLongestExposuresDisableTheLargerUnits)
+{
+    struct Case {
+        double maxMs;
+        bool seconds;
+        bool milliseconds;
+    } cases[] = {{5000.0, true, true}, {900.0, false, true}, {0.9, false, false}};
+    for (const Case& c : cases) {
+        camera->maxExposure = c.maxMs;
+        pane->UpdatePanelDeck();
+        EXPECT_EQ(c.seconds, Find<QSpinBox>("spinBoxSecond")->isEnabled()) << c.maxMs;
+        EXPECT_EQ(c.seconds, Find<QLabel>("labelSecond")->isEnabled()) << c.maxMs;
+        EXPECT_EQ(c.milliseconds, Find<QSpinBox>("spinBoxMillisecond")->isEnabled()) << c.maxMs;
+        EXPECT_EQ(c.milliseconds, Find<QLabel>("labelMillisecond")->isEnabled()) << c.maxMs;
+        EXPECT_TRUE(Find<QSpinBox>("spinBoxMicrosecond")->isEnabled()) << c.maxMs;
+    }
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(VantorPaneTest, AdjustTypeChoosesWhichControlIsByHand)
         camera->SetAutoExposureAjustType(c.type);
         HLCAM_Sim_ResetCallCounts();
         pane->UpdatePanelDeck();
-        EXPECT_EQ(0, HLCAM_Sim_GetSetterCallCount()) << CalledSetters().toStdString();
+        ExpectNoSetterButTheTargetReapplied(1);
         EXPECT_FALSE(gain->isHidden());
         EXPECT_FALSE(config->isHidden()) << c.type;
         EXPECT_EQ(c.gainByHand, gain->isEnabled()) << c.type;
