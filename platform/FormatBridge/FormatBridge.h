@@ -52,6 +52,13 @@ public:
     static int GetHvrImageCount(const QString& path);
     // True when every listed image could be measured and all have one size.
     static bool IsImageSizeMatched(const QList<QString>& paths);
+    // Pixel count and the bytes its pixels take, from the file's header only
+    // (nothing is decoded); false when the size cannot be read.
+    static bool GetImageSizeInfo(const QString& path, qint64& pixelCount, qint64& memorySize);
+    // The two pictures side by side (left, then right, tops aligned, black
+    // below the shorter one) as an 8-bit blue-green-red matrix; a null
+    // picture takes no room. Empty when both are null.
+    static void ConnectTwoImage(const QImage& left, const QImage& right, cv::Mat& joined);
 
     // --- Still images as matrices ---------------------------------------------
     // Matrices hold the file's own sample depth (8, 16 or 32 bits) with one

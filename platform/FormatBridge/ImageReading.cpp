@@ -8,6 +8,9 @@
 #include "TiffReading.h"
 
 #include <QFile>
+#include <QImageReader>
+
+#include <algorithm>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -158,6 +161,26 @@ QImage* FormatBridge::ReadQImage(const QString& path, int mode)
         return ToHeapImage(ReadCommonImage(path));
     }
     return nullptr;
+}
+
+bool FormatBridge::GetImageSizeInfo(const QString& path, qint64& pixelCount, qint64& memorySize)
+{
+    QSize size;
+    if (!ReadSize(path, size) || size.isEmpty())
+        return false;
+    // Bytes per pixel of what opening makes of it: the file's own samples
+    // for TIFF and the plain pictures, a 32-bit picture otherwise.
+    int bytesPerPixel = 4;
+    if (KindOf(path) == Kind::Tiff) {
+        ReadTiffSampleBytes(path, bytesPerPixel);
+    } else if (KindOf(path) == Kind::Common) {
+        const QImage::Format format = QImageReader(path).imageFormat();
+        if (format != QImage::Format_Invalid)
+            bytesPerPixel = std::max(1, (QImage::toPixelFormat(format).bitsPerPixel() + 7) / 8);
+    }
+    pixelCount = qint64(size.width()) * size.height();
+    memorySize = pixelCount * bytesPerPixel;
+    return true;
 }
 
 bool FormatBridge::IsImageSizeMatched(const QList<QString>& paths)

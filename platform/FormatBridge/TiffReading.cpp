@@ -223,6 +223,16 @@ bool ReadTiffSize(const QString& path, QSize& size)
     return true;
 }
 
+bool ReadTiffSampleBytes(const QString& path, int& bytesPerPixel)
+{
+    TiffPtr tif = OpenTiff(path);
+    PageInfo info;
+    if (!tif || !ReadPageInfo(tif.get(), info))
+        return false;
+    bytesPerPixel = std::max(1, int(info.samples) * ((int(info.bits) + 7) / 8));
+    return true;
+}
+
 namespace {
 
 // One page as a matrix with its own sample depth: grey, or colour in blue,

@@ -16,6 +16,8 @@ namespace formatbridge {
 QImage ReadTiffPage(const QString& path, int page);
 // Size of the first page without decoding pixels; false when not a TIFF.
 bool ReadTiffSize(const QString& path, QSize& size);
+// Bytes per pixel of the first page (samples x bytes per sample).
+bool ReadTiffSampleBytes(const QString& path, int& bytesPerPixel);
 // One page (0-based) as a matrix of its own sample depth (grey, or blue,
 // green, red); empty when the page is missing, damaged or cut off.
 cv::Mat ReadTiffPageMatrix(const QString& path, int page);

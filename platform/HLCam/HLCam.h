@@ -12,7 +12,8 @@
  * one colour USB camera; when the transports chosen with HLCAM_API_TRANSPORTS
  * exclude USB, one camera of each chosen transport). The value is a
  * comma-separated list of model keys, each optionally followed by
- * ":WIDTHxHEIGHT" for another sensor size:
+ * ":WIDTHxHEIGHT" for another sensor size, or "none" for no camera at all
+ * (cameras can also be plugged and unplugged at run time: HLCAM_Sim_*):
  *   orvek880      USB 3.0, monochrome, cooled, 2048 x 2048, 8/16 bit
  *   vantor8       USB 3.0, colour (Bayer), 2048 x 1536, 8/12 bit
  *   vantoraf12    USB, colour, motorised focus, 1920 x 1080
@@ -562,6 +563,37 @@ HLCAM_EXPORT int HLCAM_GenICam_PRNUDataRW(HLCAM* cam, const char* path, HLDATA_R
 /* The colour-temperature index (property HLCAM_PROP_COLOR_TEMPERATURE) whose
  * white balance is closest to the given channel gains. */
 HLCAM_EXPORT int HLCAM_Index_GetColorTemperature(HLCAM* cam, int red, int green, int blue, int* index);
+
+/* ---- Simulation only: cameras plugged and unplugged at run time ------------ */
+
+/* Device events of the simulation. */
+#define HLCAM_SIM_EVENT_ARRIVAL 1
+#define HLCAM_SIM_EVENT_REMOVAL 2
+/* Called on every plug (arrival) and unplug (removal) with a device text
+ * "usb\\vid_XXXX&pid_XXXX\\SERIAL" (four lower-case hexadecimal digits each), on
+ * the thread that plugged or unplugged; never while an SDK lock is held. */
+typedef void (*HLCAM_SIM_DEVICE_EVENT)(int event, const char* device, void* context);
+
+/* The plugged set starts as the cameras of the last enumeration (units 0, 1,
+ * ... in list order). A changed set takes effect at the next HLCAM_Api_Init.
+ * An unplugged open camera stays open but reports connection state
+ * (HLCAM_INFO_CONNECTION_STATE) 1; its pending waits end with a failure code
+ * and every other call on it fails with HLCAM_ERR_INVALID_HANDLE until it is
+ * closed. */
+/* Replaces the plugged set by a list as in HLCAM_SIM_CAMERAS ("none" or
+ * empty: no camera); every camera of the old set is unplugged, every one of
+ * the new set plugged. Null ends run-time plugging: the next enumeration
+ * reads HLCAM_SIM_CAMERAS or hlcam-sim.ini again. */
+HLCAM_EXPORT int HLCAM_Sim_SetCameras(const char* list);
+/* Plugs one camera of a model key; its unit number goes to *unit (may be
+ * null). HLCAM_ERR_INVALID_PARAMETER for an unknown key. */
+HLCAM_EXPORT int HLCAM_Sim_Plug(const char* key, int* unit);
+/* Unplugs camera `unit`; HLCAM_ERR_OUT_OF_RANGE when it is not plugged. */
+HLCAM_EXPORT int HLCAM_Sim_Unplug(int unit);
+/* The unit number of camera `index` of the last enumeration. */
+HLCAM_EXPORT int HLCAM_Sim_GetUnit(int index, int* unit);
+/* The device-event callback (null: none). */
+HLCAM_EXPORT int HLCAM_Sim_SetDeviceEventCallback(HLCAM_SIM_DEVICE_EVENT callback, void* context);
 
 #ifdef __cplusplus
 }

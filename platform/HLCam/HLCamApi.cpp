@@ -7,6 +7,7 @@
 #include "sim/Library.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <new>
 
 using hlcam::CameraDevice;
@@ -107,6 +108,11 @@ int HLCAM_Dev_Close(HLCAM* cam)
 
 int HLCAM_Dev_GetInfo(HLCAM* cam, HLCAM_DEV_INFO* info)
 {
+    if (info && info->nID == HLCAM_INFO_CONNECTION_STATE && Library::Instance().IsUnplugged(cam)) {
+        info->nValue = 1;
+        std::snprintf(info->szText, sizeof info->szText, "1");
+        return HLCAM_OK;
+    }
     return WithRecord(cam, info, [](CameraDevice& d, HLCAM_DEV_INFO& i) { return d.GetInfo(i); });
 }
 

@@ -1,5 +1,7 @@
 #include "NodeWorker.h"
 
+#include "DeviceCore.h"
+
 #include <algorithm>
 
 NodeWorker* NodeWorker::GetInstance()
@@ -96,4 +98,20 @@ void NodeWorker::ReadPolledValues(HLCAM* camera)
 {
     ReadInto(camera, true, polled, pollingList);
     emit signalUpdatePollingTimeNodeListUI();
+}
+
+void NodeWorker::InitElementNodeList()
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    ReadNodes(camera ? camera->GetCameraHandle() : nullptr);
+}
+
+void NodeWorker::UpdateGenICam()
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    if (!camera)
+        return;
+    if (updateRequest.load())
+        ReadValues(camera->GetCameraHandle());
+    ReadPolledValues(camera->GetCameraHandle());
 }

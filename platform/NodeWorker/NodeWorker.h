@@ -19,6 +19,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
 
     // Set by the browser to ask for a re-read of the camera's node values;
     // ReadValues clears it.
-    bool updateRequest = false;
+    std::atomic<bool> updateRequest{false};
 
     // Walks the camera's tree from "Root" into the element list, then
     // emits signalInitNodeBrowser(). A null camera empties the lists.
@@ -47,6 +48,13 @@ public:
     void ReadPolledValues(HLCAM* camera);
     // Empties the lists (the camera closes).
     void Clear();
+
+    // The open camera's tree into the element list (ReadNodes on the current
+    // camera; the lists empty without one).
+    void InitElementNodeList();
+    // One poll round for the open camera: the polled values, and every value
+    // when the update request is set.
+    void UpdateGenICam();
 
 signals:
     void signalUpdateNodeListUI();

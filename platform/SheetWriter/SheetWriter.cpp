@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QMouseEvent>
 #include <QImage>
 #include <QPainter>
 #include <QThread>
@@ -33,6 +34,72 @@ QVector<QRectF> SheetWriter::GetROIRectVector() const
 void SheetWriter::SetROIRectVector(const QVector<QRectF>& rects)
 {
     roiRects = rects;
+    if (selectedIndex >= roiRects.size())
+        selectedIndex = -1;
+}
+
+void SheetWriter::SetSelectedIndex(int index)
+{
+    selectedIndex = index >= 0 && index < roiRects.size() ? index : -1;
+    emit signalROIAnalysisIndexChange();
+}
+
+bool SheetWriter::GetSelectedItemInfo(int& index, QRectF& rect, int& value) const
+{
+    index = selectedIndex;
+    value = roiOption;
+    if (selectedIndex < 0 || selectedIndex >= roiRects.size()) {
+        rect = QRectF();
+        return false;
+    }
+    rect = roiRects.at(selectedIndex);
+    return true;
+}
+
+void SheetWriter::ClearROIItems()
+{
+    roiRects.clear();
+    selectedIndex = -1;
+}
+
+void SheetWriter::ClearAll()
+{
+    ClearROIItems();
+    lineProfileLine = QLineF();
+    mouseHover = false;
+    itemPressed = false;
+}
+
+void SheetWriter::SetLineProfileChecked(bool checked)
+{
+    if (lineProfileChecked == checked)
+        return;
+    lineProfileChecked = checked;
+    emit signalSetLineProfileState(checked);
+}
+
+void SheetWriter::SetLineProfileLine(const QLineF& line)
+{
+    lineProfileLine = line;
+    emit signalFinishLineProfileGraphics();
+}
+
+void SheetWriter::LineProfileMousePressEvent(QMouseEvent* event)
+{
+    if (!lineProfileChecked || !event)
+        return;
+    const QPointF at = event->localPos();
+    lineProfileLine = QLineF(at, at);
+}
+
+void SheetWriter::slotSetViewPicture(QImage picture)
+{
+    viewPicture = picture;
+}
+
+void SheetWriter::slotFinishSetBrush()
+{
+    ++finishedBrushes;
 }
 
 bool SheetWriter::GetGraphicsViewImageSynchronous(QImage& image)
@@ -64,4 +131,35 @@ bool SheetWriter::DrawOver(QImage* image)
     }
     scene->setBackgroundBrush(background);
     return true;
+}
+
+QImage SheetWriter::GetGraphicsViewImageSynchronous()
+{
+    if (!scene)
+        return QImage();
+    if (QThread::currentThread() == thread())
+        return RenderView();
+    if (!QCoreApplication::instance() || thread()->isFinished())
+        return QImage();
+    QImage image;
+    QMetaObject::invokeMethod(this, "RenderView", Qt::BlockingQueuedConnection, Q_RETURN_ARG(QImage, image));
+    return image;
+}
+
+QImage SheetWriter::RenderView()
+{
+    QImage picture = ViewPicture();
+    if (!picture.isNull()) {
+        DrawOver(&picture);
+        return picture;
+    }
+    const QRectF area = scene->sceneRect();
+    const QSize size = area.size().toSize();
+    if (size.isEmpty())
+        return QImage();
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(0, 0, size.width(), size.height()), area);
+    return image;
 }

@@ -70,6 +70,9 @@ struct CameraModel {
     // its discovery record (GEV_DEVICE_INFO) and the local address it answered on.
     std::vector<unsigned char> linkDevice;
     std::string linkBindIp;
+    // Identity of one plugged simulated camera (its serial number and network
+    // address follow it); -1: the camera's position in the list.
+    int unit = -1;
 };
 
 // Appends the rest of the maker's range, copied from the base models in `all`.

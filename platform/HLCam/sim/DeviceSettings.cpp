@@ -1,6 +1,7 @@
 // Device: identity, capabilities, properties, vendor properties and the
 // capture records.
 #include "Device.h"
+#include "Library.h"
 #include "DeviceState.h"
 
 #include <algorithm>
@@ -56,9 +57,8 @@ Device::Device(const CameraModel& model, int index, int usbPort, std::string con
     // Register blocks of the USB family: serial number, part number, working
     // time, temperature offset.
     std::vector<uint8_t> sn(64, 0);
-    char serial[32];
-    std::snprintf(serial, sizeof serial, "SIM%04X%04d", model_.productId & 0xFFFF, 1001 + index_);
-    std::memcpy(sn.data(), serial, std::strlen(serial));
+    const std::string serial = SimSerialNumber(model_, index_);
+    std::memcpy(sn.data(), serial.data(), std::min(serial.size(), sn.size() - 1));
     s.blocks[1] = sn;
     s.blocks[2] = {0x39, 0x30, 0x00, 0x00};
     s.blocks[6] = std::vector<uint8_t>(16, 0);
@@ -78,9 +78,7 @@ Device::~Device()
 
 std::string Device::SerialNumber() const
 {
-    char serial[32];
-    std::snprintf(serial, sizeof serial, "SIM%04X%04d", model_.productId & 0xFFFF, 1001 + index_);
-    return serial;
+    return SimSerialNumber(model_, index_);
 }
 
 void Device::ApplyDefaultsLocked()

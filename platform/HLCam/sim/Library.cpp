@@ -2,6 +2,7 @@
 
 #include "../gevlink/GevLinkDevice.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,8 @@ const char* DefaultCameraList()
 std::vector<CameraModel> ParseCameraList(const std::string& text, const std::string& configFolder)
 {
     std::vector<CameraModel> out;
+    if (Trim(text) == "none")
+        return out;
     std::stringstream ss(text.empty() ? std::string(DefaultCameraList()) : text);
     std::string item;
     while (std::getline(ss, item, ',')) {
@@ -133,6 +136,14 @@ int Library::Init(HLCAM_INIT& init)
     rawDelivery_.packing = ParseRawPacking(option("HLCAM_SIM_RAW_PACKING", "rawpacking"));
     rawDelivery_.phase = ParseBayerPhase(option("HLCAM_SIM_BAYER_PHASE", "bayerphase"));
     present_.clear();
+    if (plugActive_) {
+        for (const CameraModel& m : plugged_)
+            if (TransportBit(m.transport) & transports_)
+                present_.push_back(m);
+        initialised_ = true;
+        init.nCameraCount = int(present_.size());
+        return HLCAM_OK;
+    }
     for (CameraModel& m : ParseCameraList(list, configFolder_))
         if (TransportBit(m.transport) & transports_)
             present_.push_back(std::move(m));
@@ -148,6 +159,9 @@ int Library::Init(HLCAM_INIT& init)
             }
         }
     }
+    for (size_t i = 0; i < present_.size(); ++i)
+        present_[i].unit = int(i);
+    nextUnit_ = std::max(nextUnit_, int(present_.size()));
     initialised_ = true;
     init.nCameraCount = int(present_.size());
     return HLCAM_OK;
@@ -217,6 +231,8 @@ int Library::Open(HLCAM& cam)
         if (o.index == cam.nIndex)
             return HLCAM_ERR_BUSY;
     const CameraModel& model = present_[size_t(cam.nIndex)];
+    if (plugActive_ && !IsPluggedLocked(model.unit))
+        return HLCAM_ERR_FAILED; // unplugged since the enumeration
     std::shared_ptr<CameraDevice> device;
     if (!model.linkDevice.empty()) {
         auto link = std::make_shared<GevLinkDevice>(model, configFolder_);
@@ -227,10 +243,11 @@ int Library::Open(HLCAM& cam)
         }
         device = link;
     } else {
-        device = std::make_shared<Device>(model, cam.nIndex, cam.nIndex + 1, configFolder_, drift_);
+        device = std::make_shared<Device>(model, model.unit >= 0 ? model.unit : cam.nIndex, cam.nIndex + 1,
+                                          configFolder_, drift_);
     }
     const uintptr_t token = nextToken_++;
-    open_.push_back(OpenCamera{token, cam.nIndex, device});
+    open_.push_back(OpenCamera{token, cam.nIndex, device, model.unit, false});
     cam.hDevice = reinterpret_cast<void*>(token);
     return HLCAM_OK;
 }
@@ -263,7 +280,7 @@ std::shared_ptr<CameraDevice> Library::Find(const HLCAM* cam)
     std::lock_guard<std::mutex> lock(mutex_);
     for (const OpenCamera& o : open_)
         if (o.token == token)
-            return o.device;
+            return o.unplugged ? nullptr : o.device;
     return nullptr;
 }
 

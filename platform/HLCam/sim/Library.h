@@ -26,6 +26,9 @@ std::vector<CameraModel> ParseCameraList(const std::string& text, const std::str
 // The default set: one monochrome and one colour camera.
 const char* DefaultCameraList();
 
+// The serial number of simulated camera `unit` of a model.
+std::string SimSerialNumber(const CameraModel& model, int unit);
+
 class Library {
 public:
     static Library& Instance();
@@ -41,6 +44,21 @@ public:
     std::shared_ptr<CameraDevice> Find(const HLCAM* cam);
 
     void SetFirmwareProgress(int percent) { firmwareProgress_ = percent; }
+    // Run-time plugging (LibraryPlug.cpp). The plugged set starts as the
+    // cameras of the last enumeration at the first call; a changed set takes
+    // effect at the next Init (enumeration). An unplugged open camera stays
+    // open but disconnected: connection state 1, pending waits end, every
+    // other call fails with HLCAM_ERR_INVALID_HANDLE.
+    int SimSetCameras(const std::string& list);
+    int SimPlug(const std::string& key, int& unit);
+    int SimUnplug(int unit);
+    int SimGetUnit(int index, int& unit);
+    // Back to the configured list at the next Init.
+    int SimEndPlugging();
+    int SimSetDeviceEventCallback(HLCAM_SIM_DEVICE_EVENT callback, void* context);
+    // The camera of an open record was unplugged.
+    bool IsUnplugged(const HLCAM* cam);
+
     // Raw-frame packing and Bayer phase chosen at Init.
     RawDelivery GetRawDelivery()
     {
@@ -64,7 +82,22 @@ private:
         uintptr_t token;
         int index;
         std::shared_ptr<CameraDevice> device;
+        int unit = -1;
+        bool unplugged = false;
     };
+    // Makes the plugged set from the last enumeration on first use.
+    void ActivatePluggingLocked();
+    bool IsPluggedLocked(int unit) const;
+    // Disconnects the open cameras of `unit`; returns them for Shutdown.
+    std::vector<std::shared_ptr<CameraDevice>> UnplugOpenLocked(int unit);
+    void SendDeviceEvent(int event, const CameraModel& model);
+
+    bool plugActive_ = false;
+    std::vector<CameraModel> plugged_;
+    int nextUnit_ = 0;
+    std::mutex eventMutex_; // guards the callback and serialises its calls
+    HLCAM_SIM_DEVICE_EVENT eventCallback_ = nullptr;
+    void* eventContext_ = nullptr;
     std::vector<OpenCamera> open_;
     uintptr_t nextToken_ = 0x1000;
     std::atomic<int> firmwareProgress_{0};

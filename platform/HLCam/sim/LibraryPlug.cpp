@@ -1,0 +1,214 @@
+// Simulated cameras plugged and unplugged at run time, and their device events.
+#include "Library.h"
+
+#include <cstdio>
+
+namespace hlcam {
+
+std::string SimSerialNumber(const CameraModel& model, int unit)
+{
+    char serial[32];
+    std::snprintf(serial, sizeof serial, "SIM%04X%04d", model.productId & 0xFFFF, 1001 + unit);
+    return serial;
+}
+
+void Library::ActivatePluggingLocked()
+{
+    if (plugActive_)
+        return;
+    plugActive_ = true;
+    plugged_ = present_;
+}
+
+bool Library::IsPluggedLocked(int unit) const
+{
+    for (const CameraModel& m : plugged_)
+        if (m.unit == unit)
+            return true;
+    return false;
+}
+
+std::vector<std::shared_ptr<CameraDevice>> Library::UnplugOpenLocked(int unit)
+{
+    std::vector<std::shared_ptr<CameraDevice>> devices;
+    for (OpenCamera& o : open_)
+        if (o.unit == unit && !o.unplugged) {
+            o.unplugged = true;
+            devices.push_back(o.device);
+        }
+    return devices;
+}
+
+void Library::SendDeviceEvent(int event, const CameraModel& model)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "usb\\vid_%04x&pid_%04x\\%s", unsigned(model.vendorId) & 0xFFFFu,
+                  unsigned(model.productId) & 0xFFFFu, SimSerialNumber(model, model.unit).c_str());
+    std::lock_guard<std::mutex> lock(eventMutex_);
+    if (eventCallback_)
+        eventCallback_(event, text, eventContext_);
+}
+
+int Library::SimPlug(const std::string& key, int& unit)
+{
+    std::vector<CameraModel> parsed = ParseCameraList(key);
+    if (parsed.size() != 1 || !parsed.front().linkDevice.empty())
+        return HLCAM_ERR_INVALID_PARAMETER;
+    CameraModel model = parsed.front();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ActivatePluggingLocked();
+        model.unit = nextUnit_++;
+        plugged_.push_back(model);
+    }
+    unit = model.unit;
+    SendDeviceEvent(HLCAM_SIM_EVENT_ARRIVAL, model);
+    return HLCAM_OK;
+}
+
+int Library::SimUnplug(int unit)
+{
+    CameraModel model;
+    std::vector<std::shared_ptr<CameraDevice>> devices;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ActivatePluggingLocked();
+        auto it = plugged_.begin();
+        while (it != plugged_.end() && it->unit != unit)
+            ++it;
+        if (it == plugged_.end())
+            return HLCAM_ERR_OUT_OF_RANGE;
+        model = *it;
+        plugged_.erase(it);
+        devices = UnplugOpenLocked(unit);
+    }
+    for (const std::shared_ptr<CameraDevice>& device : devices)
+        device->Shutdown();
+    SendDeviceEvent(HLCAM_SIM_EVENT_REMOVAL, model);
+    return HLCAM_OK;
+}
+
+int Library::SimSetCameras(const std::string& list)
+{
+    std::vector<CameraModel> parsed = ParseCameraList(list.empty() ? std::string("none") : list);
+    std::vector<CameraModel> removed;
+    std::vector<std::shared_ptr<CameraDevice>> devices;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ActivatePluggingLocked();
+        removed.swap(plugged_);
+        for (const CameraModel& m : removed)
+            for (std::shared_ptr<CameraDevice>& d : UnplugOpenLocked(m.unit))
+                devices.push_back(std::move(d));
+        for (CameraModel& m : parsed) {
+            if (!m.linkDevice.empty())
+                continue;
+            m.unit = nextUnit_++;
+            plugged_.push_back(m);
+        }
+        parsed = plugged_;
+    }
+    for (const std::shared_ptr<CameraDevice>& device : devices)
+        device->Shutdown();
+    for (const CameraModel& m : removed)
+        SendDeviceEvent(HLCAM_SIM_EVENT_REMOVAL, m);
+    for (const CameraModel& m : parsed)
+        SendDeviceEvent(HLCAM_SIM_EVENT_ARRIVAL, m);
+    return HLCAM_OK;
+}
+
+int Library::SimEndPlugging()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    plugActive_ = false;
+    plugged_.clear();
+    return HLCAM_OK;
+}
+
+int Library::SimGetUnit(int index, int& unit)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (index < 0 || index >= int(present_.size()))
+        return HLCAM_ERR_OUT_OF_RANGE;
+    unit = present_[size_t(index)].unit;
+    return HLCAM_OK;
+}
+
+int Library::SimSetDeviceEventCallback(HLCAM_SIM_DEVICE_EVENT callback, void* context)
+{
+    std::lock_guard<std::mutex> lock(eventMutex_);
+    eventCallback_ = callback;
+    eventContext_ = context;
+    return HLCAM_OK;
+}
+
+bool Library::IsUnplugged(const HLCAM* cam)
+{
+    if (!cam || !cam->hDevice)
+        return false;
+    const uintptr_t token = reinterpret_cast<uintptr_t>(cam->hDevice);
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const OpenCamera& o : open_)
+        if (o.token == token)
+            return o.unplugged;
+    return false;
+}
+
+} // namespace hlcam
+
+namespace {
+
+template <typename F>
+int SimGuard(F&& f) noexcept
+{
+    try {
+        return f();
+    } catch (const std::bad_alloc&) {
+        return HLCAM_ERR_NO_BUFFER;
+    } catch (...) {
+        return HLCAM_ERR_FAILED;
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+int HLCAM_Sim_SetCameras(const char* list)
+{
+    if (!list)
+        return SimGuard([] { return hlcam::Library::Instance().SimEndPlugging(); });
+    return SimGuard([&] { return hlcam::Library::Instance().SimSetCameras(list); });
+}
+
+int HLCAM_Sim_Plug(const char* key, int* unit)
+{
+    if (!key)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return SimGuard([&] {
+        int plugged = -1;
+        const int r = hlcam::Library::Instance().SimPlug(key, plugged);
+        if (r == HLCAM_OK && unit)
+            *unit = plugged;
+        return r;
+    });
+}
+
+int HLCAM_Sim_Unplug(int unit)
+{
+    return SimGuard([&] { return hlcam::Library::Instance().SimUnplug(unit); });
+}
+
+int HLCAM_Sim_GetUnit(int index, int* unit)
+{
+    if (!unit)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return SimGuard([&] { return hlcam::Library::Instance().SimGetUnit(index, *unit); });
+}
+
+int HLCAM_Sim_SetDeviceEventCallback(HLCAM_SIM_DEVICE_EVENT callback, void* context)
+{
+    return SimGuard([&] { return hlcam::Library::Instance().SimSetDeviceEventCallback(callback, context); });
+}
+
+} // extern "C"

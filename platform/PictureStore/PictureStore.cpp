@@ -1,0 +1,174 @@
+#include "PictureStore.h"
+
+#include "PixelModel.h"
+
+#include <QGraphicsScene>
+
+PictureStore::PictureStore(QGraphicsScene* scene, QObject* parent) : SheetWriter(scene, nullptr, parent)
+{
+    current = new PixelModel(this);
+}
+
+PictureStore::~PictureStore()
+{
+    for (PixelModel* model : GetPixelModelList())
+        delete model;
+}
+
+QList<PixelModel*> PictureStore::GetPixelModelList() const
+{
+    QList<PixelModel*> list;
+    for (int i = 0; i < PixelModel::GetPixelModelCount(); ++i) {
+        PixelModel* model = PixelModel::GetPixelModel(i);
+        if (model->GetParentManager() == this)
+            list.append(model);
+    }
+    return list;
+}
+
+PixelModel* PictureStore::ModelOf(QObject* thumbnail) const
+{
+    if (!thumbnail)
+        return nullptr;
+    for (PixelModel* model : GetPixelModelList()) {
+        if (model->GetThumbnail() == thumbnail)
+            return model;
+    }
+    return nullptr;
+}
+
+void PictureStore::MakeCurrent(PixelModel* model)
+{
+    current = model;
+    if (current->GetCurMat()->empty()) {
+        picture = QImage();
+        emit signalPaintQImage(picture);
+    } else {
+        current->PaintCurrentImage();
+    }
+}
+
+bool PictureStore::SetImage(const QString& path, const QImage* image, void* matrix)
+{
+    current->SetImage(path, image ? *image : QImage(), matrix);
+    if (current->GetCurMat()->empty())
+        return false;
+    if (!image)
+        current->PaintCurrentImage();
+    return true;
+}
+
+void PictureStore::SavePreviousImage()
+{
+    if (current->GetCurMat()->empty() && !current->GetThumbnail())
+        return;
+    current = new PixelModel(this);
+}
+
+PixelModel* PictureStore::NewPixelModel(const QString& path, QObject* thumbnail)
+{
+    PixelModel* model = ModelOf(thumbnail);
+    if (!model) {
+        if (current->GetCurMat()->empty() && !current->GetThumbnail())
+            model = current;
+        else
+            model = new PixelModel(this);
+        model->SetThumbnail(thumbnail);
+        model->SetImage(path, QImage(), nullptr);
+    }
+    current = model;
+    return model;
+}
+
+bool PictureStore::IsNonImage() const
+{
+    return current->GetCurMat()->empty();
+}
+
+bool PictureStore::IsThumbnailOpened(QObject* thumbnail) const
+{
+    return thumbnail && current->GetThumbnail() == thumbnail;
+}
+
+void PictureStore::CloseImage()
+{
+    current->CloseImage();
+    current->SetThumbnail(nullptr);
+    picture = QImage();
+    emit signalPaintQImage(picture);
+}
+
+void PictureStore::CloseImage(QObject* thumbnail)
+{
+    PixelModel* model = ModelOf(thumbnail);
+    if (!model)
+        return;
+    if (model == current) {
+        CloseImage();
+        return;
+    }
+    delete model;
+}
+
+void PictureStore::CloseAllImage()
+{
+    for (PixelModel* model : GetPixelModelList()) {
+        if (model != current)
+            delete model;
+    }
+    CloseImage();
+}
+
+void PictureStore::SetFilePath(QObject* thumbnail, const QString& path)
+{
+    if (PixelModel* model = ModelOf(thumbnail))
+        model->SetImageFilePath(path);
+}
+
+bool PictureStore::IsSupportRedGain() const
+{
+    return current->GetChannels() >= 3;
+}
+
+void PictureStore::UpdateLineProfileData()
+{
+    if (IsNonImage() || !IsLineProfileChecked())
+        return;
+    const QLineF line = GetLineProfileLine();
+    int count = 0;
+    double* data = GetLineProfileGraphicsType() == 1
+                       ? current->GetLineProfileRectangleHistogramData(count, line.p1(), line.p2())
+                       : current->GetLineProfileLineHistogramData(count, line.p1(), line.p2());
+    emit signalUpdateLineProfileData(data, count);
+    delete[] data;
+}
+
+void PictureStore::SetROIAnalysisInfo(int, int)
+{
+    int index = -1;
+    QRectF rect;
+    int option = 0;
+    if (IsNonImage() || !GetSelectedItemInfo(index, rect, option)) {
+        emit signalROIAnalysisInfoUpdate(nullptr);
+        return;
+    }
+    roiInfo = ROI_ANALYSIS_INFO{index, 0, 0, 0.0, 0.0, 0};
+    if (!current->GetRoiInfo(rect, roiInfo.min, roiInfo.max, roiInfo.mean, roiInfo.stdDev, roiInfo.count)) {
+        emit signalROIAnalysisInfoUpdate(nullptr);
+        return;
+    }
+    emit signalROIAnalysisInfoUpdate(&roiInfo);
+}
+
+void PictureStore::ExportROIAnalysisInfo(const QVector<QRectF>& rects)
+{
+    exportedRects = rects;
+}
+
+void PictureStore::slotPaintPreview(QImage image)
+{
+    if (sender() && sender() != current)
+        return;
+    picture = image;
+    emit signalPaintQImage(image);
+}

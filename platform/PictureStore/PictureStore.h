@@ -1,0 +1,111 @@
+#pragma once
+// Stand-in for the maker's still-image library: the document manager of one
+// image view. It is a report view manager (SheetWriter) that owns the image
+// models (PixelModel) opened in its view; one of them is current. Lives on
+// the GUI thread; the camera update thread calls SetImage and NewPixelModel
+// while it opens files (the GUI waits meanwhile).
+#include "SheetWriter.h"
+#include "picturestore_export.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QVector>
+
+class PixelModel;
+class QGraphicsScene;
+
+class PICTURESTORE_EXPORT PictureStore : public SheetWriter
+{
+    Q_OBJECT
+public:
+    explicit PictureStore(QGraphicsScene* scene, QObject* parent = nullptr);
+    ~PictureStore() override;
+
+    // The current image model: never null (an empty one when nothing is open).
+    PixelModel* GetCurrentPixelModel() const { return current; }
+    // Every model of this manager, in the registry's order.
+    QList<PixelModel*> GetPixelModelList() const;
+
+    // Opens `path` into the current model (or shows `image`, or clones the
+    // cv::Mat `matrix`), then paints it. False when nothing could be read.
+    bool SetImage(const QString& path, const QImage* image, void* matrix);
+    // Keeps the current model as an opened image and starts a new, empty
+    // current model for the next SetImage (nothing changes while the current
+    // model holds no image and no thumbnail).
+    void SavePreviousImage();
+    // A model for the thumbnail's file (an existing one of that thumbnail is
+    // reused); it becomes current.
+    PixelModel* NewPixelModel(const QString& path, QObject* thumbnail);
+
+    // No image in the current model.
+    bool IsNonImage() const;
+    // The current model shows this thumbnail.
+    bool IsThumbnailOpened(QObject* thumbnail) const;
+    // Closes the current model's image; closes the model of `thumbnail`.
+    void CloseImage();
+    void CloseImage(QObject* thumbnail);
+    void CloseAllImage();
+    // The model of `thumbnail` now reads from `path` (the file was renamed).
+    void SetFilePath(QObject* thumbnail, const QString& path);
+
+    // Processing type of the view (0 none) and fluorescence synthesis.
+    int GetProcessType() const { return processType; }
+    void SetProcessType(int type) { processType = type; }
+    bool GetFluorescenceSynthesisState() const { return fluorescenceSynthesis; }
+    void SetFluorescenceSynthesisState(bool on) { fluorescenceSynthesis = on; }
+    // The current image has colour channels.
+    bool IsSupportRedGain() const;
+
+    // Line profile of the current image along the view's line-profile graphic
+    // (emits signalUpdateLineProfileData).
+    void UpdateLineProfileData();
+    // Statistics of the selected ROI of the current image (emits
+    // signalROIAnalysisInfoUpdate with a ROI_ANALYSIS_INFO, or null).
+    void SetROIAnalysisInfo(int index, int option);
+    // The rectangles last given for export.
+    void ExportROIAnalysisInfo(const QVector<QRectF>& rects);
+    QVector<QRectF> GetExportedROIRects() const { return exportedRects; }
+
+    // The last painted picture of the current model.
+    QImage GetPicture() const { return picture; }
+
+    // Rotation of the shown image in degrees (read by the read-out).
+    int rotate = 0;
+
+    struct ROI_ANALYSIS_INFO
+    {
+        int index;
+        int min;
+        int max;
+        double mean;
+        double stdDev;
+        int count;
+    };
+
+signals:
+    void signalUpdateLineProfileData(double* data, int count);
+    void signalROIAnalysisInfoUpdate(void* info);
+    void signalPaintQImage(QImage image);
+
+protected:
+    QImage ViewPicture() const override { return picture; }
+
+public slots:
+    // Every model of this manager paints through here.
+    void slotPaintPreview(QImage image);
+
+private:
+    PixelModel* ModelOf(QObject* thumbnail) const;
+    // Makes `model` current and repaints it (an empty model clears the view).
+    void MakeCurrent(PixelModel* model);
+
+    // The models (in the image models' registry) belong to this manager; the
+    // current one is always among them.
+    PixelModel* current = nullptr;
+    QImage picture;
+    int processType = 0;
+    bool fluorescenceSynthesis = false;
+    QVector<QRectF> exportedRects;
+    ROI_ANALYSIS_INFO roiInfo{};
+};

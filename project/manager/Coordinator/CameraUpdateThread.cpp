@@ -1,0 +1,380 @@
+#include "CameraUpdateThread.h"
+
+#include "CameraManager.h"
+#include "CoordinatorLog.h"
+#include "ImageAdmission.h"
+
+#include "BinningManager.h"
+#include "CalculateROIManager.h"
+#include "CameraLogManager.h"
+#include "CameraNameManager.h"
+#include "CommonKit.h"
+#include "CoverConfigManager.h"
+#include "DeviceCore.h"
+#include "DeviceProfile.h"
+#include "FilmStrip.h"
+#include "FormatBridge.h"
+#include "HistogramCalculateManager.h"
+#include "LiveView.h"
+#include "LogLine.h"
+#include "NodeWorker.h"
+#include "PictureStore.h"
+#include "PixelModel.h"
+#include "PresetVault.h"
+#include "ROIManager.h"
+#include "ResolutionManager.h"
+#include "SettingsHub.h"
+#include "TemperatureManager.h"
+#include "UseAreaManager.h"
+
+#include <QDir>
+#include <QImage>
+#include <QMap>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+// Info ids of the SDK's camera information.
+constexpr int kInfoTransport = 3;
+constexpr int kInfoConnection = 24;
+constexpr int kTransportGigE = 5;
+constexpr int kCapabilityAutoLevelGear = 49;
+constexpr int kConnectCheckMs = 100;
+constexpr int kUpdateListDelayMs = 3000;
+} // namespace
+
+CameraUpdateThread::CameraUpdateThread(QObject* parent) : QThread(parent)
+{
+    connectTimer.setInterval(kConnectCheckMs);
+    connect(&connectTimer, &QTimer::timeout, this, &CameraUpdateThread::slotCameraConnect);
+    connect(this, &CameraUpdateThread::signalStartCameraConnectTimer, this,
+            &CameraUpdateThread::slotStartCameraConnectTimer);
+    connect(this, &CameraUpdateThread::signalStartUpdateCameraListTimer, this,
+            &CameraUpdateThread::slotStartUpdateCameraListTimer);
+    connect(this, &QThread::finished, this, &CameraUpdateThread::slotFinishThread);
+}
+
+CameraUpdateThread::~CameraUpdateThread()
+{
+    wait();
+    CloseCameraList();
+}
+
+QString CameraUpdateThread::GetCameraName() const
+{
+    return cameraName;
+}
+
+// --- Requests -----------------------------------------------------------------------------
+
+void CameraUpdateThread::RequestStart(int newMode)
+{
+    if (isRunning())
+        return;
+    mode = newMode;
+    start();
+}
+
+void CameraUpdateThread::InitCameraListAndOpen()
+{
+    RequestStart(ModeInitialOpen);
+}
+
+void CameraUpdateThread::SwitchCamera(int index)
+{
+    if (isRunning())
+        return;
+    cameraIndex = index;
+    RequestStart(ModeSwitchCamera);
+}
+
+void CameraUpdateThread::OpenImage(const QString& path)
+{
+    if (isRunning())
+        return;
+    imagePath = path;
+    RequestStart(ModeOpenImage);
+}
+
+void CameraUpdateThread::RebuildImageModels()
+{
+    RequestStart(ModeRebuildImageModels);
+}
+
+void CameraUpdateThread::SetROI()
+{
+    RequestStart(ModeApplyROI);
+}
+
+void CameraUpdateThread::StopPoll()
+{
+    CameraManager::GetInstance()->Stop();
+}
+
+void CameraUpdateThread::slotUpdateCameraListAndOpen()
+{
+    connectTimer.stop();
+    StopPoll();
+    if (isRunning()) {
+        pending = true;
+        return;
+    }
+    mode = ModeReconnect;
+    start();
+}
+
+void CameraUpdateThread::slotFinishThread()
+{
+    if (pending.exchange(false))
+        slotUpdateCameraListAndOpen();
+}
+
+void CameraUpdateThread::slotStartUpdateCameraListTimer()
+{
+    QTimer::singleShot(kUpdateListDelayMs, this, &CameraUpdateThread::slotUpdateCameraListAndOpen);
+}
+
+void CameraUpdateThread::slotStartCameraConnectTimer()
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    if (!camera)
+        return;
+    if (DeviceCore::GetIntInfo(camera->GetCameraHandle(), kInfoTransport, -1) == kTransportGigE)
+        connectTimer.start();
+}
+
+void CameraUpdateThread::slotCameraConnect()
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    if (!camera)
+        return;
+    if (DeviceCore::GetIntInfo(camera->GetCameraHandle(), kInfoConnection, -1) == 0)
+        return;
+    VISTRAND_CDEBUG(lcCoordinator, "CameraUpdateThread::slotCameraConnect()");
+    emit signalShowCameraDisconnectSystemTrayIcon(cameraName);
+    slotUpdateCameraListAndOpen();
+}
+
+// --- Thread body ---------------------------------------------------------------------------
+
+void CameraUpdateThread::run()
+{
+    const int current = mode.load();
+    if (current == ModeApplyROI) {
+        RunApplyROI();
+        return;
+    }
+    emit signalThreadRunning(true);
+    switch (current) {
+    case ModeInitialOpen:
+        OpenCameraList();
+        OpenCamera(cameraIndex.load());
+        emit signalInitUI();
+        break;
+    case ModeReconnect:
+        RunReconnect();
+        break;
+    case ModeSwitchCamera:
+        PresetVault::GetInstance()->SaveParameter(QString());
+        LiveView::GetInstance()->StopPreview();
+        BinningManager::GetInstance()->CloseAnyBin();
+        OpenCamera(cameraIndex.load());
+        break;
+    case ModeOpenImage:
+        RunOpenImage();
+        break;
+    case ModeRebuildImageModels:
+        RunRebuildImageModels();
+        break;
+    default:
+        break;
+    }
+    if (current == ModeInitialOpen || current == ModeReconnect || current == ModeSwitchCamera)
+        RunTail();
+    emit signalThreadRunning(false);
+}
+
+void CameraUpdateThread::RunApplyROI()
+{
+    HLCAM_ROI_ATTR attr = ROIManager::GetInstance()->GetROIAttr();
+    attr.bEnable = attr.bEnable == 0 ? 1 : 0;
+    LiveView::GetInstance()->SetROIAttr(&attr, true);
+}
+
+void CameraUpdateThread::RunTail()
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    UseAreaManager* useArea = UseAreaManager::GetInstance();
+    useArea->SetColorCamera(camera && (camera->IsColorCamera() || camera->IsSupportTDI()));
+    useArea->UpdateUseArea();
+    SettingsHub::GetInstance()->UpdateCameraPanelDeck();
+    emit signalUpdateCameraList();
+}
+
+void CameraUpdateThread::RunReconnect()
+{
+    if (DeviceCore::GetInstance()) {
+        LiveView::GetInstance()->StopPreview();
+        emit signalSetCameraChanged(false);
+        CloseCameraList();
+    }
+    OpenCameraList();
+    if (!DeviceCore::GetInstance()) {
+        cameraIndex = 0;
+        return;
+    }
+    int index = cameraIndex.load();
+    if (index < 0 || index >= DeviceCore::GetCameraCount())
+        index = 0;
+    const QStringList names = CameraNameManager::GetInstance()->GetCameraNamePortList();
+    if (index < names.size() && names.at(index) != cameraName) {
+        const int found = names.indexOf(cameraName);
+        if (found >= 0)
+            index = found;
+    }
+    OpenCamera(index);
+}
+
+void CameraUpdateThread::RunOpenImage()
+{
+    const QString path = imagePath;
+    std::unique_ptr<QImage> image(FormatBridge::ReadQImage(path, 0));
+    if (!image || image->isNull() || !CheckImageSize(*image)) {
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Warning"), tr("Image opening failed."));
+        return;
+    }
+    if (PictureStore* store = pictureStore.load())
+        store->SetImage(path, image.get(), nullptr);
+}
+
+bool CameraUpdateThread::CheckImageSize(const QImage& image)
+{
+    return ImageAdmission::CheckDecoded(image.width(), image.height(), image.sizeInBytes(),
+                                        CommonKit::IsSupportLargeImageOpen(),
+                                        &CommonKit::GetSystemMemorySize) == ImageAdmission::Admitted;
+}
+
+void CameraUpdateThread::RunRebuildImageModels()
+{
+    PictureStore* store = pictureStore.load();
+    QMap<QString, QObject*> thumbnails;
+    FilmStrip::GetInstance()->GetImageThumbnailMap(thumbnails);
+    if (store) {
+        for (auto it = thumbnails.cbegin(); it != thumbnails.cend(); ++it)
+            store->NewPixelModel(it.key(), it.value());
+    }
+    PixelModel::SetAllImageChecked(true);
+}
+
+// --- Camera list and cameras --------------------------------------------------------------------
+
+void CameraUpdateThread::OpenCameraList()
+{
+    if (DeviceCore::GetInstance()) {
+        VISTRAND_CDEBUG(lcCoordinator, "[CameraUpdateThread::OpenCameraList]:The cameras have been initialized!");
+        return;
+    }
+    const QString folder = PresetVault::GetCameraConfigPath();
+    CommonKit::MakeDir(folder);
+    // The SDK takes the folder as a C string; on Linux paths are UTF-8.
+    QByteArray path = folder.toUtf8();
+    DeviceCore::OpenCameraList(path.data(), false);
+    VISTRAND_CDEBUG(lcCoordinator, "[CameraUpdateThread::OpenCameraList]");
+    if (DeviceCore* camera = DeviceCore::GetInstance())
+        ConnectLogSignals(camera, true);
+}
+
+void CameraUpdateThread::ConnectLogSignals(DeviceCore* camera, bool connectThem)
+{
+    if (!camera)
+        return;
+    CameraLogManager* log = CameraLogManager::GetInstance();
+    DeviceProfile* profile = DeviceProfile::GetInstance();
+    if (connectThem) {
+        connect(camera, &DeviceCore::signalAddStringLog, log, &CameraLogManager::slotAddStringLog,
+                Qt::DirectConnection);
+        connect(camera, &DeviceCore::signalAddCapabilityLog, log, &CameraLogManager::slotAddCapabilityLog,
+                Qt::DirectConnection);
+        connect(camera, &DeviceCore::signalAddPropertyLog, log, &CameraLogManager::slotAddPropertyLog,
+                Qt::DirectConnection);
+        connect(camera, &DeviceCore::signalExposureTimeChanged, profile, &DeviceProfile::UpdateExposureUI,
+                Qt::DirectConnection);
+    } else {
+        disconnect(camera, &DeviceCore::signalAddStringLog, log, &CameraLogManager::slotAddStringLog);
+        disconnect(camera, &DeviceCore::signalAddCapabilityLog, log, &CameraLogManager::slotAddCapabilityLog);
+        disconnect(camera, &DeviceCore::signalAddPropertyLog, log, &CameraLogManager::slotAddPropertyLog);
+        disconnect(camera, &DeviceCore::signalExposureTimeChanged, profile, &DeviceProfile::UpdateExposureUI);
+    }
+}
+
+void CameraUpdateThread::OpenCamera(int index)
+{
+    if (!DeviceCore::GetInstance()) {
+        VISTRAND_CDEBUG(lcCoordinator, "[CameraUpdateThread::OpenCamera]: no camera!");
+        return;
+    }
+    VISTRAND_CDEBUG(lcCoordinator, "[CameraUpdateThread::OpenCamera] OpenCamera: %d", index);
+    QMetaObject::invokeMethod(&connectTimer, "stop", Qt::QueuedConnection);
+    StopPoll();
+
+    CoverConfigManager::GetInstance()->ResetCover();
+    ROIManager::GetInstance()->SetManualROIChecked(false);
+
+    cameraIndex = index;
+    ConnectLogSignals(DeviceCore::GetInstance(), false);
+    DeviceCore::SetCurrentCamera(index);
+    cameraName = CameraNameManager::GetInstance()->GetCameraNamePort();
+    DeviceCore* camera = DeviceCore::GetInstance();
+    ConnectLogSignals(camera, true);
+
+    const QSettings company(CommonKit::GetCustomINIPath(CUSTOM_INI_COMPANY), QSettings::IniFormat);
+    CameraLogManager::GetInstance()->AddStringLog(tr("Camera connected successfully and enjoy ") +
+                                                  company.value("/Software").toString());
+
+    NodeWorker::GetInstance()->InitElementNodeList();
+    ResolutionManager::GetInstance()->Init();
+    LiveView::GetInstance()->SetNewCamera(true);
+    HistogramCalculateManager::GetInstance()->Create();
+
+    camera->SetVerticalCorrect(false);
+    camera->SetCapaValue(kCapabilityAutoLevelGear, 0);
+
+    PresetVault* presets = PresetVault::GetInstance();
+    presets->SetConfigPath(PresetVault::GetCameraConfigPath());
+    TemperatureManager::GetInstance()->Init();
+    CalculateROIManager::GetFocusROI()->Init();
+    presets->SetFirstTimeUseParameter();
+    presets->LoadParameter(QString());
+    presets->LoadParameterMode();
+
+    if (camera->IsSupportTINTNET())
+        camera->SetAutoWhiteBalance(false);
+    DeviceProfile::GetInstance()->SetAxisShowBit(camera->GetBitOfDepth());
+    const int view = SettingsHub::GetInstance()->GetViewType();
+    if (view == SettingsHub::CameraView || view == SettingsHub::CameraCompareView)
+        LiveView::GetInstance()->StartPreview();
+    DeviceProfile::GetInstance()->UpdateZoneShapes();
+
+    CameraManager* poll = CameraManager::GetInstance();
+    poll->SetLastBitDepth(camera->GetBitOfDepth());
+    poll->Start();
+    emit signalStartCameraConnectTimer();
+}
+
+void CameraUpdateThread::CloseCameraList()
+{
+    if (DeviceCore* camera = DeviceCore::GetInstance()) {
+        ConnectLogSignals(camera, false);
+        if (QThread::currentThread() == thread())
+            connectTimer.stop();
+        else
+            QMetaObject::invokeMethod(&connectTimer, "stop", Qt::QueuedConnection);
+        StopPoll();
+        LiveView::GetInstance()->StopPreview();
+        HistogramCalculateManager::GetInstance()->Release();
+        PresetVault::GetInstance()->SaveParameter(QString());
+    }
+    NodeWorker::GetInstance()->Clear();
+    DeviceCore::CloseCameraList();
+}

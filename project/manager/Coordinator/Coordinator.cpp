@@ -1,0 +1,251 @@
+#include "Coordinator.h"
+
+#include "CameraManager.h"
+#include "CameraUpdateThread.h"
+#include "CoordinatorLog.h"
+#include "HotPlugManager.h"
+#include "ImageAdmission.h"
+
+#include "CommonKit.h"
+#include "DeviceCore.h"
+#include "FormatBridge.h"
+#include "FrameSaveManager.h"
+#include "GaugeDesk.h"
+#include "IntensityManager.h"
+#include "LiveView.h"
+#include "LogLine.h"
+#include "ObjectTally.h"
+#include "PictureStore.h"
+#include "PixelModel.h"
+#include "SettingsHub.h"
+#include "SheetWriter.h"
+#include "ShotPipeline.h"
+#include "SignalHub.h"
+
+#include "CameraNameManager.h"
+
+#include <QGraphicsScene>
+
+namespace {
+Coordinator* coordinatorInstance = nullptr;
+}
+
+Coordinator* Coordinator::GetInstance()
+{
+    if (!coordinatorInstance)
+        coordinatorInstance = new Coordinator();
+    return coordinatorInstance;
+}
+
+Coordinator::Coordinator()
+{
+    LiveView::GetInstance();
+    updateThread = new CameraUpdateThread();
+    hotPlugManager = new HotPlugManager(updateThread);
+    CameraManager::GetInstance();
+    connect(hotPlugManager, &HotPlugManager::signalUpdateCameraListAndOpen, updateThread,
+            &CameraUpdateThread::slotUpdateCameraListAndOpen);
+    connect(updateThread, &CameraUpdateThread::signalSetCameraChanged, hotPlugManager,
+            &HotPlugManager::slotSetCameraChanged);
+    connect(updateThread, &CameraUpdateThread::signalThreadRunning, hotPlugManager,
+            &HotPlugManager::slotCameraUpdateRunning);
+    connect(updateThread, &CameraUpdateThread::signalShowCameraDisconnectSystemTrayIcon, hotPlugManager,
+            &HotPlugManager::slotShowCameraDisconnectSystemTrayIcon);
+    connect(this, &Coordinator::signalNotify, this, &Coordinator::slotNotify);
+    connect(IntensityManager::GetInstance(), &IntensityManager::SignalClearROIItems, this,
+            &Coordinator::slotClearROIItems);
+}
+
+Coordinator::~Coordinator()
+{
+    wait();
+    delete updateThread;
+    delete hotPlugManager;
+}
+
+// --- Camera control ----------------------------------------------------------------
+
+void Coordinator::InitCameraListAndOpen()
+{
+    updateThread->InitCameraListAndOpen();
+}
+
+void Coordinator::UpdateCameraList()
+{
+    updateThread->slotUpdateCameraListAndOpen();
+}
+
+void Coordinator::SwitchCamera(int index)
+{
+    emit signalSwitchCamera();
+    updateThread->SwitchCamera(index);
+}
+
+void Coordinator::SetROI()
+{
+    updateThread->SetROI();
+}
+
+void Coordinator::CloseCameraList()
+{
+    updateThread->CloseCameraList();
+}
+
+int Coordinator::GetCameraIndex() const
+{
+    return updateThread->GetCameraIndex();
+}
+
+QStringList Coordinator::GetCameraNameList() const
+{
+    return CameraNameManager::GetInstance()->GetCameraNamePortList();
+}
+
+QObject* Coordinator::GetCameraUpdateThread() const
+{
+    return updateThread;
+}
+
+QObject* Coordinator::GetHotPlugManager() const
+{
+    return hotPlugManager;
+}
+
+QObject* Coordinator::GetCameraManager() const
+{
+    return CameraManager::GetInstance();
+}
+
+bool Coordinator::IsCameraChanged() const
+{
+    return hotPlugManager->IsCameraChanged();
+}
+
+void Coordinator::StartAEOnce()
+{
+    CameraManager::GetInstance()->StartAEOnce();
+}
+
+void Coordinator::ShutdownHotPlug()
+{
+    disconnect(hotPlugManager, &HotPlugManager::signalUpdateCameraListAndOpen, updateThread,
+               &CameraUpdateThread::slotUpdateCameraListAndOpen);
+    disconnect(updateThread, &CameraUpdateThread::signalSetCameraChanged, hotPlugManager,
+               &HotPlugManager::slotSetCameraChanged);
+    disconnect(updateThread, &CameraUpdateThread::signalThreadRunning, hotPlugManager,
+               &HotPlugManager::slotCameraUpdateRunning);
+    disconnect(updateThread, &CameraUpdateThread::signalShowCameraDisconnectSystemTrayIcon, hotPlugManager,
+               &HotPlugManager::slotShowCameraDisconnectSystemTrayIcon);
+    hotPlugManager->Shutdown();
+}
+
+void Coordinator::HideSystemTrayIcon()
+{
+    hotPlugManager->HideSystemTrayIcon();
+}
+
+void Coordinator::SetWidget(QWidget* widget)
+{
+    FrameSaveManager::SetWidget(widget);
+}
+
+void Coordinator::Notify(int message)
+{
+    emit signalNotify(message);
+}
+
+void Coordinator::slotNotify(int message)
+{
+    GlobalNotifyObserver(message, nullptr);
+}
+
+void Coordinator::slotOperatingSystemSleep(bool value)
+{
+    hotPlugManager->HandleSleep(value);
+}
+
+// --- Still images ---------------------------------------------------------------------
+
+bool Coordinator::CheckImageSizeBeforeOpen(const QString& path)
+{
+    qint64 pixels = 0;
+    qint64 bytes = 0;
+    if (!FormatBridge::GetImageSizeInfo(path, pixels, bytes))
+        return true;
+    const ImageAdmission::Verdict verdict = ImageAdmission::CheckFile(
+        path, pixels, bytes, CommonKit::IsSupportLargeImageOpen(), &CommonKit::GetSystemMemorySize);
+    if (verdict == ImageAdmission::TooLarge) {
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Warning"), tr("Image is too large to open."));
+        return false;
+    }
+    if (verdict == ImageAdmission::InsufficientMemory) {
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Warning"), tr("Insufficient memory to open image."));
+        return false;
+    }
+    return true;
+}
+
+void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
+{
+    if (ShotPipeline::GetInstance()->isRunning() || path.isEmpty() || !CheckImageSizeBeforeOpen(path))
+        return;
+    if (!mainPictureStore)
+        return;
+    SettingsHub* hub = SettingsHub::GetInstance();
+    hub->SetImageOpenView();
+    if (hub->GetViewType() == SettingsHub::ImageCompareView && comparePictureStore) {
+        const bool compareEmpty = comparePictureStore->IsNonImage();
+        const bool mainEmpty = mainPictureStore->IsNonImage();
+        if (compareEmpty && !mainEmpty)
+            SetCurrentPictureStore(comparePictureStore);
+        else if (!compareEmpty && mainEmpty)
+            SetCurrentPictureStore(mainPictureStore);
+    }
+    if (pictureStore->IsThumbnailOpened(thumbnail))
+        return;
+    ObjectTally::GetInstance()->SetAutoCountStep(0);
+    pictureStore->SavePreviousImage();
+    updateThread->OpenImage(path);
+    pictureStore->GetCurrentPixelModel()->SetThumbnail(thumbnail);
+    emit signalUpdateImageCompareFrame();
+}
+
+void Coordinator::slotOpenImage(QString path, QObject* thumbnail)
+{
+    OpenImage(path, thumbnail);
+}
+
+void Coordinator::slotRename(QObject* thumbnail, QString path)
+{
+    if (pictureStore)
+        pictureStore->SetFilePath(thumbnail, path);
+}
+
+void Coordinator::slotCloseAllImage()
+{
+    if (mainPictureStore)
+        mainPictureStore->CloseAllImage();
+    if (comparePictureStore)
+        comparePictureStore->CloseImage();
+}
+
+void Coordinator::slotCloseImage(QObject* thumbnail)
+{
+    if (mainPictureStore)
+        mainPictureStore->CloseImage(thumbnail);
+    if (pictureStore)
+        pictureStore->CloseImage(thumbnail);
+}
+
+void Coordinator::slotSetImageChecked(QObject* thumbnail, bool checked)
+{
+    PixelModel::SetImageChecked(thumbnail, checked);
+}
+
+void Coordinator::slotSetAllImageChecked(bool checked)
+{
+    if (checked)
+        updateThread->RebuildImageModels();
+    else
+        PixelModel::SetAllImageChecked(false);
+}

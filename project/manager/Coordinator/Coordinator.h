@@ -1,0 +1,150 @@
+#pragma once
+// The process-wide camera coordinator. It owns the camera update thread
+// (every camera open, close, switch and reconnect runs there), the hot-plug
+// manager and, through its singleton, the status poll; it keeps the view
+// managers of the three graphics scenes (live camera view, main image view,
+// second image view of the image-compare layout) and names the current one;
+// it admits still images before they are opened, routes the live view's
+// mouse presses and the F-keys, and writes the joined image of the two
+// compare views on its own thread.
+//
+// Threads: the coordinator lives on the GUI thread and is called there;
+// Notify() may be called from any thread. Its own run() only joins and
+// writes the compare image, from pictures grabbed on the GUI thread.
+#include "coordinator_export.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QVector>
+
+#include <atomic>
+
+class CameraUpdateThread;
+class GaugeDesk;
+class HotPlugManager;
+class PictureStore;
+class QGraphicsScene;
+class QMouseEvent;
+class QWidget;
+class SheetWriter;
+
+class COORDINATOR_EXPORT Coordinator : public QThread
+{
+    Q_OBJECT
+public:
+    // The single coordinator: created on the first call, never destroyed.
+    static Coordinator* GetInstance();
+    ~Coordinator() override;
+
+    // --- Camera control -------------------------------------------------------
+    void InitCameraListAndOpen();
+    void UpdateCameraList();
+    void SwitchCamera(int index);
+    void SetROI();
+    void CloseCameraList();
+    int GetCameraIndex() const;
+    QStringList GetCameraNameList() const;
+    QObject* GetCameraUpdateThread() const;
+    QObject* GetHotPlugManager() const;
+    // The status poll (a CameraManager), created on demand.
+    QObject* GetCameraManager() const;
+    bool IsCameraChanged() const;
+    void StartAEOnce();
+    void ShutdownHotPlug();
+    void HideSystemTrayIcon();
+    void SetWidget(QWidget* widget);
+    // Relays a numbered notification to the notification hub on the GUI
+    // thread; callable from any thread.
+    void Notify(int message);
+
+    // --- Views and their managers -----------------------------------------------
+    void SetCameraGraphicsScene(QGraphicsScene* scene);
+    void SetImageGraphicsScene(QGraphicsScene* scene);
+    void SetImageGraphicsSceneEx(QGraphicsScene* scene);
+    void QuitCompare();
+    void UpdateSheetWriter();
+    SheetWriter* GetSheetWriter() const { return sheetWriter; }
+    SheetWriter* GetCameraSheetWriter() const { return cameraSheetWriter; }
+    GaugeDesk* GetGaugeDesk() const;
+    GaugeDesk* GetCameraGaugeDesk() const;
+    PictureStore* GetPictureStore() const { return pictureStore; }
+    PictureStore* GetPictureStoreMain() const { return mainPictureStore; }
+    PictureStore* GetPictureStoreEx() const { return comparePictureStore; }
+    bool IsCameraView() const;
+    bool IsColorImage(SheetWriter* manager) const;
+    bool IsImageEnabled() const;
+    bool IsMeasureEnabled() const;
+    bool IsDrawViewCanMove() const;
+    void MousePressEvent(QMouseEvent* event, const QPointF& scenePos);
+    void CameraShortcut(int key);
+    int GetOpenImageCount() const { return 1; }
+    void UpdateROIAnalysisFlag();
+
+    // --- Still images ---------------------------------------------------------------
+    void OpenImage(const QString& path, QObject* thumbnail);
+    // Whether the last compare image reached its file.
+    bool IsCompareWritten() const { return compareWritten.load(); }
+
+    // The view managers, read directly by the views and panes (null until the
+    // main window hands its scenes over). Change them only through the
+    // coordinator.
+    QGraphicsScene* cameraScene = nullptr;
+    SheetWriter* cameraSheetWriter = nullptr;
+    SheetWriter* sheetWriter = nullptr; // current report manager
+    QGraphicsScene* imageScene = nullptr;
+    PictureStore* pictureStore = nullptr; // current image manager
+    PictureStore* mainPictureStore = nullptr;
+    QGraphicsScene* compareScene = nullptr;
+    PictureStore* comparePictureStore = nullptr;
+
+signals:
+    void signalNotify(int message);
+    void signalStopAreaWhiteBalance();
+    void signalUpdateImageCompareFrame();
+    void signalSwitchCamera();
+
+public slots:
+    void slotOpenImage(QString path, QObject* thumbnail);
+    void slotSetGraphicsScene(QGraphicsScene* scene);
+    void slotRename(QObject* thumbnail, QString path);
+    void slotCloseAllImage();
+    void slotCloseImage(QObject* thumbnail);
+    void slotSetImageChecked(QObject* thumbnail, bool checked);
+    void slotSetAllImageChecked(bool checked);
+    void slotSetCompareView();
+    void slotSaveCompare();
+    void slotFinishLineProfileGraphics();
+    void slotSetLineProfileState(bool value);
+    void slotROIAnalysisIndexChange();
+    void slotExportAllROIAnalysisInfo(QVector<QRectF> rects);
+    void slotClearROIItems();
+    void slotUpdateAreaExposureItem(bool value);
+    void slotUpdateAreaWhiteBalanceItem(bool value);
+    void slotUpdateAreaFocusItem(bool value);
+    void slotStopAreaWhiteBalance();
+    void slotUpdateStitchArea(bool addItemToSceneFlag);
+    void slotFinishFrameProcess();
+    // true on system suspend, false on resume.
+    void slotOperatingSystemSleep(bool value);
+    void slotNotify(int message);
+
+protected:
+    // Joins the two grabbed compare pictures and writes them.
+    void run() override;
+
+private:
+    Coordinator();
+    bool CheckImageSizeBeforeOpen(const QString& path);
+    void SetCurrentPictureStore(PictureStore* store);
+
+    CameraUpdateThread* updateThread = nullptr;
+    HotPlugManager* hotPlugManager = nullptr;
+    QString compareSavePath;
+    QImage compareLeft;
+    QImage compareRight;
+    std::atomic<bool> compareWritten{false};
+};

@@ -1,0 +1,3 @@
+#include "CoordinatorLog.h"
+
+Q_LOGGING_CATEGORY(lcCoordinator, "vistrand.coordinator")
