@@ -69,6 +69,13 @@ TEST_F(MeteringDialogTest, ShowsTheLevelsAndWritesThemBack)
     EXPECT_EQ("25.00%", Child<QLabel>(&dialog, "labelValueMeteringLevel")->text());
 }
 
+TEST_F(MeteringDialogTest, Screenshot)
+{
+    MeteringAutoExposureConfigDialog dialog;
+    if (!WriteScreenshot(&dialog, "metering-dialog-vantor8"))
+        GTEST_SKIP() << "VISTRAND_SCREENSHOT_DIR not set";
+}
+
 TEST_F(MeteringDialogTest, CloseAndEscapeEndTheDialog)
 {
     for (bool escape : {false, true}) {

@@ -4,6 +4,7 @@
 // wheel guard, the save lock-out and the bit depth.
 #include "camera/ExposureUI.h"
 
+#include "CameraManager.h"
 #include "CustomSlider.h"
 #include "FrameSaveManager.h"
 #include "HVQLineEdit.h"
@@ -182,20 +183,36 @@ TEST_F(ExposurePaneTest, MicrosecondStepFollowsTheExposureStep)
     }
 }
 
-TEST_F(ExposurePaneTest, OnceButtonStartsOneShotAndComesBackWithTheCoordinator)
+TEST_F(ExposurePaneTest, OnceButtonRunsOneShotUntilTheCameraSettles)
 {
     pane->UpdatePanelDeck();
     auto* once = Find<QPushButton>("pushButtonOnceAE");
     ASSERT_TRUE(once->isEnabled());
+    // A dark start, so that the camera has something to settle.
+    SetExposure(0.05);
+    LiveView* live = LiveView::GetInstance();
+    ASSERT_TRUE(live->StartPreview());
+    CameraManager* poll = CameraManager::GetInstance();
+    poll->SetRoundPauseMs(20);
+
     QTest::mouseClick(once, Qt::LeftButton);
     EXPECT_EQ(2, SimCapa(HLCAM_CAPA_AUTO_EXPOSURE));
+    EXPECT_TRUE(poll->IsAEOncePending());
     EXPECT_FALSE(once->isEnabled());
     EXPECT_FALSE(ExposureSlider()->isEnabled());
-    // The camera settles; the coordinator reports it.
-    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(Handle(), HLCAM_CAPA_AUTO_EXPOSURE, 0));
-    pane->slotUpdateAEOnce();
-    EXPECT_TRUE(once->isEnabled());
+
+    // The status poll sees the camera back at 0 and reports it once.
+    QSignalSpy reports(poll, &CameraManager::signalUpdateAEOnce);
+    poll->Start();
+    QTRY_VERIFY_WITH_TIMEOUT(once->isEnabled(), 30000);
+    poll->Stop();
+    live->StopPreview();
+    EXPECT_EQ(1, reports.count());
+    EXPECT_EQ(0, SimCapa(HLCAM_CAPA_AUTO_EXPOSURE));
+    EXPECT_FALSE(poll->IsAEOncePending());
     EXPECT_TRUE(ExposureSlider()->isEnabled());
+    EXPECT_GT(SimExposureMs(), 0.05); // the camera brightened the image
+    EXPECT_EQ(int(ExposureControlManager::GetInstance()->GetExpTime() / 1000 % 1000), Milliseconds()->value());
 
     // Not in a trigger mode; the trigger manager's change refreshes the pane.
     TriggerManager* trigger = TriggerManager::GetInstance();
@@ -368,6 +385,38 @@ TEST_F(ContinuousExposurePaneTest, ShortLongestExposuresDisableTheLargerUnits)
         EXPECT_EQ(c.milliseconds, Find<QLabel>("labelMillisecond")->isEnabled()) << c.maxMs;
         EXPECT_TRUE(Find<QSpinBox>("spinBoxMicrosecond")->isEnabled()) << c.maxMs;
     }
+}
+
+TEST_F(ContinuousExposurePaneTest, StatusPollShowsWhatAutomaticExposureChose)
+{
+    pane->UpdatePanelDeck();
+    Find<QComboBox>("comboBoxExposureMode")->setCurrentIndex(1);
+    // The camera chose another exposure and gain by itself.
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(Handle(), HLCAM_PROP_EXPOSURE_TIME, 1234.5, 0));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(Handle(), HLCAM_PROP_GLOBAL_GAIN, 77, 0));
+    auto* gain = Find<QSlider>("horizontalSliderGain");
+    const bool gainAutomatic = !gain->isEnabled();
+    CameraManager::GetInstance()->PollOnce();
+    QTRY_COMPARE(Find<QSpinBox>("spinBoxSecond")->value(), 1);
+    EXPECT_EQ(234, Find<QSpinBox>("spinBoxMillisecond")->value());
+    EXPECT_EQ(500, Find<QSpinBox>("spinBoxMicrosecond")->value());
+    const QList<double> table = ExposureControlManager::GetInstance()->GetExposureTimeList();
+    const int position = Find<QSlider>("horizontalSliderExposureTime")->value();
+    // The exposure manager's slider position: the last entry not above it.
+    EXPECT_LE(table[position], 1234.5);
+    EXPECT_TRUE(position == table.size() - 1 || table[position + 1] > 1234.5);
+    if (gainAutomatic) {
+        EXPECT_EQ(77, gain->value());
+        EXPECT_EQ("77", Find<QLabel>("labelValueGain")->text());
+    }
+}
+
+TEST_F(ExposurePaneTest, Screenshot)
+{
+    pane->UpdatePanelDeck();
+    SetExposure(1234.5);
+    if (!WriteScreenshot(pane.get(), "exposure-orvek880"))
+        GTEST_SKIP() << "VISTRAND_SCREENSHOT_DIR not set";
 }
 
 } // namespace

@@ -95,6 +95,19 @@ protected:
     std::unique_ptr<Camera> camera;
 };
 
+// With VISTRAND_SCREENSHOT_DIR set (run under Xvfb) writes `widget` as
+// NAME.png there for a person to look at; false when not asked.
+inline bool WriteScreenshot(QWidget* widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VISTRAND_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return false;
+    widget->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(widget->grab().save(folder + "/" + name + ".png"));
+    return true;
+}
+
 // Runs `body` on the next modal dialog once it is shown, then closes it.
 inline void WithNextModalDialog(std::function<void(QDialog*)> body)
 {

@@ -2,6 +2,7 @@
 // automatic-exposure adjust type chooses between gain and exposure by hand,
 // and a GigE Vision camera, for which the pane is not shown at all.
 #include "camera/ExposureUI.h"
+#include "camera/VantorAutoExposureConfigDialog.h"
 
 #include "NewGenIDeviceCore.h"
 #include "PaneFixture.h"
@@ -75,6 +76,18 @@ TEST_F(GigEPaneTest, IsNotSupportedAndItsRefreshDoesNothing)
     EXPECT_EQ(0, HLCAM_Sim_GetSetterCallCount());
     EXPECT_EQ(0, pane->findChild<QComboBox*>("comboBoxExposureMode")->count());
     EXPECT_EQ(0, pane->findChild<QComboBox*>("comboBoxResolution")->count());
+}
+
+TEST_F(VantorPaneTest, Screenshot)
+{
+    ExposureUI pane;
+    pane.resize(584, 400);
+    camera->SetAutoExposureAjustType(1);
+    pane.UpdatePanelDeck();
+    if (!WriteScreenshot(&pane, "exposure-vantor23v2"))
+        GTEST_SKIP() << "VISTRAND_SCREENSHOT_DIR not set";
+    VantorAutoExposureConfigDialog dialog(&pane);
+    WriteScreenshot(&dialog, "vantor-dialog-vantor23v2");
 }
 
 } // namespace
