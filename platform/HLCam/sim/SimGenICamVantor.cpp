@@ -3,7 +3,8 @@
 // (an analog linear factor up to 23.27 and a digital step of 6 dB each) with
 // the total in "GainDecibel", automatic gain, and automatic exposure with
 // "ExposureAuto" ordered Off, Once, Continuous, a pulse for the one-shot, a
-// busy status and the longest automatic exposure in microseconds.
+// busy status and the longest automatic exposure in microseconds; the
+// resolutions by name ("Resolution") and by index ("SensorBinning").
 #include "Device.h"
 #include "DeviceState.h"
 #include "HLCamIds.h"
@@ -125,12 +126,22 @@ void Device::AddVantorNodesLocked(GenICamTree& t)
         GNode n = Feature("ExposureAutoMaxTime", HLCAM_ELEM_INTEGER);
         n.unit = "us";
         n.minInt = 1000;
-        n.maxInt = 10000000;
+        n.maxInt = 1000000;
         n.incInt = 1;
         n.defInt = 500000;
         n.getInt = [this] { return int64_t(std::llround(state_->prop[{HLCAM_PROP_MAX_EXPOSURE_TIME, 0}] * 1000.0)); };
         n.setInt = [this](int64_t v) { return PropSetLocked(HLCAM_PROP_MAX_EXPOSURE_TIME, double(v) / 1000.0, 0); };
         t.Put(n);
+    }
+    auto resolution = model_.capas.find(HLCAM_CAPA_RESOLUTION);
+    if (resolution != model_.capas.end()) {
+        // The resolutions by name, and the chosen one's index in "SensorBinning".
+        for (const char* name : {"Resolution", "SensorBinning"}) {
+            GNode n = Feature(name, HLCAM_ELEM_ENUMERATION, resolution->second.texts);
+            n.getInt = [this] { return int64_t(state_->capa[HLCAM_CAPA_RESOLUTION]); };
+            n.setInt = [this](int64_t v) { return CapaSetLocked(HLCAM_CAPA_RESOLUTION, int(v)); };
+            t.Put(n);
+        }
     }
     applyGain();
 }

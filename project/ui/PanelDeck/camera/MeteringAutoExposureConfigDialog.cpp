@@ -3,6 +3,7 @@
 #include "ui_MeteringAutoExposureConfigDialog.h"
 
 #include "CommonKit.h"
+#include "DialogSize.h"
 #include "DeviceCore.h"
 
 #include <QSignalBlocker>
@@ -12,13 +13,14 @@ MeteringAutoExposureConfigDialog::MeteringAutoExposureConfigDialog(QWidget* pare
 {
     ui->setupUi(this);
     SetFrameLayout(ui->verticalLayout, tr("Auto Exposure Config"), true);
-    setFixedSize(CommonKit::GetActualSize(450), CommonKit::GetActualSize(200));
 
     // Opened from the exposure pane with a camera open; a camera gone in the
     // meantime (unplugged) leaves the controls as they are.
     DeviceCore* camera = DeviceCore::GetInstance();
-    if (!camera)
+    if (!camera) {
+        FixSize(this, CommonKit::GetActualSize(450), CommonKit::GetActualSize(200));
         return;
+    }
     {
         const QSignalBlocker meteringBlocker(ui->horizontalSliderMeteringLevel);
         const QSignalBlocker targetingBlocker(ui->horizontalSliderTargetingLevel);
@@ -31,6 +33,7 @@ MeteringAutoExposureConfigDialog::MeteringAutoExposureConfigDialog(QWidget* pare
         ui->horizontalSliderTargetingLevel->setRange(static_cast<int>(min), static_cast<int>(max));
     }
     RefreshLevels();
+    FixSize(this, CommonKit::GetActualSize(450), CommonKit::GetActualSize(200));
 }
 
 MeteringAutoExposureConfigDialog::~MeteringAutoExposureConfigDialog() { delete ui; }

@@ -3,6 +3,7 @@
 #include "ui_VantorAutoExposureConfigDialog.h"
 
 #include "CommonKit.h"
+#include "DialogSize.h"
 #include "DeviceCore.h"
 #include "DeviceProfile.h"
 
@@ -30,9 +31,9 @@ VantorAutoExposureConfigDialog::VantorAutoExposureConfigDialog(QWidget* parent)
 {
     ui->setupUi(this);
     SetFrameLayout(ui->verticalLayout, tr("Auto Exposure Config"), true);
-    setFixedSize(CommonKit::GetActualSize(450), CommonKit::GetActualSize(300));
     InitRanges();
     RefreshValues();
+    FixSize(this, CommonKit::GetActualSize(450), CommonKit::GetActualSize(300));
 }
 
 VantorAutoExposureConfigDialog::~VantorAutoExposureConfigDialog() { delete ui; }

@@ -129,8 +129,8 @@ TEST_F(VantorDialogTest, ShowsTheMeteringRowsAndRangesOfThe23V2)
     EXPECT_FALSE(Find<QWidget>("spinBoxGainUpperLimit")->isHidden());
     auto* exposureLimit = Find<QSpinBox>("spinBoxExposureUpperLimit");
     EXPECT_EQ(1000, exposureLimit->minimum());
-    EXPECT_EQ(10000000, exposureLimit->maximum());
-    EXPECT_EQ(QString::fromUtf8("Range :[1000, 10000000]\u03bcs"), Find<QLabel>("label")->text());
+    EXPECT_EQ(1000000, exposureLimit->maximum());
+    EXPECT_EQ(QString::fromUtf8("Range :[1000, 1000000]\u03bcs"), Find<QLabel>("label")->text());
     EXPECT_EQ("Range : [0, 51]", Find<QLabel>("labelGainRange")->text());
     EXPECT_EQ(10, Find<QSlider>("horizontalSliderMeteringLevel")->minimum());
     EXPECT_EQ(1000, Find<QSlider>("horizontalSliderMeteringLevel")->maximum());

@@ -11,6 +11,7 @@
 #include "Orvek880DeviceCore.h"
 #include "USBDeviceCore.h"
 #include "UseAreaManager.h"
+#include "PWDeviceCore.h"
 #include "PaneFixture.h"
 #include "PanelDeck.h"
 
@@ -417,6 +418,23 @@ TEST_F(ExposurePaneTest, Screenshot)
     SetExposure(1234.5);
     if (!WriteScreenshot(pane.get(), "exposure-orvek880"))
         GTEST_SKIP() << "VISTRAND_SCREENSHOT_DIR not set";
+}
+
+// A 16-bit-only camera: one depth, shown as a text instead of a list.
+class SingleDepthPaneTest : public PaneFixture<Probe<PWDeviceCore>>
+{
+protected:
+    SingleDepthPaneTest() : PaneFixture("pw7362mcl:128x128") {}
+};
+
+TEST_F(SingleDepthPaneTest, ShowsTheOnlyDepthAsText)
+{
+    ExposureUI pane;
+    pane.UpdatePanelDeck();
+    EXPECT_TRUE(pane.findChild<QComboBox*>("comboBoxDepth")->isHidden());
+    auto* depth = pane.findChild<QLabel*>("labelDepthValue");
+    EXPECT_FALSE(depth->isHidden());
+    EXPECT_EQ("16bit", depth->text());
 }
 
 } // namespace

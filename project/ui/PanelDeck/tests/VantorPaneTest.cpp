@@ -50,6 +50,8 @@ TEST_F(VantorPaneTest, AdjustTypeChoosesWhichControlIsByHand)
         EXPECT_EQ(c.exposureByHand, milliseconds->isEnabled()) << c.type;
     }
 
+    EXPECT_EQ(2, pane->findChild<QComboBox*>("comboBoxResolution")->count());
+
     // Manual exposure: the configuration button goes, both are by hand.
     camera->SetAutoExposure(0);
     pane->UpdatePanelDeck();
