@@ -143,6 +143,9 @@ void AddColour(CameraModel& m)
     m.props[HLCAM_PROP_OFFSET] = Prop(0, 255, 16, 1);
     // Hundredths of a percent.
     m.props[HLCAM_PROP_METERING_LEVEL] = Prop(1, 10000, 2500, 1);
+    // Their automatic exposure is refined by the metering level, not by an
+    // exposure limit.
+    m.props.erase(HLCAM_PROP_MAX_EXPOSURE_TIME);
 }
 
 std::vector<CameraModel> BuildCatalogue()

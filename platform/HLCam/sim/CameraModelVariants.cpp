@@ -144,6 +144,7 @@ void Specialise(CameraModel& m)
     if (pid == 0xEC0C) { // Vantor 23 V2: its own automatic-exposure features, a gain limit in dB
         m.vantorFeatures = true;
         m.props[HLCAM_PROP_MAX_GAIN] = Prop(0, 51, 24, 1);
+        m.props[HLCAM_PROP_MAX_EXPOSURE_TIME] = Prop(1, 3600000, 500, 1);
     }
     if (m.genicam && !m.props.count(HLCAM_PROP_TEMPERATURE_CONTROL)) {
         m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Prop(-30, 20, 0);

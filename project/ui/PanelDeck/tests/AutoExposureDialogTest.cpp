@@ -1,6 +1,7 @@
 // The automatic-exposure dialogs: the metering dialog on a colour USB camera
 // with a metering level, the Vantor dialog on the Vantor 23 V2 and, without
 // its metering rows, on a USB camera with an exposure limit.
+#include "camera/ExposureUI.h"
 #include "camera/MeteringAutoExposureConfigDialog.h"
 #include "camera/VantorAutoExposureConfigDialog.h"
 
@@ -69,6 +70,18 @@ TEST_F(MeteringDialogTest, ShowsTheLevelsAndWritesThemBack)
     EXPECT_EQ("25.00%", Child<QLabel>(&dialog, "labelValueMeteringLevel")->text());
 }
 
+TEST_F(MeteringDialogTest, PaneOpensItFromTheConfigButton)
+{
+    ExposureUI pane;
+    pane.UpdatePanelDeck();
+    auto* config = Child<QPushButton>(&pane, "pushButtonAutoExposureConfig");
+    ASSERT_FALSE(config->isHidden());
+    QString opened;
+    WithNextModalDialog([&opened](QDialog* dialog) { opened = dialog->metaObject()->className(); });
+    config->click();
+    EXPECT_EQ("MeteringAutoExposureConfigDialog", opened);
+}
+
 TEST_F(MeteringDialogTest, Screenshot)
 {
     MeteringAutoExposureConfigDialog dialog;
@@ -119,6 +132,20 @@ protected:
 
     std::unique_ptr<VantorAutoExposureConfigDialog> dialog;
 };
+
+TEST_F(VantorDialogTest, PaneOpensItFromTheConfigButton)
+{
+    dialog.reset();
+    camera->SetAutoExposureAjustType(0);
+    ExposureUI pane;
+    pane.UpdatePanelDeck();
+    auto* config = Child<QPushButton>(&pane, "pushButtonAutoExposureConfig");
+    ASSERT_FALSE(config->isHidden());
+    QString opened;
+    WithNextModalDialog([&opened](QDialog* dialog) { opened = dialog->metaObject()->className(); });
+    config->click();
+    EXPECT_EQ("VantorAutoExposureConfigDialog", opened);
+}
 
 TEST_F(VantorDialogTest, ShowsTheMeteringRowsAndRangesOfThe23V2)
 {
