@@ -32,8 +32,10 @@ public:
     // size and type, smaller side at least 32 pixels). a is the frame of
     // reference; with `match`, b is first registered onto it. The pixels of a
     // and b are only read. On the CPU path `out` is (re)allocated; on the GPU
-    // path the caller allocates it with a's size and type. `useCuda` allows
-    // the GPU and counts only at the first call.
+    // path the merged pixels go into out's buffer when the caller allocated
+    // it with a's size and type (continuous), else out is allocated.
+    // `useCuda` allows the GPU and counts only at the first call; when the
+    // GPU cannot be set up or fails, the engine takes the CPU from then on.
     void EDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match, bool useCuda);
 
 private:
@@ -46,6 +48,7 @@ private:
     int Runakaze(void* detector, cv::Mat a, cv::Mat b, cv::Mat& transform,
                  std::vector<cv::KeyPoint>& referenceKeypoints, cv::Mat& referenceDescriptors);
     void copyStateFrom(const FocusMergeEngine& other);
+    void fallBackToCpu(const char* reason);
 
     bool initialised_ = false;
     bool match_ = false;
@@ -58,6 +61,7 @@ private:
     cv::Mat referenceDescriptors_;
     cv::Size firstSize_;
     int firstType_ = -1;
+    cv::Mat warped_;  // the registered second image of the GPU path
 };
 
 extern "C" {

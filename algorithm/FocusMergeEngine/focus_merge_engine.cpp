@@ -4,6 +4,7 @@
 #include "common/log_channels.h"
 #include "cpu_fusion.h"
 #include "cuda/gpu_objects.h"
+#include "gpu_registration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,20 +118,43 @@ void FocusMergeEngine::Init(const cv::Mat& a)
     firstType_ = a.type();
     if (useCuda_) {
         levels_ = std::min(edfengine::levelsFor(a.rows, a.cols), 10);
-        gpu_ = std::make_unique<EDFCudaV3>();
-        detector_ = std::make_unique<AKAZECU>(DetectorOptions::forImage(a.cols, a.rows));
+        gpu_ = std::make_unique<EDFCudaV3>(a.rows, a.cols, a.channels(), levels_);
+        if (!gpu_->ok()) {
+            fallBackToCpu("the GPU fusion buffers could not be allocated");
+        } else {
+            detector_ = std::make_unique<AKAZECU>(DetectorOptions::forImage(a.cols, a.rows));
+            if (detector_->failed())
+                fallBackToCpu("the GPU feature detector could not be set up");
+        }
     }
     if (match_ && transform_.empty())
         transform_ = cv::Mat::eye(3, 3, CV_64F);
 }
 
+void FocusMergeEngine::fallBackToCpu(const char* reason)
+{
+    algo::stdoutLine(std::string("EDF: ") + reason + ", using the CPU");
+    useCuda_ = false;
+    detector_.reset();
+    gpu_.reset();
+    // The device detector's descriptors do not match the CPU detector's.
+    referenceKeypoints_.clear();
+    referenceDescriptors_.release();
+}
+
 void FocusMergeEngine::CudaEDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match)
 {
     algo::debugOutput(match ? "AlgExcCudaMatchEDF" : "AlgExcCudaEDF");
-    if (match)
-        AlgExcCudaMatchEDF(a, b, out);
-    else
-        AlgExcCudaEDF(a, b, out);
+    const cv::Mat ca = a.isContinuous() ? a : a.clone();
+    const cv::Mat cb = b.isContinuous() ? b : b.clone();
+    // A buffer of another size or type would be overrun.
+    if (out.size() != a.size() || out.type() != a.type() || !out.isContinuous())
+        out = cv::Mat(a.size(), a.type());
+    const int result = match ? AlgExcCudaMatchEDF(ca, cb, out) : AlgExcCudaEDF(ca, cb, out);
+    if (result != 0) {
+        fallBackToCpu("the GPU path failed");
+        CpuEDF(a, b, out, match);
+    }
 }
 
 void FocusMergeEngine::CpuEDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match)
@@ -148,17 +172,27 @@ void FocusMergeEngine::CpuEDF(cv::Mat a, cv::Mat b, cv::Mat& out, bool match)
     }
 }
 
-int FocusMergeEngine::AlgExcCudaEDF(cv::Mat, cv::Mat, cv::Mat&)
+int FocusMergeEngine::AlgExcCudaEDF(cv::Mat a, cv::Mat b, cv::Mat& out)
 {
-    return 0;
+    return gpu_->Fuse(a.data, b.data, a.rows, a.cols, a.channels(), out.data);
 }
 
-int FocusMergeEngine::AlgExcCudaMatchEDF(cv::Mat, cv::Mat, cv::Mat&)
+int FocusMergeEngine::AlgExcCudaMatchEDF(cv::Mat a, cv::Mat b, cv::Mat& out)
 {
-    return 0;
+    if (!detector_)
+        return -1;
+    // The registration goes through Runakaze's steps (RegisterStep) and the
+    // registered image into the engine's buffer: the caller's b is only read.
+    edfengine::GpuFeatureSource features(*detector_);
+    return edfengine::MatchAndFuse(features, *gpu_, a, b, out, transform_, referenceKeypoints_,
+                                   referenceDescriptors_, warped_);
 }
 
-int FocusMergeEngine::Runakaze(void*, cv::Mat, cv::Mat, cv::Mat&, std::vector<cv::KeyPoint>&, cv::Mat&)
+int FocusMergeEngine::Runakaze(void* detector, cv::Mat a, cv::Mat b, cv::Mat& transform,
+                               std::vector<cv::KeyPoint>& referenceKeypoints, cv::Mat& referenceDescriptors)
 {
-    return 0;
+    if (!detector)
+        return -1;
+    edfengine::GpuFeatureSource features(*static_cast<AKAZECU*>(detector));
+    return edfengine::RegisterStep(features, a, b, transform, referenceKeypoints, referenceDescriptors);
 }

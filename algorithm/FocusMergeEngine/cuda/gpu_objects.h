@@ -1,18 +1,15 @@
 #pragma once
-// The engine's GPU objects. This build has no CUDA fusion yet: the device
-// test never selects the GPU, and the fusion class only gives the engine's
-// owning pointer a complete type.
-class EDFCudaV3 {
-public:
-    EDFCudaV3() = default;
-    EDFCudaV3(const EDFCudaV3&) = delete;
-    EDFCudaV3& operator=(const EDFCudaV3&) = delete;
-};
-
-// The feature detector.
+// The engine's GPU objects: the fusion context, the feature detector and
+// the registration's feature source over them.
 #include "akaze/AKAZE.h"
+#include "cuda/EDFCudaV3.h"
+#include "cuda/gpu_feature_source.h"
 
 namespace edfengine {
-// True once the CUDA fusion and detector are part of the build.
+// True when nvcc built the fusion kernels and the detector.
+#ifdef VISTRAND_HAVE_CUDA
+constexpr bool kGpuPathBuilt = true;
+#else
 constexpr bool kGpuPathBuilt = false;
+#endif
 }  // namespace edfengine

@@ -1,22 +1,20 @@
 #include "FocusMergeEngine.h"
 
 #include "cpu_fusion.h"
+#include "cuda/gpu_objects.h"
 #include "focus_stack_fixture.h"
+#include "image_compare.h"
 
 #include <gtest/gtest.h>
 
 #include <opencv2/imgproc.hpp>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
-double maxAbsDiff(const cv::Mat& x, const cv::Mat& y)
-{
-    cv::Mat d;
-    cv::absdiff(x, y, d);
-    double m = 0;
-    cv::minMaxLoc(d.reshape(1), nullptr, &m);
-    return m;
-}
+using testimages::maxAbsDiff;
 
 TEST(PyramidDepth, FollowsTheSmallerSide)
 {
@@ -136,6 +134,56 @@ TEST(FocusMergeEngine, CopiesAreIndependentEngines)
     assigned.EDF(stack[0], stack[1], out3, false, false);
     EXPECT_EQ(out2.size(), scene.size());
     EXPECT_EQ(out3.size(), scene.size());
+}
+
+// A machine whose one device reports 8192 MB (the survey is injected): the
+// engine tries the GPU; without a driver its buffers cannot be had and the
+// engine merges on the CPU from then on.
+class EngineOnAnInjectedDevice : public testing::Test {
+protected:
+    void SetUp() override { setenv("VISTRAND_CUDA_SURVEY", "8192", 1); }
+    void TearDown() override { unsetenv("VISTRAND_CUDA_SURVEY"); }
+};
+
+TEST_F(EngineOnAnInjectedDevice, AFailedGpuSetUpMergesAsTheCpuEngineDoes)
+{
+    const cv::Mat scene = fixture::texturedScene(160, 200, CV_8UC3, 8);
+    const auto stack = fixture::focusStack(scene, 3);
+    for (bool match : {false, true}) {
+        SCOPED_TRACE(match ? "with registration" : "without registration");
+        FocusMergeEngine gpu, cpu;
+        cv::Mat outGpu(scene.size(), scene.type()), outCpu;
+        testing::internal::CaptureStdout();
+        gpu.EDF(stack[0], stack[1], outGpu, match, true);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        cpu.EDF(stack[0], stack[1], outCpu, match, false);
+        if (edfengine::kGpuPathBuilt) {
+            EXPECT_NE(printed.find("EDF allocating  "), std::string::npos) << printed;
+        }
+        EXPECT_NE(printed.find("CpuEDF"), std::string::npos) << printed;
+        EXPECT_EQ(maxAbsDiff(outGpu, outCpu), 0.0);
+        // The next pair goes straight to the CPU.
+        testing::internal::CaptureStdout();
+        gpu.EDF(outGpu, stack[2], outGpu, match, true);
+        EXPECT_EQ(testing::internal::GetCapturedStdout().find("EDF allocating"), std::string::npos);
+        cpu.EDF(outCpu, stack[2], outCpu, match, false);
+        EXPECT_EQ(maxAbsDiff(outGpu, outCpu), 0.0);
+    }
+}
+
+TEST_F(EngineOnAnInjectedDevice, AFirstCallWithoutTheGpuFixesTheCpu)
+{
+    const cv::Mat scene = fixture::texturedScene(128, 128, CV_8UC1, 9);
+    const auto stack = fixture::focusStack(scene, 2);
+    FocusMergeEngine engine;
+    cv::Mat out;
+    testing::internal::CaptureStdout();
+    engine.EDF(stack[0], stack[1], out, false, false);
+    engine.EDF(stack[0], stack[1], out, false, true);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.find("EDF allocating"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("have no cuda device"), std::string::npos) << "the device test never ran";
+    EXPECT_EQ(out.size(), scene.size());
 }
 
 }  // namespace

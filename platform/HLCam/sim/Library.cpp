@@ -50,6 +50,11 @@ std::string DefaultConfigFolder()
 
 } // namespace
 
+std::string SimSettingFromFile(const std::string& folder, const std::string& key)
+{
+    return SettingFromFile(folder, key);
+}
+
 const char* DefaultCameraList()
 {
     return "orvek880,vantor8";
@@ -136,6 +141,7 @@ int Library::Init(HLCAM_INIT& init)
     rawDelivery_.packing = ParseRawPacking(option("HLCAM_SIM_RAW_PACKING", "rawpacking"));
     rawDelivery_.phase = ParseBayerPhase(option("HLCAM_SIM_BAYER_PHASE", "bayerphase"));
     present_.clear();
+    StartIniWatchLocked();
     if (plugActive_) {
         for (const CameraModel& m : plugged_)
             if (TransportBit(m.transport) & transports_)

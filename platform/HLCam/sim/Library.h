@@ -26,6 +26,9 @@ std::vector<CameraModel> ParseCameraList(const std::string& text, const std::str
 // The default set: one monochrome and one colour camera.
 const char* DefaultCameraList();
 
+// The value of "key = value" in the simulation's settings file of a folder.
+std::string SimSettingFromFile(const std::string& folder, const std::string& key);
+
 // The serial number of simulated camera `unit` of a model.
 std::string SimSerialNumber(const CameraModel& model, int unit);
 
@@ -56,6 +59,11 @@ public:
     // Back to the configured list at the next Init.
     int SimEndPlugging();
     int SimSetDeviceEventCallback(HLCAM_SIM_DEVICE_EVENT callback, void* context);
+    // One look at the "cameras =" line of hlcam-sim.ini (unless
+    // HLCAM_SIM_CAMERAS is set): when it changed since the last look, the
+    // cameras it adds are plugged and those it drops unplugged. A thread
+    // started at the first Init looks once a second.
+    void SimWatchIniOnce();
     // The camera of an open record was unplugged.
     bool IsUnplugged(const HLCAM* cam);
 
@@ -91,7 +99,12 @@ private:
     // Disconnects the open cameras of `unit`; returns them for Shutdown.
     std::vector<std::shared_ptr<CameraDevice>> UnplugOpenLocked(int unit);
     void SendDeviceEvent(int event, const CameraModel& model);
+    int PlugModel(CameraModel model, int& unit);
+    void StartIniWatchLocked();
 
+    bool watchStarted_ = false;
+    std::mutex watchMutex_; // serialises the looks at the file
+    std::string watchedList_;
     bool plugActive_ = false;
     std::vector<CameraModel> plugged_;
     int nextUnit_ = 0;

@@ -1,7 +1,10 @@
 // Simulated cameras plugged and unplugged at run time, and their device events.
 #include "Library.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 namespace hlcam {
 
@@ -54,7 +57,11 @@ int Library::SimPlug(const std::string& key, int& unit)
     std::vector<CameraModel> parsed = ParseCameraList(key);
     if (parsed.size() != 1 || !parsed.front().linkDevice.empty())
         return HLCAM_ERR_INVALID_PARAMETER;
-    CameraModel model = parsed.front();
+    return PlugModel(parsed.front(), unit);
+}
+
+int Library::PlugModel(CameraModel model, int& unit)
+{
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ActivatePluggingLocked();
@@ -140,6 +147,73 @@ int Library::SimSetDeviceEventCallback(HLCAM_SIM_DEVICE_EVENT callback, void* co
     eventCallback_ = callback;
     eventContext_ = context;
     return HLCAM_OK;
+}
+
+void Library::StartIniWatchLocked()
+{
+    if (watchStarted_ || std::getenv("HLCAM_SIM_CAMERAS"))
+        return;
+    watchStarted_ = true;
+    {
+        std::lock_guard<std::mutex> watch(watchMutex_);
+        watchedList_ = SimSettingFromFile(configFolder_, "cameras");
+    }
+    // The library is never destroyed, so the thread may outlive every caller.
+    std::thread([this] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            SimWatchIniOnce();
+        }
+    }).detach();
+}
+
+void Library::SimWatchIniOnce()
+{
+    if (std::getenv("HLCAM_SIM_CAMERAS"))
+        return;
+    std::string folder;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        folder = configFolder_;
+    }
+    const std::string list = SimSettingFromFile(folder, "cameras");
+    {
+        // Never held while the library's own lock is taken (Init takes them
+        // the other way round).
+        std::lock_guard<std::mutex> watch(watchMutex_);
+        if (list == watchedList_)
+            return;
+        watchedList_ = list;
+    }
+    std::vector<CameraModel> wanted;
+    for (CameraModel& m : ParseCameraList(list))
+        if (m.linkDevice.empty())
+            wanted.push_back(std::move(m));
+    std::vector<int> leaving;
+    std::vector<CameraModel> coming;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ActivatePluggingLocked();
+        std::vector<bool> kept(plugged_.size(), false);
+        for (const CameraModel& w : wanted) {
+            bool found = false;
+            for (size_t i = 0; i < plugged_.size() && !found; ++i)
+                if (!kept[i] && plugged_[i].key == w.key && plugged_[i].sensorWidth == w.sensorWidth &&
+                    plugged_[i].sensorHeight == w.sensorHeight)
+                    kept[i] = found = true;
+            if (!found)
+                coming.push_back(w);
+        }
+        for (size_t i = 0; i < plugged_.size(); ++i)
+            if (!kept[i])
+                leaving.push_back(plugged_[i].unit);
+    }
+    for (int unit : leaving)
+        SimUnplug(unit);
+    for (const CameraModel& m : coming) {
+        int unit = -1;
+        PlugModel(m, unit);
+    }
 }
 
 bool Library::IsUnplugged(const HLCAM* cam)

@@ -63,6 +63,7 @@ CameraUpdateThread::~CameraUpdateThread()
 
 QString CameraUpdateThread::GetCameraName() const
 {
+    QMutexLocker lock(&nameMutex);
     return cameraName;
 }
 
@@ -152,7 +153,7 @@ void CameraUpdateThread::slotCameraConnect()
     if (DeviceCore::GetIntInfo(camera->GetCameraHandle(), kInfoConnection, -1) == 0)
         return;
     VISTRAND_CDEBUG(lcCoordinator, "CameraUpdateThread::slotCameraConnect()");
-    emit signalShowCameraDisconnectSystemTrayIcon(cameraName);
+    emit signalShowCameraDisconnectSystemTrayIcon(GetCameraName());
     slotUpdateCameraListAndOpen();
 }
 
@@ -228,8 +229,9 @@ void CameraUpdateThread::RunReconnect()
     if (index < 0 || index >= DeviceCore::GetCameraCount())
         index = 0;
     const QStringList names = CameraNameManager::GetInstance()->GetCameraNamePortList();
-    if (index < names.size() && names.at(index) != cameraName) {
-        const int found = names.indexOf(cameraName);
+    const QString lastName = GetCameraName();
+    if (index < names.size() && names.at(index) != lastName) {
+        const int found = names.indexOf(lastName);
         if (found >= 0)
             index = found;
     }
@@ -324,7 +326,11 @@ void CameraUpdateThread::OpenCamera(int index)
     cameraIndex = index;
     ConnectLogSignals(DeviceCore::GetInstance(), false);
     DeviceCore::SetCurrentCamera(index);
-    cameraName = CameraNameManager::GetInstance()->GetCameraNamePort();
+    const QString name = CameraNameManager::GetInstance()->GetCameraNamePort();
+    {
+        QMutexLocker lock(&nameMutex);
+        cameraName = name;
+    }
     DeviceCore* camera = DeviceCore::GetInstance();
     ConnectLogSignals(camera, true);
 

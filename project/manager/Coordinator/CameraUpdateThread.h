@@ -12,6 +12,7 @@
 // request fields and the pending flag are atomics.
 #include "coordinator_export.h"
 
+#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <QTimer>
@@ -100,5 +101,6 @@ private:
     std::atomic<PictureStore*> pictureStore{nullptr};
     QTimer connectTimer;
     std::atomic<bool> pending{false};
-    QString cameraName; // written and read by run() and the GUI thread between runs
+    mutable QMutex nameMutex;
+    QString cameraName; // guarded by nameMutex: run() writes it, the GUI thread reads it
 };

@@ -1,0 +1,126 @@
+// The image document manager: its models, the current one and the view image.
+#include "PictureStore.h"
+
+#include "PixelModel.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+QString Picture(const QTemporaryDir& dir, const QString& name, QColor colour)
+{
+    QImage picture(32, 24, QImage::Format_RGB888);
+    picture.fill(colour);
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(picture.save(path));
+    return path;
+}
+
+TEST(PictureStore, ModelsAreKeptPerThumbnailAndTheCurrentOneIsShown)
+{
+    QTemporaryDir dir;
+    QGraphicsScene scene(0, 0, 32, 24);
+    PictureStore store(&scene);
+    QObject first;
+    QObject second;
+    EXPECT_TRUE(store.IsNonImage());
+    store.SavePreviousImage(); // nothing open: the empty model stays current
+    EXPECT_EQ(1, store.GetPixelModelList().size());
+
+    ASSERT_TRUE(store.SetImage(Picture(dir, "red.png", Qt::red), nullptr, nullptr));
+    store.GetCurrentPixelModel()->SetThumbnail(&first);
+    EXPECT_TRUE(store.IsThumbnailOpened(&first));
+    EXPECT_TRUE(store.IsSupportRedGain());
+    EXPECT_FALSE(store.GetPicture().isNull());
+
+    store.SavePreviousImage();
+    EXPECT_TRUE(store.IsNonImage()) << "a new empty model is current";
+    ASSERT_TRUE(store.SetImage(Picture(dir, "blue.png", Qt::blue), nullptr, nullptr));
+    store.GetCurrentPixelModel()->SetThumbnail(&second);
+    EXPECT_EQ(2, store.GetPixelModelList().size());
+    EXPECT_FALSE(store.IsThumbnailOpened(&first));
+
+    // A model for an existing thumbnail is reused and becomes current.
+    PixelModel* model = store.NewPixelModel(dir.filePath("red.png"), &first);
+    EXPECT_EQ(model, store.GetCurrentPixelModel());
+    EXPECT_EQ(2, store.GetPixelModelList().size());
+    store.SetFilePath(&first, dir.filePath("renamed.png"));
+    EXPECT_EQ(dir.filePath("renamed.png"), model->GetImageFilePath());
+
+    store.CloseImage(&second);
+    EXPECT_EQ(1, store.GetPixelModelList().size());
+    store.CloseAllImage();
+    EXPECT_TRUE(store.IsNonImage());
+    EXPECT_EQ(1, store.GetPixelModelList().size());
+    EXPECT_FALSE(store.GetCurrentPixelModel()->GetThumbnail());
+    EXPECT_FALSE(store.SetImage(dir.filePath("missing.png"), nullptr, nullptr));
+}
+
+TEST(PictureStore, TheViewImageIsRenderedOnTheGuiThreadForAWorker)
+{
+    QTemporaryDir dir;
+    QGraphicsScene scene(0, 0, 32, 24);
+    scene.addRect(QRectF(2, 2, 10, 10), QPen(Qt::green), QBrush(Qt::green));
+    PictureStore store(&scene);
+    ASSERT_TRUE(store.SetImage(Picture(dir, "red.png", Qt::red), nullptr, nullptr));
+    QImage fromWorker;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        fromWorker = store.GetGraphicsViewImageSynchronous();
+        done = true;
+    });
+    // The GUI thread keeps serving events while the worker waits for it.
+    QTRY_VERIFY(done.load());
+    worker.join();
+    ASSERT_EQ(QSize(32, 24), fromWorker.size());
+    EXPECT_EQ(qRgb(0, 255, 0), fromWorker.pixel(5, 5)) << "the graphics over the picture";
+    EXPECT_EQ(qRgb(255, 0, 0), fromWorker.pixel(25, 20));
+
+    // A plain view manager without a picture renders its scene.
+    SheetWriter plain(&scene);
+    const QImage scenePicture = plain.GetGraphicsViewImageSynchronous();
+    ASSERT_EQ(QSize(32, 24), scenePicture.size());
+    EXPECT_EQ(qRgb(0, 255, 0), scenePicture.pixel(5, 5));
+}
+
+TEST(SheetWriter, SelectionLineProfileAndClearAll)
+{
+    QGraphicsScene scene(0, 0, 32, 24);
+    SheetWriter writer(&scene);
+    int indexChanges = 0;
+    int profiles = 0;
+    QObject::connect(&writer, &SheetWriter::signalROIAnalysisIndexChange, [&] { ++indexChanges; });
+    QObject::connect(&writer, &SheetWriter::signalFinishLineProfileGraphics, [&] { ++profiles; });
+    writer.SetROIRectVector({QRectF(1, 1, 4, 4), QRectF(5, 5, 2, 2)});
+    writer.SetSelectedIndex(1);
+    int index = -1;
+    QRectF rect;
+    int value = 0;
+    EXPECT_TRUE(writer.GetSelectedItemInfo(index, rect, value));
+    EXPECT_EQ(1, index);
+    EXPECT_EQ(QRectF(5, 5, 2, 2), rect);
+    writer.SetSelectedIndex(7);
+    EXPECT_FALSE(writer.GetSelectedItemInfo(index, rect, value));
+    EXPECT_EQ(2, indexChanges);
+    writer.SetLineProfileLine(QLineF(0, 0, 10, 10));
+    EXPECT_EQ(1, profiles);
+    writer.SetSelectedIndex(0);
+    writer.ClearAll();
+    EXPECT_TRUE(writer.GetROIRectVector().isEmpty());
+    EXPECT_EQ(-1, writer.GetSelectedIndex());
+    EXPECT_TRUE(writer.GetLineProfileLine().isNull());
+    writer.slotFinishSetBrush();
+    EXPECT_EQ(1, writer.GetFinishedBrushCount());
+}
+
+} // namespace

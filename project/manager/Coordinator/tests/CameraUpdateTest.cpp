@@ -1,0 +1,241 @@
+// The camera update thread on simulated cameras: open, switch, reconnect,
+// no camera, the ROI request and the GigE connection check.
+#include "CoordinatorFixture.h"
+
+#include "CalculateROIManager.h"
+#include "CameraManager.h"
+#include "CameraNameManager.h"
+#include "PresetVault.h"
+#include "ROIManager.h"
+#include "UseAreaManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+// The open camera's unnamed preset file.
+QString UnnamedPresetFile()
+{
+    return QDir(PresetVault::GetInstance()->GetConfigPath()).filePath(PresetVault::GetCameraConfigFileName(QString()));
+}
+
+TEST_F(CoordinatorTest, InitialOpenOpensCameraZeroStartsThePreviewAndRunsTheTail)
+{
+    OpenInitially();
+    ASSERT_TRUE(DeviceCore::GetInstance());
+    EXPECT_EQ(2, DeviceCore::GetCameraCount());
+    EXPECT_EQ(DeviceCore::GetInstance(), DeviceCore::GetInstance(0));
+    EXPECT_EQ(0, coordinator->GetCameraIndex());
+    EXPECT_EQ(2, coordinator->GetCameraNameList().size());
+    EXPECT_EQ(coordinator->GetCameraNameList().value(0), thread->GetCameraName());
+    EXPECT_EQ(QStringList({"running", "initUI", "cameraList", "idle"}), recorder.events);
+    EXPECT_TRUE(LiveView::GetInstance()->IsPreviewRunning());
+    EXPECT_TRUE(CameraManager::GetInstance()->isRunning());
+    // A USB camera gets no connection check.
+    EXPECT_FALSE(thread->IsConnectTimerActive());
+}
+
+TEST_F(CoordinatorTest, TheUnnamedPresetIsSavedOnCloseAndLoadedOnOpen)
+{
+    OpenInitially();
+    const QString file = UnnamedPresetFile();
+    coordinator->CloseCameraList();
+    ASSERT_FALSE(DeviceCore::GetInstance());
+    ASSERT_TRUE(QFileInfo::exists(file)) << qPrintable(file);
+    EXPECT_FALSE(LiveView::GetInstance()->IsPreviewRunning());
+    EXPECT_FALSE(CameraManager::GetInstance()->isRunning());
+
+    // The region of automatic exposure is part of the preset: a width put
+    // into the file comes back with the next open.
+    {
+        QSettings ini(file, QSettings::IniFormat);
+        ini.beginGroup("CalculateROIManager4");
+        ASSERT_TRUE(ini.contains("roi.nWidth")) << qPrintable(ini.allKeys().join(","));
+        ini.setValue("roi.nWidth", 88);
+    }
+    coordinator->InitCameraListAndOpen();
+    WaitForRuns(2);
+    ASSERT_TRUE(DeviceCore::GetInstance());
+    EXPECT_TRUE(LiveView::GetInstance()->IsPreviewRunning());
+    EXPECT_EQ(88, CalculateROIManager::GetExposureTimeROI()->GetRecord().nWidth);
+}
+
+TEST_F(CoordinatorTest, ImageViewOpensTheCameraWithoutPreview)
+{
+    hub->SetViewType(SettingsHub::ImageView);
+    OpenInitially();
+    ASSERT_TRUE(DeviceCore::GetInstance());
+    EXPECT_FALSE(LiveView::GetInstance()->IsPreviewRunning());
+}
+
+TEST_F(CoordinatorTest, SwitchingSavesThePresetStopsAndOpensTheOtherCamera)
+{
+    OpenInitially();
+    const QString firstName = thread->GetCameraName();
+    const QString file = UnnamedPresetFile();
+    QFile::remove(file);
+    int switches = 0;
+    QObject::connect(coordinator, &Coordinator::signalSwitchCamera, [&] { ++switches; });
+    coordinator->SwitchCamera(1);
+    WaitForRuns(2);
+    EXPECT_EQ(1, switches);
+    EXPECT_TRUE(QFileInfo::exists(file)) << "the first camera's unnamed preset is saved";
+    EXPECT_EQ(1, coordinator->GetCameraIndex());
+    EXPECT_EQ(DeviceCore::GetInstance(1), DeviceCore::GetInstance());
+    EXPECT_NE(firstName, thread->GetCameraName());
+    EXPECT_TRUE(LiveView::GetInstance()->IsPreviewRunning());
+    EXPECT_EQ(2, DeviceCore::GetCameraCount()) << "the list stays open";
+    EXPECT_EQ(2, recorder.Count("cameraList"));
+
+    // Switching to the current camera runs the whole sequence again.
+    coordinator->SwitchCamera(1);
+    WaitForRuns(3);
+    EXPECT_EQ(DeviceCore::GetInstance(1), DeviceCore::GetInstance());
+    EXPECT_TRUE(LiveView::GetInstance()->IsPreviewRunning());
+}
+
+TEST_F(CoordinatorTest, TwoReconnectRequestsWhileRunningGiveExactlyOneMore)
+{
+    OpenInitially();
+    coordinator->UpdateCameraList();
+    ASSERT_TRUE(thread->isRunning() || recorder.finishedRuns == 2);
+    coordinator->UpdateCameraList();
+    coordinator->UpdateCameraList();
+    EXPECT_TRUE(thread->IsPending() || !thread->isRunning());
+    WaitForRuns(3);
+    // Nothing further follows.
+    QTest::qWait(300);
+    EXPECT_EQ(3, recorder.finishedRuns);
+    EXPECT_FALSE(thread->IsPending());
+    EXPECT_EQ(2, recorder.Count("changed:0"));
+    ASSERT_TRUE(DeviceCore::GetInstance());
+    EXPECT_TRUE(LiveView::GetInstance()->IsPreviewRunning());
+}
+
+TEST_F(CoordinatorTest, WhenTheOpenCameraIsGoneTheOldIndexOrZeroOpens)
+{
+    OpenInitially();
+    coordinator->SwitchCamera(1);
+    WaitForRuns(2);
+    const QString name = thread->GetCameraName();
+
+    // The open camera leaves, another one comes: index 1 now holds the new one.
+    int unit = -1;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(1, &unit));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
+    int plugged = -1;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Plug("orvek880:256x256", &plugged));
+    coordinator->UpdateCameraList();
+    WaitForRuns(3);
+    ASSERT_EQ(2, DeviceCore::GetCameraCount());
+    EXPECT_EQ(1, coordinator->GetCameraIndex());
+    EXPECT_NE(name, thread->GetCameraName());
+    EXPECT_EQ(DeviceCore::GetInstance(1), DeviceCore::GetInstance());
+
+    // The list gets shorter than the old index: camera 0 opens.
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_SetCameras("vantor8:256x192"));
+    coordinator->UpdateCameraList();
+    WaitForRuns(4);
+    ASSERT_EQ(1, DeviceCore::GetCameraCount());
+    EXPECT_EQ(0, coordinator->GetCameraIndex());
+    EXPECT_TRUE(LiveView::GetInstance()->IsPreviewRunning());
+}
+
+TEST_F(CoordinatorTest, TheCameraThatWasOpenIsFoundAgainAfterOthersMovedInFront)
+{
+    OpenInitially();
+    coordinator->SwitchCamera(1);
+    WaitForRuns(2);
+    const QString name = thread->GetCameraName();
+    // Camera 0 leaves, two others come: the open camera (unit 1) is now at
+    // index 0 of [vantor8, orvek880, orvek880].
+    int zeroUnit = -1;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(0, &zeroUnit));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(zeroUnit));
+    int unit = -1;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Plug("orvek880:256x256", &unit));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Plug("orvek880:256x256", &unit));
+    coordinator->UpdateCameraList();
+    WaitForRuns(3);
+    ASSERT_EQ(3, DeviceCore::GetCameraCount());
+    EXPECT_EQ(name, thread->GetCameraName());
+    EXPECT_EQ(0, coordinator->GetCameraIndex());
+}
+
+class NoCameraTest : public CoordinatorTest
+{
+protected:
+    NoCameraTest() : CoordinatorTest("none") {}
+};
+
+TEST_F(NoCameraTest, OpenAndReconnectEndWithoutACameraAndStillRunTheTail)
+{
+    UseAreaManager::GetInstance()->SetColorCamera(true);
+    thread->SetCameraIndex(1);
+    coordinator->InitCameraListAndOpen();
+    WaitForRuns(1);
+    EXPECT_FALSE(DeviceCore::GetInstance());
+    EXPECT_EQ(QStringList({"running", "initUI", "cameraList", "idle"}), recorder.events);
+    EXPECT_TRUE(UseAreaManager::GetInstance()->IsSupportPhysics()) << "the colour-camera flag is cleared";
+    coordinator->UpdateCameraList();
+    WaitForRuns(2);
+    EXPECT_FALSE(DeviceCore::GetInstance());
+    EXPECT_EQ(0, coordinator->GetCameraIndex());
+    EXPECT_EQ(2, recorder.Count("cameraList"));
+    EXPECT_FALSE(CameraManager::GetInstance()->isRunning());
+}
+
+TEST_F(CoordinatorTest, SetROIIsDroppedWhileRunningAndInvertsTheEnableFlagWhenIdle)
+{
+    OpenInitially();
+    HLCAM_ROI_ATTR before{};
+    ASSERT_TRUE(DeviceCore::GetInstance()->GetROI(&before));
+    const HLCAM_ROI_ATTR stored = ROIManager::GetInstance()->GetROIAttr();
+
+    // While a reconnect runs the request is lost.
+    coordinator->UpdateCameraList();
+    if (thread->isRunning()) {
+        coordinator->SetROI();
+        EXPECT_EQ(CameraUpdateThread::ModeReconnect, thread->GetMode());
+    }
+    WaitForRuns(2);
+
+    const int eventsBefore = recorder.events.size();
+    coordinator->SetROI();
+    QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), 20000);
+    QTest::qWait(50);
+    EXPECT_EQ(eventsBefore, recorder.events.size()) << "no signalThreadRunning";
+    HLCAM_ROI_ATTR after{};
+    ASSERT_TRUE(DeviceCore::GetInstance()->GetROI(&after));
+    EXPECT_EQ(stored.bEnable == 0 ? 1 : 0, after.bEnable ? 1 : 0);
+}
+
+class GigECameraTest : public CoordinatorTest
+{
+protected:
+    GigECameraTest() : CoordinatorTest("ze990gige:320x256,orvek880:256x256") {}
+};
+
+TEST_F(GigECameraTest, AnUnpluggedGigECameraIsSeenShownAndReconnected)
+{
+    OpenInitially();
+    ASSERT_TRUE(DeviceCore::GetInstance());
+    QTRY_VERIFY_WITH_TIMEOUT(thread->IsConnectTimerActive(), 5000);
+    const QString name = thread->GetCameraName();
+    int unit = -1;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(0, &unit));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
+    // Seen within a few ticks of the 100 ms check (the hot-plug watcher may
+    // ask for a reconnect of its own as well).
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.events.contains("tray:Remove device:" + name), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.finishedRuns >= 2 && !thread->isRunning() && !thread->IsPending(), 30000);
+    ASSERT_TRUE(DeviceCore::GetInstance());
+    EXPECT_EQ(1, DeviceCore::GetCameraCount());
+    EXPECT_NE(name, thread->GetCameraName());
+    EXPECT_FALSE(thread->IsConnectTimerActive()) << "the USB camera now open gets no check";
+    EXPECT_EQ(1, recorder.Count("tray:Remove device:" + name));
+}
+
+} // namespace

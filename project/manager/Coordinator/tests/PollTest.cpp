@@ -1,0 +1,162 @@
+// The status poll and the mirror and rotate command on simulated cameras.
+#include "CoordinatorFixture.h"
+
+#include "CameraManager.h"
+#include "DeviceProfile.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+// Signals of the poll, received on the GUI thread.
+struct PollRecorder
+{
+    explicit PollRecorder(CameraManager* poll)
+    {
+        QObject::connect(poll, &CameraManager::signalUpdateExposureTime, &context, [this] { events << "exposure"; });
+        QObject::connect(poll, &CameraManager::signalUpdateGlobalGain, &context, [this] { events << "gain"; });
+        QObject::connect(poll, &CameraManager::signalUpdateAEOnce, &context, [this] { events << "aeOnce"; });
+        QObject::connect(poll, &CameraManager::signalUpdateWhiteBalance, &context, [this] { events << "wb"; });
+        QObject::connect(poll, &CameraManager::signalUpdateAutoFocusStatus, &context,
+                         [this](QString text) { events << "focusStatus:" + text; });
+        QObject::connect(poll, &CameraManager::signalUpdateFocusPosition, &context,
+                         [this](int value) { events << QString("focus:%1").arg(value); });
+        QObject::connect(poll, &CameraManager::signalUpdateFrameCount, &context,
+                         [this](int value) { events << QString("frames:%1").arg(value >= 0); });
+        QObject::connect(poll, &CameraManager::signalUpdateRotateDegree, &context,
+                         [this](int value) { events << QString("rotate:%1").arg(value); });
+        QObject::connect(DeviceProfile::GetInstance(), &DeviceProfile::signalUpdateLevelsChart, &context,
+                         [this] { events << "levels"; });
+    }
+    QObject context;
+    QStringList events;
+};
+
+class PollTest : public CoordinatorTest
+{
+protected:
+    explicit PollTest(const char* cameras = "orvek880:256x256") : CoordinatorTest(cameras) {}
+    void SetUp() override
+    {
+        CoordinatorTest::SetUp();
+        OpenInitially();
+        ASSERT_TRUE(DeviceCore::GetInstance());
+        poll = CameraManager::GetInstance();
+        ASSERT_TRUE(poll->isRunning()) << "started at the end of every open";
+        poll->Stop();
+        recorder = std::make_unique<PollRecorder>(poll);
+    }
+    CameraManager* poll = nullptr;
+    std::unique_ptr<PollRecorder> recorder;
+};
+
+TEST(FocusStatus, Texts)
+{
+    const QString texts[] = {"", "Focusing", "Focus completed", "Defocus", ""};
+    for (int value = 0; value < 5; ++value)
+        EXPECT_EQ(texts[value], CameraManager::FocusStatusText(value)) << value;
+    EXPECT_EQ("", CameraManager::FocusStatusText(-1));
+}
+
+TEST_F(PollTest, ABitDepthChangeResetsTheLevelsAndAutomaticExposureIsFollowed)
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    EXPECT_EQ(camera->GetBitOfDepth(), poll->GetLastBitDepth());
+    poll->PollOnce();
+    EXPECT_FALSE(recorder->events.contains("levels"));
+    poll->SetLastBitDepth(1);
+    poll->PollOnce();
+    EXPECT_GE(recorder->events.count("levels"), 1);
+    EXPECT_EQ(camera->GetBitOfDepth(), poll->GetLastBitDepth());
+
+    recorder->events.clear();
+    camera->SetAutoExposure(1);
+    poll->PollOnce();
+    EXPECT_TRUE(recorder->events.contains("exposure"));
+    EXPECT_FALSE(recorder->events.contains("frames:1")) << "a USB camera has no GenICam frame count";
+
+    // One-shot: pending until the camera switches automatic exposure off.
+    camera->SetAutoExposure(2);
+    coordinator->StartAEOnce();
+    EXPECT_TRUE(poll->IsAEOncePending());
+    poll->PollOnce();
+    EXPECT_FALSE(recorder->events.contains("aeOnce"));
+    EXPECT_TRUE(poll->IsAEOncePending());
+    camera->SetAutoExposure(0);
+    poll->PollOnce();
+    EXPECT_EQ(1, recorder->events.count("aeOnce"));
+    EXPECT_FALSE(poll->IsAEOncePending());
+}
+
+TEST_F(PollTest, StopEndsWithinOneRoundAndASecond)
+{
+    poll->Start();
+    ASSERT_TRUE(poll->isRunning());
+    QTest::qWait(20);
+    QElapsedTimer timer;
+    timer.start();
+    poll->Stop();
+    EXPECT_FALSE(poll->isRunning());
+    EXPECT_LT(timer.elapsed(), 2500);
+}
+
+TEST_F(PollTest, MirrorsActOnTheAxesAsSeenAndRotateReportsItsDegree)
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    const bool horizontal = camera->GetHorizontalMirror();
+    const bool vertical = camera->GetVerticalMirror();
+    poll->slotSetMirrorRotate(1);
+    EXPECT_NE(horizontal, camera->GetHorizontalMirror());
+    EXPECT_EQ(vertical, camera->GetVerticalMirror());
+    poll->slotSetMirrorRotate(1);
+    EXPECT_TRUE(LiveView::GetInstance()->IsPreviewRunning()) << "the preview is restored";
+
+    poll->slotSetMirrorRotate(0);
+    ASSERT_TRUE(camera->IsRotate90Degree());
+    EXPECT_EQ(QString("rotate:%1").arg(camera->GetRotateDegree()), recorder->events.value(0));
+    // Turned by 90 degrees, type 1 toggles the vertical mirror (read back
+    // from the camera) and type 2 the horizontal one.
+    poll->slotSetMirrorRotate(1);
+    EXPECT_EQ(horizontal, camera->GetHorizontalMirror());
+    EXPECT_NE(vertical, camera->GetVerticalMirror());
+    poll->slotSetMirrorRotate(2);
+    EXPECT_NE(horizontal, camera->GetHorizontalMirror());
+    EXPECT_TRUE(LiveView::GetInstance()->IsPreviewRunning());
+
+    coordinator->CloseCameraList();
+    poll->slotSetMirrorRotate(0); // no camera: nothing
+    EXPECT_EQ(1, recorder->events.filter("rotate:").size());
+}
+
+class FocusPollTest : public PollTest
+{
+protected:
+    FocusPollTest() : PollTest("vantoraf12:160x120") {}
+};
+
+TEST_F(FocusPollTest, FocusStatusAndPositionAreAnnounced)
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    camera->SetCapaValue(33, 0);
+    poll->PollOnce();
+    EXPECT_TRUE(recorder->events.contains("focusStatus:")) << qPrintable(recorder->events.join("|"));
+    EXPECT_TRUE(recorder->events.filter("focus:").isEmpty()) << "automatic focus off";
+    camera->SetCapaValue(33, 1);
+    recorder->events.clear();
+    poll->PollOnce();
+    EXPECT_EQ(QString("focus:%1").arg(int(camera->GetPropValue(24))), recorder->events.filter("focus:").value(0));
+}
+
+class GenICamPollTest : public PollTest
+{
+protected:
+    GenICamPollTest() : PollTest("ze990gige:320x256") {}
+};
+
+TEST_F(GenICamPollTest, AGenICamCameraAnnouncesItsFrameCount)
+{
+    poll->PollOnce();
+    EXPECT_TRUE(recorder->events.contains("frames:1")) << qPrintable(recorder->events.join("|"));
+}
+
+} // namespace
