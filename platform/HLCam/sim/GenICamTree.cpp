@@ -2,10 +2,11 @@
 
 namespace hlcam {
 
-GNode& GenICamTree::Add(GNode node)
+namespace {
+
+// The entry pointers and the fixed ranges of enumeration and boolean nodes.
+void Complete(GNode& n)
 {
-    nodes_.push_back(std::make_unique<GNode>(std::move(node)));
-    GNode& n = *nodes_.back();
     n.entryPtrs.clear();
     for (const std::string& s : n.entries)
         n.entryPtrs.push_back(s.c_str());
@@ -20,6 +21,15 @@ GNode& GenICamTree::Add(GNode node)
         n.maxInt = 1;
         n.incInt = 1;
     }
+}
+
+} // namespace
+
+GNode& GenICamTree::Add(GNode node)
+{
+    nodes_.push_back(std::make_unique<GNode>(std::move(node)));
+    GNode& n = *nodes_.back();
+    Complete(n);
     byName_[n.name] = &n;
     return n;
 }
@@ -32,15 +42,7 @@ GNode& GenICamTree::Put(GNode node)
     GNode& old = *nodes_[size_t(at)];
     node.level = old.level;
     old = std::move(node);
-    old.entryPtrs.clear();
-    for (const std::string& s : old.entries)
-        old.entryPtrs.push_back(s.c_str());
-    old.entryPtrs.push_back(nullptr);
-    if (old.type == HLCAM_ELEM_ENUMERATION) {
-        old.minInt = 0;
-        old.maxInt = int64_t(old.entries.size()) - 1;
-        old.incInt = 1;
-    }
+    Complete(old);
     return old;
 }
 

@@ -21,14 +21,6 @@
 
 namespace {
 
-template <typename T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(name);
-    EXPECT_TRUE(child) << name;
-    return child;
-}
-
 // ---- metering dialog -----------------------------------------------------------------------------
 
 class MeteringDialogTest : public PaneFixture<Probe<USBDeviceCore>>
@@ -76,10 +68,7 @@ TEST_F(MeteringDialogTest, PaneOpensItFromTheConfigButton)
     pane.UpdatePanelDeck();
     auto* config = Child<QPushButton>(&pane, "pushButtonAutoExposureConfig");
     ASSERT_FALSE(config->isHidden());
-    QString opened;
-    WithNextModalDialog([&opened](QDialog* dialog) { opened = dialog->metaObject()->className(); });
-    config->click();
-    EXPECT_EQ("MeteringAutoExposureConfigDialog", opened);
+    EXPECT_EQ("MeteringAutoExposureConfigDialog", ClassOfDialogOpenedBy(config));
 }
 
 TEST_F(MeteringDialogTest, Screenshot)
@@ -141,10 +130,7 @@ TEST_F(VantorDialogTest, PaneOpensItFromTheConfigButton)
     pane.UpdatePanelDeck();
     auto* config = Child<QPushButton>(&pane, "pushButtonAutoExposureConfig");
     ASSERT_FALSE(config->isHidden());
-    QString opened;
-    WithNextModalDialog([&opened](QDialog* dialog) { opened = dialog->metaObject()->className(); });
-    config->click();
-    EXPECT_EQ("VantorAutoExposureConfigDialog", opened);
+    EXPECT_EQ("VantorAutoExposureConfigDialog", ClassOfDialogOpenedBy(config));
 }
 
 TEST_F(VantorDialogTest, ShowsTheMeteringRowsAndRangesOfThe23V2)

@@ -49,9 +49,7 @@ protected:
     template <typename T>
     T* Find(const char* name) const
     {
-        T* child = pane->findChild<T*>(name);
-        EXPECT_TRUE(child) << name;
-        return child;
+        return Child<T>(pane.get(), name);
     }
     QSpinBox* Seconds() const { return Find<QSpinBox>("spinBoxSecond"); }
     QSpinBox* Milliseconds() const { return Find<QSpinBox>("spinBoxMillisecond"); }
@@ -330,9 +328,7 @@ protected:
     template <typename T>
     T* Find(const char* name) const
     {
-        T* child = pane->findChild<T*>(name);
-        EXPECT_TRUE(child) << name;
-        return child;
+        return Child<T>(pane.get(), name);
     }
 
     std::unique_ptr<ExposureUI> pane;

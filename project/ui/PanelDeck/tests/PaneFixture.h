@@ -11,6 +11,7 @@
 #include "TriggerManager.h"
 #include "../../../model/DeviceCore/tests/SimSdkOf.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -94,6 +95,28 @@ protected:
     SimSdkOf<Camera> sdk;
     std::unique_ptr<Camera> camera;
 };
+
+inline void WithNextModalDialog(std::function<void(QDialog*)> body);
+
+// The child of `parent` with that object name (the form's names are the
+// contract); a failure when there is none.
+template <typename T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(name);
+    EXPECT_TRUE(child) << name;
+    return child;
+}
+
+// The class of the modal dialog that a click on `button` runs (closed again
+// at once); empty when none ran.
+inline QString ClassOfDialogOpenedBy(QAbstractButton* button)
+{
+    QString opened;
+    WithNextModalDialog([&opened](QDialog* dialog) { opened = dialog->metaObject()->className(); });
+    button->click();
+    return opened;
+}
 
 // With VISTRAND_SCREENSHOT_DIR set (run under Xvfb) writes `widget` as
 // NAME.png there for a person to look at; false when not asked.
