@@ -379,4 +379,41 @@ int HLCAM_Index_GetColorTemperature(HLCAM* cam, int red, int green, int blue, in
     return WithRecord(cam, index, [=](CameraDevice& d, int& i) { return d.ColorTemperatureIndex(red, green, blue, i); });
 }
 
+int HLCAM_Sim_SetCameras(const char* list)
+{
+    if (!list)
+        return Guard([] { return Library::Instance().SimEndPlugging(); });
+    return Guard([&] { return Library::Instance().SimSetCameras(list); });
+}
+
+int HLCAM_Sim_Plug(const char* key, int* unit)
+{
+    if (!key)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return Guard([&] {
+        int plugged = -1;
+        const int r = Library::Instance().SimPlug(key, plugged);
+        if (r == HLCAM_OK && unit)
+            *unit = plugged;
+        return r;
+    });
+}
+
+int HLCAM_Sim_Unplug(int unit)
+{
+    return Guard([&] { return Library::Instance().SimUnplug(unit); });
+}
+
+int HLCAM_Sim_GetUnit(int index, int* unit)
+{
+    if (!unit)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    return Guard([&] { return Library::Instance().SimGetUnit(index, *unit); });
+}
+
+int HLCAM_Sim_SetDeviceEventCallback(HLCAM_SIM_DEVICE_EVENT callback, void* context)
+{
+    return Guard([&] { return Library::Instance().SimSetDeviceEventCallback(callback, context); });
+}
+
 } // extern "C"

@@ -189,7 +189,9 @@ void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
 {
     if (ShotPipeline::GetInstance()->isRunning() || path.isEmpty() || !CheckImageSizeBeforeOpen(path))
         return;
-    if (!mainPictureStore)
+    // While the update thread runs the request would be lost; refuse it
+    // before the current model is put aside and given the thumbnail.
+    if (!mainPictureStore || updateThread->isRunning())
         return;
     SettingsHub* hub = SettingsHub::GetInstance();
     hub->SetImageOpenView();

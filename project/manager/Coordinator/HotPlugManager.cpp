@@ -143,16 +143,23 @@ void HotPlugManager::ShowBusyDialog()
     busyDialog->activateWindow();
 }
 
-void HotPlugManager::slotDeviceAdded(QString dev)
+bool HotPlugManager::AnnounceDevice(const QString& dev, const QString& title, int* vid, int* pid)
 {
     if (shutdown.load())
-        return;
+        return false;
+    const QString name = CameraNameOf(dev, vid, pid);
+    if (name.isEmpty())
+        return false;
+    ShowTrayMessage(title, name);
+    return true;
+}
+
+void HotPlugManager::slotDeviceAdded(QString dev)
+{
     int vid = 0;
     int pid = 0;
-    const QString name = CameraNameOf(dev, &vid, &pid);
-    if (name.isEmpty())
+    if (!AnnounceDevice(dev, tr("Add device"), &vid, &pid))
         return;
-    ShowTrayMessage(tr("Add device"), name);
     if (DeviceCore::GetInstance()) {
         cameraChanged = true;
         return;
@@ -167,14 +174,10 @@ void HotPlugManager::slotDeviceChanged(QString) {}
 
 void HotPlugManager::slotDeviceRemoved(QString dev)
 {
-    if (shutdown.load())
-        return;
     int vid = 0;
     int pid = 0;
-    const QString name = CameraNameOf(dev, &vid, &pid);
-    if (name.isEmpty())
+    if (!AnnounceDevice(dev, tr("Remove device"), &vid, &pid))
         return;
-    ShowTrayMessage(tr("Remove device"), name);
     DeviceCore* camera = DeviceCore::GetInstance();
     if (!camera)
         return;

@@ -72,6 +72,9 @@ private:
     // The display name of a camera of the maker, or empty for other devices.
     QString CameraNameOf(const QString& dev, int* vid, int* pid) const;
     void ShowBusyDialog();
+    // Unless shut down: for a camera of the maker, shows the tray message
+    // `title` with its name and gives its ids; false for any other device.
+    bool AnnounceDevice(const QString& dev, const QString& title, int* vid, int* pid);
 
     PlugMonitor* monitor = nullptr;
     QSystemTrayIcon* trayIcon = nullptr;

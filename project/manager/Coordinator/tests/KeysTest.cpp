@@ -6,8 +6,9 @@
 #include "FileSaveManager.h"
 #include "FrameSaveManager.h"
 #include "GaugeDesk.h"
-#include "ImageProcessManager.h"
 #include "../../ShotPipeline/tests/WriterFixture.h"
+
+#include "ZoneShapes.h"
 
 #include <QMouseEvent>
 
@@ -68,6 +69,41 @@ TEST_F(CoordinatorViewTest, EndFinishesADrawingWithoutACameraAndTheFKeysNeedOne)
     EXPECT_FALSE(LiveView::GetInstance()->IsFrozen());
 }
 
+TEST_F(CoordinatorViewTest, PressesCheckAndMoveTheRegionsFirst)
+{
+    CalculateROIManager* exposure = CalculateROIManager::GetExposureTimeROI();
+    CalculateROIManager* focus = CalculateROIManager::GetFocusROI();
+    coordinator->slotUpdateAreaExposureItem(true);
+    coordinator->slotUpdateAreaFocusItem(true);
+    auto* exposureItem = qobject_cast<ZoneShapes*>(exposure->GetRegionItem());
+    auto* focusItem = qobject_cast<ZoneShapes*>(focus->GetRegionItem());
+    ASSERT_TRUE(exposureItem && focusItem);
+    EXPECT_EQ(views[0]->scene(), exposureItem->scene());
+    EXPECT_TRUE(exposureItem->isVisible());
+
+    // Hovering the exposure region: it is checked, the others are not.
+    focusItem->checked = true;
+    exposureItem->mouseHover = true;
+    Press(coordinator, {1, 1});
+    EXPECT_TRUE(exposure->IsChecked());
+    EXPECT_FALSE(focus->IsChecked());
+    exposureItem->mouseHover = false;
+
+    // A checked region moves to the press.
+    Press(coordinator, {20, 15});
+    EXPECT_EQ(QPointF(20, 15), exposureItem->pos());
+
+    // A press over the camera view manager's own item unchecks them all.
+    coordinator->GetCameraSheetWriter()->SetMouseHover(true);
+    Press(coordinator, {30, 30});
+    EXPECT_FALSE(exposure->IsChecked());
+    EXPECT_EQ(QPointF(20, 15), exposureItem->pos());
+    coordinator->GetCameraSheetWriter()->SetMouseHover(false);
+
+    coordinator->slotUpdateAreaExposureItem(false);
+    EXPECT_FALSE(exposureItem->isVisible());
+}
+
 TEST_F(CoordinatorViewTest, F10CapturesIntoFilesWithACameraOpen)
 {
     FileSaveManager* settings = FileSaveManager::GetInstance();
@@ -76,21 +112,7 @@ TEST_F(CoordinatorViewTest, F10CapturesIntoFilesWithACameraOpen)
     EXPECT_FALSE(FrameSaveManager::GetInstance()->IsSaving()) << "no camera: nothing";
 
     OpenInitially();
-    PlainSaveSettings(settings, folder.path(), "key");
-    settings->SetTifFormatChecked(true);
-    settings->SetJpgFormatChecked(false);
-    settings->SetPngFormatChecked(false);
-    settings->SetDicomFormatChecked(false);
-    settings->SetHvrFormatChecked(false);
-    settings->SetRamSaveChecked(false);
-    settings->SetDelayTime({});
-    settings->SetIntervalTime({});
-    settings->SetAutoStopChecked(true);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(2, 0);
-    settings->SetKeepPreviewChecked(true);
-    settings->SetSaveAdjustedImageChecked(false);
-    ImageProcessManager::GetInstance()->SetMode(0);
+    LiveTiffCaptureSettings(settings, folder.path(), "key", 2);
     FrameSaveManager* capture = FrameSaveManager::GetInstance();
     capture->SetDiskFreeSpaceQuery([](const QString&) { return 100000; });
     coordinator->CameraShortcut(Qt::Key_F10);

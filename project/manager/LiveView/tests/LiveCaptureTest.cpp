@@ -4,7 +4,6 @@
 #include "LiveView.h"
 
 #include "FrameSaveManager.h"
-#include "ImageProcessManager.h"
 #include "SettingsHub.h"
 #include "ShotStore.h"
 #include "../../ShotPipeline/tests/PythonReader.h"
@@ -26,21 +25,7 @@ TEST(LiveCapture, PreviewFramesAreCapturedIntoFilesWhileTheDisplayRuns)
 
     QTemporaryDir folder;
     FileSaveManager* settings = FileSaveManager::GetInstance();
-    PlainSaveSettings(settings, folder.path(), "live");
-    settings->SetTifFormatChecked(true);
-    settings->SetJpgFormatChecked(false);
-    settings->SetPngFormatChecked(false);
-    settings->SetDicomFormatChecked(false);
-    settings->SetHvrFormatChecked(false);
-    settings->SetRamSaveChecked(false);
-    settings->SetDelayTime({});
-    settings->SetIntervalTime({});
-    settings->SetAutoStopChecked(true);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(3, 0);
-    settings->SetKeepPreviewChecked(true);
-    settings->SetSaveAdjustedImageChecked(false);
-    ImageProcessManager::GetInstance()->SetMode(0);
+    LiveTiffCaptureSettings(settings, folder.path(), "live", 3);
     // Message boxes are counted, not opened.
     SettingsHub* hub = SettingsHub::GetInstance();
     QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);

@@ -8,6 +8,7 @@
 #include "../../../../platform/FormatBridge/tests/FrameBlock.h"
 #include "HLCam.h"
 #include "HvImage.h"
+#include "ImageProcessManager.h"
 #include "ImageSaveManager.h"
 #include "JpegImageSizeManager.h"
 #include "USBDeviceCore.h"
@@ -52,6 +53,29 @@ inline void PlainSaveSettings(FileSaveManager* settings, const QString& folder, 
     settings->SetConvertHvrToTifChecked(false);
     settings->SetConvertHvrToPagedRasterChecked(false);
     JpegImageSizeManager::GetInstance()->SetResizeChecked(false);
+}
+
+// Settings of a live capture of `frames` TIFF files into `folder`: plain
+// settings, TIFF only, written to disk at once, no delay or interval, ending
+// by itself, the preview kept, raw frames, no image processing.
+inline void LiveTiffCaptureSettings(FileSaveManager* settings, const QString& folder, const QString& prefix,
+                                    int frames)
+{
+    PlainSaveSettings(settings, folder, prefix);
+    settings->SetTifFormatChecked(true);
+    settings->SetJpgFormatChecked(false);
+    settings->SetPngFormatChecked(false);
+    settings->SetDicomFormatChecked(false);
+    settings->SetHvrFormatChecked(false);
+    settings->SetRamSaveChecked(false);
+    settings->SetDelayTime({});
+    settings->SetIntervalTime({});
+    settings->SetAutoStopChecked(true);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(frames, 0);
+    settings->SetKeepPreviewChecked(true);
+    settings->SetSaveAdjustedImageChecked(false);
+    ImageProcessManager::GetInstance()->SetMode(0);
 }
 
 // Files matching `pattern` anywhere below `folder` (each capture writes into
