@@ -22,3 +22,6 @@ if(VISTRAND_BUILD_BENCH)
 endif()
 find_package(TIFF REQUIRED)
 find_package(DCMTK REQUIRED)
+# 2D curve plots of the spectrum views.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+find_package(QCustomPlot REQUIRED)

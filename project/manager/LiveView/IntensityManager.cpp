@@ -220,6 +220,10 @@ void IntensityManager::InitSize(QSize size)
     intensity.verticalWork = new int[h]();
     intensity.vertical = new int[h]();
     intensity.verticalSpare = new int[h]();
+    intensity.horizontalSize = size.width();
+    intensity.verticalSize = size.height();
+    ++intensity.generation;
+    intensity.takenSequence = intensity.sequence;
     sizeChanged = true;
 }
 
@@ -231,6 +235,9 @@ void IntensityManager::FreeCurveBuffers()
         *buffer = nullptr;
     }
     intensity.horizontalCount = intensity.verticalCount = 0;
+    intensity.horizontalSize = intensity.verticalSize = 0;
+    ++intensity.generation;
+    intensity.takenSequence = intensity.sequence;
 }
 
 void IntensityManager::Release()
@@ -387,8 +394,11 @@ void IntensityManager::LineIntensity(HVCAM_FRAME& frame)
             spectrum->CalculateBackground(intensity.horizontalWork, hCount);
         else
             spectrum->CalculateBackground(intensity.verticalWork, vCount);
+        intensity.leftLevel = lowLevel;
+        intensity.rightLevel = highLevel;
         std::swap(intensity.horizontalWork, intensity.horizontal);
         std::swap(intensity.verticalWork, intensity.vertical);
+        ++intensity.sequence;
     }
     emit SignalUpdateCurve(&intensity);
 }

@@ -7,11 +7,13 @@
 //
 // One instance, never deleted. The curve mutex guards the curve buffers,
 // the anchor, the grey range and the palettes; the ROI mutex guards the ROI
-// selection and the ROI histogram buffers. Views take buffers by exchanging
-// pointers under the same mutex. The signals are emitted plainly: a view
-// must connect them queued (never blocking), so that the GUI thread may stop
-// the preview at any time. After Release the curve pointers read as null.
+// selection and the ROI histogram buffers. The curve record and how views
+// take it are described in SpectrumCurveBuffers.h. The signals are emitted
+// plainly: a view must connect them queued (never blocking), so that the GUI
+// thread may stop the preview at any time. After Release the curve pointers
+// read as null.
 #include "HvImage.h"
+#include "SpectrumCurveBuffers.h"
 #include "liveview_export.h"
 
 #include <QColor>
@@ -27,22 +29,6 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-struct INTENSITY_INFO
-{
-    int anchorX = -1; // -1: no anchor
-    int anchorY = -1;
-    QRectF anchorRect = QRectF(0, 0, 1, 1);
-    int horizontalCount = 0;
-    int verticalCount = 0;
-    int* horizontalWork = nullptr; // sized by the largest frame width
-    int* verticalWork = nullptr;   // sized by the largest frame height
-    int* horizontal = nullptr;     // published: the views read these two
-    int* vertical = nullptr;
-    int* horizontalSpare = nullptr;
-    int* verticalSpare = nullptr;
-    QMutex* mutex = nullptr; // guards the buffers above
-};
 
 struct ROI_ANALYSIS_INFO
 {

@@ -93,7 +93,12 @@ void WaveDesk::CreateBuffers(SPECTRUM_CURVE_BUFFERS& set, int width, int rows)
     set.front = new int[n]();
     set.spare = new int[n]();
     set.width = width;
+    set.rows = rows;
+    set.count = 0;
     set.minimum = set.maximum = 0;
+    // The new arrays hold no result yet.
+    ++set.generation;
+    set.takenSequence = set.sequence;
 }
 
 void WaveDesk::FreeBuffers(SPECTRUM_CURVE_BUFFERS& set)
@@ -104,6 +109,10 @@ void WaveDesk::FreeBuffers(SPECTRUM_CURVE_BUFFERS& set)
     delete[] set.spare;
     set.back = set.front = set.spare = nullptr;
     set.width = 0;
+    set.rows = 0;
+    set.count = 0;
+    ++set.generation;
+    set.takenSequence = set.sequence;
 }
 
 void WaveDesk::Release()

@@ -15,14 +15,16 @@ int SeedMinimum(const HVCAM_FRAME& frame)
     return frame.elementBytes == 1 ? 255 : 65535;
 }
 
-// Publishes a finished back buffer: stores the range and exchanges back and
-// front under the set's mutex.
-void Publish(SPECTRUM_CURVE_BUFFERS& set, int minimum, int maximum)
+// Publishes a finished back buffer: stores the range and the frame's width
+// and exchanges back and front under the set's mutex.
+void Publish(SPECTRUM_CURVE_BUFFERS& set, int minimum, int maximum, int count)
 {
     QMutexLocker lock(&set.mutex);
     set.minimum = minimum;
     set.maximum = maximum;
+    set.count = count;
     std::swap(set.back, set.front);
+    ++set.sequence;
 }
 
 } // namespace
@@ -42,7 +44,7 @@ void WaveDesk::DoFVB(const HVCAM_FRAME& frame)
     int minimum = SeedMinimum(frame), maximum = 0;
     if (!FormatBridge::CalculateAreaFVB(frame, top, bottom, fvbBuffers.back, minimum, maximum))
         return;
-    Publish(fvbBuffers, minimum, maximum);
+    Publish(fvbBuffers, minimum, maximum, frame.width);
     emit SignalUpdateFVB(&fvbBuffers);
 }
 
@@ -60,7 +62,7 @@ void WaveDesk::DoMultiTrackFVB(const HVCAM_FRAME& frame)
         std::fill(multiTrackBuffers.back, multiTrackBuffers.back + size_t(width) * kMaxTracks, 0);
     if (!FormatBridge::CalculateMultiTrackFVB(frame, multiTrackBuffers.back, minimum, maximum, tracks, width))
         return;
-    Publish(multiTrackBuffers, minimum, maximum);
+    Publish(multiTrackBuffers, minimum, maximum, frame.width);
     emit SignalUpdateMultiTrack(&multiTrackBuffers);
 }
 

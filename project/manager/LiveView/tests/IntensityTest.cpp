@@ -212,9 +212,20 @@ TEST_F(IntensityTest, LineIntensityFollowsTheAnchorAndReleaseLeavesNullCurves)
         EXPECT_EQ((std::vector<int>{2, 12, 22, 32, 42, 52}), std::vector<int>(info.vertical, info.vertical + 6));
     lock.unlock();
 
+    // A view takes both curves with the display levels they were made with;
+    // the same result is taken once.
+    LINE_CURVE_COPY taken;
+    ASSERT_TRUE(TakeLineCurves(&info, taken));
+    EXPECT_EQ(10, taken.horizontal.size());
+    EXPECT_EQ(6, taken.vertical.size());
+    EXPECT_EQ(0, taken.leftLevel);
+    EXPECT_EQ(255, taken.rightLevel);
+    EXPECT_FALSE(TakeLineCurves(&info, taken));
+
     manager.Release();
     EXPECT_EQ(nullptr, info.horizontal);
     EXPECT_EQ(nullptr, info.vertical);
+    EXPECT_FALSE(TakeLineCurves(&info, taken)) << "a delivery after the release finds nothing";
     now = 1000;
     manager.DoImageIntensityInfo(block.frame);
     EXPECT_EQ(1, curves.count()) << "no buffers, no curves";

@@ -1,0 +1,3 @@
+#include "ShellFrameLog.h"
+
+Q_LOGGING_CATEGORY(lcShellFrame, "vistrand.shellframe")
