@@ -22,7 +22,8 @@ HLCAM_EXPORT long HLCAM_Sim_GetCallCount(const char* function);
 /* Calls since the last reset of the functions that change the camera: those
  * whose name holds "Set", "Write", "Start", "Stop", "Load", "Do", "Update" or
  * "Vendor_Config" (HLCAM_Capa_SetValue, HLCAM_Cap_SetROI, HLCAM_Reg_Write,
- * HLCAM_Cap_Start, HLCAM_GenICam_SetElementValue ...). */
+ * HLCAM_Cap_Start, HLCAM_GenICam_SetElementValue ...), not counting the
+ * simulation's own HLCAM_Sim_* controls. */
 HLCAM_EXPORT long HLCAM_Sim_GetSetterCallCount(void);
 /* Calls of all functions since the last reset. */
 HLCAM_EXPORT long HLCAM_Sim_GetTotalCallCount(void);

@@ -26,6 +26,9 @@ Counters& Instance()
 
 bool IsSetter(const std::string& name)
 {
+    // The simulation's own controls (plugging cameras ...) change no camera.
+    if (name.compare(0, 10, "HLCAM_Sim_") == 0)
+        return false;
     // The part after "HLCAM_" names what the function does.
     const std::string verb = name.compare(0, 6, "HLCAM_") == 0 ? name.substr(6) : name;
     for (const char* word : {"Set", "Write", "Start", "Stop", "Load", "_Do", "Update", "Vendor_Config"})

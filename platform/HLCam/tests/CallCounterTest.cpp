@@ -43,6 +43,11 @@ TEST_F(SimSdk, CallCountersCountEachFunctionAndTellSettersFromGetters)
     HLCAM_Sim_GetCalledSetters(small, sizeof small);
     EXPECT_EQ("HLCAM_C", std::string(small));
 
+    // Plugging cameras in the simulation writes to no camera.
+    HLCAM_Sim_ResetCallCounts();
+    HLCAM_Sim_SetDeviceEventCallback(nullptr, nullptr);
+    EXPECT_EQ(0, HLCAM_Sim_GetSetterCallCount());
+
     HLCAM_Sim_ResetCallCounts();
     EXPECT_EQ(0, HLCAM_Sim_GetCallCount("HLCAM_Prop_GetValue"));
     EXPECT_EQ(0, HLCAM_Sim_GetSetterCallCount());
