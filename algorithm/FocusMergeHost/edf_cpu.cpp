@@ -1,7 +1,9 @@
 #include "edf_cpu.h"
 
 #include "guided_filter.h"
+#include "pyramid_rows.h"
 #include "region_clean.h"
+#include "work_arena.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -9,33 +11,37 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+#endif
+
 namespace edf {
 
 namespace {
 
 constexpr int kMaxLevels = 5;
-constexpr double kDetailGain = 1.01;
 constexpr int kRegionLimit = 1000;
 
-// Working images of one input's pyramid. They are kept between merges so
-// that a stack of equal-sized images reuses their memory instead of paying
-// for fresh page-faulted buffers at every call.
-struct Pyramid {
-    cv::Mat padded8, padded;                 // the padded input, 8-bit and widened
-    std::vector<cv::Mat> level;              // level l + 1 (the reductions)
-    std::vector<cv::Mat> up;                 // re-expanded reduction of level l
-    std::vector<cv::Mat> detail;             // level l - up[l], 16-bit
-    std::vector<cv::Mat> magnitude, blurred, activity;
-    cv::Mat green;
-    const cv::Mat& base(int levels) const { return levels == 0 ? padded : level[levels - 1]; }
+// Working images of one input's pyramid, carved from the workspace's arena.
+struct Pyramid
+{
+    cv::Mat padded8;             // the input with its margins (when it has some)
+    std::vector<cv::Mat> level;  // level l + 1 (the reductions)
+    std::vector<cv::Mat> detail; // level l minus the expanded level l + 1
 };
 
 // Scratch of the merge; only one merge runs at a time (calls are serialised
-// by the caller), so one process-wide workspace serves every call.
-struct Workspace {
+// by the caller), so one process-wide workspace serves every call. Its
+// images stay for the next call of the same shape.
+struct Workspace
+{
+    WorkArena arena;
     Pyramid a, b;
-    std::vector<cv::Mat> mask, fused, expanded, raised, recon;
-    cv::Mat merged, merged8;
+    std::vector<cv::Mat> takeA; // per level: 255 where A's detail is chosen
+    int rows = 0, cols = 0, type = -1;
+    CpuGeometry geometry;
+    bool planned = false;
 };
 
 Workspace& workspace()
@@ -44,29 +50,127 @@ Workspace& workspace()
     return w;
 }
 
-void buildPyramid(const cv::Mat& input, const CpuGeometry& g, bool colour, Pyramid& p)
+void planPyramid(WorkArena& arena, Pyramid& p, int rows, int cols, int channels, const CpuGeometry& g)
 {
-    const int levels = g.levels;
-    cv::copyMakeBorder(input, p.padded8, g.top, g.bottom, g.left, g.right, cv::BORDER_WRAP);
-    p.padded8.convertTo(p.padded, colour ? CV_16SC3 : CV_16SC1);
-    for (auto* v : {&p.level, &p.up, &p.detail, &p.magnitude, &p.blurred, &p.activity})
-        v->resize(levels);
-    const int k = colour ? 7 : 3;
-    for (int l = 0; l < levels; ++l) {
-        const cv::Mat& cur = l == 0 ? p.padded : p.level[l - 1];
-        cv::pyrDown(cur, p.level[l]);
-        cv::pyrUp(p.level[l], p.up[l], cur.size());
-        cv::subtract(cur, p.up[l], p.detail[l]);
-        // Activity: smoothed magnitude of the detail; colour images measure
-        // the second (green) channel.
-        if (colour) {
-            cv::extractChannel(p.detail[l], p.green, 1);
-            p.magnitude[l] = cv::abs(p.green);
-        } else {
-            p.magnitude[l] = cv::abs(p.detail[l]);
+    const int prows = rows + g.top + g.bottom, pcols = cols + g.left + g.right;
+    const int type16 = CV_MAKETYPE(CV_16S, channels);
+    p.padded8 =
+        (prows != rows || pcols != cols) ? arena.take(prows, pcols, CV_MAKETYPE(CV_8U, channels)) : cv::Mat();
+    p.level.resize(g.levels);
+    p.detail.resize(g.levels);
+    for (int l = 0; l < g.levels; ++l) {
+        const int r = prows >> l, c = pcols >> l;
+        p.detail[l] = arena.take(r, c, type16);
+        p.level[l] = arena.take(r / 2, c / 2, type16);
+    }
+}
+
+void prepare(Workspace& w, const cv::Mat& A, const CpuGeometry& g)
+{
+    if (w.planned && w.rows == A.rows && w.cols == A.cols && w.type == A.type() &&
+        w.geometry.levels == g.levels && w.geometry.top == g.top && w.geometry.bottom == g.bottom &&
+        w.geometry.left == g.left && w.geometry.right == g.right)
+        return;
+    w.planned = false;
+    // First count, then carve.
+    WorkArena counter;
+    auto plan = [&](WorkArena& arena) {
+        for (Pyramid* p : {&w.a, &w.b})
+            planPyramid(arena, *p, A.rows, A.cols, A.channels(), g);
+        w.takeA.resize(g.levels);
+        const int prows = A.rows + g.top + g.bottom, pcols = A.cols + g.left + g.right;
+        for (int l = 0; l < g.levels; ++l)
+            w.takeA[l] = arena.take(prows >> l, pcols >> l, CV_8UC1);
+    };
+    plan(counter);
+    w.arena.reset(counter.used());
+    plan(w.arena);
+    CV_Assert(w.arena.used() == counter.used());
+    w.rows = A.rows;
+    w.cols = A.cols;
+    w.type = A.type();
+    w.geometry = g;
+    w.planned = true;
+}
+
+// The thread sanitizer cannot see the ordering oneTBB (uninstrumented) gives
+// OpenCV's parallel loops: everything before a loop happens before its
+// bands, and the bands before what follows the loop. These two tokens tell it.
+char g_forkToken, g_joinToken;
+
+inline void orderAcquire(void* token)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(token);
+#else
+    (void)token;
+#endif
+}
+
+inline void orderRelease(void* token)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(token);
+#else
+    (void)token;
+#endif
+}
+
+// A loop body that takes the fork token before it touches anything and
+// gives the join token back when done. It is built before the fork token is
+// given, so that its own fields are ordered too.
+template <typename Fn> class OrderedBody : public cv::ParallelLoopBody
+{
+public:
+    explicit OrderedBody(const Fn& fn) : fn_(fn) {}
+    void operator()(const cv::Range& range) const override
+    {
+        orderAcquire(&g_forkToken);
+        fn_(range);
+        orderRelease(&g_joinToken);
+    }
+
+private:
+    const Fn& fn_;
+};
+
+// Runs body(image, y0, y1) over bands of `rows` rows for `images` images (1
+// or 2) on the threads OpenCV has; band edges are even rows.
+template <typename Body> void forBands(int rows, int images, const Body& body)
+{
+    const int threads = std::max(1, cv::getNumThreads());
+    const int pairs = (rows + 1) / 2;
+    const int bands = std::max(1, std::min(pairs / 4, 4 * threads / images + 1));
+    auto run = [&](const cv::Range& range) {
+        for (int t = range.start; t < range.end; ++t) {
+            const int image = t / bands, band = t % bands;
+            const int y0 = std::min(rows, 2 * static_cast<int>(static_cast<long long>(pairs) * band / bands));
+            const int y1 =
+                std::min(rows, 2 * static_cast<int>(static_cast<long long>(pairs) * (band + 1) / bands));
+            if (y0 < y1)
+                body(image, y0, y1);
         }
-        cv::GaussianBlur(p.magnitude[l], p.blurred[l], cv::Size(k, k), 1.0, 1.0);
-        cv::boxFilter(p.blurred[l], p.activity[l], -1, cv::Size(k, k));
+    };
+    const OrderedBody<decltype(run)> ordered(run);
+    orderRelease(&g_forkToken);
+    cv::parallel_for_(cv::Range(0, images * bands), ordered);
+    orderAcquire(&g_joinToken);
+}
+
+// The input with its margins wrapped around, as copyMakeBorder(BORDER_WRAP).
+void padRows(const cv::Mat& in, cv::Mat& padded, const CpuGeometry& g, int y0, int y1)
+{
+    const size_t pixel = in.elemSize();
+    const size_t inner = static_cast<size_t>(in.cols) * pixel;
+    for (int y = y0; y < y1; ++y) {
+        const int sy = ((y - g.top) % in.rows + in.rows) % in.rows;
+        const uchar* s = in.ptr(sy);
+        uchar* d = padded.ptr(y);
+        for (int x = 0; x < g.left; ++x)
+            std::memcpy(d + x * pixel, s + (((x - g.left) % in.cols + in.cols) % in.cols) * pixel, pixel);
+        std::memcpy(d + g.left * pixel, s, inner);
+        for (int x = 0; x < g.right; ++x)
+            std::memcpy(d + (g.left + in.cols + x) * pixel, s + ((x % in.cols) * pixel), pixel);
     }
 }
 
@@ -74,41 +178,61 @@ int mergePair(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry&
 {
     CV_Assert(g.levels >= 0 && g.levels <= kMaxLevels);
     Workspace& w = workspace();
-    // The two pyramids are independent: build them side by side.
-    cv::parallel_for_(cv::Range(0, 2), [&](const cv::Range& r) {
-        for (int i = r.start; i < r.end; ++i)
-            buildPyramid(i == 0 ? A : B, g, colour, i == 0 ? w.a : w.b);
-    }, 2);
+    prepare(w, A, g);
+    Pyramid* pyr[2] = {&w.a, &w.b};
+    const cv::Mat* in[2] = {&A, &B};
+    const int k = colour ? 7 : 3;
+    const int channel = colour ? 1 : 0;
 
-    // Per level keep the detail of the input with the stronger activity;
-    // equal activity takes A.
-    const int type16 = colour ? CV_16SC3 : CV_16SC1;
-    for (auto* v : {&w.mask, &w.fused, &w.expanded, &w.raised, &w.recon})
-        v->resize(g.levels);
+    const bool margins = !w.a.padded8.empty();
+    if (margins)
+        forBands(w.a.padded8.rows, 2,
+                 [&](int i, int y0, int y1) { padRows(*in[i], pyr[i]->padded8, g, y0, y1); });
+    auto top = [&](int i) -> const cv::Mat& { return margins ? pyr[i]->padded8 : *in[i]; };
+    const int prows = top(0).rows;
+
     for (int l = 0; l < g.levels; ++l) {
-        cv::compare(w.a.activity[l], w.b.activity[l], w.mask[l], cv::CMP_GE);
-        // B's detail is scratch of this call: choose into it in place.
-        w.a.detail[l].copyTo(w.b.detail[l], w.mask[l]);
-        w.fused[l] = w.b.detail[l];
+        auto cur = [&](int i) -> const cv::Mat& { return l == 0 ? top(i) : pyr[i]->level[l - 1]; };
+        const int rows = prows >> l;
+        forBands(rows / 2, 2, [&](int i, int y0, int y1) { reduceRows(cur(i), pyr[i]->level[l], y0, y1); });
+        forBands(rows, 2, [&](int i, int y0, int y1) {
+            detailRows(cur(i), pyr[i]->level[l], pyr[i]->detail[l], y0, y1);
+        });
+        // Per level the detail of the input with the stronger activity
+        // (equal activity takes A); the collapse takes it.
+        forBands(rows, 1, [&](int, int y0, int y1) {
+            chooseBand(w.a.detail[l], w.b.detail[l], channel, k, w.takeA[l], y0, y1);
+        });
     }
 
-    w.merged = fuseBaseLevel(w.a.base(g.levels), w.b.base(g.levels));
-    for (int l = g.levels - 1; l >= 0; --l) {
-        cv::pyrUp(w.merged, w.expanded[l], w.fused[l].size());
-        w.fused[l].convertTo(w.raised[l], type16, kDetailGain);
-        cv::add(w.expanded[l], w.raised[l], w.recon[l]);
-        w.merged = w.recon[l];
+    const cv::Rect inner(g.left, g.top, A.cols, A.rows);
+    if (g.levels == 0) {
+        cv::Mat baseA, baseB, merged8;
+        top(0).convertTo(baseA, colour ? CV_16SC3 : CV_16SC1);
+        top(1).convertTo(baseB, colour ? CV_16SC3 : CV_16SC1);
+        fuseBaseLevel(baseA, baseB).convertTo(merged8, colour ? CV_8UC3 : CV_8UC1);
+        const size_t rowBytes = static_cast<size_t>(A.cols) * merged8.elemSize();
+        for (int r = 0; r < A.rows; ++r)
+            std::memcpy(out + r * rowBytes, merged8.ptr(inner.y + r) + inner.x * merged8.elemSize(),
+                        rowBytes);
+        return 1;
     }
 
-    w.merged.convertTo(w.merged8, colour ? CV_8UC3 : CV_8UC1);
-    const cv::Rect inner(g.left, g.top, w.merged8.cols - g.left - g.right, w.merged8.rows - g.top - g.bottom);
-    const size_t rowBytes = static_cast<size_t>(inner.width) * w.merged8.elemSize();
-    for (int r = 0; r < inner.height; ++r)
-        std::memcpy(out + r * rowBytes, w.merged8.ptr(inner.y + r) + inner.x * w.merged8.elemSize(), rowBytes);
+    // Collapse: expand the merged level and add the raised chosen detail.
+    // B's detail is read only by its own rows and holds the merged levels.
+    cv::Mat merged = fuseBaseLevel(w.a.level[g.levels - 1], w.b.level[g.levels - 1]);
+    for (int l = g.levels - 1; l >= 1; --l) {
+        const Choice choice{&w.a.detail[l], &w.b.detail[l], &w.takeA[l]};
+        cv::Mat& dst = w.b.detail[l];
+        forBands(dst.rows, 1, [&](int, int y0, int y1) { collapseRows(merged, choice, dst, y0, y1); });
+        merged = dst;
+    }
+    const Choice choice{&w.a.detail[0], &w.b.detail[0], &w.takeA[0]};
+    forBands(A.rows, 1, [&](int, int y0, int y1) { collapseRowsTo8(merged, choice, inner, out, y0, y1); });
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 cv::Mat contrastMap(const cv::Mat& gray8)
 {
@@ -194,7 +318,12 @@ cv::Mat fuseBaseLevel(const cv::Mat& baseA, const cv::Mat& baseB)
 
 void releaseCpuWorkspace()
 {
-    workspace() = Workspace{};
+    Workspace& w = workspace();
+    w.a = w.b = Pyramid{};
+    w.takeA.clear();
+    w.planned = false;
+    w.arena.release();
+    releaseReferenceWorkspace();
 }
 
 int edfCalcCpuRgb(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry& geometry)
@@ -207,4 +336,4 @@ int edfCalcCpuGray(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeom
     return mergePair(A, B, out, geometry, false);
 }
 
-}  // namespace edf
+} // namespace edf

@@ -20,8 +20,14 @@ FOCUSMERGEHOST_EXPORT int edfCalcCpuRgb(const cv::Mat& A, const cv::Mat& B, ucha
 // The same for one-channel 8-bit images (out holds A.rows x A.cols bytes).
 FOCUSMERGEHOST_EXPORT int edfCalcCpuGray(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry& geometry);
 
+// The same merges in the first, whole-image form (colour by the channel
+// count of A): the reference the tests hold the parallel merge to.
+FOCUSMERGEHOST_EXPORT int edfCalcCpuReference(const cv::Mat& A, const cv::Mat& B, uchar* out,
+                                              const CpuGeometry& geometry);
+
 // Frees the working images that merges keep for the next call.
-void releaseCpuWorkspace();
+FOCUSMERGEHOST_EXPORT void releaseCpuWorkspace();
+void releaseReferenceWorkspace();
 
 // Blends the two pyramid bases (CV_16SC3 or CV_16S) with weights from a
 // cleaned, guided-filtered local contrast decision. Returns the merged base

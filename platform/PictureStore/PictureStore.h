@@ -56,6 +56,12 @@ public:
     void SetFluorescenceSynthesisState(bool on) { fluorescenceSynthesis = on; }
     // The current image has colour channels.
     bool IsSupportRedGain() const;
+    // Keeps what the current image previews (adjustments, levels, a
+    // processing result) as its new base: later adjustments start from it.
+    // `code` names the kind applied (0 binarization and smoothing, 4 colour,
+    // 6 deconvolution, 10 levels); each keeps the shown image. Nothing
+    // happens while no image is open.
+    void SetAdjustApply(int code);
 
     // Line profile of the current image along the view's line-profile graphic
     // (emits signalUpdateLineProfileData).

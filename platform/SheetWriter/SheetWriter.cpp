@@ -7,7 +7,12 @@
 #include <QMouseEvent>
 #include <QImage>
 #include <QPainter>
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
+
+#include <functional>
+#include <memory>
 
 SheetWriter::SheetWriter(QGraphicsScene* scene, GaugeDesk* desk, QObject* parent)
     : QObject(parent), scene(scene), desk(desk), ownsDesk(false)
@@ -102,6 +107,36 @@ void SheetWriter::slotFinishSetBrush()
     ++finishedBrushes;
 }
 
+namespace {
+
+// Runs `work` on the thread of `owner` and waits for it. The hand-back goes
+// through a mutex and a wait condition of our own, so that the caller sees
+// everything `work` wrote.
+void RunOnOwnerThread(QObject* owner, const std::function<void()>& work)
+{
+    struct Handoff
+    {
+        QMutex mutex;
+        QWaitCondition done;
+        bool finished = false;
+    };
+    auto handoff = std::make_shared<Handoff>();
+    QMetaObject::invokeMethod(
+        owner,
+        [handoff, &work] {
+            work();
+            QMutexLocker lock(&handoff->mutex);
+            handoff->finished = true;
+            handoff->done.wakeAll();
+        },
+        Qt::QueuedConnection);
+    QMutexLocker lock(&handoff->mutex);
+    while (!handoff->finished)
+        handoff->done.wait(&handoff->mutex);
+}
+
+} // namespace
+
 bool SheetWriter::GetGraphicsViewImageSynchronous(QImage& image)
 {
     if (image.isNull() || !scene)
@@ -111,8 +146,7 @@ bool SheetWriter::GetGraphicsViewImageSynchronous(QImage& image)
     if (!QCoreApplication::instance() || thread()->isFinished())
         return false;
     bool drawn = false;
-    QMetaObject::invokeMethod(this, "DrawOver", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, drawn),
-                              Q_ARG(QImage*, &image));
+    RunOnOwnerThread(this, [&] { drawn = DrawOver(&image); });
     return drawn;
 }
 
@@ -142,7 +176,7 @@ QImage SheetWriter::GetGraphicsViewImageSynchronous()
     if (!QCoreApplication::instance() || thread()->isFinished())
         return QImage();
     QImage image;
-    QMetaObject::invokeMethod(this, "RenderView", Qt::BlockingQueuedConnection, Q_RETURN_ARG(QImage, image));
+    RunOnOwnerThread(this, [&] { image = RenderView(); });
     return image;
 }
 

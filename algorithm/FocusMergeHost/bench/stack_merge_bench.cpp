@@ -3,6 +3,7 @@
 // and the GPU paths against the CPU path.
 // Run from the release build: build/release/bin/FocusMergeHost_bench
 #include "FocusMergeHost.h"
+#include "merge_files.h"
 
 #include "focus_stack_fixture.h"
 
@@ -10,7 +11,9 @@
 
 #include <opencv2/imgcodecs.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -95,31 +98,30 @@ void BM_StackMerge_FilesToFile(benchmark::State& state)
 {
     auto& f = files();
     cv::Mat merged;
-    for (auto _ : state) {
-        std::vector<cv::Mat> stack;
-        for (const auto& p : f.paths)
-            stack.push_back(cv::imread(p, cv::IMREAD_COLOR));
-        merged = mergeStack(stack);
-        cv::imwrite(f.dir + "/ours.tif", merged);
-    }
+    for (auto _ : state)
+        bench::mergeFiles(f.paths, kLevels, f.dir + "/ours.tif");
+    merged = cv::imread(f.dir + "/ours.tif", cv::IMREAD_COLOR);
     if (!sharpEverywhere(merged, f.stack))
         state.SkipWithError("merge is not as sharp as the sharpest slice");
 }
 
-double oursFilesToFileMs()
+double runMs(const std::string& command)
 {
-    auto& f = files();
     const auto start = std::chrono::steady_clock::now();
-    std::vector<cv::Mat> stack;
-    for (const auto& p : f.paths)
-        stack.push_back(cv::imread(p, cv::IMREAD_COLOR));
-    const cv::Mat merged = mergeStack(stack);
-    cv::imwrite(f.dir + "/ours.tif", merged);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const int status = std::system(command.c_str());
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return status == 0 ? ms : -1;
 }
 
-// enfuse as a whole process on the same files; the counters compare it with
-// our files-to-file merge timed right before it.
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Whole processes on the same files, alternating: this program in its
+// files-to-file mode (read, merge, write) and enfuse. Prints the ratio of the
+// medians and the PSNR of both results against the sharp scene.
 void BM_Enfuse_WholeProcess(benchmark::State& state)
 {
     auto& f = files();
@@ -127,30 +129,42 @@ void BM_Enfuse_WholeProcess(benchmark::State& state)
         state.SkipWithError("enfuse is not installed");
         return;
     }
-    std::string command = "/usr/bin/enfuse --exposure-weight=0 --saturation-weight=0 --contrast-weight=1 "
-                          "--hard-mask -o " + f.dir + "/enfuse.tif";
+    std::string inputs;
     for (const auto& p : f.paths)
-        command += " " + p;
-    command += " >/dev/null 2>&1";
-    double oursMs = 0, enfuseMs = 0;
+        inputs += " " + p;
+    const std::string enfuse = "/usr/bin/enfuse --exposure-weight=0 --saturation-weight=0 --contrast-weight=1 "
+                               "--hard-mask -o " + f.dir + "/enfuse.tif" + inputs + " >/dev/null 2>&1";
+    const std::string ours = "/proc/" + std::to_string(::getpid()) + "/exe " + bench::kMergeFilesFlag + " " +
+                             std::to_string(kLevels) + " " + f.dir + "/ours.tif" + inputs;
+    std::vector<double> oursMs, enfuseMs;
     for (auto _ : state) {
-        oursMs += oursFilesToFileMs();
-        const auto start = std::chrono::steady_clock::now();
-        if (std::system(command.c_str()) != 0) {
-            state.SkipWithError("enfuse failed");
+        oursMs.push_back(runMs(ours));
+        enfuseMs.push_back(runMs(enfuse));
+        if (oursMs.back() < 0 || enfuseMs.back() < 0) {
+            state.SkipWithError("a merge process failed");
             return;
         }
-        enfuseMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    const cv::Mat result = cv::imread(f.dir + "/enfuse.tif", cv::IMREAD_COLOR);
-    if (result.empty()) {
-        state.SkipWithError("enfuse wrote no result");
+    const cv::Mat theirs = cv::imread(f.dir + "/enfuse.tif", cv::IMREAD_COLOR);
+    const cv::Mat mine = cv::imread(f.dir + "/ours.tif", cv::IMREAD_COLOR);
+    if (theirs.empty() || mine.empty()) {
+        state.SkipWithError("a merge wrote no result");
         return;
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = oursMs / n;
-    state.counters["enfuse_ms"] = enfuseMs / n;
-    state.counters["speedup"] = enfuseMs / oursMs;
+    const double ratio = median(oursMs) / median(enfuseMs);
+    const double oursPsnr = cv::PSNR(mine, f.scene), enfusePsnr = cv::PSNR(theirs, f.scene);
+    std::printf("Stack merge 10 x 2048x2048 RGB, files to file, whole process, %zu alternating runs: "
+                "ours best %.0f ms median %.0f ms, enfuse best %.0f ms median %.0f ms; ratio of medians %.2fx "
+                "(goal <= 0.25x); PSNR against the sharp scene ours %.2f dB, enfuse %.2f dB\n",
+                oursMs.size(), *std::min_element(oursMs.begin(), oursMs.end()), median(oursMs),
+                *std::min_element(enfuseMs.begin(), enfuseMs.end()), median(enfuseMs), ratio, oursPsnr, enfusePsnr);
+    state.counters["ours_ms"] = median(oursMs);
+    state.counters["enfuse_ms"] = median(enfuseMs);
+    state.counters["ours_to_enfuse"] = ratio;
+    state.counters["ours_psnr"] = oursPsnr;
+    state.counters["enfuse_psnr"] = enfusePsnr;
+    if (!sharpEverywhere(mine, f.stack))
+        state.SkipWithError("merge is not as sharp as the sharpest slice");
 }
 
 double mergeStackMs(const std::vector<cv::Mat>& stack, cv::Mat* merged)
@@ -213,4 +227,4 @@ BENCHMARK(BM_StackMerge_OpenClPoclVsCpu)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(BM_StackMerge_CudaVsCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_StackMerge_InMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_StackMerge_FilesToFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_Enfuse_WholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_Enfuse_WholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -2,6 +2,7 @@
 #include "Library.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -149,6 +150,31 @@ int Library::SimSetDeviceEventCallback(HLCAM_SIM_DEVICE_EVENT callback, void* co
     return HLCAM_OK;
 }
 
+namespace {
+
+// The thread that looks at the settings file. It ends at process exit,
+// before the model catalogue it reads is destroyed.
+struct IniWatch
+{
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stop = false;
+
+    ~IniWatch()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+        }
+        wake.notify_all();
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+} // namespace
+
 void Library::StartIniWatchLocked()
 {
     if (watchStarted_ || std::getenv("HLCAM_SIM_CAMERAS"))
@@ -158,13 +184,16 @@ void Library::StartIniWatchLocked()
         std::lock_guard<std::mutex> watch(watchMutex_);
         watchedList_ = SimSettingFromFile(configFolder_, "cameras");
     }
-    // The library is never destroyed, so the thread may outlive every caller.
-    std::thread([this] {
-        for (;;) {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
+    Catalogue(); // built before the watch, so destroyed after it
+    static IniWatch watch;
+    watch.thread = std::thread([this] {
+        std::unique_lock<std::mutex> lock(watch.mutex);
+        while (!watch.wake.wait_for(lock, std::chrono::seconds(1), [] { return watch.stop; })) {
+            lock.unlock();
             SimWatchIniOnce();
+            lock.lock();
         }
-    }).detach();
+    });
 }
 
 void Library::SimWatchIniOnce()

@@ -31,11 +31,12 @@
 class DEVICEPROFILE_EXPORT DyeManager
 {
 public:
-    // Bytes of one 16-bit table: 65,536 entries. Each table buffer holds it
-    // followed by the 256-entry 8-bit table, so one set serves frames of
-    // either depth.
-    static constexpr int kTableBytes = 131072;
-    static constexpr int kTable8Bytes = 256;
+    // One table set holds, per grey value, the blue, green and red outputs
+    // and a pad side by side: 256 entries of 4 bytes for 8-bit frames, then
+    // 65,536 entries of four 16-bit values for 16-bit frames, so one set
+    // serves frames of either depth and one read fetches a whole pixel.
+    static constexpr int kTable8Bytes = 256 * 4;
+    static constexpr int kTableBytes = 65536 * 8;
 
     static DyeManager* GetInstance();
 
@@ -59,8 +60,9 @@ public:
     // Rebuilds the tables from the dye colour and publishes them; false
     // when the table memory cannot be had. GUI thread (and the first Dye).
     bool SetImageDye();
-    // Colours the frame in place (live-view thread). The buffer must have
-    // room for three times the mono image after the header.
+    // Colours the frame in place (live-view thread), large frames on several
+    // threads. The buffer must have room for three times the mono image
+    // after the header.
     void Dye(HVCAM_FRAME& frame);
 
     // A fresh manager for tests and tools; the process uses GetInstance().
@@ -70,12 +72,9 @@ public:
     DyeManager& operator=(const DyeManager&) = delete;
 
 private:
-    // One red, green and blue table, each the 16-bit table followed by the
-    // 8-bit one.
+    // The 8-bit entries followed by the 16-bit ones, in one buffer.
     struct TableSet {
-        uint8_t* red = nullptr;
-        uint8_t* green = nullptr;
-        uint8_t* blue = nullptr;
+        uint8_t* table = nullptr;
     };
 
     int CreateDyeTableResource();
@@ -97,7 +96,7 @@ private:
     // Serialises building (resource creation, table fill, publish) between
     // the GUI thread and the first Dye of the live thread.
     QMutex buildMutex;
-    // Owns the nine table buffers.
+    // Owns the three table buffers.
     std::vector<std::unique_ptr<uint8_t[]>> tableStore;
     // Set once the store and the sets exist (release after they are built).
     std::atomic<bool> tablesCreated{false};

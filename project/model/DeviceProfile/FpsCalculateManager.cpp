@@ -20,9 +20,10 @@ FpsCalculateManager* FpsCalculateManager::instance = nullptr;
 
 FpsCalculateManager* FpsCalculateManager::GetInstance()
 {
-    if (!instance)
-        instance = new FpsCalculateManager();
-    return instance;
+    // Made once even when the preview and the callback thread ask first
+    // at the same time.
+    static FpsCalculateManager* const made = instance = new FpsCalculateManager();
+    return made;
 }
 
 FpsCalculateManager::FpsCalculateManager()
@@ -59,7 +60,7 @@ FrameCountCalculateManager* FrameCountCalculateManager::instance = nullptr;
 
 FrameCountCalculateManager* FrameCountCalculateManager::GetInstance()
 {
-    if (!instance)
-        instance = new FrameCountCalculateManager();
-    return instance;
+    // Made once even when several threads ask first at the same time.
+    static FrameCountCalculateManager* const made = instance = new FrameCountCalculateManager();
+    return made;
 }

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 class SETTINGSHUB_EXPORT UseAreaManager : public QObject
 {
     Q_OBJECT
@@ -53,7 +55,8 @@ public:
     bool colorCardVisible = true;
     bool shortCutToolVisible = true;
     bool statusModuleVisible = true;
-    bool colorCameraFlag = false;
+    // Set by the camera update thread, read by the preview thread.
+    std::atomic<bool> colorCameraFlag{false};
 
 signals:
     void signalSpectrumUIUpdate();

@@ -155,6 +155,52 @@ TEST_F(DyeManagerTest, ADepthChangeBetweenFramesDyesEachFrameByItsOwnDepth)
     }
 }
 
+// Frames large enough to be spread over threads, with sizes that leave odd
+// runs: every pixel must still be (value x colour) >> 8 of its own input. The
+// block ends right after the three-channel image, so the sanitizer tree
+// catches a write past it.
+TEST_F(DyeManagerTest, LargeFramesGiveThePixelsOfTheTableFormulaAtEveryDepth)
+{
+    const QColor colour(255, 128, 3);
+    const uint32_t rgb[3] = {3, 128, 255}; // blue, green, red
+    uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int bytes : {1, 2}) {
+        for (int channels : {1, 3}) {
+            SCOPED_TRACE(::testing::Message() << 8 * bytes << "-bit, " << channels << " channel(s)");
+            Colour(colour, bytes);
+            const int width = 613, height = 311;
+            const size_t n = size_t(width) * height;
+            const uint32_t mask = bytes == 1 ? 0xFFu : 0xFFFFu;
+            std::vector<uint32_t> input(n * channels);
+            for (auto& v : input)
+                v = next() & mask;
+            FrameBlock f(width, height, channels, bytes);
+            for (size_t i = 0; i < input.size(); ++i) {
+                if (bytes == 1)
+                    f.Pixels<uint8_t>()[i] = uint8_t(input[i]);
+                else
+                    f.Pixels<uint16_t>()[i] = uint16_t(input[i]);
+            }
+            dye.Dye(f.frame);
+            size_t wrong = 0;
+            for (size_t i = 0; i < n; ++i) {
+                const uint32_t y = channels == 1
+                                       ? input[i]
+                                       : (input[3 * i] * 15 + input[3 * i + 1] * 75 + input[3 * i + 2] * 38) >> 7;
+                for (int c = 0; c < 3; ++c) {
+                    const uint32_t got = bytes == 1 ? f.Pixels<uint8_t>()[3 * i + c] : f.Pixels<uint16_t>()[3 * i + c];
+                    wrong += got != ((y * rgb[c]) >> 8);
+                }
+            }
+            EXPECT_EQ(wrong, 0u);
+        }
+    }
+}
+
 TEST_F(DyeManagerTest, PseudoColourModeLeavesFramesUntouched)
 {
     DyeConfigManager* config = dye.GetDyeConfigManager();

@@ -1,0 +1,13 @@
+#include "PictureStore.h"
+
+#include "PixelModel.h"
+
+void PictureStore::SetAdjustApply(int code)
+{
+    Q_UNUSED(code)
+    if (current->GetCurMat()->empty())
+        return;
+    current->MatCurCloneToBak();
+    current->SetImageChanged(true);
+    current->PaintCurrentImage();
+}
