@@ -2,6 +2,7 @@
 // where exceptions are turned into result codes.
 #include "HLCam.h"
 
+#include "sim/CallCounter.h"
 #include "sim/CameraDevice.h"
 #include "sim/Library.h"
 
@@ -32,9 +33,12 @@ static_assert(offsetof(HLCAM_ELEMENT, nType) == 4 && offsetof(HLCAM_ELEMENT, nAc
 
 namespace {
 
+// Every helper below counts the call under the name of the interface
+// function that called it (the compiler fills in `caller`).
 template <typename F>
-int Guard(F&& f) noexcept
+int Guard(F&& f, const char* caller = __builtin_FUNCTION()) noexcept
 {
+    hlcam::CountCall(caller);
     try {
         return f();
     } catch (const std::bad_alloc&) {
@@ -45,22 +49,26 @@ int Guard(F&& f) noexcept
 }
 
 template <typename F>
-int WithDevice(HLCAM* cam, F&& f) noexcept
+int WithDevice(HLCAM* cam, F&& f, const char* caller = __builtin_FUNCTION()) noexcept
 {
-    return Guard([&]() -> int {
-        std::shared_ptr<CameraDevice> device = Library::Instance().Find(cam);
-        if (!device)
-            return HLCAM_ERR_INVALID_HANDLE;
-        return f(*device);
-    });
+    return Guard(
+        [&]() -> int {
+            std::shared_ptr<CameraDevice> device = Library::Instance().Find(cam);
+            if (!device)
+                return HLCAM_ERR_INVALID_HANDLE;
+            return f(*device);
+        },
+        caller);
 }
 
 template <typename T, typename F>
-int WithRecord(HLCAM* cam, T* record, F&& f) noexcept
+int WithRecord(HLCAM* cam, T* record, F&& f, const char* caller = __builtin_FUNCTION()) noexcept
 {
-    if (!record)
+    if (!record) {
+        hlcam::CountCall(caller);
         return HLCAM_ERR_INVALID_PARAMETER;
-    return WithDevice(cam, [&](CameraDevice& d) { return f(d, *record); });
+    }
+    return WithDevice(cam, [&](CameraDevice& d) { return f(d, *record); }, caller);
 }
 
 } // namespace

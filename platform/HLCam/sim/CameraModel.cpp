@@ -141,7 +141,11 @@ void AddColour(CameraModel& m)
         Prop(0, 5, 4, 1, false, {"2800K", "3200K", "4000K", "5000K", "6500K", "7500K"});
     m.props[HLCAM_PROP_GLOBAL_GAIN] = Prop(0, 480, 0, 1);
     m.props[HLCAM_PROP_OFFSET] = Prop(0, 255, 16, 1);
-    m.props[HLCAM_PROP_METERING_LEVEL] = Prop(1, 100, 50, 1);
+    // Hundredths of a percent.
+    m.props[HLCAM_PROP_METERING_LEVEL] = Prop(1, 10000, 2500, 1);
+    // Their automatic exposure is refined by the metering level, not by an
+    // exposure limit.
+    m.props.erase(HLCAM_PROP_MAX_EXPOSURE_TIME);
 }
 
 std::vector<CameraModel> BuildCatalogue()
@@ -187,6 +191,8 @@ std::vector<CameraModel> BuildCatalogue()
         m.capas[HLCAM_CAPA_BIT_DEPTH] = Capa(8, 8, 8, {}, 8);
         SetResolutions(m, {"1920x1080"}, {1});
         m.capas[HLCAM_CAPA_AUTO_FOCUS] = Capa(0, 2, 0, {"Off", "Continuous", "Once"});
+        // Continuous automatic exposure only, no one-shot.
+        m.capas[HLCAM_CAPA_AUTO_EXPOSURE] = Capa(0, 1, 0, {"Off", "Continuous"});
         m.capas[HLCAM_CAPA_AUTO_FOCUS_STATUS] = Capa(0, 1, 0, {"Idle", "Busy"});
         m.props[HLCAM_PROP_FOCUS_POSITION] = Prop(0, 1000, 500, 1);
         all.push_back(m);

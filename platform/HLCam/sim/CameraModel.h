@@ -59,6 +59,7 @@ struct CameraModel {
     bool exposureNodeFloat = false; // "ExposureTime" is a float node (else integer us)
     bool lineScan = false;   // TDI line-scan camera: frames are BufferHeight scanned lines
     std::string versionText; // "DeviceVersion"; empty: made from `firmware`
+    bool vantorFeatures = false; // the Vantor 23 V2's gain stages and automatic-exposure features (SimGenICamVantor.cpp)
     bool cxpFeatures = false; // CoaXPress acquisition, region and correction features (SimGenICamFamilies.cpp)
     std::map<int, CapaDef> capas;
     std::map<int, PropDef> props;

@@ -141,6 +141,11 @@ void Specialise(CameraModel& m)
         m.capas[HLCAM_CAPA_IMAGE_MODE] = Capa(0, 2, 0, {"Normal", "High Speed Gain", "High Speed Low Gain"});
     if (pid == 0xE422 || pid == 0xE426 || pid == 0xE435) // KR14 BW: raw image mode from 1
         m.capas[HLCAM_CAPA_IMAGE_MODE] = Capa(1, 2, 1, {"Standard", "Fast"});
+    if (pid == 0xEC0C) { // Vantor 23 V2: its own automatic-exposure features, a gain limit in dB
+        m.vantorFeatures = true;
+        m.props[HLCAM_PROP_MAX_GAIN] = Prop(0, 51, 24, 1);
+        m.props[HLCAM_PROP_MAX_EXPOSURE_TIME] = Prop(1, 3600000, 500, 1);
+    }
     if (m.genicam && !m.props.count(HLCAM_PROP_TEMPERATURE_CONTROL)) {
         m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Prop(-30, 20, 0);
         m.props[HLCAM_PROP_CURRENT_TEMPERATURE] = Prop(-100, 100, 25, 0.1);

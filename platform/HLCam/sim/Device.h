@@ -145,6 +145,8 @@ private:
     void BuildTreesLocked();
     // The CoaXPress acquisition, region and correction features (SimGenICamFamilies.cpp).
     void AddCoaXPressNodesLocked(GenICamTree& tree);
+    // The Vantor 23 V2's own gain stages and automatic-exposure features (SimGenICamVantor.cpp).
+    void AddVantorNodesLocked(GenICamTree& tree);
     int CapaSetLocked(int id, int value);
     int PropSetLocked(int id, double value, int channel);
     int VendorSetLocked(int id, double value);

@@ -575,6 +575,8 @@ void Device::BuildTreesLocked()
         AddLineScanNodesLocked(t);
     if (model_.cxpFeatures)
         AddCoaXPressNodesLocked(t);
+    if (model_.vantorFeatures)
+        AddVantorNodesLocked(t);
     AddBrowsingNodesLocked(t);
     if (!model_.grabber)
         return;

@@ -69,6 +69,8 @@ struct Device::State {
     int64_t streamBuffers = 8;
     // CoaXPress features kept as plain values (SimGenICamFamilies.cpp).
     std::map<std::string, int64_t> cxpValues;
+    // Vantor 23 V2 features kept as plain values (SimGenICamVantor.cpp).
+    std::map<std::string, double> vantorValues;
     std::vector<uint8_t> dsnuData;
     std::vector<uint8_t> prnuData;
 

@@ -2,10 +2,11 @@
 
 namespace hlcam {
 
-GNode& GenICamTree::Add(GNode node)
+namespace {
+
+// The entry pointers and the fixed ranges of enumeration and boolean nodes.
+void Complete(GNode& n)
 {
-    nodes_.push_back(std::make_unique<GNode>(std::move(node)));
-    GNode& n = *nodes_.back();
     n.entryPtrs.clear();
     for (const std::string& s : n.entries)
         n.entryPtrs.push_back(s.c_str());
@@ -20,8 +21,29 @@ GNode& GenICamTree::Add(GNode node)
         n.maxInt = 1;
         n.incInt = 1;
     }
+}
+
+} // namespace
+
+GNode& GenICamTree::Add(GNode node)
+{
+    nodes_.push_back(std::make_unique<GNode>(std::move(node)));
+    GNode& n = *nodes_.back();
+    Complete(n);
     byName_[n.name] = &n;
     return n;
+}
+
+GNode& GenICamTree::Put(GNode node)
+{
+    const int at = IndexOf(node.name);
+    if (at < 0)
+        return Add(std::move(node));
+    GNode& old = *nodes_[size_t(at)];
+    node.level = old.level;
+    old = std::move(node);
+    Complete(old);
+    return old;
 }
 
 const GNode* GenICamTree::Find(const std::string& name) const

@@ -54,6 +54,9 @@ class GenICamTree {
 public:
     // Appends a node (pre-order); returns it for further set-up.
     GNode& Add(GNode node);
+    // Replaces the node of the same name in place (keeping its position in
+    // the tree), or appends it when there is none.
+    GNode& Put(GNode node);
     const GNode* Find(const std::string& name) const;
     int IndexOf(const std::string& name) const;
     int Size() const { return int(nodes_.size()); }

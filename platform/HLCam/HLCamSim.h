@@ -1,0 +1,40 @@
+/*
+ * HLCamSim: what only the simulated SDK offers, for tests.
+ *
+ * Call counters: every call of an HLCAM_* function that reaches the SDK's
+ * handle look-up (all of them but a few argument checks that fail at once) is
+ * counted under the function's name, process-wide. Tests read and reset them
+ * to prove, for example, that refreshing a pane calls no setter.
+ * Thread-safe.
+ */
+#ifndef HLCAM_SIM_H
+#define HLCAM_SIM_H
+
+#include "hlcam_export.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Calls of the function named `function` (for example "HLCAM_Prop_SetValue")
+ * since the last reset; 0 for a name never called. */
+HLCAM_EXPORT long HLCAM_Sim_GetCallCount(const char* function);
+/* Calls since the last reset of the functions that change the camera: those
+ * whose name holds "Set", "Write", "Start", "Stop", "Load", "Do", "Update" or
+ * "Vendor_Config" (HLCAM_Capa_SetValue, HLCAM_Cap_SetROI, HLCAM_Reg_Write,
+ * HLCAM_Cap_Start, HLCAM_GenICam_SetElementValue ...), not counting the
+ * simulation's own HLCAM_Sim_* controls. */
+HLCAM_EXPORT long HLCAM_Sim_GetSetterCallCount(void);
+/* Calls of all functions since the last reset. */
+HLCAM_EXPORT long HLCAM_Sim_GetTotalCallCount(void);
+/* Writes the names of the setters called since the last reset, separated by
+ * commas, into `text` (cut to `size` bytes, always terminated). */
+HLCAM_EXPORT void HLCAM_Sim_GetCalledSetters(char* text, int size);
+/* Sets every counter to 0. */
+HLCAM_EXPORT void HLCAM_Sim_ResetCallCounts(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* HLCAM_SIM_H */

@@ -1,0 +1,16 @@
+#pragma once
+// The entry points of the pane plug-ins: one factory per control pane. Each
+// call builds a new pane as a Qt child of `parent` (a top-level pane owned by
+// the caller when `parent` is null); nothing is cached. GUI thread only.
+
+#include "paneldeck_export.h"
+
+class QWidget;
+
+class PANELDECK_EXPORT PanelDeck
+{
+public:
+    PanelDeck() = default;
+
+    static QWidget* GetExposureUI(QWidget* parent);
+};

@@ -1,0 +1,3 @@
+#include "PanelDeckLog.h"
+
+Q_LOGGING_CATEGORY(lcPanelDeck, "vistrand.paneldeck")
