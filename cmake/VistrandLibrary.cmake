@@ -98,7 +98,7 @@ function(vistrand_library NAME)
       if(ARG_UNITY AND VISTRAND_UNITY_BUILD)
         vistrand_unity(${NAME}_tests)
       endif()
-      target_include_directories(${NAME}_tests PRIVATE ${dir}/tests)
+      target_include_directories(${NAME}_tests PRIVATE ${dir}/tests ${PROJECT_SOURCE_DIR}/cmake/testsupport)
       target_compile_definitions(${NAME}_tests PRIVATE
           VISTRAND_TEST_DATA_DIR="${dir}/tests/data"
           VISTRAND_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -1,4 +1,5 @@
 // The image document manager: its models, the current one and the view image.
+#include "Soon.h"
 #include "PictureStore.h"
 
 #include "PixelModel.h"
@@ -80,7 +81,7 @@ TEST(PictureStore, TheViewImageIsRenderedOnTheGuiThreadForAWorker)
         done = true;
     });
     // The GUI thread keeps serving events while the worker waits for it.
-    QTRY_VERIFY(done.load());
+    ASSERT_SOON(done.load(), 5000);
     worker.join();
     ASSERT_EQ(QSize(32, 24), fromWorker.size());
     EXPECT_EQ(qRgb(0, 255, 0), fromWorker.pixel(5, 5)) << "the graphics over the picture";

@@ -1,4 +1,5 @@
 // The device watcher over the simulated SDK's plug and unplug events.
+#include "Soon.h"
 #include "PlugMonitor.h"
 
 #include "HLCam.h"
@@ -94,12 +95,12 @@ TEST_F(PlugMonitorTest, TheSettingsFileIsWatchedForPluggedAndUnpluggedCameras)
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ini.write("cameras = orvek880:256x256, vantor8:256x192\n");
     ini.close();
-    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 5000);
+    ASSERT_SOON((added.count()) == (1), 5000);
     EXPECT_EQ(0, removed.count());
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ini.write("cameras = vantor8:256x192\n");
     ini.close();
-    QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 5000);
+    ASSERT_SOON((removed.count()) == (1), 5000);
     EXPECT_EQ(1, added.count());
     monitor.stop();
     ASSERT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));

@@ -1,5 +1,6 @@
 // The camera update thread on simulated cameras: open, switch, reconnect,
 // no camera, the ROI request and the GigE connection check.
+#include "Soon.h"
 #include "CoordinatorFixture.h"
 
 #include "CalculateROIManager.h"
@@ -204,7 +205,7 @@ TEST_F(CoordinatorTest, SetROIIsDroppedWhileRunningAndInvertsTheEnableFlagWhenId
 
     const int eventsBefore = recorder.events.size();
     coordinator->SetROI();
-    QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), 20000);
+    ASSERT_SOON(!thread->isRunning(), 20000);
     QTest::qWait(50);
     EXPECT_EQ(eventsBefore, recorder.events.size()) << "no signalThreadRunning";
     HLCAM_ROI_ATTR after{};
@@ -222,15 +223,15 @@ TEST_F(GigECameraTest, AnUnpluggedGigECameraIsSeenShownAndReconnected)
 {
     OpenInitially();
     ASSERT_TRUE(DeviceCore::GetInstance());
-    QTRY_VERIFY_WITH_TIMEOUT(thread->IsConnectTimerActive(), 5000);
+    ASSERT_SOON(thread->IsConnectTimerActive(), 5000);
     const QString name = thread->GetCameraName();
     int unit = -1;
     ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(0, &unit));
     ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
     // Seen within a few ticks of the 100 ms check (the hot-plug watcher may
     // ask for a reconnect of its own as well).
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.events.contains("tray:Remove device:" + name), 2000);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.finishedRuns >= 2 && !thread->isRunning() && !thread->IsPending(), 30000);
+    ASSERT_SOON(recorder.events.contains("tray:Remove device:" + name), 2000);
+    ASSERT_SOON(recorder.finishedRuns >= 2 && !thread->isRunning() && !thread->IsPending(), 30000);
     ASSERT_TRUE(DeviceCore::GetInstance());
     EXPECT_EQ(1, DeviceCore::GetCameraCount());
     EXPECT_NE(name, thread->GetCameraName());

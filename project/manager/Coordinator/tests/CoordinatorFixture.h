@@ -3,6 +3,7 @@
 // thread) and of the messages the settings hub is asked to show.
 #pragma once
 
+#include "Soon.h"
 #include "CameraUpdateThread.h"
 #include "Coordinator.h"
 #include "HotPlugManager.h"
@@ -86,9 +87,9 @@ protected:
 
     void TearDown() override
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), 30000);
+        ASSERT_SOON(!thread->isRunning(), 30000);
         QCoreApplication::processEvents();
-        QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), 30000);
+        ASSERT_SOON(!thread->isRunning(), 30000);
         hotPlug->SetTrayMessageObserver(nullptr);
         coordinator->CloseCameraList();
         HLCAM_Sim_SetCameras(nullptr);
@@ -100,8 +101,8 @@ protected:
     // Waits until `runs` runs of the update thread have ended on the GUI side.
     void WaitForRuns(int runs)
     {
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.finishedRuns, runs, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), 30000);
+        ASSERT_SOON((recorder.finishedRuns) == (runs), 30000);
+        ASSERT_SOON(!thread->isRunning(), 30000);
         QCoreApplication::processEvents();
     }
 

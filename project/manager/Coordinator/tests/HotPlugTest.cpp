@@ -1,5 +1,6 @@
 // Hot-plug: simulated cameras plugged and unplugged through the device
 // watcher, tray messages, the busy dialog, shut-down, suspend and resume.
+#include "Soon.h"
 #include "CoordinatorFixture.h"
 
 #include "HotplugBusyDialog.h"
@@ -45,7 +46,7 @@ TEST_F(HotPlugTest, ACameraPluggedWhileNoneIsOpenIsOpenedBehindTheBusyDialog)
     ASSERT_FALSE(DeviceCore::GetInstance());
     int unit = -1;
     ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Plug("orvek880:256x256", &unit));
-    QTRY_VERIFY_WITH_TIMEOUT(hotPlug->IsBusyDialogVisible(), 5000);
+    ASSERT_SOON(hotPlug->IsBusyDialogVisible(), 5000);
     HotplugBusyDialog* dialog = hotPlug->GetBusyDialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ("Notice", dialog->FrameTitle());
@@ -54,14 +55,14 @@ TEST_F(HotPlugTest, ACameraPluggedWhileNoneIsOpenIsOpenedBehindTheBusyDialog)
     EXPECT_FALSE(dialog->isModal());
     WaitForRuns(2);
     ASSERT_TRUE(DeviceCore::GetInstance());
-    QTRY_VERIFY_WITH_TIMEOUT(!hotPlug->IsBusyDialogVisible(), 5000);
+    ASSERT_SOON(!hotPlug->IsBusyDialogVisible(), 5000);
     const QString name = CameraNameManager::GetInstance()->GetCameraName();
     EXPECT_TRUE(recorder.events.contains("tray:Add device:" + name)) << qPrintable(recorder.events.join("|"));
     EXPECT_FALSE(coordinator->IsCameraChanged());
 
     // A second camera while one is open: the message and camera changed only.
-    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Plug("vantor8:256x192", &unit));
-    QTRY_VERIFY_WITH_TIMEOUT(coordinator->IsCameraChanged(), 5000);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Plug("orvek880bsi:256x192", &unit));
+    ASSERT_SOON(coordinator->IsCameraChanged(), 5000);
     QTest::qWait(100);
     EXPECT_EQ(2, recorder.finishedRuns);
     EXPECT_FALSE(hotPlug->IsBusyDialogVisible());
@@ -74,7 +75,7 @@ TEST_F(HotPlugTest, ACameraPluggedWhileNoneIsOpenIsOpenedBehindTheBusyDialog)
     EXPECT_FALSE(coordinator->IsCameraChanged());
     ASSERT_EQ(2, DeviceCore::GetCameraCount());
     ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
-    QTRY_VERIFY_WITH_TIMEOUT(coordinator->IsCameraChanged(), 5000);
+    ASSERT_SOON(coordinator->IsCameraChanged(), 5000);
     QTest::qWait(100);
     EXPECT_EQ(3, recorder.finishedRuns);
 
@@ -82,7 +83,7 @@ TEST_F(HotPlugTest, ACameraPluggedWhileNoneIsOpenIsOpenedBehindTheBusyDialog)
     int openUnit = -1;
     ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(0, &openUnit));
     ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(openUnit));
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.finishedRuns >= 4 && !thread->isRunning() && !thread->IsPending(), 30000);
+    ASSERT_SOON(recorder.finishedRuns >= 4 && !thread->isRunning() && !thread->IsPending(), 30000);
     EXPECT_FALSE(DeviceCore::GetInstance()) << "both cameras are gone";
     EXPECT_EQ(2, recorder.events.filter("tray:Remove device:").size());
 }
@@ -147,7 +148,7 @@ TEST_F(SleepTest, SuspendStopsThePreviewOnlyInTheCameraViewsAndResumeRestartsIt)
     hotPlug->slotDeviceRemoved();
     EXPECT_TRUE(hotPlug->IsBusyDialogVisible());
     WaitForRuns(2);
-    QTRY_VERIFY_WITH_TIMEOUT(!hotPlug->IsBusyDialogVisible(), 5000);
+    ASSERT_SOON(!hotPlug->IsBusyDialogVisible(), 5000);
 }
 
 } // namespace
@@ -161,7 +162,7 @@ TEST(HotplugBusyDialog, ShowsTheNoticeTitleAndTheWaitingText)
     dialog.SetText("Please wait while the camera connection is updating.");
     dialog.adjustSize();
     dialog.show();
-    QTRY_VERIFY(dialog.isVisible());
+    ASSERT_SOON(dialog.isVisible(), 5000);
     const QImage picture = dialog.grab().toImage();
     ASSERT_FALSE(picture.isNull());
     EXPECT_GE(picture.width(), 360);

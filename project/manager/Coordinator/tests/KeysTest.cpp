@@ -1,4 +1,5 @@
 // Keys and mouse presses of the live view, and whether the view may be dragged.
+#include "Soon.h"
 #include "ViewFixture.h"
 
 #include "CalculateROIManager.h"
@@ -117,7 +118,7 @@ TEST_F(CoordinatorViewTest, F10CapturesIntoFilesWithACameraOpen)
     capture->SetDiskFreeSpaceQuery([](const QString&) { return 100000; });
     coordinator->CameraShortcut(Qt::Key_F10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !capture->IsSaving() && capture->IsSaveFinished(); }, 60000));
-    QTRY_COMPARE_WITH_TIMEOUT(FilesBelow(folder.path(), "*.tif").size(), 2, 20000);
+    ASSERT_SOON((FilesBelow(folder.path(), "*.tif").size()) == (2), 20000);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Numbered notifications posted from any thread arrive on the GUI thread.
+#include "Soon.h"
 #include "CoordinatorFixture.h"
 
 #include "HVObserver.h"
@@ -30,7 +31,7 @@ TEST_F(CoordinatorTest, NotifyFromAWorkerReachesTheHubOnTheGuiThread)
     GlobalAttachObserver(&observer);
     std::thread worker([this] { coordinator->Notify(4711); });
     worker.join();
-    QTRY_COMPARE(observer.count.load(), 1);
+    ASSERT_SOON((observer.count.load()) == (1), 5000);
     EXPECT_TRUE(observer.onGuiThread.load());
     GlobalDetachObserver(&observer);
 }

@@ -1,5 +1,6 @@
 // Counting II: features, filters, tables, statistics, the report workbook and
 // cutting on the worker thread.
+#include "Soon.h"
 #include "CountingFixture.h"
 
 #include "AutoCutManager.h"
@@ -204,7 +205,7 @@ TEST_F(CountingFixture, AutomaticCutRunsOnTheWorkerAndAnnouncesItsEnd)
     tally->SetObjectCutMode(0);
     tally->MorphologyOperation(0); // refused while the worker runs (or a no-op race-free copy)
     tally->SetObjectCutMode(0);    // a second cut while one runs is ignored
-    QTRY_COMPARE_WITH_TIMEOUT(notes.Count(NotifyId::AutoCutFinished), 1, 30000);
+    ASSERT_SOON((notes.Count(NotifyId::AutoCutFinished)) == (1), 30000);
     EXPECT_TRUE(pane.onGuiThread);
     EXPECT_EQ(Components(tally->GetObjectMat()), 2);
     // The cut may add a rim of one pixel where labels reach the background.

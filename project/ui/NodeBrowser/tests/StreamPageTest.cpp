@@ -1,5 +1,6 @@
 // The stream page on the CoaXPress camera behind a frame grabber, and the
 // grabber-buffer cap of the TDI camera.
+#include "Soon.h"
 #include "BrowserFixture.h"
 
 #include <QSignalSpy>
@@ -65,12 +66,11 @@ TEST_F(StreamPage, FullRefreshReadsTheGrabberAndTheTimerStopsWhenTheCameraCloses
     EXPECT_EQ(0, preview.count()) << "a refresh writes nothing";
 
     // The polled frame counter follows on the timer.
-    QTRY_COMPARE_WITH_TIMEOUT(StreamProperty("StreamFrameCounter")->value().toLongLong(),
-                              qlonglong(Node("StreamFrameCounter", HLXML_DEVICE_GRABBER).vValue.n), 5000);
+    ASSERT_SOON((StreamProperty("StreamFrameCounter")->value().toLongLong()) == (qlonglong(Node("StreamFrameCounter", HLXML_DEVICE_GRABBER).vValue.n)), 5000);
 
     DeviceCore::CloseCameraList();
     camera = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(!Stream()->IsTimerRunning(), 5000);
+    ASSERT_SOON(!Stream()->IsTimerRunning(), 5000);
 }
 
 TEST_F(StreamPage, ResetAndUninitTearTheStreamPageDownAndInitBuildsItAgain)

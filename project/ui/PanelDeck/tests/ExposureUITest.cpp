@@ -2,6 +2,7 @@
 // the exposure slider over the exposure table, the seconds / milliseconds /
 // microseconds split with its carries and borrows, the automatic states, the
 // wheel guard, the save lock-out and the bit depth.
+#include "Soon.h"
 #include "camera/ExposureUI.h"
 
 #include "CameraManager.h"
@@ -203,7 +204,7 @@ TEST_F(ExposurePaneTest, OnceButtonRunsOneShotUntilTheCameraSettles)
     // The status poll sees the camera back at 0 and reports it once.
     QSignalSpy reports(poll, &CameraManager::signalUpdateAEOnce);
     poll->Start();
-    QTRY_VERIFY_WITH_TIMEOUT(once->isEnabled(), 30000);
+    ASSERT_SOON(once->isEnabled(), 30000);
     poll->Stop();
     live->StopPreview();
     EXPECT_EQ(1, reports.count());
@@ -246,9 +247,9 @@ TEST_F(ExposurePaneTest, SaveRunningDisablesThePaneUntilItEnds)
     pane->UpdatePanelDeck();
     ASSERT_TRUE(pane->isEnabled());
     emit FrameSaveManager::GetInstance()->signalSaveThreadRunningChanged(true);
-    QTRY_VERIFY(!pane->isEnabled());
+    ASSERT_SOON(!pane->isEnabled(), 5000);
     emit FrameSaveManager::GetInstance()->signalSaveThreadRunningChanged(false);
-    QTRY_VERIFY(pane->isEnabled());
+    ASSERT_SOON(pane->isEnabled(), 5000);
 }
 
 TEST_F(ExposurePaneTest, DepthChangeSetsTheCameraAroundARestoredPreview)
@@ -394,7 +395,7 @@ TEST_F(ContinuousExposurePaneTest, StatusPollShowsWhatAutomaticExposureChose)
     auto* gain = Find<QSlider>("horizontalSliderGain");
     const bool gainAutomatic = !gain->isEnabled();
     CameraManager::GetInstance()->PollOnce();
-    QTRY_COMPARE(Find<QSpinBox>("spinBoxSecond")->value(), 1);
+    ASSERT_SOON((Find<QSpinBox>("spinBoxSecond")->value()) == (1), 5000);
     EXPECT_EQ(234, Find<QSpinBox>("spinBoxMillisecond")->value());
     EXPECT_EQ(500, Find<QSpinBox>("spinBoxMicrosecond")->value());
     const QList<double> table = ExposureControlManager::GetInstance()->GetExposureTimeList();

@@ -3,6 +3,7 @@
 // the CPU drawing tests and the GL drawing tests.
 #pragma once
 
+#include "Soon.h"
 #include "Coordinator.h"
 #include "DrawViewBase.h"
 #include "GPUDrawFrame.h"
@@ -43,7 +44,7 @@ protected:
     {
         const int drawn = view->GetDrawnImageCount();
         view->slotPaintPreview(image);
-        QTRY_COMPARE_WITH_TIMEOUT(view->GetDrawnImageCount(), drawn + 1, 5000);
+        ASSERT_SOON((view->GetDrawnImageCount()) == (drawn + 1), 5000);
         QApplication::processEvents();
     }
 
