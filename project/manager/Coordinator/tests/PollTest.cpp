@@ -1,3 +1,4 @@
+#include <algorithm>
 // The status poll and the mirror and rotate command on simulated cameras.
 #include "CoordinatorFixture.h"
 
@@ -143,8 +144,18 @@ TEST_F(FocusPollTest, FocusStatusAndPositionAreAnnounced)
     EXPECT_TRUE(recorder->events.filter("focus:").isEmpty()) << "automatic focus off";
     camera->SetCapaValue(33, 1);
     recorder->events.clear();
+    // The automatic focus keeps moving the lens: the announced position lies
+    // between the positions read just before and just after the poll.
+    const int before = int(camera->GetPropValue(24));
     poll->PollOnce();
-    EXPECT_EQ(QString("focus:%1").arg(int(camera->GetPropValue(24))), recorder->events.filter("focus:").value(0));
+    const int after = int(camera->GetPropValue(24));
+    const QStringList focus = recorder->events.filter("focus:");
+    ASSERT_EQ(1, focus.size()) << qPrintable(recorder->events.join("|"));
+    bool isNumber = false;
+    const int announced = focus.first().mid(6).toInt(&isNumber);
+    ASSERT_TRUE(isNumber) << qPrintable(focus.first());
+    EXPECT_GE(announced, std::min(before, after));
+    EXPECT_LE(announced, std::max(before, after));
 }
 
 class GenICamPollTest : public PollTest
