@@ -1,10 +1,10 @@
 #pragma once
 // A colour read back from a settings or annotation file. QSettings restores
-// a "@Variant(...)" colour with the colour spec byte taken from the file as
-// it is, so a damaged file can hand over a QColor whose spec is none of
-// QColor's; copying or asking such a colour is undefined. The spec is looked
+// a "@Variant(...)" colour with the colour-model byte taken from the file as
+// it is, so a damaged file can hand over a QColor whose model is none of
+// QColor's; copying or asking such a colour is undefined. The model is looked
 // at as a plain number first (QColor keeps it as its first member) and a
-// colour with a foreign spec reads as an invalid colour.
+// colour of a foreign model reads as an invalid colour.
 #include <QColor>
 #include <QVariant>
 
@@ -22,10 +22,10 @@ inline QColor StoredColor(const QVariant& value)
         return value.value<QColor>();
     if (value.userType() != QMetaType::QColor)
         return QColor();
-    static_assert(sizeof(std::underlying_type_t<QColor::Spec>) == sizeof(int), "QColor keeps its spec as an int");
-    int spec = 0;
-    std::memcpy(&spec, value.constData(), sizeof spec);
-    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
+    static_assert(sizeof(std::underlying_type_t<QColor::Spec>) == sizeof(int), "QColor keeps its colour model as an int");
+    int model = 0;
+    std::memcpy(&model, value.constData(), sizeof model);
+    if (model < QColor::Invalid || model > QColor::ExtendedRgb)
         return QColor();
     return *static_cast<const QColor*>(value.constData());
 }

@@ -18,7 +18,7 @@ inline QColor ReadColor(QSettings& s, const QString& key, const QColor& def)
     if (!s.contains(key))
         return def;
     // Colour names and "#rrggbb" texts convert; anything else, and a stored
-    // colour of a spec QColor does not have, yields an invalid colour.
+    // colour of a model QColor does not have, yields an invalid colour.
     return CommonKitColor::StoredColor(s.value(key));
 }
 

@@ -118,7 +118,7 @@ TEST(DyeConfigManager, StoredValuesThatNoLongerFit)
 
 TEST(DyeConfigManager, AStoredColourOfASpecQColorDoesNotHaveReadsAsInvalid)
 {
-    const QString file = TestEnv::ScratchFolder() + "/foreign-spec.ini";
+    const QString file = TestEnv::ScratchFolder() + "/foreign-model.ini";
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
