@@ -16,7 +16,8 @@
  * (cameras can also be plugged and unplugged at run time: HLCAM_Sim_*):
  *   orvek880      USB 3.0, monochrome, cooled, 2048 x 2048, 8/16 bit
  *   vantor8       USB 3.0, colour (Bayer), 2048 x 1536, 8/12 bit
- *   vantoraf12    USB, colour, motorised focus, 1920 x 1080
+ *   vantoraf12    USB, colour, motorised focus (C-mount mode), window
+ *                 heating, mains frequency 50/60 Hz or DC, 1920 x 1080
  *   orvek520bsiv3 USB, monochrome, rolling-scan readout, 2048 x 2048
  *   spectra2048   USB, monochrome, spectrograph image, 2048 x 512
  *   pw7362mcl     CameraLink, monochrome, cooled, 2048 x 2048, 16 bit

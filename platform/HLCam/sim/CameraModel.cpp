@@ -195,6 +195,12 @@ std::vector<CameraModel> BuildCatalogue()
         m.capas[HLCAM_CAPA_AUTO_EXPOSURE] = Capa(0, 1, 0, {"Off", "Continuous"});
         m.capas[HLCAM_CAPA_AUTO_FOCUS_STATUS] = Capa(0, 1, 0, {"Idle", "Busy"});
         m.props[HLCAM_PROP_FOCUS_POSITION] = Prop(0, 1000, 500, 1);
+        m.capas[HLCAM_CAPA_FOCUS_CMOUNT] = Capa(0, 1, 0, {"Off", "On"});
+        // Window heating, and the mains frequency in hertz (DC while the
+        // power-frequency switch is off).
+        m.capas[HLCAM_CAPA_PI_ENABLE] = Capa(0, 1, 0, {"Off", "On"});
+        m.capas[HLCAM_CAPA_POWER_FREQUENCY_ENABLE] = Capa(0, 1, 0, {"Off", "On"});
+        m.props[HLCAM_PROP_LIGHT_FREQUENCY] = Prop(50, 60, 50, 10);
         all.push_back(m);
     }
     { // USB rolling-scan camera.

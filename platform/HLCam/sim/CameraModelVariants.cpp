@@ -135,6 +135,10 @@ void Specialise(CameraModel& m)
                 if (text.rfind("Mono", 0) == 0)
                     text = "BayerRG" + text.substr(4);
     }
+    if (pid == 0xE007) { // Orvek 307 D: the mains frequency as a choice (0 50 Hz, 1 60 Hz)
+        m.capas[HLCAM_CAPA_POWER_FREQUENCY_ENABLE] = Capa(0, 1, 0, {"Off", "On"});
+        m.props[HLCAM_PROP_LIGHT_FREQUENCY] = Prop(0, 1, 0, 1);
+    }
     if (pid == 0xE417 || pid == 0xE411) // Orvek 990: working time in hours
         m.vendorProps[HLCAM_VPROP_WORKING_TIME] = Prop(0, 1000000, 0, 0.0001);
     if (pid == 0xE40F || pid == 0xE41F || pid == 0xE443) // Orvek 73 V2: two high-speed modes

@@ -10,10 +10,12 @@
 namespace {
 
 // A cell is quoted only when it holds a separator, a quote or a line break,
-// so that plain tables are written exactly as they read.
+// or begins with "=" (so that a spreadsheet reads it as text, not as a
+// formula), so that plain tables are written exactly as they read.
 QString CsvCell(const QString& cell)
 {
-    if (!cell.contains(',') && !cell.contains('"') && !cell.contains('\n') && !cell.contains('\r'))
+    if (!cell.contains(',') && !cell.contains('"') && !cell.contains('\n') && !cell.contains('\r') &&
+        !cell.startsWith('='))
         return cell;
     QString quoted = cell;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));

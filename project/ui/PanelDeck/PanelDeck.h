@@ -13,4 +13,7 @@ public:
     PanelDeck() = default;
 
     static QWidget* GetExposureUI(QWidget* parent);
+    static QWidget* GetParameterSaveUI(QWidget* parent);
+    static QWidget* GetCameraLogUI(QWidget* parent);
+    static QWidget* GetAuxiliarySettingUI(QWidget* parent);
 };

@@ -167,7 +167,7 @@ TEST_F(CameraLogTest, CsvExportHasAHeaderAndEveryLineEndsWithAComma)
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(log->GetLogMessages().size() + 1, lines.size());
     EXPECT_EQ("DateTime,Description,", lines.first());
-    EXPECT_EQ("2026-03-05 14:07:09,Set ROI [0,0,8,8],", lines.last());
+    EXPECT_EQ("2026-03-05 14:07:09,\"Set ROI [0,0,8,8]\",", lines.last()) << "a description with commas is one cell";
     for (const QString& line : lines)
         EXPECT_TRUE(line.endsWith(',')) << line.toStdString();
     EXPECT_FALSE(log->ExportLogMessage(dir.filePath("missing/log.csv")));

@@ -44,6 +44,9 @@ TEST(SaveToCSV, WritesCellsEachFollowedByACommaAndQuotesOnlyWhereNeeded)
     EXPECT_EQ(ReadTableFile(path), QString("\"1,5\",\"say \"\"hi\"\"\",\"two\nlines\",µm,\n").toUtf8())
         << "an existing file is replaced; UTF-8 without byte-order mark";
 
+    EXPECT_TRUE(CommonKit::SaveToCSV(path, {{"=1+2", "a=b"}}));
+    EXPECT_EQ(ReadTableFile(path), QByteArray("\"=1+2\",a=b,\n")) << "a leading \"=\" is quoted";
+
     EXPECT_FALSE(CommonKit::SaveToCSV(dir.filePath("no/such/folder/t.csv"), {{"a"}}));
 }
 
