@@ -164,10 +164,23 @@ void CameraLogManager::ExportLogMessage()
 
 bool CameraLogManager::ExportLogMessage(const QString& path) const
 {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream << tr("DateTime") << "," << tr("Description") << ","
+           << "\n";
     // Camera texts may hold commas, quotes or a leading "=": such cells are
     // quoted, plain ones written as they are.
-    QList<QStringList> rows{{tr("DateTime"), tr("Description")}};
     for (const LogModel& entry : GetLogMessages())
-        rows.append({entry.dateTime.toString("yyyy-MM-dd HH:mm:ss"), entry.description});
-    return CommonKit::SaveToCSV(path, rows);
+        stream << entry.dateTime.toString("yyyy-MM-dd HH:mm:ss") << "," << CommonKit::CsvCell(entry.description)
+               << ","
+               << "\n";
+    // A full disc or a failing device shows only when the buffers are
+    // written out: the answer is true only when every byte reached the file.
+    stream.flush();
+    const bool streamed = stream.status() == QTextStream::Ok && file.flush();
+    file.close();
+    return streamed && file.error() == QFileDevice::NoError;
 }

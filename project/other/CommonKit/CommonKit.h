@@ -97,6 +97,11 @@ public:
     // ---- Table export and palettes -------------------------------------
     // Both return whether the file was written; callers may ignore it.
     static bool SaveToCSV(const QString& path, const QList<QStringList>& rows);
+    // One CSV cell: quoted (inner quotes doubled) only when it holds a
+    // separator, a quote or a line break, or begins with "=" (so that a
+    // spreadsheet reads it as text, not as a formula); plain cells stay as
+    // they are.
+    static QString CsvCell(const QString& cell);
     static bool SaveToExcel(const QString& path, const QList<QStringList>& rows);
     // Leaves `colors` unchanged when the file cannot be opened.
     static void ReadColorsFromFile(const QString& path, QVector<QColor>& colors);

@@ -7,12 +7,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
-namespace {
-
-// A cell is quoted only when it holds a separator, a quote or a line break,
-// or begins with "=" (so that a spreadsheet reads it as text, not as a
-// formula), so that plain tables are written exactly as they read.
-QString CsvCell(const QString& cell)
+QString CommonKit::CsvCell(const QString& cell)
 {
     if (!cell.contains(',') && !cell.contains('"') && !cell.contains('\n') && !cell.contains('\r') &&
         !cell.startsWith('='))
@@ -21,8 +16,6 @@ QString CsvCell(const QString& cell)
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
     return '"' + quoted + '"';
 }
-
-} // namespace
 
 bool CommonKit::SaveToCSV(const QString& path, const QList<QStringList>& rows)
 {

@@ -47,6 +47,9 @@ TEST(SaveToCSV, WritesCellsEachFollowedByACommaAndQuotesOnlyWhereNeeded)
     EXPECT_TRUE(CommonKit::SaveToCSV(path, {{"=1+2", "a=b"}}));
     EXPECT_EQ(ReadTableFile(path), QByteArray("\"=1+2\",a=b,\n")) << "a leading \"=\" is quoted";
 
+    EXPECT_TRUE(CommonKit::SaveToCSV(path, {{"=1+2", "a=b"}}));
+    EXPECT_EQ(ReadTableFile(path), QByteArray("\"=1+2\",a=b,\n")) << "a leading \"=\" is quoted";
+
     EXPECT_FALSE(CommonKit::SaveToCSV(dir.filePath("no/such/folder/t.csv"), {{"a"}}));
 }
 

@@ -37,8 +37,6 @@ AuxiliarySettingUI::~AuxiliarySettingUI() { delete ui; }
 
 bool AuxiliarySettingUI::IsSupport() { return true; }
 
-void AuxiliarySettingUI::UpdateObserver(int, void*) {}
-
 void AuxiliarySettingUI::UpdatePanelDeck()
 {
     if (!Camera())

@@ -25,7 +25,6 @@ public:
 
     void UpdatePanelDeck() override;
     bool IsSupport() override;
-    void UpdateObserver(int message, void* param) override;
 
 public slots:
     void slotUpdateHardwareUI();
