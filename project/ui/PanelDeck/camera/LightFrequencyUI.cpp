@@ -71,24 +71,18 @@ void LightFrequencyUI::CheckOnly(QRadioButton* button)
     }
 }
 
-void LightFrequencyUI::on_radioButton50Hz_clicked()
-{
-    DeviceCore* camera = Camera();
-    if (!camera)
-        return;
-    camera->SetCapaValue(kCapaPowerFrequency, 1);
-    camera->SetPropValue(kPropLightFrequency, MinimumOf(camera), 0);
-    LogChoice("50HZ");
-}
+void LightFrequencyUI::on_radioButton50Hz_clicked() { ChooseMains(false); }
 
-void LightFrequencyUI::on_radioButton60Hz_clicked()
+void LightFrequencyUI::on_radioButton60Hz_clicked() { ChooseMains(true); }
+
+void LightFrequencyUI::ChooseMains(bool sixty)
 {
     DeviceCore* camera = Camera();
     if (!camera)
         return;
     camera->SetCapaValue(kCapaPowerFrequency, 1);
-    camera->SetPropValue(kPropLightFrequency, MaximumOf(camera), 0);
-    LogChoice("60HZ");
+    camera->SetPropValue(kPropLightFrequency, sixty ? MaximumOf(camera) : MinimumOf(camera), 0);
+    LogChoice(sixty ? "60HZ" : "50HZ");
 }
 
 void LightFrequencyUI::on_radioButtonDC_clicked()

@@ -34,6 +34,9 @@ private slots:
     void on_radioButtonDC_clicked();
 
 private:
+    // Switches the power frequency on at the property's maximum (60 Hz) or
+    // minimum (50 Hz).
+    void ChooseMains(bool sixty);
     // Checks `button` alone; null unchecks all three.
     void CheckOnly(QRadioButton* button);
 
