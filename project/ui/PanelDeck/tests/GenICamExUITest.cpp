@@ -258,6 +258,7 @@ TEST_F(TdiPaneTest, TreeRelaysReachThePreviewAndTheFrameCounter)
 TEST_F(TdiPaneTest, Screenshot)
 {
     pane->UpdatePanelDeck();
+    QTest::qWait(300); // the tree lays its rows out
     if (!WriteScreenshot(pane.get(), "genicam-orvek5ktdi"))
         GTEST_SKIP() << "VISTRAND_SCREENSHOT_DIR not set";
 }
