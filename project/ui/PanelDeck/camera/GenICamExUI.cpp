@@ -12,8 +12,14 @@
 #include "ShotPipeline.h"
 
 namespace {
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
-GenicamManager* Genicam() { return GenicamManager::GetInstance(); }
+DeviceCore* Camera()
+{
+    return DeviceCore::GetInstance();
+}
+GenicamManager* Genicam()
+{
+    return GenicamManager::GetInstance();
+}
 constexpr int kTreeHeight = 660;
 
 const char kOperationMode[] = "OperationMode";
@@ -41,10 +47,12 @@ GenICamExUI::GenICamExUI(QWidget* parent) : DockShell(parent), ui(new Ui::GenICa
     nodeBrowser->SetHeight(CommonKit::GetActualSize(kTreeHeight));
     ConnectCoordinator();
     connect(nodeBrowser, &NodeBrowser::signalUpdateUI, this, &GenICamExUI::slotUpdateUI);
-    connect(nodeBrowser, &NodeBrowser::signalGenICamValueChanged, this, &GenICamExUI::slotGenICamValueChanged);
+    connect(nodeBrowser, &NodeBrowser::signalGenICamValueChanged, this,
+            &GenICamExUI::slotGenICamValueChanged);
     connect(DeviceProfile::GetInstance(), &DeviceProfile::signalPreviewStateChanged, this,
             &GenICamExUI::slotUpdateUI);
-    connect(DeviceProfile::GetInstance(), &DeviceProfile::signalUpdateNodeBrowser, this, &GenICamExUI::slotUpdateUI);
+    connect(DeviceProfile::GetInstance(), &DeviceProfile::signalUpdateNodeBrowser, this,
+            &GenICamExUI::slotUpdateUI);
     connect(ShotPipeline::GetInstance(), &QThread::started, this, &GenICamExUI::slotUpdateThreadStateUI);
     connect(ShotPipeline::GetInstance(), &QThread::finished, this, &GenICamExUI::slotUpdateThreadStateUI);
 }
@@ -145,9 +153,15 @@ void GenICamExUI::AfterWrite()
 
 // ---- slots ---------------------------------------------------------------------------------------
 
-void GenICamExUI::slotDepthChanged() { DeviceProfile::GetInstance()->SetDefaultLevel(); }
+void GenICamExUI::slotDepthChanged()
+{
+    DeviceProfile::GetInstance()->SetDefaultLevel();
+}
 
-void GenICamExUI::slotChunkModeChanged() { DeviceProfile::GetInstance()->UpdateAcquireUI(); }
+void GenICamExUI::slotChunkModeChanged()
+{
+    DeviceProfile::GetInstance()->UpdateAcquireUI();
+}
 
 void GenICamExUI::slotUpdateUI()
 {
@@ -155,7 +169,10 @@ void GenICamExUI::slotUpdateUI()
     UpdateFixedBlock();
 }
 
-void GenICamExUI::slotUpdateThreadStateUI() { setEnabled(!ShotPipeline::GetInstance()->isRunning()); }
+void GenICamExUI::slotUpdateThreadStateUI()
+{
+    setEnabled(!ShotPipeline::GetInstance()->isRunning());
+}
 
 void GenICamExUI::slotGenICamValueChanged()
 {
@@ -164,11 +181,26 @@ void GenICamExUI::slotGenICamValueChanged()
         DeviceProfile::GetInstance()->UpdateLevelsChart();
 }
 
-void GenICamExUI::on_comboBoxOperationMode_currentIndexChanged(int index) { WriteEnum(index, kOperationMode); }
-void GenICamExUI::on_lineEditLineRate_returnPressed() { WriteNumber(ui->lineEditLineRate, kLineRate); }
-void GenICamExUI::on_lineEditExposureTime_returnPressed() { WriteNumber(ui->lineEditExposureTime, kExposureTime); }
-void GenICamExUI::on_comboBoxStages_currentIndexChanged(int index) { WriteEnum(index, kStages); }
-void GenICamExUI::on_comboBoxScanDirection_currentIndexChanged(int index) { WriteEnum(index, kScanDirection); }
+void GenICamExUI::on_comboBoxOperationMode_currentIndexChanged(int index)
+{
+    WriteEnum(index, kOperationMode);
+}
+void GenICamExUI::on_lineEditLineRate_returnPressed()
+{
+    WriteNumber(ui->lineEditLineRate, kLineRate);
+}
+void GenICamExUI::on_lineEditExposureTime_returnPressed()
+{
+    WriteNumber(ui->lineEditExposureTime, kExposureTime);
+}
+void GenICamExUI::on_comboBoxStages_currentIndexChanged(int index)
+{
+    WriteEnum(index, kStages);
+}
+void GenICamExUI::on_comboBoxScanDirection_currentIndexChanged(int index)
+{
+    WriteEnum(index, kScanDirection);
+}
 
 void GenICamExUI::on_comboBoxPixelFormat_currentIndexChanged(int index)
 {
@@ -182,6 +214,15 @@ void GenICamExUI::on_comboBoxPixelFormat_currentIndexChanged(int index)
     AfterWrite();
 }
 
-void GenICamExUI::on_comboBoxTriggerMode_currentIndexChanged(int index) { WriteEnum(index, kTriggerMode); }
-void GenICamExUI::on_comboBoxAnalogGain_currentIndexChanged(int index) { WriteEnum(index, kAnalogGain); }
-void GenICamExUI::on_comboBoxDigitalGain_currentIndexChanged(int index) { WriteEnum(index, kDigitalGain); }
+void GenICamExUI::on_comboBoxTriggerMode_currentIndexChanged(int index)
+{
+    WriteEnum(index, kTriggerMode);
+}
+void GenICamExUI::on_comboBoxAnalogGain_currentIndexChanged(int index)
+{
+    WriteEnum(index, kAnalogGain);
+}
+void GenICamExUI::on_comboBoxDigitalGain_currentIndexChanged(int index)
+{
+    WriteEnum(index, kDigitalGain);
+}

@@ -54,7 +54,8 @@ private slots:
 private:
     // One feature of the fixed block and its control (exactly one of the two
     // pointers is set).
-    struct Feature {
+    struct Feature
+    {
         const char* name;
         QComboBox* combo;
         QLineEdit* edit;
@@ -71,6 +72,6 @@ private:
     // The coordinator's status poll and camera update (GenICamExUICoordinator.cpp).
     void ConnectCoordinator();
 
-    Ui::GenICamExUI* ui;                 // owned
+    Ui::GenICamExUI* ui;                // owned
     NodeBrowser* nodeBrowser = nullptr; // a Qt child of the pane
 };

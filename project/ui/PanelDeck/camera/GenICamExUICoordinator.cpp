@@ -14,9 +14,12 @@ void GenICamExUI::ConnectCoordinator()
 {
     Coordinator* coordinator = Coordinator::GetInstance();
     if (auto* update = qobject_cast<CameraUpdateThread*>(coordinator->GetCameraUpdateThread()))
-        connect(nodeBrowser, &NodeBrowser::signalReset, update, &CameraUpdateThread::slotUpdateCameraListAndOpen);
+        connect(nodeBrowser, &NodeBrowser::signalReset, update,
+                &CameraUpdateThread::slotUpdateCameraListAndOpen);
     if (auto* poll = qobject_cast<CameraManager*>(coordinator->GetCameraManager()))
-        connect(poll, &CameraManager::signalUpdateFrameCount, nodeBrowser, &NodeBrowser::slotUpdateFrameCount);
+        connect(poll, &CameraManager::signalUpdateFrameCount, nodeBrowser,
+                &NodeBrowser::slotUpdateFrameCount);
     if (auto* hotPlug = qobject_cast<HotPlugManager*>(coordinator->GetHotPlugManager()))
-        connect(nodeBrowser, &NodeBrowser::signalReset, hotPlug, qOverload<>(&HotPlugManager::slotDeviceRemoved));
+        connect(nodeBrowser, &NodeBrowser::signalReset, hotPlug,
+                qOverload<>(&HotPlugManager::slotDeviceRemoved));
 }

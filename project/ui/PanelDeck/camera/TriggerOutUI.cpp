@@ -4,55 +4,18 @@
 
 #include "CameraLogManager.h"
 #include "DeviceCore.h"
+#include "PaneControls.h"
 #include "PanelDeckLog.h"
 #include "TriggerOutManager.h"
 
-#include <QSignalBlocker>
-
-#include <vector>
-
 namespace {
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
-TriggerOutManager* TriggerOut() { return TriggerOutManager::GetInstance(); }
-
-// Blocks the signals of a list of widgets for its own lifetime.
-class SignalsBlocked
+DeviceCore* Camera()
 {
-public:
-    explicit SignalsBlocked(const QList<QWidget*>& widgets)
-    {
-        blockers.reserve(size_t(widgets.size()));
-        for (QWidget* widget : widgets)
-            blockers.emplace_back(widget);
-    }
-
-private:
-    std::vector<QSignalBlocker> blockers;
-};
-
-// (s x 1,000 + ms) x 1,000 + us, as the manager takes it (it limits the value).
-int Microseconds(const QSpinBox* seconds, const QSpinBox* milliseconds, const QSpinBox* microseconds)
-{
-    return (seconds->value() * 1000 + milliseconds->value()) * 1000 + microseconds->value();
+    return DeviceCore::GetInstance();
 }
-
-void ShowMicroseconds(quint32 value, QSpinBox* seconds, QSpinBox* milliseconds, QSpinBox* microseconds)
+TriggerOutManager* TriggerOut()
 {
-    seconds->setValue(int(value / 1000000 % 60));
-    milliseconds->setValue(int(value / 1000 % 1000));
-    microseconds->setValue(int(value % 1000));
-}
-
-void ShowWidgets(const QList<QWidget*>& widgets, bool visible)
-{
-    for (QWidget* widget : widgets)
-        widget->setVisible(visible);
-}
-
-void EnableWidgets(const QList<QWidget*>& widgets, bool enabled)
-{
-    for (QWidget* widget : widgets)
-        widget->setEnabled(enabled);
+    return TriggerOutManager::GetInstance();
 }
 } // namespace
 
@@ -84,8 +47,16 @@ bool TriggerOutUI::IsSupport()
 
 QList<QWidget*> TriggerOutUI::Controls() const
 {
-    return {ui->comboBoxPort, ui->comboBoxOutputKind, ui->comboBoxOutputEdge, ui->spnbDSec, ui->spnbDMS,
-            ui->spnbDUS,      ui->spnbWSec,           ui->spnbWMS,            ui->spnbWUS,  ui->checkBoxEnable};
+    return {ui->comboBoxPort,
+            ui->comboBoxOutputKind,
+            ui->comboBoxOutputEdge,
+            ui->spnbDSec,
+            ui->spnbDMS,
+            ui->spnbDUS,
+            ui->spnbWSec,
+            ui->spnbWMS,
+            ui->spnbWUS,
+            ui->checkBoxEnable};
 }
 
 QList<QWidget*> TriggerOutUI::DelayWidgets() const
@@ -136,8 +107,8 @@ void TriggerOutUI::sltUpdate()
     ui->comboBoxOutputKind->setCurrentIndex(out->GetTriggerOutIndex());
     EnableWidgets({ui->comboBoxOutputKind, ui->labelOutputKind}, out->IsEnableKind());
     ui->comboBoxOutputEdge->setCurrentIndex(out->GetEdgeMode() == 0 ? 0 : 1);
-    ShowMicroseconds(quint32(out->GetDelayTime()), ui->spnbDSec, ui->spnbDMS, ui->spnbDUS);
-    ShowMicroseconds(quint32(out->GetWidth()), ui->spnbWSec, ui->spnbWMS, ui->spnbWUS);
+    ShowDuration(quint32(out->GetDelayTime()), ui->spnbDSec, ui->spnbDMS, ui->spnbDUS);
+    ShowDuration(quint32(out->GetWidth()), ui->spnbWSec, ui->spnbWMS, ui->spnbWUS);
 
     EnableWidgets({ui->labelOutputEdge, ui->comboBoxOutputEdge}, out->IsEnableEdge());
     EnableWidgets(DelayWidgets(), out->IsEnableDelayaTime());
@@ -153,7 +124,8 @@ void TriggerOutUI::ApplyDelay()
 {
     if (!Camera())
         return;
-    TriggerOut()->SetDelayTime(Microseconds(ui->spnbDSec, ui->spnbDMS, ui->spnbDUS));
+    // The manager keeps the delay within 0..10 s.
+    TriggerOut()->SetDelayTime(int(DurationOf(ui->spnbDSec, ui->spnbDMS, ui->spnbDUS)));
     sltUpdate();
 }
 
@@ -161,7 +133,8 @@ void TriggerOutUI::ApplyWidth()
 {
     if (!Camera())
         return;
-    TriggerOut()->SetWidth(Microseconds(ui->spnbWSec, ui->spnbWMS, ui->spnbWUS));
+    // The manager keeps the width within 1 us..10 s.
+    TriggerOut()->SetWidth(int(DurationOf(ui->spnbWSec, ui->spnbWMS, ui->spnbWUS)));
     sltUpdate();
 }
 
@@ -203,9 +176,27 @@ void TriggerOutUI::on_comboBoxOutputEdge_currentIndexChanged(int index)
     sltUpdate();
 }
 
-void TriggerOutUI::on_spnbDSec_valueChanged(int) { ApplyDelay(); }
-void TriggerOutUI::on_spnbDMS_valueChanged(int) { ApplyDelay(); }
-void TriggerOutUI::on_spnbDUS_valueChanged(int) { ApplyDelay(); }
-void TriggerOutUI::on_spnbWSec_valueChanged(int) { ApplyWidth(); }
-void TriggerOutUI::on_spnbWMS_valueChanged(int) { ApplyWidth(); }
-void TriggerOutUI::on_spnbWUS_valueChanged(int) { ApplyWidth(); }
+void TriggerOutUI::on_spnbDSec_valueChanged(int)
+{
+    ApplyDelay();
+}
+void TriggerOutUI::on_spnbDMS_valueChanged(int)
+{
+    ApplyDelay();
+}
+void TriggerOutUI::on_spnbDUS_valueChanged(int)
+{
+    ApplyDelay();
+}
+void TriggerOutUI::on_spnbWSec_valueChanged(int)
+{
+    ApplyWidth();
+}
+void TriggerOutUI::on_spnbWMS_valueChanged(int)
+{
+    ApplyWidth();
+}
+void TriggerOutUI::on_spnbWUS_valueChanged(int)
+{
+    ApplyWidth();
+}

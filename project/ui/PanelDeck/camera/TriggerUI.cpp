@@ -6,35 +6,24 @@
 #include "DeviceCore.h"
 #include "DeviceProfile.h"
 #include "LiveView.h"
+#include "PaneControls.h"
 #include "PanelDeckLog.h"
 #include "TriggerManager.h"
 
 #include <QIntValidator>
-#include <QSignalBlocker>
-
-#include <vector>
 
 namespace {
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
-TriggerManager* Trigger() { return TriggerManager::GetInstance(); }
+DeviceCore* Camera()
+{
+    return DeviceCore::GetInstance();
+}
+TriggerManager* Trigger()
+{
+    return TriggerManager::GetInstance();
+}
 constexpr int kSoftwareTriggerMode = 4;
 constexpr int kSignalFilterCapa = 71;
 constexpr int kMaxFrames = 99999;
-
-// Blocks the signals of a list of widgets for its own lifetime.
-class SignalsBlocked
-{
-public:
-    explicit SignalsBlocked(const QList<QWidget*>& widgets)
-    {
-        blockers.reserve(size_t(widgets.size()));
-        for (QWidget* widget : widgets)
-            blockers.emplace_back(widget);
-    }
-
-private:
-    std::vector<QSignalBlocker> blockers;
-};
 } // namespace
 
 TriggerUI::TriggerUI(QWidget* parent) : DockShell(parent), ui(new Ui::TriggerUI)
@@ -74,9 +63,15 @@ QList<QWidget*> TriggerUI::Controls() const
 {
     // The delay and filter boxes are blocked too: a redraw sets their values
     // and must not write them back to the camera.
-    return {ui->comboBoxKind,     ui->comboBoxExposure,   ui->comboBoxEdge,       ui->comboBoxLevelSelect,
-            ui->spinBoxSecond,    ui->spinBoxMillisecond, ui->spinBoxMicrosecond, ui->spinBoxSignalFilter,
-            ui->lineEditFrames};
+    return {ui->comboBoxKind,        ui->comboBoxExposure,    ui->comboBoxEdge,
+            ui->comboBoxLevelSelect, ui->spinBoxSecond,       ui->spinBoxMillisecond,
+            ui->spinBoxMicrosecond,  ui->spinBoxSignalFilter, ui->lineEditFrames};
+}
+
+QList<QWidget*> TriggerUI::DelayWidgets() const
+{
+    return {ui->labelDelay,       ui->spinBoxSecond,      ui->labelSec, ui->spinBoxMillisecond,
+            ui->labelMillisecond, ui->spinBoxMicrosecond, ui->labelUS};
 }
 
 void TriggerUI::RebuildLists()
@@ -104,12 +99,7 @@ void TriggerUI::RebuildLists()
     ui->labelLevelSelect->setVisible(levelRow);
     ui->widgetLevelSelect->setVisible(levelRow);
 
-    const bool delayRow = Trigger()->IsSupportDelayTime();
-    for (QWidget* widget : {static_cast<QWidget*>(ui->labelDelay), static_cast<QWidget*>(ui->spinBoxSecond),
-                            static_cast<QWidget*>(ui->labelSec), static_cast<QWidget*>(ui->spinBoxMillisecond),
-                            static_cast<QWidget*>(ui->labelMillisecond), static_cast<QWidget*>(ui->spinBoxMicrosecond),
-                            static_cast<QWidget*>(ui->labelUS)})
-        widget->setVisible(delayRow);
+    ShowWidgets(DelayWidgets(), Trigger()->IsSupportDelayTime());
 
     int min = 0;
     int max = 0;
@@ -127,15 +117,11 @@ void TriggerUI::sltUpdate()
     ui->comboBoxKind->clear();
     ui->comboBoxKind->addItems(trigger->GetTriggerKindList());
 
-    const bool framesRow = trigger->IsSupportTriggerStartMode();
-    for (QWidget* widget : {static_cast<QWidget*>(ui->labelFrames), static_cast<QWidget*>(ui->widget),
-                            static_cast<QWidget*>(ui->lineEditFrames), static_cast<QWidget*>(ui->pushButtonFramesStop)})
-        widget->setVisible(framesRow);
-
-    const bool filterRow = trigger->IsSupportTriggerSignalFilter();
-    for (QWidget* widget : {static_cast<QWidget*>(ui->labelSignalFilter), static_cast<QWidget*>(ui->widgetFilter),
-                            static_cast<QWidget*>(ui->spinBoxSignalFilter), static_cast<QWidget*>(ui->labelFilterUnit)})
-        widget->setVisible(filterRow);
+    ShowWidgets({ui->labelFrames, ui->widget, ui->lineEditFrames, ui->pushButtonFramesStop},
+                trigger->IsSupportTriggerStartMode());
+    // Never in free run or software trigger mode.
+    ShowWidgets({ui->labelSignalFilter, ui->widgetFilter, ui->spinBoxSignalFilter, ui->labelFilterUnit},
+                trigger->IsSupportTriggerSignalFilter());
     ui->spinBoxSignalFilter->setValue(trigger->GetTriggerSignalFilter());
 
     ui->lineEditFrames->setText(QString::number(trigger->GetFrames()));
@@ -145,18 +131,9 @@ void TriggerUI::sltUpdate()
     ui->comboBoxEdge->setCurrentIndex(trigger->GetEdgeMode());
     ui->comboBoxLevelSelect->setCurrentIndex(trigger->GetLevelSelect());
 
-    const bool exposureEnabled = trigger->GetExposureModeEnable();
-    ui->labelExposure->setEnabled(exposureEnabled);
-    ui->comboBoxExposure->setEnabled(exposureEnabled);
-    const bool edgeEnabled = trigger->GetEdgeModeEnable();
-    ui->labelEdge->setEnabled(edgeEnabled);
-    ui->comboBoxEdge->setEnabled(edgeEnabled);
-    const bool delayEnabled = trigger->GetDelayTimeEnable();
-    for (QWidget* widget : {static_cast<QWidget*>(ui->labelDelay), static_cast<QWidget*>(ui->spinBoxSecond),
-                            static_cast<QWidget*>(ui->labelSec), static_cast<QWidget*>(ui->spinBoxMillisecond),
-                            static_cast<QWidget*>(ui->labelMillisecond), static_cast<QWidget*>(ui->spinBoxMicrosecond),
-                            static_cast<QWidget*>(ui->labelUS)})
-        widget->setEnabled(delayEnabled);
+    EnableWidgets({ui->labelExposure, ui->comboBoxExposure}, trigger->GetExposureModeEnable());
+    EnableWidgets({ui->labelEdge, ui->comboBoxEdge}, trigger->GetEdgeModeEnable());
+    EnableWidgets(DelayWidgets(), trigger->GetDelayTimeEnable());
 
     ui->pushButtonSnap->setVisible(trigger->GetTriggerMode() == kSoftwareTriggerMode);
     ShowDelay(quint32(trigger->GetDelayTime()));
@@ -164,21 +141,14 @@ void TriggerUI::sltUpdate()
 
 void TriggerUI::ShowDelay(quint32 microseconds)
 {
-    const QSignalBlocker second(ui->spinBoxSecond);
-    const QSignalBlocker millisecond(ui->spinBoxMillisecond);
-    const QSignalBlocker microsecond(ui->spinBoxMicrosecond);
-    ui->spinBoxSecond->setValue(int(microseconds / 1000000 % 60));
-    ui->spinBoxMillisecond->setValue(int(microseconds / 1000 % 1000));
-    ui->spinBoxMicrosecond->setValue(int(microseconds % 1000));
+    ShowDuration(microseconds, ui->spinBoxSecond, ui->spinBoxMillisecond, ui->spinBoxMicrosecond);
 }
 
 void TriggerUI::ApplyDelay()
 {
     if (!Camera())
         return;
-    const qint64 delay =
-        (qint64(ui->spinBoxSecond->value()) * 1000 + ui->spinBoxMillisecond->value()) * 1000 +
-        ui->spinBoxMicrosecond->value();
+    const qint64 delay = DurationOf(ui->spinBoxSecond, ui->spinBoxMillisecond, ui->spinBoxMicrosecond);
     if (delay > kMaxDelayUs) {
         ShowDelay(kMaxDelayUs);
         Trigger()->SetDelayTime(kMaxDelayUs);
@@ -251,9 +221,18 @@ void TriggerUI::on_comboBoxEdge_currentIndexChanged(int index)
     AddLog(QT_TR_NOOP("Edge "), text);
 }
 
-void TriggerUI::on_spinBoxSecond_valueChanged(int) { ApplyDelay(); }
-void TriggerUI::on_spinBoxMillisecond_valueChanged(int) { ApplyDelay(); }
-void TriggerUI::on_spinBoxMicrosecond_valueChanged(int) { ApplyDelay(); }
+void TriggerUI::on_spinBoxSecond_valueChanged(int)
+{
+    ApplyDelay();
+}
+void TriggerUI::on_spinBoxMillisecond_valueChanged(int)
+{
+    ApplyDelay();
+}
+void TriggerUI::on_spinBoxMicrosecond_valueChanged(int)
+{
+    ApplyDelay();
+}
 
 void TriggerUI::on_pushButtonSnap_clicked()
 {

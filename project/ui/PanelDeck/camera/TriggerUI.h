@@ -53,6 +53,7 @@ private:
     void RebuildLists();
     // Every control whose signal would call a setter.
     QList<QWidget*> Controls() const;
+    QList<QWidget*> DelayWidgets() const;
     void ShowDelay(quint32 microseconds);
     // The shared body of the three delay boxes.
     void ApplyDelay();

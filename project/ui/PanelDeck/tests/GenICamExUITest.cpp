@@ -4,8 +4,8 @@
 // format's depth follow-up, a feature that turns read-only, the cameras that
 // show only the feature tree or no pane at all, the live-processing lock and
 // the relays of the feature tree (preview, frame counter, device reset).
-#include "Soon.h"
 #include "camera/GenICamExUI.h"
+#include "Soon.h"
 
 #include "CameraManager.h"
 #include "CameraUpdateThread.h"
@@ -73,16 +73,13 @@ protected:
         qunsetenv("HLCAM_SIM_CAMERAS");
     }
 
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
-    }
+    template <typename T> T* Find(const char* name) const { return Child<T>(pane.get(), name); }
     // The camera's own record of a node (attributes and value).
     HLCAM_ELEMENT SimNode(const char* name) const
     {
         HLCAM_ELEMENT e{};
-        EXPECT_EQ(HLCAM_OK, HLCAM_GenICam_ElementAttr(camera->GetCameraHandle(), &e, name, HLXML_DEVICE_CAMERA))
+        EXPECT_EQ(HLCAM_OK,
+                  HLCAM_GenICam_ElementAttr(camera->GetCameraHandle(), &e, name, HLXML_DEVICE_CAMERA))
             << name;
         return e;
     }
@@ -124,7 +121,8 @@ protected:
     std::unique_ptr<GenICamExUI> pane;
 };
 
-const struct EnumFeature {
+const struct EnumFeature
+{
     const char* combo;
     const char* feature;
 } kEnums[] = {
@@ -174,7 +172,8 @@ TEST_F(TdiPaneTest, RefreshShowsTheNineFeaturesOfTheDescriptionAndWritesNothing)
 TEST_F(TdiPaneTest, ChoicesWriteTheirFeatureToTheCamera)
 {
     pane->UpdatePanelDeck();
-    const struct {
+    const struct
+    {
         const char* combo;
         const char* feature;
         int index;
@@ -385,7 +384,8 @@ namespace {
 
 TEST(PanelDeckFactory, GenICamAndTriggerFactoriesBuildTheirPaneTypes)
 {
-    const struct {
+    const struct
+    {
         QWidget* (*factory)(QWidget*);
         DockShell::PANE_TYPE type;
         const char* title;

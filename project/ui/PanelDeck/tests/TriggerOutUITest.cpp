@@ -7,7 +7,7 @@
 #include "CameraLogManager.h"
 #include "Orvek3150DeviceCore.h"
 #include "Orvek880DeviceCore.h"
-#include "PaneFixture.h"
+#include "OwnedPaneFixture.h"
 #include "PanelDeck.h"
 #include "TriggerOutManager.h"
 #include "Vantor23V2DeviceCore.h"
@@ -28,43 +28,28 @@ QStringList Items(const QComboBox* box)
     return items;
 }
 
-template <typename Camera>
-class TriggerOutTestOf : public PaneFixture<Camera>
+template <typename Camera> class TriggerOutTestOf : public OwnedPaneFixture<TriggerOutUI, Camera>
 {
 protected:
-    explicit TriggerOutTestOf(const char* cameras) : PaneFixture<Camera>(cameras) {}
-
-    void SetUp() override
+    using Base = OwnedPaneFixture<TriggerOutUI, Camera>;
+    explicit TriggerOutTestOf(const char* cameras)
+        : Base(cameras, &PanelDeck::GetTriggerOutUI, QSize(380, 180))
     {
-        PaneFixture<Camera>::SetUp();
-        if (this->HasFatalFailure())
-            return;
-        pane.reset(static_cast<TriggerOutUI*>(PanelDeck::GetTriggerOutUI(nullptr)));
-        pane->resize(380, 180);
-        pane->show();
-    }
-    void TearDown() override
-    {
-        pane.reset();
-        PaneFixture<Camera>::TearDown();
     }
 
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
-    }
+    using Base::pane;
+
     QString Split(const char* prefix) const
     {
         const QString p(prefix);
         return QString("%1 %2 %3")
-            .arg(Find<QSpinBox>(qPrintable(p + "Sec"))->value())
-            .arg(Find<QSpinBox>(qPrintable(p + "MS"))->value())
-            .arg(Find<QSpinBox>(qPrintable(p + "US"))->value());
+            .arg(this->template Find<QSpinBox>(qPrintable(p + "Sec"))->value())
+            .arg(this->template Find<QSpinBox>(qPrintable(p + "MS"))->value())
+            .arg(this->template Find<QSpinBox>(qPrintable(p + "US"))->value());
     }
     void Choose(const char* combo, const QString& text)
     {
-        auto* box = Find<QComboBox>(combo);
+        auto* box = this->template Find<QComboBox>(combo);
         const int index = box->findText(text);
         ASSERT_GE(index, 0) << text.toStdString();
         box->setCurrentIndex(index);
@@ -75,8 +60,6 @@ protected:
         EXPECT_EQ(HLCAM_OK, HLCAM_Cap_GetTriggerOut(this->Handle(), &attr));
         return attr;
     }
-
-    std::unique_ptr<TriggerOutUI> pane;
 };
 
 class TriggerOutTest : public TriggerOutTestOf<Probe<Orvek880DeviceCore>>
@@ -90,13 +73,16 @@ protected:
         const HLCAM_TRGOUT_ATTR sim = SimTriggerOut();
         EXPECT_EQ(sim.nTgrOutPort, Find<QComboBox>("comboBoxPort")->currentIndex());
         EXPECT_EQ(sim.nEdgeMode, Find<QComboBox>("comboBoxOutputEdge")->currentIndex());
-        const int delay = (Find<QSpinBox>("spnbDSec")->value() * 1000 + Find<QSpinBox>("spnbDMS")->value()) * 1000 +
-                          Find<QSpinBox>("spnbDUS")->value();
-        const int width = (Find<QSpinBox>("spnbWSec")->value() * 1000 + Find<QSpinBox>("spnbWMS")->value()) * 1000 +
-                          Find<QSpinBox>("spnbWUS")->value();
+        const int delay =
+            (Find<QSpinBox>("spnbDSec")->value() * 1000 + Find<QSpinBox>("spnbDMS")->value()) * 1000 +
+            Find<QSpinBox>("spnbDUS")->value();
+        const int width =
+            (Find<QSpinBox>("spnbWSec")->value() * 1000 + Find<QSpinBox>("spnbWMS")->value()) * 1000 +
+            Find<QSpinBox>("spnbWUS")->value();
         EXPECT_EQ(sim.nDelayTm, delay);
         EXPECT_EQ(sim.nWidth, width);
-        static const int kinds[] = {3, 5, 4, 0, 1}; // "Exposure Start", "Readout End", "Global Exposure", "Low", "High"
+        static const int kinds[] = {3, 5, 4, 0,
+                                    1}; // "Exposure Start", "Readout End", "Global Exposure", "Low", "High"
         EXPECT_EQ(sim.nTgrOutMode, kinds[Find<QComboBox>("comboBoxOutputKind")->currentIndex()]);
     }
 };
@@ -147,14 +133,13 @@ TEST_F(TriggerOutTest, WidthAndDelayAreLimitedAndShownAsStored)
 TEST_F(TriggerOutTest, KindChoosesWhichControlsApply)
 {
     pane->UpdatePanelDeck();
-    struct Case {
+    struct Case
+    {
         const char* kind;
         bool edge, delay, width;
     } cases[] = {
-        {"Low", false, false, false},
-        {"High", false, false, false},
-        {"Global Exposure", true, true, false},
-        {"Exposure Start", true, true, true},
+        {"Low", false, false, false},           {"High", false, false, false},
+        {"Global Exposure", true, true, false}, {"Exposure Start", true, true, true},
         {"Readout End", true, true, true},
     };
     for (const Case& c : cases) {
@@ -255,8 +240,9 @@ TEST_F(VantorOutTest, OnePortNoPortRowAndItsOwnKindOrder)
     EXPECT_EQ(QStringList({"1"}), Items(Find<QComboBox>("comboBoxPort")));
     EXPECT_TRUE(Find<QComboBox>("comboBoxPort")->isHidden());
     EXPECT_TRUE(Find<QLabel>("labelPort")->isHidden());
-    EXPECT_EQ(QStringList({"Low", "High", "Trigger Ready", "Exposure Start", "Readout End", "Global Exposure"}),
-              Items(Find<QComboBox>("comboBoxOutputKind")));
+    EXPECT_EQ(
+        QStringList({"Low", "High", "Trigger Ready", "Exposure Start", "Readout End", "Global Exposure"}),
+        Items(Find<QComboBox>("comboBoxOutputKind")));
     // Its output switch is a GenICam feature this camera lacks: no "Enable".
     EXPECT_TRUE(Find<QCheckBox>("checkBoxEnable")->isHidden());
     // Trigger Ready is a kind here, never the button.

@@ -7,7 +7,7 @@
 #include "CameraLogManager.h"
 #include "KR38BWDeviceCore.h"
 #include "Orvek880DeviceCore.h"
-#include "PaneFixture.h"
+#include "OwnedPaneFixture.h"
 #include "PanelDeck.h"
 
 #include <QComboBox>
@@ -36,40 +36,24 @@ public:
     bool exposureWidth = true;
 };
 
-template <typename Camera>
-class TriggerPaneTestOf : public PaneFixture<Camera>
+template <typename Camera> class TriggerPaneTestOf : public OwnedPaneFixture<TriggerUI, Camera>
 {
 protected:
-    explicit TriggerPaneTestOf(const char* cameras) : PaneFixture<Camera>(cameras) {}
-
-    void SetUp() override
+    using Base = OwnedPaneFixture<TriggerUI, Camera>;
+    explicit TriggerPaneTestOf(const char* cameras) : Base(cameras, &PanelDeck::GetTriggerUI, QSize(380, 220))
     {
-        PaneFixture<Camera>::SetUp();
-        if (this->HasFatalFailure())
-            return;
-        pane.reset(static_cast<TriggerUI*>(PanelDeck::GetTriggerUI(nullptr)));
-        pane->resize(380, 220);
-        pane->show();
-    }
-    void TearDown() override
-    {
-        pane.reset();
-        PaneFixture<Camera>::TearDown();
     }
 
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
-    }
-    QComboBox* Kind() const { return Find<QComboBox>("comboBoxKind"); }
+    using Base::pane;
+
+    QComboBox* Kind() const { return this->template Find<QComboBox>("comboBoxKind"); }
     // The three delay boxes as "s ms us".
     QString Delay() const
     {
         return QString("%1 %2 %3")
-            .arg(Find<QSpinBox>("spinBoxSecond")->value())
-            .arg(Find<QSpinBox>("spinBoxMillisecond")->value())
-            .arg(Find<QSpinBox>("spinBoxMicrosecond")->value());
+            .arg(this->template Find<QSpinBox>("spinBoxSecond")->value())
+            .arg(this->template Find<QSpinBox>("spinBoxMillisecond")->value())
+            .arg(this->template Find<QSpinBox>("spinBoxMicrosecond")->value());
     }
     HLCAM_TRIGGER_ATTR SimTrigger() const
     {
@@ -85,10 +69,9 @@ protected:
     }
     bool FilterRowShown() const
     {
-        return !Find<QWidget>("widgetFilter")->isHidden() && !Find<QLabel>("labelSignalFilter")->isHidden();
+        return !this->template Find<QWidget>("widgetFilter")->isHidden() &&
+               !this->template Find<QLabel>("labelSignalFilter")->isHidden();
     }
-
-    std::unique_ptr<TriggerUI> pane;
 };
 
 class TriggerPaneTest : public TriggerPaneTestOf<LevelCamera>
@@ -123,7 +106,8 @@ TEST_F(TriggerPaneTest, RefreshFillsTheListsAndWritesNothing)
     EXPECT_FALSE(Find<QSpinBox>("spinBoxMillisecond")->isEnabled());
     EXPECT_FALSE(Find<QSpinBox>("spinBoxMillisecond")->isHidden());
     EXPECT_TRUE(Find<QWidget>("widgetLevelSelect")->isHidden()) << "the camera has no level selection";
-    EXPECT_EQ(99999, static_cast<const QIntValidator*>(Find<QLineEdit>("lineEditFrames")->validator())->top());
+    EXPECT_EQ(99999,
+              static_cast<const QIntValidator*>(Find<QLineEdit>("lineEditFrames")->validator())->top());
 
     // A stored delay shows split into its three boxes.
     ChooseKind("Standard");
@@ -139,15 +123,14 @@ TEST_F(TriggerPaneTest, DelayBoxesPassTheirSumAndStopAtTenSeconds)
     pane->UpdatePanelDeck();
     ChooseKind("Standard");
     ASSERT_TRUE(Find<QSpinBox>("spinBoxSecond")->isEnabled());
-    struct Case {
+    struct Case
+    {
         int seconds, milliseconds, microseconds;
         const char* shown;
         int passed;
     } cases[] = {
-        {9, 999, 999, "9 999 999", 9999999},
-        {11, 0, 0, "10 0 0", 10000000},
-        {10, 0, 1, "10 0 0", 10000000},
-        {0, 0, 7, "0 0 7", 7},
+        {9, 999, 999, "9 999 999", 9999999}, {11, 0, 0, "10 0 0", 10000000},
+        {10, 0, 1, "10 0 0", 10000000},      {0, 0, 7, "0 0 7", 7},
         {99, 999, 999, "10 0 0", 10000000},
     };
     for (const Case& c : cases) {
@@ -266,7 +249,8 @@ TEST_F(TriggerFramesTest, FramesFieldIsLimitedByTheManagerAndEmptySendsNothing)
     ChooseKind("Standard");
     ASSERT_FALSE(frames->isHidden());
     frames->setFocus();
-    struct Case {
+    struct Case
+    {
         const char* typed;
         int stored;
     } cases[] = {{"0", 1}, {"70000", 65535}, {"12", 12}};
