@@ -5,7 +5,9 @@
 
 #include "PaneFixture.h"
 
+#include <QApplication>
 #include <QSize>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <memory>
@@ -34,6 +36,15 @@ protected:
     }
 
     template <typename T> T* Find(const char* name) const { return Child<T>(pane.get(), name); }
+
+    // Turns the mouse wheel one notch up over `widget`.
+    static void WheelOver(QWidget* widget)
+    {
+        const QPoint at(widget->width() / 2, widget->height() / 2);
+        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(0, 120), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    }
 
     QWidget* (*factory)(QWidget*);
     QSize size;

@@ -185,6 +185,18 @@ TEST_F(TriggerOutTest, EachPortShowsItsOwnRecord)
         EXPECT_TRUE(lines.contains(line)) << line << ": " << lines.join(" | ").toStdString();
 }
 
+TEST_F(TriggerOutTest, WheelNeverChangesAnOutput)
+{
+    pane->UpdatePanelDeck();
+    HLCAM_Sim_ResetCallCounts();
+    for (const char* name : {"comboBoxPort", "comboBoxOutputKind", "comboBoxOutputEdge"})
+        WheelOver(Find<QComboBox>(name));
+    for (const char* name : {"spnbDSec", "spnbDMS", "spnbDUS", "spnbWSec", "spnbWMS", "spnbWUS"})
+        WheelOver(Find<QSpinBox>(name));
+    EXPECT_EQ(0, HLCAM_Sim_GetSetterCallCount()) << CalledSetters().toStdString();
+    ExpectPaneMatchesTheCamera();
+}
+
 TEST_F(TriggerOutTest, EnableBoxSwitchesTheCameraOutput)
 {
     pane->UpdatePanelDeck();

@@ -223,6 +223,17 @@ TEST_F(TriggerPaneTest, LevelRowNeedsTwoLevelsAndWidthNeedsTheCapability)
     EXPECT_EQ(1, TriggerManager::GetInstance()->GetLevelSelect());
 }
 
+TEST_F(TriggerPaneTest, WheelNeverChangesTheTrigger)
+{
+    pane->UpdatePanelDeck();
+    ChooseKind("Standard");
+    HLCAM_Sim_ResetCallCounts();
+    for (const char* name : {"comboBoxKind", "comboBoxExposure", "comboBoxEdge"})
+        WheelOver(Find<QComboBox>(name));
+    EXPECT_EQ(0, HLCAM_Sim_GetSetterCallCount()) << CalledSetters().toStdString();
+    EXPECT_EQ("Standard", Kind()->currentText());
+}
+
 TEST_F(TriggerPaneTest, WithoutCameraNothingRunsAndThePaneIsSupported)
 {
     LevelCamera::MakeCurrent(nullptr);
@@ -262,6 +273,10 @@ TEST_F(TriggerFramesTest, FramesFieldIsLimitedByTheManagerAndEmptySendsNothing)
         EXPECT_EQ(c.stored, SimTrigger().nFrames) << c.typed;
         EXPECT_EQ(QString::number(c.stored), frames->text()) << c.typed;
     }
+    // Stop applies the trigger settings to the camera again.
+    HLCAM_Sim_ResetCallCounts();
+    QTest::mouseClick(Find<QPushButton>("pushButtonFramesStop"), Qt::LeftButton);
+    EXPECT_EQ(1, HLCAM_Sim_GetCallCount("HLCAM_Cap_SetTrigger"));
     // An empty field is not a number: finishing the edit sends nothing.
     frames->clear();
     HLCAM_Sim_ResetCallCounts();
