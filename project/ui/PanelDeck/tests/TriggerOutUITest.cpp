@@ -10,6 +10,7 @@
 #include "OwnedPaneFixture.h"
 #include "PanelDeck.h"
 #include "TriggerOutManager.h"
+#include "USBDeviceCore.h"
 #include "Vantor23V2DeviceCore.h"
 
 #include <QCheckBox>
@@ -259,6 +260,24 @@ TEST_F(VantorOutTest, OnePortNoPortRowAndItsOwnKindOrder)
     EXPECT_TRUE(Find<QCheckBox>("checkBoxEnable")->isHidden());
     // Trigger Ready is a kind here, never the button.
     EXPECT_TRUE(Find<QPushButton>("pushButtonTriggerReady")->isHidden());
+}
+
+// A colour camera without trigger output (no capability 53): the host hides
+// the pane, and a refresh shows no "Enable" box.
+class ColourOutTest : public TriggerOutTestOf<Probe<USBDeviceCore>>
+{
+protected:
+    ColourOutTest() : TriggerOutTestOf("vantor8:256x192") {}
+};
+
+TEST_F(ColourOutTest, WithoutCapability53ThereIsNoEnableBox)
+{
+    EXPECT_FALSE(pane->IsSupport());
+    HLCAM_Sim_ResetCallCounts();
+    pane->UpdatePanelDeck();
+    EXPECT_EQ(0, HLCAM_Sim_GetSetterCallCount()) << CalledSetters().toStdString();
+    EXPECT_TRUE(Find<QCheckBox>("checkBoxEnable")->isHidden());
+    EXPECT_EQ(QStringList({"1", "2", "3"}), Items(Find<QComboBox>("comboBoxPort")));
 }
 
 TEST_F(TriggerOutTest, Screenshot)
