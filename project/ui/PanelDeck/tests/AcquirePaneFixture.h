@@ -17,6 +17,8 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
+
 // Prints one line per file: "<suffix> <shape as AxB[xC]> <dtype or bits>",
 // read by tifffile (TIFF, with the page count), imageio (PNG, JPEG),
 // pydicom (Rows, Columns, BitsAllocated) and a struct reader of the raw
@@ -64,7 +66,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ShotStore::GetInstance()->RefreshOwnFrame();
         LiveTiffCaptureSettings(Files(), folder.path(), "pane", 3);
-        Saver()->SetDiskFreeSpaceQuery([this](const QString&) { return freeMB; });
+        Saver()->SetDiskFreeSpaceQuery([this](const QString&) { return freeMB.load(); });
         LiveView::GetInstance()->SetPipeline(nullptr); // the program's own capture engine
         // The engine's message boxes are not opened.
         SettingsHub* hub = SettingsHub::GetInstance();
@@ -89,5 +91,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    int freeMB = 100000; // free space of the save disk, as the engine is told
+    // Free space of the save disk as the engine is told (the save thread
+    // asks too).
+    std::atomic<int> freeMB{100000};
 };

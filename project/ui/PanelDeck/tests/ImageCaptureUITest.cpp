@@ -14,6 +14,7 @@
 #include "JpegImageSizeManager.h"
 #include "Orvek880DeviceCore.h"
 #include "USBDeviceCore.h"
+#include "UseAreaManager.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -150,17 +151,24 @@ TEST_F(MonoCaptureTest, FormatBoxesFollowTheManager)
     EXPECT_FALSE(ui.Box("checkBoxTIF")->isChecked());
     EXPECT_EQ(3, acquire.count());
 
-    // With extended dynamic range only TIF and HVR can be written.
-    if (BinningManager::GetInstance()->IsSupportExtendDynamicRange()) {
-        Files()->SetPngFormatChecked(true);
-        BinningManager::GetInstance()->SetExtendDynamicRange(true);
-        ui.pane->UpdateUI();
-        for (const char* name : {"checkBoxPNG", "checkBoxJPG", "checkBoxDICOM"}) {
-            EXPECT_FALSE(ui.Box(name)->isEnabled()) << name;
-            EXPECT_FALSE(ui.Box(name)->isChecked()) << name;
-        }
-        BinningManager::GetInstance()->SetExtendDynamicRange(false);
+    // With extended dynamic range (a monochrome camera of the physics use
+    // area) only TIF and HVR can be written.
+    UseAreaManager::GetInstance()->SetColorCamera(false);
+    UseAreaManager::GetInstance()->SetUseArea(1);
+    ASSERT_TRUE(BinningManager::GetInstance()->IsSupportExtendDynamicRange());
+    Files()->SetPngFormatChecked(true);
+    Files()->SetDicomFormatChecked(true);
+    BinningManager::GetInstance()->SetExtendDynamicRange(true);
+    ASSERT_TRUE(BinningManager::GetInstance()->IsExtendDynamicRange());
+    ui.pane->UpdateUI();
+    for (const char* name : {"checkBoxPNG", "checkBoxJPG", "checkBoxDICOM"}) {
+        EXPECT_FALSE(ui.Box(name)->isEnabled()) << name;
+        EXPECT_FALSE(ui.Box(name)->isChecked()) << name;
     }
+    EXPECT_TRUE(ui.Box("checkBoxTIF")->isEnabled());
+    BinningManager::GetInstance()->SetExtendDynamicRange(false);
+    ui.pane->UpdateUI();
+    EXPECT_TRUE(ui.Box("checkBoxPNG")->isChecked());
 }
 
 TEST_F(MonoCaptureTest, NoRoomOnTheDiskRefusesTheCapture)
