@@ -109,11 +109,15 @@ TEST_F(TimeLapsePaneTest, SeriesFramesAreAnIntervalApart)
     const QStringList lines = RunPython(kHvrReaderScript, sequences).split('\n');
     ASSERT_EQ(4, lines.size()) << lines.join(" / ").toStdString();
     EXPECT_EQ("3", lines[0].section(' ', 0, 0));
-    double previous = -1e9;
-    for (int i = 1; i < 4; ++i) {
-        const double stamp = lines[i].section(' ', 1, 1).toDouble();
-        EXPECT_GE(stamp - previous, 300.0) << lines.join(" / ").toStdString();
-        previous = stamp;
+    // The camera stamps a frame when its exposure starts, the engine takes
+    // it on arrival an interval after the last one: the stamps are an
+    // interval apart up to the arrival delay's jitter, which a loaded
+    // machine makes a few tens of milliseconds. Frames taken back to back
+    // would be one frame period (tens of ms) apart.
+    const double jitterMs = 50.0;
+    for (int i = 2; i < 4; ++i) {
+        const double gap = lines[i].section(' ', 1, 1).toDouble() - lines[i - 1].section(' ', 1, 1).toDouble();
+        EXPECT_GE(gap, 300.0 - jitterMs) << lines.join(" / ").toStdString();
     }
 }
 
