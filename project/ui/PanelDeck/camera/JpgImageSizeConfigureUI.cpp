@@ -9,7 +9,6 @@
 
 #include <QButtonGroup>
 #include <QIntValidator>
-#include <QSignalBlocker>
 
 namespace {
 JpegImageSizeManager* Jpeg() { return JpegImageSizeManager::GetInstance(); }
