@@ -3,9 +3,15 @@
 #include "camera/ExposureUI.h"
 #include "camera/AuxiliarySettingUI.h"
 #include "camera/CameraLogUI.h"
+#include "camera/GenICamExUI.h"
 #include "camera/ParameterSaveUI.h"
+#include "camera/TriggerOutUI.h"
+#include "camera/TriggerUI.h"
 
 QWidget* PanelDeck::GetExposureUI(QWidget* parent) { return new ExposureUI(parent); }
+QWidget* PanelDeck::GetNodeBrowser(QWidget* parent) { return new GenICamExUI(parent); }
+QWidget* PanelDeck::GetTriggerUI(QWidget* parent) { return new TriggerUI(parent); }
+QWidget* PanelDeck::GetTriggerOutUI(QWidget* parent) { return new TriggerOutUI(parent); }
 QWidget* PanelDeck::GetParameterSaveUI(QWidget* parent) { return new ParameterSaveUI(parent); }
 QWidget* PanelDeck::GetCameraLogUI(QWidget* parent) { return new CameraLogUI(parent); }
 QWidget* PanelDeck::GetAuxiliarySettingUI(QWidget* parent) { return new AuxiliarySettingUI(parent); }

@@ -13,6 +13,10 @@ public:
     PanelDeck() = default;
 
     static QWidget* GetExposureUI(QWidget* parent);
+    // The GenICam pane (a GenICamExUI with the feature tree).
+    static QWidget* GetNodeBrowser(QWidget* parent);
+    static QWidget* GetTriggerUI(QWidget* parent);
+    static QWidget* GetTriggerOutUI(QWidget* parent);
     static QWidget* GetParameterSaveUI(QWidget* parent);
     static QWidget* GetCameraLogUI(QWidget* parent);
     static QWidget* GetAuxiliarySettingUI(QWidget* parent);
