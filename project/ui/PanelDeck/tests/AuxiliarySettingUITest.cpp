@@ -16,7 +16,6 @@
 #include "GaugeDesk.h"
 #include "HardwareManager.h"
 #include "LayerManager.h"
-#include "ModalAnswerer.h"
 #include "PaneFixture.h"
 #include "PanelDeck.h"
 #include "USBDeviceCore.h"
@@ -220,6 +219,21 @@ TEST_F(AuxiliaryPaneTest, AutomaticFocusModesAndCMountLockThePosition)
     EXPECT_TRUE(PositionControlsEnabled());
 }
 
+// Answers every modal while the test runs, each with `result`, and keeps
+// what each said.
+void AnswerEveryModalWith(int result, std::shared_ptr<QStringList> said)
+{
+    AnswerNextModal([result, said](QWidget* modal) {
+        QStringList texts;
+        for (QLabel* label : modal->findChildren<QLabel*>())
+            texts << label->text();
+        *said << texts.join(' ');
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(result);
+        AnswerEveryModalWith(result, said);
+    });
+}
+
 // A measurement graphic that needs no tool plug-in.
 class Mark : public CanvasShapes
 {
@@ -273,23 +287,25 @@ protected:
 
 TEST_F(MeasuredFocusPaneTest, AnsweringNoDeletesTheGraphicsBeforeTheFirstNewPosition)
 {
-    ModalAnswerer answerer(0);
+    auto said = std::make_shared<QStringList>();
+    AnswerEveryModalWith(0, said);
     Drag({400, 410, 420});
-    ASSERT_EQ(1, answerer.said.size()) << qPrintable(answerer.said.join(" / "));
-    EXPECT_TRUE(answerer.said.first().contains("Whether to save current measurements?"));
+    ASSERT_EQ(1, said->size()) << qPrintable(said->join(" / "));
+    EXPECT_TRUE(said->first().contains("Whether to save current measurements?"));
     EXPECT_EQ(0, desk->GetGraphicsCount());
     EXPECT_EQ(420, SimProp(24));
     Drag({430});
     Position()->setValue(440);
-    EXPECT_EQ(1, answerer.said.size()) << "without graphics nothing is asked";
+    EXPECT_EQ(1, said->size()) << "without graphics nothing is asked";
     EXPECT_EQ(440, SimProp(24));
 }
 
 TEST_F(MeasuredFocusPaneTest, ADragAsksOnceSoTheCaptureItStartsKeepsTheGraphics)
 {
-    ModalAnswerer answerer(1);
+    auto said = std::make_shared<QStringList>();
+    AnswerEveryModalWith(1, said);
     Drag({400, 410, 420});
-    EXPECT_EQ(1, answerer.said.size()) << qPrintable(answerer.said.join(" / "));
+    EXPECT_EQ(1, said->size()) << qPrintable(said->join(" / "));
     EXPECT_EQ(2, desk->GetGraphicsCount());
     EXPECT_EQ(420, SimProp(24));
 }

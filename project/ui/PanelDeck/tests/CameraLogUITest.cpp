@@ -5,7 +5,6 @@
 
 #include "CameraLogManager.h"
 #include "DockShell.h"
-#include "ModalAnswerer.h"
 #include "PaneFixture.h"
 #include "PanelDeck.h"
 
@@ -111,9 +110,9 @@ TEST_F(CameraLogPaneTest, ExportWritesACsvThatPythonReadsBackCellForCell)
     QTemporaryDir dir;
     const QString path = dir.filePath("log.csv");
     {
-        ModalAnswerer answerer(0, path);
+        const auto answered = AnswerNextFileDialog(path);
         pane->findChild<QPushButton*>("pushButtonExport")->click();
-        ASSERT_EQ(1, answerer.said.size());
+        ASSERT_TRUE(*answered);
     }
     QProcess python;
     python.start("/usr/bin/python3", {"-c",

@@ -7,7 +7,6 @@
 #include "camera/ParameterSaveUI.h"
 
 #include "FrameSaveManager.h"
-#include "ModalAnswerer.h"
 #include "NewGenIDeviceCore.h"
 #include "PaneFixture.h"
 #include "PanelDeck.h"
@@ -136,10 +135,11 @@ TEST_F(ParameterPaneTest, SavesNamedGroupsAndRefusesEmptyNamesAndTheFiftyFirst)
     ASSERT_EQ(ParameterSaveUI::kMaxGroups, Groups()->count());
     const auto full = FilesBelow(folder);
     for (const QString& name : {QString("Lab"), QString("New")}) {
-        ModalAnswerer answerer;
+        QString said;
+        const auto answered = AnswerNextModalWith(0, &said);
         Save(name);
-        ASSERT_EQ(1, answerer.said.size()) << qPrintable(name);
-        EXPECT_TRUE(answerer.said.first().contains("Save up to 50 groups!")) << qPrintable(answerer.said.first());
+        ASSERT_TRUE(*answered) << qPrintable(name);
+        EXPECT_TRUE(said.contains("Save up to 50 groups!")) << qPrintable(said);
         EXPECT_EQ(ParameterSaveUI::kMaxGroups, Groups()->count());
         EXPECT_EQ(full, FilesBelow(folder)) << qPrintable(name);
     }
@@ -172,9 +172,9 @@ TEST_F(ParameterPaneTest, ExportThenImportRestoresTheFilesByteForByte)
     Save("Field");
     QTemporaryDir target;
     {
-        ModalAnswerer answerer(0, target.path());
+        const auto answered = AnswerNextFileDialog(target.path());
         Find<QPushButton>("pushButtonExport")->click();
-        ASSERT_EQ(1, answerer.said.size());
+        ASSERT_TRUE(*answered);
     }
     const QString exported = target.filePath("config_file");
     const auto saved = FilesBelow(folder);
@@ -188,22 +188,24 @@ TEST_F(ParameterPaneTest, ExportThenImportRestoresTheFilesByteForByte)
     // A folder whose path does not name an export imports nothing.
     const auto afterDelete = FilesBelow(folder);
     {
-        ModalAnswerer answerer(0, target.path());
+        const auto answered = AnswerNextFileDialog(target.path());
         Find<QPushButton>("pushButtonImport")->click();
+        ASSERT_TRUE(*answered);
     }
     EXPECT_EQ(afterDelete, FilesBelow(folder));
     EXPECT_EQ(-1, Groups()->findText("Lab"));
     // A cancelled dialog does nothing either.
     {
-        ModalAnswerer answerer;
+        const auto answered = AnswerNextFileDialog(QString());
         Find<QPushButton>("pushButtonImport")->click();
-        ASSERT_EQ(1, answerer.said.size());
+        ASSERT_TRUE(*answered);
     }
     EXPECT_EQ(afterDelete, FilesBelow(folder));
 
     {
-        ModalAnswerer answerer(0, exported);
+        const auto answered = AnswerNextFileDialog(exported);
         Find<QPushButton>("pushButtonImport")->click();
+        ASSERT_TRUE(*answered);
     }
     EXPECT_EQ(saved, FilesBelow(folder));
     EXPECT_NE(-1, Groups()->findText("Lab")) << "the list is refreshed";
@@ -237,10 +239,11 @@ TEST_F(ParameterPaneTest, NamesThatAreNoPlainFileNamesWriteAndDeleteNothingOutsi
 
     for (const QString& name : {QString("../../x"), QString("a/b")}) {
         const auto inFolder = FilesBelow(folder);
-        ModalAnswerer answerer;
+        QString said;
+        const auto answered = AnswerNextModalWith(0, &said);
         Save(name);
-        ASSERT_EQ(1, answerer.said.size()) << qPrintable(name);
-        EXPECT_TRUE(answerer.said.first().contains("Invalid group name!")) << qPrintable(answerer.said.first());
+        ASSERT_TRUE(*answered) << qPrintable(name);
+        EXPECT_TRUE(said.contains("Invalid group name!")) << qPrintable(said);
         EXPECT_EQ(-1, Groups()->findText(name));
         EXPECT_EQ(inFolder, FilesBelow(folder)) << qPrintable(name);
         EXPECT_EQ(before, outside()) << qPrintable(name);
