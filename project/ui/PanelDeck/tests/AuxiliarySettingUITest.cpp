@@ -16,7 +16,7 @@
 #include "GaugeDesk.h"
 #include "HardwareManager.h"
 #include "LayerManager.h"
-#include "PaneFixture.h"
+#include "OwnedPaneFixture.h"
 #include "PanelDeck.h"
 #include "USBDeviceCore.h"
 #include "Vantor23V2DeviceCore.h"
@@ -40,27 +40,14 @@ bool LogEndsWith(const QString& text)
 }
 
 // The pane on one simulated USB camera.
-class AuxiliaryPaneTest : public PaneFixture<UsbCamera>
+class AuxiliaryPaneTest : public OwnedPaneFixture<AuxiliarySettingUI, UsbCamera>
 {
 protected:
-    explicit AuxiliaryPaneTest(const char* cameras = "vantoraf12:160x120") : PaneFixture(cameras) {}
+    explicit AuxiliaryPaneTest(const char* cameras = "vantoraf12:160x120")
+        : OwnedPaneFixture(cameras, &PanelDeck::GetAuxiliarySettingUI, QSize(380, 520))
+    {
+    }
 
-    void SetUp() override
-    {
-        PaneFixture::SetUp();
-        pane.reset(static_cast<AuxiliarySettingUI*>(PanelDeck::GetAuxiliarySettingUI(nullptr)));
-        pane->show();
-    }
-    void TearDown() override
-    {
-        pane.reset();
-        PaneFixture::TearDown();
-    }
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
-    }
     QSlider* Position() const { return Find<QSlider>("horizontalSliderPosition"); }
     QCheckBox* Continuous() const { return Find<QCheckBox>("checkBoxContinuousFocus"); }
     QCheckBox* OneShot() const { return Find<QCheckBox>("checkBoxOneShotAutoFocus"); }
@@ -76,8 +63,6 @@ protected:
     }
     void SetSimCapa(int id, int value) { ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(Handle(), id, value)); }
     void SetSimProp(int id, double value) { ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(Handle(), id, value, 0)); }
-
-    std::unique_ptr<AuxiliarySettingUI> pane;
 };
 
 TEST_F(AuxiliaryPaneTest, SwitchesWriteTheCameraAndFollowTheHardwareShortcuts)
@@ -338,7 +323,6 @@ TEST(AuxiliaryPaneWithoutCamera, DoesNothing)
 
 TEST_F(AuxiliaryPaneTest, Screenshot)
 {
-    pane->resize(380, 520);
     pane->UpdatePanelDeck();
     if (!WriteScreenshot(pane.get(), "auxiliary-vantoraf12"))
         GTEST_SKIP() << "VISTRAND_SCREENSHOT_DIR not set";

@@ -8,7 +8,7 @@
 
 #include "FrameSaveManager.h"
 #include "NewGenIDeviceCore.h"
-#include "PaneFixture.h"
+#include "OwnedPaneFixture.h"
 #include "PanelDeck.h"
 #include "PresetVault.h"
 #include "USBDeviceCore.h"
@@ -46,35 +46,27 @@ QMap<QString, QByteArray> FilesBelow(const QString& root)
 // The number of threads of this process.
 int ThreadCount() { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); }
 
-class ParameterPaneTest : public PaneFixture<ColourCamera>
+class ParameterPaneTest : public OwnedPaneFixture<ParameterSaveUI, ColourCamera>
 {
 protected:
-    ParameterPaneTest() : PaneFixture("vantor8:128x128") {}
+    ParameterPaneTest() : OwnedPaneFixture("vantor8:128x128", &PanelDeck::GetParameterSaveUI, QSize(380, 130)) {}
 
     void SetUp() override
     {
-        PaneFixture::SetUp();
+        OwnedPaneFixture::SetUp();
         folder = sdk.dir.filePath("CamConfig_General");
         ASSERT_TRUE(QDir().mkpath(folder));
         Vault()->SetPreviewControl({});
         Vault()->SetConfigPath(folder);
-        pane.reset(static_cast<ParameterSaveUI*>(PanelDeck::GetParameterSaveUI(nullptr)));
-        pane->show();
         pane->UpdatePanelDeck();
     }
     void TearDown() override
     {
-        pane.reset();
         Vault()->SetConfigPath(QString());
-        PaneFixture::TearDown();
+        OwnedPaneFixture::TearDown();
     }
 
     static PresetVault* Vault() { return PresetVault::GetInstance(); }
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
-    }
     QComboBox* Groups() const { return Find<QComboBox>("comboBoxGroup"); }
     QStringList Listed() const
     {
@@ -102,7 +94,6 @@ protected:
     }
 
     QString folder;
-    std::unique_ptr<ParameterSaveUI> pane;
 };
 
 TEST_F(ParameterPaneTest, SavesNamedGroupsAndRefusesEmptyNamesAndTheFiftyFirst)
@@ -286,7 +277,6 @@ TEST_F(ParameterPaneTest, ACaptureDisablesThePaneUntilItsSaveEnds)
 TEST_F(ParameterPaneTest, Screenshot)
 {
     Save("Lab");
-    pane->resize(380, 130);
     if (!WriteScreenshot(pane.get(), "parameter-groups-vantor8"))
         GTEST_SKIP() << "VISTRAND_SCREENSHOT_DIR not set";
 }
