@@ -167,6 +167,16 @@ TEST_F(SpectrumViewTest, ALineCurveRecordDrawsTheVisiblePartOfRowAndColumnWithIt
     view->SlotUpdateCurve(&curves.info);
     EXPECT_EQ(5, row->GetSamples()[0]);
     view->SlotUpdateCurve(nullptr);
+
+    // Equal levels give the strips no scale: nothing is drawn, nothing breaks.
+    spectrum->SetDisplayModePhysics();
+    curves.Publish(Iota(800, 7), Iota(400, 7), QRectF(0, 0, 1, 1), 100, 100);
+    view->SlotUpdateCurve(&curves.info);
+    EXPECT_EQ(7, row->GetSamples()[0]);
+    EXPECT_TRUE(row->GetSegments().isEmpty());
+    EXPECT_TRUE(column->GetSegments().isEmpty());
+    EXPECT_EQ(95, view->GetColorRuler()->GetValueMinimum());
+    EXPECT_EQ(100, view->GetColorRuler()->GetValueMaximum());
 }
 
 TEST_F(SpectrumViewTest, TheCurvePensFollowTheSpectrumProperties)

@@ -76,6 +76,10 @@ TEST_F(SpectrumViewTest, AWideImageIsFittedIntoTheRoomLeftByRulersCurvesAndColou
     EXPECT_EQ(265, view->GetVerticalRuler()->height());
     EXPECT_EQ(265, view->GetVerticalCurve()->height());
     EXPECT_EQ(1200 - 30, view->GetColorBar()->width());
+    // Made before any camera frame, the rulers still stand for the image:
+    // without a value range they count its pixels.
+    EXPECT_EQ(QVector<QString>({"500", "1000", "1500", "2000"}), view->GetHorizontalRuler()->GetLabelTexts());
+    EXPECT_EQ(QVector<QString>({"200", "400"}), view->GetVerticalRuler()->GetLabelTexts());
 }
 
 TEST_F(SpectrumViewTest, TheBottomRowsStartWhereTheImageStarts)
