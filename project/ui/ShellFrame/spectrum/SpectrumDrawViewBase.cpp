@@ -79,15 +79,17 @@ bool SpectrumDrawViewBase::SetBackground(const QImage& image)
 
 void SpectrumDrawViewBase::slotPaintPreview(QImage image)
 {
-    if (!UseAreaManager::GetInstance()->IsPhysicsArea() || image.isNull())
-        return;
-    if (!SetBackground(image))
-        return;
-    emit SignalNewRect(0, imageWidth, 0, imageHeight);
-    FitToView(false);
+    ShowImage(image);
 }
 
 void SpectrumDrawViewBase::slotPaintStaticPreview(QImage image)
+{
+    // Static mode fits only real images: SetBackground tells a first image
+    // (even one of the placeholder's size) and one after a reset apart.
+    ShowImage(image);
+}
+
+void SpectrumDrawViewBase::ShowImage(const QImage& image)
 {
     // A closed image paints a null picture: the reset signals hide the view.
     if (!UseAreaManager::GetInstance()->IsPhysicsArea() || image.isNull())

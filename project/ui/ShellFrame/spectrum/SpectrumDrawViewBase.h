@@ -106,6 +106,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Shows a live or still image; a new size is reported and fitted.
+    void ShowImage(const QImage& image);
     // Shows `image` as the scene background; true when its size is new
     // (or no real image was shown before).
     bool SetBackground(const QImage& image);

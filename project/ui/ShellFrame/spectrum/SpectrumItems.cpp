@@ -16,10 +16,10 @@ double ScaleOfViews(const QGraphicsItem* item)
     return s > 0.0 ? s : 1.0;
 }
 
-QPen OnePixelPen(const QColor& color)
+QPen ScreenPen(const QColor& color, int width)
 {
-    // A cosmetic pen is measured in screen pixels: one pixel at any zoom.
-    QPen pen(color, 1);
+    // A cosmetic pen is measured in screen pixels: the same at any zoom.
+    QPen pen(color, width);
     pen.setCosmetic(true);
     return pen;
 }
@@ -60,7 +60,7 @@ void CrossItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     const double s = ViewScale();
     const QPointF c = Centre();
     const double half = kHalfLength / s;
-    painter->setPen(OnePixelPen(color));
+    painter->setPen(ScreenPen(color, penWidth));
     painter->drawLine(QLineF(c.x() - half, c.y(), c.x() + half, c.y()));
     painter->drawLine(QLineF(c.x(), c.y() - half, c.x(), c.y() + half));
 }
@@ -93,7 +93,7 @@ void DrawAreaItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     const QRectF rect = DrawnRect();
     if (rect.isNull())
         return;
-    painter->setPen(OnePixelPen(Qt::white));
+    painter->setPen(ScreenPen(Qt::white, 1));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(rect);
 }

@@ -6,17 +6,12 @@
 #include "spectrum/SpectrumItems.h"
 
 #include "DisplayModeUIManager.h"
-#include "FileSaveManager.h"
 #include "component/GradientColorLayoutItem.h"
 #include "component/IntensityCurveLayoutItem.h"
 #include "IntensityManager.h"
-#include "LiveView.h"
-#include "ResolutionManager.h"
 #include "component/RulerBarLayoutItem.h"
-#include "ShotStore.h"
+#include "SpectrographSim.h"
 #include "SpectrumCurveBuffers.h"
-#include "USBDeviceCore.h"
-#include "../../../model/DeviceCore/tests/SimSdkOf.h"
 
 #include <QMutexLocker>
 
@@ -74,26 +69,13 @@ std::vector<int> Iota(int n, int first)
     return v;
 }
 
-class SpectrographCamera : public USBDeviceCore
-{
-public:
-    explicit SpectrographCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
-    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
-};
-
 class SpectrumViewLive : public SpectrumViewTest
 {
 protected:
     void Open(const char* cameras)
     {
-        sdk = std::make_unique<SimSdkOf<SpectrographCamera>>(cameras);
-        camera = sdk->Open(0);
-        ASSERT_TRUE(camera);
-        SpectrographCamera::MakeCurrent(camera.get());
-        live = LiveView::GetInstance();
-        ShotStore::GetInstance()->RefreshOwnFrame();
-        ResolutionManager::GetInstance()->Init();
-        FileSaveManager::GetInstance()->SetKeepPreviewChecked(true);
+        live = sim.Open(cameras);
+        ASSERT_TRUE(live);
         Build(1200, 800);
         // As the camera's spectrum stack connects its spectral image page.
         QObject::connect(live, &LiveView::signalPreviewImage, draw, &SpectrumDrawViewBase::slotPaintPreview);
@@ -110,9 +92,7 @@ protected:
         if (live)
             live->StopPreview();
         view.reset();
-        SpectrographCamera::MakeCurrent(nullptr);
-        camera.reset();
-        sdk.reset();
+        sim.Close();
         SpectrumViewTest::TearDown();
     }
     void StartAndWaitForTheFirstImage()
@@ -128,8 +108,7 @@ protected:
         return QPoint(info.anchorX, info.anchorY);
     }
 
-    std::unique_ptr<SimSdkOf<SpectrographCamera>> sdk;
-    std::unique_ptr<SpectrographCamera> camera;
+    SpectrographSim sim;
     LiveView* live = nullptr;
 };
 
@@ -276,7 +255,7 @@ TEST_F(SpectrumViewLive, OutsideThePhysicsAreaTheImageIsNotPaintedAndTheModeFall
     EXPECT_FALSE(view->GetVerticalCurve()->isVisible());
     EXPECT_FALSE(view->GetColorRuler()->isVisible());
     EXPECT_FALSE(view->GetCross()->isVisible());
-    SpectrographCamera::MakeCurrent(camera.get());
+    SpectrographCamera::MakeCurrent(sim.camera.get());
 }
 
 TEST_F(SpectrumViewTest, WithoutACameraEveryPartStaysHidden)

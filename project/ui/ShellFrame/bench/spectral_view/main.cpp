@@ -10,6 +10,7 @@
 // Runs on the offscreen platform (no display needed). Arguments: seconds per
 // mode and round (default 3), rounds (default 5).
 #include "Frames.h"
+#include "Measure.h"
 #include "Peers.h"
 
 #include "GPUDrawFrame.h"
@@ -20,70 +21,14 @@
 #include "spectrum/SpectrumView.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
-
-namespace {
-
-double GuiThreadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double MedianOf(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-struct Measured
-{
-    double fps = 0;
-    double cpuPerFrameMs = 0;
-};
-
-// Lets the event loop run while `source` offers frames for `ms` milliseconds.
-void Offer(FrameSource& source, int ms)
-{
-    source.Start();
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    source.Stop();
-    QApplication::processEvents();
-}
-
-Measured Measure(QWidget* widget, FrameSource& source, const PaintCounter& counter, int seconds)
-{
-    widget->show();
-    Offer(source, 500); // warm up: first image, fit, layout
-    const int paints0 = counter.Count();
-    const double cpu0 = GuiThreadCpuMs();
-    QElapsedTimer timer;
-    timer.start();
-    Offer(source, seconds * 1000);
-    const double elapsed = timer.elapsed() / 1000.0;
-    const int paints = counter.Count() - paints0;
-    const double cpu = GuiThreadCpuMs() - cpu0;
-    widget->hide();
-    QApplication::processEvents();
-    return Measured{paints / elapsed, paints > 0 ? cpu / paints : 0.0};
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -123,7 +68,7 @@ int main(int argc, char** argv)
     FrameSource painterSource(frames, &painter, "slotFrame");
 
     std::map<std::string, std::vector<double>> fps, cpu;
-    auto record = [&](const char* name, const Measured& m) {
+    auto record = [&](const char* name, const Result& m) {
         fps[name].push_back(m.fps);
         cpu[name].push_back(m.cpuPerFrameMs);
         std::printf("  %-22s %6.1f fps  %7.3f ms CPU/frame\n", name, m.fps, m.cpuPerFrameMs);
@@ -131,18 +76,18 @@ int main(int argc, char** argv)
     };
     for (int round = 0; round < rounds; ++round) {
         std::printf("round %d\n", round + 1);
-        record("spectral image view", Measure(&spectral, spectralSource, spectralCounter, seconds));
-        record("view, CPU drawing", Measure(&cpuFrame, cpuSource, cpuCounter, seconds));
-        record("bare drawImage", Measure(&painter, painterSource, painterCounter, seconds));
+        record("spectral image view", RunWidget(&spectral, spectralSource, spectralCounter, seconds));
+        record("view, CPU drawing", RunWidget(&cpuFrame, cpuSource, cpuCounter, seconds));
+        record("bare drawImage", RunWidget(&painter, painterSource, painterCounter, seconds));
     }
     std::printf("\nmedians\n");
     for (const auto& entry : fps)
-        std::printf("  %-22s %6.1f fps  %7.3f ms CPU/frame\n", entry.first.c_str(), MedianOf(entry.second),
-                    MedianOf(cpu[entry.first]));
+        std::printf("  %-22s %6.1f fps  %7.3f ms CPU/frame\n", entry.first.c_str(), Median(entry.second),
+                    Median(cpu[entry.first]));
     std::printf("spectral image view / CPU drawing, CPU per frame: %.2fx\n",
-                MedianOf(cpu["spectral image view"]) / MedianOf(cpu["view, CPU drawing"]));
+                Median(cpu["spectral image view"]) / Median(cpu["view, CPU drawing"]));
     std::printf("spectral image view / bare drawImage, CPU per frame: %.2fx\n",
-                MedianOf(cpu["spectral image view"]) / MedianOf(cpu["bare drawImage"]));
+                Median(cpu["spectral image view"]) / Median(cpu["bare drawImage"]));
     CloseBenchCamera();
     return 0;
 }
