@@ -69,6 +69,16 @@ void ShotStore::RefreshOwnFrame()
     ownFrame.format = HLCAM_FORMAT_PROCESSED;
 }
 
+const HVCAM_FRAME* ShotStore::GetCurrentFrame()
+{
+    if (!DeviceCore::GetInstance())
+        return nullptr;
+    if (frame->width > 0 && frame->height > 0)
+        return frame;
+    RefreshOwnFrame();
+    return &ownFrame;
+}
+
 void ShotStore::SetHvrHeader(HVR_HEADER& header)
 {
     std::memset(&header, 0, sizeof header);

@@ -13,4 +13,9 @@ public:
     PanelDeck() = default;
 
     static QWidget* GetExposureUI(QWidget* parent);
+
+    // Spectrometer panes.
+    static QWidget* GetFVBUI(QWidget* parent);
+    static QWidget* GetMultiTrackUI(QWidget* parent);
+    static QWidget* GetDisplayModeUI(QWidget* parent);
 };
