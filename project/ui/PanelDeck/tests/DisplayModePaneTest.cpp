@@ -122,36 +122,17 @@ TEST(SpectrumPaneFactories, EachBuildsItsPaneOwnedByTheParent)
     EXPECT_STREQ("spectrumpanes::DrawViewBase", display->Preview()->metaObject()->className());
 }
 
-class DisplayModePaneTest : public SpectrumPaneFixture
+class DisplayModePaneTest : public SpectrumPaneTest<DisplayModeUI>
 {
 protected:
-    void SetUp() override
-    {
-        SpectrumPaneFixture::SetUp();
-        pane.reset(static_cast<DisplayModeUI*>(PanelDeck::GetDisplayModeUI(nullptr)));
-        pane->resize(400, 900);
-        pane->show();
-        pane->UpdatePanelDeck();
-    }
-    void TearDown() override
-    {
-        pane.reset();
-        SpectrumPaneFixture::TearDown();
-    }
+    DisplayModePaneTest() : SpectrumPaneTest(&PanelDeck::GetDisplayModeUI) {}
 
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
-    }
     QGraphicsView* Preview() const { return pane->Preview(); }
     // The preview's state, read through its meta-object.
     int ImageWidth() const { return Preview()->property("imageWidth").toInt(); }
     int ImageHeight() const { return Preview()->property("imageHeight").toInt(); }
     bool RefitPending() const { return Preview()->property("refitPending").toBool(); }
     bool PreviewShown() const { return Preview()->isVisibleTo(pane.get()); }
-
-    std::unique_ptr<DisplayModeUI> pane;
 };
 
 TEST_F(DisplayModePaneTest, RefreshFollowsModeAxisDirectionAndView)
@@ -339,6 +320,7 @@ TEST_F(DisplayModePaneTest, LiveDetectionsDrawOneBandConnectedOnce)
 
     // The three panes with the band over the spectrograph image, for a person
     // to look at (under Xvfb with VISTRAND_SCREENSHOT_DIR set).
+    Spectrum()->SetDisplayMode2DPeak();
     QWidget desk;
     auto* row = new QHBoxLayout(&desk);
     row->addWidget(PanelDeck::GetFVBUI(&desk));

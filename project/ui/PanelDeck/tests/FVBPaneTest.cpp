@@ -16,38 +16,15 @@
 
 namespace {
 
-class FVBPaneTest : public SpectrumPaneFixture
+class FVBPaneTest : public SpectrumPaneTest<FVBUI>
 {
 protected:
-    void SetUp() override
-    {
-        SpectrumPaneFixture::SetUp();
-        pane.reset(static_cast<FVBUI*>(PanelDeck::GetFVBUI(nullptr)));
-        pane->show();
-        pane->UpdatePanelDeck();
-    }
-    void TearDown() override
-    {
-        pane.reset();
-        SpectrumPaneFixture::TearDown();
-    }
+    FVBPaneTest() : SpectrumPaneTest(&PanelDeck::GetFVBUI) {}
 
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
-    }
     QSpinBox* Top() const { return Find<QSpinBox>("spinBoxTop"); }
     QSpinBox* Bottom() const { return Find<QSpinBox>("spinBoxBottom"); }
     QCheckBox* On() const { return Find<QCheckBox>("checkBoxOn"); }
     QCheckBox* SpeedingUp() const { return Find<QCheckBox>("checkBoxSpeedingUp"); }
-    // Types a row into a box and finishes the edit with Enter.
-    static void Type(QSpinBox* box, int row)
-    {
-        box->selectAll();
-        QTest::keyClicks(box, QString::number(row));
-        QTest::keyClick(box, Qt::Key_Return);
-    }
     // FVB on, band found automatically but typed by hand.
     void ManualBand(int top, int bottom)
     {
@@ -62,8 +39,6 @@ protected:
         ASSERT_EQ(top, Spectrum()->GetTop());
         ASSERT_EQ(bottom, Spectrum()->GetBottom());
     }
-
-    std::unique_ptr<FVBUI> pane;
 };
 
 TEST_F(FVBPaneTest, SwitchingOnPreparesTheCameraAndOffChangesNothing)

@@ -16,36 +16,14 @@
 
 namespace {
 
-class MultiTrackPaneTest : public SpectrumPaneFixture
+class MultiTrackPaneTest : public SpectrumPaneTest<MultiTrackUI>
 {
 protected:
-    void SetUp() override
-    {
-        SpectrumPaneFixture::SetUp();
-        pane.reset(static_cast<MultiTrackUI*>(PanelDeck::GetMultiTrackUI(nullptr)));
-        pane->show();
-        pane->UpdatePanelDeck();
-    }
-    void TearDown() override
-    {
-        pane.reset();
-        SpectrumPaneFixture::TearDown();
-    }
+    MultiTrackPaneTest() : SpectrumPaneTest(&PanelDeck::GetMultiTrackUI) {}
 
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
-    }
     QCheckBox* On() const { return Find<QCheckBox>("checkBoxOn"); }
     QTableWidget* Table() const { return Find<QTableWidget>("tableWidget"); }
     QPushButton* Add() const { return Find<QPushButton>("pushButtonCustomAdd"); }
-    static void Type(QSpinBox* box, int value)
-    {
-        box->selectAll();
-        QTest::keyClicks(box, QString::number(value));
-        QTest::keyClick(box, Qt::Key_Return);
-    }
     // The proposal boxes as "start, height, end".
     QString Proposal() const
     {
@@ -74,8 +52,6 @@ protected:
         Find<QRadioButton>("radioButtonCustom")->click();
         ASSERT_TRUE(Spectrum()->IsMultiTrackModeCustom());
     }
-
-    std::unique_ptr<MultiTrackUI> pane;
 };
 
 TEST_F(MultiTrackPaneTest, SwitchingOnPreparesTheCameraButKeepsTheDirection)

@@ -15,7 +15,11 @@
 #include "USBDeviceCore.h"
 
 #include <QLabel>
+#include <QSpinBox>
+#include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using SpectraCamera = Probe<USBDeviceCore>;
 
@@ -70,6 +74,45 @@ protected:
                 return true;
         return false;
     }
+};
+
+// One pane of type Pane built by its factory, shown and refreshed once.
+template <typename Pane>
+class SpectrumPaneTest : public SpectrumPaneFixture
+{
+protected:
+    using Factory = QWidget* (*)(QWidget*);
+    explicit SpectrumPaneTest(Factory factory) : factory(factory) {}
+
+    void SetUp() override
+    {
+        SpectrumPaneFixture::SetUp();
+        pane.reset(static_cast<Pane*>(factory(nullptr)));
+        pane->resize(400, 900);
+        pane->show();
+        pane->UpdatePanelDeck();
+    }
+    void TearDown() override
+    {
+        pane.reset();
+        SpectrumPaneFixture::TearDown();
+    }
+
+    template <typename T>
+    T* Find(const char* name) const
+    {
+        return Child<T>(pane.get(), name);
+    }
+    // Types a value into a box and finishes the edit with Enter.
+    static void Type(QSpinBox* box, int value)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    Factory factory;
+    std::unique_ptr<Pane> pane;
 };
 
 // The texts of the labels of the modal dialog that `action` opens (closed
