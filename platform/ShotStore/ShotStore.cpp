@@ -79,6 +79,11 @@ const HVCAM_FRAME* ShotStore::GetCurrentFrame()
     return &ownFrame;
 }
 
+QSize ShotStore::CurrentFrameSize() const
+{
+    return QSize(frame->width, frame->height);
+}
+
 void ShotStore::SetHvrHeader(HVR_HEADER& header)
 {
     std::memset(&header, 0, sizeof header);
