@@ -4,8 +4,16 @@
 #include "camera/GenICamExUI.h"
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
+#include "spectrum/DisplayModeUI.h"
+#include "spectrum/FVBUI.h"
+#include "spectrum/MultiTrackUI.h"
 
 QWidget* PanelDeck::GetExposureUI(QWidget* parent) { return new ExposureUI(parent); }
 QWidget* PanelDeck::GetNodeBrowser(QWidget* parent) { return new GenICamExUI(parent); }
 QWidget* PanelDeck::GetTriggerUI(QWidget* parent) { return new TriggerUI(parent); }
 QWidget* PanelDeck::GetTriggerOutUI(QWidget* parent) { return new TriggerOutUI(parent); }
+
+// Spectrometer panes.
+QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }
+QWidget* PanelDeck::GetMultiTrackUI(QWidget* parent) { return new MultiTrackUI(parent); }
+QWidget* PanelDeck::GetDisplayModeUI(QWidget* parent) { return new DisplayModeUI(parent); }

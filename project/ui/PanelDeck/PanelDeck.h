@@ -17,4 +17,9 @@ public:
     static QWidget* GetNodeBrowser(QWidget* parent);
     static QWidget* GetTriggerUI(QWidget* parent);
     static QWidget* GetTriggerOutUI(QWidget* parent);
+
+    // Spectrometer panes.
+    static QWidget* GetFVBUI(QWidget* parent);
+    static QWidget* GetMultiTrackUI(QWidget* parent);
+    static QWidget* GetDisplayModeUI(QWidget* parent);
 };
