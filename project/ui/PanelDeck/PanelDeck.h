@@ -13,4 +13,7 @@ public:
     PanelDeck() = default;
 
     static QWidget* GetExposureUI(QWidget* parent);
+    static QWidget* GetBinningUI(QWidget* parent);
+    static QWidget* GetROIUI(QWidget* parent);
+    static QWidget* GetRollingScanUI(QWidget* parent);
 };
