@@ -26,6 +26,11 @@ constexpr int kMinSize = 8;
 DeviceCore* Camera() { return DeviceCore::GetInstance(); }
 ROIManager* Roi() { return ROIManager::GetInstance(); }
 int AlignDown4(int value) { return value & ~3; }
+// The typed region as "Set ROI" hands it on: offsets rounded down to
+// multiples of 4, sizes rounded down to multiples of 4 and at least 8;
+// unreadable text counts as 0.
+int AlignedOffset(const QString& text) { return AlignDown4(text.toInt(nullptr, 10)); }
+int AlignedSize(const QString& text) { return std::max(kMinSize, AlignDown4(text.toInt(nullptr, 10))); }
 } // namespace
 
 ROIUI::ROIUI(QWidget* parent) : DockShell(parent), ui(new Ui::ROIUI)
@@ -52,10 +57,6 @@ ROIUI::~ROIUI()
     qCDebug(lcPanelDeck, "ROIUI::~DockShell()");
     delete ui;
 }
-
-int ROIUI::AlignedOffset(const QString& text) { return AlignDown4(text.toInt(nullptr, 10)); }
-
-int ROIUI::AlignedSize(const QString& text) { return std::max(kMinSize, AlignDown4(text.toInt(nullptr, 10))); }
 
 void ROIUI::UpdatePanelDeck()
 {

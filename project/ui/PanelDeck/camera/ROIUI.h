@@ -30,12 +30,6 @@ public:
     void UpdatePanelDeck() override;
     bool IsSupport() override;
 
-    // The typed region as "Set ROI" hands it on: offsets rounded down to
-    // multiples of 4, sizes rounded down to multiples of 4 and at least 8;
-    // unreadable text counts as 0.
-    static int AlignedOffset(const QString& text);
-    static int AlignedSize(const QString& text);
-
 public slots:
     void slotStopManualROI();
     void slotUpdateUI();
