@@ -10,6 +10,7 @@
 #include <QIntValidator>
 #include <QSignalBlocker>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -164,51 +165,46 @@ void RollingScanUI::UpdateRollingScanUI()
 
 // ---- controls ------------------------------------------------------------------------------------
 
-void RollingScanUI::on_comboBoxRollingScanMode_currentIndexChanged(int index)
+void RollingScanUI::Apply(const std::function<void(DeviceCore*)>& operation)
 {
     if (DeviceCore* camera = Camera())
-        camera->SetRollingScanMode(index);
+        operation(camera);
     UpdateRollingScanUI();
+}
+
+void RollingScanUI::on_comboBoxRollingScanMode_currentIndexChanged(int index)
+{
+    Apply([index](DeviceCore* camera) { camera->SetRollingScanMode(index); });
 }
 
 void RollingScanUI::on_horizontalSliderLineTimeDelay_valueChanged(int value)
 {
-    if (DeviceCore* camera = Camera())
-        camera->SetLineTimeDelay(value);
-    UpdateRollingScanUI();
+    Apply([value](DeviceCore* camera) { camera->SetLineTimeDelay(value); });
 }
 
 void RollingScanUI::on_lineEditLineTimeDelay_editingFinished()
 {
-    if (DeviceCore* camera = Camera())
-        camera->SetLineTimeDelay(ui->lineEditLineTimeDelay->text().toInt(nullptr, 10));
-    UpdateRollingScanUI();
+    const int value = ui->lineEditLineTimeDelay->text().toInt(nullptr, 10);
+    Apply([value](DeviceCore* camera) { camera->SetLineTimeDelay(value); });
 }
 
 void RollingScanUI::on_horizontalSliderSlitHeight_valueChanged(int value)
 {
-    if (DeviceCore* camera = Camera())
-        camera->SetSlitHeight(value);
-    UpdateRollingScanUI();
+    Apply([value](DeviceCore* camera) { camera->SetSlitHeight(value); });
 }
 
 void RollingScanUI::on_lineEditSlitHeight_editingFinished()
 {
-    if (DeviceCore* camera = Camera())
-        camera->SetSlitHeight(ui->lineEditSlitHeight->text().toInt(nullptr, 10));
-    UpdateRollingScanUI();
+    const int value = ui->lineEditSlitHeight->text().toInt(nullptr, 10);
+    Apply([value](DeviceCore* camera) { camera->SetSlitHeight(value); });
 }
 
 void RollingScanUI::on_comboBoxReadoutDirection_currentIndexChanged(int index)
 {
-    if (DeviceCore* camera = Camera())
-        camera->SetReadoutDirection(index);
-    UpdateRollingScanUI();
+    Apply([index](DeviceCore* camera) { camera->SetReadoutDirection(index); });
 }
 
 void RollingScanUI::on_comboBoxReadoutDirectionReset_currentIndexChanged(int index)
 {
-    if (DeviceCore* camera = Camera())
-        camera->SetReadoutDirectionReset(index);
-    UpdateRollingScanUI();
+    Apply([index](DeviceCore* camera) { camera->SetReadoutDirectionReset(index); });
 }

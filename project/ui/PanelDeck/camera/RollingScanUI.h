@@ -15,6 +15,9 @@
 #include "DockShell.h"
 #include "paneldeck_export.h"
 
+#include <functional>
+
+class DeviceCore;
 class QIntValidator;
 
 namespace Ui {
@@ -44,6 +47,9 @@ private slots:
     void on_comboBoxReadoutDirectionReset_currentIndexChanged(int index);
 
 private:
+    // Runs `operation` on the current camera (nothing without one), then
+    // the refresh.
+    void Apply(const std::function<void(DeviceCore*)>& operation);
     // The controls whose signals a refill or a refresh blocks.
     QList<QObject*> ValueControls() const;
 

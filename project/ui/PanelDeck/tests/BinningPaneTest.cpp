@@ -19,37 +19,22 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QWheelEvent>
 
 namespace {
 
 template <typename Camera>
-class BinningPane : public PaneFixture<Probe<Camera>>
+class BinningPane : public ShownPaneFixture<Probe<Camera>, BinningUI>
 {
 protected:
-    explicit BinningPane(const char* cameras) : PaneFixture<Probe<Camera>>(cameras) {}
-
-    void SetUp() override
+    explicit BinningPane(const char* cameras)
+        : ShownPaneFixture<Probe<Camera>, BinningUI>(cameras, &PanelDeck::GetBinningUI)
     {
-        PaneFixture<Probe<Camera>>::SetUp();
-        pane.reset(static_cast<BinningUI*>(PanelDeck::GetBinningUI(nullptr)));
-        pane->show();
-    }
-    void TearDown() override
-    {
-        pane.reset();
-        PaneFixture<Probe<Camera>>::TearDown();
     }
 
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
-    }
-    QSpinBox* Horizontal() const { return Find<QSpinBox>("spinBoxHorizontal"); }
-    QSpinBox* Vertical() const { return Find<QSpinBox>("spinBoxVertical"); }
-    QComboBox* Mode() const { return Find<QComboBox>("comboBoxBinningMode"); }
-    QCheckBox* Extended() const { return Find<QCheckBox>("checkBoxExtendDynamicRange"); }
+    QSpinBox* Horizontal() const { return this->template Find<QSpinBox>("spinBoxHorizontal"); }
+    QSpinBox* Vertical() const { return this->template Find<QSpinBox>("spinBoxVertical"); }
+    QComboBox* Mode() const { return this->template Find<QComboBox>("comboBoxBinningMode"); }
+    QCheckBox* Extended() const { return this->template Find<QCheckBox>("checkBoxExtendDynamicRange"); }
     // The camera's free-binning record, as the simulated SDK holds it.
     HLCAM_BIN_ATTR SimBin() const
     {
@@ -61,7 +46,7 @@ protected:
     QStringList CheckedRadios() const
     {
         QStringList checked;
-        for (QRadioButton* radio : pane->findChildren<QRadioButton*>())
+        for (QRadioButton* radio : this->pane->template findChildren<QRadioButton*>())
             if (radio->isChecked())
                 checked << radio->text();
         return checked;
@@ -73,8 +58,6 @@ protected:
         box->selectAll();
         QTest::keyClicks(box, text);
     }
-
-    std::unique_ptr<BinningUI> pane;
 };
 
 class Orvek880Binning : public BinningPane<Orvek880DeviceCore>
@@ -170,11 +153,8 @@ TEST_F(Orvek880Binning, WheelAndUnfinishedTypingChangeNothing)
 {
     pane->UpdatePanelDeck();
     HLCAM_Sim_ResetCallCounts();
-    for (QWidget* target : {static_cast<QWidget*>(Horizontal()), static_cast<QWidget*>(Vertical())}) {
-        QWheelEvent wheel(QPointF(5, 5), target->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(target, &wheel);
-    }
+    TurnWheel(Horizontal());
+    TurnWheel(Vertical());
     Type(Horizontal(), "3");
     EXPECT_EQ(0, HLCAM_Sim_GetSetterCallCount()) << CalledSetters().toStdString();
     EXPECT_EQ(1, SimBin().nHorizontal);

@@ -31,32 +31,20 @@ namespace {
 constexpr int kSoonMs = 10000;
 
 template <typename Camera>
-class RoiPane : public PaneFixture<Probe<Camera>>
+class RoiPane : public ShownPaneFixture<Probe<Camera>, ROIUI>
 {
 protected:
-    explicit RoiPane(const char* cameras) : PaneFixture<Probe<Camera>>(cameras) {}
+    explicit RoiPane(const char* cameras) : ShownPaneFixture<Probe<Camera>, ROIUI>(cameras, &PanelDeck::GetROIUI) {}
 
-    void SetUp() override
-    {
-        PaneFixture<Probe<Camera>>::SetUp();
-        pane.reset(static_cast<ROIUI*>(PanelDeck::GetROIUI(nullptr)));
-        pane->show();
-    }
     void TearDown() override
     {
         if (QThread* thread = UpdateThread())
             thread->wait();
-        pane.reset();
-        PaneFixture<Probe<Camera>>::TearDown();
+        ShownPaneFixture<Probe<Camera>, ROIUI>::TearDown();
     }
 
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
-    }
-    QPushButton* SetButton() const { return Find<QPushButton>("pushButtonSetROI"); }
-    QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
+    QPushButton* SetButton() const { return this->template Find<QPushButton>("pushButtonSetROI"); }
+    QLineEdit* Edit(const char* name) const { return this->template Find<QLineEdit>(name); }
     static QThread* UpdateThread()
     {
         return qobject_cast<QThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
@@ -80,8 +68,6 @@ protected:
         QTest::mouseClick(SetButton(), Qt::LeftButton);
         ASSERT_SOON(!UpdateThread()->isRunning() && SetButton()->text() == nextText, kSoonMs);
     }
-
-    std::unique_ptr<ROIUI> pane;
 };
 
 class Orvek880Roi : public RoiPane<Orvek880DeviceCore>

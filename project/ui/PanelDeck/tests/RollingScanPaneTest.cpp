@@ -14,32 +14,18 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
-#include <QWheelEvent>
 
 namespace {
 
-class RollingScanPane : public PaneFixture<Probe<Orvek520BSIV3DeviceCore>>
+class RollingScanPane : public ShownPaneFixture<Probe<Orvek520BSIV3DeviceCore>, RollingScanUI>
 {
 protected:
-    RollingScanPane() : PaneFixture("orvek520bsiv3:256x256") {}
+    RollingScanPane() : ShownPaneFixture("orvek520bsiv3:256x256", &PanelDeck::GetRollingScanUI) {}
 
     void SetUp() override
     {
-        PaneFixture::SetUp();
-        pane.reset(static_cast<RollingScanUI*>(PanelDeck::GetRollingScanUI(nullptr)));
-        pane->show();
+        ShownPaneFixture::SetUp();
         pane->UpdatePanelDeck();
-    }
-    void TearDown() override
-    {
-        pane.reset();
-        PaneFixture::TearDown();
-    }
-
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
     }
     QComboBox* Mode() const { return Find<QComboBox>("comboBoxRollingScanMode"); }
     QComboBox* Direction() const { return Find<QComboBox>("comboBoxReadoutDirection"); }
@@ -62,8 +48,6 @@ protected:
         return bits({DelaySlider(), DelayEdit(), Find<QLabel>("labelLineTimeDelay")}) + " " +
                bits({SlitSlider(), SlitEdit(), Find<QLabel>("labelSlitHeight")});
     }
-
-    std::unique_ptr<RollingScanUI> pane;
 };
 
 TEST_F(RollingScanPane, ListsRangesAndARefreshThatWritesNothing)
@@ -196,9 +180,7 @@ TEST_F(RollingScanPane, WheelOverTheListsChangesNothing)
     HLCAM_Sim_ResetCallCounts();
     for (QComboBox* list : {Mode(), Direction(), Reset()}) {
         const int before = list->currentIndex();
-        QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(list, &wheel);
+        TurnWheel(list, -1);
         EXPECT_EQ(before, list->currentIndex()) << list->objectName().toStdString();
     }
     EXPECT_EQ(0, HLCAM_Sim_GetSetterCallCount()) << CalledSetters().toStdString();
