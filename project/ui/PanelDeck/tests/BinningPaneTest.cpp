@@ -96,19 +96,31 @@ TEST_F(Orvek880Binning, ShowsBothMechanismsAndARefreshWritesNothing)
 
 TEST_F(Orvek880Binning, SummationButtonsSetTheFactorTheCameraCanAndShowWhatItHolds)
 {
+    // A camera whose summation binning stops at 2.
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_SetCapaRange(Handle(), HLCAM_CAPA_BINNING, 0, 2));
     pane->UpdatePanelDeck();
-    const int maximum = camera->GetCapaMaxValue(HLCAM_CAPA_BINNING);
-    ASSERT_EQ(3, maximum); // the simulated camera stops below 4x4
+    for (const char* name : {"radioButtonBin1", "radioButtonBin2", "radioButtonBin3", "radioButtonBin4"})
+        EXPECT_TRUE(Find<QRadioButton>(name)->isVisible()) << name;
     struct Case {
         const char* button;
         int factor;
         const char* checked;
-    } cases[] = {{"radioButtonBin2", 2, "2x2"}, {"radioButtonBin4", maximum, "3x3"}, {"radioButtonBin1", 1, "1x1"}};
+    } cases[] = {{"radioButtonBin4", 2, "2x2"}, {"radioButtonBin1", 1, "1x1"}, {"radioButtonBin3", 2, "2x2"}};
     for (const Case& c : cases) {
         QTest::mouseClick(Find<QRadioButton>(c.button), Qt::LeftButton);
         EXPECT_EQ(c.factor, SimCapa(HLCAM_CAPA_BINNING)) << c.button;
         EXPECT_EQ(QStringList({c.checked}), CheckedRadios()) << c.button;
     }
+}
+
+TEST_F(Orvek880Binning, ASummationRangeBeyondFourShowsNoButtons)
+{
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_SetCapaRange(Handle(), HLCAM_CAPA_BINNING, 0, 8));
+    EXPECT_TRUE(pane->IsSupport());
+    pane->UpdatePanelDeck();
+    EXPECT_FALSE(Find<QWidget>("widget")->isVisible());
+    EXPECT_FALSE(Find<QRadioButton>("radioButtonBin2")->isVisible());
+    EXPECT_TRUE(Horizontal()->isVisible());
 }
 
 TEST_F(Orvek880Binning, SquareCouplesTheVerticalFactorToTheHorizontalOne)
