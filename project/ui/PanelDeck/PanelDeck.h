@@ -13,6 +13,10 @@ public:
     PanelDeck() = default;
 
     static QWidget* GetExposureUI(QWidget* parent);
+    // The GenICam pane (a GenICamExUI with the feature tree).
+    static QWidget* GetNodeBrowser(QWidget* parent);
+    static QWidget* GetTriggerUI(QWidget* parent);
+    static QWidget* GetTriggerOutUI(QWidget* parent);
     static QWidget* GetBinningUI(QWidget* parent);
     static QWidget* GetROIUI(QWidget* parent);
     static QWidget* GetRollingScanUI(QWidget* parent);
