@@ -33,6 +33,13 @@ HLCAM_EXPORT void HLCAM_Sim_GetCalledSetters(char* text, int size);
 /* Sets every counter to 0. */
 HLCAM_EXPORT void HLCAM_Sim_ResetCallCounts(void);
 
+/* Gives capability `id` of the open camera `cam` the range `min` to `max`
+ * (its default and current value are brought into it; its texts stay), as a
+ * camera of another range would report it. HLCAM_ERR_NOT_SUPPORTED for a
+ * capability the camera lacks, HLCAM_ERR_INVALID_PARAMETER when min > max. */
+struct _tagHLCAM;
+HLCAM_EXPORT int HLCAM_Sim_SetCapaRange(struct _tagHLCAM* cam, int id, int min, int max);
+
 #ifdef __cplusplus
 }
 #endif

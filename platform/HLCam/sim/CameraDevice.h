@@ -43,6 +43,8 @@ public:
     virtual int SetTriggerOut(const HLCAM_TRGOUT_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int GetBin(HLCAM_BIN_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int SetBin(const HLCAM_BIN_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
+    // Tests only (HLCAM_Sim_SetCapaRange): a new range for one capability.
+    virtual int SimSetCapaRange(int, int, int) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int GetBackground(HLCAM_IMG_BACKGROUND&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int SetBackground(const HLCAM_IMG_BACKGROUND&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int GetMath(HLCAM_IMG_MATH&) { return HLCAM_ERR_NOT_SUPPORTED; }

@@ -345,15 +345,43 @@ int Device::GetInfo(HLCAM_DEV_INFO& info)
 
 // ---- Capabilities ---------------------------------------------------------------
 
+const CapaDef* Device::CapaDefLocked(int id) const
+{
+    auto range = capaRanges_.find(id);
+    if (range != capaRanges_.end())
+        return &range->second;
+    auto it = model_.capas.find(id);
+    return it == model_.capas.end() ? nullptr : &it->second;
+}
+
+int Device::SimSetCapaRange(int id, int min, int max)
+{
+    if (min > max)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    std::lock_guard<std::mutex> lock(mutex_);
+    const CapaDef* current = CapaDefLocked(id);
+    if (!current)
+        return HLCAM_ERR_NOT_SUPPORTED;
+    CapaDef def = *current;
+    def.min = min;
+    def.max = max;
+    def.def = std::min(max, std::max(min, def.def));
+    capaRanges_[id] = def;
+    int& value = state_->capa[id];
+    value = std::min(max, std::max(min, value));
+    return HLCAM_OK;
+}
+
 int Device::CapaAttr(HLCAM_CAPA_ATTR& attr)
 {
-    auto it = model_.capas.find(attr.nID);
-    if (it == model_.capas.end())
+    std::lock_guard<std::mutex> lock(mutex_);
+    const CapaDef* c = CapaDefLocked(attr.nID);
+    if (!c)
         return HLCAM_ERR_NOT_SUPPORTED;
-    attr.nMin = it->second.min;
-    attr.nMax = it->second.max;
-    attr.nDef = it->second.def;
-    attr.nStep = it->second.step;
+    attr.nMin = c->min;
+    attr.nMax = c->max;
+    attr.nDef = c->def;
+    attr.nStep = c->step;
     return HLCAM_OK;
 }
 
@@ -375,10 +403,10 @@ int Device::CapaSet(int id, int value)
 
 int Device::CapaSetLocked(int id, int value)
 {
-    auto def = model_.capas.find(id);
-    if (def == model_.capas.end())
+    const CapaDef* def = CapaDefLocked(id);
+    if (!def)
         return HLCAM_ERR_NOT_SUPPORTED;
-    const CapaDef& c = def->second;
+    const CapaDef& c = *def;
     if (id == HLCAM_CAPA_AUTO_EXPOSURE_STATUS || id == HLCAM_CAPA_AUTO_FOCUS_STATUS)
         return HLCAM_ERR_ACCESS;
     if (!c.texts.empty() && (value < c.min || value > c.max))
@@ -417,10 +445,11 @@ int Device::CapaText(int id, int value, char* text, int size)
 {
     if (!text || size <= 0)
         return HLCAM_ERR_INVALID_PARAMETER;
-    auto it = model_.capas.find(id);
-    if (it == model_.capas.end())
+    std::lock_guard<std::mutex> lock(mutex_);
+    const CapaDef* def = CapaDefLocked(id);
+    if (!def)
         return HLCAM_ERR_NOT_SUPPORTED;
-    const CapaDef& c = it->second;
+    const CapaDef& c = *def;
     if (value < c.min || value > c.max)
         return HLCAM_ERR_OUT_OF_RANGE;
     const size_t idx = size_t(value - c.min);

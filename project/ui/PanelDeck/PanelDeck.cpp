@@ -1,7 +1,10 @@
 #include "PanelDeck.h"
 
+#include "camera/BinningUI.h"
 #include "camera/ExposureUI.h"
 #include "camera/GenICamExUI.h"
+#include "camera/ROIUI.h"
+#include "camera/RollingScanUI.h"
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
 #include "spectrum/DisplayModeUI.h"
@@ -12,6 +15,9 @@ QWidget* PanelDeck::GetExposureUI(QWidget* parent) { return new ExposureUI(paren
 QWidget* PanelDeck::GetNodeBrowser(QWidget* parent) { return new GenICamExUI(parent); }
 QWidget* PanelDeck::GetTriggerUI(QWidget* parent) { return new TriggerUI(parent); }
 QWidget* PanelDeck::GetTriggerOutUI(QWidget* parent) { return new TriggerOutUI(parent); }
+QWidget* PanelDeck::GetBinningUI(QWidget* parent) { return new BinningUI(parent); }
+QWidget* PanelDeck::GetROIUI(QWidget* parent) { return new ROIUI(parent); }
+QWidget* PanelDeck::GetRollingScanUI(QWidget* parent) { return new RollingScanUI(parent); }
 
 // Spectrometer panes.
 QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }

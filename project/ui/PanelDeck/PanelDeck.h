@@ -17,6 +17,9 @@ public:
     static QWidget* GetNodeBrowser(QWidget* parent);
     static QWidget* GetTriggerUI(QWidget* parent);
     static QWidget* GetTriggerOutUI(QWidget* parent);
+    static QWidget* GetBinningUI(QWidget* parent);
+    static QWidget* GetROIUI(QWidget* parent);
+    static QWidget* GetRollingScanUI(QWidget* parent);
 
     // Spectrometer panes.
     static QWidget* GetFVBUI(QWidget* parent);
