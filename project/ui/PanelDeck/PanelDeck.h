@@ -13,4 +13,6 @@ public:
     PanelDeck() = default;
 
     static QWidget* GetExposureUI(QWidget* parent);
+    static QWidget* GetTemperatureUI(QWidget* parent);
+    static QWidget* GetTemperatureMonitoringUI(QWidget* parent);
 };
