@@ -1,7 +1,11 @@
 // The temperature chart pane, driven reading by reading with a stepped clock:
 // sampling, the value and time axes of the sliding window, the camera switch
 // and the CSV export (read back by Python's csv module).
+#include "Soon.h"
 #include "camera/TemperatureMonitoringUI.h"
+#include "camera/TemperatureUI.h"
+
+#include "CameraManager.h"
 
 #include "Coordinator.h"
 #include "Orvek880DeviceCore.h"
@@ -12,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -22,6 +27,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <cmath>
+#include <thread>
 
 using namespace QtCharts;
 
@@ -297,11 +303,28 @@ TEST_F(MonitoringPaneTest, EveryPressAsksAndACancelLosesNothing)
     EXPECT_EQ(2, Lines(again).size());
 }
 
+// The coordinator's status poll runs on its own thread; its readings reach
+// both panes queued, on the GUI thread.
+TEST_F(MonitoringPaneTest, StatusPollFeedsBothPanes)
+{
+    std::unique_ptr<QWidget> cooling(PanelDeck::GetTemperatureUI(nullptr));
+    static_cast<TemperatureUI*>(cooling.get())->UpdatePanelDeck();
+    std::thread poll([] {
+        for (int i = 0; i < 10; ++i)
+            CameraManager::GetInstance()->PollOnce();
+    });
+    poll.join();
+    ASSERT_SOON(series->count() == 1, 5000);
+    const QString shown = QString::number(temperature->GetCurrentTemperature(), 'f', 2);
+    EXPECT_EQ(shown, Child<QLabel>(cooling.get(), "labelValueTemp")->text());
+    EXPECT_EQ(double(float(temperature->GetCurrentTemperature())), series->at(0).y()) << "the tenth reading";
+}
+
 TEST_F(MonitoringPaneTest, Screenshot)
 {
     for (int i = 0; i < 60; ++i)
         Sample(-10.0 + 8.0 * std::exp(-i / 15.0));
-    pane->resize(380, 200);
+    pane->resize(900, 250); // the bottom dock
     if (!WriteScreenshot(pane.get(), "TemperatureMonitoringUI"))
         GTEST_SKIP() << "VISTRAND_SCREENSHOT_DIR not set";
 }
