@@ -3,6 +3,7 @@
 // with their confirmations, and the latched over-temperature alarm.
 #include "camera/TemperatureUI.h"
 
+#include "CameraLogManager.h"
 #include "KR14BWDeviceCore.h"
 #include "Orvek880BSIZDZGDeviceCore.h"
 #include "Orvek880DeviceCore.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -128,9 +130,32 @@ TEST_F(CooledPaneTest, TargetIsAppliedAndGearsOfAThreeGearFanAskNothing)
     EXPECT_EQ(-15, temperature->GetTargrtTemperature());
     EXPECT_DOUBLE_EQ(200 - 150, SimProp(kTargetProp)) << "tenths of a degree above the zero offset";
     auto* fan = Child<QComboBox>(pane.get(), "comboBoxFan");
-    fan->setCurrentIndex(2);
-    EXPECT_EQ(2, SimCapa(kFanCapa));
+    ASSERT_NE(1, fan->currentIndex());
+    fan->setCurrentIndex(1);
+    EXPECT_EQ(1, SimCapa(kFanCapa));
     EXPECT_TRUE(answerer.shown.isEmpty()) << answerer.shown.join("; ").toStdString();
+
+    QStringList logged;
+    for (const CameraLogManager::LogModel& entry : CameraLogManager::GetInstance()->GetLogMessages())
+        if (entry.logType == 2)
+            logged << entry.description;
+    EXPECT_EQ((QStringList{"Set Temperature Control", "Set Fan Status To Medium"}), logged);
+}
+
+TEST_F(CooledPaneTest, WheelOverTheFanGearChangesNothing)
+{
+    auto pane = NewPane();
+    auto* fan = Child<QComboBox>(pane.get(), "comboBoxFan");
+    const int gear = fan->currentIndex();
+    HLCAM_Sim_ResetCallCounts();
+    const QPoint at(fan->width() / 2, fan->height() / 2);
+    for (int delta : {120, -120, -120}) {
+        QWheelEvent wheel(at, fan->mapToGlobal(at), QPoint(0, delta), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(fan, &wheel);
+    }
+    EXPECT_EQ(gear, fan->currentIndex());
+    EXPECT_EQ(0, HLCAM_Sim_GetSetterCallCount()) << CalledSetters().toStdString();
 }
 
 // ---- the over-temperature alarm -------------------------------------------------------------------
