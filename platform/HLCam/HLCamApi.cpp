@@ -422,4 +422,9 @@ int HLCAM_Sim_SetCapaRange(HLCAM* cam, int id, int min, int max)
     return WithDevice(cam, [=](CameraDevice& d) { return d.SimSetCapaRange(id, min, max); });
 }
 
+int HLCAM_Sim_SetHighTemperatureAlarm(HLCAM* cam, int value)
+{
+    return WithDevice(cam, [value](CameraDevice& d) { return d.SimSetHighTemperatureAlarm(value); });
+}
+
 } // extern "C"

@@ -40,6 +40,11 @@ HLCAM_EXPORT void HLCAM_Sim_ResetCallCounts(void);
 struct _tagHLCAM;
 HLCAM_EXPORT int HLCAM_Sim_SetCapaRange(struct _tagHLCAM* cam, int id, int min, int max);
 
+/* Over-temperature alarm: device information item 14 (which the simulated
+ * camera otherwise reports as 0) reads `value` from now on, until set again.
+ * HLCAM_ERR_INVALID_HANDLE for a camera that is not open. */
+HLCAM_EXPORT int HLCAM_Sim_SetHighTemperatureAlarm(struct _tagHLCAM* cam, int value);
+
 #ifdef __cplusplus
 }
 #endif

@@ -71,6 +71,7 @@ public:
     int VendorConfig(int item);
     int Update(const HLCAM_UPDATE_ATTR& update);
     int ColorTemperatureIndex(int red, int green, int blue, int& index);
+    int SimSetHighTemperatureAlarm(int value);
 
     // Capture records.
     int GetROI(HLCAM_ROI_ATTR& roi);

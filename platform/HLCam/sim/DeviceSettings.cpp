@@ -314,7 +314,7 @@ int Device::GetInfo(HLCAM_DEV_INFO& info)
     }
     case HLCAM_INFO_CHANNELS: value = model_.colour ? 3 : 1; break;
     case HLCAM_INFO_BCD: value = model_.bcd; break;
-    case HLCAM_INFO_HIGH_TEMPERATURE_ALARM: value = 0; break;
+    case HLCAM_INFO_HIGH_TEMPERATURE_ALARM: value = s.highTemperatureAlarm; break;
     case HLCAM_INFO_SERIAL_NUMBER: text = SerialNumber(); break;
     case HLCAM_INFO_SENSOR_TEMPERATURE: value = int(std::lround(TemperatureLocked())); break;
     case HLCAM_INFO_USB_PORT: value = usbPort_; break;
@@ -434,7 +434,9 @@ int Device::CapaSetLocked(int id, int value)
             s.capa[HLCAM_CAPA_AUTO_FOCUS_STATUS] = v != 0 ? 1 : 0;
         break;
     case HLCAM_CAPA_FAN_GEAR:
-        s.fan = v != 0;
+        // Four-gear fans run from 0 (fastest) to 2 and stop at 3 (water
+        // cooling); the others stop at 0.
+        s.fan = model_.capas.at(HLCAM_CAPA_FAN_GEAR).max == 3 ? v != 3 : v != 0;
         break;
     default: break;
     }
@@ -889,6 +891,13 @@ bool Device::CalcTypeSupported(int type) const
     case 4: return true;
     default: return false;
     }
+}
+
+int Device::SimSetHighTemperatureAlarm(int value)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    state_->highTemperatureAlarm = value;
+    return HLCAM_OK;
 }
 
 } // namespace hlcam

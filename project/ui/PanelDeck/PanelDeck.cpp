@@ -5,6 +5,8 @@
 #include "camera/GenICamExUI.h"
 #include "camera/ROIUI.h"
 #include "camera/RollingScanUI.h"
+#include "camera/TemperatureMonitoringUI.h"
+#include "camera/TemperatureUI.h"
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
 #include "spectrum/DisplayModeUI.h"
@@ -19,6 +21,8 @@ QWidget* PanelDeck::GetBinningUI(QWidget* parent) { return new BinningUI(parent)
 QWidget* PanelDeck::GetROIUI(QWidget* parent) { return new ROIUI(parent); }
 QWidget* PanelDeck::GetRollingScanUI(QWidget* parent) { return new RollingScanUI(parent); }
 
+QWidget* PanelDeck::GetTemperatureUI(QWidget* parent) { return new TemperatureUI(parent); }
+QWidget* PanelDeck::GetTemperatureMonitoringUI(QWidget* parent) { return new TemperatureMonitoringUI(parent); }
 // Spectrometer panes.
 QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }
 QWidget* PanelDeck::GetMultiTrackUI(QWidget* parent) { return new MultiTrackUI(parent); }

@@ -21,6 +21,8 @@ public:
     static QWidget* GetROIUI(QWidget* parent);
     static QWidget* GetRollingScanUI(QWidget* parent);
 
+    static QWidget* GetTemperatureUI(QWidget* parent);
+    static QWidget* GetTemperatureMonitoringUI(QWidget* parent);
     // Spectrometer panes.
     static QWidget* GetFVBUI(QWidget* parent);
     static QWidget* GetMultiTrackUI(QWidget* parent);
