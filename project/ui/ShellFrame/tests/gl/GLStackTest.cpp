@@ -124,13 +124,15 @@ TEST_F(GLStackTest, TheFvbBandLinesLieOverTheSimulatedSpectrograph)
     spectrum->SetSpeedingUpFlag(false);
     spectrum->SetFVBOnFlag(1);
     spectrum->SetFVBModeAuto();
+    // Above the slit's glow: the emission lines are found one by one.
+    spectrum->SetThresholdValue(150);
     Start("spectra2048:1024x256", false);
     ASSERT_SOON(stack->GetFVBOverlay() != nullptr, 20000);
     auto* line = qobject_cast<LineItem*>(stack->GetFVBOverlay()->GetFVBLineObject());
     ASSERT_TRUE(line);
     EXPECT_EQ(spectrum->GetTop(), int(line->Top().y()));
     EXPECT_EQ(spectrum->GetBottom(), int(line->Bottom().y()));
-    EXPECT_LE(spectrum->GetTop(), spectrum->GetBottom());
+    EXPECT_LT(spectrum->GetTop() + 20, spectrum->GetBottom()) << "the band spans an emission line";
     // The GL item draws the frame; the scene's line items lie over it.
     SaveShot(Grab(), QStringLiteral("live-stack-fvb-gl.png"));
     SaveShot(stack->grab().toImage(), QStringLiteral("live-stack-fvb-stack.png"));
