@@ -9,6 +9,7 @@
 #include "GaugeDeskLog.h"
 #include "GraphicsDrawManager.h"
 #include "GraphicsPluginBase.h"
+#include "SettingsFileCheck.h"
 
 namespace {
 
@@ -104,6 +105,10 @@ bool GaugeDesk::SaveAllGraphics(const QString& path)
 {
     if (MeasureConfigManager::GetInstance()->IsCombineGraphics())
         return false;
+    if (!CommonKitSettingsFile::Admit(path)) {
+        GAUGE_WARNING("annotation file %s not written: the file there cannot be read", qPrintable(path));
+        return false;
+    }
     QSettings settings(path, QSettings::IniFormat);
     const int count = m_layers->Count();
     settings.setValue(QStringLiteral("layer/count"), count);
@@ -144,6 +149,12 @@ bool GaugeDesk::LoadAllGraphics(const QString& path, QStringList* messages)
     QString error;
     if (!info.isFile() || !info.isReadable()) {
         report(tr("The annotation file cannot be read."));
+        EmitListChanged();
+        return false;
+    }
+    QString refused;
+    if (!CommonKitSettingsFile::IsSafeToRead(path, &refused)) {
+        report(tr("The annotation file is damaged: %1.").arg(refused));
         EmitListChanged();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "DeviceCore.h"
 
 #include "LiveViewLog.h"
+#include "SettingsFileCheck.h"
 
 #include <QFile>
 #include <QSettings>
@@ -426,6 +427,8 @@ void DarkFieldCorrectManager::SetConfigPath(const QString& path)
 
 void DarkFieldCorrectManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     if (path.isEmpty())
         return;
     QSettings s(path, QSettings::IniFormat);
@@ -435,6 +438,8 @@ void DarkFieldCorrectManager::LoadConfig(const QString& path)
 
 void DarkFieldCorrectManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     if (path.isEmpty())
         return;
     int total;

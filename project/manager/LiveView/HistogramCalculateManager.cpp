@@ -4,6 +4,7 @@
 #include "FormatBridge.h"
 
 #include "LiveViewLog.h"
+#include "SettingsFileCheck.h"
 
 #include <QSettings>
 
@@ -177,6 +178,8 @@ void HistogramCalculateManager::SetLogarithmHistogram(bool on)
 
 void HistogramCalculateManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     if (path.isEmpty())
         return;
     QSettings s(path, QSettings::IniFormat);
@@ -188,6 +191,8 @@ void HistogramCalculateManager::LoadConfig(const QString& path)
 
 void HistogramCalculateManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     if (path.isEmpty())
         return;
     QSettings s(path, QSettings::IniFormat);

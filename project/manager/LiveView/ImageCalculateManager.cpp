@@ -3,6 +3,7 @@
 #include "DeviceCore.h"
 #include "FormatBridge.h"
 #include "LiveView.h"
+#include "SettingsFileCheck.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -204,6 +205,8 @@ void ImageCalculateManager::SetDefault()
 
 void ImageCalculateManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     if (path.isEmpty())
         return;
     QSettings s(path, QSettings::IniFormat);
@@ -215,6 +218,8 @@ void ImageCalculateManager::LoadConfig(const QString& path)
 
 void ImageCalculateManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     if (path.isEmpty())
         return;
     QSettings s(path, QSettings::IniFormat);

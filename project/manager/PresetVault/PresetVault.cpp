@@ -5,6 +5,7 @@
 #include "PresetSections.h"
 #include "PresetVaultLog.h"
 #include "UseAreaManager.h"
+#include "SettingsFileCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -128,11 +129,12 @@ QStringList PresetVault::GetParameterGroupNameList()
     if (!camera)
         return QStringList();
     const QString path = GetCameraConfigFilePath(QString());
+    const bool readable = !path.isEmpty() && CommonKitSettingsFile::Admit(path);
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kSection);
-    if (!path.isEmpty())
+    if (readable)
         currentGroupIndex = settings.value("currentGroupIndex", 0).toInt();
-    const int count = path.isEmpty() ? 0 : settings.value("groupNameListSize", 0).toInt();
+    const int count = readable ? settings.value("groupNameListSize", 0).toInt() : 0;
 
     groupNameList.clear();
     groupNameList.insert(0, DefaultGroupName());
@@ -174,6 +176,8 @@ void PresetVault::SaveConfig()
 
 void PresetVault::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QMutexLocker lock(&mutex);
     const int builtIn = BuiltInGroupCount();
     const int count = std::max(int(groupNameList.size()) - builtIn, 0);
@@ -196,7 +200,7 @@ bool PresetVault::IsFirstTimeUse()
     if (!DeviceCore::GetInstance())
         return true;
     const QString path = GetCameraConfigFilePath(QString());
-    if (path.isEmpty())
+    if (path.isEmpty() || !CommonKitSettingsFile::Admit(path))
         return firstUseFlag;
     QSettings settings(path, QSettings::IniFormat);
     firstUseFlag = settings.value(QString(kSection) + "/firstUseFlag", firstUseFlag).toBool();

@@ -7,6 +7,7 @@
 #include "FileSaveManager.h"
 #include "ROIManager.h"
 #include "SettingsLink.h"
+#include "SettingsFileCheck.h"
 
 #include <QSettings>
 
@@ -56,6 +57,8 @@ void BinningManager::LoadConfig()
 
 void BinningManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup("BinningManager");
     sumBinning = settings.value("sumBinning", sumBinning).toInt();
@@ -73,6 +76,8 @@ void BinningManager::LoadConfig(const QString& path)
 
 void BinningManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup("BinningManager");
     settings.setValue("sumBinning", sumBinning);

@@ -3,6 +3,7 @@
 #include "DeviceCore.h"
 #include "ProfileLog.h"
 #include "ZoneShapes.h"
+#include "SettingsFileCheck.h"
 
 #include <QGraphicsScene>
 #include <QSettings>
@@ -72,6 +73,8 @@ void CalculateROIManager::SetConfigPath(const QString& path)
 
 void CalculateROIManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(GroupName(roi.nType));
     roi.bEnable = settings.value("roi.bEnable", roi.bEnable).toInt();
@@ -87,6 +90,8 @@ void CalculateROIManager::LoadConfig(const QString& path)
 
 void CalculateROIManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(GroupName(roi.nType));
     settings.setValue("roi.bEnable", roi.bEnable);

@@ -1,6 +1,7 @@
 #include "CoverConfigManager.h"
 
 #include "UseAreaManager.h"
+#include "SettingsFileCheck.h"
 
 #include <QSettings>
 
@@ -24,6 +25,8 @@ void CoverConfigManager::SetConfigPath(const QString& path)
 
 void CoverConfigManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kCoverConfigGroup);
     coverRect = settings.value("coverRect", coverRect).toRect();
@@ -33,6 +36,8 @@ void CoverConfigManager::LoadConfig(const QString& path)
 
 void CoverConfigManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kCoverConfigGroup);
     settings.setValue("coverRect", coverRect);

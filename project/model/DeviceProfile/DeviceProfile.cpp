@@ -4,6 +4,7 @@
 #include "DeviceCore.h"
 #include "ProfileLog.h"
 #include "SettingsLink.h"
+#include "SettingsFileCheck.h"
 
 #include <QSettings>
 
@@ -31,6 +32,8 @@ void DeviceProfile::SetConfigPath(const QString& path)
 
 void DeviceProfile::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup("DeviceProfile");
     axisShowBit = settings.value("histogramAxisShowBit", axisShowBit).toInt();
@@ -39,6 +42,8 @@ void DeviceProfile::LoadConfig(const QString& path)
 
 void DeviceProfile::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup("DeviceProfile");
     settings.setValue("histogramAxisShowBit", axisShowBit);

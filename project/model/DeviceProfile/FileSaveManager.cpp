@@ -7,6 +7,7 @@
 #include "DeviceCore.h"
 #include "ProfileEnvironment.h"
 #include "VideoRecordManager.h"
+#include "SettingsFileCheck.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -182,6 +183,8 @@ void FileSaveManager::SetConfigPath(const QString& path)
 
 void FileSaveManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QString folder;
     {
         QMutexLocker lock(&mutex);
@@ -204,6 +207,8 @@ void FileSaveManager::LoadConfig(const QString& path)
 
 void FileSaveManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QMutexLocker lock(&mutex);
     if (path.isEmpty())
         return;

@@ -4,6 +4,7 @@
 #include "DeviceCore.h"
 #include "ProfileEnvironment.h"
 #include "ProfileLog.h"
+#include "SettingsFileCheck.h"
 
 #include <QSettings>
 
@@ -244,6 +245,8 @@ bool GenicamManager::IsLoadableNode(const HLCAM_ELEMENT& element)
 
 void GenicamManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     DeviceCore* c = DeviceCore::GetInstance();
     if (!c || !c->IsGenICamCustomUI())
         return;
@@ -253,6 +256,8 @@ void GenicamManager::SaveConfig(const QString& path)
 
 void GenicamManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     DeviceCore* c = DeviceCore::GetInstance();
     if (!c || !c->IsGenICamCustomUI())
         return;

@@ -1,6 +1,7 @@
 #include "ImageProcessManager.h"
 
 #include "TriggerManager.h"
+#include "SettingsFileCheck.h"
 
 #include <QSettings>
 
@@ -39,6 +40,8 @@ void ImageProcessManager::SetConfigPath(const QString& path)
 
 void ImageProcessManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kImageProcessGroup);
     mode = settings.value("mode", mode).toInt();
@@ -57,6 +60,8 @@ void ImageProcessManager::LoadConfig(const QString& path)
 
 void ImageProcessManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QMutexLocker lock(&saveMutex);
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kImageProcessGroup);

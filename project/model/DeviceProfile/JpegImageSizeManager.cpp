@@ -1,6 +1,7 @@
 #include "JpegImageSizeManager.h"
 
 #include "CommonKit.h"
+#include "SettingsFileCheck.h"
 
 #include <QSettings>
 
@@ -55,6 +56,8 @@ void JpegImageSizeManager::LoadConfig()
 
 void JpegImageSizeManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kJpegImageSizeGroup);
     resizeFlag = settings.value("resizeFlag", resizeFlag).toBool();
@@ -69,6 +72,8 @@ void JpegImageSizeManager::LoadConfig(const QString& path)
 
 void JpegImageSizeManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kJpegImageSizeGroup);
     settings.setValue("resizeFlag", resizeFlag);

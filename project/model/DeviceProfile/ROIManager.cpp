@@ -5,6 +5,7 @@
 #include "NoticeBox.h"
 #include "ProfileLog.h"
 #include "SettingsLink.h"
+#include "SettingsFileCheck.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -321,6 +322,8 @@ void ROIManager::SetConfigPath(const QString& path)
 
 void ROIManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup("ROIManager");
     roiMode = settings.value("roiMode", roiMode).toBool();
@@ -342,6 +345,8 @@ void ROIManager::LoadConfig(const QString& path)
 
 void ROIManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup("ROIManager");
     settings.setValue("roiMode", roiMode);

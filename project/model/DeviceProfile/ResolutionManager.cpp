@@ -4,6 +4,7 @@
 #include "ProfileLog.h"
 #include "ROIManager.h"
 #include "TriggerManager.h"
+#include "SettingsFileCheck.h"
 
 #include <QSettings>
 #include <QThread>
@@ -116,6 +117,8 @@ void ResolutionManager::SetConfigPath(const QString& path)
 
 void ResolutionManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kResolutionGroup);
     currentInterpolateResolutionIndex = settings.value(kInterpolateKey, currentInterpolateResolutionIndex).toInt();
@@ -125,6 +128,8 @@ void ResolutionManager::LoadConfig(const QString& path)
 
 void ResolutionManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kResolutionGroup);
     settings.setValue(kInterpolateKey, currentInterpolateResolutionIndex);

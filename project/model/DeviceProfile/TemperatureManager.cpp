@@ -2,6 +2,7 @@
 
 #include "DeviceCore.h"
 #include "ProfileLog.h"
+#include "SettingsFileCheck.h"
 
 #include <QObject>
 #include <QSettings>
@@ -61,6 +62,8 @@ void TemperatureManager::SetConfigPath(const QString& path)
 
 void TemperatureManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kTemperatureGroup);
     coolingTemperature = settings.value("coolingTemperature", coolingTemperature).toInt();
@@ -69,6 +72,8 @@ void TemperatureManager::LoadConfig(const QString& path)
 
 void TemperatureManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kTemperatureGroup);
     settings.setValue("coolingTemperature", coolingTemperature);

@@ -1,6 +1,7 @@
 #include "TriggerManager.h"
 
 #include "DeviceCore.h"
+#include "SettingsFileCheck.h"
 
 #include <QSettings>
 
@@ -316,6 +317,8 @@ void TriggerManager::SetConfigPath(const QString& path)
 
 void TriggerManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     Init();
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup("TriggerManager");
@@ -330,6 +333,8 @@ void TriggerManager::LoadConfig(const QString& path)
 
 void TriggerManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup("TriggerManager");
     settings.setValue("trigger.nTgrMode", trigger.nTgrMode);

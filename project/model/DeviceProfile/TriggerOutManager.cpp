@@ -3,6 +3,7 @@
 #include "CommonKit.h"
 #include "DeviceCore.h"
 #include "ProfileLog.h"
+#include "SettingsFileCheck.h"
 
 #include <QObject>
 #include <QSettings>
@@ -93,6 +94,8 @@ void TriggerOutManager::LoadConfig()
 
 void TriggerOutManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kTriggerOutGroup);
     const int port = settings.value("triggerout.nTgrOutPort", storedPort).toInt();
@@ -111,6 +114,8 @@ void TriggerOutManager::LoadConfig(const QString& path)
 
 void TriggerOutManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kTriggerOutGroup);
     settings.setValue("triggerout.nTgrOutPort", storedPort);

@@ -1,4 +1,5 @@
 #include "VideoRecordManager.h"
+#include "SettingsFileCheck.h"
 
 #include <QMutexLocker>
 #include <QSettings>
@@ -53,6 +54,8 @@ void VideoRecordManager::SetConfigPath(const QString& path)
 
 void VideoRecordManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QMutexLocker lock(&mutex);
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup("VideoRecordManager");
@@ -69,6 +72,8 @@ void VideoRecordManager::LoadConfig(const QString& path)
 
 void VideoRecordManager::WriteGroup(const QString& path) const
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     if (path.isEmpty())
         return;
     QSettings settings(path, QSettings::IniFormat);

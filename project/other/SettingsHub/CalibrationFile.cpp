@@ -5,6 +5,7 @@
 
 #include "IniValue.h"
 #include "SettingsHubLog.h"
+#include "SettingsFileCheck.h"
 
 #include <QMutexLocker>
 #include <QPoint>
@@ -66,6 +67,8 @@ void CalibrationManager::SaveScaleDrawProperty(QSettings& s, int entry, const SC
 
 void CalibrationManager::LoadCalibrationList(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QMutexLocker lock(&mutex);
     QSettings s(path, QSettings::IniFormat);
     const int number = IniValue::ReadCount(s, "Calibration/number", kMaxCalibrations);
@@ -97,6 +100,8 @@ void CalibrationManager::LoadCalibrationList(const QString& path)
 
 void CalibrationManager::SaveCalibrationList(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QMutexLocker lock(&mutex);
     QSettings s(path, QSettings::IniFormat);
     s.setValue("Calibration/number", calibrationList.size());
@@ -116,6 +121,8 @@ void CalibrationManager::SaveCalibrationList(const QString& path)
 
 void CalibrationManager::LoadCurrentCalibration(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QMutexLocker lock(&mutex);
     QSettings s(path, QSettings::IniFormat);
     const int current = s.value("Calibration/Current", 0).toInt();
@@ -130,6 +137,8 @@ void CalibrationManager::LoadCurrentCalibration(const QString& path)
 
 void CalibrationManager::SaveCurrentCalibration(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QMutexLocker lock(&mutex);
     qCDebug(lcSettings, "CalibrationManager::SaveCurrentCalibration");
     QSettings s(path, QSettings::IniFormat);

@@ -1,6 +1,7 @@
 #include "CursorDrawPropertyManager.h"
 
 #include "IniValue.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 
@@ -47,6 +48,8 @@ void CursorDrawPropertyManager::SetDefaultCursorDrawProperty()
 
 void CursorDrawPropertyManager::SaveCursorDrawProperty(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.setValue("drawProperty.width", drawProperty.width);
     s.setValue("drawProperty.crossStyle", drawProperty.crossStyle);
@@ -58,6 +61,8 @@ void CursorDrawPropertyManager::SaveCursorDrawProperty(const QString& path)
 
 void CursorDrawPropertyManager::LoadCursorDrawProperty(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     drawProperty.width = s.value("drawProperty.width", drawProperty.width).toInt();
     drawProperty.crossStyle = s.value("drawProperty.crossStyle", drawProperty.crossStyle).toInt();

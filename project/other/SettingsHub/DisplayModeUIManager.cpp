@@ -4,6 +4,7 @@
 #include "SettingsHubLog.h"
 #include "SpectrumFormula.h"
 #include "TruncToInt.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 #include <UnitRules.h>
@@ -221,6 +222,8 @@ void DisplayModeUIManager::SetPeakNumber(int number)
 
 void DisplayModeUIManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup(kDisplayModeGroup);
     conversationList = s.value("conversationList", QStringList()).toStringList();
@@ -238,6 +241,8 @@ void DisplayModeUIManager::LoadConfig(const QString& path)
 
 void DisplayModeUIManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup(kDisplayModeGroup);
     s.setValue("displayMode", displayMode);

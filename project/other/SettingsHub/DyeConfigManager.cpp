@@ -2,6 +2,7 @@
 
 #include "IniValue.h"
 #include "SettingsHubLog.h"
+#include "SettingsFileCheck.h"
 
 #include <ImageDye.h>
 
@@ -129,6 +130,8 @@ void DyeConfigManager::SetCustomDyeTypeName(const QString& name)
 
 void DyeConfigManager::LoadConfig(const QString& file)
 {
+    if (!CommonKitSettingsFile::Admit(file))
+        return;
     QSettings s(file, QSettings::IniFormat);
     s.beginGroup("DyeConfigManager");
     dyeCheckedFlag = s.value("dyeCheckedFlag", dyeCheckedFlag).toBool();
@@ -149,6 +152,8 @@ void DyeConfigManager::LoadConfig(const QString& file)
 
 void DyeConfigManager::SaveConfig(const QString& file)
 {
+    if (!CommonKitSettingsFile::Admit(file))
+        return;
     QSettings s(file, QSettings::IniFormat);
     s.beginGroup("DyeConfigManager");
     s.setValue("dyeCheckedFlag", dyeCheckedFlag);

@@ -1,4 +1,5 @@
 #include "FVBUIManager.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 
@@ -53,6 +54,8 @@ void FVBUIManager::setSpeedingFlag(bool flag)
 
 void FVBUIManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup("FVBUIManager");
     top = s.value("top", top).toInt();
@@ -63,6 +66,8 @@ void FVBUIManager::LoadConfig(const QString& path)
 
 void FVBUIManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup("FVBUIManager");
     s.setValue("top", top);

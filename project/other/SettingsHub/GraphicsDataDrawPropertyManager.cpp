@@ -1,6 +1,7 @@
 #include "GraphicsDataDrawPropertyManager.h"
 
 #include "IniValue.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 
@@ -55,6 +56,8 @@ void GraphicsDataDrawPropertyManager::SetDefaultGraphicsDataDrawProperty()
 
 void GraphicsDataDrawPropertyManager::SaveGraphicsDataDrawProperty(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.setValue("Data/PenWidth", drawProperty.pen.width());
     s.setValue("Data/PenStyle", int(drawProperty.pen.style()));
@@ -67,6 +70,8 @@ void GraphicsDataDrawPropertyManager::SaveGraphicsDataDrawProperty(const QString
 
 void GraphicsDataDrawPropertyManager::LoadGraphicsDataDrawProperty(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     if (!QFileInfo::exists(path)) {
         SaveGraphicsDataDrawProperty(path);
         return;

@@ -1,6 +1,7 @@
 #include "GraphicsDrawPropertyManager.h"
 
 #include "IniValue.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 
@@ -49,6 +50,8 @@ void GraphicsDrawPropertyManager::SetDefaultGraphicsDrawProperty()
 
 void GraphicsDrawPropertyManager::SaveGraphicsDrawProperty(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.setValue("Graphics/width", drawProperty.graphicsPen.width());
     s.setValue("Graphics/style", int(drawProperty.graphicsPen.style()));
@@ -58,6 +61,8 @@ void GraphicsDrawPropertyManager::SaveGraphicsDrawProperty(const QString& path)
 
 void GraphicsDrawPropertyManager::LoadGraphicsDrawProperty(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     QPen& pen = drawProperty.graphicsPen;
     pen.setWidth(s.value("Graphics/width", pen.width()).toInt());

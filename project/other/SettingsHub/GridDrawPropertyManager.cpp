@@ -1,6 +1,7 @@
 #include "GridDrawPropertyManager.h"
 
 #include "IniValue.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 
@@ -45,6 +46,8 @@ void GridDrawPropertyManager::SetDefaultGridDrawProperty()
 
 void GridDrawPropertyManager::SaveGridDrawProperty(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.setValue("Grid/Type", drawProperty.Type);
     s.setValue("Grid/Row", drawProperty.Row);
@@ -57,6 +60,8 @@ void GridDrawPropertyManager::SaveGridDrawProperty(const QString& path)
 
 void GridDrawPropertyManager::LoadGridDrawProperty(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     if (!QFileInfo::exists(path)) {
         SaveGridDrawProperty(path);
         return;

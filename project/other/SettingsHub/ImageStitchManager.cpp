@@ -1,4 +1,5 @@
 #include "ImageStitchManager.h"
+#include "SettingsFileCheck.h"
 
 #include <QSettings>
 
@@ -45,6 +46,8 @@ void ImageStitchManager::SetDefault()
 
 void ImageStitchManager::LoadConfig(const QString& file)
 {
+    if (!CommonKitSettingsFile::Admit(file))
+        return;
     QSettings s(file, QSettings::IniFormat);
     s.beginGroup("ImageStitchManager");
     speed = s.value("speed", 0).toInt();
@@ -57,6 +60,8 @@ void ImageStitchManager::LoadConfig(const QString& file)
 
 void ImageStitchManager::SaveConfig(const QString& file)
 {
+    if (!CommonKitSettingsFile::Admit(file))
+        return;
     if (file.isEmpty())
         return;
     QSettings s(file, QSettings::IniFormat);

@@ -4,6 +4,7 @@
 
 #include "IniValue.h"
 #include "SettingsHubLog.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 
@@ -71,7 +72,7 @@ bool MeasureConfigManager::LoadMetricsFlowTemplate(const QString& name, QList<ME
         return false;
     }
     const QString path = TemplatePath(name);
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) || !CommonKitSettingsFile::Admit(path))
         return false;
     QSettings s(path, QSettings::IniFormat);
     const int n = IniValue::ReadCount(s, "Number");

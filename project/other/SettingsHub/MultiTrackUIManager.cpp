@@ -1,6 +1,7 @@
 #include "MultiTrackUIManager.h"
 
 #include "SettingsHubLog.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 
@@ -340,6 +341,8 @@ QList<QRectF> MultiTrackUIManager::GetCustomMultiTrackList()
 
 void MultiTrackUIManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup(kMultiTrackGroup);
     mode = s.value("multiTrackMode", mode).toInt();
@@ -357,6 +360,8 @@ void MultiTrackUIManager::LoadConfig(const QString& path)
 
 void MultiTrackUIManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup(kMultiTrackGroup);
     s.setValue("multiTrackMode", mode);

@@ -1,6 +1,7 @@
 #include "PhotonCountingUIManager.h"
 
 #include "SettingsHubLog.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 
@@ -154,6 +155,8 @@ void PhotonCountingUIManager::Overlap(_tagHVCAM_FRAME& frame)
 
 void PhotonCountingUIManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup(kPhotonCountingGroup);
     targetFrameCount = s.value("targetFrameCount", targetFrameCount).toInt();
@@ -164,6 +167,8 @@ void PhotonCountingUIManager::LoadConfig(const QString& path)
 
 void PhotonCountingUIManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup(kPhotonCountingGroup);
     s.setValue("targetFrameCount", targetFrameCount);

@@ -1,6 +1,7 @@
 #include "RulerDrawPropertyManager.h"
 
 #include "IniValue.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 
@@ -58,6 +59,8 @@ void RulerDrawPropertyManager::SetDefaultRulerDrawProperty()
 
 void RulerDrawPropertyManager::SaveRulerDrawProperty(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.setValue("Ruler/RulerColor", drawProperty.RulerColor);
     s.setValue("Ruler/BackgroundColor", drawProperty.BackgroundColor);
@@ -70,6 +73,8 @@ void RulerDrawPropertyManager::SaveRulerDrawProperty(const QString& path)
 
 void RulerDrawPropertyManager::LoadRulerDrawProperty(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     if (!QFileInfo::exists(path)) {
         SaveRulerDrawProperty(path);
         return;

@@ -1,4 +1,5 @@
 #include "SpectrumFocusUIManager.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 
@@ -53,6 +54,8 @@ void SpectrumFocusUIManager::SetThresholdValue(int value)
 
 void SpectrumFocusUIManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup("SpectrumFocusUIManager");
     assistanceLines = s.value("assitanceLinesFlag", assistanceLines).toBool();
@@ -65,6 +68,8 @@ void SpectrumFocusUIManager::LoadConfig(const QString& path)
 
 void SpectrumFocusUIManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup("SpectrumFocusUIManager");
     s.setValue("assitanceLinesFlag", assistanceLines);

@@ -1,6 +1,7 @@
 #include "SpectrumPropertyUIManager.h"
 
 #include "IniValue.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 
@@ -103,6 +104,8 @@ QStringList SpectrumPropertyUIManager::GetLineStyleStringList() const
 
 void SpectrumPropertyUIManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup(kSpectrumPropertyGroup);
     lineColor = IniValue::ReadColor(s, "lineColor", lineColor);
@@ -120,6 +123,8 @@ void SpectrumPropertyUIManager::LoadConfig(const QString& path)
 
 void SpectrumPropertyUIManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup(kSpectrumPropertyGroup);
     s.setValue("lineColor", lineColor);

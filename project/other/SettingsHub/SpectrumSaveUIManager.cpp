@@ -1,6 +1,7 @@
 #include "SpectrumSaveUIManager.h"
 
 #include "SpeSource.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 
@@ -122,6 +123,8 @@ void SpectrumSaveUIManager::CalculateBackground(int* data, int length)
 
 void SpectrumSaveUIManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup("SpectrumSaveUIManager");
     saveNumber = s.value("saveNumber", saveNumber).toInt();
@@ -134,6 +137,8 @@ void SpectrumSaveUIManager::LoadConfig(const QString& path)
 
 void SpectrumSaveUIManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup("SpectrumSaveUIManager");
     s.setValue("saveNumber", saveNumber);

@@ -3,6 +3,7 @@
 #include "SettingsHubLog.h"
 #include "SpeSource.h"
 #include "TruncToInt.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 #include <PrismDoc.h>
@@ -150,6 +151,8 @@ bool SpectrumStitchUIManager::Stitch(STITCH_PARAM first, STITCH_PARAM second, QV
 
 void SpectrumStitchUIManager::LoadConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup("SpectrumStitchUIManager");
     overlapWidth = s.value("overlapWidth", overlapWidth).toInt();
@@ -159,6 +162,8 @@ void SpectrumStitchUIManager::LoadConfig(const QString& path)
 
 void SpectrumStitchUIManager::SaveConfig(const QString& path)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup("SpectrumStitchUIManager");
     s.setValue("overlapWidth", overlapWidth);

@@ -290,6 +290,12 @@ TEST_F(AnnotationFile, ADamagedFileLoadsNothingAndTheSceneKeepsWhatItHad)
         {"point count not a number", set("layer1/graphics0/controlPointNumber", "many")},
         {"point count beyond the stored points", set("layer1/graphics0/controlPointNumber", 9)},
         {"point not a point", set("layer2/graphics0/controlPoint0", "10, 20")},
+        {"a stored list claiming two billion entries",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write("\n[layer1]\nextra=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n");
+         }},
     };
 
     DeskView v;

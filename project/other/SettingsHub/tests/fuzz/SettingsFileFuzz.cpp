@@ -26,6 +26,7 @@
 #include "MultiTrackUIManager.h"
 #include "PhotonCountingUIManager.h"
 #include "RulerDrawPropertyManager.h"
+#include "SettingsFileCheck.h"
 #include "SpectrumFocusUIManager.h"
 #include "SpectrumPropertyUIManager.h"
 #include "SpectrumSaveUIManager.h"
@@ -39,6 +40,9 @@ void ImportCalibrations(const QString& path)
     // Putting the process-wide list back costs a save of the whole list per
     // entry removed, so files announcing long lists are left to the unit
     // tests; the rest are imported into the list and removed again.
+    // The import refuses a file QSettings may not read, before this look.
+    if (!CommonKitSettingsFile::IsSafeToRead(path))
+        return;
     {
         const QSettings announced(path, QSettings::IniFormat);
         if (announced.value(QStringLiteral("Calibration/number")).toLongLong() > 64)
