@@ -3,7 +3,8 @@
 // runs of one program: a null consumer of the preview images (the peer: the
 // loop and its image hand-over with nobody drawing), the live stack with CPU
 // drawing and the live stack with GL drawing (Mesa under Xvfb). Each run
-// prints the acquired and the displayed frame rate, the GUI thread's CPU
+// prints the acquired frame rate (and the camera's frames the loop missed,
+// by the camera's frame counter), the displayed frame rate, the GUI thread's CPU
 // time per displayed frame, the most preview images pending at once (emitted
 // by the acquisition thread, not yet taken by the GUI thread), images the
 // view replaced before drawing them, and the resident memory drift over the
@@ -14,6 +15,7 @@
 //
 // Arguments: seconds per run (default 60). The program binds itself (and the
 // Xvfb it starts) to LIVE_BENCH_CORES cores (default 2; 0: no binding).
+#include "../GLBenchDisplay.h"
 #include "CameraStackedWidget.h"
 #include "DrawViewBase.h"
 #include "FileSaveManager.h"
@@ -63,6 +65,7 @@ public:
     unsigned char* ObtainingToProcess(HVCAM_FRAME& frame, unsigned char* buffer, int size) override
     {
         frames.fetch_add(1);
+        lastIndex.store(frame.frameIndex);
         return inner->ObtainingToProcess(frame, buffer, size);
     }
     void GetCallbackFrame() override { inner->GetCallbackFrame(); }
@@ -72,6 +75,8 @@ public:
 
     LiveViewPipeline* inner = LiveViewPipeline::DefaultPipeline();
     std::atomic<long> frames{0};
+    // The camera's counter of the newest frame handed over.
+    std::atomic<uint32_t> lastIndex{0};
 };
 
 // Preview images between their emission on the acquisition thread and their
@@ -123,6 +128,7 @@ struct Result
 {
     const char* name = "";
     double acquiredFps = 0;
+    long missed = 0; // frames the camera made that the loop never saw
     double displayedFps = 0;
     double cpuPerFrameMs = 0;
     int mostPending = 0;
@@ -147,6 +153,7 @@ Result Run(const char* name, CountingPipeline& pipeline, PendingImages& pending,
     Spin(3000); // warm-up: buffers, textures, first allocations
     pending.most = 0;
     const long frames0 = pipeline.frames.load();
+    const uint32_t index0 = pipeline.lastIndex.load();
     const long shown0 = displayed();
     const int replaced0 = view ? view->GetDroppedImageCount() : 0;
     const double cpu0 = ThreadCpuMs();
@@ -161,7 +168,9 @@ Result Run(const char* name, CountingPipeline& pipeline, PendingImages& pending,
     const double elapsed = timer.elapsed() / 1000.0;
     const double cpu = ThreadCpuMs() - cpu0;
     const long shown = displayed() - shown0;
-    r.acquiredFps = (pipeline.frames.load() - frames0) / elapsed;
+    const long received = pipeline.frames.load() - frames0;
+    r.acquiredFps = received / elapsed;
+    r.missed = long(pipeline.lastIndex.load() - index0) - received;
     r.displayedFps = shown / elapsed;
     r.cpuPerFrameMs = shown > 0 ? cpu / shown : 0;
     r.mostPending = pending.most.load();
@@ -174,9 +183,9 @@ Result Run(const char* name, CountingPipeline& pipeline, PendingImages& pending,
 
 void Print(const Result& r)
 {
-    std::printf("%-14s acquired %6.1f fps  displayed %5.1f fps (every %5.1f ms)  GUI CPU %6.2f ms/frame  "
+    std::printf("%-14s acquired %6.1f fps (missed %ld)  displayed %5.1f fps (every %5.1f ms)  GUI CPU %6.2f ms/frame  "
                 "pending at most %d  replaced %d  RSS %.0f MB, drift %+.1f MB (peak %+.1f)\n",
-                r.name, r.acquiredFps, r.displayedFps, r.displayedFps > 0 ? 1000.0 / r.displayedFps : 0.0,
+                r.name, r.acquiredFps, r.missed, r.displayedFps, r.displayedFps > 0 ? 1000.0 / r.displayedFps : 0.0,
                 r.cpuPerFrameMs, r.mostPending, r.replaced, r.rssStartMB, r.rssDriftMB, r.rssMostMB - r.rssStartMB);
     std::fflush(stdout);
 }
@@ -198,25 +207,9 @@ void BindCores()
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("DISPLAY") && !std::getenv("VISTRAND_GL_UNDER_XVFB")) {
-        BindCores(); // Xvfb inherits the binding
-        setenv("VISTRAND_GL_UNDER_XVFB", "1", 1);
-        std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-                                const_cast<char*>("-screen 0 1280x1100x24")};
-        for (int i = 0; i < argc; ++i)
-            args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execvp("xvfb-run", args.data());
-        std::fprintf(stderr, "xvfb-run is missing and there is no display\n");
-        return 2;
-    }
-    BindCores();
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QSurfaceFormat format;
-    format.setVersion(2, 1);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    QSurfaceFormat::setDefaultFormat(format);
+    BindCores(); // before any exec: Xvfb inherits the binding
+    EnsureBenchDisplay(argc, argv);
+    UseBenchGL();
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QApplication app(argc, argv);
