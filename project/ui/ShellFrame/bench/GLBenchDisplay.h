@@ -2,6 +2,7 @@
 // The display of the GL drawing benchmarks: without one the program runs
 // itself again under xvfb-run (Mesa's llvmpipe), and Qt is set to the xcb
 // platform with a GL 2.1 compatibility context.
+#include <QByteArray>
 #include <QSurfaceFormat>
 #include <QtGlobal>
 

@@ -30,6 +30,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 
@@ -116,12 +118,13 @@ double ResidentMB()
     return resident * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Runs the event loop for `ms` milliseconds, idle between events (the
+// timed processEvents would poll and eat the GUI thread's time).
 void Spin(int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 struct Result
@@ -262,22 +265,33 @@ int main(int argc, char** argv)
         QObject::disconnect(arrival);
         Print(results.back());
     }
-    for (bool cpu : {true, false}) {
-        SettingsHub::GetInstance()->SetCPUDraw(cpu, false);
+    {
+        // One live stack, as in the program (the coordinator keeps its
+        // scene): built in CPU drawing, then switched to GL drawing the way
+        // the stored choice is applied at start.
+        SettingsHub* hub = SettingsHub::GetInstance();
+        hub->SetCPUDraw(true, false);
         auto stack = std::make_unique<CameraStackedWidget>();
         stack->resize(1200, 1000);
         stack->show();
         DrawViewBase* view = stack->GetDrawFrame()->GetDrawView();
-        // Connected after the view: an image counts as arrived once the
-        // view has taken it.
-        auto arrival = QObject::connect(live, &LiveView::signalPreviewImage, &guiSide,
-                                        [&pending](QImage) { pending.Arrived(); });
-        results.push_back(Run(cpu ? "stack, CPU" : "stack, GL", pipeline, pending,
-                              [view] { return long(view->GetDrawnImageCount()); }, view, seconds));
-        QObject::disconnect(arrival);
-        Print(results.back());
-        stack.reset();
-        QApplication::processEvents();
+        for (bool cpu : {true, false}) {
+            hub->SetCPUDraw(cpu, true);
+            QApplication::processEvents();
+            if (view->IsCPUDraw() != cpu) {
+                std::fprintf(stderr, "the view did not switch its drawing mode\n");
+                return 2;
+            }
+            // Connected after the view: an image counts as arrived once the
+            // view has taken it.
+            auto arrival = QObject::connect(live, &LiveView::signalPreviewImage, &guiSide,
+                                            [&pending](QImage) { pending.Arrived(); });
+            results.push_back(Run(cpu ? "stack, CPU" : "stack, GL", pipeline, pending,
+                                  [view] { return long(view->GetDrawnImageCount()); }, view, seconds));
+            QObject::disconnect(arrival);
+            Print(results.back());
+        }
+        hub->SetCPUDraw(true, false);
     }
     const double peer = results[0].acquiredFps;
     for (size_t i = 1; i < results.size(); ++i)
