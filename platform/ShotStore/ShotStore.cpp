@@ -69,6 +69,11 @@ void ShotStore::RefreshOwnFrame()
     ownFrame.format = HLCAM_FORMAT_PROCESSED;
 }
 
+QSize ShotStore::CurrentFrameSize() const
+{
+    return QSize(frame->width, frame->height);
+}
+
 void ShotStore::SetHvrHeader(HVR_HEADER& header)
 {
     std::memset(&header, 0, sizeof header);

@@ -15,6 +15,7 @@
 #include "HvImage.h"
 #include "shotstore_export.h"
 
+#include <QSize>
 #include <QtGlobal>
 
 class SHOTSTORE_EXPORT ShotStore
@@ -30,6 +31,8 @@ public:
     void RegisterFrame(HVCAM_FRAME* record);
     // Fills the store's own record from the open camera (nothing without one).
     void RefreshOwnFrame();
+    // Width and height of the current frame record: 0 x 0 before any frame.
+    QSize CurrentFrameSize() const;
 
     // Fills the sequence header of a new capture from the open camera and the
     // program's version. Unknown numbers are -1 (binning 0: not shown),

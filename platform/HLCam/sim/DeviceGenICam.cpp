@@ -613,7 +613,7 @@ void Device::BuildTreesLocked()
 void Device::AddLineScanNodesLocked(GenICamTree& t)
 {
     auto enumNode = [&t](const char* name, std::vector<std::string> entries, std::function<int64_t()> get,
-                         std::function<int(int64_t)> set) {
+                         std::function<int(int64_t)> set) -> GNode& {
         GNode n;
         n.name = name;
         n.level = 2;
@@ -621,7 +621,7 @@ void Device::AddLineScanNodesLocked(GenICamTree& t)
         n.entries = std::move(entries);
         n.getInt = std::move(get);
         n.setInt = std::move(set);
-        t.Add(std::move(n));
+        return t.Add(std::move(n));
     };
     auto field = [this](int State::*member) {
         return std::make_pair([this, member]() -> int64_t { return state_.get()->*member; },
@@ -648,13 +648,21 @@ void Device::AddLineScanNodesLocked(GenICamTree& t)
     enumNode("SensorBinning", {"1x1", "2x2"}, bin.first, bin.second);
     auto sel = field(&State::prnuSelector);
     enumNode("PRNUSelector", {"Factory", "User1", "User2"}, sel.first, sel.second);
-    for (int which = 0; which < 2; ++which)
-        enumNode(which == 0 ? "TDIStagesP1" : "TDIStagesP2", {"16", "32", "64", "128", "256"},
-                 [this, which] { return int64_t(state_->tdiStages[which]); },
-                 [this, which](int64_t v) {
-                     state_->tdiStages[which] = int(v);
-                     return HLCAM_OK;
-                 });
+    for (int which = 0; which < 2; ++which) {
+        GNode& stages = enumNode(which == 0 ? "TDIStagesP1" : "TDIStagesP2", {"16", "32", "64", "128", "256"},
+                                 [this, which] { return int64_t(state_->tdiStages[which]); },
+                                 [this, which](int64_t v) {
+                                     state_->tdiStages[which] = int(v);
+                                     return HLCAM_OK;
+                                 });
+        // Area mode reads the sensor without time delay integration: the
+        // stage counts are then read-only.
+        stages.accessNow = [this] { return state_->tdiOperation == 1 ? HLCAM_ACCESS_RO : HLCAM_ACCESS_RW; };
+    }
+    auto analog = field(&State::analogGain);
+    enumNode("AnalogGain", {"x1", "x2", "x4"}, analog.first, analog.second);
+    auto digital = field(&State::digitalGain);
+    enumNode("DigitalGain", {"x1", "x2", "x4", "x8"}, digital.first, digital.second);
     {
         GNode n;
         n.name = "AcquisitionLineRate";
@@ -793,7 +801,8 @@ int Device::ElementSet(HLCAM_ELEMENT& e, int device)
     int r = HLCAM_ERR_ACCESS;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (node->access != HLCAM_ACCESS_RW && node->access != HLCAM_ACCESS_WO)
+        const int access = node->Access();
+        if (access != HLCAM_ACCESS_RW && access != HLCAM_ACCESS_WO)
             return HLCAM_ERR_ACCESS;
         const bool givenFloat = e.nType == HLCAM_ELEM_FLOAT;
         switch (node->type) {

@@ -61,6 +61,8 @@ struct Device::State {
     int readoutMode = 0;
     int sensorBinning = 0;
     int prnuSelector = 0;
+    int analogGain = 0;  // "AnalogGain" entry index
+    int digitalGain = 0; // "DigitalGain" entry index
     int64_t dsnuStatus = 0;
     int64_t prnuStatus = 0;
     int64_t scrolledLines = 0; // how far the specimen has moved under the sensor

@@ -66,7 +66,7 @@ void FillElement(const GNode& n, HLCAM_ELEMENT& e)
     e.nLevel = uint8_t(n.level);
     e.nRepresentation = uint16_t(n.representation);
     e.nType = n.type;
-    e.nAccess = n.access;
+    e.nAccess = n.Access();
     e.nVisibility = n.visibility;
     e.pDisplayName = n.name.c_str();
     e.pDescription = n.description.c_str();

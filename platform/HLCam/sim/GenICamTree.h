@@ -26,6 +26,10 @@ struct GNode {
     int representation = 0;
     int64_t polling = 0;
     bool locked = false; // reported as the record's locked flag
+    // Optional: the access mode as it is now (a feature that another one
+    // makes read-only); else `access`.
+    std::function<int()> accessNow;
+    int Access() const { return accessNow ? accessNow() : access; }
     int precision = 2;
     std::vector<std::string> entries;
     std::vector<const char*> entryPtrs;

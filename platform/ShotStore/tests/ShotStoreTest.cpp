@@ -25,6 +25,7 @@ TEST(ShotStore, SizesFollowTheRegisteredRecord)
 {
     ShotStore* store = ShotStore::GetInstance();
     ASSERT_NE(store->frame, nullptr);
+    EXPECT_EQ(store->CurrentFrameSize(), QSize(0, 0)) << "no camera, no frame yet";
     HVCAM_FRAME record{};
     record.headerSize = 1024;
     record.width = 640;
@@ -33,6 +34,7 @@ TEST(ShotStore, SizesFollowTheRegisteredRecord)
     record.channels = 1;
     store->RegisterFrame(&record);
     EXPECT_EQ(store->frame, &record);
+    EXPECT_EQ(store->CurrentFrameSize(), QSize(640, 480));
     EXPECT_EQ(*reinterpret_cast<HVCAM_FRAME**>(store), &record) << "the first member is the current record";
     // Room for three channels, whatever the record holds now.
     EXPECT_EQ(store->GetSaveFrameSize(), 1024 + 640 * 480 * 3 * 2);

@@ -1,9 +1,9 @@
 #include "DarkFieldCorrectManager.h"
 
 #include "DeviceCore.h"
+#include "SettingsFileCheck.h"
 
 #include "LiveViewLog.h"
-#include "SettingsFileCheck.h"
 
 #include <QFile>
 #include <QSettings>

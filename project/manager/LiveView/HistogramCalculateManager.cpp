@@ -2,9 +2,9 @@
 
 #include "DeviceCore.h"
 #include "FormatBridge.h"
+#include "SettingsFileCheck.h"
 
 #include "LiveViewLog.h"
-#include "SettingsFileCheck.h"
 
 #include <QSettings>
 

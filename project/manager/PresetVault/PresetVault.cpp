@@ -4,8 +4,8 @@
 #include "DeviceCore.h"
 #include "PresetSections.h"
 #include "PresetVaultLog.h"
-#include "UseAreaManager.h"
 #include "SettingsFileCheck.h"
+#include "UseAreaManager.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 #include "ExposureControlManager.h"
 #include "FileSaveManager.h"
 #include "ROIManager.h"
-#include "SettingsLink.h"
 #include "SettingsFileCheck.h"
+#include "SettingsLink.h"
 
 #include <QSettings>
 

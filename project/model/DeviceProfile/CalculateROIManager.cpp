@@ -2,8 +2,8 @@
 
 #include "DeviceCore.h"
 #include "ProfileLog.h"
-#include "ZoneShapes.h"
 #include "SettingsFileCheck.h"
+#include "ZoneShapes.h"
 
 #include <QGraphicsScene>
 #include <QSettings>

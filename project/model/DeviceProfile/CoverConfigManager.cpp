@@ -1,7 +1,7 @@
 #include "CoverConfigManager.h"
 
-#include "UseAreaManager.h"
 #include "SettingsFileCheck.h"
+#include "UseAreaManager.h"
 
 #include <QSettings>
 

@@ -3,8 +3,8 @@
 #include "CalculateROIManager.h"
 #include "DeviceCore.h"
 #include "ProfileLog.h"
-#include "SettingsLink.h"
 #include "SettingsFileCheck.h"
+#include "SettingsLink.h"
 
 #include <QSettings>
 

@@ -6,8 +6,8 @@
 #include "CommonKit.h"
 #include "DeviceCore.h"
 #include "ProfileEnvironment.h"
-#include "VideoRecordManager.h"
 #include "SettingsFileCheck.h"
+#include "VideoRecordManager.h"
 
 #include <QSettings>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #include "ImageProcessManager.h"
 
-#include "TriggerManager.h"
 #include "SettingsFileCheck.h"
+#include "TriggerManager.h"
 
 #include <QSettings>
 

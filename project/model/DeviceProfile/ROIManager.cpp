@@ -4,8 +4,8 @@
 #include "DeviceCore.h"
 #include "NoticeBox.h"
 #include "ProfileLog.h"
-#include "SettingsLink.h"
 #include "SettingsFileCheck.h"
+#include "SettingsLink.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -3,8 +3,8 @@
 #include "DeviceCore.h"
 #include "ProfileLog.h"
 #include "ROIManager.h"
-#include "TriggerManager.h"
 #include "SettingsFileCheck.h"
+#include "TriggerManager.h"
 
 #include <QSettings>
 #include <QThread>

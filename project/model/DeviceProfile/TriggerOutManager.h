@@ -47,6 +47,8 @@ public:
     int GetDelayTime() const { return attr.nDelayTm; }
     int GetWidth() const { return attr.nWidth; }
     int GetMode() const { return attr.nTgrOutMode; }
+    // The current edge value as stored (0 or 1).
+    int GetEdgeMode() const { return attr.nEdgeMode; }
     bool IsRisingEdge() const { return attr.nEdgeMode != 0; }
     bool IsCheckGnd() const { return attr.nTgrOutMode == 0; }
     bool IsCheckVcc() const { return attr.nTgrOutMode == 1; }

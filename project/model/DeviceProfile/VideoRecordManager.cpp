@@ -1,5 +1,5 @@
-#include "VideoRecordManager.h"
 #include "SettingsFileCheck.h"
+#include "VideoRecordManager.h"
 
 #include <QMutexLocker>
 #include <QSettings>

@@ -4,8 +4,8 @@
 #include "CalibrationManager.h"
 
 #include "IniValue.h"
-#include "SettingsHubLog.h"
 #include "SettingsFileCheck.h"
+#include "SettingsHubLog.h"
 
 #include <QMutexLocker>
 #include <QPoint>

@@ -1,10 +1,10 @@
 #include "DisplayModeUIManager.h"
 
+#include "SettingsFileCheck.h"
 #include "SettingsHub.h"
 #include "SettingsHubLog.h"
 #include "SpectrumFormula.h"
 #include "TruncToInt.h"
-#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 #include <UnitRules.h>

@@ -1,8 +1,8 @@
 #include "DyeConfigManager.h"
 
 #include "IniValue.h"
-#include "SettingsHubLog.h"
 #include "SettingsFileCheck.h"
+#include "SettingsHubLog.h"
 
 #include <ImageDye.h>
 

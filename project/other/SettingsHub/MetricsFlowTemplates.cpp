@@ -3,8 +3,8 @@
 #include "MeasureConfigManager.h"
 
 #include "IniValue.h"
-#include "SettingsHubLog.h"
 #include "SettingsFileCheck.h"
+#include "SettingsHubLog.h"
 
 #include <CommonKit.h>
 

@@ -1,7 +1,7 @@
 #include "MultiTrackUIManager.h"
 
-#include "SettingsHubLog.h"
 #include "SettingsFileCheck.h"
+#include "SettingsHubLog.h"
 
 #include <CommonKit.h>
 

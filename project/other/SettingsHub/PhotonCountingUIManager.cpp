@@ -1,7 +1,7 @@
 #include "PhotonCountingUIManager.h"
 
-#include "SettingsHubLog.h"
 #include "SettingsFileCheck.h"
+#include "SettingsHubLog.h"
 
 #include <CommonKit.h>
 

@@ -1,5 +1,5 @@
-#include "SpectrumFocusUIManager.h"
 #include "SettingsFileCheck.h"
+#include "SpectrumFocusUIManager.h"
 
 #include <CommonKit.h>
 

@@ -1,7 +1,7 @@
 #include "SpectrumSaveUIManager.h"
 
-#include "SpeSource.h"
 #include "SettingsFileCheck.h"
+#include "SpeSource.h"
 
 #include <CommonKit.h>
 

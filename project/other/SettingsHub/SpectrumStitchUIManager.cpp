@@ -1,9 +1,9 @@
 #include "SpectrumStitchUIManager.h"
 
+#include "SettingsFileCheck.h"
 #include "SettingsHubLog.h"
 #include "SpeSource.h"
 #include "TruncToInt.h"
-#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 #include <PrismDoc.h>

@@ -3,6 +3,7 @@
 
 #include "CommonKit.h"
 #include "DockShell.h"
+#include "SettingsFileCheck.h"
 #include "ViewRegistryLog.h"
 
 #include <QCoreApplication>
@@ -132,6 +133,8 @@ void ViewRegistry::CreatePanelDeck(QWidget* parent)
 
 void ViewRegistry::LoadConfig()
 {
+    if (!CommonKitSettingsFile::Admit(CommonConfigFile()))
+        return;
     QSettings settings(CommonConfigFile(), QSettings::IniFormat);
     for (HVControlInterface* plugin : qAsConst(plugins))
         plugin->LoadConfig(&settings);
@@ -139,6 +142,8 @@ void ViewRegistry::LoadConfig()
 
 void ViewRegistry::SaveConfigTo(const QString& path, const QList<HVControlInterface*>& list)
 {
+    if (!CommonKitSettingsFile::Admit(path))
+        return;
     QSettings settings(path, QSettings::IniFormat);
     for (HVControlInterface* plugin : list)
         plugin->SaveConfig(&settings);
@@ -155,7 +160,7 @@ void ViewRegistry::SaveConfig()
 void ViewRegistry::LoadConfigByCamera(const QString& camera)
 {
     const QString path = CameraConfigFile(camera);
-    if (QFileInfo::exists(path)) {
+    if (CommonKitSettingsFile::Admit(path) && QFileInfo::exists(path)) {
         QSettings settings(path, QSettings::IniFormat);
         for (HVControlInterface* plugin : qAsConst(plugins))
             plugin->LoadConfig(&settings);

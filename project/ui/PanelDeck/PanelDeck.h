@@ -13,4 +13,8 @@ public:
     PanelDeck() = default;
 
     static QWidget* GetExposureUI(QWidget* parent);
+    // The GenICam pane (a GenICamExUI with the feature tree).
+    static QWidget* GetNodeBrowser(QWidget* parent);
+    static QWidget* GetTriggerUI(QWidget* parent);
+    static QWidget* GetTriggerOutUI(QWidget* parent);
 };

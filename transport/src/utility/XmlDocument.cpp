@@ -1,5 +1,6 @@
 #include "utility/XmlDocument.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -85,17 +86,19 @@ bool XmlDocument::LoadFromZip(const std::vector<uint8_t>& bytes)
     entry.file = zip_fopen_index(zip.archive, 0, 0);
     if (!entry.file)
         return false;
-    std::string content(static_cast<std::size_t>(stat.size), '\0');
-    zip_int64_t done = 0;
-    while (done < static_cast<zip_int64_t>(content.size())) {
-        const zip_int64_t got = zip_fread(entry.file, &content[static_cast<std::size_t>(done)],
-                                          content.size() - static_cast<std::size_t>(done));
+    // The entry grows as its bytes arrive: a damaged archive that claims a
+    // large entry and holds a small one costs no more than what it holds.
+    std::string content;
+    content.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, 1u << 20)));
+    char chunk[1 << 16];
+    while (content.size() <= stat.size) {
+        const zip_int64_t got = zip_fread(entry.file, chunk, sizeof chunk);
         if (got <= 0)
             break;
-        done += got;
+        content.append(chunk, static_cast<std::size_t>(got));
     }
-    if (done != static_cast<zip_int64_t>(content.size())) {
-        LOG_ERROR("zipped xml entry {} is damaged ({} of {} bytes)", stat.name, done, stat.size);
+    if (content.size() != stat.size) {
+        LOG_ERROR("zipped xml entry {} is damaged ({} of {} bytes)", stat.name, content.size(), stat.size);
         return false;
     }
     m_entry_name = stat.name;

@@ -1,6 +1,13 @@
-// Test fixture: one simulated camera of a chosen model opened with its own
-// camera class, made current for the setting managers, and helpers to read
-// the simulated camera and its call counters directly.
+// Test frame of the panes: one simulated camera of a chosen model (the
+// simulation's HLCAM_SIM_CAMERAS keys, chosen by the test) opened with its
+// own camera class and made current for the setting managers, helpers to
+// read the simulated camera and its call counters directly, answers to modal
+// dialogs (ModalKit dialogs, NoticeBox messages, non-native file dialogs),
+// the fading notices shown, and /usr/bin/python3 as an independent reader of
+// written files (RunPython, from the frame pipeline's tests).
+//
+// The program's main (qt_isolated) gives every test process an offscreen
+// QApplication and a fresh temporary configuration folder.
 #pragma once
 
 #include "DeviceCore.h"
@@ -10,10 +17,15 @@
 #include "ResolutionManager.h"
 #include "TriggerManager.h"
 #include "../../../model/DeviceCore/tests/SimSdkOf.h"
+#include "../../../manager/ShotPipeline/tests/PythonReader.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -24,8 +36,7 @@
 #include <functional>
 #include <memory>
 
-// Prints Qt texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+// Prints Qt texts in failure messages (QString: PythonReader.h).
 inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(", ").toStdString(); }
 
 // A camera class of the registry whose exposure step a test may replace.
@@ -131,17 +142,94 @@ inline bool WriteScreenshot(QWidget* widget, const QString& name)
     return true;
 }
 
-// Runs `body` on the next modal dialog once it is shown, then closes it.
-inline void WithNextModalDialog(std::function<void(QDialog*)> body)
+// Answers the next modal widget: as soon as QApplication::activeModalWidget()
+// shows one (polled on a zero timer while its event loop runs), `body` runs
+// on it and decides how it ends (accept(), done(1), reject(), a button's
+// click(), a file chosen). Nothing answered within `limitMs` ends the poll.
+// The returned flag turns true once `body` has run.
+inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> body, int limitMs = 20000)
 {
+    auto answered = std::make_shared<bool>(false);
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, body] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            body(dialog);
-            dialog->reject();
+    const QDeadlineTimer deadline(limitMs);
+    QObject::connect(poll, &QTimer::timeout, [poll, body, answered, deadline] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && !deadline.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (modal) {
+            *answered = true;
+            body(modal);
         }
     });
-    poll->start(10);
+    poll->start(0);
+    return answered;
+}
+
+// Runs `body` on the next modal dialog once it is shown, then closes it
+// (rejected) unless `body` ended it.
+inline void WithNextModalDialog(std::function<void(QDialog*)> body)
+{
+    AnswerNextModal([body](QWidget* widget) {
+        QPointer<QDialog> dialog = qobject_cast<QDialog*>(widget);
+        if (!dialog)
+            return;
+        body(dialog);
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+// Answers the next modal (a NoticeBox question, a ModalKit dialog) with
+// `result` (NoticeBox::information: 1 yes, 0 no); its label texts, joined
+// by new lines, go to `texts` when given.
+inline std::shared_ptr<bool> AnswerNextModalWith(int result, QString* texts = nullptr)
+{
+    return AnswerNextModal([result, texts](QWidget* widget) {
+        if (texts) {
+            QStringList shown;
+            for (QLabel* label : widget->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    shown << label->text();
+            *texts = shown.join('\n');
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(widget))
+            dialog->done(result);
+    });
+}
+
+// Answers the next file dialog (the widget-based one, as every dialog is
+// under the offscreen platform) by choosing `path`; an empty path cancels.
+inline std::shared_ptr<bool> AnswerNextFileDialog(const QString& path)
+{
+    return AnswerNextModal([path](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        EXPECT_TRUE(dialog) << "the modal is a " << widget->metaObject()->className();
+        if (!dialog) {
+            if (auto* other = qobject_cast<QDialog*>(widget))
+                other->reject();
+            return;
+        }
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own accept is protected
+    });
+}
+
+// Texts of the fading notices (NoticeBox::fade) now shown, oldest first.
+inline QStringList FadingNoticeTexts()
+{
+    QStringList texts;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top->metaObject()->className() != QByteArray("HVFadeDlg"))
+            continue;
+        for (QLabel* label : top->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                texts << label->text();
+    }
+    return texts;
 }
