@@ -12,6 +12,7 @@
 // Needs a display with GLX: run it under xvfb-run (it re-runs itself there
 // when DISPLAY is unset). Arguments: seconds per mode and round (default 3),
 // rounds (default 5).
+#include "../GLBenchDisplay.h"
 #include "Frames.h"
 #include "Measure.h"
 #include "Peers.h"
@@ -44,23 +45,8 @@ constexpr int kWindow = 1024;
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("DISPLAY") && !std::getenv("VISTRAND_GL_UNDER_XVFB")) {
-        setenv("VISTRAND_GL_UNDER_XVFB", "1", 1);
-        std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-                                const_cast<char*>("-screen 0 1280x1100x24")};
-        for (int i = 0; i < argc; ++i)
-            args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execvp("xvfb-run", args.data());
-        std::fprintf(stderr, "xvfb-run is missing and there is no display\n");
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QSurfaceFormat format;
-    format.setVersion(2, 1);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    QSurfaceFormat::setDefaultFormat(format);
+    EnsureBenchDisplay(argc, argv);
+    UseBenchGL();
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
