@@ -1,9 +1,9 @@
 #include "PanelDeck.h"
 
-#include "camera/BinningUI.h"
-#include "camera/ExposureUI.h"
 #include "camera/AuxiliarySettingUI.h"
+#include "camera/BinningUI.h"
 #include "camera/CameraLogUI.h"
+#include "camera/ExposureUI.h"
 #include "camera/GenICamExUI.h"
 #include "camera/ParameterSaveUI.h"
 #include "camera/ROIUI.h"
@@ -23,13 +23,13 @@ QWidget* PanelDeck::GetTriggerOutUI(QWidget* parent) { return new TriggerOutUI(p
 QWidget* PanelDeck::GetBinningUI(QWidget* parent) { return new BinningUI(parent); }
 QWidget* PanelDeck::GetROIUI(QWidget* parent) { return new ROIUI(parent); }
 QWidget* PanelDeck::GetRollingScanUI(QWidget* parent) { return new RollingScanUI(parent); }
-
 QWidget* PanelDeck::GetTemperatureUI(QWidget* parent) { return new TemperatureUI(parent); }
 QWidget* PanelDeck::GetTemperatureMonitoringUI(QWidget* parent) { return new TemperatureMonitoringUI(parent); }
+QWidget* PanelDeck::GetParameterSaveUI(QWidget* parent) { return new ParameterSaveUI(parent); }
+QWidget* PanelDeck::GetCameraLogUI(QWidget* parent) { return new CameraLogUI(parent); }
+QWidget* PanelDeck::GetAuxiliarySettingUI(QWidget* parent) { return new AuxiliarySettingUI(parent); }
+
 // Spectrometer panes.
 QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }
 QWidget* PanelDeck::GetMultiTrackUI(QWidget* parent) { return new MultiTrackUI(parent); }
 QWidget* PanelDeck::GetDisplayModeUI(QWidget* parent) { return new DisplayModeUI(parent); }
-QWidget* PanelDeck::GetParameterSaveUI(QWidget* parent) { return new ParameterSaveUI(parent); }
-QWidget* PanelDeck::GetCameraLogUI(QWidget* parent) { return new CameraLogUI(parent); }
-QWidget* PanelDeck::GetAuxiliarySettingUI(QWidget* parent) { return new AuxiliarySettingUI(parent); }

@@ -20,14 +20,14 @@ public:
     static QWidget* GetBinningUI(QWidget* parent);
     static QWidget* GetROIUI(QWidget* parent);
     static QWidget* GetRollingScanUI(QWidget* parent);
-
     static QWidget* GetTemperatureUI(QWidget* parent);
     static QWidget* GetTemperatureMonitoringUI(QWidget* parent);
+    static QWidget* GetParameterSaveUI(QWidget* parent);
+    static QWidget* GetCameraLogUI(QWidget* parent);
+    static QWidget* GetAuxiliarySettingUI(QWidget* parent);
+
     // Spectrometer panes.
     static QWidget* GetFVBUI(QWidget* parent);
     static QWidget* GetMultiTrackUI(QWidget* parent);
     static QWidget* GetDisplayModeUI(QWidget* parent);
-    static QWidget* GetParameterSaveUI(QWidget* parent);
-    static QWidget* GetCameraLogUI(QWidget* parent);
-    static QWidget* GetAuxiliarySettingUI(QWidget* parent);
 };
