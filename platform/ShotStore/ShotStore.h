@@ -9,12 +9,19 @@
 // registered record is withdrawn, the store's own record describes the open
 // camera's current frame.
 //
+// The acquisition loop rewrites its record with every frame on its own
+// thread, so it does not register it: it publishes a copy with
+// PublishFrame(), and code on other threads reads the current record through
+// CurrentFrame() (a snapshot taken under the store's lock). `frame` stays for
+// callers that run on one thread with the record they registered.
+//
 // Sizes are 64-bit: a three-channel 16-bit frame of a large sensor does not
 // fit an int.
 
 #include "HvImage.h"
 #include "shotstore_export.h"
 
+#include <QMutex>
 #include <QSize>
 #include <QtGlobal>
 
@@ -29,6 +36,12 @@ public:
     // own record, refreshed from the open camera. The caller keeps `record`
     // alive until it registers another one.
     void RegisterFrame(HVCAM_FRAME* record);
+    // `record` (copied) becomes the current frame record; safe while other
+    // threads read it through CurrentFrame(). Cheap enough for every frame.
+    void PublishFrame(const HVCAM_FRAME& record);
+    // A copy of the current frame record, consistent even while the
+    // acquisition loop publishes a new one.
+    HVCAM_FRAME CurrentFrame() const;
     // Fills the store's own record from the open camera (nothing without one).
     void RefreshOwnFrame();
     // Width and height of the current frame record: 0 x 0 before any frame.
@@ -56,5 +69,7 @@ public:
 
 private:
     ShotStore();
+    mutable QMutex frameMutex; // guards `frame`, ownFrame and publishedFrame
     HVCAM_FRAME ownFrame;
+    HVCAM_FRAME publishedFrame;
 };

@@ -69,8 +69,8 @@ void LiveView::SetMultiROIFastEnable(bool on)
 void LiveView::SetPresetSizeIndex(int index)
 {
     StoppedChange(this, lifecycleMutex, [&] {
-        const HVCAM_FRAME* live = ShotStore::GetInstance()->frame;
-        ROIManager::GetInstance()->SetPresetSizeIndex(index, live->width, live->height);
+        const HVCAM_FRAME live = ShotStore::GetInstance()->CurrentFrame();
+        ROIManager::GetInstance()->SetPresetSizeIndex(index, live.width, live.height);
     });
 }
 
