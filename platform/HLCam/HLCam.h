@@ -41,6 +41,13 @@
  * ...": "rg" default, "gr", "gb", "bg") chooses the top-left 2 x 2 cell of
  * raw colour frames; the other phases are the RGGB frame moved by one column
  * and/or row. Both are read at HLCAM_Api_Init.
+ * For every camera of the next HLCAM_Api_Init: HLCAM_SIM_LINE_US (or
+ * "lineus = ...") sets the readout time per sensor row in microseconds and
+ * HLCAM_SIM_TRANSFER_MBPS (or "transfermbps = ...") the link rate in MB/s
+ * (unset or not positive: each model's own; 2048 x 2048 16-bit frames run at
+ * 100 fps with 4, 1000 and an exposure of 9.8 ms); HLCAM_SIM_WITHOUT_CAPAS
+ * (or "withoutcapas = ...") lists capability ids, separated by commas, that
+ * the cameras lack.
  *
  * Conventions
  * - Every function returns HLCAM_OK (1) on success; any other value is a

@@ -1,6 +1,7 @@
 // The flat C interface: argument checks, handle look-up and the one place
 // where exceptions are turned into result codes.
 #include "HLCam.h"
+#include "HLCamSim.h"
 
 #include "sim/CallCounter.h"
 #include "sim/CameraDevice.h"
@@ -414,6 +415,16 @@ int HLCAM_Sim_GetUnit(int index, int* unit)
 int HLCAM_Sim_SetDeviceEventCallback(HLCAM_SIM_DEVICE_EVENT callback, void* context)
 {
     return Guard([&] { return Library::Instance().SimSetDeviceEventCallback(callback, context); });
+}
+
+int HLCAM_Sim_SetCapaRange(HLCAM* cam, int id, int min, int max)
+{
+    return WithDevice(cam, [=](CameraDevice& d) { return d.SimSetCapaRange(id, min, max); });
+}
+
+int HLCAM_Sim_SetHighTemperatureAlarm(HLCAM* cam, int value)
+{
+    return WithDevice(cam, [value](CameraDevice& d) { return d.SimSetHighTemperatureAlarm(value); });
 }
 
 } // extern "C"

@@ -33,6 +33,18 @@ HLCAM_EXPORT void HLCAM_Sim_GetCalledSetters(char* text, int size);
 /* Sets every counter to 0. */
 HLCAM_EXPORT void HLCAM_Sim_ResetCallCounts(void);
 
+/* Gives capability `id` of the open camera `cam` the range `min` to `max`
+ * (its default and current value are brought into it; its texts stay), as a
+ * camera of another range would report it. HLCAM_ERR_NOT_SUPPORTED for a
+ * capability the camera lacks, HLCAM_ERR_INVALID_PARAMETER when min > max. */
+struct _tagHLCAM;
+HLCAM_EXPORT int HLCAM_Sim_SetCapaRange(struct _tagHLCAM* cam, int id, int min, int max);
+
+/* Over-temperature alarm: device information item 14 (which the simulated
+ * camera otherwise reports as 0) reads `value` from now on, until set again.
+ * HLCAM_ERR_INVALID_HANDLE for a camera that is not open. */
+HLCAM_EXPORT int HLCAM_Sim_SetHighTemperatureAlarm(struct _tagHLCAM* cam, int value);
+
 #ifdef __cplusplus
 }
 #endif

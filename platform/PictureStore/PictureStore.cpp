@@ -39,6 +39,7 @@ PixelModel* PictureStore::ModelOf(QObject* thumbnail) const
 
 void PictureStore::MakeCurrent(PixelModel* model)
 {
+    emit signalResetImageSize();
     current = model;
     if (current->GetCurMat()->empty()) {
         picture = QImage();
@@ -50,9 +51,13 @@ void PictureStore::MakeCurrent(PixelModel* model)
 
 bool PictureStore::SetImage(const QString& path, const QImage* image, void* matrix)
 {
+    // The views forget the size of what they showed: the new image is
+    // fitted once, whatever its size.
+    emit signalResetImageSize();
     current->SetImage(path, image ? *image : QImage(), matrix);
     if (current->GetCurMat()->empty())
         return false;
+    AnnounceOpened(path);
     if (!image)
         current->PaintCurrentImage();
     return true;
@@ -75,7 +80,10 @@ PixelModel* PictureStore::NewPixelModel(const QString& path, QObject* thumbnail)
             model = new PixelModel(this);
         model->SetThumbnail(thumbnail);
         model->SetImage(path, QImage(), nullptr);
+        AnnounceOpened(path);
     }
+    if (model != current)
+        emit signalResetImageSize();
     current = model;
     return model;
 }
@@ -96,6 +104,8 @@ void PictureStore::CloseImage()
     current->SetThumbnail(nullptr);
     picture = QImage();
     emit signalPaintQImage(picture);
+    emit signalResetImageInfo();
+    emit signalResetImageSize();
 }
 
 void PictureStore::CloseImage(QObject* thumbnail)

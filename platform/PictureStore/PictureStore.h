@@ -7,8 +7,11 @@
 #include "SheetWriter.h"
 #include "picturestore_export.h"
 
+#include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
@@ -73,6 +76,25 @@ public:
     void ExportROIAnalysisInfo(const QVector<QRectF>& rects);
     QVector<QRectF> GetExportedROIRects() const { return exportedRects; }
 
+    // ---- Spectral image view --------------------------------------------
+    // The row and the column of the current image through `point` (image
+    // pixels): emits signalUpdateLevel with the image's display levels, then
+    // sglUpdateHorizontalCurve with the whole row and the part of it that
+    // `region` shows, and sglUpdateVerticalCurve with the column likewise.
+    // `region` holds the visible fractions left, top, right and bottom in
+    // its x, y, width and height fields. Values are the image's own (the
+    // grey value of a colour image). The arrays stay valid until the next
+    // call. Nothing when no image is open or the point lies outside it;
+    // `option` is reserved (0).
+    void GetIntensityCurveHistogramData(QPointF point, QRectF region, int option);
+    // The formula of the current image's expansion area (from its file).
+    QString GetExpansionArea() const;
+    // Paints the current image again (nothing when none is open).
+    void DrawImage();
+    // Gives the current image a pseudo-colour palette and tells the views
+    // (false when no image is open).
+    bool SetPseudo(const QVector<QColor>& colours);
+
     // The last painted picture of the current model.
     QImage GetPicture() const { return picture; }
 
@@ -93,6 +115,16 @@ signals:
     void signalUpdateLineProfileData(double* data, int count);
     void signalROIAnalysisInfoUpdate(void* info);
     void signalPaintQImage(QImage image);
+    // Spectral image view: the row and column curves, the display levels,
+    // the pseudo-colour palette; the shown image was closed (reset info) or
+    // replaced by another (reset size); an SPE file was opened.
+    void sglUpdateHorizontalCurve(int* data, int size, int offset, int count);
+    void sglUpdateVerticalCurve(int* data, int size, int offset, int count);
+    void signalUpdateLevel(int leftLevel, int rightLevel);
+    void signalUpdatePseudoColor(const QVector<QColor> colors);
+    void signalResetImageInfo();
+    void signalResetImageSize();
+    void signalOpenPrismDoc();
 
 protected:
     QImage ViewPicture() const override { return picture; }
@@ -105,6 +137,8 @@ private:
     PixelModel* ModelOf(QObject* thumbnail) const;
     // Makes `model` current and repaints it (an empty model clears the view).
     void MakeCurrent(PixelModel* model);
+    // After a file was read into the current model: an SPE file is announced.
+    void AnnounceOpened(const QString& path);
 
     // The models (in the image models' registry) belong to this manager; the
     // current one is always among them.
@@ -114,4 +148,7 @@ private:
     bool fluorescenceSynthesis = false;
     QVector<QRectF> exportedRects;
     ROI_ANALYSIS_INFO roiInfo{};
+    // The last row and column handed to the spectral image view.
+    QVector<int> rowCurve;
+    QVector<int> columnCurve;
 };

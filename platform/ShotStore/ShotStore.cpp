@@ -84,6 +84,16 @@ void ShotStore::RefreshOwnFrame()
     ownFrame.format = HLCAM_FORMAT_PROCESSED;
 }
 
+const HVCAM_FRAME* ShotStore::GetCurrentFrame()
+{
+    if (!DeviceCore::GetInstance())
+        return nullptr;
+    if (frame->width > 0 && frame->height > 0)
+        return frame;
+    RefreshOwnFrame();
+    return &ownFrame;
+}
+
 QSize ShotStore::CurrentFrameSize() const
 {
     const HVCAM_FRAME current = CurrentFrame();

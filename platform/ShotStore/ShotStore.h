@@ -44,6 +44,12 @@ public:
     HVCAM_FRAME CurrentFrame() const;
     // Fills the store's own record from the open camera (nothing without one).
     void RefreshOwnFrame();
+    // The current frame record while a camera is open; null without one (the
+    // record then describes no camera and must not bound any control). A
+    // registered record that holds no frame yet (the acquisition loop's
+    // before its first start) gives way to the store's own record, refreshed
+    // from the camera.
+    const HVCAM_FRAME* GetCurrentFrame();
     // Width and height of the current frame record: 0 x 0 before any frame.
     QSize CurrentFrameSize() const;
 

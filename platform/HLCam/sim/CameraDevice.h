@@ -32,6 +32,8 @@ public:
     virtual int VendorConfig(int) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int Update(const HLCAM_UPDATE_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int ColorTemperatureIndex(int, int, int, int&) { return HLCAM_ERR_NOT_SUPPORTED; }
+    // Simulation only: the camera's over-temperature alarm (device information item 14).
+    virtual int SimSetHighTemperatureAlarm(int) { return HLCAM_ERR_NOT_SUPPORTED; }
 
     virtual int GetROI(HLCAM_ROI_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int SetROI(const HLCAM_ROI_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
@@ -43,6 +45,8 @@ public:
     virtual int SetTriggerOut(const HLCAM_TRGOUT_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int GetBin(HLCAM_BIN_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int SetBin(const HLCAM_BIN_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
+    // Tests only (HLCAM_Sim_SetCapaRange): a new range for one capability.
+    virtual int SimSetCapaRange(int, int, int) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int GetBackground(HLCAM_IMG_BACKGROUND&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int SetBackground(const HLCAM_IMG_BACKGROUND&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int GetMath(HLCAM_IMG_MATH&) { return HLCAM_ERR_NOT_SUPPORTED; }

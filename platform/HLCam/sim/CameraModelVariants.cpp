@@ -146,6 +146,16 @@ void Specialise(CameraModel& m)
         m.props[HLCAM_PROP_MAX_GAIN] = Prop(0, 51, 24, 1);
         m.props[HLCAM_PROP_MAX_EXPOSURE_TIME] = Prop(1, 3600000, 500, 1);
     }
+    // Fans with a water-cooling gear: 0 (fastest) to 2, and 3 stops the fan.
+    // The ZD/ZG 880 models switch only between 0 (on) and 3 (off); the
+    // others are the models that choose the gear from a list.
+    if (pid == 0xE41B || pid == 0xE441 || pid == 0xE442 || pid == 0xE40F || pid == 0xE408 || pid == 0xE413
+        || pid == 0xE412 || pid == 0xE404)
+        m.capas[HLCAM_CAPA_FAN_GEAR] = Capa(0, 3, 0, {"High", "Medium", "Low", "Off"});
+    if (pid == 0xE424 || pid == 0xE425) // Pemba 14: six fan gears
+        m.capas[HLCAM_CAPA_FAN_GEAR] = Capa(0, 5, 0, {"1", "2", "3", "4", "5", "6"});
+    if (pid == 0xE422 || pid == 0xE426) // KR14 BW: deep cooling, -50.7 to 20.9 degrees in tenths
+        m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Prop(m.zeroTemperature - 507, m.zeroTemperature + 209, 100, 1);
     if (m.genicam && !m.props.count(HLCAM_PROP_TEMPERATURE_CONTROL)) {
         m.props[HLCAM_PROP_TEMPERATURE_CONTROL] = Prop(-30, 20, 0);
         m.props[HLCAM_PROP_CURRENT_TEMPERATURE] = Prop(-100, 100, 25, 0.1);

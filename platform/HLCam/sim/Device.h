@@ -58,6 +58,9 @@ public:
     int CapaGet(int id, int& value);
     int CapaSet(int id, int value);
     int CapaText(int id, int value, char* text, int size);
+    // Replaces the range of capability `id` on this camera (tests): the
+    // value is brought into it; the default too.
+    int SimSetCapaRange(int id, int min, int max);
     int PropAttr(HLCAM_PROP_ATTR& attr);
     int PropGet(int id, double& value, int channel);
     int PropSet(int id, double value, int channel);
@@ -68,6 +71,7 @@ public:
     int VendorConfig(int item);
     int Update(const HLCAM_UPDATE_ATTR& update);
     int ColorTemperatureIndex(int red, int green, int blue, int& index);
+    int SimSetHighTemperatureAlarm(int value);
 
     // Capture records.
     int GetROI(HLCAM_ROI_ATTR& roi);
@@ -197,6 +201,11 @@ private:
     // Guards every setting (state_), the records and the registers.
     mutable std::mutex mutex_;
     std::unique_ptr<State> state_;
+    // Capability ranges a test set in place of the model's; guarded by mutex_.
+    std::map<int, CapaDef> capaRanges_;
+    // The capability's description (a test's range first); null when the
+    // camera has none. Call with mutex_ held.
+    const CapaDef* CapaDefLocked(int id) const;
     std::unique_ptr<GenICamTree> cameraTree_;
     std::unique_ptr<GenICamTree> grabberTree_;
     std::shared_ptr<const Scene> scene_; // created when capture first starts

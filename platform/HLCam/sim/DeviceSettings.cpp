@@ -314,7 +314,7 @@ int Device::GetInfo(HLCAM_DEV_INFO& info)
     }
     case HLCAM_INFO_CHANNELS: value = model_.colour ? 3 : 1; break;
     case HLCAM_INFO_BCD: value = model_.bcd; break;
-    case HLCAM_INFO_HIGH_TEMPERATURE_ALARM: value = 0; break;
+    case HLCAM_INFO_HIGH_TEMPERATURE_ALARM: value = s.highTemperatureAlarm; break;
     case HLCAM_INFO_SERIAL_NUMBER: text = SerialNumber(); break;
     case HLCAM_INFO_SENSOR_TEMPERATURE: value = int(std::lround(TemperatureLocked())); break;
     case HLCAM_INFO_USB_PORT: value = usbPort_; break;
@@ -345,15 +345,43 @@ int Device::GetInfo(HLCAM_DEV_INFO& info)
 
 // ---- Capabilities ---------------------------------------------------------------
 
+const CapaDef* Device::CapaDefLocked(int id) const
+{
+    auto range = capaRanges_.find(id);
+    if (range != capaRanges_.end())
+        return &range->second;
+    auto it = model_.capas.find(id);
+    return it == model_.capas.end() ? nullptr : &it->second;
+}
+
+int Device::SimSetCapaRange(int id, int min, int max)
+{
+    if (min > max)
+        return HLCAM_ERR_INVALID_PARAMETER;
+    std::lock_guard<std::mutex> lock(mutex_);
+    const CapaDef* current = CapaDefLocked(id);
+    if (!current)
+        return HLCAM_ERR_NOT_SUPPORTED;
+    CapaDef def = *current;
+    def.min = min;
+    def.max = max;
+    def.def = std::min(max, std::max(min, def.def));
+    capaRanges_[id] = def;
+    int& value = state_->capa[id];
+    value = std::min(max, std::max(min, value));
+    return HLCAM_OK;
+}
+
 int Device::CapaAttr(HLCAM_CAPA_ATTR& attr)
 {
-    auto it = model_.capas.find(attr.nID);
-    if (it == model_.capas.end())
+    std::lock_guard<std::mutex> lock(mutex_);
+    const CapaDef* c = CapaDefLocked(attr.nID);
+    if (!c)
         return HLCAM_ERR_NOT_SUPPORTED;
-    attr.nMin = it->second.min;
-    attr.nMax = it->second.max;
-    attr.nDef = it->second.def;
-    attr.nStep = it->second.step;
+    attr.nMin = c->min;
+    attr.nMax = c->max;
+    attr.nDef = c->def;
+    attr.nStep = c->step;
     return HLCAM_OK;
 }
 
@@ -375,10 +403,10 @@ int Device::CapaSet(int id, int value)
 
 int Device::CapaSetLocked(int id, int value)
 {
-    auto def = model_.capas.find(id);
-    if (def == model_.capas.end())
+    const CapaDef* def = CapaDefLocked(id);
+    if (!def)
         return HLCAM_ERR_NOT_SUPPORTED;
-    const CapaDef& c = def->second;
+    const CapaDef& c = *def;
     if (id == HLCAM_CAPA_AUTO_EXPOSURE_STATUS || id == HLCAM_CAPA_AUTO_FOCUS_STATUS)
         return HLCAM_ERR_ACCESS;
     if (!c.texts.empty() && (value < c.min || value > c.max))
@@ -406,7 +434,9 @@ int Device::CapaSetLocked(int id, int value)
             s.capa[HLCAM_CAPA_AUTO_FOCUS_STATUS] = v != 0 ? 1 : 0;
         break;
     case HLCAM_CAPA_FAN_GEAR:
-        s.fan = v != 0;
+        // Four-gear fans run from 0 (fastest) to 2 and stop at 3 (water
+        // cooling); the others stop at 0.
+        s.fan = model_.capas.at(HLCAM_CAPA_FAN_GEAR).max == 3 ? v != 3 : v != 0;
         break;
     default: break;
     }
@@ -417,10 +447,11 @@ int Device::CapaText(int id, int value, char* text, int size)
 {
     if (!text || size <= 0)
         return HLCAM_ERR_INVALID_PARAMETER;
-    auto it = model_.capas.find(id);
-    if (it == model_.capas.end())
+    std::lock_guard<std::mutex> lock(mutex_);
+    const CapaDef* def = CapaDefLocked(id);
+    if (!def)
         return HLCAM_ERR_NOT_SUPPORTED;
-    const CapaDef& c = it->second;
+    const CapaDef& c = *def;
     if (value < c.min || value > c.max)
         return HLCAM_ERR_OUT_OF_RANGE;
     const size_t idx = size_t(value - c.min);
@@ -860,6 +891,13 @@ bool Device::CalcTypeSupported(int type) const
     case 4: return true;
     default: return false;
     }
+}
+
+int Device::SimSetHighTemperatureAlarm(int value)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    state_->highTemperatureAlarm = value;
+    return HLCAM_OK;
 }
 
 } // namespace hlcam

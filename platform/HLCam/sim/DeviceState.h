@@ -80,6 +80,7 @@ struct Device::State {
     double temperatureC = 25.0;
     std::chrono::steady_clock::time_point temperatureTime = std::chrono::steady_clock::now();
     double focusPosition = 500.0;
+    int highTemperatureAlarm = 0; // device information item 14, raised only by HLCAM_Sim_SetHighTemperatureAlarm
     double measuredFps = 0.0;
     uint32_t frameCounter = 0;
     int firmwareProgress = 0;

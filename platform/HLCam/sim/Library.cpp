@@ -140,19 +140,43 @@ int Library::Init(HLCAM_INIT& init)
     };
     rawDelivery_.packing = ParseRawPacking(option("HLCAM_SIM_RAW_PACKING", "rawpacking"));
     rawDelivery_.phase = ParseBayerPhase(option("HLCAM_SIM_BAYER_PHASE", "bayerphase"));
+    // Timing overrides of every camera of this start (benchmarks): readout
+    // per sensor row in microseconds and link rate in MB/s; unset, empty or
+    // not a positive number: each model's own.
+    const double lineUs = std::atof(option("HLCAM_SIM_LINE_US", "lineus").c_str());
+    const int transferMBps = std::atoi(option("HLCAM_SIM_TRANSFER_MBPS", "transfermbps").c_str());
+    // Capabilities that every camera of this start lacks (tests of callers
+    // that follow a missing capability): numbers separated by commas.
+    std::vector<int> withoutCapas;
+    {
+        std::stringstream list(option("HLCAM_SIM_WITHOUT_CAPAS", "withoutcapas"));
+        std::string item;
+        while (std::getline(list, item, ','))
+            if (!Trim(item).empty())
+                withoutCapas.push_back(std::atoi(Trim(item).c_str()));
+    }
+    auto timed = [lineUs, transferMBps, withoutCapas](CameraModel m) {
+        if (lineUs > 0.0)
+            m.lineTimeUs = lineUs;
+        if (transferMBps > 0)
+            m.transferRateMBps = transferMBps;
+        for (int id : withoutCapas)
+            m.capas.erase(id);
+        return m;
+    };
     present_.clear();
     StartIniWatchLocked();
     if (plugActive_) {
         for (const CameraModel& m : plugged_)
             if (TransportBit(m.transport) & transports_)
-                present_.push_back(m);
+                present_.push_back(timed(m));
         initialised_ = true;
         init.nCameraCount = int(present_.size());
         return HLCAM_OK;
     }
     for (CameraModel& m : ParseCameraList(list, configFolder_))
         if (TransportBit(m.transport) & transports_)
-            present_.push_back(std::move(m));
+            present_.push_back(timed(std::move(m)));
     if (present_.empty() && list.empty()) {
         // The default cameras are all USB: with only other transports chosen,
         // offer the first catalogue camera of each chosen transport instead.
@@ -160,7 +184,7 @@ int Library::Init(HLCAM_INIT& init)
         for (const CameraModel& m : Catalogue()) {
             const int bit = TransportBit(m.transport);
             if ((bit & transports_) && !(bit & seen)) {
-                present_.push_back(m);
+                present_.push_back(timed(m));
                 seen |= bit;
             }
         }

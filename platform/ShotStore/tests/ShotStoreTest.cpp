@@ -62,6 +62,7 @@ TEST(ShotStore, SequenceHeaderFromTheOpenCamera)
     HVR_HEADER header;
     std::memset(&header, 0x5A, sizeof header);
     CurrentCamera::MakeCurrent(nullptr);
+    EXPECT_EQ(store->GetCurrentFrame(), nullptr) << "no camera, no current record";
     store->SetHvrHeader(header);
     EXPECT_EQ(header.temperature, -1.0f);
     EXPECT_EQ(header.offset, -1.0f);
@@ -79,6 +80,13 @@ TEST(ShotStore, SequenceHeaderFromTheOpenCamera)
     store->RegisterFrame(nullptr); // the store's own record follows the camera
     EXPECT_EQ(store->frame->width, camera->GetWidth());
     EXPECT_EQ(store->frame->height, camera->GetHeight());
+    EXPECT_EQ(store->GetCurrentFrame(), store->frame);
+    HVCAM_FRAME empty{}; // a registered record before its first frame
+    store->RegisterFrame(&empty);
+    ASSERT_NE(store->GetCurrentFrame(), nullptr);
+    EXPECT_EQ(store->GetCurrentFrame()->width, camera->GetWidth());
+    EXPECT_EQ(store->GetCurrentFrame()->height, camera->GetHeight());
+    store->RegisterFrame(nullptr);
     store->SetHvrHeader(header);
     EXPECT_STRNE(header.cameraModel, "");
     EXPECT_EQ(QByteArray(header.cameraModel), QByteArray(camera->GetCameraName()).left(23));

@@ -1,11 +1,29 @@
 #include "PanelDeck.h"
 
+#include "camera/BinningUI.h"
 #include "camera/ExposureUI.h"
 #include "camera/GenICamExUI.h"
+#include "camera/ROIUI.h"
+#include "camera/RollingScanUI.h"
+#include "camera/TemperatureMonitoringUI.h"
+#include "camera/TemperatureUI.h"
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
+#include "spectrum/DisplayModeUI.h"
+#include "spectrum/FVBUI.h"
+#include "spectrum/MultiTrackUI.h"
 
 QWidget* PanelDeck::GetExposureUI(QWidget* parent) { return new ExposureUI(parent); }
 QWidget* PanelDeck::GetNodeBrowser(QWidget* parent) { return new GenICamExUI(parent); }
 QWidget* PanelDeck::GetTriggerUI(QWidget* parent) { return new TriggerUI(parent); }
 QWidget* PanelDeck::GetTriggerOutUI(QWidget* parent) { return new TriggerOutUI(parent); }
+QWidget* PanelDeck::GetBinningUI(QWidget* parent) { return new BinningUI(parent); }
+QWidget* PanelDeck::GetROIUI(QWidget* parent) { return new ROIUI(parent); }
+QWidget* PanelDeck::GetRollingScanUI(QWidget* parent) { return new RollingScanUI(parent); }
+
+QWidget* PanelDeck::GetTemperatureUI(QWidget* parent) { return new TemperatureUI(parent); }
+QWidget* PanelDeck::GetTemperatureMonitoringUI(QWidget* parent) { return new TemperatureMonitoringUI(parent); }
+// Spectrometer panes.
+QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }
+QWidget* PanelDeck::GetMultiTrackUI(QWidget* parent) { return new MultiTrackUI(parent); }
+QWidget* PanelDeck::GetDisplayModeUI(QWidget* parent) { return new DisplayModeUI(parent); }

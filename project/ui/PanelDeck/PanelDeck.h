@@ -17,4 +17,14 @@ public:
     static QWidget* GetNodeBrowser(QWidget* parent);
     static QWidget* GetTriggerUI(QWidget* parent);
     static QWidget* GetTriggerOutUI(QWidget* parent);
+    static QWidget* GetBinningUI(QWidget* parent);
+    static QWidget* GetROIUI(QWidget* parent);
+    static QWidget* GetRollingScanUI(QWidget* parent);
+
+    static QWidget* GetTemperatureUI(QWidget* parent);
+    static QWidget* GetTemperatureMonitoringUI(QWidget* parent);
+    // Spectrometer panes.
+    static QWidget* GetFVBUI(QWidget* parent);
+    static QWidget* GetMultiTrackUI(QWidget* parent);
+    static QWidget* GetDisplayModeUI(QWidget* parent);
 };

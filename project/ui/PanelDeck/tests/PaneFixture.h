@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -232,4 +233,46 @@ inline QStringList FadingNoticeTexts()
                 texts << label->text();
     }
     return texts;
+}
+
+// ---- One shown pane of a factory on the fixture's camera --------------------------------------
+
+// The fixture's camera and one pane built by `factory` (parentless, shown),
+// deleted before the camera closes.
+template <typename Camera, typename Pane>
+class ShownPaneFixture : public PaneFixture<Camera>
+{
+protected:
+    using Factory = QWidget* (*)(QWidget*);
+    ShownPaneFixture(const char* cameras, Factory factory) : PaneFixture<Camera>(cameras), factory(factory) {}
+
+    void SetUp() override
+    {
+        PaneFixture<Camera>::SetUp();
+        pane.reset(static_cast<Pane*>(factory(nullptr)));
+        pane->show();
+    }
+    void TearDown() override
+    {
+        pane.reset();
+        PaneFixture<Camera>::TearDown();
+    }
+
+    template <typename T>
+    T* Find(const char* name) const
+    {
+        return Child<T>(pane.get(), name);
+    }
+
+    Factory factory;
+    std::unique_ptr<Pane> pane;
+};
+
+// Turns the mouse wheel by one notch over `widget`.
+inline void TurnWheel(QWidget* widget, int notches = 1)
+{
+    const QPoint at(5, 5);
+    QWheelEvent wheel(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
 }

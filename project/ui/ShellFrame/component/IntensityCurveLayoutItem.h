@@ -24,6 +24,8 @@ public:
     int GetPenStyle() const { return penStyle; }
     int GetPenWidth() const { return penWidth; }
     int GetSampleCount() const { return sampleCount; }
+    int GetLeftLevel() const { return leftLevel; }
+    int GetRightLevel() const { return rightLevel; }
     const int* GetSamples() const { return samples.get(); }
     const QVector<QLineF>& GetSegments() const { return segments; }
 

@@ -210,9 +210,11 @@ TEST_F(AcquireProgressTest, TheEndHidesThePanelHalfASecondLaterUnlessASaveRestar
 {
     Apply(SaveState{});
     Running(true);
+    // The clock starts before the end starts the panel's timer, so a slow
+    // turn between the two cannot make the half second look shorter.
     QElapsedTimer clock;
-    Running(false);
     clock.start();
+    Running(false);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_SOON(panel->isHidden(), 3000);
     EXPECT_GE(clock.elapsed(), 400);

@@ -3,14 +3,9 @@
 // arrive through the queued hand-over and are plotted.
 #include "spectrum/Spectrum2DDrawFrameBase.h"
 
-#include "FileSaveManager.h"
-#include "LiveView.h"
-#include "ResolutionManager.h"
-#include "ShotStore.h"
+#include "SpectrographSim.h"
 #include "SpectrumUIManager.h"
-#include "USBDeviceCore.h"
 #include "WaveDesk.h"
-#include "../../../model/DeviceCore/tests/SimSdkOf.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -22,26 +17,13 @@
 
 namespace {
 
-class SpectrographCamera : public USBDeviceCore
-{
-public:
-    explicit SpectrographCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
-    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
-};
-
 class LiveSpectrum : public ::testing::Test
 {
 protected:
     void Open(const char* cameras)
     {
-        sdk = std::make_unique<SimSdkOf<SpectrographCamera>>(cameras);
-        camera = sdk->Open(0);
-        ASSERT_TRUE(camera);
-        SpectrographCamera::MakeCurrent(camera.get());
-        live = LiveView::GetInstance();
-        ShotStore::GetInstance()->RefreshOwnFrame();
-        ResolutionManager::GetInstance()->Init();
-        FileSaveManager::GetInstance()->SetKeepPreviewChecked(true);
+        live = sim.Open(cameras);
+        ASSERT_TRUE(live);
         settings = SpectrumUIManager::GetInstance();
         settings->SetDirectionHorizontal();
         frame = std::make_unique<Spectrum2DDrawFrameBase>();
@@ -62,9 +44,7 @@ protected:
             settings->SetFVBOnFlag(0);
             settings->SetMultiTrackOnFlag(false);
         }
-        SpectrographCamera::MakeCurrent(nullptr);
-        camera.reset();
-        sdk.reset();
+        sim.Close();
     }
     // Waits until the plot shows `count` points whose largest value is
     // positive and that differ from `before`.
@@ -85,8 +65,7 @@ protected:
         return shown;
     }
 
-    std::unique_ptr<SimSdkOf<SpectrographCamera>> sdk;
-    std::unique_ptr<SpectrographCamera> camera;
+    SpectrographSim sim;
     LiveView* live = nullptr;
     SpectrumUIManager* settings = nullptr;
     std::unique_ptr<Spectrum2DDrawFrameBase> frame;

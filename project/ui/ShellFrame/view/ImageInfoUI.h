@@ -35,6 +35,8 @@ public:
     // Whether `point` (in the coordinates of the panel's parent) lies over
     // the zoom field.
     bool IsOverZoomField(QPoint point) const;
+    // Shows `pos` as the pointer position, "(x, y)" in whole pixels.
+    void UpdatePosition(QPointF pos);
 
 signals:
     void signalSetZoomRatio(double value);
@@ -58,7 +60,6 @@ protected:
 private:
     void ApplyZoomText();
     void SetZoomIdle();
-    void UpdatePosition(QPointF pos);
     void UpdatePixelValue(const QString& text);
 
     std::unique_ptr<Ui::ImageInfoUI> ui;

@@ -12,7 +12,9 @@
 // Needs a display with GLX: run it under xvfb-run (it re-runs itself there
 // when DISPLAY is unset). Arguments: seconds per mode and round (default 3),
 // rounds (default 5).
+#include "../GLBenchDisplay.h"
 #include "Frames.h"
+#include "Measure.h"
 #include "Peers.h"
 
 #include "DrawViewBase.h"
@@ -39,81 +41,12 @@ namespace {
 
 constexpr int kWindow = 1024;
 
-double ThreadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-struct Result
-{
-    double fps = 0;
-    double cpuPerFrameMs = 0;
-};
-
-// Offers the frames at 100 fps from a thread of its own, as the acquisition
-// thread does, through a queued signal.
-Result RunWidget(QWidget* widget, FrameSource& source, const PaintCounter& counter, int seconds)
-{
-    widget->show();
-    widget->raise();
-    // Warm up: the first frames set up GL state and textures.
-    source.Start();
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 700)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    source.Stop();
-    QApplication::processEvents();
-    const int paints0 = counter.Count();
-    const double cpu0 = ThreadCpuMs();
-    source.Start();
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < seconds * 1000)
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    source.Stop();
-    const double cpu = ThreadCpuMs() - cpu0;
-    const int paints = counter.Count() - paints0;
-    const double elapsed = timer.elapsed() / 1000.0;
-    widget->hide();
-    QApplication::processEvents();
-    Result r;
-    r.fps = paints / elapsed;
-    r.cpuPerFrameMs = paints > 0 ? cpu / paints : 0;
-    return r;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("DISPLAY") && !std::getenv("VISTRAND_GL_UNDER_XVFB")) {
-        setenv("VISTRAND_GL_UNDER_XVFB", "1", 1);
-        std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-                                const_cast<char*>("-screen 0 1280x1100x24")};
-        for (int i = 0; i < argc; ++i)
-            args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execvp("xvfb-run", args.data());
-        std::fprintf(stderr, "xvfb-run is missing and there is no display\n");
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QSurfaceFormat format;
-    format.setVersion(2, 1);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    QSurfaceFormat::setDefaultFormat(format);
+    EnsureBenchDisplay(argc, argv);
+    UseBenchGL();
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
