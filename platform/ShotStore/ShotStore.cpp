@@ -88,10 +88,15 @@ const HVCAM_FRAME* ShotStore::GetCurrentFrame()
 {
     if (!DeviceCore::GetInstance())
         return nullptr;
-    if (frame->width > 0 && frame->height > 0)
-        return frame;
-    RefreshOwnFrame();
-    return &ownFrame;
+    // A copy: the acquisition loop may publish a new record meanwhile.
+    HVCAM_FRAME current = CurrentFrame();
+    if (current.width == 0 || current.height == 0) {
+        RefreshOwnFrame();
+        QMutexLocker lock(&frameMutex);
+        current = ownFrame;
+    }
+    askedFrame = current;
+    return &askedFrame;
 }
 
 QSize ShotStore::CurrentFrameSize() const

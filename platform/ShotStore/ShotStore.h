@@ -48,7 +48,8 @@ public:
     // record then describes no camera and must not bound any control). A
     // registered record that holds no frame yet (the acquisition loop's
     // before its first start) gives way to the store's own record, refreshed
-    // from the camera.
+    // from the camera. The record is a copy kept until the next call (GUI
+    // thread).
     const HVCAM_FRAME* GetCurrentFrame();
     // Width and height of the current frame record: 0 x 0 before any frame.
     QSize CurrentFrameSize() const;
@@ -78,4 +79,5 @@ private:
     mutable QMutex frameMutex; // guards `frame`, ownFrame and publishedFrame
     HVCAM_FRAME ownFrame;
     HVCAM_FRAME publishedFrame;
+    HVCAM_FRAME askedFrame{}; // GetCurrentFrame()'s copy
 };

@@ -80,7 +80,9 @@ TEST(ShotStore, SequenceHeaderFromTheOpenCamera)
     store->RegisterFrame(nullptr); // the store's own record follows the camera
     EXPECT_EQ(store->frame->width, camera->GetWidth());
     EXPECT_EQ(store->frame->height, camera->GetHeight());
-    EXPECT_EQ(store->GetCurrentFrame(), store->frame);
+    ASSERT_NE(store->GetCurrentFrame(), nullptr);
+    EXPECT_EQ(store->GetCurrentFrame()->width, store->frame->width);
+    EXPECT_EQ(store->GetCurrentFrame()->height, store->frame->height);
     HVCAM_FRAME empty{}; // a registered record before its first frame
     store->RegisterFrame(&empty);
     ASSERT_NE(store->GetCurrentFrame(), nullptr);
