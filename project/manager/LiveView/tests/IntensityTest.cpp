@@ -48,6 +48,14 @@ QVector<QColor> Ramp(int count)
     return colors;
 }
 
+// Fills a 16 x 8 8-bit frame: left half 10, right half 30.
+void FillHalves(Block& block)
+{
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            block.Pixels()[y * 16 + x] = x < 8 ? 10 : 30;
+}
+
 class IntensityTest : public ::testing::Test
 {
 protected:
@@ -234,11 +242,8 @@ TEST_F(IntensityTest, LineIntensityFollowsTheAnchorAndReleaseLeavesNullCurves)
 
 TEST_F(IntensityTest, RoiStatisticsAndHistogramOfTheSelectedRegion)
 {
-    // A 16 x 8 8-bit frame: left half 10, right half 30.
     Block block(16, 8, 1, 1);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 16; ++x)
-            block.Pixels()[y * 16 + x] = x < 8 ? 10 : 30;
+    FillHalves(block);
     const QRectF roi(4, 2, 8, 4);
     manager.SetRoiRect(2, &roi, 0);
     EXPECT_TRUE(manager.GetROIAnalysisFlag());
@@ -332,9 +337,7 @@ TEST_F(IntensityTest, RoiSnapshotsTakenWhileThePreviewAnalyses)
     std::atomic<qint64> clock{0};
     manager.SetClock([&] { return clock.fetch_add(300); });
     Block block(16, 8, 1, 1);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 16; ++x)
-            block.Pixels()[y * 16 + x] = x < 8 ? 10 : 30;
+    FillHalves(block);
     const QRectF roi(4, 2, 8, 4);
     manager.SetRoiRect(2, &roi, 0);
     std::atomic<bool> done{false};
