@@ -33,7 +33,7 @@ int ElementBytesOfDepth(int depth)
 
 } // namespace
 
-ShotStore::ShotStore() : frame(&ownFrame), ownFrame{}
+ShotStore::ShotStore() : frame(&ownFrame), ownFrame{}, publishedFrame{}
 {
     ownFrame.headerSize = hvimg::kRecordSize;
     ownFrame.reservedCount = 1;
@@ -50,7 +50,21 @@ void ShotStore::RegisterFrame(HVCAM_FRAME* record)
 {
     if (!record)
         RefreshOwnFrame();
+    QMutexLocker lock(&frameMutex);
     frame = record ? record : &ownFrame;
+}
+
+void ShotStore::PublishFrame(const HVCAM_FRAME& record)
+{
+    QMutexLocker lock(&frameMutex);
+    publishedFrame = record;
+    frame = &publishedFrame;
+}
+
+HVCAM_FRAME ShotStore::CurrentFrame() const
+{
+    QMutexLocker lock(&frameMutex);
+    return *frame;
 }
 
 void ShotStore::RefreshOwnFrame()
@@ -59,6 +73,7 @@ void ShotStore::RefreshOwnFrame()
     if (!camera)
         return;
     const int depth = camera->GetBitOfDepth();
+    QMutexLocker lock(&frameMutex);
     ownFrame.width = quint16(std::max(0, std::min(65535, camera->GetWidth())));
     ownFrame.height = quint16(std::max(0, std::min(65535, camera->GetHeight())));
     ownFrame.depth = quint8(depth > 0 ? depth : 8);
@@ -73,15 +88,21 @@ const HVCAM_FRAME* ShotStore::GetCurrentFrame()
 {
     if (!DeviceCore::GetInstance())
         return nullptr;
-    if (frame->width > 0 && frame->height > 0)
-        return frame;
-    RefreshOwnFrame();
-    return &ownFrame;
+    // A copy: the acquisition loop may publish a new record meanwhile.
+    HVCAM_FRAME current = CurrentFrame();
+    if (current.width == 0 || current.height == 0) {
+        RefreshOwnFrame();
+        QMutexLocker lock(&frameMutex);
+        current = ownFrame;
+    }
+    askedFrame = current;
+    return &askedFrame;
 }
 
 QSize ShotStore::CurrentFrameSize() const
 {
-    return QSize(frame->width, frame->height);
+    const HVCAM_FRAME current = CurrentFrame();
+    return QSize(current.width, current.height);
 }
 
 void ShotStore::SetHvrHeader(HVR_HEADER& header)
@@ -99,7 +120,7 @@ void ShotStore::SetHvrHeader(HVR_HEADER& header)
             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1());
     DeviceCore* camera = DeviceCore::GetInstance();
     if (!camera) {
-        header.depth = frame->depth;
+        header.depth = CurrentFrame().depth;
         return;
     }
     if (camera->IsSupportBinningHorizontal() && camera->IsSupportBinningVertical()) {
@@ -133,13 +154,15 @@ void ShotStore::SetHvrHeader(HVR_HEADER& header)
 
 qint64 ShotStore::GetSaveFrameSize()
 {
-    const qint64 samples = qint64(frame->width) * frame->height;
-    return hvimg::kRecordSize + samples * 3 * std::max<int>(1, frame->elementBytes);
+    const HVCAM_FRAME current = CurrentFrame();
+    const qint64 samples = qint64(current.width) * current.height;
+    return hvimg::kRecordSize + samples * 3 * std::max<int>(1, current.elementBytes);
 }
 
 int ShotStore::GetSaveFrameChannel()
 {
-    return frame->channels > 0 ? frame->channels : 1;
+    const int channels = CurrentFrame().channels;
+    return channels > 0 ? channels : 1;
 }
 
 int ShotStore::GetWriteBufferFrames()
@@ -150,8 +173,9 @@ int ShotStore::GetWriteBufferFrames()
 
 qint64 ShotStore::GetMaxTotalSize()
 {
-    qint64 width = frame->width;
-    qint64 height = frame->height;
+    const HVCAM_FRAME current = CurrentFrame();
+    qint64 width = current.width;
+    qint64 height = current.height;
     if (DeviceCore* camera = DeviceCore::GetInstance()) {
         width = std::max<qint64>(width, camera->GetMaxWidth());
         height = std::max<qint64>(height, camera->GetMaxHeight());

@@ -9,12 +9,19 @@
 // registered record is withdrawn, the store's own record describes the open
 // camera's current frame.
 //
+// The acquisition loop rewrites its record with every frame on its own
+// thread, so it does not register it: it publishes a copy with
+// PublishFrame(), and code on other threads reads the current record through
+// CurrentFrame() (a snapshot taken under the store's lock). `frame` stays for
+// callers that run on one thread with the record they registered.
+//
 // Sizes are 64-bit: a three-channel 16-bit frame of a large sensor does not
 // fit an int.
 
 #include "HvImage.h"
 #include "shotstore_export.h"
 
+#include <QMutex>
 #include <QSize>
 #include <QtGlobal>
 
@@ -29,13 +36,20 @@ public:
     // own record, refreshed from the open camera. The caller keeps `record`
     // alive until it registers another one.
     void RegisterFrame(HVCAM_FRAME* record);
+    // `record` (copied) becomes the current frame record; safe while other
+    // threads read it through CurrentFrame(). Cheap enough for every frame.
+    void PublishFrame(const HVCAM_FRAME& record);
+    // A copy of the current frame record, consistent even while the
+    // acquisition loop publishes a new one.
+    HVCAM_FRAME CurrentFrame() const;
     // Fills the store's own record from the open camera (nothing without one).
     void RefreshOwnFrame();
     // The current frame record while a camera is open; null without one (the
     // record then describes no camera and must not bound any control). A
     // registered record that holds no frame yet (the acquisition loop's
     // before its first start) gives way to the store's own record, refreshed
-    // from the camera.
+    // from the camera. The record is a copy kept until the next call (GUI
+    // thread).
     const HVCAM_FRAME* GetCurrentFrame();
     // Width and height of the current frame record: 0 x 0 before any frame.
     QSize CurrentFrameSize() const;
@@ -62,5 +76,8 @@ public:
 
 private:
     ShotStore();
+    mutable QMutex frameMutex; // guards `frame`, ownFrame and publishedFrame
     HVCAM_FRAME ownFrame;
+    HVCAM_FRAME publishedFrame;
+    HVCAM_FRAME askedFrame{}; // GetCurrentFrame()'s copy
 };

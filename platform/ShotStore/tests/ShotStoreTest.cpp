@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -78,7 +80,9 @@ TEST(ShotStore, SequenceHeaderFromTheOpenCamera)
     store->RegisterFrame(nullptr); // the store's own record follows the camera
     EXPECT_EQ(store->frame->width, camera->GetWidth());
     EXPECT_EQ(store->frame->height, camera->GetHeight());
-    EXPECT_EQ(store->GetCurrentFrame(), store->frame);
+    ASSERT_NE(store->GetCurrentFrame(), nullptr);
+    EXPECT_EQ(store->GetCurrentFrame()->width, store->frame->width);
+    EXPECT_EQ(store->GetCurrentFrame()->height, store->frame->height);
     HVCAM_FRAME empty{}; // a registered record before its first frame
     store->RegisterFrame(&empty);
     ASSERT_NE(store->GetCurrentFrame(), nullptr);
@@ -96,4 +100,46 @@ TEST(ShotStore, SequenceHeaderFromTheOpenCamera)
         EXPECT_LT(strnlen(field, 24), 24u);
     EXPECT_LT(strnlen(header.dpcLevel, 8), 8u);
     CurrentCamera::MakeCurrent(nullptr);
+}
+
+// The acquisition loop publishes a record with every frame while the capture
+// pipeline and the GUI read it on their own threads: every snapshot must be
+// one whole published record, never a mix of two.
+TEST(ShotStoreThreads, PublishedRecordIsReadWhole)
+{
+    ShotStore* store = ShotStore::GetInstance();
+    const auto recordOf = [](int side) {
+        HVCAM_FRAME record{};
+        record.headerSize = 1024;
+        record.width = quint16(side);
+        record.height = quint16(side);
+        record.channels = side % 2 ? 3 : 1;
+        record.elementBytes = 1;
+        record.widthStep = quint32(side) * record.channels;
+        record.imageSize = record.widthStep * record.height;
+        return record;
+    };
+    store->PublishFrame(recordOf(16));
+    std::atomic<bool> done{false};
+    std::thread publisher([&] {
+        for (int i = 0; i < 20000; ++i)
+            store->PublishFrame(recordOf(16 + i % 64));
+        done = true;
+    });
+    int mixed = 0;
+    for (int reads = 0; reads < 20000 && !done; ++reads) {
+        const HVCAM_FRAME current = store->CurrentFrame();
+        if (current.height != current.width || current.imageSize != current.widthStep * current.height ||
+            current.widthStep != quint32(current.width) * current.channels)
+            ++mixed;
+        const QSize size = store->CurrentFrameSize();
+        if (size.width() != size.height())
+            ++mixed;
+        if (store->GetSaveFrameSize() < 1024)
+            ++mixed;
+    }
+    publisher.join();
+    EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(store->CurrentFrameSize(), QSize(16 + 19999 % 64, 16 + 19999 % 64));
+    store->RegisterFrame(nullptr);
 }

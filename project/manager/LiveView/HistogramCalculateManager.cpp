@@ -90,8 +90,11 @@ void HistogramCalculateManager::Release()
 
 void HistogramCalculateManager::CalcHistogramStatistics(HVCAM_FRAME& frame)
 {
-    if (!info.statisticsOn)
-        return;
+    {
+        QMutexLocker lock(&settingsMutex);
+        if (!info.statisticsOn)
+            return;
+    }
     const qint64 now = clock();
     if (now - lastStatistics < kIntervalMs)
         return;
@@ -162,7 +165,10 @@ void HistogramCalculateManager::ConvertHistogramData(int copiedBits)
 
 void HistogramCalculateManager::SetHistogramStatisticsState(bool on)
 {
-    info.statisticsOn = on;
+    {
+        QMutexLocker lock(&settingsMutex);
+        info.statisticsOn = on;
+    }
     DeviceCore* camera = DeviceCore::GetInstance();
     if (!camera)
         return;
@@ -184,8 +190,8 @@ void HistogramCalculateManager::LoadConfig(const QString& path)
         return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup("HistogramCalculateManager");
-    drawShift = s.value("histogramDrawBitShift", drawShift).toInt();
-    logarithm = s.value("logarithmHistogramFlag", logarithm).toBool();
+    drawShift = s.value("histogramDrawBitShift", drawShift.load()).toInt();
+    logarithm = s.value("logarithmHistogramFlag", logarithm.load()).toBool();
     s.endGroup();
 }
 
@@ -197,8 +203,8 @@ void HistogramCalculateManager::SaveConfig(const QString& path)
         return;
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup("HistogramCalculateManager");
-    s.setValue("histogramDrawBitShift", drawShift);
-    s.setValue("logarithmHistogramFlag", logarithm);
+    s.setValue("histogramDrawBitShift", drawShift.load());
+    s.setValue("logarithmHistogramFlag", logarithm.load());
     s.endGroup();
 }
 
@@ -211,6 +217,7 @@ void HistogramCalculateManager::SetDefault()
 void HistogramCalculateManager::SetLineProfileParameter(bool on, int type, const QPointF& start,
                                                         const QPointF& end)
 {
+    QMutexLocker lock(&settingsMutex);
     info.lineProfileOn = on;
     info.lineProfileType = type;
     info.lineStart = start;
@@ -220,36 +227,59 @@ void HistogramCalculateManager::SetLineProfileParameter(bool on, int type, const
 
 void HistogramCalculateManager::SetLineProfileState(bool on)
 {
-    info.lineProfileOn = on;
-    lineProfile.clear();
-    emit signalUpdateLineProfileData(QVariant::fromValue(lineProfile));
+    {
+        QMutexLocker lock(&settingsMutex);
+        info.lineProfileOn = on;
+        lineProfile.clear();
+    }
+    emit signalUpdateLineProfileData(QVariant::fromValue(QList<double>()));
 }
 
 void HistogramCalculateManager::slotSetLineProfileState(bool value)
 {
+    QMutexLocker lock(&settingsMutex);
     info.lineProfileOn = value;
     qCInfo(lcLiveView, "slotSetLineProfileState %d", int(value));
 }
 
 void HistogramCalculateManager::DeleteLineProfileData()
 {
+    QMutexLocker lock(&settingsMutex);
     lineProfile.clear();
+}
+
+QList<double> HistogramCalculateManager::GetLineProfileData() const
+{
+    QMutexLocker lock(&settingsMutex);
+    return lineProfile;
 }
 
 void HistogramCalculateManager::CalculateLineProfileData(HVCAM_FRAME& frame)
 {
-    if (!info.lineProfileOn) {
-        lineProfileTimer.reset();
-        return;
+    int type;
+    QPointF start, end;
+    {
+        QMutexLocker lock(&settingsMutex);
+        if (!info.lineProfileOn) {
+            lineProfileTimer.reset();
+            return;
+        }
+        type = info.lineProfileType;
+        start = info.lineStart;
+        end = info.lineEnd;
     }
     const qint64 now = clock();
     if (lineProfileTimer && now - *lineProfileTimer < 500)
         return;
     lineProfileTimer = now;
-    lineProfile.clear();
-    if (info.lineProfileType == 0)
-        FormatBridge::CalculateLineProfileLineData(frame, info.lineStart, info.lineEnd, lineProfile);
+    QList<double> profile;
+    if (type == 0)
+        FormatBridge::CalculateLineProfileLineData(frame, start, end, profile);
     else
-        FormatBridge::CalculateLineProfileRectData(frame, info.lineStart, info.lineEnd, lineProfile);
-    emit signalUpdateLineProfileData(QVariant::fromValue(lineProfile));
+        FormatBridge::CalculateLineProfileRectData(frame, start, end, profile);
+    {
+        QMutexLocker lock(&settingsMutex);
+        lineProfile = profile;
+    }
+    emit signalUpdateLineProfileData(QVariant::fromValue(profile));
 }

@@ -9,7 +9,10 @@
 // One instance, never deleted. The record's mutex guards the histogram copy
 // and the display pair: the preview thread copies and converts under it
 // (taken with tryLock, a busy mutex skips the frame), the pane swaps the
-// display and spare buffers under it. Flags are set on the GUI thread.
+// display and spare buffers under it. Flags and the line-profile parameters
+// are set on the GUI thread while the preview thread reads them: they and
+// the profile list are guarded by the manager's settings mutex; the preview
+// thread takes them once per frame.
 #include "HvImage.h"
 #include "liveview_export.h"
 
@@ -21,6 +24,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -73,11 +77,11 @@ public:
     // Stores the flag, clears the result and publishes the empty list.
     virtual void SetLineProfileState(bool on);
     void DeleteLineProfileData();
-    QList<double> GetLineProfileData() const { return lineProfile; }
+    QList<double> GetLineProfileData() const;
 
     void SetHistogramStatisticsState(bool on);
     void SetLogarithmHistogram(bool on);
-    bool IsLogarithmHistogram() const { return logarithm; }
+    bool IsLogarithmHistogram() const { return logarithm.load(); }
     int GetDrawShift() const { return drawShift; }
     HISTOGRAM_INFO* GetHistogramInfo() { return &info; }
 
@@ -102,9 +106,11 @@ private:
     void ConvertHistogramData(int copiedBits);
 
     HISTOGRAM_INFO info;
+    // Guards info's flags and line-profile parameters, and lineProfile.
+    mutable QMutex settingsMutex;
     QString configPath;
-    bool logarithm = false;
-    int drawShift = 0;
+    std::atomic<bool> logarithm{false};
+    std::atomic<int> drawShift{0};
     QElapsedTimer monotonic;
     std::function<qint64()> clock;
     qint64 lastStatistics = 0;

@@ -294,6 +294,12 @@ void IntensityManager::ChangedColors(const QVector<QColor>& colors)
     emit SignalPseudoColorsUpdate(colors);
 }
 
+ROI_ANALYSIS_INFO IntensityManager::GetROIAnalysisSnapshot()
+{
+    QMutexLocker lock(&roiMutex);
+    return roiInfo;
+}
+
 std::vector<uint8_t> IntensityManager::GetPaletteInUse()
 {
     QMutexLocker lock(&curveMutex);
@@ -341,8 +347,11 @@ void IntensityManager::DoImageIntensityInfo(HVCAM_FRAME& frame)
 {
     if (!FrameChangeGuard(frame))
         return;
-    roiInfo.width = frame.width;
-    roiInfo.height = frame.height;
+    {
+        QMutexLocker lock(&roiMutex);
+        roiInfo.width = frame.width;
+        roiInfo.height = frame.height;
+    }
     SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     if (UseAreaManager::GetInstance()->IsPhysicsArea() && !spectrum->GetFVBOnFlag() &&
         !spectrum->GetMultiTrackOnFlag())
@@ -418,7 +427,11 @@ void IntensityManager::RoiAnalysis(HVCAM_FRAME& frame)
     }
     int minimum = frame.elementBytes == 1 ? 255 : 65535, maximum = 0;
     double mean = 0.0, deviation = 0.0;
-    if (FormatBridge::CalculateROIInfo(frame, QRectF(rect), minimum, maximum, mean, deviation)) {
+    const bool computed = FormatBridge::CalculateROIInfo(frame, QRectF(rect), minimum, maximum, mean, deviation);
+    const bool inside = !rect.isEmpty() && rect.left() >= 0 && rect.top() >= 0 &&
+                        rect.left() + rect.width() <= frame.width && rect.top() + rect.height() <= frame.height;
+    QMutexLocker lock(&roiMutex);
+    if (computed) {
         roiInfo.minimum = minimum;
         roiInfo.maximum = maximum;
         roiInfo.mean = mean;
@@ -428,9 +441,6 @@ void IntensityManager::RoiAnalysis(HVCAM_FRAME& frame)
         // One bin per grey level present.
         roiInfo.binCount = std::clamp(maximum - minimum + 1, 1, kRoiBins);
     }
-    const bool inside = !rect.isEmpty() && rect.left() >= 0 && rect.top() >= 0 &&
-                        rect.left() + rect.width() <= frame.width && rect.top() + rect.height() <= frame.height;
-    QMutexLocker lock(&roiMutex);
     if (inside && roiInfo.minimum >= 0) {
         std::fill(fill, fill + kRoiBins, 0.0);
         double* bins = FormatBridge::CalculateROIHistogramData(frame, rect, roiInfo.minimum, roiInfo.maximum, option,

@@ -7,7 +7,7 @@
 //
 // One instance, never deleted. The curve mutex guards the curve buffers,
 // the anchor, the grey range and the palettes; the ROI mutex guards the ROI
-// selection and the ROI histogram buffers. The curve record and how views
+// selection, the ROI record and the ROI histogram buffers. The curve record and how views
 // take it are described in SpectrumCurveBuffers.h. The signals are emitted
 // plainly: a view must connect them queued (never blocking), so that the GUI
 // thread may stop the preview at any time. After Release the curve pointers
@@ -77,7 +77,10 @@ public:
     double* GetRoiAnalysisInfo(int&, int&, int&, int&, QRect& rect, double&, double&, double&, int&, int& index,
                                double*);
     INTENSITY_INFO& GetIntensityInfo() { return intensity; }
+    // The preview thread's record: read it on that thread or while the
+    // preview is stopped; other threads take the snapshot.
     ROI_ANALYSIS_INFO& GetROIAnalysisInfo() { return roiInfo; }
+    ROI_ANALYSIS_INFO GetROIAnalysisSnapshot();
     // The palette now used for pseudo colour (256 RGB triples).
     std::vector<uint8_t> GetPaletteInUse();
 

@@ -67,7 +67,7 @@ LiveView::LiveView() : pipeline(LiveViewPipeline::DefaultPipeline())
     HistogramCalculateManager::GetInstance();
     DarkFieldCorrectManager::GetInstance();
     IntensityManager::GetInstance();
-    ShotStore::GetInstance()->RegisterFrame(&frame);
+    ShotStore::GetInstance()->PublishFrame(frame);
     connect(this, &LiveView::signalNotify, this, &LiveView::slotNotify);
 }
 
@@ -174,10 +174,10 @@ bool LiveView::Init()
     }
     frame.buffer = captureBuf;
     startFrame = frame;
-    HVCAM_FRAME* live = ShotStore::GetInstance()->frame;
-    qCInfo(lcLiveView, "w: %d h: %d imageSize: %d maxSize: %d", live->width, live->height, int(frame.imageSize),
+    ShotStore::GetInstance()->PublishFrame(frame);
+    qCInfo(lcLiveView, "w: %d h: %d imageSize: %d maxSize: %d", frame.width, frame.height, int(frame.imageSize),
            captureBufSize);
-    InitDrawBuf(live->width * live->height * 3);
+    InitDrawBuf(frame.width * frame.height * 3);
     return true;
 }
 
@@ -185,7 +185,8 @@ void LiveView::InitDrawBuf(int size)
 {
     if (size == drawBufSize && drawBuf)
         return;
-    const HVCAM_FRAME* live = ShotStore::GetInstance()->frame;
+    const HVCAM_FRAME current = ShotStore::GetInstance()->CurrentFrame();
+    const HVCAM_FRAME* live = &current;
     emit signalSetUpdatesEnabled(false);
     drawBuf.reset(new unsigned char[size_t(size) + 1024]());
     drawBufSize = size;
@@ -372,6 +373,8 @@ void LiveView::run()
                 camera->CopyFrame(Sdk(frame));
             }
             RawFormatFrameProcess();
+            // Other threads read the record through the store's copy.
+            ShotStore::GetInstance()->PublishFrame(frame);
         } else if (running) {
             if (!timeoutLogged)
                 qCInfo(lcLiveView, "WaitForFrame timeout!");

@@ -11,7 +11,6 @@
 #include "ExposureControlManager.h"
 #include "ROIManager.h"
 #include "ResolutionManager.h"
-#include "ShotStore.h"
 #include "TriggerManager.h"
 
 #include "LiveViewLog.h"
@@ -69,8 +68,8 @@ void LiveView::SetMultiROIFastEnable(bool on)
 void LiveView::SetPresetSizeIndex(int index)
 {
     StoppedChange(this, lifecycleMutex, [&] {
-        const HVCAM_FRAME* live = ShotStore::GetInstance()->frame;
-        ROIManager::GetInstance()->SetPresetSizeIndex(index, live->width, live->height);
+        // The preview is stopped here: its record may be read directly.
+        ROIManager::GetInstance()->SetPresetSizeIndex(index, frame.width, frame.height);
     });
 }
 

@@ -14,15 +14,15 @@ qint64 FrameBufferSize()
 unsigned char* AllocFrameBuffer()
 {
     const qint64 size = FrameBufferSize();
-    const HVCAM_FRAME* tmpl = ShotStore::GetInstance()->frame;
-    if (size < hvimg::kRecordSize || qint64(tmpl->headerSize) + tmpl->imageSize > size)
+    const HVCAM_FRAME tmpl = ShotStore::GetInstance()->CurrentFrame();
+    if (size < hvimg::kRecordSize || qint64(tmpl.headerSize) + tmpl.imageSize > size)
         return nullptr;
     auto* buffer = new (std::nothrow) unsigned char[size_t(size)];
     if (!buffer)
         return nullptr;
     std::memset(buffer, 0, hvimg::kRecordSize);
     HVCAM_FRAME record{};
-    std::memcpy(&record, tmpl, offsetof(HVCAM_FRAME, buffer2));
+    std::memcpy(&record, &tmpl, offsetof(HVCAM_FRAME, buffer2));
     record.reservedCount = 1;
     const int header = record.headerSize ? record.headerSize : hvimg::kRecordSize;
     record.headerSize = quint16(header);

@@ -60,7 +60,7 @@ bool FrameSaveManager::Init()
     const int n = std::max(2, GetBufListSize());
     SHOT_LOG("Init bufList size: %d", n);
     ShotStore* store = ShotStore::GetInstance();
-    const HVCAM_FRAME tmpl = *store->frame;
+    const HVCAM_FRAME tmpl = store->CurrentFrame();
     const qint64 check = std::min<qint64>(INT_MAX, qint64(tmpl.imageSize) * 5);
     if (!CommonKit::IsSystemMemoryEnough(int(check), 0.3)) {
         SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), tr("There is not enough memory to save image!"));

@@ -201,8 +201,8 @@ bool ImageSaveManager::BurnMeasureOverlay(HVCAM_FRAME& frame, unsigned char*& ow
 {
     // Room for an 8-bit colour picture of the frame template's geometry, and
     // never less than this frame needs.
-    const HVCAM_FRAME* tmpl = ShotStore::GetInstance()->frame;
-    const qint64 templateBytes = qint64(tmpl->width) * tmpl->height * 3 * std::max<int>(1, tmpl->elementBytes);
+    const HVCAM_FRAME tmpl = ShotStore::GetInstance()->CurrentFrame();
+    const qint64 templateBytes = qint64(tmpl.width) * tmpl.height * 3 * std::max<int>(1, tmpl.elementBytes);
     const qint64 frameBytes = qint64(frame.width) * frame.height * 3;
     const qint64 size = qint64(frame.headerSize) + std::max(templateBytes, frameBytes);
     ownBlock = new (std::nothrow) unsigned char[size_t(size)];

@@ -96,7 +96,7 @@ bool ShotPipeline::IsMemoryEnough()
         qint64 total = 0;
         CommonKit::GetSystemMemorySize(total, available);
     }
-    const qint64 imageSize = qint64(ShotStore::GetInstance()->frame->imageSize);
+    const qint64 imageSize = qint64(ShotStore::GetInstance()->CurrentFrame().imageSize);
     const qint64 factor = IsStitchProcess() ? 12 : 6;
     // imageSize is at most 2^32, so the product fits 64 bits.
     return available > factor * imageSize;
@@ -186,8 +186,8 @@ void ShotPipeline::SetCameraParameter()
         savedFlatField = camera->GetCapaValue(kCapaFlatField);
         if (savedFlatField)
             camera->SetCapaValue(kCapaFlatField, 0);
-        const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
-        BatchPixels::InitEDF(t->height, t->width, t->channels, ImageStitchManager::GetInstance()->GetEDFPyramidLayer());
+        const HVCAM_FRAME t = ShotStore::GetInstance()->CurrentFrame();
+        BatchPixels::InitEDF(t.height, t.width, t.channels, ImageStitchManager::GetInstance()->GetEDFPyramidLayer());
     }
 }
 
@@ -249,8 +249,7 @@ QSize ShotPipeline::GetImageSize()
 {
     const HVCAM_FRAME* current = result.load();
     if (!current) {
-        const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
-        return QSize(t->width, t->height);
+        return ShotStore::GetInstance()->CurrentFrameSize();
     }
     if (IsStitchProcess()) {
         QMutexLocker lock(&feedbackMutex);

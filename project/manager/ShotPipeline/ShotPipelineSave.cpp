@@ -31,9 +31,9 @@ QRect ShotPipeline::GetStitchArea()
     QMutexLocker lock(&feedbackMutex);
     if (!stitcher)
         return QRect();
-    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    const QSize frameSize = ShotStore::GetInstance()->CurrentFrameSize();
     const int scale = std::max(1, ImageStitchManager::GetInstance()->GetStitchScale());
-    return QRect(currentPosition, QSize(t->width / scale, t->height / scale));
+    return QRect(currentPosition, QSize(frameSize.width() / scale, frameSize.height() / scale));
 }
 
 QPoint ShotPipeline::GetStitchOffset()

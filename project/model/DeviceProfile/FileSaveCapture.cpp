@@ -210,7 +210,20 @@ bool FileSaveManager::IsSaveAdjustedImageChecked()
     DeviceCore* c = DeviceCore::GetInstance();
     if (c && c->IsColorCamera() && !c->IsSupportGenicamCamera())
         return true;
+    QMutexLocker lock(&mutex); // the preview thread asks with every frame
     return saveAdjustedImageFlag;
+}
+
+bool FileSaveManager::IsKeepPreviewChecked() const
+{
+    QMutexLocker lock(&mutex);
+    return keepPreviewFlag;
+}
+
+void FileSaveManager::SetKeepPreviewChecked(bool on)
+{
+    QMutexLocker lock(&mutex);
+    keepPreviewFlag = on;
 }
 
 bool FileSaveManager::IsNeedSwapRedBlueChannel()

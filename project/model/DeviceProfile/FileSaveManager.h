@@ -201,8 +201,9 @@ public:
     void SetWriteBufferFrames(int frames);
     int GetWriteBufferCapacity() const { return writeBufferCapacity; }
     int GetAcquireBufferCapacity() const { return acquireBufferCapacity; }
-    bool IsKeepPreviewChecked() const { return keepPreviewFlag; }
-    void SetKeepPreviewChecked(bool on) { keepPreviewFlag = on; }
+    // The preview thread asks with every frame while the panes set it.
+    bool IsKeepPreviewChecked() const;
+    void SetKeepPreviewChecked(bool on);
     bool IsDepthConvert() const { return depthConvertFlag; }
     void SetDepthConvert(bool on);
     bool IsTimeStampChecked() const { return timeStampFlag; }

@@ -34,7 +34,12 @@ FpsCalculateManager::FpsCalculateManager()
 void FpsCalculateManager::UpdateFps()
 {
     float rate = 0;
-    if (fpsWindow.Update(clock.elapsed(), rate)) {
+    bool closed = false;
+    {
+        QMutexLocker lock(&fpsWindowMutex);
+        closed = fpsWindow.Update(clock.elapsed(), rate);
+    }
+    if (closed) {
         fps.store(rate, std::memory_order_relaxed);
         emit signalUpdateFps(rate);
     }
@@ -43,7 +48,12 @@ void FpsCalculateManager::UpdateFps()
 void FpsCalculateManager::UpdateActualFps()
 {
     float rate = 0;
-    if (actualWindow.Update(clock.elapsed(), rate)) {
+    bool closed = false;
+    {
+        QMutexLocker lock(&actualWindowMutex);
+        closed = actualWindow.Update(clock.elapsed(), rate);
+    }
+    if (closed) {
         actualFps.store(rate, std::memory_order_relaxed);
         emit signalUpdateFps(rate);
     }

@@ -10,11 +10,15 @@
 // feeds once per received frame (on the frame thread); it announces every
 // closed window with signalUpdateFps, which reaches GUI receivers queued.
 // The rates are atomics: the GUI and the pipeline read them from other
-// threads and see the last closed window (0 before the first).
+// threads and see the last closed window (0 before the first). Each window
+// has a lock of its own: the camera's data callback runs on a thread of the
+// camera SDK, which is a new one with every capture (and tests feed from
+// their own), so the feeders are not one thread.
 
 #include "deviceprofile_export.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QObject>
 
 #include <atomic>
@@ -55,9 +59,10 @@ private:
 
     // Monotonic time base of both windows; started at creation.
     QElapsedTimer clock;
-    // Each window is touched only by the thread that feeds it.
+    QMutex fpsWindowMutex; // guards fpsWindow
     FrameRateWindow fpsWindow;
     std::atomic<float> fps{0.0f};
+    QMutex actualWindowMutex; // guards actualWindow
     FrameRateWindow actualWindow;
     std::atomic<float> actualFps{0.0f};
 };

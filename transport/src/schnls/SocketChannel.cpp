@@ -442,7 +442,7 @@ int32_t CSocketStreamChannel::start_acquisition()
     {
         std::lock_guard<std::mutex> lock(m_frames_mutex);
         m_first_packet_pending = true;
-        m_last_frame_id = m_resume_frame_id;
+        m_last_frame_id = m_resume_frame_id.load();
         m_last_check_block_id = ~0ull;
     }
     {
@@ -462,7 +462,7 @@ int32_t CSocketStreamChannel::start_acquisition()
     if (!ensure_thread(m_check_thread, m_check_thread_started, m_check_thread_exit, &CSocketStreamChannel::check_thread,
                        "check"))
         return GEV_ERR_UNEXPECTED;
-    m_discard_stale_frames.store(m_resume_frame_id != 0);
+    m_discard_stale_frames.store(m_resume_frame_id.load() != 0);
     drain_packet_queue();
     prepare_for_start();
     {

@@ -308,7 +308,9 @@ private:
     uint64_t m_packet_queue_pool_size = DEFAULT_PACKET_QUEUE_POOL_SIZE;
     SocketStreamStats m_stats;
     uint64_t m_last_frame_id = 0;
-    uint64_t m_resume_frame_id = 0;
+    // Written by stop under m_frames_mutex; the receive thread reads it
+    // without that lock while a batch still runs out after a stop.
+    std::atomic<uint64_t> m_resume_frame_id{0};
     std::atomic<bool> m_discard_stale_frames{false};
     bool m_last_frame_extended = false;
     uint64_t m_last_check_block_id = ~0ull;

@@ -315,8 +315,9 @@ bool CSocketStreamChannel::receive_batch(int fd, std::vector<ReceivedPacket>& ba
                 m_packet_pool.release(index);
                 continue;
             }
-            if (m_discard_stale_frames.load(std::memory_order_relaxed) && m_resume_frame_id != 0 &&
-                block_id_distance(block_id, m_resume_frame_id, gvsp_extended_ids(data, size)) <= 0) {
+            const uint64_t resume_id = m_resume_frame_id.load(std::memory_order_relaxed);
+            if (m_discard_stale_frames.load(std::memory_order_relaxed) && resume_id != 0 &&
+                block_id_distance(block_id, resume_id, gvsp_extended_ids(data, size)) <= 0) {
                 m_packet_pool.release(index);
                 continue;
             }
@@ -497,7 +498,7 @@ void CSocketStreamChannel::process_gvsp_packet(const ReceivedPacket& packet)
                 block_id_distance(packet.block_id, m_resume_frame_id, extended) > 0) {
                 m_discard_stale_frames.store(false);
                 LOG_DEBUG("Stream resync: first leader after restart, frame_id={}, resumed_last={}", packet.block_id,
-                          m_resume_frame_id);
+                          m_resume_frame_id.load());
             } else {
                 return;
             }

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -257,4 +259,38 @@ TEST_F(HistogramTest, TheLineProfileRunsTwiceASecondAndRestartsAtOnce)
     EXPECT_EQ((QList<double>{11, 12}), manager.GetLineProfileData());
     manager.DeleteLineProfileData();
     EXPECT_TRUE(manager.GetLineProfileData().isEmpty());
+}
+
+// The pane changes the line and the flags while the preview thread computes
+// the profile: each profile read is one whole result of one of the lines.
+TEST_F(HistogramTest, TheLineProfileIsChangedAndReadWhileThePreviewComputesIt)
+{
+    std::atomic<qint64> ticks{0};
+    manager.SetClock([&ticks] { return ticks.fetch_add(1000); });
+    manager.SetLineProfileParameter(true, 0, QPointF(0.2, 1), QPointF(4.4, 1));
+    FrameBlockForProfile block;
+    HVCAM_FRAME frame = block.Frame();
+    const QList<double> row{10, 11, 12, 13, 14}, columns{11, 12};
+    std::atomic<bool> done{false};
+    std::thread preview([&] {
+        for (int i = 0; i < 400; ++i) {
+            manager.CalculateLineProfileData(frame);
+            manager.CalcHistogramStatistics(frame);
+        }
+        done = true;
+    });
+    int foreign = 0;
+    for (int i = 0; i < 400 && !done; ++i) {
+        if (i % 2)
+            manager.SetLineProfileParameter(true, 1, QPointF(1, 0), QPointF(2, 2));
+        else
+            manager.SetLineProfileParameter(true, 0, QPointF(0.2, 1), QPointF(4.4, 1));
+        manager.SetHistogramStatisticsState(i % 3 == 0);
+        manager.SetLogarithmHistogram(i % 5 == 0);
+        const QList<double> profile = manager.GetLineProfileData();
+        if (!profile.isEmpty() && profile != row && profile != columns)
+            ++foreign;
+    }
+    preview.join();
+    EXPECT_EQ(0, foreign);
 }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -45,6 +46,14 @@ QVector<QColor> Ramp(int count)
     for (int i = 0; i < count; ++i)
         colors.append(QColor(i % 256, 255 - i % 256, (i % 256) / 2));
     return colors;
+}
+
+// Fills a 16 x 8 8-bit frame: left half 10, right half 30.
+void FillHalves(Block& block)
+{
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            block.Pixels()[y * 16 + x] = x < 8 ? 10 : 30;
 }
 
 class IntensityTest : public ::testing::Test
@@ -233,11 +242,8 @@ TEST_F(IntensityTest, LineIntensityFollowsTheAnchorAndReleaseLeavesNullCurves)
 
 TEST_F(IntensityTest, RoiStatisticsAndHistogramOfTheSelectedRegion)
 {
-    // A 16 x 8 8-bit frame: left half 10, right half 30.
     Block block(16, 8, 1, 1);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 16; ++x)
-            block.Pixels()[y * 16 + x] = x < 8 ? 10 : 30;
+    FillHalves(block);
     const QRectF roi(4, 2, 8, 4);
     manager.SetRoiRect(2, &roi, 0);
     EXPECT_TRUE(manager.GetROIAnalysisFlag());
@@ -322,4 +328,35 @@ TEST_F(IntensityTest, CurvesMayBeReleasedAndReallocatedWhileFramesRun)
     stop = true;
     preview.join();
     SUCCEED();
+}
+
+// The ROI record is filled by the preview thread while the GUI takes it:
+// a snapshot holds the statistics of one analysis of the one frame geometry.
+TEST_F(IntensityTest, RoiSnapshotsTakenWhileThePreviewAnalyses)
+{
+    std::atomic<qint64> clock{0};
+    manager.SetClock([&] { return clock.fetch_add(300); });
+    Block block(16, 8, 1, 1);
+    FillHalves(block);
+    const QRectF roi(4, 2, 8, 4);
+    manager.SetRoiRect(2, &roi, 0);
+    std::atomic<bool> done{false};
+    std::thread preview([&] {
+        for (int turn = 0; turn < 300; ++turn)
+            manager.DoImageIntensityInfo(block.frame);
+        done = true;
+    });
+    int torn = 0;
+    for (int i = 0; i < 300 && !done; ++i) {
+        const ROI_ANALYSIS_INFO info = manager.GetROIAnalysisSnapshot();
+        if (info.width != 0 && (info.width != 16 || info.height != 8))
+            ++torn;
+        if (info.minimum >= 0 && (info.minimum != 10 || info.maximum != 30 || info.binCount != 21))
+            ++torn;
+    }
+    preview.join();
+    EXPECT_EQ(0, torn);
+    const ROI_ANALYSIS_INFO last = manager.GetROIAnalysisSnapshot();
+    EXPECT_EQ(QRect(4, 2, 8, 4), last.rect);
+    EXPECT_DOUBLE_EQ(20.0, last.mean);
 }

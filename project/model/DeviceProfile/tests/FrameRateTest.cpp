@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -59,6 +60,30 @@ TEST(FpsCalculateManager, FirstFrameGivesNoRate)
     EXPECT_EQ(0, updates.count());
     EXPECT_EQ(0.0f, fps->GetFps());
     EXPECT_EQ(0.0f, fps->GetActualFps());
+}
+
+// The data callback of one capture and the next, and a second stream, feed
+// the windows from different threads while the GUI reads the rates.
+TEST(FpsCalculateManager, WindowsFedFromSeveralThreadsAtOnce)
+{
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    std::vector<std::thread> feeders;
+    for (int t = 0; t < 3; ++t)
+        feeders.emplace_back([fps, t] {
+            for (int i = 0; i < 2000; ++i) {
+                if (t == 2)
+                    fps->UpdateActualFps();
+                else
+                    fps->UpdateFps();
+            }
+        });
+    float seen = 0;
+    for (int i = 0; i < 2000; ++i)
+        seen = std::max(seen, fps->GetFps() + fps->GetActualFps());
+    for (std::thread& feeder : feeders)
+        feeder.join();
+    EXPECT_GE(seen, 0.0f);
+    EXPECT_GE(fps->GetFps(), 0.0f);
 }
 
 TEST(FrameCountCalculateManager, CountsFramesFromAnotherThreadSinceTheLastReset)

@@ -131,7 +131,7 @@ int Spectrum2DDrawFrameBase::FrameWidth()
     LiveView* live = LiveView::GetInstance();
     if (live->IsPreviewRunning())
         return int(live->GetStartFrame().width);
-    return int(ShotStore::GetInstance()->frame->width);
+    return ShotStore::GetInstance()->CurrentFrameSize().width();
 }
 
 bool Spectrum2DDrawFrameBase::IsCurveMode() const

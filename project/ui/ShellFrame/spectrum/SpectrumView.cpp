@@ -45,8 +45,8 @@ SpectrumView::SpectrumView(QWidget* parent) : QWidget(parent)
     cross = new CrossItem();
     view->scene()->addItem(cross);
 
-    const HVCAM_FRAME* current = ShotStore::GetInstance()->frame;
-    const QSize frame(current->width, current->height);
+    // The preview may run: the record is read through the store's snapshot.
+    const QSize frame = ShotStore::GetInstance()->CurrentFrameSize();
     int reservedWidth = 0, reservedHeight = 0;
     SpectrumDrawViewBase::ReservedMargins(reservedWidth, reservedHeight);
 

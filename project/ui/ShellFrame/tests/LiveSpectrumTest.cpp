@@ -118,7 +118,7 @@ TEST_F(LiveSpectrum, ScreenshotOfTheBinnedSpectrumIn2DPeak)
     settings->SetFVBOnFlag(1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     ASSERT_TRUE(live->StartPreview());
-    const int width = int(ShotStore::GetInstance()->frame->width);
+    const int width = ShotStore::GetInstance()->CurrentFrameSize().width();
     const std::vector<double> first = NextCurve(width);
     ASSERT_EQ(size_t(width), first.size());
     NextCurve(width, first); // one more spectrum
