@@ -1,6 +1,7 @@
 // Test fixture: a pane built by its factory (top level, owned by the test)
-// on one simulated camera of PaneFixture, shown, with a look-up of the
-// form's controls by object name.
+// on one simulated camera of PaneFixture, shown at a given size, with a
+// look-up of the form's controls by object name (ShownPaneFixture, with the
+// pane type first).
 #pragma once
 
 #include "PaneFixture.h"
@@ -10,34 +11,15 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-#include <memory>
-
-template <typename Pane, typename Camera> class OwnedPaneFixture : public PaneFixture<Camera>
+template <typename Pane, typename Camera> class OwnedPaneFixture : public ShownPaneFixture<Camera, Pane>
 {
 protected:
     OwnedPaneFixture(const char* cameras, QWidget* (*factory)(QWidget*), QSize size)
-        : PaneFixture<Camera>(cameras), factory(factory), size(size)
+        : ShownPaneFixture<Camera, Pane>(cameras, factory, size)
     {
     }
 
-    void SetUp() override
-    {
-        PaneFixture<Camera>::SetUp();
-        if (this->HasFatalFailure())
-            return;
-        pane.reset(static_cast<Pane*>(factory(nullptr)));
-        pane->resize(size);
-        pane->show();
-    }
-    void TearDown() override
-    {
-        pane.reset();
-        PaneFixture<Camera>::TearDown();
-    }
-
-    template <typename T> T* Find(const char* name) const { return Child<T>(pane.get(), name); }
-
-    // Turns the mouse wheel one notch up over `widget`.
+    // Turns the mouse wheel one notch up over the middle of `widget`.
     static void WheelOver(QWidget* widget)
     {
         const QPoint at(widget->width() / 2, widget->height() / 2);
@@ -45,8 +27,4 @@ protected:
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(widget, &wheel);
     }
-
-    QWidget* (*factory)(QWidget*);
-    QSize size;
-    std::unique_ptr<Pane> pane;
 };

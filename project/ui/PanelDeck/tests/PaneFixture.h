@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QSize>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -237,19 +238,26 @@ inline QStringList FadingNoticeTexts()
 
 // ---- One shown pane of a factory on the fixture's camera --------------------------------------
 
-// The fixture's camera and one pane built by `factory` (parentless, shown),
-// deleted before the camera closes.
+// The fixture's camera and one pane built by `factory` (parentless, shown at
+// `size` when one is given), deleted before the camera closes.
 template <typename Camera, typename Pane>
 class ShownPaneFixture : public PaneFixture<Camera>
 {
 protected:
     using Factory = QWidget* (*)(QWidget*);
-    ShownPaneFixture(const char* cameras, Factory factory) : PaneFixture<Camera>(cameras), factory(factory) {}
+    ShownPaneFixture(const char* cameras, Factory factory, QSize size = QSize())
+        : PaneFixture<Camera>(cameras), factory(factory), size(size)
+    {
+    }
 
     void SetUp() override
     {
         PaneFixture<Camera>::SetUp();
+        if (this->HasFatalFailure())
+            return;
         pane.reset(static_cast<Pane*>(factory(nullptr)));
+        if (size.isValid())
+            pane->resize(size);
         pane->show();
     }
     void TearDown() override
@@ -265,6 +273,7 @@ protected:
     }
 
     Factory factory;
+    QSize size;
     std::unique_ptr<Pane> pane;
 };
 
