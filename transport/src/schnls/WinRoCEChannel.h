@@ -329,6 +329,7 @@ private:
     std::atomic<uint64_t> post_recv{0}, poll_cq{0}, cq_success{0}, cq_canceled{0}, cq_error{0}, cq_other{0};
 
     std::atomic<bool> m_warmup_done{false};
+    std::atomic<bool> m_warmup_completed{false}; // the warm-up receive came back
     std::atomic<bool> m_warmup_needed{true};
     std::thread m_warmup_thread; // touched only by the submitting, stopping and closing threads
     std::mutex m_warmup_thread_mutex; // guards m_warmup_thread

@@ -383,8 +383,11 @@ void CWinRoceStreamChannel::perform_warmup_if_needed()
         bool done = false;
         {
             std::unique_lock<std::mutex> lock(m_warmup_mutex);
+            // The thread ends on its own time-out too: only a completed
+            // receive counts as a finished warm-up.
             done = m_warmup_cv.wait_until(lock, t0 + std::chrono::milliseconds(kWarmupWaitMs),
-                                          [this] { return m_warmup_done.load(); });
+                                          [this] { return m_warmup_done.load(); }) &&
+                   m_warmup_completed.load();
         }
         const int64_t us = elapsed_us(t0);
         if (done)
@@ -421,6 +424,7 @@ void CWinRoceStreamChannel::start_warmup_thread()
     }
     m_warmup_stop.store(false);
     m_warmup_done.store(false);
+    m_warmup_completed.store(false);
     m_warmup_thread = std::thread(&CWinRoceStreamChannel::warmup_thread_function, this);
     LOG_INFO("Warmup thread started");
 }
@@ -521,6 +525,7 @@ void CWinRoceStreamChannel::warmup_thread_function()
         LOG_INFO("Receive warmup completed: {}/{} WRs", completed ? 1 : 0, 1);
         {
             std::lock_guard<std::mutex> lock(m_warmup_mutex);
+            m_warmup_completed.store(completed);
             m_warmup_done.store(true);
         }
         m_warmup_cv.notify_one();

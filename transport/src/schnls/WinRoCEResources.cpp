@@ -110,6 +110,7 @@ void CWinRoceStreamChannel::destroy_qp()
     }
     m_warmup_needed.exchange(true);
     m_warmup_done.exchange(false);
+    m_warmup_completed.exchange(false);
     LOG_INFO("QP destroyed, warmup flags reset for next acquisition");
 }
 
