@@ -382,6 +382,8 @@ TEST_F(LineProfilePaneTest, LiveProfileFollowsTheRowOfTheLiveFrame)
     EXPECT_LT(clock.elapsed(), 1000) << "a profile within a second";
     ASSERT_EQ(191, pane->GetProfile().size()) << "one sample per pixel of the line";
     const QVector<double> profile = pane->GetProfile();
+    pane->resize(420, 320);
+    WriteScreenshot(pane.get(), "line_profile_live");
     const QImage frame = latest.convertToFormat(QImage::Format_Grayscale8);
     // The profile follows that row of the frame: strongly correlated with it
     // (the scene's few moving particles and the noise aside), and not with a

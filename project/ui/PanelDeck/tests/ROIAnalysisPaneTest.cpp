@@ -268,6 +268,7 @@ TEST_F(ROIAnalysisPaneTest, LiveStatisticsOfTheSelectedRectangle)
     for (double bin : pane->Chart()->GetBins())
         total += bin;
     EXPECT_DOUBLE_EQ(rect.width() * rect.height(), total) << "every pixel counted once";
+    WriteScreenshot(pane.get(), "roi_analysis_live");
     LiveView::GetInstance()->StopPreview();
 }
 
