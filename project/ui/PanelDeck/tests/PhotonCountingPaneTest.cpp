@@ -52,10 +52,7 @@ TEST_F(PhotonCountingPane, CountsAndParametersAreShownAsKept)
     EXPECT_TRUE(Files()->IsRamSave());
 
     // A target beyond free memory is cut to what fits.
-    ProfileEnvironment::SetFreeMemoryQuery([] { return 200; });
-    const int fits = Files()->GetMaxFrames(int(ShotStore::GetInstance()->GetSaveFrameSize()));
-    ASSERT_GT(fits, 2);
-    ASSERT_LT(fits, 1000);
+    const int fits = FramesFittingInMemory(200);
     Type(Number(), 1000);
     EXPECT_EQ(fits, Spectrum()->GetTargetFrameCount());
     EXPECT_EQ(fits, Number()->value());

@@ -110,6 +110,17 @@ protected:
 
     QStringList Written(const QString& pattern) const { return FilesBelow(folder.path(), pattern); }
 
+    // Free memory is reported as `megabytes` from now on (until TearDown);
+    // returns the frames of the camera's save frame size that fit into it.
+    static int FramesFittingInMemory(int megabytes)
+    {
+        ProfileEnvironment::SetFreeMemoryQuery([megabytes] { return megabytes; });
+        const int fits = Files()->GetMaxFrames(int(ShotStore::GetInstance()->GetSaveFrameSize()));
+        EXPECT_GT(fits, 2);
+        EXPECT_LT(fits, 1000);
+        return fits;
+    }
+
     QTemporaryDir folder;
     QObject recorderContext;
     // The button whose state is recorded with each running report.

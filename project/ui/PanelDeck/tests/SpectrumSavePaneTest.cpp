@@ -135,10 +135,7 @@ TEST_F(SpectrumSavePane, TheNumberIsKeptAsTheSaveSettingsAllowIt)
     EXPECT_EQ(1, Number()->value());
     EXPECT_TRUE(Files()->IsRamSave());
 
-    ProfileEnvironment::SetFreeMemoryQuery([] { return 200; });
-    const int fits = Files()->GetMaxFrames(int(ShotStore::GetInstance()->GetSaveFrameSize()));
-    ASSERT_GT(fits, 1);
-    ASSERT_LT(fits, 1000);
+    const int fits = FramesFittingInMemory(200);
     Type(Number(), 1000);
     EXPECT_EQ(fits, Spectrum()->GetSaveNumber());
     EXPECT_EQ(fits, Files()->GetTotalFrame());
