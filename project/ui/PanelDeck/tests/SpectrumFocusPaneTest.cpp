@@ -4,6 +4,7 @@
 #include "spectrum/SpectrumFocusUI.h"
 
 #include "PanelDeck.h"
+#include "SettingsHub.h"
 #include "SpectrumPaneFixture.h"
 #include "WaveDesk.h"
 
@@ -148,6 +149,22 @@ namespace {
 class SpectrumPanesScreenshot : public SpectrumPaneFixture
 {
 };
+
+TEST(SpectrumPanesSupport, FocusPhotonCountingAndSaveApplyToTheCameraViewOnly)
+{
+    QWidget parent;
+    SettingsHub* hub = SettingsHub::GetInstance();
+    for (auto factory : {&PanelDeck::GetSpectrumFocusUI, &PanelDeck::GetPhotonCountingUI,
+                         &PanelDeck::GetSpectrumSaveUI}) {
+        auto* shell = static_cast<DockShell*>(factory(&parent));
+        for (int view = SettingsHub::CameraView; view <= SettingsHub::ImageCompareView; ++view) {
+            hub->SetViewType(view);
+            EXPECT_EQ(view == SettingsHub::CameraView, shell->IsSupport())
+                << shell->metaObject()->className() << " in view " << view;
+        }
+    }
+    hub->SetViewType(SettingsHub::CameraView);
+}
 
 // With VISTRAND_SCREENSHOT_DIR set (under Xvfb): the three panes side by
 // side, focus assistance and photon counting on, for a person to look at.
