@@ -1,10 +1,14 @@
 // Helpers of the analysis pane tests: a paint device that records what a
 // widget draws (lines with their pen colour, texts with their position), the
 // coordinator's three views on scenes of a given size, and a left-button
-// drag on a view as the user draws a profile graphic.
+// drag on a view as the user draws a profile graphic; the fixture of one
+// analysis pane on a simulated camera.
 #pragma once
 
 #include "Coordinator.h"
+#include "PaneFixture.h"
+#include "SheetWriter.h"
+#include "USBDeviceCore.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -164,3 +168,38 @@ inline void DragOnView(QGraphicsView* view, QPointF from, QPointF to)
                         Qt::NoModifier);
     QApplication::sendEvent(port, &release);
 }
+
+// One analysis pane built by `factory` on a simulated camera, after the
+// coordinator's views exist (as the program builds them); the analysis type
+// and the line-profile mode are reset afterwards.
+template <typename Pane>
+class AnalysisPaneTest : public PaneFixture<Probe<USBDeviceCore>>
+{
+protected:
+    explicit AnalysisPaneTest(QWidget* (*factory)(QWidget*)) : PaneFixture("orvek880:256x192"), factory(factory) {}
+
+    void SetUp() override
+    {
+        PaneFixture::SetUp();
+        views = std::make_unique<CoordinatorViews>(QSize(256, 192));
+        pane.reset(static_cast<Pane*>(factory(nullptr)));
+        pane->show();
+    }
+    void TearDown() override
+    {
+        pane.reset();
+        SheetWriter::SetLineProfileChecked(false);
+        SheetWriter::SetAnalysisType(0);
+        PaneFixture::TearDown();
+    }
+
+    template <typename T>
+    T* Find(const char* name) const
+    {
+        return Child<T>(pane.get(), name);
+    }
+
+    QWidget* (*factory)(QWidget*);
+    std::unique_ptr<CoordinatorViews> views;
+    std::unique_ptr<Pane> pane;
+};

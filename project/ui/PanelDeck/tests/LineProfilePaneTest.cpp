@@ -156,31 +156,11 @@ TEST(HistogramDraw, LongProfileIsDrawnOneSegmentPerColumn)
     EXPECT_EQ(299, fewer.Engine().CountLines(kCurve));
 }
 
-class LineProfilePaneTest : public PaneFixture<Probe<USBDeviceCore>>
+class LineProfilePaneTest : public AnalysisPaneTest<LineProfileUI>
 {
 protected:
-    LineProfilePaneTest() : PaneFixture("orvek880:256x192") {}
+    LineProfilePaneTest() : AnalysisPaneTest(&PanelDeck::GetLineProfileUI) {}
 
-    void SetUp() override
-    {
-        PaneFixture::SetUp();
-        views = std::make_unique<CoordinatorViews>(QSize(256, 192));
-        pane.reset(static_cast<LineProfileUI*>(PanelDeck::GetLineProfileUI(nullptr)));
-        pane->show();
-    }
-    void TearDown() override
-    {
-        pane.reset();
-        SheetWriter::SetLineProfileChecked(false);
-        SheetWriter::SetAnalysisType(0);
-        PaneFixture::TearDown();
-    }
-
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
-    }
     QCheckBox* Plot() const { return Find<QCheckBox>("checkBoxStart"); }
     QRadioButton* Line() const { return Find<QRadioButton>("radioButtonLine"); }
     QRadioButton* Rectangle() const { return Find<QRadioButton>("radioButtonRectangle"); }
@@ -191,9 +171,6 @@ protected:
     {
         pane->slotUpdateLineProfileData(QVariant::fromValue(values));
     }
-
-    std::unique_ptr<CoordinatorViews> views;
-    std::unique_ptr<LineProfileUI> pane;
 };
 
 TEST_F(LineProfilePaneTest, PlotModeGraphicTypeAndProfiles)

@@ -70,32 +70,18 @@ TEST(LevelsChartEx, CopiesTheRecordedRangeAndDrawsEqualBinsFlat)
     EXPECT_TRUE(chart.GetBins().isEmpty());
 }
 
-class ROIAnalysisPaneTest : public PaneFixture<Probe<USBDeviceCore>>
+class ROIAnalysisPaneTest : public AnalysisPaneTest<ROIAnalysisUI>
 {
 protected:
-    explicit ROIAnalysisPaneTest(const char* cameras = "orvek880:256x192") : PaneFixture(cameras) {}
+    ROIAnalysisPaneTest() : AnalysisPaneTest(&PanelDeck::GetROIAnalysisUI) {}
 
     void SetUp() override
     {
-        PaneFixture::SetUp();
-        views = std::make_unique<CoordinatorViews>(QSize(256, 192));
-        pane.reset(static_cast<ROIAnalysisUI*>(PanelDeck::GetROIAnalysisUI(nullptr)));
+        AnalysisPaneTest::SetUp();
         pane->resize(380, 520);
-        pane->show();
         pane->UpdatePanelDeck();
     }
-    void TearDown() override
-    {
-        pane.reset();
-        SheetWriter::SetAnalysisType(0);
-        PaneFixture::TearDown();
-    }
 
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
-    }
     QComboBox* Combo() const { return Find<QComboBox>("comboBoxRoi"); }
     QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
     QWidget* Detail() const { return Find<QWidget>("widgetDetail"); }
@@ -116,9 +102,6 @@ protected:
             texts << Combo()->itemText(i);
         return texts;
     }
-
-    std::unique_ptr<CoordinatorViews> views;
-    std::unique_ptr<ROIAnalysisUI> pane;
 };
 
 TEST_F(ROIAnalysisPaneTest, LabelsOfARecord)
