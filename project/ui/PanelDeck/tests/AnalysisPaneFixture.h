@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Coordinator.h"
+#include "PictureStore.h"
 #include "PaneFixture.h"
 #include "SheetWriter.h"
 #include "USBDeviceCore.h"
@@ -197,6 +198,27 @@ protected:
     T* Find(const char* name) const
     {
         return Child<T>(pane.get(), name);
+    }
+
+    // Writes `path` as an 8-bit PNG of the views' size whose pixels numpy
+    // computes from `pixels` (an expression of the grids y and x), opens it
+    // in the main image view and makes that view current; null on failure.
+    PictureStore* OpenNumpyImage(const QString& path, const char* pixels)
+    {
+        const QString made = RunPython(QString(R"PY(
+import sys, numpy as np, imageio
+h, w = 192, 256
+y, x = np.mgrid[0:h, 0:w]
+imageio.imwrite(sys.argv[1], (%1).astype(np.uint8))
+print('ok')
+)PY").arg(QString::fromLatin1(pixels)),
+                                       {path});
+        EXPECT_EQ("ok", made);
+        PictureStore* store = Coordinator::GetInstance()->GetPictureStoreMain();
+        if (made != "ok" || !store->SetImage(path, nullptr, nullptr))
+            return nullptr;
+        Coordinator::GetInstance()->slotSetGraphicsScene(views->image.scene());
+        return store;
     }
 
     QWidget* (*factory)(QWidget*);

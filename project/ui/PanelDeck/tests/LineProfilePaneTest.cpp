@@ -296,19 +296,8 @@ TEST_F(LineProfilePaneTest, StillImageProfileAlongADrawnLineMatchesNumpy)
 {
     QTemporaryDir dir;
     const QString image = dir.filePath("gradient.png");
-    const QString made = RunPython(R"PY(
-import sys, numpy as np, imageio
-h, w = 192, 256
-y, x = np.mgrid[0:h, 0:w]
-img = ((x * 3 + y * 7 + (x * y) % 11) % 256).astype(np.uint8)
-imageio.imwrite(sys.argv[1], img)
-print('ok')
-)PY",
-                                   {image});
-    ASSERT_EQ("ok", made);
-    PictureStore* store = Coordinator::GetInstance()->GetPictureStoreMain();
-    ASSERT_TRUE(store->SetImage(image, nullptr, nullptr));
-    Coordinator::GetInstance()->slotSetGraphicsScene(views->image.scene());
+    PictureStore* store = OpenNumpyImage(image, "(x * 3 + y * 7 + (x * y) % 11) % 256");
+    ASSERT_TRUE(store);
     ASSERT_EQ(store, Coordinator::GetInstance()->GetSheetWriter());
     views->image.show();
 

@@ -259,19 +259,8 @@ TEST_F(ROIAnalysisPaneTest, ColourImageChannelsAgreeWithNumpy)
 {
     QTemporaryDir dir;
     const QString image = dir.filePath("colour.png");
-    const QString made = RunPython(R"PY(
-import sys, numpy as np, imageio
-h, w = 192, 256
-y, x = np.mgrid[0:h, 0:w]
-img = np.dstack([(x + y) % 256, (x * 2) % 256, (y * 3 + x) % 256]).astype(np.uint8)
-imageio.imwrite(sys.argv[1], img)
-print('ok')
-)PY",
-                                   {image});
-    ASSERT_EQ("ok", made);
-    PictureStore* store = Coordinator::GetInstance()->GetPictureStoreMain();
-    ASSERT_TRUE(store->SetImage(image, nullptr, nullptr));
-    Coordinator::GetInstance()->slotSetGraphicsScene(views->image.scene());
+    PictureStore* store = OpenNumpyImage(image, "np.dstack([(x + y) % 256, (x * 2) % 256, (y * 3 + x) % 256])");
+    ASSERT_TRUE(store);
     pane->UpdatePanelDeck();
     EXPECT_EQ("RGB", Button("pushButtonRGB")->text());
     EXPECT_FALSE(Find<QCheckBox>("checkBoxExport")->isVisible());
