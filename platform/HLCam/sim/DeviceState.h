@@ -87,6 +87,10 @@ struct Device::State {
     // at 1 or 2) ends; 0: none runs. A stalled step never counts down.
     int flatFieldFramesLeft = 0;
     bool flatFieldStalled = false;
+    // "DDPCEnable" / "DDPCLevel" of cameras whose C interface has no
+    // defect-pixel capability or level property.
+    bool ddpcEnable = true;
+    int ddpcLevel = 1;
     int firmwareProgress = 0;
 };
 

@@ -55,6 +55,8 @@ protected:
         ImageProcessManager::GetInstance()->SetDefault();
         pipeline = ShotPipeline::GetInstance();
         pipeline->SetAvailableMemoryQuery([] { return qint64(1) << 40; });
+        // The main window's pane host refreshes the camera panes on request.
+        QObject::connect(hub, &SettingsHub::signalUpdateCameraPanelDeck, pane.get(), &PostProcessUI::UpdatePanelDeck);
         pane->UpdatePanelDeck();
     }
     void TearDown() override
@@ -91,7 +93,9 @@ protected:
         store = std::make_unique<PictureStore>(&scene);
         QImage image(16, 16, QImage::Format_RGB32);
         image.fill(Qt::gray);
-        EXPECT_TRUE(store->SetImage(QString(), &image, nullptr));
+        const QString path = folder.filePath("main.png");
+        EXPECT_TRUE(image.save(path));
+        EXPECT_TRUE(store->SetImage(path, nullptr, nullptr));
         EXPECT_FALSE(store->IsNonImage());
         Coordinator::GetInstance()->mainPictureStore = store.get();
         return store.get();
