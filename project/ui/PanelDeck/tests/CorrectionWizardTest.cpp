@@ -115,10 +115,13 @@ protected:
     double CornerToCentreRatio()
     {
         QList<QImage> images;
-        QMetaObject::Connection c = QObject::connect(LiveView::GetInstance(), &LiveView::signalPreviewImage,
-                                                     pane.get(), [&images](QImage image) { images << image; });
-        EXPECT_SOON(images.size() >= 4, 10000);
-        QObject::disconnect(c);
+        {
+            // Images still queued for the receiver go with it.
+            QObject receiver;
+            QObject::connect(LiveView::GetInstance(), &LiveView::signalPreviewImage, &receiver,
+                             [&images](QImage image) { images << image; });
+            EXPECT_SOON(images.size() >= 4, 10000);
+        }
         double corners = 0, centre = 0;
         for (int i = 1; i < images.size(); ++i) { // the first may predate the change
             const QImage& im = images[i];
