@@ -99,6 +99,7 @@ protected:
                 }
             });
             next->click();
+            WriteScreenshot(dialog, QString("DarkFieldCorrectDialog-%1-frames").arg(frames));
             EXPECT_FALSE(next->isEnabled());
             EXPECT_FALSE(bar->isHidden());
             ASSERT_SOON(next->text() == "OK", 20000);
@@ -278,6 +279,7 @@ TEST_F(CorrectionWizards, FlatFieldWizardRunsBothCameraStepsAndRemovesTheVignett
         ASSERT_SOON(label->text() == kSecondStepText, 10000);
         EXPECT_EQ("OK", button->text());
         EXPECT_TRUE(button->isEnabled());
+        WriteScreenshot(dialog, "FlatFieldCorrectDialog-second-step");
         EXPECT_FALSE(DeviceProfile::GetInstance()->IsFlatFieldCorrectEnabled());
         button->click();
         ASSERT_SOON(!dialog->isVisible(), 10000);

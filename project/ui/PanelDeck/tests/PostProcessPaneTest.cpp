@@ -172,6 +172,7 @@ TEST_F(PostProcessPane, StitchingShowsItsFiguresAndSaveWaitsForThePipeline)
         EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d\\dGB$").match(Find<QLabel>(name)->text()).hasMatch())
             << name << " " << Find<QLabel>(name)->text().toStdString();
     EXPECT_TRUE(QRegularExpression("^\\d+%$").match(Find<QLabel>("labelMemoryUsage")->text()).hasMatch());
+    WriteScreenshot(pane.get(), "PostProcessUI-stitching");
 
     save->click();
     EXPECT_FALSE(save->isEnabled()) << "until the pipeline reports the save";

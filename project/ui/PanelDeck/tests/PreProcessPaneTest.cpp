@@ -166,6 +166,10 @@ TEST_F(OrvekPreProcess, WizardButtonsFollowThePreview)
     ASSERT_TRUE(LiveView::GetInstance()->StartPreview());
     EXPECT_TRUE(flat->isEnabled());
     EXPECT_TRUE(dark->isEnabled());
+    DarkFieldCorrectManager::GetInstance()->SetDarkfieldCorrectChecked(true);
+    pane->UpdatePanelDeck();
+    WriteScreenshot(pane.get(), "PreProcessUI");
+    DarkFieldCorrectManager::GetInstance()->SetDarkfieldCorrectChecked(false);
     // A stop from the capture bar announces itself.
     ASSERT_TRUE(LiveView::GetInstance()->StopPreview());
     DeviceProfile::GetInstance()->NotifyPreviewStateChanged();
