@@ -11,6 +11,18 @@ FactoryPanePlugin::FactoryPanePlugin(Factory factory, const PLUGIN_UI_INFO& reco
     info.visible = record.defaultVisible;
 }
 
+PLUGIN_UI_INFO FactoryPanePlugin::Record(int id, const QString& name, int location, int group, int row)
+{
+    PLUGIN_UI_INFO record;
+    record.id = id;
+    record.name = name;
+    record.location = location;
+    record.group = group;
+    record.row = row;
+    record.defaultVisible = true;
+    return record;
+}
+
 void FactoryPanePlugin::CreatePanelDeck(QWidget* parent)
 {
     if (widget)

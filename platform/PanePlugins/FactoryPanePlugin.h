@@ -17,6 +17,10 @@ public:
     // `record` starts visible when its default is visible.
     FactoryPanePlugin(Factory factory, const PLUGIN_UI_INFO& record, int sortKey);
 
+    // A record shown by default: plug-in number, name, place (1 bottom
+    // panel, 0 group page), group and row.
+    static PLUGIN_UI_INFO Record(int id, const QString& name, int location, int group, int row);
+
     void CreatePanelDeck(QWidget* parent) override;
     void UpdatePanelDeck() override;
     DockShell* GetWidget() override { return widget; }

@@ -56,21 +56,22 @@ void SubtractBackgroudUI::on_checkBoxReference_clicked(bool checked)
 
 void SubtractBackgroudUI::on_pushButtonBackground_clicked()
 {
-    ImageCalculateManager* manager = ImageCalculateManager::GetInstance();
-    const QString path = GetOpenFilePath(manager->GetBackgroundPath());
-    if (path.isEmpty())
-        return;
-    ShowBackgroundImageWarning(this, manager->SetBackgroundPath(path));
-    UpdateUI();
+    ChooseImage(&ImageCalculateManager::GetBackgroundPath, &ImageCalculateManager::SetBackgroundPath);
 }
 
 void SubtractBackgroudUI::on_pushButtonReference_clicked()
 {
+    ChooseImage(&ImageCalculateManager::GetReferencePath, &ImageCalculateManager::SetReferencePath);
+}
+
+void SubtractBackgroudUI::ChooseImage(QString (ImageCalculateManager::*path)() const,
+                                      int (ImageCalculateManager::*choose)(const QString&))
+{
     ImageCalculateManager* manager = ImageCalculateManager::GetInstance();
-    const QString path = GetOpenFilePath(manager->GetReferencePath());
-    if (path.isEmpty())
+    const QString chosen = GetOpenFilePath((manager->*path)());
+    if (chosen.isEmpty())
         return;
-    ShowBackgroundImageWarning(this, manager->SetReferencePath(path));
+    ShowBackgroundImageWarning(this, (manager->*choose)(chosen));
     UpdateUI();
 }
 

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+class ImageCalculateManager;
+
 namespace Ui {
 class SubtractBackgroudUI;
 }
@@ -30,6 +32,10 @@ private slots:
     void on_pushButtonReference_clicked();
 
 private:
+    // Chooses the image whose stored path `path` gives and hands it to
+    // `choose`; a cancelled dialog changes nothing.
+    void ChooseImage(QString (ImageCalculateManager::*path)() const,
+                     int (ImageCalculateManager::*choose)(const QString&));
     // An open-file dialog for a TIFF or .hvr image started at `path`; empty
     // when cancelled.
     static QString GetOpenFilePath(const QString& path);

@@ -190,3 +190,40 @@ TEST(PreProcessPaneWithoutCamera, IsSupportedAndItsRefreshChangesNothing)
     emit pane->sglUpdate();
     EXPECT_EQ(before, slider->value());
 }
+
+TEST_F(OrvekPreProcess, AChosenBackgroundOfTheFrameSizeAppliesAndLocksItsRow)
+{
+    ASSERT_TRUE(LiveView::GetInstance()->StartPreview());
+    const HVCAM_FRAME live = LiveView::GetInstance()->GetStartFrame();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("dark.tif");
+    // An image of the frame's size and sample width, written by tifffile.
+    const QString written = RunPython("import numpy,tifffile,sys\n"
+                                      "w,h,b=int(sys.argv[2]),int(sys.argv[3]),int(sys.argv[4])\n"
+                                      "tifffile.imwrite(sys.argv[1],numpy.full((h,w),7,"
+                                      "dtype=numpy.uint16 if b==2 else numpy.uint8))\n"
+                                      "print('ok')",
+                                      {path, QString::number(live.width), QString::number(live.height),
+                                       QString::number(live.elementBytes)});
+    ASSERT_EQ("ok", written.toStdString());
+
+    // A cancelled chooser changes nothing.
+    auto* chooser = Find<QPushButton>("pushButtonBackground");
+    AnswerNextFileDialog(QString());
+    chooser->click();
+    EXPECT_TRUE(ImageCalculateManager::GetInstance()->GetBackgroundPath().isEmpty());
+
+    AnswerNextFileDialog(path);
+    chooser->click();
+    EXPECT_EQ(path, ImageCalculateManager::GetInstance()->GetBackgroundPath());
+    EXPECT_EQ(path, Find<QLineEdit>("lineEditBackground")->text());
+
+    Find<QCheckBox>("checkBoxBackground")->click(); // no message: the image fits
+    EXPECT_TRUE(ImageCalculateManager::GetInstance()->GetBackgroundApply());
+    EXPECT_TRUE(Find<QCheckBox>("checkBoxBackground")->isChecked());
+    EXPECT_EQ(1, ImageCalculateManager::GetInstance()->GetBackgroundRecord().bEnable);
+    EXPECT_FALSE(chooser->isEnabled());
+    EXPECT_FALSE(Find<QLineEdit>("lineEditBackground")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>("pushButtonReference")->isEnabled());
+    EXPECT_TRUE(Find<QLineEdit>("lineEditReference")->isEnabled());
+}
