@@ -8,6 +8,7 @@
 
 #include "DarkFieldCorrectManager.h"
 #include "DeviceProfile.h"
+#include "HLCamIds.h"
 #include "ImageCalculateManager.h"
 #include "Orvek880DeviceCore.h"
 #include "PaneFixture.h"
@@ -110,9 +111,20 @@ TEST_F(OrvekPreProcess, FrameCountAndMathValueShowWhatTheManagersKeep)
     EXPECT_EQ(65535, ImageCalculateManager::GetInstance()->GetMathValue());
     EXPECT_EQ(65535, value->value());
 
+    // The 3D noise level goes to the camera and comes back clamped.
+    ASSERT_TRUE(camera->IsSupportProp(HLCAM_PROP_3D_NOISE));
+    auto* noise = Find<QSlider>("horizontalSliderNoise3D");
+    EXPECT_FALSE(noise->isHidden());
+    noise->setValue(3);
+    EXPECT_EQ(3.0, SimProp(HLCAM_PROP_3D_NOISE));
+    EXPECT_EQ("3", Find<QLabel>("labelNoise3D")->text());
+
     // The wheel over the slider rows and the frame box changes nothing.
     TurnWheel(frames, 3);
     EXPECT_EQ(42, frames->value());
+    TurnWheel(noise, 3);
+    EXPECT_EQ(3, noise->value());
+    EXPECT_EQ(3.0, SimProp(HLCAM_PROP_3D_NOISE));
 }
 
 TEST_F(OrvekPreProcess, BackgroundSubtractionWarnsOnlyOfRealProblems)
