@@ -2,18 +2,26 @@
 
 #include "NoticeBox.h"
 
-#include <QCoreApplication>
+#include <QObject>
 
 void ShowBackgroundImageWarning(QWidget* parent, int code)
 {
-    const char* text = nullptr;
+    QString text;
     switch (code) {
-    case 1: text = QT_TRANSLATE_NOOP("SubtractBackgroudUI", "Background image mismatch!"); break;
-    case 2: text = QT_TRANSLATE_NOOP("SubtractBackgroudUI", "Background image file does not exist!"); break;
-    case 3: text = QT_TRANSLATE_NOOP("SubtractBackgroudUI", "Reference image mismatch!"); break;
-    case 4: text = QT_TRANSLATE_NOOP("SubtractBackgroudUI", "Reference image file does not exist!"); break;
-    default: return; // 0 preview stopped, 5 applied
+    case 1:
+        text = QObject::tr("Background image mismatch!");
+        break;
+    case 2:
+        text = QObject::tr("Background image file does not exist!");
+        break;
+    case 3:
+        text = QObject::tr("Reference image mismatch!");
+        break;
+    case 4:
+        text = QObject::tr("Reference image file does not exist!");
+        break;
+    default:
+        return;
     }
-    NoticeBox::about(parent, QCoreApplication::translate("SubtractBackgroudUI", "Warning"),
-                     QCoreApplication::translate("SubtractBackgroudUI", text));
+    NoticeBox::about(parent, QObject::tr("Warning"), text);
 }
