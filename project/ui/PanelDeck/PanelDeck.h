@@ -25,6 +25,8 @@ public:
     static QWidget* GetParameterSaveUI(QWidget* parent);
     static QWidget* GetCameraLogUI(QWidget* parent);
     static QWidget* GetAuxiliarySettingUI(QWidget* parent);
+    static QWidget* GetPreProcessUI(QWidget* parent);
+    static QWidget* GetPostProcessUI(QWidget* parent);
 
     // Analysis panes.
     static QWidget* GetLineProfileUI(QWidget* parent);
