@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRectF>
+#include <QString>
 #include <QVector>
 
 class GaugeDesk;
@@ -76,6 +77,9 @@ public:
     // GUI thread (waiting for it when called from another thread). A null
     // image for an empty scene or when the GUI thread is gone.
     QImage GetGraphicsViewImageSynchronous();
+
+    // The file name of what the view shows (empty for the live view).
+    virtual QString GetFileName() const { return QString(); }
 
     // Brush hand-shake with the view: requests and their answers.
     int GetFinishedBrushCount() const { return finishedBrushes; }
