@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -172,7 +173,12 @@ bool PictureStore::SaveImageAs(const QString& path)
         return false;
     part.close();
     const QByteArray partName = QFile::encodeName(part.fileName());
-    if (!mediacodecs::WriteImage(partName.toStdString(), image) || QFileInfo(part.fileName()).size() == 0)
+    // TIFF uncompressed, as the capture pipeline writes it: every reader
+    // takes it.
+    std::vector<int> params;
+    if (target.suffix().startsWith(QLatin1String("tif"), Qt::CaseInsensitive))
+        params = {cv::IMWRITE_TIFF_COMPRESSION, 1};
+    if (!mediacodecs::WriteImage(partName.toStdString(), image, params) || QFileInfo(part.fileName()).size() == 0)
         return false;
     // rename() replaces an existing target in one step.
     if (std::rename(partName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
