@@ -4,6 +4,8 @@
 // toolbar's rotation, crop and save-as checked by imageio and numpy, and the
 // read-out's texts and its choice of view manager.
 #include "ImageStackedWidget.h"
+#include "CompareChildFrame.h"
+#include "CompareFrame.h"
 #include "MultiImageToolUI.h"
 #include "MultiImageWidget.h"
 
@@ -20,6 +22,9 @@
 #include "ViewToolBar.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPixmap>
+#include <QScreen>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QPushButton>
@@ -243,4 +248,62 @@ TEST_F(StillStack, TheReadOutShowsTheCurrentImageOnlyWhileAnImageManagerIsCurren
     for (const char* name : {"labelFileName", "labelRotateValue", "labelPos", "labelGrayValue", "labelRGBValue",
                              "labelSizeValue"})
         EXPECT_EQ(ReadOut(name), QString()) << name;
+}
+
+TEST_F(StillStack, TwoImagesCompareSideBySideInTheImageCompareView)
+{
+    // As the main window sets the image-compare view up: the compare frame
+    // is a page of the still stack and hosts its two drawing frames.
+    SettingsHub::GetInstance()->SetViewType(SettingsHub::ImageCompareView);
+    PictureStore* second = coordinator->GetPictureStoreEx();
+    ASSERT_TRUE(second);
+    auto* compare = new CompareFrame(stack);
+    stack->addWidget(compare);
+    stack->setCurrentWidget(compare);
+    compare->SetFirstFrame(stack->GetDrawFrame(), store, store->GetFileInfo());
+    compare->SetSecondFrame(stack->GetCompareDrawFrame(), second, second->GetFileInfo());
+    compare->ConnectFramePressed(coordinator);
+    stack->RaiseOverlays();
+    stack->UpdateUI();
+    EXPECT_TRUE(Button("pushButtonCloseCompare")->isVisibleTo(stack->GetViewToolBar()));
+
+    Open(Write({"picture", "gradient.png", "512", "384"}), QSize(512, 384));
+    DrawViewBase* secondView = stack->GetCompareDrawFrame()->GetDrawView();
+    ASSERT_TRUE(second->SetImage(Write({"hvr", "grey.hvr", "25", "320", "240"}), nullptr, nullptr));
+    ASSERT_SOON(secondView->GetImageSize() == QSize(320, 240), 5000);
+    EXPECT_EQ(compare->GetLeftPane()->GetNameCheckBox()->text(), QStringLiteral("gradient.png 512x384"));
+    EXPECT_EQ(compare->GetRightPane()->GetNameCheckBox()->text(), QStringLiteral("grey.hvr 320x240"));
+
+    // Each pane shows its own image.
+    QApplication::processEvents();
+    const QImage left = view->grab().toImage();
+    const QImage right = secondView->grab().toImage();
+    EXPECT_EQ(qGray(right.pixel(right.width() / 2, right.height() / 2)), 0) << "frame 0 of the sequence";
+    EXPECT_NE(left.pixel(left.width() * 3 / 4, left.height() / 2), right.pixel(right.width() / 2, right.height() / 2));
+
+    // A press in the right pane makes the second image manager current.
+    QTest::mouseClick(secondView->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_EQ(coordinator->GetPictureStore(), second);
+    EXPECT_TRUE(compare->GetRightPane()->GetNameCheckBox()->isChecked());
+    EXPECT_FALSE(compare->GetLeftPane()->GetNameCheckBox()->isChecked());
+    // Paging now pages the second image.
+    host->SlotScrollValueChanged(12);
+    second->pos = QPoint(100, 100);
+    EXPECT_EQ(second->GetPixelString(), QStringLiteral("120"));
+    // Crop does nothing here.
+    Button("pushButtonCrop")->click();
+    EXPECT_FALSE(secondView->GetTrimOverlay()->isVisible());
+    EXPECT_FALSE(view->GetTrimOverlay()->isVisible());
+
+    // Under a real display the whole screen is kept for a look.
+    const QByteArray shot = qgetenv("VISTRAND_SCREENSHOT");
+    if (!shot.isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        host->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+        ASSERT_SOON(view->GetScale() > 1.0, 5000); // refitted to the larger pane
+        QApplication::processEvents();
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+        EXPECT_TRUE(screen.save(QString::fromLocal8Bit(shot)));
+    }
+    compare->ReleaseFrames();
 }
