@@ -17,6 +17,7 @@
 #include "PixelModel.h"
 #include "SettingsHub.h"
 #include "SheetWriter.h"
+#include "StackLookup.h"
 #include "StillFiles.h"
 #include "TrimOverlay.h"
 #include "ViewToolBar.h"
@@ -92,18 +93,8 @@ protected:
         ASSERT_SOON(view->GetImageSize() == size, 5000);
         QApplication::processEvents();
     }
-    QPushButton* Button(const char* name) const
-    {
-        auto* button = stack->GetViewToolBar()->findChild<QPushButton*>(name);
-        EXPECT_TRUE(button) << name;
-        return button;
-    }
-    QString ReadOut(const char* name) const
-    {
-        auto* label = stack->GetImageInfoUI()->findChild<QLabel*>(name);
-        EXPECT_TRUE(label) << name;
-        return label ? label->text() : QString();
-    }
+    QPushButton* Button(const char* name) const { return stacklookup::Button(stack, name); }
+    QString ReadOut(const char* name) const { return stacklookup::ReadOut(stack, name); }
     QScrollBar* PageScrollBar() const { return pageBar->findChild<QScrollBar*>("horizontalScrollBar"); }
     QString PageLabel() const { return pageBar->findChild<QLabel*>("labelPageInfo")->text(); }
     // Saves through the toolbar's save-as button to `name`.

@@ -12,6 +12,20 @@
 #include "TrimOverlay.h"
 #include "ViewToolBar.h"
 
+namespace {
+
+// The frame's view belongs to `store`: its manager, its brush hand-shake
+// and the pictures it is shown.
+void ShowImagesOf(GPUDrawFrame* frame, PictureStore* store)
+{
+    DrawViewBase* view = frame->GetDrawView();
+    view->SetSheetWriter(store);
+    frame->ConnectBrush(store);
+    store->ConnectWidthDrawView(view, false);
+}
+
+} // namespace
+
 ImageStackedWidget::ImageStackedWidget(QWidget* parent) : StackedWidgetBase(parent)
 {
     imageInfoUI = new ImageInfoUI(this, true);
@@ -23,9 +37,7 @@ ImageStackedWidget::ImageStackedWidget(QWidget* parent) : StackedWidgetBase(pare
     DrawViewBase* view = drawFrame->GetDrawView();
     coordinator->SetImageGraphicsScene(view->scene());
     PictureStore* main = coordinator->GetPictureStoreMain();
-    view->SetSheetWriter(main);
-    drawFrame->ConnectBrush(main);
-    main->ConnectWidthDrawView(view, false);
+    ShowImagesOf(drawFrame, main);
 
     ShotPipeline* pipeline = ShotPipeline::GetInstance();
     connect(pipeline, &ShotPipeline::signalDraw, view, &DrawViewBase::slotPaintPreview);
@@ -45,10 +57,7 @@ ImageStackedWidget::ImageStackedWidget(QWidget* parent) : StackedWidgetBase(pare
     compareDrawFrame->hide();
     DrawViewBase* compareView = compareDrawFrame->GetDrawView();
     coordinator->SetImageGraphicsSceneEx(compareView->scene());
-    PictureStore* compare = coordinator->GetPictureStoreEx();
-    compareView->SetSheetWriter(compare);
-    compareDrawFrame->ConnectBrush(compare);
-    compare->ConnectWidthDrawView(compareView, false);
+    ShowImagesOf(compareDrawFrame, coordinator->GetPictureStoreEx());
     connect(compareView, &DrawViewBase::signalGraphicsViewPressed, coordinator, &Coordinator::slotSetGraphicsScene);
     connect(this, &StackedWidgetBase::signalScaleView, compareView, &DrawViewBase::slotScaleView);
     connect(this, &StackedWidgetBase::signalSetScaleFactor, compareView,
