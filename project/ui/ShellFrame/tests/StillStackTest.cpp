@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -297,4 +298,21 @@ TEST_F(StillStack, TwoImagesCompareSideBySideInTheImageCompareView)
         EXPECT_TRUE(screen.save(QString::fromLocal8Bit(shot)));
     }
     compare->ReleaseFrames();
+}
+
+TEST_F(StillStack, TheImageInfoButtonShowsTheFrameHeadersOfARawSequence)
+{
+    Open(Write({"hvr", "headers.hvr", "3", "32", "24"}), QSize(32, 24));
+    stack->UpdateUI();
+    QPushButton* info = Button("pushButtonImageInfo");
+    ASSERT_TRUE(info->isVisibleTo(stack->GetViewToolBar()));
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            shown = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->close();
+        }
+    });
+    info->click();
+    EXPECT_EQ(shown, QStringLiteral("MetaViewer"));
 }
