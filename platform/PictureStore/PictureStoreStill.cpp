@@ -54,7 +54,8 @@ void PictureStore::ConnectWidthDrawView(QObject* view, bool staticView)
         return;
     const QMetaObject* meta = view->metaObject();
     const bool hasStatic = meta->indexOfSlot("slotPaintStaticPreview(QImage)") >= 0;
-    const char* slot = staticView && hasStatic ? SLOT(slotPaintStaticPreview(QImage)) : SLOT(slotPaintPreview(QImage));
+    const char* slot =
+        staticView && hasStatic ? SLOT(slotPaintStaticPreview(QImage)) : SLOT(slotPaintPreview(QImage));
     const char* method = staticView && hasStatic ? "slotPaintStaticPreview" : "slotPaintPreview";
     if (!connect(this, SIGNAL(signalPaintQImage(QImage)), view, slot, Qt::UniqueConnection))
         return; // already connected (or no such slot)
@@ -83,8 +84,9 @@ int PictureStore::GetFrameCount() const
 
 bool PictureStore::IsHvrImage() const
 {
-    return !IsNonImage() &&
-           QFileInfo(current->GetImageFilePath()).suffix().compare(QLatin1String("hvr"), Qt::CaseInsensitive) == 0;
+    return !IsNonImage() && QFileInfo(current->GetImageFilePath())
+                                    .suffix()
+                                    .compare(QLatin1String("hvr"), Qt::CaseInsensitive) == 0;
 }
 
 QString PictureStore::GetImageSizeString() const
@@ -178,7 +180,8 @@ bool PictureStore::SaveImageAs(const QString& path)
     std::vector<int> params;
     if (target.suffix().startsWith(QLatin1String("tif"), Qt::CaseInsensitive))
         params = {cv::IMWRITE_TIFF_COMPRESSION, 1};
-    if (!mediacodecs::WriteImage(partName.toStdString(), image, params) || QFileInfo(part.fileName()).size() == 0)
+    if (!mediacodecs::WriteImage(partName.toStdString(), image, params) ||
+        QFileInfo(part.fileName()).size() == 0)
         return false;
     // rename() replaces an existing target in one step.
     if (std::rename(partName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
@@ -207,17 +210,19 @@ void PictureStore::slotSaveImageAs()
         return;
     const QFileInfo opened(current->GetImageFilePath());
     const QString folder = opened.path().isEmpty() || opened.path() == "." ? QDir::homePath() : opened.path();
-    const QString base = opened.completeBaseName().isEmpty() ? QStringLiteral("image") : opened.completeBaseName();
+    const QString base =
+        opened.completeBaseName().isEmpty() ? QStringLiteral("image") : opened.completeBaseName();
     const QString suggested = folder + QLatin1Char('/') + base + QStringLiteral("_copy.tif");
     QString path;
     if (savePathChooser) {
         path = savePathChooser(suggested);
     } else {
         QString filter;
-        path = QFileDialog::getSaveFileName(DialogParent(), tr("Save Image As..."), suggested,
-                                            QStringLiteral("TIFF (*.tif *.tiff);;PNG (*.png);;JPEG (*.jpg *.jpeg);;"
-                                                           "BMP (*.bmp)"),
-                                            &filter);
+        path = QFileDialog::getSaveFileName(
+            DialogParent(), tr("Save Image As..."), suggested,
+            QStringLiteral("TIFF (*.tif *.tiff);;PNG (*.png);;JPEG (*.jpg *.jpeg);;"
+                           "BMP (*.bmp)"),
+            &filter);
         // A name typed without a suffix takes the chosen filter's.
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
             const int star = filter.indexOf(QLatin1String("*."));
@@ -227,7 +232,8 @@ void PictureStore::slotSaveImageAs()
     if (path.isEmpty())
         return;
     if (!SaveImageAs(path))
-        NoticeBox::about(DialogParent(), tr("Save Image As..."), tr("The image could not be saved to %1.").arg(path));
+        NoticeBox::about(DialogParent(), tr("Save Image As..."),
+                         tr("The image could not be saved to %1.").arg(path));
 }
 
 void PictureStore::slotImageInfo()

@@ -3,8 +3,8 @@
 // signals that tell the views what is shown.
 #include "PictureStore.h"
 
-#include "PixelModel.h"
 #include "../../FormatBridge/tests/HvrFixture.h"
+#include "PixelModel.h"
 
 #include <QDir>
 #include <QFile>

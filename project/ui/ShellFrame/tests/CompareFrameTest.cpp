@@ -1,8 +1,8 @@
 // The compare view, offscreen: two hosted drawing frames pan and zoom
 // together (not while Ctrl is held), hosting again wires each control once,
 // a press marks exactly one pane, and the titles follow the info sources.
-#include "CompareChildFrame.h"
 #include "CompareFrame.h"
+#include "CompareChildFrame.h"
 
 #include "CommonKit.h"
 #include "Coordinator.h"

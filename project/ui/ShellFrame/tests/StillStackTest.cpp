@@ -3,9 +3,9 @@
 // layout: paging a 25-frame sequence and a multi-page TIFF, a 1:1 grab, the
 // toolbar's rotation, crop and save-as checked by imageio and numpy, and the
 // read-out's texts and its choice of view manager.
-#include "ImageStackedWidget.h"
 #include "CompareChildFrame.h"
 #include "CompareFrame.h"
+#include "ImageStackedWidget.h"
 #include "MultiImageToolUI.h"
 #include "MultiImageWidget.h"
 
@@ -24,11 +24,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPixmap>
-#include <QScreen>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,10 +67,7 @@ protected:
         view = stack->GetDrawFrame()->GetDrawView();
         pageBar = host->GetMultiImageToolUI();
     }
-    void TearDown() override
-    {
-        host.reset();
-    }
+    void TearDown() override { host.reset(); }
     QString Write(const QStringList& arguments)
     {
         const QString path = dir.filePath(arguments.at(1));
@@ -237,8 +234,8 @@ TEST_F(StillStack, TheReadOutShowsTheCurrentImageOnlyWhileAnImageManagerIsCurren
     // With no image every field is empty.
     store->CloseImage();
     emit SettingsHub::GetInstance()->signalImageInfoChanged();
-    for (const char* name : {"labelFileName", "labelRotateValue", "labelPos", "labelGrayValue", "labelRGBValue",
-                             "labelSizeValue"})
+    for (const char* name : {"labelFileName", "labelRotateValue", "labelPos", "labelGrayValue",
+                             "labelRGBValue", "labelSizeValue"})
         EXPECT_EQ(ReadOut(name), QString()) << name;
 }
 
@@ -271,7 +268,8 @@ TEST_F(StillStack, TwoImagesCompareSideBySideInTheImageCompareView)
     const QImage left = view->grab().toImage();
     const QImage right = secondView->grab().toImage();
     EXPECT_EQ(qGray(right.pixel(right.width() / 2, right.height() / 2)), 0) << "frame 0 of the sequence";
-    EXPECT_NE(left.pixel(left.width() * 3 / 4, left.height() / 2), right.pixel(right.width() / 2, right.height() / 2));
+    EXPECT_NE(left.pixel(left.width() * 3 / 4, left.height() / 2),
+              right.pixel(right.width() / 2, right.height() / 2));
 
     // A press in the right pane makes the second image manager current.
     QTest::mouseClick(secondView->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));

@@ -70,7 +70,8 @@ void CompareChildFrame::SetFrame(GPUDrawFrame* frame, QObject* source, const QSt
     if (QObject* compare = parent()) {
         connections << connect(view, SIGNAL(signalCompareScale(int, QPointF)), compare,
                                SLOT(slotCompareScale(int, QPointF)));
-        connections << connect(view, SIGNAL(signalCompareMove(QPointF)), compare, SLOT(slotCompareMove(QPointF)));
+        connections << connect(view, SIGNAL(signalCompareMove(QPointF)), compare,
+                               SLOT(slotCompareMove(QPointF)));
     }
 
     frame->show();

@@ -58,7 +58,8 @@ ImageStackedWidget::ImageStackedWidget(QWidget* parent) : StackedWidgetBase(pare
     DrawViewBase* compareView = compareDrawFrame->GetDrawView();
     coordinator->SetImageGraphicsSceneEx(compareView->scene());
     ShowImagesOf(compareDrawFrame, coordinator->GetPictureStoreEx());
-    connect(compareView, &DrawViewBase::signalGraphicsViewPressed, coordinator, &Coordinator::slotSetGraphicsScene);
+    connect(compareView, &DrawViewBase::signalGraphicsViewPressed, coordinator,
+            &Coordinator::slotSetGraphicsScene);
     connect(this, &StackedWidgetBase::signalScaleView, compareView, &DrawViewBase::slotScaleView);
     connect(this, &StackedWidgetBase::signalSetScaleFactor, compareView,
             qOverload<SheetWriter*, double>(&DrawViewBase::slotSetScaleFactor));

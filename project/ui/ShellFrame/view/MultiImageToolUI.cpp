@@ -3,7 +3,8 @@
 #include "CommonKit.h"
 #include "ui_MultiImageToolUI.h"
 
-MultiImageToolUI::MultiImageToolUI(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui::MultiImageToolUI>())
+MultiImageToolUI::MultiImageToolUI(QWidget* parent)
+    : QFrame(parent), ui(std::make_unique<Ui::MultiImageToolUI>())
 {
     ui->setupUi(this);
     setFixedHeight(CommonKit::GetActualSize(15));
@@ -33,5 +34,6 @@ void MultiImageToolUI::on_horizontalScrollBar_valueChanged(int value)
 
 void MultiImageToolUI::UpdatePageInfo()
 {
-    ui->labelPageInfo->setText(QString::number(currentPage + 1) + QLatin1Char('/') + QString::number(pageCount));
+    ui->labelPageInfo->setText(QString::number(currentPage + 1) + QLatin1Char('/') +
+                               QString::number(pageCount));
 }

@@ -16,7 +16,8 @@ MultiImageWidget::MultiImageWidget(QWidget* parent) : QWidget(parent)
     pageBar = new MultiImageToolUI();
     layout->addWidget(pageBar);
     pageBar->hide();
-    connect(pageBar, &MultiImageToolUI::SignalScrollbarValueChanged, this, &MultiImageWidget::SlotScrollValueChanged);
+    connect(pageBar, &MultiImageToolUI::SignalScrollbarValueChanged, this,
+            &MultiImageWidget::SlotScrollValueChanged);
 }
 
 MultiImageWidget::~MultiImageWidget()
