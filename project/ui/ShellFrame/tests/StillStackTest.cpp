@@ -314,3 +314,19 @@ TEST_F(StillStack, TheImageInfoButtonShowsTheFrameHeadersOfARawSequence)
     info->click();
     EXPECT_EQ(shown, QStringLiteral("MetaViewer"));
 }
+
+TEST_F(StillStack, AFileOpenedByTheCoordinatorShowsItsPagesAndItsName)
+{
+    // The camera update thread opens the file; the page bar, the read-out
+    // and the view hear of it on the GUI thread.
+    QObject thumbnail;
+    coordinator->OpenImage(Write({"hvr", "opened.hvr", "25", "64", "48"}), &thumbnail);
+    ASSERT_SOON(PageLabel() == QStringLiteral("1/25"), 10000);
+    EXPECT_TRUE(pageBar->isVisible());
+    ASSERT_SOON(view->GetImageSize() == QSize(64, 48), 5000);
+    EXPECT_EQ(ReadOut("labelFileName"), QStringLiteral("opened.hvr"));
+    PageScrollBar()->setValue(24);
+    store->pos = QPoint(0, 0);
+    EXPECT_EQ(store->GetPixelString(), QStringLiteral("24"));
+    EXPECT_EQ(PageLabel(), QStringLiteral("25/25"));
+}
