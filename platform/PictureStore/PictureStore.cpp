@@ -42,12 +42,14 @@ void PictureStore::MakeCurrent(PixelModel* model)
 {
     emit signalResetImageSize();
     current = model;
+    rotate = rotations.value(current);
     if (current->GetCurMat()->empty()) {
         picture = QImage();
         emit signalPaintQImage(picture);
     } else {
         current->PaintCurrentImage();
     }
+    AnnounceShown();
 }
 
 bool PictureStore::SetImage(const QString& path, const QImage* image, void* matrix)
@@ -56,11 +58,16 @@ bool PictureStore::SetImage(const QString& path, const QImage* image, void* matr
     // fitted once, whatever its size.
     emit signalResetImageSize();
     current->SetImage(path, image ? *image : QImage(), matrix);
-    if (current->GetCurMat()->empty())
+    rotate = 0;
+    rotations.remove(current);
+    if (current->GetCurMat()->empty()) {
+        AnnounceShown();
         return false;
+    }
     AnnounceOpened(path);
     if (!image)
         current->PaintCurrentImage();
+    AnnounceShown();
     return true;
 }
 
@@ -86,6 +93,8 @@ PixelModel* PictureStore::NewPixelModel(const QString& path, QObject* thumbnail)
     if (model != current)
         emit signalResetImageSize();
     current = model;
+    rotate = rotations.value(current);
+    AnnounceShown();
     return model;
 }
 
@@ -103,10 +112,13 @@ void PictureStore::CloseImage()
 {
     current->CloseImage();
     current->SetThumbnail(nullptr);
+    rotate = 0;
+    rotations.remove(current);
     picture = QImage();
     emit signalPaintQImage(picture);
     emit signalResetImageInfo();
     emit signalResetImageSize();
+    emit signalCurrentFileFrameNumber(0);
 }
 
 void PictureStore::CloseImage(QObject* thumbnail)
@@ -118,14 +130,17 @@ void PictureStore::CloseImage(QObject* thumbnail)
         CloseImage();
         return;
     }
+    rotations.remove(model);
     delete model;
 }
 
 void PictureStore::CloseAllImage()
 {
     for (PixelModel* model : GetPixelModelList()) {
-        if (model != current)
+        if (model != current) {
+            rotations.remove(model);
             delete model;
+        }
     }
     CloseImage();
 }

@@ -9,6 +9,8 @@
 #include "picturestore_export.h"
 
 #include <QColor>
+#include <QHash>
+#include <QPointer>
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -17,8 +19,11 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class PixelModel;
 class QGraphicsScene;
+class QWidget;
 
 class PICTURESTORE_EXPORT PictureStore : public SheetWriter
 {
@@ -83,8 +88,6 @@ public:
     // The statistics rows of the current image's rectangles, header first.
     QList<QStringList> ROIAnalysisRows();
     bool isDynamicManager() const override { return false; }
-    // The current image's file.
-    QString GetFileName() const override;
     // The rectangles last given for export.
     void ExportROIAnalysisInfo(const QVector<QRectF>& rects);
     QVector<QRectF> GetExportedROIRects() const { return exportedRects; }
@@ -114,6 +117,38 @@ public:
     // Rotation of the shown image in degrees (read by the read-out).
     int rotate = 0;
 
+    // ---- Still image view -----------------------------------------------
+    // Shows this manager's pictures in `view`: its slotPaintPreview(QImage),
+    // or with `staticView` its slotPaintStaticPreview(QImage) when it has
+    // one (the spectral image view). The picture shown now is handed over
+    // at once; connecting the same view twice connects it once.
+    void ConnectWidthDrawView(QObject* view, bool staticView);
+    // Shows frame `index` of the current multi-frame file (a raw sequence,
+    // a multi-page TIFF, an SPE file); false outside its frames.
+    bool SetImage(int index);
+    // Frames of the current file: 1 for a single picture, 0 with no image.
+    int GetFrameCount() const;
+    // The current image came from a ".hvr" raw sequence.
+    bool IsHvrImage() const;
+    // "width x height" of the current image ("640x480"); empty with none.
+    QString GetImageSizeString() const;
+    // The value of the current image under `pos` ("4095", or "(r, g, b)"
+    // for colour); empty outside the image.
+    QString GetPixelString() const;
+    // The title of the current image: its file name and size
+    // ("name.tif 640x480"); empty with no image.
+    QString GetFileInfo() const;
+    // The current image's file name without its folder.
+    QString GetFileName() const override;
+    // Writes the shown image to `path` in the format of its suffix (".tif",
+    // ".tiff", ".png", ".jpg", ".jpeg", ".bmp"); false, and nothing
+    // written, with no image, another suffix or a failed write.
+    bool SaveImageAs(const QString& path);
+    // Asks the user for the save-as path (the suggested path is given);
+    // an empty answer cancels. The default shows a file dialog over the
+    // connected view.
+    void SetSavePathChooser(std::function<QString(const QString& suggested)> chooser);
+
 signals:
     // The profile array stays the manager's and is valid during the call
     // only: receivers copy it (emitted on the GUI thread).
@@ -131,6 +166,13 @@ signals:
     void signalResetImageInfo();
     void signalResetImageSize();
     void signalOpenPrismDoc();
+    // Still image view: start (true) or stop the crop rectangle of the
+    // selection overlay (kind 0); the file name of the shown image; the
+    // number of frames of a newly shown file; its title (GetFileInfo).
+    void signalSetCropState(int type, bool value);
+    void signalUpdateFileName(QString name);
+    void signalCurrentFileFrameNumber(int count);
+    void signalUpdateFileNameAndSize(QString text);
 
 protected:
     QImage ViewPicture() const override { return picture; }
@@ -138,6 +180,16 @@ protected:
 public slots:
     // Every model of this manager paints through here.
     void slotPaintPreview(QImage image);
+    // Toolbar actions on the current image: 0 rotates by 90 degrees
+    // clockwise, 1 flips horizontally, 2 vertically; the crop rectangle is
+    // started, and a finished one (takeEffect) cuts the image to it; the
+    // image is saved under a path the user chooses; the per-frame header
+    // dialog of a raw sequence is shown.
+    void slotRotateImage(int type);
+    void slotImageCrop();
+    void slotCrop(int x, int y, int width, int height, bool takeEffect);
+    void slotSaveImageAs();
+    void slotImageInfo();
 
 private:
     PixelModel* ModelOf(QObject* thumbnail) const;
@@ -145,6 +197,10 @@ private:
     void MakeCurrent(PixelModel* model);
     // After a file was read into the current model: an SPE file is announced.
     void AnnounceOpened(const QString& path);
+    // Tells the still views what is shown now: file name, title, frames.
+    void AnnounceShown();
+    // The first connected view still alive, as the parent of dialogs.
+    QWidget* DialogParent() const;
 
     // The models (in the image models' registry) belong to this manager; the
     // current one is always among them.
@@ -156,4 +212,10 @@ private:
     // The last row and column handed to the spectral image view.
     QVector<int> rowCurve;
     QVector<int> columnCurve;
+    // The still views that show this manager's pictures.
+    QList<QPointer<QObject>> drawViews;
+    // The rotation of every model (degrees, clockwise); `rotate` is the
+    // current model's.
+    QHash<const PixelModel*, int> rotations;
+    std::function<QString(const QString&)> savePathChooser;
 };

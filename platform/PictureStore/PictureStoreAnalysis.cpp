@@ -84,11 +84,6 @@ void PictureStore::SetSelectedChannel(int channel)
     SheetWriter::SetSelectedChannel(channel);
 }
 
-QString PictureStore::GetFileName() const
-{
-    return current->GetImageFilePath();
-}
-
 QList<QStringList> PictureStore::ROIAnalysisRows()
 {
     QList<QStringList> rows;
@@ -121,7 +116,7 @@ void PictureStore::ExportAllROIAnalysisInfo()
 {
     if (GetROIItems()->itemsCount() == 0 || IsNonImage())
         return;
-    const QFileInfo image(GetFileName());
+    const QFileInfo image(current->GetImageFilePath());
     const QString proposed = image.absolutePath() + QLatin1Char('/') + image.completeBaseName() + tr("_ROI") +
                              QStringLiteral(".csv");
     const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), tr("Save"), proposed,

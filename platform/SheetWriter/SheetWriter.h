@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QRectF>
+#include <QString>
 #include <QVector>
 
 class BoxShapes;
@@ -101,9 +102,6 @@ public:
     virtual void ExportAllROIAnalysisInfo();
     // True for the live camera view's manager.
     virtual bool isDynamicManager() const { return true; }
-    // The file name of the view's image (empty for the live view).
-    virtual QString GetFileName() const { return QString(); }
-
     // Mouse-hover over one of the manager's own items, and an item pressed.
     bool IsMouseHover() const { return mouseHover; }
     void SetMouseHover(bool value) { mouseHover = value; }
@@ -120,6 +118,9 @@ public:
     // GUI thread (waiting for it when called from another thread). A null
     // image for an empty scene or when the GUI thread is gone.
     QImage GetGraphicsViewImageSynchronous();
+
+    // The file name of what the view shows (empty for the live view).
+    virtual QString GetFileName() const { return QString(); }
 
     // Brush hand-shake with the view: requests and their answers.
     int GetFinishedBrushCount() const { return finishedBrushes; }

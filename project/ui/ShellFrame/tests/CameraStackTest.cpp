@@ -21,6 +21,7 @@
 #include "SettingsHub.h"
 #include "SharpnessMeter.h"
 #include "SheetWriter.h"
+#include "StackLookup.h"
 #include "ShotStore.h"
 #include "SignalHub.h"
 #include "SpectrumUIManager.h"
@@ -110,18 +111,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(stack.get()));
         view = stack->GetDrawFrame()->GetDrawView();
     }
-    QPushButton* Button(const char* name) const
-    {
-        auto* button = stack->GetViewToolBar()->findChild<QPushButton*>(name);
-        EXPECT_TRUE(button) << name;
-        return button;
-    }
-    QString ReadOut(const char* name) const
-    {
-        auto* label = stack->GetImageInfoUI()->findChild<QLabel*>(name);
-        EXPECT_TRUE(label) << name;
-        return label ? label->text() : QString();
-    }
+    QPushButton* Button(const char* name) const { return stacklookup::Button(stack.get(), name); }
+    QString ReadOut(const char* name) const { return stacklookup::ReadOut(stack.get(), name); }
     // Hands an image over as the acquisition loop does and lets it be drawn.
     void Show(const QImage& image)
     {

@@ -59,6 +59,9 @@ public:
     void SetGPUViewport(int x, int y);
     // Draws the image that slotPaintPreview left waiting (nothing when none).
     void DrawPendingImage();
+    // One wheel step without the wheel: zoom in for a positive delta,
+    // else zoom out.
+    void ZoomStep(int delta);
 
 signals:
     void signalCompareScale(int delta, QPointF point);

@@ -60,6 +60,14 @@ void DrawViewBase::slotZoomOut()
     ApplyScale(ZoomModel::ZoomOut(GetScale(), MinimumScale()));
 }
 
+void DrawViewBase::ZoomStep(int delta)
+{
+    if (delta > 0)
+        slotZoomIn();
+    else
+        slotZoomOut();
+}
+
 void DrawViewBase::slotZoom1v1()
 {
     ApplyScale(ZoomModel::OneToOne(MinimumScale()));

@@ -37,6 +37,9 @@ public:
     bool IsOverZoomField(QPoint point) const;
     // Shows `pos` as the pointer position, "(x, y)" in whole pixels.
     void UpdatePosition(QPointF pos);
+    // Shows a pixel text: "(r, g, b)" in the RGB row, anything else in the
+    // value row; the other row is hidden.
+    void UpdatePixelValue(const QString& text);
 
 signals:
     void signalSetZoomRatio(double value);
@@ -60,7 +63,6 @@ protected:
 private:
     void ApplyZoomText();
     void SetZoomIdle();
-    void UpdatePixelValue(const QString& text);
 
     std::unique_ptr<Ui::ImageInfoUI> ui;
 };
