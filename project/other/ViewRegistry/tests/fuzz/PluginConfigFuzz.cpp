@@ -1,10 +1,14 @@
 // Fuzzing harness: pluginConfig.ini as the pane host reads it, the common
 // file and a camera's own file (both lie in the configuration folder, where
 // an edit, a crash while saving or a copied file may leave anything), each
-// handed to the host's plug-ins and saved back. The plug-ins behave as the
-// pane plug-ins do: each keeps its visibility under "<name>/visible"; one
-// also reads every other value of its group, as a pane with settings of its
-// own does.
+// handed to the host's plug-ins; the camera's file is then saved back when
+// the first byte is odd (a save costs a synced write, so not every input
+// pays for one). The plug-ins behave as the pane plug-ins do: each keeps
+// its visibility under "<name>/visible"; one also reads every other value of
+// its group, as a pane with settings of its own does.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 
@@ -83,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     host->LoadConfig();
     WriteFile(host->CameraConfigFile(camera), data, size);
     host->LoadConfigByCamera(camera);
-    host->SaveConfigByCamera(camera);
+    if (size > 0 && (data[0] & 1) != 0)
+        host->SaveConfigByCamera(camera);
     return 0;
 }
 
