@@ -26,6 +26,10 @@ public:
     static QWidget* GetCameraLogUI(QWidget* parent);
     static QWidget* GetAuxiliarySettingUI(QWidget* parent);
 
+    // Analysis panes.
+    static QWidget* GetLineProfileUI(QWidget* parent);
+    static QWidget* GetROIAnalysisUI(QWidget* parent);
+
     // Spectrometer panes.
     static QWidget* GetFVBUI(QWidget* parent);
     static QWidget* GetMultiTrackUI(QWidget* parent);

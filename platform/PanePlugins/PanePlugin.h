@@ -1,0 +1,70 @@
+#pragma once
+// The common part of the stand-in UI pane plug-ins: the plug-in creates its
+// pane once through a pane factory, reports where the pane goes and keeps
+// its visibility under "<name>/visible" in the host's settings. Each plug-in
+// source derives from it, adding only the Qt plug-in declarations.
+#include "DockShell.h"
+#include "HVControlInterface.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSettings>
+
+class PanePlugin : public QObject, public HVControlInterface
+{
+public:
+    using Factory = QWidget* (*)(QWidget*);
+
+    PanePlugin(Factory factory, const PLUGIN_UI_INFO& info) : factory(factory), info(info) {}
+
+    void CreatePanelDeck(QWidget* parent) override
+    {
+        if (widget)
+            return;
+        widget = qobject_cast<DockShell*>(factory(parent));
+        if (widget)
+            widget->SetVisible(info.visible);
+    }
+    void UpdatePanelDeck() override
+    {
+        if (widget)
+            widget->UpdatePanelDeck();
+    }
+    DockShell* GetWidget() override { return widget; }
+    PLUGIN_UI_INFO GetInfo() override { return info; }
+    void SetVisible(bool visible) override
+    {
+        info.visible = visible;
+        if (widget)
+            widget->SetVisible(visible);
+    }
+    int GetSortKey() override { return info.id; }
+    void LoadConfig(QSettings* settings) override
+    {
+        SetVisible(settings->value(info.name + QStringLiteral("/visible"), info.visible).toBool());
+    }
+    void SaveConfig(QSettings* settings) override
+    {
+        settings->setValue(info.name + QStringLiteral("/visible"), info.visible);
+    }
+
+private:
+    Factory factory;
+    PLUGIN_UI_INFO info;
+    QPointer<DockShell> widget;
+};
+
+// The pane record of a plug-in: sort key, name, group page (7 Analysis, ...),
+// row; shown by default.
+inline PLUGIN_UI_INFO PaneInfo(int sortKey, const char* name, int group, int row)
+{
+    PLUGIN_UI_INFO info;
+    info.id = sortKey;
+    info.name = QString::fromLatin1(name);
+    info.visible = true;
+    info.location = 0;
+    info.group = group;
+    info.row = row;
+    info.defaultVisible = true;
+    return info;
+}
