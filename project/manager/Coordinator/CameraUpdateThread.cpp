@@ -23,6 +23,7 @@
 #include "PresetVault.h"
 #include "ROIManager.h"
 #include "ResolutionManager.h"
+#include "SettingsFileCheck.h"
 #include "SettingsHub.h"
 #include "TemperatureManager.h"
 #include "UseAreaManager.h"
@@ -334,9 +335,9 @@ void CameraUpdateThread::OpenCamera(int index)
     DeviceCore* camera = DeviceCore::GetInstance();
     ConnectLogSignals(camera, true);
 
-    const QSettings company(CommonKit::GetCustomINIPath(CUSTOM_INI_COMPANY), QSettings::IniFormat);
+    const auto company = CommonKitSettingsFile::Open(CommonKit::GetCustomINIPath(CUSTOM_INI_COMPANY));
     CameraLogManager::GetInstance()->AddStringLog(tr("Camera connected successfully and enjoy ") +
-                                                  company.value("/Software").toString());
+                                                  (company ? company->value("/Software").toString() : QString()));
 
     NodeWorker::GetInstance()->InitElementNodeList();
     ResolutionManager::GetInstance()->Init();

@@ -105,11 +105,12 @@ bool GaugeDesk::SaveAllGraphics(const QString& path)
 {
     if (MeasureConfigManager::GetInstance()->IsCombineGraphics())
         return false;
-    if (!CommonKitSettingsFile::Admit(path)) {
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened) {
         GAUGE_WARNING("annotation file %s not written: the file there cannot be read", qPrintable(path));
         return false;
     }
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     const int count = m_layers->Count();
     settings.setValue(QStringLiteral("layer/count"), count);
     for (int i = 1; i < count; ++i) {
@@ -158,7 +159,13 @@ bool GaugeDesk::LoadAllGraphics(const QString& path, QStringList* messages)
         EmitListChanged();
         return false;
     }
-    QSettings settings(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened) {
+        report(tr("The annotation file cannot be read."));
+        EmitListChanged();
+        return false;
+    }
+    const QSettings& settings = *opened;
     if (!ReadLayout(settings, layout, error)) {
         report(error);
         EmitListChanged();

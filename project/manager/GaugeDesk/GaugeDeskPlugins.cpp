@@ -9,6 +9,7 @@
 #include "GaugeDeskLog.h"
 #include "GraphicsDrawManager.h"
 #include "GraphicsPluginBase.h"
+#include "SettingsFileCheck.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ void ApplyDataTypeSettings()
 {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
                          + QStringLiteral("//GraphicsPluginBase.ini");
-    QSettings settings(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
     for (GraphicsPluginBase* plugin : GraphicsDrawManager::Plugins()) {
         QMap<GRAPHICS_DATA_TYPE, bool>* map = plugin->GetDataTypeMap();
         if (!map)

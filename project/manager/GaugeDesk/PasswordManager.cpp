@@ -9,6 +9,7 @@
 #include <openssl/rand.h>
 
 #include "CommonKit.h"
+#include "SettingsFileCheck.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ constexpr int kDigestBytes = 32;
 
 QString StoredRecord(const QString& path)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    return settings.value(QStringLiteral("pwd")).toString();
+    const auto settings = CommonKitSettingsFile::Open(path);
+    return settings ? settings->value(QStringLiteral("pwd")).toString() : QString();
 }
 
 QByteArray Pbkdf2(const QString& password, const QByteArray& salt, int iterations)
@@ -63,8 +64,8 @@ bool PasswordManager::HasPassword() const
 
 QString PasswordManager::GetHint() const
 {
-    QSettings settings(FilePath(), QSettings::IniFormat);
-    return settings.value(QStringLiteral("hint")).toString();
+    const auto settings = CommonKitSettingsFile::Open(FilePath());
+    return settings ? settings->value(QStringLiteral("hint")).toString() : QString();
 }
 
 QString PasswordManager::MakeRecord(const QString& password, const QByteArray& salt, int iterations)
@@ -108,7 +109,10 @@ void PasswordManager::Save(const QString& password, const QString& hint) const
     QByteArray salt(kSaltBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), salt.size()) != 1)
         return; // no randomness: keep the stored password as it is
-    QSettings settings(FilePath(), QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(FilePath());
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
     settings.setValue(QStringLiteral("pwd"), MakeRecord(password, salt, kIterations));
     settings.setValue(QStringLiteral("hint"), hint);
     settings.sync();

@@ -427,26 +427,24 @@ void DarkFieldCorrectManager::SetConfigPath(const QString& path)
 
 void DarkFieldCorrectManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    if (path.isEmpty())
-        return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     QMutexLocker lock(&mutex);
     totalFrames = std::clamp(s.value("DarkFieldCorrectManager/totalFrameNumber", totalFrames).toInt(), 1, kMaxFrames);
 }
 
 void DarkFieldCorrectManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
-        return;
-    if (path.isEmpty())
-        return;
     int total;
     {
         QMutexLocker lock(&mutex);
         total = totalFrames;
     }
-    QSettings s(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     s.setValue("DarkFieldCorrectManager/totalFrameNumber", total);
 }

@@ -184,11 +184,10 @@ void HistogramCalculateManager::SetLogarithmHistogram(bool on)
 
 void HistogramCalculateManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    if (path.isEmpty())
-        return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("HistogramCalculateManager");
     drawShift = s.value("histogramDrawBitShift", drawShift.load()).toInt();
     logarithm = s.value("logarithmHistogramFlag", logarithm.load()).toBool();
@@ -197,11 +196,10 @@ void HistogramCalculateManager::LoadConfig(const QString& path)
 
 void HistogramCalculateManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    if (path.isEmpty())
-        return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("HistogramCalculateManager");
     s.setValue("histogramDrawBitShift", drawShift.load());
     s.setValue("logarithmHistogramFlag", logarithm.load());

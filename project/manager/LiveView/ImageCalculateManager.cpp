@@ -205,11 +205,10 @@ void ImageCalculateManager::SetDefault()
 
 void ImageCalculateManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    if (path.isEmpty())
-        return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("ImageCalculateManager");
     backgroundPath = s.value("backgroundPath", backgroundPath).toString();
     referencePath = s.value("referencePath", referencePath).toString();
@@ -218,11 +217,10 @@ void ImageCalculateManager::LoadConfig(const QString& path)
 
 void ImageCalculateManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    if (path.isEmpty())
-        return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("ImageCalculateManager");
     s.setValue("backgroundPath", backgroundPath);
     s.setValue("referencePath", referencePath);

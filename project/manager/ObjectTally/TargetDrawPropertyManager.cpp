@@ -1,6 +1,7 @@
 #include "TargetDrawPropertyManager.h"
 
 #include "CommonKit.h"
+#include "SettingsFileCheck.h"
 #include "StoredColor.h"
 
 #include <QFileInfo>
@@ -41,7 +42,10 @@ void TargetDrawPropertyManager::SetDefault()
 
 void TargetDrawPropertyManager::Load()
 {
-    QSettings settings(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
     const QVariant font = settings.value(QStringLiteral("Target/Font"));
     property.font = font.userType() == QMetaType::QFont ? font.value<QFont>() : QFont();
     const QVariant fontColor = settings.value(QStringLiteral("Target/FontColor"));
@@ -54,7 +58,10 @@ void TargetDrawPropertyManager::Load()
 
 void TargetDrawPropertyManager::Save() const
 {
-    QSettings settings(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
     settings.setValue(QStringLiteral("Target/Font"), property.font);
     settings.setValue(QStringLiteral("Target/FontColor"), property.fontColor);
     settings.setValue(QStringLiteral("Target/TargetColor"), property.targetColor);

@@ -128,13 +128,15 @@ QStringList PresetVault::GetParameterGroupNameList()
     DeviceCore* camera = DeviceCore::GetInstance();
     if (!camera)
         return QStringList();
-    const QString path = GetCameraConfigFilePath(QString());
-    const bool readable = !path.isEmpty() && CommonKitSettingsFile::Admit(path);
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kSection);
-    if (readable)
-        currentGroupIndex = settings.value("currentGroupIndex", 0).toInt();
-    const int count = readable ? settings.value("groupNameListSize", 0).toInt() : 0;
+    const auto settings = CommonKitSettingsFile::Open(GetCameraConfigFilePath(QString()));
+    int count = 0;
+    if (settings) {
+        settings->beginGroup(kSection);
+        currentGroupIndex = settings->value("currentGroupIndex", 0).toInt();
+        // No more names than the section has keys: a damaged count cannot
+        // make a list of billions.
+        count = std::min(settings->value("groupNameListSize", 0).toInt(), int(settings->childKeys().size()));
+    }
 
     groupNameList.clear();
     groupNameList.insert(0, DefaultGroupName());
@@ -145,7 +147,7 @@ QStringList PresetVault::GetParameterGroupNameList()
             groupNameList.insert(2, IndustryGroupName());
     }
     for (int i = 0; i < count; ++i)
-        groupNameList.append(settings.value("groupName" + QString::number(i)).toString());
+        groupNameList.append(settings->value("groupName" + QString::number(i)).toString());
     return groupNameList;
 }
 
@@ -176,12 +178,13 @@ void PresetVault::SaveConfig()
 
 void PresetVault::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
-        return;
     QMutexLocker lock(&mutex);
     const int builtIn = BuiltInGroupCount();
     const int count = std::max(int(groupNameList.size()) - builtIn, 0);
-    QSettings settings(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
     settings.beginGroup(kSection);
     settings.setValue("firstUseFlag", false);
     settings.setValue("currentGroupIndex", currentGroupIndex);
@@ -199,10 +202,9 @@ bool PresetVault::IsFirstTimeUse()
     QMutexLocker lock(&mutex);
     if (!DeviceCore::GetInstance())
         return true;
-    const QString path = GetCameraConfigFilePath(QString());
-    if (path.isEmpty() || !CommonKitSettingsFile::Admit(path))
+    const auto settings = CommonKitSettingsFile::Open(GetCameraConfigFilePath(QString()));
+    if (!settings)
         return firstUseFlag;
-    QSettings settings(path, QSettings::IniFormat);
-    firstUseFlag = settings.value(QString(kSection) + "/firstUseFlag", firstUseFlag).toBool();
+    firstUseFlag = settings->value(QString(kSection) + "/firstUseFlag", firstUseFlag).toBool();
     return firstUseFlag;
 }

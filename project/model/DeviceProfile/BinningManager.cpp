@@ -57,9 +57,10 @@ void BinningManager::LoadConfig()
 
 void BinningManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup("BinningManager");
     sumBinning = settings.value("sumBinning", sumBinning).toInt();
     anybinExtend = settings.value("anybinExtend", anybinExtend).toBool();
@@ -76,9 +77,10 @@ void BinningManager::LoadConfig(const QString& path)
 
 void BinningManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup("BinningManager");
     settings.setValue("sumBinning", sumBinning);
     settings.setValue("anybinExtend", anybinExtend);

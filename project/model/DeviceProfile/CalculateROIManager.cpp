@@ -73,9 +73,10 @@ void CalculateROIManager::SetConfigPath(const QString& path)
 
 void CalculateROIManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup(GroupName(roi.nType));
     roi.bEnable = settings.value("roi.bEnable", roi.bEnable).toInt();
     roi.nHOffset = settings.value("roi.nHOffset", roi.nHOffset).toInt();
@@ -90,9 +91,10 @@ void CalculateROIManager::LoadConfig(const QString& path)
 
 void CalculateROIManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup(GroupName(roi.nType));
     settings.setValue("roi.bEnable", roi.bEnable);
     settings.setValue("roi.nHOffset", roi.nHOffset);

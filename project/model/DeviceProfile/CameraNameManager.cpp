@@ -2,6 +2,7 @@
 
 #include "DeviceCore.h"
 #include "ProfileLog.h"
+#include "SettingsFileCheck.h"
 
 #include <QSettings>
 
@@ -54,7 +55,10 @@ int CameraNameManager::Key(int vid, int pid)
 
 void CameraNameManager::LoadIDCameraNameMap(const QString& path, QMap<int, QString>& map)
 {
-    QSettings settings(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
     const int count = settings.value("/Number", 0).toInt();
     PROFILE_DEBUG("%s camera count: %d", qUtf8Printable(path), count);
     for (int k = 1; k <= count; ++k) {

@@ -25,9 +25,10 @@ void CoverConfigManager::SetConfigPath(const QString& path)
 
 void CoverConfigManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup(kCoverConfigGroup);
     coverRect = settings.value("coverRect", coverRect).toRect();
     opacity = settings.value("opacity", opacity).toFloat();
@@ -36,9 +37,10 @@ void CoverConfigManager::LoadConfig(const QString& path)
 
 void CoverConfigManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup(kCoverConfigGroup);
     settings.setValue("coverRect", coverRect);
     settings.setValue("opacity", opacity);

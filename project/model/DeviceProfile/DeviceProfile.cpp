@@ -32,9 +32,10 @@ void DeviceProfile::SetConfigPath(const QString& path)
 
 void DeviceProfile::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup("DeviceProfile");
     axisShowBit = settings.value("histogramAxisShowBit", axisShowBit).toInt();
     settings.endGroup();
@@ -42,9 +43,10 @@ void DeviceProfile::LoadConfig(const QString& path)
 
 void DeviceProfile::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup("DeviceProfile");
     settings.setValue("histogramAxisShowBit", axisShowBit);
     settings.endGroup();

@@ -183,13 +183,14 @@ void FileSaveManager::SetConfigPath(const QString& path)
 
 void FileSaveManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
     QString folder;
     {
         QMutexLocker lock(&mutex);
         Init();
-        QSettings settings(path, QSettings::IniFormat);
+        QSettings& settings = *opened;
         settings.beginGroup("FileSaveManager");
         VisitStoredFields([&settings](const char* key, auto& field) { ReadField(settings, key, field); });
         settings.endGroup();
@@ -207,12 +208,11 @@ void FileSaveManager::LoadConfig(const QString& path)
 
 void FileSaveManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
-        return;
     QMutexLocker lock(&mutex);
-    if (path.isEmpty())
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup("FileSaveManager");
     VisitStoredFields([&settings](const char* key, const auto& field) { WriteField(settings, key, field); });
     settings.endGroup();

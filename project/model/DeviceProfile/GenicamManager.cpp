@@ -245,23 +245,25 @@ bool GenicamManager::IsLoadableNode(const HLCAM_ELEMENT& element)
 
 void GenicamManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
-        return;
     DeviceCore* c = DeviceCore::GetInstance();
     if (!c || !c->IsGenICamCustomUI())
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
     ConfigSetting(settings, true);
 }
 
 void GenicamManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
-        return;
     DeviceCore* c = DeviceCore::GetInstance();
     if (!c || !c->IsGenICamCustomUI())
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
     ConfigSetting(settings, false);
 }
 

@@ -40,9 +40,10 @@ void ImageProcessManager::SetConfigPath(const QString& path)
 
 void ImageProcessManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup(kImageProcessGroup);
     mode = settings.value("mode", mode).toInt();
     imageAverageFlag = settings.value("imageAverageFlag", imageAverageFlag).toBool();
@@ -60,10 +61,11 @@ void ImageProcessManager::LoadConfig(const QString& path)
 
 void ImageProcessManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
-        return;
     QMutexLocker lock(&saveMutex);
-    QSettings settings(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
     settings.beginGroup(kImageProcessGroup);
     settings.setValue("mode", mode);
     settings.setValue("imageAverageFlag", imageAverageFlag);

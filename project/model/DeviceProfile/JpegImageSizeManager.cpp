@@ -56,9 +56,10 @@ void JpegImageSizeManager::LoadConfig()
 
 void JpegImageSizeManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup(kJpegImageSizeGroup);
     resizeFlag = settings.value("resizeFlag", resizeFlag).toBool();
     keepAspectRatioFlag = settings.value("keepAspectRatioFlag", keepAspectRatioFlag).toBool();
@@ -72,9 +73,10 @@ void JpegImageSizeManager::LoadConfig(const QString& path)
 
 void JpegImageSizeManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup(kJpegImageSizeGroup);
     settings.setValue("resizeFlag", resizeFlag);
     settings.setValue("keepAspectRatioFlag", keepAspectRatioFlag);

@@ -322,9 +322,10 @@ void ROIManager::SetConfigPath(const QString& path)
 
 void ROIManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup("ROIManager");
     roiMode = settings.value("roiMode", roiMode).toBool();
     presetSizeIndex = settings.value("presetSizeIndex", presetSizeIndex).toInt();
@@ -345,9 +346,10 @@ void ROIManager::LoadConfig(const QString& path)
 
 void ROIManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup("ROIManager");
     settings.setValue("roiMode", roiMode);
     settings.setValue("presetSizeIndex", presetSizeIndex);

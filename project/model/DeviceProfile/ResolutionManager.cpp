@@ -117,9 +117,10 @@ void ResolutionManager::SetConfigPath(const QString& path)
 
 void ResolutionManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup(kResolutionGroup);
     currentInterpolateResolutionIndex = settings.value(kInterpolateKey, currentInterpolateResolutionIndex).toInt();
     settings.endGroup();
@@ -128,9 +129,10 @@ void ResolutionManager::LoadConfig(const QString& path)
 
 void ResolutionManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup(kResolutionGroup);
     settings.setValue(kInterpolateKey, currentInterpolateResolutionIndex);
     settings.endGroup();

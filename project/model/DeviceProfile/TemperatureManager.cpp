@@ -62,9 +62,10 @@ void TemperatureManager::SetConfigPath(const QString& path)
 
 void TemperatureManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup(kTemperatureGroup);
     coolingTemperature = settings.value("coolingTemperature", coolingTemperature).toInt();
     settings.endGroup();
@@ -72,9 +73,10 @@ void TemperatureManager::LoadConfig(const QString& path)
 
 void TemperatureManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup(kTemperatureGroup);
     settings.setValue("coolingTemperature", coolingTemperature);
     settings.endGroup();

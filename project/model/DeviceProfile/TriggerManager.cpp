@@ -317,10 +317,11 @@ void TriggerManager::SetConfigPath(const QString& path)
 
 void TriggerManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
     Init();
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup("TriggerManager");
     trigger.nTgrMode = settings.value("trigger.nTgrMode", trigger.nTgrMode).toInt();
     trigger.nExpMode = settings.value("trigger.nExpMode", trigger.nExpMode).toInt();
@@ -333,9 +334,10 @@ void TriggerManager::LoadConfig(const QString& path)
 
 void TriggerManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup("TriggerManager");
     settings.setValue("trigger.nTgrMode", trigger.nTgrMode);
     settings.setValue("trigger.nExpMode", trigger.nExpMode);

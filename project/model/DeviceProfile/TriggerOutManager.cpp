@@ -94,9 +94,10 @@ void TriggerOutManager::LoadConfig()
 
 void TriggerOutManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup(kTriggerOutGroup);
     const int port = settings.value("triggerout.nTgrOutPort", storedPort).toInt();
     // A port outside the records would later select no record at all.
@@ -114,9 +115,10 @@ void TriggerOutManager::LoadConfig(const QString& path)
 
 void TriggerOutManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup(kTriggerOutGroup);
     settings.setValue("triggerout.nTgrOutPort", storedPort);
     for (int p = 0; p < kPersistedPorts; ++p) {

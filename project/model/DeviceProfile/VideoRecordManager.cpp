@@ -54,10 +54,11 @@ void VideoRecordManager::SetConfigPath(const QString& path)
 
 void VideoRecordManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
-        return;
     QMutexLocker lock(&mutex);
-    QSettings settings(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
     settings.beginGroup("VideoRecordManager");
     encoderIndex = settings.value("encoderIndex", encoderIndex).toInt();
     playFps = settings.value("playFps", playFps).toInt();
@@ -72,11 +73,10 @@ void VideoRecordManager::LoadConfig(const QString& path)
 
 void VideoRecordManager::WriteGroup(const QString& path) const
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    if (path.isEmpty())
-        return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     settings.beginGroup("VideoRecordManager");
     settings.setValue("encoderIndex", encoderIndex);
     settings.setValue("playFps", playFps);

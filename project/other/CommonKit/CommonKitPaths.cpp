@@ -1,6 +1,7 @@
 // Configuration paths, folders and file operations.
 #include "CommonKit.h"
 #include "CommonKitLog.h"
+#include "SettingsFileCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,20 +73,20 @@ bool CommonKit::IsVideoFormat(const QString& suffix)
 
 bool CommonKit::IsSupportLargeImageOpen()
 {
-    QSettings settings(GetConfigurePath(QStringLiteral("IconRender")), QSettings::IniFormat);
-    return settings.value(QStringLiteral("supportLargeImage"), false).toBool();
+    const auto settings = CommonKitSettingsFile::Open(GetConfigurePath(QStringLiteral("IconRender")));
+    return settings && settings->value(QStringLiteral("supportLargeImage"), false).toBool();
 }
 
 void CommonKit::SetSupportLargeImageOpen(bool support)
 {
-    QSettings settings(GetConfigurePath(QStringLiteral("IconRender")), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("supportLargeImage"), support);
+    if (const auto settings = CommonKitSettingsFile::Open(GetConfigurePath(QStringLiteral("IconRender"))))
+        settings->setValue(QStringLiteral("supportLargeImage"), support);
 }
 
 void CommonKit::WriteIniFile(const QString& path, const QString& key, int value)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(key, value);
+    if (const auto settings = CommonKitSettingsFile::Open(path))
+        settings->setValue(key, value);
 }
 
 bool CommonKit::CopyFileTo(QString& from, QString& to, bool overwrite)

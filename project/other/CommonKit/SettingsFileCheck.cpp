@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QMetaType>
+#include <QSettings>
 #include <QStringList>
 
 #include <array>
@@ -342,6 +343,13 @@ bool Admit(const QString& path)
     qCWarning(lcCommonKit).noquote() << "settings file" << path << "moved aside to" << aside << "and not read:"
                                      << reason;
     return true;
+}
+
+std::unique_ptr<QSettings> Open(const QString& path)
+{
+    if (path.isEmpty() || !Admit(path))
+        return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 } // namespace CommonKitSettingsFile

@@ -20,6 +20,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class QSettings;
+
 namespace CommonKitSettingsFile {
 
 // True when QSettings may read the file. On false, reason (when given) says
@@ -35,5 +39,12 @@ COMMONKIT_EXPORT bool IsSafeToReadContents(const QByteArray& contents, QString* 
 // elsewhere, one the user picked, stays as it is. Returns whether QSettings
 // may now open the path; the refusal is logged with its reason.
 COMMONKIT_EXPORT bool Admit(const QString& path);
+
+// The one way this program opens a settings file, to read or to write: the
+// path is admitted first, then opened as all our settings files are (INI
+// format, QSettings' own text encoding). Null when there is no file to open:
+// an empty path, or a file Admit refuses (logged); the caller then keeps its
+// defaults and writes nothing.
+COMMONKIT_EXPORT std::unique_ptr<QSettings> Open(const QString& path);
 
 } // namespace CommonKitSettingsFile

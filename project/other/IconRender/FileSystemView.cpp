@@ -2,6 +2,7 @@
 
 #include "CommonKit.h"
 #include "IconRender.h"
+#include "SettingsFileCheck.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -13,6 +14,8 @@
 #include <QStorageInfo>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 FileSystemView::FileSystemView(QWidget* parent)
     : QFrame(parent)
@@ -110,8 +113,12 @@ void FileSystemView::InitFavoritesItem()
 void FileSystemView::LoadFavorites()
 {
     m_settingsPath = IconRender::FavoritesFilePath();
-    QSettings settings(m_settingsPath, QSettings::IniFormat);
-    const int number = settings.value("Number", 0).toInt();
+    const auto opened = CommonKitSettingsFile::Open(m_settingsPath);
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
+    // No more entries than the file has keys, whatever its count says.
+    const int number = std::min(settings.value("Number", 0).toInt(), int(settings.childKeys().size()));
     QStringList paths;
     for (int n = 1; n <= number; ++n)
         paths << settings.value("Favorites" + QString::number(n)).toString();
@@ -121,7 +128,10 @@ void FileSystemView::LoadFavorites()
 
 void FileSystemView::SaveFavorites()
 {
-    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(m_settingsPath);
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
     settings.setValue("Number", m_favoritesRoot->childCount());
     for (int i = 0; i < m_favoritesRoot->childCount(); ++i)
         settings.setValue("Favorites" + QString::number(i + 1), m_favoritesRoot->child(i)->toolTip(0));

@@ -4,6 +4,7 @@
 #include "FormatBridge.h"
 #include "IconRenderView.h"
 #include "NoticeBox.h"
+#include "SettingsFileCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,8 +65,8 @@ IconRender::IconRender(QWidget* parent)
     m_layout->addLayout(mergeRow);
     QMetaObject::connectSlotsByName(this);
 
-    QSettings settings(FavoritesFilePath(), QSettings::IniFormat);
-    m_lineEdit->setText(settings.value("path").toString()); // the text-changed slot writes it back
+    if (const auto settings = CommonKitSettingsFile::Open(FavoritesFilePath()))
+        m_lineEdit->setText(settings->value("path").toString()); // the text-changed slot writes it back
 
     m_view = new IconRenderView(m_lineEdit->text(), nullptr);
     m_layout->insertWidget(1, m_view);
@@ -125,8 +126,8 @@ void IconRender::slotMergeFinished()
 
 void IconRender::on_lineEdit_textChanged(QString text)
 {
-    QSettings settings(FavoritesFilePath(), QSettings::IniFormat);
-    settings.setValue("path", text);
+    if (const auto settings = CommonKitSettingsFile::Open(FavoritesFilePath()))
+        settings->setValue("path", text);
 }
 
 void IconRender::on_lineEdit_returnPressed()

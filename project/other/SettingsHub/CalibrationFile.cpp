@@ -67,10 +67,11 @@ void CalibrationManager::SaveScaleDrawProperty(QSettings& s, int entry, const SC
 
 void CalibrationManager::LoadCalibrationList(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
-        return;
     QMutexLocker lock(&mutex);
-    QSettings s(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     const int number = IniValue::ReadCount(s, "Calibration/number", kMaxCalibrations);
     for (int n = 1; n <= number; ++n) {
         const QString name = s.value(CalibrationKey(n, "Name")).toString();
@@ -100,10 +101,11 @@ void CalibrationManager::LoadCalibrationList(const QString& path)
 
 void CalibrationManager::SaveCalibrationList(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
-        return;
     QMutexLocker lock(&mutex);
-    QSettings s(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     s.setValue("Calibration/number", calibrationList.size());
     for (int i = 0; i < calibrationList.size(); ++i) {
         const HVCALIBRATION* c = calibrationList[i];
@@ -121,10 +123,11 @@ void CalibrationManager::SaveCalibrationList(const QString& path)
 
 void CalibrationManager::LoadCurrentCalibration(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
-        return;
     QMutexLocker lock(&mutex);
-    QSettings s(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     const int current = s.value("Calibration/Current", 0).toInt();
     if (current >= 0 && current < calibrationList.size())
         currentCalibration = calibrationList[current];
@@ -137,11 +140,12 @@ void CalibrationManager::LoadCurrentCalibration(const QString& path)
 
 void CalibrationManager::SaveCurrentCalibration(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
-        return;
     QMutexLocker lock(&mutex);
     qCDebug(lcSettings, "CalibrationManager::SaveCurrentCalibration");
-    QSettings s(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     const int current = calibrationList.indexOf(currentCalibration);
     s.setValue("Calibration/Current", current < 0 ? 0 : current);
     s.setValue("Calibration/Precision", precision);

@@ -48,9 +48,10 @@ void CursorDrawPropertyManager::SetDefaultCursorDrawProperty()
 
 void CursorDrawPropertyManager::SaveCursorDrawProperty(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.setValue("drawProperty.width", drawProperty.width);
     s.setValue("drawProperty.crossStyle", drawProperty.crossStyle);
     s.setValue("drawProperty.crossLength", drawProperty.crossLength);
@@ -61,9 +62,10 @@ void CursorDrawPropertyManager::SaveCursorDrawProperty(const QString& path)
 
 void CursorDrawPropertyManager::LoadCursorDrawProperty(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     drawProperty.width = s.value("drawProperty.width", drawProperty.width).toInt();
     drawProperty.crossStyle = s.value("drawProperty.crossStyle", drawProperty.crossStyle).toInt();
     drawProperty.crossLength = s.value("drawProperty.crossLength", drawProperty.crossLength).toInt();

@@ -222,9 +222,10 @@ void DisplayModeUIManager::SetPeakNumber(int number)
 
 void DisplayModeUIManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup(kDisplayModeGroup);
     conversationList = s.value("conversationList", QStringList()).toStringList();
     conversationList.prepend(QStringLiteral("x"));
@@ -241,9 +242,10 @@ void DisplayModeUIManager::LoadConfig(const QString& path)
 
 void DisplayModeUIManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup(kDisplayModeGroup);
     s.setValue("displayMode", displayMode);
     s.setValue("conversationList", QStringList(conversationList.mid(1)));

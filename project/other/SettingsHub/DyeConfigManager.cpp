@@ -130,9 +130,10 @@ void DyeConfigManager::SetCustomDyeTypeName(const QString& name)
 
 void DyeConfigManager::LoadConfig(const QString& file)
 {
-    if (!CommonKitSettingsFile::Admit(file))
+    const auto opened = CommonKitSettingsFile::Open(file);
+    if (!opened)
         return;
-    QSettings s(file, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("DyeConfigManager");
     dyeCheckedFlag = s.value("dyeCheckedFlag", dyeCheckedFlag).toBool();
     dyeMode = s.value("dyeMode", dyeMode).toInt();
@@ -152,9 +153,10 @@ void DyeConfigManager::LoadConfig(const QString& file)
 
 void DyeConfigManager::SaveConfig(const QString& file)
 {
-    if (!CommonKitSettingsFile::Admit(file))
+    const auto opened = CommonKitSettingsFile::Open(file);
+    if (!opened)
         return;
-    QSettings s(file, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("DyeConfigManager");
     s.setValue("dyeCheckedFlag", dyeCheckedFlag);
     s.setValue("dyeMode", dyeMode);

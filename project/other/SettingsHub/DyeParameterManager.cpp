@@ -1,6 +1,7 @@
 #include "DyeParameterManager.h"
 
 #include "IniValue.h"
+#include "SettingsFileCheck.h"
 #include "SettingsHubLog.h"
 
 #include <CommonKit.h>
@@ -66,7 +67,10 @@ void DyeParameterManager::DeleteCustomDye(const QString& name)
 
 void DyeParameterManager::LoadConfig()
 {
-    QSettings s(configPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(configPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     const int number = IniValue::ReadCount(s, "number");
     for (int k = 1; k <= number; ++k) {
         const QString group = QStringLiteral("customDye%1/").arg(k);
@@ -77,7 +81,10 @@ void DyeParameterManager::LoadConfig()
 
 void DyeParameterManager::SaveConfig()
 {
-    QSettings s(configPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(configPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     s.setValue("number", customDyeMap.size());
     int k = 1;
     for (auto it = customDyeMap.cbegin(); it != customDyeMap.cend(); ++it, ++k) {

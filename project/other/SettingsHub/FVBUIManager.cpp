@@ -54,9 +54,10 @@ void FVBUIManager::setSpeedingFlag(bool flag)
 
 void FVBUIManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("FVBUIManager");
     top = s.value("top", top).toInt();
     bottom = s.value("bottom", bottom).toInt();
@@ -66,9 +67,10 @@ void FVBUIManager::LoadConfig(const QString& path)
 
 void FVBUIManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("FVBUIManager");
     s.setValue("top", top);
     s.setValue("bottom", bottom);

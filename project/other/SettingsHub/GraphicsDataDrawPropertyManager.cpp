@@ -56,9 +56,10 @@ void GraphicsDataDrawPropertyManager::SetDefaultGraphicsDataDrawProperty()
 
 void GraphicsDataDrawPropertyManager::SaveGraphicsDataDrawProperty(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.setValue("Data/PenWidth", drawProperty.pen.width());
     s.setValue("Data/PenStyle", int(drawProperty.pen.style()));
     s.setValue("Data/PenColor", drawProperty.pen.color());
@@ -70,13 +71,14 @@ void GraphicsDataDrawPropertyManager::SaveGraphicsDataDrawProperty(const QString
 
 void GraphicsDataDrawPropertyManager::LoadGraphicsDataDrawProperty(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
     if (!QFileInfo::exists(path)) {
         SaveGraphicsDataDrawProperty(path);
         return;
     }
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     drawProperty.pen.setWidth(s.value("Data/PenWidth", 0).toInt());
     drawProperty.pen.setStyle(Qt::PenStyle(s.value("Data/PenStyle", int(Qt::NoPen)).toInt()));
     drawProperty.pen.setColor(IniValue::ReadColor(s, "Data/PenColor", QColor()));

@@ -50,9 +50,10 @@ void GraphicsDrawPropertyManager::SetDefaultGraphicsDrawProperty()
 
 void GraphicsDrawPropertyManager::SaveGraphicsDrawProperty(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.setValue("Graphics/width", drawProperty.graphicsPen.width());
     s.setValue("Graphics/style", int(drawProperty.graphicsPen.style()));
     s.setValue("Graphics/color", drawProperty.graphicsPen.color());
@@ -61,9 +62,10 @@ void GraphicsDrawPropertyManager::SaveGraphicsDrawProperty(const QString& path)
 
 void GraphicsDrawPropertyManager::LoadGraphicsDrawProperty(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     QPen& pen = drawProperty.graphicsPen;
     pen.setWidth(s.value("Graphics/width", pen.width()).toInt());
     pen.setStyle(Qt::PenStyle(s.value("Graphics/style", int(pen.style())).toInt()));

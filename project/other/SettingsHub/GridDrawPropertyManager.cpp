@@ -46,9 +46,10 @@ void GridDrawPropertyManager::SetDefaultGridDrawProperty()
 
 void GridDrawPropertyManager::SaveGridDrawProperty(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.setValue("Grid/Type", drawProperty.Type);
     s.setValue("Grid/Row", drawProperty.Row);
     s.setValue("Grid/Column", drawProperty.Column);
@@ -60,13 +61,14 @@ void GridDrawPropertyManager::SaveGridDrawProperty(const QString& path)
 
 void GridDrawPropertyManager::LoadGridDrawProperty(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
     if (!QFileInfo::exists(path)) {
         SaveGridDrawProperty(path);
         return;
     }
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     drawProperty.Type = s.value("Grid/Type", drawProperty.Type).toInt();
     drawProperty.Row = s.value("Grid/Row", drawProperty.Row).toInt();
     drawProperty.Column = s.value("Grid/Column", drawProperty.Column).toInt();

@@ -1,5 +1,6 @@
 #include "ImageConfigManager.h"
 
+#include "SettingsFileCheck.h"
 #include "SettingsHubLog.h"
 
 #include <CommonKit.h>
@@ -39,7 +40,10 @@ void ImageConfigManager::InitSmooth()
 
 void ImageConfigManager::LoadConfig()
 {
-    QSettings s(configPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(configPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     backgroundImagePath = s.value("backgroundImagePath", backgroundImagePath).toString();
     referenceImagePath = s.value("referenceImagePath", referenceImagePath).toString();
     backgroundImageChecked = s.value("backgroundImageCheckedFlag", backgroundImageChecked).toBool();
@@ -56,7 +60,10 @@ void ImageConfigManager::LoadConfig()
 
 void ImageConfigManager::SaveConfig()
 {
-    QSettings s(configPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(configPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     s.setValue("backgroundImagePath", backgroundImagePath);
     s.setValue("referenceImagePath", referenceImagePath);
     s.setValue("backgroundImageCheckedFlag", backgroundImageChecked);

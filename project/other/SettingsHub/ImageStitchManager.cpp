@@ -46,9 +46,10 @@ void ImageStitchManager::SetDefault()
 
 void ImageStitchManager::LoadConfig(const QString& file)
 {
-    if (!CommonKitSettingsFile::Admit(file))
+    const auto opened = CommonKitSettingsFile::Open(file);
+    if (!opened)
         return;
-    QSettings s(file, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("ImageStitchManager");
     speed = s.value("speed", 0).toInt();
     red = s.value("red", 0).toInt();
@@ -60,11 +61,10 @@ void ImageStitchManager::LoadConfig(const QString& file)
 
 void ImageStitchManager::SaveConfig(const QString& file)
 {
-    if (!CommonKitSettingsFile::Admit(file))
+    const auto opened = CommonKitSettingsFile::Open(file);
+    if (!opened)
         return;
-    if (file.isEmpty())
-        return;
-    QSettings s(file, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("ImageStitchManager");
     s.setValue("speed", speed);
     s.setValue("red", red);

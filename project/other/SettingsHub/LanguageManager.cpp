@@ -1,5 +1,6 @@
 #include "LanguageManager.h"
 
+#include "SettingsFileCheck.h"
 #include "SettingsHubLog.h"
 
 #include <CommonKit.h>
@@ -44,7 +45,10 @@ QString LanguageManager::TranslationFileFor(QLocale::Country country)
 
 void LanguageManager::LoadLanguage()
 {
-    QSettings s(settingsPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(settingsPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     currentLanguage = QLocale::Country(s.value("currentLanguage", int(QLocale().country())).toInt());
     LoadTranslationFile(currentLanguage);
 }
@@ -61,7 +65,10 @@ void LanguageManager::LoadTranslationFile(QLocale::Country country)
 
 void LanguageManager::SaveLanguage()
 {
-    QSettings s(settingsPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(settingsPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     s.setValue("currentLanguage", int(currentLanguage));
 }
 

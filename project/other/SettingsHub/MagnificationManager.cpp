@@ -1,6 +1,7 @@
 #include "MagnificationManager.h"
 
 #include "MagnificationProtocol.h"
+#include "SettingsFileCheck.h"
 #include "SettingsHubLog.h"
 
 #include <NoticeBox.h>
@@ -216,7 +217,10 @@ void MagnificationManager::slotSerialError(QSerialPort::SerialPortError error)
 
 void MagnificationManager::LoadConfig()
 {
-    QSettings s(ConfigPath(), QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(ConfigPath());
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     magnificationList.clear();
     holeCount = std::clamp(s.value("holeCount", holeCount).toInt(), 0, MagnificationProtocol::kMaxHole);
     for (int i = 0; i < holeCount; ++i)
@@ -227,7 +231,10 @@ void MagnificationManager::LoadConfig()
 
 void MagnificationManager::SaveConfig()
 {
-    QSettings s(ConfigPath(), QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(ConfigPath());
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     s.setValue("holeCount", holeCount);
     s.setValue("count", magnificationList.size());
     for (int i = 0; i < magnificationList.size(); ++i)

@@ -1,6 +1,8 @@
 #include "MeasureConfigManager.h"
 
+#include "IniValue.h"
 #include "LanguageManager.h"
+#include "SettingsFileCheck.h"
 
 #include <CommonKit.h>
 
@@ -38,7 +40,10 @@ void MeasureConfigManager::Init()
 
 void MeasureConfigManager::LoadConfig()
 {
-    QSettings s(configPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(configPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     dataPrecision = s.value("dataPrecision", dataPrecision).toInt();
     scalePrecision = s.value("scalePrecision", scalePrecision).toInt();
     graphicsNameVisible = s.value("graphicsNameVisibleFlag", graphicsNameVisible).toBool();
@@ -60,7 +65,10 @@ void MeasureConfigManager::LoadConfig()
 void MeasureConfigManager::SaveConfig()
 {
     {
-        QSettings s(configPath, QSettings::IniFormat);
+        const auto opened = CommonKitSettingsFile::Open(configPath);
+        if (!opened)
+            return;
+        QSettings& s = *opened;
         s.setValue("dataPrecision", dataPrecision);
         s.setValue("scalePrecision", scalePrecision);
         s.setValue("graphicsNameVisibleFlag", graphicsNameVisible);
@@ -85,12 +93,15 @@ QString MeasureConfigManager::LanguageGroup() const
 
 void MeasureConfigManager::LoadNamePrefixConfig()
 {
-    QSettings s(configPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(configPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     s.beginGroup(LanguageGroup());
-    const int graphicsCount = s.value("graphicsNamePrefix/count", 0).toInt();
+    const int graphicsCount = IniValue::ReadCount(s, "graphicsNamePrefix/count");
     for (int k = 0; k < graphicsCount; ++k)
         graphicsNamePrefixMap[k] = s.value(QStringLiteral("graphicsNamePrefix/%1").arg(k), QString()).toString();
-    const int dataCount = s.value("dataTypeNamePrefix/count", 0).toInt();
+    const int dataCount = IniValue::ReadCount(s, "dataTypeNamePrefix/count");
     for (int k = 2; k <= dataCount + 1; ++k)
         dataTypeNamePrefixMap[k] = s.value(QStringLiteral("dataTypeNamePrefix/%1").arg(k), QString()).toString();
     s.endGroup();
@@ -98,7 +109,10 @@ void MeasureConfigManager::LoadNamePrefixConfig()
 
 void MeasureConfigManager::SaveNamePrefixConfig()
 {
-    QSettings s(configPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(configPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     s.beginGroup(LanguageGroup());
     s.setValue("graphicsNamePrefix/count", graphicsNamePrefixMap.size());
     for (auto it = graphicsNamePrefixMap.cbegin(); it != graphicsNamePrefixMap.cend(); ++it)

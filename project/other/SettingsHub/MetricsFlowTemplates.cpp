@@ -72,9 +72,12 @@ bool MeasureConfigManager::LoadMetricsFlowTemplate(const QString& name, QList<ME
         return false;
     }
     const QString path = TemplatePath(name);
-    if (!QFileInfo::exists(path) || !CommonKitSettingsFile::Admit(path))
+    if (!QFileInfo::exists(path))
         return false;
-    QSettings s(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
+        return false;
+    QSettings& s = *opened;
     const int n = IniValue::ReadCount(s, "Number");
     if (n <= 0)
         return false;
@@ -101,7 +104,10 @@ bool MeasureConfigManager::SaveMetricsFlowTemplate(const QString& name, const QL
         return false;
     }
     QDir().mkpath(MetricsFlowFolder());
-    QSettings s(TemplatePath(name), QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(TemplatePath(name));
+    if (!opened)
+        return false;
+    QSettings& s = *opened;
     s.setValue("Number", rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         const METRICS_FLOW_DATA* row = rows[i];

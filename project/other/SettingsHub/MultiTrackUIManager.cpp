@@ -341,9 +341,10 @@ QList<QRectF> MultiTrackUIManager::GetCustomMultiTrackList()
 
 void MultiTrackUIManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup(kMultiTrackGroup);
     mode = s.value("multiTrackMode", mode).toInt();
     standardStart = s.value("standardTrackStart", standardStart).toInt();
@@ -360,9 +361,10 @@ void MultiTrackUIManager::LoadConfig(const QString& path)
 
 void MultiTrackUIManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup(kMultiTrackGroup);
     s.setValue("multiTrackMode", mode);
     s.setValue("standardTrackStart", standardStart);

@@ -155,9 +155,10 @@ void PhotonCountingUIManager::Overlap(_tagHVCAM_FRAME& frame)
 
 void PhotonCountingUIManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup(kPhotonCountingGroup);
     targetFrameCount = s.value("targetFrameCount", targetFrameCount).toInt();
     photonEnergy = s.value("photonEnergy", photonEnergy).toDouble();
@@ -167,9 +168,10 @@ void PhotonCountingUIManager::LoadConfig(const QString& path)
 
 void PhotonCountingUIManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup(kPhotonCountingGroup);
     s.setValue("targetFrameCount", targetFrameCount);
     s.setValue("photonEnergy", photonEnergy);

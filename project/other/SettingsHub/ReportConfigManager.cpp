@@ -1,5 +1,6 @@
 #include "ReportConfigManager.h"
 
+#include "SettingsFileCheck.h"
 #include "SettingsHubLog.h"
 
 #include <CommonKit.h>
@@ -51,7 +52,10 @@ void ReportConfigManager::LoadReportConfig()
 {
     if (!QFileInfo::exists(configPath))
         return;
-    QSettings s(configPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(configPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     projectName = s.value("projectName", projectName).toString();
     sampleName = s.value("sampleName", sampleName).toString();
     userName = s.value("userName", userName).toString();
@@ -64,7 +68,10 @@ void ReportConfigManager::LoadReportConfig()
 
 void ReportConfigManager::SaveReportConfig()
 {
-    QSettings s(configPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(configPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     s.setValue("projectName", projectName);
     s.setValue("sampleName", sampleName);
     s.setValue("userName", userName);

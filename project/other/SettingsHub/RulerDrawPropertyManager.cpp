@@ -59,9 +59,10 @@ void RulerDrawPropertyManager::SetDefaultRulerDrawProperty()
 
 void RulerDrawPropertyManager::SaveRulerDrawProperty(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.setValue("Ruler/RulerColor", drawProperty.RulerColor);
     s.setValue("Ruler/BackgroundColor", drawProperty.BackgroundColor);
     s.setValue("Ruler/NoBackground", drawProperty.NoBackground);
@@ -73,13 +74,14 @@ void RulerDrawPropertyManager::SaveRulerDrawProperty(const QString& path)
 
 void RulerDrawPropertyManager::LoadRulerDrawProperty(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
     if (!QFileInfo::exists(path)) {
         SaveRulerDrawProperty(path);
         return;
     }
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     drawProperty.RulerColor = IniValue::ReadColor(s, "Ruler/RulerColor", drawProperty.RulerColor);
     drawProperty.BackgroundColor = IniValue::ReadColor(s, "Ruler/BackgroundColor", drawProperty.BackgroundColor);
     drawProperty.NoBackground = s.value("Ruler/NoBackground", drawProperty.NoBackground).toBool();

@@ -1,5 +1,6 @@
 #include "SettingsHub.h"
 
+#include "SettingsFileCheck.h"
 #include "SettingsHubLog.h"
 
 #include <CommonKit.h>
@@ -56,7 +57,10 @@ void SettingsHub::Init()
 
 void SettingsHub::LoadConfig()
 {
-    QSettings s(configPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(configPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     leftUIChecked = s.value("uiCheckedFlag/left", leftUIChecked).toBool();
     rightUIChecked = s.value("uiCheckedFlag/right", rightUIChecked).toBool();
     bottomUIChecked = s.value("uiCheckedFlag/bottom", bottomUIChecked).toBool();
@@ -76,7 +80,10 @@ void SettingsHub::LoadConfig()
 
 void SettingsHub::SaveConfig()
 {
-    QSettings s(configPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(configPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     s.setValue("uiCheckedFlag/left", leftUIChecked);
     s.setValue("uiCheckedFlag/right", rightUIChecked);
     s.setValue("uiCheckedFlag/bottom", bottomUIChecked);

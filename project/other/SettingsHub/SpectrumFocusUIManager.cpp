@@ -54,9 +54,10 @@ void SpectrumFocusUIManager::SetThresholdValue(int value)
 
 void SpectrumFocusUIManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("SpectrumFocusUIManager");
     assistanceLines = s.value("assitanceLinesFlag", assistanceLines).toBool();
     speSelection = s.value("speSelectionFlag", speSelection).toBool();
@@ -68,9 +69,10 @@ void SpectrumFocusUIManager::LoadConfig(const QString& path)
 
 void SpectrumFocusUIManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("SpectrumFocusUIManager");
     s.setValue("assitanceLinesFlag", assistanceLines);
     s.setValue("speSelectionFlag", speSelection);

@@ -104,9 +104,10 @@ QStringList SpectrumPropertyUIManager::GetLineStyleStringList() const
 
 void SpectrumPropertyUIManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup(kSpectrumPropertyGroup);
     lineColor = IniValue::ReadColor(s, "lineColor", lineColor);
     lineStyle = s.value("lineStyle", lineStyle).toInt();
@@ -123,9 +124,10 @@ void SpectrumPropertyUIManager::LoadConfig(const QString& path)
 
 void SpectrumPropertyUIManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup(kSpectrumPropertyGroup);
     s.setValue("lineColor", lineColor);
     s.setValue("lineStyle", lineStyle);

@@ -123,9 +123,10 @@ void SpectrumSaveUIManager::CalculateBackground(int* data, int length)
 
 void SpectrumSaveUIManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("SpectrumSaveUIManager");
     saveNumber = s.value("saveNumber", saveNumber).toInt();
     // Earlier builds wrote the flag under "saveTIFlag": read it when the
@@ -137,9 +138,10 @@ void SpectrumSaveUIManager::LoadConfig(const QString& path)
 
 void SpectrumSaveUIManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("SpectrumSaveUIManager");
     s.setValue("saveNumber", saveNumber);
     s.setValue("saveTIFFlag", saveTIF);

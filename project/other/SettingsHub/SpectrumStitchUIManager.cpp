@@ -151,9 +151,10 @@ bool SpectrumStitchUIManager::Stitch(STITCH_PARAM first, STITCH_PARAM second, QV
 
 void SpectrumStitchUIManager::LoadConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("SpectrumStitchUIManager");
     overlapWidth = s.value("overlapWidth", overlapWidth).toInt();
     overlapDataRatio = s.value("overlapDataRatio", overlapDataRatio).toInt();
@@ -162,9 +163,10 @@ void SpectrumStitchUIManager::LoadConfig(const QString& path)
 
 void SpectrumStitchUIManager::SaveConfig(const QString& path)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings s(path, QSettings::IniFormat);
+    QSettings& s = *opened;
     s.beginGroup("SpectrumStitchUIManager");
     s.setValue("overlapWidth", overlapWidth);
     s.setValue("overlapDataRatio", overlapDataRatio);

@@ -1,5 +1,7 @@
 #include "UseAreaManager.h"
 
+#include "SettingsFileCheck.h"
+
 #include <CommonKit.h>
 
 #include <QSettings>
@@ -34,7 +36,10 @@ void UseAreaManager::InitPreviewWindow()
 
 void UseAreaManager::LoadConfig()
 {
-    QSettings s(configPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(configPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     useArea = s.value("useArea", useArea).toInt();
     firstUseFlag = s.value("firstUseFlag", firstUseFlag).toBool();
     axisVisible = s.value("axisVisible", axisVisible).toBool();
@@ -46,7 +51,10 @@ void UseAreaManager::LoadConfig()
 
 void UseAreaManager::SaveConfig()
 {
-    QSettings s(configPath, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(configPath);
+    if (!opened)
+        return;
+    QSettings& s = *opened;
     s.setValue("useArea", useArea);
     // Any save marks the first start as over.
     s.setValue("firstUseFlag", false);

@@ -133,18 +133,20 @@ void ViewRegistry::CreatePanelDeck(QWidget* parent)
 
 void ViewRegistry::LoadConfig()
 {
-    if (!CommonKitSettingsFile::Admit(CommonConfigFile()))
+    const auto opened = CommonKitSettingsFile::Open(CommonConfigFile());
+    if (!opened)
         return;
-    QSettings settings(CommonConfigFile(), QSettings::IniFormat);
+    QSettings& settings = *opened;
     for (HVControlInterface* plugin : qAsConst(plugins))
         plugin->LoadConfig(&settings);
 }
 
 void ViewRegistry::SaveConfigTo(const QString& path, const QList<HVControlInterface*>& list)
 {
-    if (!CommonKitSettingsFile::Admit(path))
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (!opened)
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings& settings = *opened;
     for (HVControlInterface* plugin : list)
         plugin->SaveConfig(&settings);
     settings.sync();
@@ -160,10 +162,10 @@ void ViewRegistry::SaveConfig()
 void ViewRegistry::LoadConfigByCamera(const QString& camera)
 {
     const QString path = CameraConfigFile(camera);
-    if (CommonKitSettingsFile::Admit(path) && QFileInfo::exists(path)) {
-        QSettings settings(path, QSettings::IniFormat);
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (opened && QFileInfo::exists(path)) {
         for (HVControlInterface* plugin : qAsConst(plugins))
-            plugin->LoadConfig(&settings);
+            plugin->LoadConfig(opened.get());
     } else {
         for (HVControlInterface* plugin : qAsConst(plugins))
             plugin->SetVisible(true);
