@@ -80,6 +80,15 @@ public:
     // Brush hand-shake with the view: requests and their answers.
     int GetFinishedBrushCount() const { return finishedBrushes; }
 
+    // The process-wide analysis type: 3 while a measuring tool, the select or
+    // delete mode, a calibration line or a metrics-flow recipe is active, 5
+    // while manual class counting is on, 0 otherwise. A change posts
+    // notification 80 once, from the GUI thread's event loop after the caller
+    // has returned (several changes before it runs post one). Reading is safe
+    // from any thread; set it on the GUI thread.
+    static int GetAnalysisType();
+    static void SetAnalysisType(int type);
+
 signals:
     void signalFinishLineProfileGraphics();
     void signalSetLineProfileState(bool value);

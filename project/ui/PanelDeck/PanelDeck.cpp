@@ -12,6 +12,9 @@
 #include "camera/TemperatureUI.h"
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
+#include "measure/CalibrationTableUI.h"
+#include "measure/CalibrationUI.h"
+#include "measure/MeasureToolUI.h"
 #include "spectrum/DisplayModeUI.h"
 #include "spectrum/FVBUI.h"
 #include "spectrum/MultiTrackUI.h"
@@ -28,6 +31,11 @@ QWidget* PanelDeck::GetTemperatureMonitoringUI(QWidget* parent) { return new Tem
 QWidget* PanelDeck::GetParameterSaveUI(QWidget* parent) { return new ParameterSaveUI(parent); }
 QWidget* PanelDeck::GetCameraLogUI(QWidget* parent) { return new CameraLogUI(parent); }
 QWidget* PanelDeck::GetAuxiliarySettingUI(QWidget* parent) { return new AuxiliarySettingUI(parent); }
+
+// Measurement panes.
+QWidget* PanelDeck::GetMeasureToolUI(QWidget* parent) { return new MeasureToolUI(parent); }
+QWidget* PanelDeck::GetCalibrationUI(QWidget* parent) { return new CalibrationUI(parent); }
+QWidget* PanelDeck::GetCalibrationTableUI(QWidget* parent) { return new CalibrationTableUI(parent); }
 
 // Spectrometer panes.
 QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }

@@ -26,6 +26,11 @@ public:
     static QWidget* GetCameraLogUI(QWidget* parent);
     static QWidget* GetAuxiliarySettingUI(QWidget* parent);
 
+    // Measurement panes.
+    static QWidget* GetMeasureToolUI(QWidget* parent);
+    static QWidget* GetCalibrationUI(QWidget* parent);
+    static QWidget* GetCalibrationTableUI(QWidget* parent);
+
     // Spectrometer panes.
     static QWidget* GetFVBUI(QWidget* parent);
     static QWidget* GetMultiTrackUI(QWidget* parent);
