@@ -2,6 +2,7 @@
 // calibration table: "Draw", a drawn calibration line, Apply with its
 // messages and the password lock; and the three measurement panes drawn for
 // a person to look at.
+#include "DataGraphics.h"
 #include "MeasurePaneFixture.h"
 #include "PanelDeck.h"
 #include "measure/CalibrationTableUI.h"
@@ -106,6 +107,26 @@ TEST_F(CalibrationPane, ADrawnLineAppliedInMicrometresBecomesTheCurrentListedCal
     EXPECT_EQ(2, ToolMode());
 }
 
+TEST_F(CalibrationPane, DraggingAnEndOfTheCalibrationLineReportsItsNewLength)
+{
+    Draw()->click();
+    view->DrawLine({100, 200}, {350, 200});
+    ASSERT_EQ("250.000", Edit("lineEditPixels")->text());
+    CanvasShapes* line = view->Graphics(CanvasShapes::CALIBRATION).value(0);
+    ASSERT_TRUE(line);
+    line->GetDataGraphics()->Move(QPointF(600, 20)); // the label out of the way
+    Edit("lineEditLength")->setText("42");
+
+    Draw()->click(); // unchecked: select mode
+    ASSERT_EQ(2, ToolMode());
+    view->ViewMouse(QEvent::MouseButtonPress, QPoint(350, 200));
+    view->ViewMouse(QEvent::MouseMove, QPoint(400, 200));
+    view->ViewMouse(QEvent::MouseButtonRelease, QPoint(400, 200));
+    EXPECT_EQ(QPointF(400, 200), line->GetControlPoints().value(1));
+    EXPECT_EQ("300.000", Edit("lineEditPixels")->text());
+    EXPECT_EQ("100.000", Edit("lineEditLength")->text());
+}
+
 TEST_F(CalibrationPane, ApplyWithoutALineShowsTheZeroMessageAndRemovesTheLine)
 {
     QString message;
@@ -140,12 +161,12 @@ TEST_F(CalibrationPane, ApplyAsksForTheStoredPasswordAndACancelKeepsEverything)
 
 TEST_F(CalibrationPane, TheThreeMeasurementPanesWithAMeasuredLineForAPersonToLookAt)
 {
-    Draw()->click();
-    view->DrawLine({100, 300}, {500, 300});
     for (QPushButton* button : tools->findChildren<QPushButton*>("pushButtonGraph"))
         if (button->toolTip() == TypeName(CanvasShapes::LINE))
             button->click();
     view->DrawLine({100, 400}, {600, 450});
+    Draw()->click();
+    view->DrawLine({100, 300}, {500, 300});
     view->Paint();
     if (!WriteScreenshot(host.get(), "measure_panes") || !WriteScreenshot(view->view.get(), "measure_view"))
         GTEST_SKIP() << "VISTRAND_SCREENSHOT_DIR not set";

@@ -47,6 +47,7 @@ struct MeasureView
         scene = new QGraphicsScene(view.get());
         scene->setSceneRect(0, 0, width, height);
         view->setScene(scene);
+        view->setSceneRect(0, 0, width, height);
         view->resize(width, height);
         view->show();
         writer = std::make_unique<SheetWriter>(scene);
@@ -74,6 +75,15 @@ struct MeasureView
         Mouse(QEvent::MouseButtonPress, from);
         Mouse(QEvent::MouseMove, (from + to) / 2);
         Mouse(QEvent::MouseButtonPress, to);
+    }
+    // A mouse event through the view itself, so that the scene hands it to
+    // the items (dragging in select mode).
+    void ViewMouse(QEvent::Type type, QPoint at)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
     }
     // Paints the scene once, so that every graphic rebuilds its label.
     void Paint() const
