@@ -315,6 +315,8 @@ TEST_F(CalibrationTablePane, EveryLockedActionAsksForTheStoredPasswordAndCancelA
 {
     Add("A", "100", "1", "mm");
     Add("B", "100", "3", "mm");
+    EXPECT_EQ(QStringList(), RunWithModals([&] { Button("pushButtonReset")->click(); }, {}))
+        << "no password: Reset asks nothing";
     const QString password = QStringLiteral("Kalibrier\u00fcng-7");
     QString w1, w2, w3, w4;
     EXPECT_EQ(QStringList({"PasswordSettingDialog", "PasswordSettingDialog", "PasswordSettingDialog", "PasswordSettingDialog"}),
