@@ -221,16 +221,21 @@ void MeasureToolUI::slotMeasureToolClicked(bool checked)
     }
 }
 
-void MeasureToolUI::on_pushButtonSelect_clicked(bool checked)
+void MeasureToolUI::LeaveDrawingTool(bool measuring)
 {
-    qCDebug(lcPanelDeck, "on_pushButtonSelect_clicked = %d ", int(checked));
-    StyleSelectButton(checked);
     DropUnfinishedGraphics();
-    SheetWriter::SetAnalysisType(checked ? 3 : 0);
+    SheetWriter::SetAnalysisType(measuring ? 3 : 0);
     if (currentToolButton) {
         currentToolButton->setChecked(false);
         ClearDataTypeCheckBoxes();
     }
+}
+
+void MeasureToolUI::on_pushButtonSelect_clicked(bool checked)
+{
+    qCDebug(lcPanelDeck, "on_pushButtonSelect_clicked = %d ", int(checked));
+    StyleSelectButton(checked);
+    LeaveDrawingTool(checked);
     GaugeDesk::SetGraphicsSelectState(checked);
     if (ui->pushButtonDeleteTool->isChecked())
         ui->pushButtonDeleteTool->setChecked(false);
@@ -240,12 +245,7 @@ void MeasureToolUI::on_pushButtonSelect_clicked(bool checked)
 
 void MeasureToolUI::on_pushButtonDeleteTool_clicked(bool checked)
 {
-    DropUnfinishedGraphics();
-    SheetWriter::SetAnalysisType(checked ? 3 : 0);
-    if (currentToolButton) {
-        currentToolButton->setChecked(false);
-        ClearDataTypeCheckBoxes();
-    }
+    LeaveDrawingTool(checked);
     GaugeDesk::SetGraphicsDeleteState(checked);
     if (ui->pushButtonSelect->isChecked())
         SetSelectButtonChecked(false);

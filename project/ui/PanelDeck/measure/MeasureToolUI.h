@@ -55,6 +55,10 @@ private:
     // Names the select button after its state, with no style of its own.
     void StyleSelectButton(bool checked);
     void ActivateToolButton(QAbstractButton* button);
+    // Select or delete mode switched: drops a graphic being drawn, sets the
+    // analysis type (3 while `measuring`, else 0) and unchecks the current
+    // tool button, which stays the current one.
+    void LeaveDrawingTool(bool measuring);
     void ShowDataTypeCheckBoxes(GraphicsPluginBase* plugin);
     void ClearDataTypeCheckBoxes();
     // The plug-in whose tool type name is `name`, searched from the last

@@ -1,52 +1,13 @@
-// The factories of the measurement panes and their stand-in plug-ins of the
-// "measure" group, loaded by the pane host from the program's plug-in folder.
+// The stand-in pane plug-ins of the "measure" group, loaded by the pane host
+// from the program's plug-in folder (the factories themselves are rows of the
+// factory table test).
 #include "MeasurePaneFixture.h"
 #include "DockShell.h"
-#include "PanelDeck.h"
 #include "ViewRegistry.h"
 
 #include <QCheckBox>
 
 namespace {
-
-struct FactoryRow {
-    QWidget* (*factory)(QWidget*);
-    DockShell::PANE_TYPE type;
-    const char* title;
-    bool visible; // the pane's own visible flag after construction
-};
-
-const FactoryRow kMeasureFactories[] = {
-    {&PanelDeck::GetMeasureToolUI, DockShell::PANE_MEASURE_TOOL, "Measure Tool", true},
-    {&PanelDeck::GetCalibrationUI, DockShell::PANE_CALIBRATION, "Calibration", true},
-    {&PanelDeck::GetCalibrationTableUI, DockShell::PANE_CALIBRATION_TABLE, "Calibration Table", false},
-};
-
-TEST(MeasureFactories, EachCallBuildsANewPaneOfItsTypeAndTitleOwnedByTheParent)
-{
-    for (const FactoryRow& row : kMeasureFactories) {
-        QWidget parent;
-        QWidget* first = row.factory(&parent);
-        QWidget* second = row.factory(&parent);
-        ASSERT_TRUE(first && second) << row.title;
-        EXPECT_NE(first, second);
-        for (QWidget* pane : {first, second}) {
-            EXPECT_EQ(&parent, pane->parentWidget());
-            auto* shell = qobject_cast<DockShell*>(pane);
-            ASSERT_TRUE(shell) << row.title;
-            EXPECT_EQ(row.type, shell->GetPanelDeckType());
-            EXPECT_EQ(row.title, shell->GetPanelDeckTitle());
-            EXPECT_EQ(row.visible, shell->IsVisible()) << row.title;
-            EXPECT_TRUE(shell->IsSupport());
-            EXPECT_TRUE(DockShell::PaneList().contains(shell));
-        }
-        QWidget* topLevel = row.factory(nullptr);
-        EXPECT_TRUE(topLevel->isWindow());
-        auto* shell = qobject_cast<DockShell*>(topLevel);
-        delete topLevel;
-        EXPECT_FALSE(DockShell::PaneList().contains(shell));
-    }
-}
 
 // The pane host with its loading step open to the test.
 class Host : public ViewRegistry
