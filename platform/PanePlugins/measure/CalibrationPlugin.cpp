@@ -1,19 +1,14 @@
-// Stand-in pane plug-in of the "measure" group: the calibration pane (analysis group page).
-#include "PanePluginBase.h"
+// The "Calibration" pane of the analysis page.
+#include "PanePlugin.h"
 #include "PanelDeck.h"
 
-#include <QObject>
-
-class CalibrationPlugin : public QObject, public PanePluginBase
+class CalibrationPlugin : public PanePlugin
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID HVControlInterface_iid)
+    Q_PLUGIN_METADATA(IID "org.halvane-interface.HVControlInterface/1.0")
     Q_INTERFACES(HVControlInterface)
 public:
-    CalibrationPlugin()
-        : PanePluginBase(PaneRecord(7, "Calibration", 7, 0, 1, true), 7, &PanelDeck::GetCalibrationUI)
-    {
-    }
+    CalibrationPlugin() : PanePlugin(&PanelDeck::GetCalibrationUI, PaneInfo(7, "Calibration", 7, 3)) {}
 };
 
 #include "CalibrationPlugin.moc"

@@ -1,19 +1,14 @@
-// Stand-in pane plug-in of the "measure" group: the measuring tool pane (analysis group page).
-#include "PanePluginBase.h"
+// The "Measure Tool" pane of the analysis page.
+#include "PanePlugin.h"
 #include "PanelDeck.h"
 
-#include <QObject>
-
-class MeasureToolPlugin : public QObject, public PanePluginBase
+class MeasureToolPlugin : public PanePlugin
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID HVControlInterface_iid)
+    Q_PLUGIN_METADATA(IID "org.halvane-interface.HVControlInterface/1.0")
     Q_INTERFACES(HVControlInterface)
 public:
-    MeasureToolPlugin()
-        : PanePluginBase(PaneRecord(1, "Measure Tool", 7, 0, 0, true), 1, &PanelDeck::GetMeasureToolUI)
-    {
-    }
+    MeasureToolPlugin() : PanePlugin(&PanelDeck::GetMeasureToolUI, PaneInfo(1, "Measure Tool", 7, 2)) {}
 };
 
 #include "MeasureToolPlugin.moc"

@@ -1,5 +1,7 @@
 #include "PanelDeck.h"
 
+#include "analysis/LineProfileUI.h"
+#include "analysis/ROIAnalysisUI.h"
 #include "camera/AuxiliarySettingUI.h"
 #include "camera/BinningUI.h"
 #include "camera/CameraLogUI.h"
@@ -34,6 +36,10 @@ QWidget* PanelDeck::GetTemperatureMonitoringUI(QWidget* parent) { return new Tem
 QWidget* PanelDeck::GetParameterSaveUI(QWidget* parent) { return new ParameterSaveUI(parent); }
 QWidget* PanelDeck::GetCameraLogUI(QWidget* parent) { return new CameraLogUI(parent); }
 QWidget* PanelDeck::GetAuxiliarySettingUI(QWidget* parent) { return new AuxiliarySettingUI(parent); }
+
+// Analysis panes.
+QWidget* PanelDeck::GetLineProfileUI(QWidget* parent) { return new LineProfileUI(parent); }
+QWidget* PanelDeck::GetROIAnalysisUI(QWidget* parent) { return new ROIAnalysisUI(parent); }
 
 // Measurement panes.
 QWidget* PanelDeck::GetMeasureToolUI(QWidget* parent) { return new MeasureToolUI(parent); }

@@ -26,6 +26,10 @@ public:
     static QWidget* GetCameraLogUI(QWidget* parent);
     static QWidget* GetAuxiliarySettingUI(QWidget* parent);
 
+    // Analysis panes.
+    static QWidget* GetLineProfileUI(QWidget* parent);
+    static QWidget* GetROIAnalysisUI(QWidget* parent);
+
     // Measurement panes.
     static QWidget* GetMeasureToolUI(QWidget* parent);
     static QWidget* GetCalibrationUI(QWidget* parent);

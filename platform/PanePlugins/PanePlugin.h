@@ -1,25 +1,22 @@
 #pragma once
-// The common body of the stand-in pane plug-ins: a record of where the pane
-// goes, the factory that builds it, and its visibility kept in the host's
-// settings under "<name>/visible". A plug-in class derives from QObject and
-// this, and carries the Qt plug-in metadata itself. GUI thread only.
+// The common part of the stand-in UI pane plug-ins: the plug-in creates its
+// pane once through a pane factory, reports where the pane goes and keeps
+// its visibility under "<name>/visible" in the host's settings. Each plug-in
+// source derives from it, adding only the Qt plug-in declarations.
 #include "DockShell.h"
 #include "HVControlInterface.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QSettings>
 
-class PanePluginBase : public HVControlInterface
+class PanePlugin : public QObject, public HVControlInterface
 {
 public:
     using Factory = QWidget* (*)(QWidget*);
 
-    PanePluginBase(const PLUGIN_UI_INFO& record, int sortKey, Factory factory)
-        : sortKey(sortKey), factory(factory)
-    {
-        info = record;
-    }
+    PanePlugin(Factory factory, const PLUGIN_UI_INFO& info) : factory(factory), info(info) {}
 
-    // Builds the pane once; later calls keep the first pane.
     void CreatePanelDeck(QWidget* parent) override
     {
         if (widget)
@@ -41,7 +38,7 @@ public:
         if (widget)
             widget->SetVisible(visible);
     }
-    int GetSortKey() override { return sortKey; }
+    int GetSortKey() override { return info.id; }
     void LoadConfig(QSettings* settings) override
     {
         SetVisible(settings->value(info.name + QStringLiteral("/visible"), info.visible).toBool());
@@ -52,20 +49,22 @@ public:
     }
 
 private:
-    int sortKey;
     Factory factory;
+    PLUGIN_UI_INFO info;
+    QPointer<DockShell> widget;
 };
 
-// The record of a pane plug-in.
-inline PLUGIN_UI_INFO PaneRecord(int id, const char* name, int group, int location, int row, bool visible)
+// The pane record of a plug-in: sort key, name, group page (7 Analysis, ...),
+// row; shown by default.
+inline PLUGIN_UI_INFO PaneInfo(int sortKey, const char* name, int group, int row)
 {
-    PLUGIN_UI_INFO record;
-    record.id = id;
-    record.name = QString::fromUtf8(name);
-    record.visible = visible;
-    record.location = location;
-    record.group = group;
-    record.row = row;
-    record.defaultVisible = visible;
-    return record;
+    PLUGIN_UI_INFO info;
+    info.id = sortKey;
+    info.name = QString::fromLatin1(name);
+    info.visible = true;
+    info.location = 0;
+    info.group = group;
+    info.row = row;
+    info.defaultVisible = true;
+    return info;
 }
