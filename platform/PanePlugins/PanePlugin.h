@@ -15,13 +15,18 @@ class PanePlugin : public QObject, public HVControlInterface
 public:
     using Factory = QWidget* (*)(QWidget*);
 
-    PanePlugin(Factory factory, const PLUGIN_UI_INFO& info) : factory(factory), info(info) {}
+    PanePlugin(Factory factory, const PLUGIN_UI_INFO& info) : factory(factory), info(info)
+    {
+        HVControlInterface::info = info;
+    }
 
     void CreatePanelDeck(QWidget* parent) override
     {
         if (widget)
             return;
         widget = qobject_cast<DockShell*>(factory(parent));
+        // The host reads the interface's own fields directly.
+        HVControlInterface::widget = widget;
         if (widget)
             widget->SetVisible(info.visible);
     }
@@ -35,6 +40,7 @@ public:
     void SetVisible(bool visible) override
     {
         info.visible = visible;
+        HVControlInterface::info.visible = visible;
         if (widget)
             widget->SetVisible(visible);
     }
