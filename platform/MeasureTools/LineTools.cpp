@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "MeasureTools.h"
+#include "SignalHub.h"
 #include "ToolGeometry.h"
 #include "ToolShape.h"
 
@@ -37,13 +38,33 @@ public:
     }
 };
 
+// Reports its length in pixels (notification 9) to the calibration form when
+// it is finished and again whenever one of its ends is moved afterwards.
 class CalibrationTool : public TwoPointTool
 {
 public:
     explicit CalibrationTool(QMap<GRAPHICS_DATA_TYPE, bool>* shown)
         : TwoPointTool(CanvasShapes::CALIBRATION, shown) {}
 
+    void FinishCtrlPoint(const QPointF& point) override
+    {
+        TwoPointTool::FinishCtrlPoint(point);
+        ReportLength();
+    }
+    void ChangeCtrlPoint(const QPointF& point) override
+    {
+        TwoPointTool::ChangeCtrlPoint(point);
+        ReportLength();
+    }
+
 protected:
+    void ReportLength()
+    {
+        if (!m_finished || m_ctrlPoints.size() < 2)
+            return;
+        double pixels = Distance(m_ctrlPoints.at(0), m_ctrlPoints.at(1));
+        GlobalNotifyObserver(NotifyId::CalibrationLengthMeasured, &pixels);
+    }
     void PaintExtras(QPainter* painter, const QVector<QPointF>& pts) override
     {
         for (int i = 0; i < std::min(2, int(pts.size())); ++i)

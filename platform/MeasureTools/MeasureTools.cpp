@@ -56,6 +56,13 @@ QMap<GRAPHICS_DATA_TYPE, bool> DefaultDataTypeMap(int type)
     return map;
 }
 
+void SetDataTypeVisible(QMap<GRAPHICS_DATA_TYPE, bool>& map, int dataType, bool visible)
+{
+    const auto it = map.find(GRAPHICS_DATA_TYPE(dataType));
+    if (it != map.end())
+        it.value() = visible;
+}
+
 GRAPHICS_PLUGIN_INFO ToolInfo(int type)
 {
     GRAPHICS_PLUGIN_INFO info;

@@ -14,6 +14,9 @@ namespace measure_tools {
 CanvasShapes* CreateTool(int type, QMap<GRAPHICS_DATA_TYPE, bool>* shown);
 // The quantities a tool offers, all shown.
 QMap<GRAPHICS_DATA_TYPE, bool> DefaultDataTypeMap(int type);
+// Shows or hides a quantity that the map offers (others are ignored); the
+// tool's graphics read the map whenever they build their label and rows.
+void SetDataTypeVisible(QMap<GRAPHICS_DATA_TYPE, bool>& map, int dataType, bool visible);
 // Button place on the measuring-tool pane.
 GRAPHICS_PLUGIN_INFO ToolInfo(int type);
 QString ToolName(int type);

@@ -9,6 +9,7 @@
 #include <NotifyIds.h>
 #include <SignalHub.h>
 
+#include <QCoreApplication>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -23,6 +24,8 @@ int SheetWriter::analysisType = 0;
 namespace {
 
 constexpr int kLineProfileAnalysis = 2;
+// A notification 80 is queued and has not run yet.
+bool analysisChangePending = false;
 // Above the measurement graphics and the ROI rectangles.
 constexpr qreal kLineProfileZ = 1000.0;
 
@@ -46,7 +49,20 @@ void SheetWriter::SetAnalysisType(int type)
         for (SheetWriter* writer : qAsConst(instances))
             emit writer->signalSetLineProfileState(false);
     }
-    GlobalNotifyObserver(NotifyId::AnalysisTypeChanged, nullptr);
+    // Posted once, from the event loop after the caller has returned (several
+    // changes before it runs post one): a pane that sets the kind inside a
+    // click handler is not re-set by its own notification halfway through.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || analysisChangePending)
+        return;
+    analysisChangePending = true;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            analysisChangePending = false;
+            GlobalNotifyObserver(NotifyId::AnalysisTypeChanged, nullptr);
+        },
+        Qt::QueuedConnection);
 }
 
 // --- Line profile ------------------------------------------------------------------------

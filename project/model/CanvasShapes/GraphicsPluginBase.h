@@ -32,6 +32,10 @@ public:
     // The quantities the tool offers (keys) and shows (values); owned by the
     // plug-in, lives as long as the plug-in.
     virtual QMap<GRAPHICS_DATA_TYPE, bool>* GetDataTypeMap() = 0;
+    // Shows or hides one quantity on the tool's graphics (their labels and
+    // value rows); a quantity the tool does not offer is ignored. The caller
+    // repaints the views.
+    virtual void SetDataTypeVisible(int dataType, bool visible) = 0;
 
     int pluginVersion = 1; // not read by the host
     int pluginNumber = 0;  // names the plug-in's group in GraphicsPluginBase.ini

@@ -16,6 +16,9 @@
 #include "camera/TemperatureUI.h"
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
+#include "measure/CalibrationTableUI.h"
+#include "measure/CalibrationUI.h"
+#include "measure/MeasureToolUI.h"
 #include "spectrum/DisplayModeUI.h"
 #include "spectrum/FVBUI.h"
 #include "spectrum/MultiTrackUI.h"
@@ -41,6 +44,11 @@ QWidget* PanelDeck::GetPostProcessUI(QWidget* parent) { return new PostProcessUI
 // Analysis panes.
 QWidget* PanelDeck::GetLineProfileUI(QWidget* parent) { return new LineProfileUI(parent); }
 QWidget* PanelDeck::GetROIAnalysisUI(QWidget* parent) { return new ROIAnalysisUI(parent); }
+
+// Measurement panes.
+QWidget* PanelDeck::GetMeasureToolUI(QWidget* parent) { return new MeasureToolUI(parent); }
+QWidget* PanelDeck::GetCalibrationUI(QWidget* parent) { return new CalibrationUI(parent); }
+QWidget* PanelDeck::GetCalibrationTableUI(QWidget* parent) { return new CalibrationTableUI(parent); }
 
 // Spectrometer panes.
 QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }

@@ -32,6 +32,11 @@ public:
     static QWidget* GetLineProfileUI(QWidget* parent);
     static QWidget* GetROIAnalysisUI(QWidget* parent);
 
+    // Measurement panes.
+    static QWidget* GetMeasureToolUI(QWidget* parent);
+    static QWidget* GetCalibrationUI(QWidget* parent);
+    static QWidget* GetCalibrationTableUI(QWidget* parent);
+
     // Spectrometer panes.
     static QWidget* GetFVBUI(QWidget* parent);
     static QWidget* GetMultiTrackUI(QWidget* parent);

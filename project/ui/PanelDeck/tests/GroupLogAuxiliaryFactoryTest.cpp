@@ -1,6 +1,6 @@
-// The factories of the parameter groups, camera log and auxiliary settings
-// panes: a new pane of the table's type and title per call, owned by the
-// parent, with or without a camera.
+// The factories of the parameter groups, camera log, auxiliary settings and
+// measurement panes: a new pane of the table's type and title per call, owned
+// by the parent, with or without a camera.
 #include "DockShell.h"
 #include "PanelDeck.h"
 
@@ -20,6 +20,9 @@ TEST(GroupLogAuxiliaryFactories, EachCallBuildsANewPaneOfItsTypeAndTitle)
         {&PanelDeck::GetParameterSaveUI, DockShell::PANE_PARAMETER_SAVE, "User Parameters Group"},
         {&PanelDeck::GetCameraLogUI, DockShell::PANE_CAMERA_LOG, "Camera Log"},
         {&PanelDeck::GetAuxiliarySettingUI, DockShell::PANE_AUXILIARY_SETTING, "Auxiliary Setting"},
+        {&PanelDeck::GetCalibrationTableUI, DockShell::PANE_CALIBRATION_TABLE, "Calibration Table"},
+        {&PanelDeck::GetCalibrationUI, DockShell::PANE_CALIBRATION, "Calibration"},
+        {&PanelDeck::GetMeasureToolUI, DockShell::PANE_MEASURE_TOOL, "Measure Tool"},
     };
     for (const Row& row : rows) {
         QWidget parent;

@@ -219,6 +219,7 @@ TEST_F(LineProfilePaneTest, PlotModeGraphicTypeAndProfiles)
     // follows notification 80.
     LiveProfile({1, 2, 3, 4});
     SheetWriter::SetAnalysisType(1);
+    QApplication::processEvents(); // the change is posted from the event loop
     EXPECT_FALSE(SheetWriter::IsLineProfileChecked());
     EXPECT_FALSE(Plot()->isChecked());
     EXPECT_FALSE(Main()->isVisible());

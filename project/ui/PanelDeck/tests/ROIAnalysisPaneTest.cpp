@@ -216,6 +216,7 @@ TEST_F(ROIAnalysisPaneTest, RectanglesSelectionAndAnalysisTypeThroughTheCoordina
     ASSERT_TRUE(Detail()->isVisible());
     QSignalSpy off(pane.get(), &ROIAnalysisUI::sigalUpdateIntensityHistogram);
     SheetWriter::SetAnalysisType(3);
+    QApplication::processEvents(); // the change is posted from the event loop
     EXPECT_EQ(1, off.count());
     EXPECT_FALSE(Detail()->isVisible());
     EXPECT_EQ(0, Combo()->currentIndex());

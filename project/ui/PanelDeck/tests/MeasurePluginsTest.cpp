@@ -1,0 +1,56 @@
+// The stand-in pane plug-ins of the "measure" group, loaded by the pane host
+// from the program's plug-in folder (the factories themselves are rows of the
+// factory table test).
+#include "MeasurePaneFixture.h"
+#include "DockShell.h"
+#include "ViewRegistry.h"
+
+#include <QCheckBox>
+
+namespace {
+
+// The pane host with its loading step open to the test.
+class Host : public ViewRegistry
+{
+public:
+    using ViewRegistry::LoadUIPluginAndInitUI;
+    using ViewRegistry::plugins;
+};
+
+class MeasurePlugins : public MeasurePaneTest
+{
+};
+
+TEST_F(MeasurePlugins, TheHostLoadsTheThreePanesAndDataTableShowsTheCalibrationTable)
+{
+    QWidget parent;
+    Host host;
+    host.LoadUIPluginAndInitUI(QStringLiteral("plugins/measure/ui"), &parent, true);
+    QMap<int, HVControlInterface*> byType;
+    for (HVControlInterface* plugin : host.plugins) {
+        ASSERT_TRUE(plugin->GetWidget()) << plugin->GetInfo().name.toStdString();
+        byType.insert(plugin->GetWidget()->GetType(), plugin);
+        EXPECT_EQ(plugin->GetWidget()->GetPanelDeckTitle(), plugin->GetInfo().name);
+    }
+    ASSERT_EQ(QList<int>({DockShell::PANE_MEASURE_TOOL, DockShell::PANE_CALIBRATION,
+                          DockShell::PANE_CALIBRATION_TABLE}),
+              byType.keys());
+    const PLUGIN_UI_INFO tableInfo = byType.value(DockShell::PANE_CALIBRATION_TABLE)->GetInfo();
+    EXPECT_EQ(1, tableInfo.location) << "bottom panel";
+    EXPECT_FALSE(tableInfo.visible);
+    EXPECT_FALSE(DockShell::IsPaneVisible(DockShell::PANE_CALIBRATION_TABLE));
+
+    DockShell* calibration = byType.value(DockShell::PANE_CALIBRATION)->GetWidget();
+    calibration->UpdatePanelDeck();
+    auto* dataTable = Child<QCheckBox>(calibration, "checkBoxDataTable");
+    EXPECT_FALSE(dataTable->isChecked());
+    dataTable->click();
+    EXPECT_TRUE(DockShell::IsPaneVisible(DockShell::PANE_CALIBRATION_TABLE));
+    EXPECT_TRUE(byType.value(DockShell::PANE_CALIBRATION_TABLE)->GetInfo().visible);
+    GlobalNotifyObserver(NotifyId::PaneConfigChanged, nullptr);
+    EXPECT_TRUE(dataTable->isChecked());
+    dataTable->click();
+    EXPECT_FALSE(DockShell::IsPaneVisible(DockShell::PANE_CALIBRATION_TABLE));
+}
+
+} // namespace
