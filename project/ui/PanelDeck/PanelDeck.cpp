@@ -2,6 +2,8 @@
 
 #include "camera/AuxiliarySettingUI.h"
 #include "camera/BinningUI.h"
+#include "camera/CameraAdjustUI.h"
+#include "camera/CameraLevelsChart.h"
 #include "camera/CameraLogUI.h"
 #include "camera/ExposureUI.h"
 #include "camera/GenICamExUI.h"
@@ -12,6 +14,7 @@
 #include "camera/TemperatureUI.h"
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
+#include "camera/WhiteBalanceUI.h"
 #include "spectrum/DisplayModeUI.h"
 #include "spectrum/FVBUI.h"
 #include "spectrum/MultiTrackUI.h"
@@ -28,6 +31,9 @@ QWidget* PanelDeck::GetTemperatureMonitoringUI(QWidget* parent) { return new Tem
 QWidget* PanelDeck::GetParameterSaveUI(QWidget* parent) { return new ParameterSaveUI(parent); }
 QWidget* PanelDeck::GetCameraLogUI(QWidget* parent) { return new CameraLogUI(parent); }
 QWidget* PanelDeck::GetAuxiliarySettingUI(QWidget* parent) { return new AuxiliarySettingUI(parent); }
+QWidget* PanelDeck::GetCameraAdjustUI(QWidget* parent) { return new CameraAdjustUI(parent); }
+QWidget* PanelDeck::GetWhiteBalanceUI(QWidget* parent) { return new WhiteBalanceUI(parent); }
+QWidget* PanelDeck::GetCameraLevelsChart(QWidget* parent) { return new CameraLevelsChart(parent); }
 
 // Spectrometer panes.
 QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }

@@ -25,6 +25,9 @@ public:
     static QWidget* GetParameterSaveUI(QWidget* parent);
     static QWidget* GetCameraLogUI(QWidget* parent);
     static QWidget* GetAuxiliarySettingUI(QWidget* parent);
+    static QWidget* GetCameraAdjustUI(QWidget* parent);
+    static QWidget* GetWhiteBalanceUI(QWidget* parent);
+    static QWidget* GetCameraLevelsChart(QWidget* parent);
 
     // Spectrometer panes.
     static QWidget* GetFVBUI(QWidget* parent);

@@ -1,0 +1,14 @@
+// The "Histogram(Live)" pane of the live adjustment group page.
+#include "PanePlugin.h"
+#include "PanelDeck.h"
+
+class CameraLevelsChartPlugin : public PanePlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.halvane-interface.HVControlInterface/1.0")
+    Q_INTERFACES(HVControlInterface)
+public:
+    CameraLevelsChartPlugin() : PanePlugin(&PanelDeck::GetCameraLevelsChart, QStringLiteral("Histogram(Live)"), 1, 2, 43) {}
+};
+
+#include "CameraLevelsChartPlugin.moc"
