@@ -20,6 +20,9 @@ TEST(GroupLogAuxiliaryFactories, EachCallBuildsANewPaneOfItsTypeAndTitle)
         {&PanelDeck::GetParameterSaveUI, DockShell::PANE_PARAMETER_SAVE, "User Parameters Group"},
         {&PanelDeck::GetCameraLogUI, DockShell::PANE_CAMERA_LOG, "Camera Log"},
         {&PanelDeck::GetAuxiliarySettingUI, DockShell::PANE_AUXILIARY_SETTING, "Auxiliary Setting"},
+        {&PanelDeck::GetCameraAdjustUI, DockShell::PANE_CAMERA_ADJUST, "Basic"},
+        {&PanelDeck::GetWhiteBalanceUI, DockShell::PANE_WHITE_BALANCE, "White Balance"},
+        {&PanelDeck::GetCameraLevelsChart, DockShell::PANE_CAMERA_HISTOGRAM, "Histogram(Live)"},
     };
     for (const Row& row : rows) {
         QWidget parent;
