@@ -17,6 +17,7 @@
 #include <QImage>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -43,14 +44,21 @@ TEST_F(LiveHistogram, PaneSwapsWhileTheAcquisitionThreadNeverWaits)
     // Every frame is a second later: each one delivers a histogram.
     auto now = std::make_shared<std::atomic<qint64>>(0);
     histogram->SetClock([now] { return now->fetch_add(1000) + 1000; });
-    std::atomic<int> produced{0}, frames{0}, shown{0};
+    // Shared with the acquisition thread's calls, which may outlive this body.
+    struct Counts {
+        std::atomic<int> produced{0}, frames{0}, shown{0};
+    };
+    auto counts = std::make_shared<Counts>();
+    std::atomic<int>& produced = counts->produced;
+    std::atomic<int>& frames = counts->frames;
+    std::atomic<int>& shown = counts->shown;
     QObject::connect(histogram, &HistogramCalculateManager::SignalUpdateHistogram, pane.get(),
-                     [&produced](void*) { ++produced; }, Qt::DirectConnection);
+                     [counts](void*) { ++counts->produced; }, Qt::DirectConnection);
     QObject::connect(LiveView::GetInstance(), &LiveView::signalPreviewImage, pane.get(),
-                     [&frames](const QImage&) { ++frames; }, Qt::DirectConnection);
+                     [counts](const QImage&) { ++counts->frames; }, Qt::DirectConnection);
     // Queued after the pane's own slot: counts the deliveries it handled.
     QObject::connect(histogram, &HistogramCalculateManager::SignalUpdateHistogram, pane.get(),
-                     [&shown](void*) { ++shown; });
+                     [counts](void*) { ++counts->shown; });
     pane->UpdatePanelDeck();
     ASSERT_TRUE(histogram->GetHistogramInfo()->statisticsOn);
     ASSERT_TRUE(LiveView::GetInstance()->StartPreview());
@@ -75,6 +83,7 @@ TEST_F(LiveHistogram, PaneSwapsWhileTheAcquisitionThreadNeverWaits)
     EXPECT_EQ(0, producedWhileHeld);
     const int before = shown;
     ASSERT_SOON(shown >= before + 5, 60000);
+    EXPECT_TRUE(LiveView::GetInstance()->StopPreview());
 }
 
 } // namespace
