@@ -1,35 +1,21 @@
 #pragma once
-// The common body of the stand-in pane plug-ins: a plug-in is its pane's
-// factory and its record (name, group page, row, default visibility). Each
-// plug-in source derives one class from PanePlugin with its own
-// Q_PLUGIN_METADATA, so that Qt's loader sees one plug-in per file.
-// GUI thread only.
-
+// The common part of the stand-in UI pane plug-ins: the plug-in creates its
+// pane once through a pane factory, reports where the pane goes and keeps
+// its visibility under "<name>/visible" in the host's settings. Each plug-in
+// source derives from it, adding only the Qt plug-in declarations.
 #include "DockShell.h"
 #include "HVControlInterface.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSettings>
-#include <QString>
-#include <QWidget>
 
 class PanePlugin : public QObject, public HVControlInterface
 {
 public:
     using Factory = QWidget* (*)(QWidget*);
 
-    // `name` is the key of the visibility lists (the pane's title).
-    PanePlugin(Factory factory, const QString& name, int group, int row, int sortKey, bool defaultVisible = true)
-        : factory(factory), sortKey(sortKey)
-    {
-        info.id = sortKey;
-        info.name = name;
-        info.visible = defaultVisible;
-        info.location = 0;
-        info.group = group;
-        info.row = row;
-        info.defaultVisible = defaultVisible;
-    }
+    PanePlugin(Factory factory, const PLUGIN_UI_INFO& info) : factory(factory), info(info) {}
 
     void CreatePanelDeck(QWidget* parent) override
     {
@@ -52,7 +38,7 @@ public:
         if (widget)
             widget->SetVisible(visible);
     }
-    int GetSortKey() override { return sortKey; }
+    int GetSortKey() override { return info.id; }
     void LoadConfig(QSettings* settings) override
     {
         SetVisible(settings->value(info.name + QStringLiteral("/visible"), info.visible).toBool());
@@ -64,5 +50,21 @@ public:
 
 private:
     Factory factory;
-    int sortKey;
+    PLUGIN_UI_INFO info;
+    QPointer<DockShell> widget;
 };
+
+// The pane record of a plug-in: sort key, name, group page (7 Analysis, ...),
+// row; shown by default.
+inline PLUGIN_UI_INFO PaneInfo(int sortKey, const char* name, int group, int row)
+{
+    PLUGIN_UI_INFO info;
+    info.id = sortKey;
+    info.name = QString::fromLatin1(name);
+    info.visible = true;
+    info.location = 0;
+    info.group = group;
+    info.row = row;
+    info.defaultVisible = true;
+    return info;
+}

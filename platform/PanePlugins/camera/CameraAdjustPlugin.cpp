@@ -8,7 +8,7 @@ class CameraAdjustPlugin : public PanePlugin
     Q_PLUGIN_METADATA(IID "org.halvane-interface.HVControlInterface/1.0")
     Q_INTERFACES(HVControlInterface)
 public:
-    CameraAdjustPlugin() : PanePlugin(&PanelDeck::GetCameraAdjustUI, QStringLiteral("Basic"), 1, 0, 32) {}
+    CameraAdjustPlugin() : PanePlugin(&PanelDeck::GetCameraAdjustUI, PaneInfo(32, "Basic", 1, 0)) {}
 };
 
 #include "CameraAdjustPlugin.moc"

@@ -8,7 +8,7 @@ class CameraLevelsChartPlugin : public PanePlugin
     Q_PLUGIN_METADATA(IID "org.halvane-interface.HVControlInterface/1.0")
     Q_INTERFACES(HVControlInterface)
 public:
-    CameraLevelsChartPlugin() : PanePlugin(&PanelDeck::GetCameraLevelsChart, QStringLiteral("Histogram(Live)"), 1, 2, 43) {}
+    CameraLevelsChartPlugin() : PanePlugin(&PanelDeck::GetCameraLevelsChart, PaneInfo(43, "Histogram(Live)", 1, 2)) {}
 };
 
 #include "CameraLevelsChartPlugin.moc"

@@ -8,7 +8,7 @@ class WhiteBalancePlugin : public PanePlugin
     Q_PLUGIN_METADATA(IID "org.halvane-interface.HVControlInterface/1.0")
     Q_INTERFACES(HVControlInterface)
 public:
-    WhiteBalancePlugin() : PanePlugin(&PanelDeck::GetWhiteBalanceUI, QStringLiteral("White Balance"), 1, 1, 33) {}
+    WhiteBalancePlugin() : PanePlugin(&PanelDeck::GetWhiteBalanceUI, PaneInfo(33, "White Balance", 1, 1)) {}
 };
 
 #include "WhiteBalancePlugin.moc"

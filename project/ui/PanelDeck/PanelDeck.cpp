@@ -1,5 +1,7 @@
 #include "PanelDeck.h"
 
+#include "analysis/LineProfileUI.h"
+#include "analysis/ROIAnalysisUI.h"
 #include "camera/AuxiliarySettingUI.h"
 #include "camera/BinningUI.h"
 #include "camera/CameraAdjustUI.h"
@@ -37,6 +39,10 @@ QWidget* PanelDeck::GetAuxiliarySettingUI(QWidget* parent) { return new Auxiliar
 QWidget* PanelDeck::GetCameraAdjustUI(QWidget* parent) { return new CameraAdjustUI(parent); }
 QWidget* PanelDeck::GetWhiteBalanceUI(QWidget* parent) { return new WhiteBalanceUI(parent); }
 QWidget* PanelDeck::GetCameraLevelsChart(QWidget* parent) { return new CameraLevelsChart(parent); }
+
+// Analysis panes.
+QWidget* PanelDeck::GetLineProfileUI(QWidget* parent) { return new LineProfileUI(parent); }
+QWidget* PanelDeck::GetROIAnalysisUI(QWidget* parent) { return new ROIAnalysisUI(parent); }
 
 // Spectrometer panes.
 QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }
