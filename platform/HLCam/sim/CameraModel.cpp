@@ -76,7 +76,8 @@ void AddCommon(CameraModel& m)
     m.props[HLCAM_PROP_RIGHT_LEVELS] = Prop(0, 65535, 65535, 1, true);
     m.props[HLCAM_PROP_FRAME_RATE] = Prop(0.1, 1000.0, 1000.0, 0.1);
     m.props[HLCAM_PROP_MAX_EXPOSURE_TIME] = Prop(1, 3600000, 1000, 1);
-    m.props[HLCAM_PROP_AUTO_LEVEL_PERCENT] = Prop(0.0, 10.0, 0.1, 0.01, true);
+    // Hundredths of a percent: 0 to 10 %, 0.10 % by default.
+    m.props[HLCAM_PROP_AUTO_LEVEL_PERCENT] = Prop(0, 1000, 10, 1, true);
 
     m.vendorProps[HLCAM_VPROP_MAX_FRAME_RATE] = Prop(0, 1000, 0, 0.01);
     m.vendorProps[HLCAM_VPROP_FIRMWARE_CHECK] = Prop(0, 1, 0, 1);

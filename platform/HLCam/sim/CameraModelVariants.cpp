@@ -125,6 +125,8 @@ void Specialise(CameraModel& m)
         m.infoValues[HLCAM_INFO_HDR_K_HIGH_SHUTTER] = 0;
         m.infoValues[HLCAM_INFO_HDR_K_LOW_SHUTTER] = 0;
     }
+    if (pid == 0xEC03) // Orvek 520 DC X100: black balance on request
+        m.capas[HLCAM_CAPA_BLACK_BALANCE] = Capa(0, 1, 0, {"Off", "On"});
     if (pid == 0xEC03 && m.bcd != 0) // the bit-shift model: from its first release on, a gain shift of 0-9
         m.capas[HLCAM_CAPA_GLOBAL_GAIN] = Capa(0, 9, 0);
     if ((pid & 0x800) && !m.colour) { // the product id marks a colour camera: a Bayer sensor

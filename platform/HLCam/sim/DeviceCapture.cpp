@@ -638,7 +638,7 @@ int Device::Deliver(const std::shared_ptr<const RawFrame>& raw, HLCAM_FRAME& fra
         channel = std::min(3, std::max(0, capa(HLCAM_CAPA_CURRENT_CHANNEL)));
         autoLeft = (capa(HLCAM_CAPA_AUTO_LEVELS) & 1) != 0;
         autoRight = (capa(HLCAM_CAPA_AUTO_LEVELS) & 2) != 0;
-        levelPercent = prop(HLCAM_PROP_AUTO_LEVEL_PERCENT, 0.1, channel);
+        levelPercent = prop(HLCAM_PROP_AUTO_LEVEL_PERCENT, 10, channel) / 100.0; // hundredths of a percent
         left = prop(HLCAM_PROP_LEFT_LEVELS, 0, channel);
         right = prop(HLCAM_PROP_RIGHT_LEVELS, (1 << raw->depth) - 1, channel);
     }

@@ -4,7 +4,10 @@
 // the total in "GainDecibel", automatic gain, and automatic exposure with
 // "ExposureAuto" ordered Off, Once, Continuous, a pulse for the one-shot, a
 // busy status and the longest automatic exposure in microseconds; the
-// resolutions by name ("Resolution") and by index ("SensorBinning").
+// resolutions by name ("Resolution") and by index ("SensorBinning"); the
+// colour features: grey mode ("ColorMode"), automatic white balance
+// ("BalanceWhiteAuto" behind "BalanceWhiteEnable") and the channel gains
+// ("BalanceRatio" of the channel that "BalanceRatioSelector" chooses).
 #include "Device.h"
 #include "DeviceState.h"
 #include "HLCamIds.h"
@@ -132,6 +135,59 @@ void Device::AddVantorNodesLocked(GenICamTree& t)
         n.getInt = [this] { return int64_t(std::llround(state_->prop[{HLCAM_PROP_MAX_EXPOSURE_TIME, 0}] * 1000.0)); };
         n.setInt = [this](int64_t v) { return PropSetLocked(HLCAM_PROP_MAX_EXPOSURE_TIME, double(v) / 1000.0, 0); };
         t.Put(n);
+    }
+    if (model_.colour) {
+        {
+            GNode n = Feature("ColorMode", HLCAM_ELEM_BOOLEAN);
+            n.getInt = [this] { return int64_t(state_->capa[HLCAM_CAPA_GRAY]); };
+            n.setInt = [this](int64_t v) { return CapaSetLocked(HLCAM_CAPA_GRAY, v != 0 ? 1 : 0); };
+            t.Put(n);
+        }
+        s.vantorValues["BalanceWhiteEnable"] = 1;
+        s.vantorValues["BalanceRatioSelector"] = 0;
+        {
+            GNode n = Feature("BalanceWhiteEnable", HLCAM_ELEM_BOOLEAN);
+            n.getInt = [value] { return int64_t(value("BalanceWhiteEnable")); };
+            n.setInt = [value](int64_t v) {
+                value("BalanceWhiteEnable") = v != 0 ? 1 : 0;
+                return HLCAM_OK;
+            };
+            t.Put(n);
+        }
+        {
+            // Continuous automatic white balance is capability 6 at 2.
+            GNode n = Feature("BalanceWhiteAuto", HLCAM_ELEM_ENUMERATION, {"Off", "Continuous"});
+            n.getInt = [this] { return int64_t(state_->capa[HLCAM_CAPA_AUTO_WHITE_BALANCE] != 0 ? 1 : 0); };
+            n.setInt = [this](int64_t v) { return CapaSetLocked(HLCAM_CAPA_AUTO_WHITE_BALANCE, v != 0 ? 2 : 0); };
+            t.Put(n);
+        }
+        {
+            GNode n = Feature("BalanceRatioSelector", HLCAM_ELEM_ENUMERATION, {"Red", "Green", "Blue"});
+            n.getInt = [value] { return int64_t(value("BalanceRatioSelector")); };
+            n.setInt = [value](int64_t v) {
+                if (v < 0 || v > 2)
+                    return HLCAM_ERR_OUT_OF_RANGE;
+                value("BalanceRatioSelector") = double(v);
+                return HLCAM_OK;
+            };
+            t.Put(n);
+        }
+        {
+            // Channel gain (property 12) of channel selector + 1.
+            const PropDef& gain = model_.props.at(HLCAM_PROP_CHANNEL_GAIN);
+            GNode n = Feature("BalanceRatio", HLCAM_ELEM_INTEGER);
+            n.minInt = int64_t(gain.min);
+            n.maxInt = int64_t(gain.max);
+            n.incInt = 1;
+            n.defInt = int64_t(gain.def);
+            n.getInt = [this, value] {
+                return int64_t(std::llround(state_->prop[{HLCAM_PROP_CHANNEL_GAIN, int(value("BalanceRatioSelector")) + 1}]));
+            };
+            n.setInt = [this, value](int64_t v) {
+                return PropSetLocked(HLCAM_PROP_CHANNEL_GAIN, double(v), int(value("BalanceRatioSelector")) + 1);
+            };
+            t.Put(n);
+        }
     }
     auto resolution = model_.capas.find(HLCAM_CAPA_RESOLUTION);
     if (resolution != model_.capas.end()) {

@@ -52,6 +52,8 @@ public:
     float Gamma() const { return gamma; }
     bool IsGammaDragging() const { return gammaDrag; }
     bool IsHeld() const { return held; }
+    // The colour the bars are drawn in.
+    QColor BarColor() const { return barColor; }
     // The bins the bars are drawn from (the held ones while held); empty
     // before the first data.
     const std::vector<int>& ShownBins() const { return held ? heldBins : liveBins; }

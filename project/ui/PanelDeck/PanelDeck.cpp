@@ -4,6 +4,8 @@
 #include "analysis/ROIAnalysisUI.h"
 #include "camera/AuxiliarySettingUI.h"
 #include "camera/BinningUI.h"
+#include "camera/CameraAdjustUI.h"
+#include "camera/CameraLevelsChart.h"
 #include "camera/CameraLogUI.h"
 #include "camera/ExposureUI.h"
 #include "camera/GenICamExUI.h"
@@ -16,6 +18,7 @@
 #include "camera/TemperatureUI.h"
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
+#include "camera/WhiteBalanceUI.h"
 #include "measure/CalibrationTableUI.h"
 #include "measure/CalibrationUI.h"
 #include "measure/MeasureToolUI.h"
@@ -40,6 +43,9 @@ QWidget* PanelDeck::GetCameraLogUI(QWidget* parent) { return new CameraLogUI(par
 QWidget* PanelDeck::GetAuxiliarySettingUI(QWidget* parent) { return new AuxiliarySettingUI(parent); }
 QWidget* PanelDeck::GetPreProcessUI(QWidget* parent) { return new PreProcessUI(parent); }
 QWidget* PanelDeck::GetPostProcessUI(QWidget* parent) { return new PostProcessUI(parent); }
+QWidget* PanelDeck::GetCameraAdjustUI(QWidget* parent) { return new CameraAdjustUI(parent); }
+QWidget* PanelDeck::GetWhiteBalanceUI(QWidget* parent) { return new WhiteBalanceUI(parent); }
+QWidget* PanelDeck::GetCameraLevelsChart(QWidget* parent) { return new CameraLevelsChart(parent); }
 
 // Analysis panes.
 QWidget* PanelDeck::GetLineProfileUI(QWidget* parent) { return new LineProfileUI(parent); }

@@ -27,6 +27,9 @@ public:
     static QWidget* GetAuxiliarySettingUI(QWidget* parent);
     static QWidget* GetPreProcessUI(QWidget* parent);
     static QWidget* GetPostProcessUI(QWidget* parent);
+    static QWidget* GetCameraAdjustUI(QWidget* parent);
+    static QWidget* GetWhiteBalanceUI(QWidget* parent);
+    static QWidget* GetCameraLevelsChart(QWidget* parent);
 
     // Analysis panes.
     static QWidget* GetLineProfileUI(QWidget* parent);

@@ -18,7 +18,7 @@ QPoint Truncated(double x, double y)
 
 } // namespace
 
-HistogramDrawUI::HistogramDrawUI(QWidget* parent) : QWidget(parent)
+LineProfileDrawUI::LineProfileDrawUI(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("HistogramDrawUI"));
     resize(400, 196);
@@ -32,9 +32,9 @@ HistogramDrawUI::HistogramDrawUI(QWidget* parent) : QWidget(parent)
     plotWidth = right - left + 1;
 }
 
-HistogramDrawUI::~HistogramDrawUI() = default;
+LineProfileDrawUI::~LineProfileDrawUI() = default;
 
-void HistogramDrawUI::SetData(const double* values, int n)
+void LineProfileDrawUI::SetData(const double* values, int n)
 {
     if (!values || n < 4)
         return;
@@ -48,14 +48,14 @@ void HistogramDrawUI::SetData(const double* values, int n)
         scaled[i] = (values[i] - minimum) * plotHeight / (maximum - minimum + 1.0);
 }
 
-void HistogramDrawUI::Clear()
+void LineProfileDrawUI::Clear()
 {
     scaled.reset();
     count = 0;
     update();
 }
 
-int HistogramDrawUI::MajorStep(int raw)
+int LineProfileDrawUI::MajorStep(int raw)
 {
     raw = std::max(raw, 1);
     int power = 1;
@@ -68,7 +68,7 @@ int HistogramDrawUI::MajorStep(int raw)
     return power * lead;
 }
 
-QVector<int> HistogramDrawUI::CalcMajorTicks(int lo, int hi, int n)
+QVector<int> LineProfileDrawUI::CalcMajorTicks(int lo, int hi, int n)
 {
     QVector<int> ticks;
     if (n <= 0)
@@ -80,7 +80,7 @@ QVector<int> HistogramDrawUI::CalcMajorTicks(int lo, int hi, int n)
     return ticks;
 }
 
-QVector<double> HistogramDrawUI::CalcMinorTicks(const QVector<double>& majors, double low, double high)
+QVector<double> LineProfileDrawUI::CalcMinorTicks(const QVector<double>& majors, double low, double high)
 {
     QVector<double> minors;
     if (majors.isEmpty())
@@ -97,7 +97,7 @@ QVector<double> HistogramDrawUI::CalcMinorTicks(const QVector<double>& majors, d
     return minors;
 }
 
-void HistogramDrawUI::paintEvent(QPaintEvent*)
+void LineProfileDrawUI::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics = painter.fontMetrics();

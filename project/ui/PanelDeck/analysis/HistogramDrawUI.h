@@ -4,7 +4,9 @@
 // and minor marks on both axes and index and value labels. A fixed height
 // of 200 pixels; the width follows the pane. GUI thread only.
 //
-// Unrelated to the histogram plot inside the reusable levels widget.
+// Unrelated to the histogram plot inside the reusable levels widget, whose
+// class (HistogramDrawUI) shares one process with this one: hence its own
+// class name (form object name "HistogramDrawUI").
 #include "paneldeck_export.h"
 
 #include <QVector>
@@ -12,11 +14,11 @@
 
 #include <memory>
 
-class PANELDECK_EXPORT HistogramDrawUI : public QWidget
+class PANELDECK_EXPORT LineProfileDrawUI : public QWidget
 {
 public:
-    explicit HistogramDrawUI(QWidget* parent = nullptr);
-    ~HistogramDrawUI() override;
+    explicit LineProfileDrawUI(QWidget* parent = nullptr);
+    ~LineProfileDrawUI() override;
 
     // Plots `count` samples (copied); fewer than 4 keep the previous curve.
     void SetData(const double* values, int count);

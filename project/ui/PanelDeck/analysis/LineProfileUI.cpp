@@ -30,7 +30,7 @@ LineProfileUI::LineProfileUI(QWidget* parent) : DockShell(parent), ui(new Ui::Li
 {
     ui->setupUi(this);
     paneType = PANE_LINE_PROFILE;
-    plot = new HistogramDrawUI(this);
+    plot = new LineProfileDrawUI(this);
     ui->horizontalLayoutHistogram->insertWidget(ui->horizontalLayoutHistogram->indexOf(ui->label_2) + 1, plot);
     SetFrameLayout(ui->verticalLayout, true);
     ui->radioButtonLine->setEnabled(false);

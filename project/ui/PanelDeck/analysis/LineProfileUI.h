@@ -17,7 +17,7 @@
 namespace Ui {
 class LineProfileUI;
 }
-class HistogramDrawUI;
+class LineProfileDrawUI;
 
 class PANELDECK_EXPORT LineProfileUI : public DockShell
 {
@@ -31,7 +31,7 @@ public:
     // unless the line profile is the current analysis; others are ignored.
     void UpdateObserver(int code, void* data) override;
 
-    HistogramDrawUI* Plot() const { return plot; }
+    LineProfileDrawUI* Plot() const { return plot; }
     // The last profile (kept when an empty one arrives).
     QVector<double> GetProfile() const;
     QString GetExportFolder() const { return exportFolder; }
@@ -51,7 +51,7 @@ private:
     void ClearPlot();
 
     Ui::LineProfileUI* ui;
-    HistogramDrawUI* plot = nullptr;
+    LineProfileDrawUI* plot = nullptr;
     QString exportFolder;
     std::unique_ptr<double[]> profile;
     int profileSize = 0;

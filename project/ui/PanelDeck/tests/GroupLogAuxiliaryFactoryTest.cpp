@@ -23,6 +23,9 @@ TEST(GroupLogAuxiliaryFactories, EachCallBuildsANewPaneOfItsTypeAndTitle)
         {&PanelDeck::GetCalibrationTableUI, DockShell::PANE_CALIBRATION_TABLE, "Calibration Table"},
         {&PanelDeck::GetCalibrationUI, DockShell::PANE_CALIBRATION, "Calibration"},
         {&PanelDeck::GetMeasureToolUI, DockShell::PANE_MEASURE_TOOL, "Measure Tool"},
+        {&PanelDeck::GetCameraAdjustUI, DockShell::PANE_CAMERA_ADJUST, "Basic"},
+        {&PanelDeck::GetWhiteBalanceUI, DockShell::PANE_WHITE_BALANCE, "White Balance"},
+        {&PanelDeck::GetCameraLevelsChart, DockShell::PANE_CAMERA_HISTOGRAM, "Histogram(Live)"},
     };
     for (const Row& row : rows) {
         QWidget parent;

@@ -60,7 +60,7 @@ TEST(HistogramDrawTicks, MajorAndMinorTicksByTable)
         int step;
     } steps[] = {{341, 300}, {80, 80}, {7, 7}, {1, 1}, {0, 1}, {1999, 1000}, {65535, 60000}};
     for (const auto& c : steps)
-        EXPECT_EQ(c.step, HistogramDrawUI::MajorStep(c.raw)) << c.raw;
+        EXPECT_EQ(c.step, LineProfileDrawUI::MajorStep(c.raw)) << c.raw;
 
     const struct {
         int lo, hi;
@@ -73,7 +73,7 @@ TEST(HistogramDrawTicks, MajorAndMinorTicksByTable)
         {0, 3, {1, 2}},
     };
     for (const auto& c : majors)
-        EXPECT_EQ(c.majors, HistogramDrawUI::CalcMajorTicks(c.lo, c.hi, 3)) << c.lo << ".." << c.hi;
+        EXPECT_EQ(c.majors, LineProfileDrawUI::CalcMajorTicks(c.lo, c.hi, 3)) << c.lo << ".." << c.hi;
 
     const struct {
         QVector<double> majors;
@@ -86,12 +86,12 @@ TEST(HistogramDrawTicks, MajorAndMinorTicksByTable)
         {{}, 0, 300, {}},                 // no major: no minor
     };
     for (const auto& c : minors)
-        EXPECT_EQ(c.minors, HistogramDrawUI::CalcMinorTicks(c.majors, c.low, c.high));
+        EXPECT_EQ(c.minors, LineProfileDrawUI::CalcMinorTicks(c.majors, c.low, c.high));
 }
 
 TEST(HistogramDraw, ShortProfilesKeepTheCurveAndFlatOnesLieOnTheBottom)
 {
-    HistogramDrawUI plot;
+    LineProfileDrawUI plot;
     EXPECT_EQ(200, plot.height());
     EXPECT_EQ(180, plot.PlotHeight());
     const double five[] = {1, 5, 3, 9, 2};
@@ -124,7 +124,7 @@ TEST(HistogramDraw, ShortProfilesKeepTheCurveAndFlatOnesLieOnTheBottom)
 
 TEST(HistogramDraw, LongProfileIsDrawnOneSegmentPerColumn)
 {
-    HistogramDrawUI plot;
+    LineProfileDrawUI plot;
     QVector<double> samples(1024);
     for (int i = 0; i < samples.size(); ++i)
         samples[i] = (i * 37) % 1000;
