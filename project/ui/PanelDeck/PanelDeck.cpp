@@ -1,5 +1,6 @@
 #include "PanelDeck.h"
 
+#include "camera/AcquireUI.h"
 #include "camera/AuxiliarySettingUI.h"
 #include "camera/BinningUI.h"
 #include "camera/CameraLogUI.h"
@@ -28,6 +29,7 @@ QWidget* PanelDeck::GetTemperatureMonitoringUI(QWidget* parent) { return new Tem
 QWidget* PanelDeck::GetParameterSaveUI(QWidget* parent) { return new ParameterSaveUI(parent); }
 QWidget* PanelDeck::GetCameraLogUI(QWidget* parent) { return new CameraLogUI(parent); }
 QWidget* PanelDeck::GetAuxiliarySettingUI(QWidget* parent) { return new AuxiliarySettingUI(parent); }
+QWidget* PanelDeck::GetAcquireUI(QWidget* parent) { return new AcquireUI(parent); }
 
 // Spectrometer panes.
 QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }
