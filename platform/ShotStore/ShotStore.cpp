@@ -152,9 +152,20 @@ void ShotStore::SetHvrHeader(HVR_HEADER& header)
         header.signalGain = float(camera->GetSystemGainK());
 }
 
+HVCAM_FRAME ShotStore::SizingFrame()
+{
+    HVCAM_FRAME current = CurrentFrame();
+    if ((current.width == 0 || current.height == 0) && DeviceCore::GetInstance()) {
+        RefreshOwnFrame();
+        QMutexLocker lock(&frameMutex);
+        current = ownFrame;
+    }
+    return current;
+}
+
 qint64 ShotStore::GetSaveFrameSize()
 {
-    const HVCAM_FRAME current = CurrentFrame();
+    const HVCAM_FRAME current = SizingFrame();
     const qint64 samples = qint64(current.width) * current.height;
     return hvimg::kRecordSize + samples * 3 * std::max<int>(1, current.elementBytes);
 }
@@ -181,7 +192,7 @@ int ShotStore::GetMaxWriteBufferFrames()
 int ShotStore::GetMaxAcquireBufferFrames()
 {
     const qint64 bytes = qint64(std::max(0, FileSaveManager::GetInstance()->GetAcquireBufferCapacity())) << 20;
-    const HVCAM_FRAME current = CurrentFrame();
+    const HVCAM_FRAME current = SizingFrame();
     const qint64 frameBytes = std::max<qint64>(
         1, qint64(current.width) * current.height * std::max<int>(1, current.channels) *
                std::max<int>(1, current.elementBytes));

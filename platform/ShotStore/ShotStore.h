@@ -62,7 +62,8 @@ public:
 
     // Bytes of one frame block: the 1024-byte record and room for a
     // three-channel frame of the current geometry (pseudo colour turns a mono
-    // frame into three channels in place).
+    // frame into three channels in place). Before the first frame the open
+    // camera's own geometry counts.
     qint64 GetSaveFrameSize();
     // Channels written into each block's record: those of the current record.
     int GetSaveFrameChannel();
@@ -86,6 +87,9 @@ public:
 
 private:
     ShotStore();
+    // The current frame record, or the store's own record refreshed from the
+    // open camera while the current one holds no frame yet.
+    HVCAM_FRAME SizingFrame();
     mutable QMutex frameMutex; // guards `frame`, ownFrame and publishedFrame
     HVCAM_FRAME ownFrame;
     HVCAM_FRAME publishedFrame;

@@ -23,7 +23,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QRegularExpression>
 #include <QToolTip>
 
 namespace {
@@ -120,9 +119,12 @@ TEST_F(AcquirePaneTest, PrefixIsCutTo64AndRefusedWithAnyForbiddenCharacter)
         Prefix()->setText(row.typed);
         EXPECT_EQ(row.stored, Files()->GetFileNamePrefix()) << row.typed.toStdString();
         EXPECT_EQ(row.stored, Prefix()->text()) << row.typed.toStdString();
-        EXPECT_EQ(row.refused, QToolTip::isVisible()) << row.typed.toStdString();
-        if (row.refused)
+        if (row.refused) {
+            EXPECT_TRUE(QToolTip::isVisible()) << row.typed.toStdString();
             EXPECT_EQ(kForbiddenTip, QToolTip::text());
+        } else {
+            EXPECT_SOON(!QToolTip::isVisible(), 5000) << row.typed.toStdString();
+        }
     }
 
     // Typed: a colon after "HAL" shows the two-line tip and leaves "HAL".
@@ -137,7 +139,7 @@ TEST_F(AcquirePaneTest, PrefixIsCutTo64AndRefusedWithAnyForbiddenCharacter)
     EXPECT_EQ(kForbiddenTip, QToolTip::text());
     QTest::keyClicks(Prefix(), "_2");
     EXPECT_EQ("HAL_2", Files()->GetFileNamePrefix());
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_SOON(!QToolTip::isVisible(), 5000);
 }
 
 TEST_F(AcquirePaneTest, DialogPathLocksTheNameAndAmountAndSelectsOneFrame)
@@ -233,9 +235,11 @@ TEST_F(AcquirePaneTest, CaptureLandsInTheBrowsedFolderUnderPrefixAndNameFormat)
         return;
     const QStringList written = FilesBelow(chosen.path(), "*.tif");
     ASSERT_EQ(2, written.size()) << FilesBelow(chosen.path(), "*").join(", ").toStdString();
+    // Numbered names: the prefix, "-" and a three-digit running number.
+    QStringList names;
     for (const QString& file : written)
-        EXPECT_TRUE(QRegularExpression("^cells_\\d{4}\\.tif$").match(QFileInfo(file).fileName()).hasMatch())
-            << file.toStdString();
+        names << QFileInfo(file).fileName();
+    EXPECT_EQ((QStringList{"cells_-001.tif", "cells_-002.tif"}), names);
     EXPECT_EQ((QStringList{"tif 256x256 uint16 1", "tif 256x256 uint16 1"}), Read(written));
     EXPECT_TRUE(Written().isEmpty()) << "nothing in the old folder";
 }

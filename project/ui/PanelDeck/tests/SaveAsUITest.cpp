@@ -102,7 +102,7 @@ TEST_F(SaveAsPaneTest, DraggingTheAcquireSliderShowsTheCapacityAndAppliesOnceOnR
     EXPECT_EQ(ShotStore::GetInstance()->GetMaxAcquireBufferFrames(), AcquireSlider()->maximum());
     EXPECT_FALSE(AcquireSlider()->hasTracking());
     BufferType()->setCurrentIndex(0); // "Auto" first, so that the drag must turn it back
-    ASSERT_SOON(Applied(2), 30000);
+    ASSERT_SOON(Applied(2) && windowEnabled.size() == 2, 30000);
     windowEnabled.clear();
     const long writes = HLCAM_Sim_GetCallCount("HLCAM_Cap_SetTrigger");
 
@@ -226,9 +226,10 @@ TEST_F(SaveAsPaneTest, ACameraBufferAboveTheLimitIsBroughtBackByTheStatusUpdate)
     SaveAs()->slotUpdateRAMBufFrames();
     ASSERT_SOON(Applied(limit), 30000);
     EXPECT_EQ(limit, CameraBufferFrames());
-    SaveAs()->slotUpdateRAMBufFrames();
+    // The refresh after the worker's run shows the camera's new size.
     auto* bar = Part<QProgressBar>("progressBarAcquireBufferStatus");
-    EXPECT_EQ(limit, bar->maximum());
+    EXPECT_SOON(bar->maximum() == limit, 5000);
+    SaveAs()->slotUpdateRAMBufFrames();
     EXPECT_TRUE(bar->text().endsWith(QString(" / %1").arg(limit))) << bar->text().toStdString();
 }
 
