@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -99,7 +100,14 @@ bool InferImpl::setUpSession()
             std::memcpy(&coefficients_[i], &bits, sizeof bits);
         }
         const ModelSignature signature = readModelSignature(plain.data(), modelBytes);
-        net_ = cv::dnn::readNetFromONNX(reinterpret_cast<const char*>(plain.data()), modelBytes);
+        {
+            // OpenCV sets up its layer registry (and the mutex guarding it)
+            // on first use without a lock of its own: engines set up on
+            // several threads at once build their networks one at a time.
+            static std::mutex netBuildMutex;
+            std::lock_guard<std::mutex> lock(netBuildMutex);
+            net_ = cv::dnn::readNetFromONNX(reinterpret_cast<const char*>(plain.data()), modelBytes);
+        }
         if (useGpu_) {
             cv::cuda::setDevice(device_);
             net_.setPreferableBackend(cv::dnn::DNN_BACKEND_CUDA);

@@ -6,6 +6,7 @@
 #include "RawDelivery.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -180,7 +181,15 @@ void Device::CaptureLoop()
     Clock::time_point lastFrame{};
     bool haveLast = false;
     uint32_t index = 0;
-    std::vector<cv::Mat> pool; // frame buffers of this thread, reused when free
+    // Frame buffers of this thread, reused when free. A buffer is free once
+    // the last holder of its frame let go (the frame's deleter says so with
+    // a release store; OpenCV's own count is dropped inside OpenCV, where a
+    // thread checker cannot see it) and nothing else shares its pixels.
+    struct PoolSlot {
+        cv::Mat pixels;
+        std::atomic<bool> released{true};
+    };
+    std::vector<std::shared_ptr<PoolSlot>> pool;
     for (;;) {
         int mode;
         double interval;
@@ -252,17 +261,30 @@ void Device::CaptureLoop()
             scene = scene_;
         }
         RenderResult result;
-        for (cv::Mat& m : pool) // a buffer that no queued or pinned frame still holds
-            if (m.u && CV_XADD(&m.u->refcount, 0) == 1) { // read atomically
-                result.pixels = m;
+        std::shared_ptr<PoolSlot> slot;
+        for (const std::shared_ptr<PoolSlot>& candidate : pool) // no queued or pinned frame holds it
+            if (candidate->released.load(std::memory_order_acquire) && candidate->pixels.u &&
+                CV_XADD(&candidate->pixels.u->refcount, 0) == 1) { // read atomically
+                slot = candidate;
+                result.pixels = slot->pixels;
                 break;
             }
         if (scene)
             RenderFrame(*scene, params, result);
-        if (pool.size() < 6 && std::none_of(pool.begin(), pool.end(),
-                                            [&](const cv::Mat& m) { return m.data == result.pixels.data; }))
-            pool.push_back(result.pixels);
-        auto frame = std::make_shared<RawFrame>();
+        if (slot && slot->pixels.data != result.pixels.data)
+            slot.reset(); // rendered into a new buffer after all
+        if (!slot && pool.size() < 6) {
+            slot = std::make_shared<PoolSlot>();
+            slot->pixels = result.pixels;
+            pool.push_back(slot);
+        }
+        if (slot)
+            slot->released.store(false, std::memory_order_relaxed);
+        std::shared_ptr<RawFrame> frame(new RawFrame, [slot](RawFrame* done) {
+            delete done;
+            if (slot)
+                slot->released.store(true, std::memory_order_release);
+        });
         frame->pixels = result.pixels;
         frame->depth = params.depth;
         frame->bayer = params.colour;

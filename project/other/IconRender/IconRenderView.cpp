@@ -137,9 +137,7 @@ void IconRenderView::RetireLoader()
     old->quit();
     // The run ends at its next check; the loader frees itself then, without
     // blocking the GUI. The grid's destructor joins any that are still going.
-    connect(old, &QThread::finished, old, &QObject::deleteLater);
-    if (!old->isRunning())
-        old->deleteLater();
+    old->DeleteWhenFinished();
 }
 
 void IconRenderView::SetIconSize(int index)

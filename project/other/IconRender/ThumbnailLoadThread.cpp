@@ -29,6 +29,11 @@ ThumbnailLoadThread::ThumbnailLoadThread(const QString& path, QObject* parent)
     : QThread(parent)
     , m_path(path)
 {
+    connect(this, &QThread::finished, this, [this] {
+        m_threadDone.store(true);
+        if (m_deleteWhenDone.load())
+            QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
 }
 
 ThumbnailLoadThread::~ThumbnailLoadThread()
@@ -37,6 +42,17 @@ ThumbnailLoadThread::~ThumbnailLoadThread()
     requestInterruption();
     quit();
     wait(); // the run ends at its next check, at most one decode away
+    m_threadDone.load(std::memory_order_acquire);
+}
+
+void ThumbnailLoadThread::DeleteWhenFinished()
+{
+    // Either this side sees the thread done or the thread sees the request:
+    // both flags are sequentially consistent, and a second deleteLater is
+    // harmless.
+    m_deleteWhenDone.store(true);
+    if (m_threadDone.load() || !isRunning())
+        deleteLater();
 }
 
 void ThumbnailLoadThread::SetPath(const QString& path)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include <atomic>
+
 #include "iconrender_export.h"
 
 class QImage;
@@ -36,6 +38,9 @@ public:
     bool IsFinished() const;
     // Asks a run to stop at its next check and returns at once.
     void StopLoading();
+    // The loader deletes itself (deleteLater) once its thread is over, or at
+    // once when it is not running. For a loader that was asked to stop.
+    void DeleteWhenFinished();
 
     // Appends the absolute paths of every entry a run would consider:
     // folders, then the files of the seven passes.
@@ -73,4 +78,10 @@ private:
     bool m_loading = false;
     bool m_finished = true;
     mutable QMutex m_mutex;  // guards m_path, m_loading and m_finished
+    // Set by the loader's own thread as the last thing it does with this
+    // object (while it emits finished(), which has no queued receivers); the
+    // destructor reads it after the join, so the end of the thread is seen
+    // to come before the delete.
+    std::atomic<bool> m_threadDone{false};
+    std::atomic<bool> m_deleteWhenDone{false};
 };

@@ -22,7 +22,7 @@ CrossLineItem::CrossLineItem(QGraphicsScene* scene)
 
 QRectF CrossLineItem::boundingRect() const
 {
-    return sceneRef ? sceneRef->sceneRect() : QRectF();
+    return SceneView::Covered(sceneRef);
 }
 
 QPainterPath CrossLineItem::shape() const

@@ -1,4 +1,5 @@
 #include "RectangleItem.h"
+#include "SceneView.h"
 
 #include "SharpnessMeterLog.h"
 
@@ -15,7 +16,7 @@ RectangleItem::RectangleItem(QGraphicsScene* scene)
 
 QRectF RectangleItem::boundingRect() const
 {
-    return sceneRef ? sceneRef->sceneRect() : QRectF();
+    return SceneView::Covered(sceneRef);
 }
 
 QPainterPath RectangleItem::shape() const

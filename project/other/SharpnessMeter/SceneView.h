@@ -20,6 +20,21 @@ inline double Scale(const QGraphicsScene* scene)
     return scale == 0.0 ? 1.0 : scale;
 }
 
+// The scene rectangle, for items that cover the whole scene. A scene
+// without a rectangle of its own measures its items to find one, and such
+// an item would then ask the scene again without end: while the scene
+// measures, the item is empty.
+inline QRectF Covered(const QGraphicsScene* scene)
+{
+    thread_local bool measuring = false;
+    if (!scene || measuring)
+        return QRectF();
+    measuring = true;
+    const QRectF rect = scene->sceneRect();
+    measuring = false;
+    return rect;
+}
+
 // The view's scene rectangle, else the scene's own.
 inline QRectF Rect(const QGraphicsScene* scene)
 {

@@ -27,7 +27,7 @@ double LineItem::SceneWidth() const
 
 QRectF LineItem::boundingRect() const
 {
-    return scene() ? scene()->sceneRect() : QRectF();
+    return SceneView::Covered(scene());
 }
 
 QPainterPath LineItem::shape() const
@@ -150,7 +150,7 @@ MultiTrackItem::MultiTrackItem(QGraphicsScene* scene)
 
 QRectF MultiTrackItem::boundingRect() const
 {
-    return sceneRef ? sceneRef->sceneRect() : QRectF();
+    return SceneView::Covered(sceneRef);
 }
 
 QList<QRectF> MultiTrackItem::ShadeRects() const

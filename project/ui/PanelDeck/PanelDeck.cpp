@@ -16,6 +16,9 @@
 #include "spectrum/DisplayModeUI.h"
 #include "spectrum/FVBUI.h"
 #include "spectrum/MultiTrackUI.h"
+#include "spectrum/PhotonCountingUI.h"
+#include "spectrum/SpectrumFocusUI.h"
+#include "spectrum/SpectrumSaveUI.h"
 
 QWidget* PanelDeck::GetExposureUI(QWidget* parent) { return new ExposureUI(parent); }
 QWidget* PanelDeck::GetNodeBrowser(QWidget* parent) { return new GenICamExUI(parent); }
@@ -35,3 +38,6 @@ QWidget* PanelDeck::GetAcquireUI(QWidget* parent) { return new AcquireUI(parent)
 QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }
 QWidget* PanelDeck::GetMultiTrackUI(QWidget* parent) { return new MultiTrackUI(parent); }
 QWidget* PanelDeck::GetDisplayModeUI(QWidget* parent) { return new DisplayModeUI(parent); }
+QWidget* PanelDeck::GetPhotonCountingUI(QWidget* parent) { return new PhotonCountingUI(parent); }
+QWidget* PanelDeck::GetSpectrumFocusUI(QWidget* parent) { return new SpectrumFocusUI(parent); }
+QWidget* PanelDeck::GetSpectrumSaveUI(QWidget* parent) { return new SpectrumSaveUI(parent); }

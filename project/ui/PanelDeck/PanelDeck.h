@@ -33,4 +33,7 @@ public:
     static QWidget* GetFVBUI(QWidget* parent);
     static QWidget* GetMultiTrackUI(QWidget* parent);
     static QWidget* GetDisplayModeUI(QWidget* parent);
+    static QWidget* GetPhotonCountingUI(QWidget* parent);
+    static QWidget* GetSpectrumFocusUI(QWidget* parent);
+    static QWidget* GetSpectrumSaveUI(QWidget* parent);
 };

@@ -382,6 +382,26 @@ TEST(SharpnessMeterTracks, ShadeCoversEverythingOutsideTheTracks)
     EXPECT_TRUE(meter.MultiTrackItems().isEmpty());
 }
 
+// A scene without a rectangle of its own takes the bounds of its items;
+// overlays that cover the whole scene must not ask it back without end.
+TEST(SharpnessMeterTracks, OverlaysOnASceneWithoutItsOwnRectangle)
+{
+    QGraphicsScene scene;
+    scene.addRect(QRectF(0, 0, 320, 240), QPen(Qt::NoPen));
+    SharpnessMeter tracks(&scene);
+    tracks.AddMultiTrackInfo({QRectF(0, 50, 320, 20)});
+    SharpnessMeter lines(&scene);
+    lines.AddFVBInfo({QPointF(0, 100), QPointF(0, 200)}, true);
+    SharpnessMeter focus(&scene, FOCUS_ASSISTANCE);
+    focus.AddSharpnessMeter({QRect(10, 10, 40, 40)}, {QPoint(20, 20), QPoint(30, 30)}, {1.0f}, {0.0f});
+    EXPECT_EQ(scene.sceneRect(), QRectF(0, 0, 320, 240));
+    ASSERT_EQ(tracks.MultiTrackItems().size(), 1);
+    EXPECT_EQ(tracks.MultiTrackItems()[0]->boundingRect(), QRectF(0, 0, 320, 240));
+    QImage image(320, 240, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    scene.render(&painter);
+}
+
 TEST(SharpnessMeterLifetime, DestroyingTheOverlayTakesItsItemsOffTheScene)
 {
     SceneFixture f;

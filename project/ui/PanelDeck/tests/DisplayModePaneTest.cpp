@@ -106,6 +106,9 @@ TEST(SpectrumPaneFactories, EachBuildsItsPaneOwnedByTheParent)
         {&PanelDeck::GetFVBUI, DockShell::PANE_FVB, "Full Vertical Binning", "FVBUI"},
         {&PanelDeck::GetMultiTrackUI, DockShell::PANE_MULTI_TRACK, "Multi-track", "MultiTrackUI"},
         {&PanelDeck::GetDisplayModeUI, DockShell::PANE_DISPLAY_MODE, "Display Mode", "DisplayModeUI"},
+        {&PanelDeck::GetPhotonCountingUI, DockShell::PANE_PHOTON_COUNTING, "Photon Counting", "PhotonCountingUI"},
+        {&PanelDeck::GetSpectrumFocusUI, DockShell::PANE_SPECTRUM_FOCUS, "Spectral Focusing", "SpectrumFocusUI"},
+        {&PanelDeck::GetSpectrumSaveUI, DockShell::PANE_SPECTRUM_SAVE, "Save", "SpectrumSaveUI"},
     };
     for (const Case& c : cases) {
         QWidget* pane = c.factory(&parent);

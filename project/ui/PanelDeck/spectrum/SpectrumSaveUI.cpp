@@ -1,0 +1,156 @@
+#include "SpectrumSaveUI.h"
+
+#include "ui_SpectrumSaveUI.h"
+
+#include "BackgroundImageWarning.h"
+#include "FileSaveManager.h"
+#include "FrameSaveManager.h"
+#include "LiveView.h"
+#include "SettingsHub.h"
+#include "SpectrumSaveFrames.h"
+#include "SpectrumStitchUIManager.h"
+#include "SpectrumUIManager.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QSignalBlocker>
+
+namespace {
+SpectrumUIManager* Spectrum() { return SpectrumUIManager::GetInstance(); }
+} // namespace
+
+SpectrumSaveUI::SpectrumSaveUI(QWidget* parent) : DockShell(parent), ui(new Ui::SpectrumSaveUI)
+{
+    ui->setupUi(this);
+    paneType = PANE_SPECTRUM_SAVE;
+    SetFrameLayout(ui->verticalLayoutUI, true);
+
+    SpectrumUIManager* spectrum = Spectrum();
+    connect(spectrum, &SpectrumUIManager::SignalSpectralSaveUpdate, this, &SpectrumSaveUI::slotSpectralSaveUpdate);
+    connect(SettingsHub::GetInstance(), &SettingsHub::signalUpdateMeasurePanelDeck, this,
+            &SpectrumSaveUI::slotUpdateUI, Qt::QueuedConnection);
+    connect(SpectrumStitchUIManager::GetInstance(), &SpectrumStitchUIManager::SlotStitchFinished, this,
+            &SpectrumSaveUI::slotStitchFinish);
+    connect(spectrum, &SpectrumUIManager::SignalMultiTrackOnFlagChanged, this,
+            &SpectrumSaveUI::slotMultiTrackOnFlagChanged);
+    connect(FrameSaveManager::GetInstance(), &FrameSaveManager::signalSaveThreadRunningChanged, this,
+            &SpectrumSaveUI::onFrameSaveThreadRunningChanged, Qt::QueuedConnection);
+}
+
+SpectrumSaveUI::~SpectrumSaveUI() { delete ui; }
+
+void SpectrumSaveUI::UpdatePanelDeck() { UpdateUI(); }
+
+bool SpectrumSaveUI::IsSupport() { return SettingsHub::GetInstance()->GetViewType() == SettingsHub::CameraView; }
+
+void SpectrumSaveUI::slotSpectralSaveUpdate() { UpdateUI(); }
+
+void SpectrumSaveUI::slotUpdateUI() { UpdateUI(); }
+
+void SpectrumSaveUI::slotStitchFinish(QString) {}
+
+void SpectrumSaveUI::slotMultiTrackOnFlagChanged() { UpdateUI(); }
+
+void SpectrumSaveUI::onFrameSaveThreadRunningChanged(bool saveRunning) { UpdateSaveButton(saveRunning); }
+
+void SpectrumSaveUI::on_spinBoxNumber_valueChanged(int value)
+{
+    if (spectrumpanes::HasCamera())
+        Spectrum()->SetSaveNumber(spectrumpanes::SetSaveFrameCount(value));
+    UpdateUI();
+}
+
+void SpectrumSaveUI::on_pushButtonSave_clicked(bool)
+{
+    if (!spectrumpanes::HasCamera()) {
+        UpdateUI();
+        return;
+    }
+    FileSaveManager::GetInstance()->SetTotalFrameChecked(true);
+    Spectrum()->SetSaveNumber(spectrumpanes::SetSaveFrameCount(Spectrum()->GetSaveNumber()));
+    LiveView::GetInstance()->SpectrunDataSave();
+}
+
+QString SpectrumSaveUI::ChooseSpectrumFile()
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), tr("Choose open path"),
+                                        FileSaveManager::GetInstance()->GetSavePath(), "spe Files(*.spe)");
+}
+
+void SpectrumSaveUI::on_pushButtonBackground_clicked(bool)
+{
+    const QString file = ChooseSpectrumFile();
+    if (file.isEmpty())
+        return;
+    Spectrum()->SetBackgroundPath(file);
+    UpdateUI();
+}
+
+void SpectrumSaveUI::on_pushButtonReference_clicked(bool)
+{
+    const QString file = ChooseSpectrumFile();
+    if (file.isEmpty())
+        return;
+    Spectrum()->SetReferencePath(file);
+    UpdateUI();
+}
+
+void SpectrumSaveUI::on_checkBoxBackground_stateChanged(int value)
+{
+    const int code = Spectrum()->SetBackgroundFlag(value != 0);
+    if (value != 0)
+        ShowBackgroundImageWarning(this, code);
+    // A switch that failed leaves the subtraction off: the box shows that.
+    UpdateUI();
+}
+
+void SpectrumSaveUI::on_checkBoxReference_stateChanged(int value)
+{
+    const int code = Spectrum()->SetReferenceFlag(value != 0);
+    if (value != 0)
+        ShowBackgroundImageWarning(this, code);
+    UpdateUI();
+}
+
+void SpectrumSaveUI::on_checkBoxTIF_clicked(bool checked)
+{
+    Spectrum()->SetSaveTIFFlag(checked);
+    UpdateUI();
+}
+
+void SpectrumSaveUI::on_checkCSV_clicked(bool checked)
+{
+    Spectrum()->SetSaveCSVFlag(checked);
+    UpdateUI();
+}
+
+void SpectrumSaveUI::UpdateSaveButton(bool saveRunning)
+{
+    SpectrumUIManager* spectrum = Spectrum();
+    bool enabled = !saveRunning && spectrumpanes::HasCamera();
+    if (spectrum->GetMultiTrackOnFlag())
+        enabled = enabled && !spectrum->GetMultiTrackList().isEmpty();
+    ui->pushButtonSave->setEnabled(enabled);
+}
+
+void SpectrumSaveUI::UpdateUI()
+{
+    SpectrumUIManager* spectrum = Spectrum();
+    const QSignalBlocker blockBackground(ui->checkBoxBackground);
+    const QSignalBlocker blockReference(ui->checkBoxReference);
+    const QSignalBlocker blockNumber(ui->spinBoxNumber);
+    const QSignalBlocker blockTIF(ui->checkBoxTIF);
+    const QSignalBlocker blockCSV(ui->checkCSV);
+
+    ui->spinBoxNumber->setValue(spectrum->GetSaveNumber());
+    ui->spinBoxNumber->setEnabled(spectrumpanes::HasCamera());
+    ui->lineEditBackground->setText(spectrum->GetBackgroundPath());
+    ui->lineEditReference->setText(spectrum->GetReferencePath());
+    ui->checkBoxTIF->setChecked(spectrum->GetSaveTIFFlag());
+    ui->checkCSV->setChecked(spectrum->GetSaveCSVFlag());
+    ui->checkBoxReference->setEnabled(!ui->lineEditReference->text().isEmpty());
+    ui->checkBoxBackground->setEnabled(!ui->lineEditBackground->text().isEmpty());
+    UpdateSaveButton(FrameSaveManager::GetInstance()->isRunning());
+    ui->checkBoxReference->setChecked(spectrum->GetReferenceFlag());
+    ui->checkBoxBackground->setChecked(spectrum->GetBackgroundFlag());
+}
