@@ -26,6 +26,18 @@ public:
     static void MakeCurrent(DeviceCore* camera) { instance = camera; }
 };
 
+// A record of a 16-bit mono frame.
+HVCAM_FRAME Mono16Record(int width, int height)
+{
+    HVCAM_FRAME record{};
+    record.headerSize = 1024;
+    record.width = quint16(width);
+    record.height = quint16(height);
+    record.elementBytes = 2;
+    record.channels = 1;
+    return record;
+}
+
 } // namespace
 
 TEST(ShotStore, SizesFollowTheRegisteredRecord)
@@ -33,12 +45,7 @@ TEST(ShotStore, SizesFollowTheRegisteredRecord)
     ShotStore* store = ShotStore::GetInstance();
     ASSERT_NE(store->frame, nullptr);
     EXPECT_EQ(store->CurrentFrameSize(), QSize(0, 0)) << "no camera, no frame yet";
-    HVCAM_FRAME record{};
-    record.headerSize = 1024;
-    record.width = 640;
-    record.height = 480;
-    record.elementBytes = 2;
-    record.channels = 1;
+    HVCAM_FRAME record = Mono16Record(640, 480);
     store->RegisterFrame(&record);
     EXPECT_EQ(store->frame, &record);
     EXPECT_EQ(store->CurrentFrameSize(), QSize(640, 480));
@@ -70,12 +77,7 @@ TEST(ShotStore, BufferLimitsFollowTheCapacitiesAndTheWriteRingFollowsItsSetting)
     ASSERT_EQ(300, files->GetAcquireBufferCapacity());
 
     ShotStore* store = ShotStore::GetInstance();
-    HVCAM_FRAME record{};
-    record.headerSize = 1024;
-    record.width = 640;
-    record.height = 480;
-    record.elementBytes = 2;
-    record.channels = 1;
+    HVCAM_FRAME record = Mono16Record(640, 480);
     store->RegisterFrame(&record);
     // Blocks of 1024 + 640 x 480 x 3 x 2 bytes; camera frames of 640 x 480 x 2.
     EXPECT_EQ((qint64(600) << 20) / (1024 + 640 * 480 * 6), store->GetMaxWriteBufferFrames());
