@@ -1,27 +1,25 @@
 #pragma once
-// The common body of the stand-in UI pane plug-ins: a plug-in is its record
-// (name, group, place, row, default visibility), its sort key and the pane
-// factory that builds its pane. The pane is made once per host (again when
-// the previous one was deleted with its host); the visibility is kept under
-// "<name>/visible" in the host's settings. GUI thread only, like the host.
-
+// The common part of the stand-in UI pane plug-ins: the plug-in creates its
+// pane once through a pane factory (again for a new host once the previous
+// pane went with its host), reports where the pane goes and keeps its
+// visibility under "<name>/visible" in the host's settings. Each plug-in
+// source derives from it, adding only the Qt plug-in declarations.
+//
+// The host reads the interface's `info` and `widget` directly, so these are
+// the members kept up to date. GUI thread only, like the host.
 #include "DockShell.h"
 #include "HVControlInterface.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QSettings>
-#include <QString>
-#include <QWidget>
 
-class PanePlugin : public HVControlInterface
+class PanePlugin : public QObject, public HVControlInterface
 {
 public:
     using Factory = QWidget* (*)(QWidget*);
 
-    PanePlugin(const PLUGIN_UI_INFO& record, int sortKey, Factory factory) : sortKey(sortKey), factory(factory)
-    {
-        info = record;
-    }
+    PanePlugin(Factory factory, const PLUGIN_UI_INFO& record) : factory(factory) { info = record; }
 
     void CreatePanelDeck(QWidget* parent) override
     {
@@ -47,7 +45,7 @@ public:
         if (pane)
             pane->SetVisible(visible);
     }
-    int GetSortKey() override { return sortKey; }
+    int GetSortKey() override { return info.id; }
     void LoadConfig(QSettings* settings) override
     {
         SetVisible(settings->value(info.name + QStringLiteral("/visible"), info.visible).toBool());
@@ -58,20 +56,21 @@ public:
     }
 
 private:
-    const int sortKey;
-    const Factory factory;
-    QPointer<DockShell> pane;
+    Factory factory;
+    QPointer<DockShell> pane; // guards `widget`
 };
 
-// A record: shown now and by default.
-inline PLUGIN_UI_INFO PanePluginRecord(const char* name, int group, int location, int row)
+// The pane record of a plug-in: sort key, name, group page (3 Acquisition,
+// 7 Analysis, ...), row; shown by default.
+inline PLUGIN_UI_INFO PaneInfo(int sortKey, const char* name, int group, int row)
 {
-    PLUGIN_UI_INFO record;
-    record.name = QString::fromLatin1(name);
-    record.group = group;
-    record.location = location;
-    record.row = row;
-    record.visible = true;
-    record.defaultVisible = true;
-    return record;
+    PLUGIN_UI_INFO info;
+    info.id = sortKey;
+    info.name = QString::fromLatin1(name);
+    info.visible = true;
+    info.location = 0;
+    info.group = group;
+    info.row = row;
+    info.defaultVisible = true;
+    return info;
 }

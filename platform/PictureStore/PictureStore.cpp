@@ -6,6 +6,7 @@
 
 PictureStore::PictureStore(QGraphicsScene* scene, QObject* parent) : SheetWriter(scene, nullptr, parent)
 {
+    qRegisterMetaType<ROI_ANALYSIS_INFO>();
     current = new PixelModel(this);
 }
 
@@ -151,23 +152,6 @@ void PictureStore::UpdateLineProfileData()
                        : current->GetLineProfileLineHistogramData(count, line.p1(), line.p2());
     emit signalUpdateLineProfileData(data, count);
     delete[] data;
-}
-
-void PictureStore::SetROIAnalysisInfo(int, int)
-{
-    int index = -1;
-    QRectF rect;
-    int option = 0;
-    if (IsNonImage() || !GetSelectedItemInfo(index, rect, option)) {
-        emit signalROIAnalysisInfoUpdate(nullptr);
-        return;
-    }
-    roiInfo = ROI_ANALYSIS_INFO{index, 0, 0, 0.0, 0.0, 0};
-    if (!current->GetRoiInfo(rect, roiInfo.min, roiInfo.max, roiInfo.mean, roiInfo.stdDev, roiInfo.count)) {
-        emit signalROIAnalysisInfoUpdate(nullptr);
-        return;
-    }
-    emit signalROIAnalysisInfoUpdate(&roiInfo);
 }
 
 void PictureStore::ExportROIAnalysisInfo(const QVector<QRectF>& rects)

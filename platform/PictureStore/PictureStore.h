@@ -4,6 +4,7 @@
 // models (PixelModel) opened in its view; one of them is current. Lives on
 // the GUI thread; the camera update thread calls SetImage and NewPixelModel
 // while it opens files (the GUI waits meanwhile).
+#include "RoiAnalysisInfo.h"
 #include "SheetWriter.h"
 #include "picturestore_export.h"
 
@@ -13,6 +14,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class PixelModel;
@@ -69,9 +71,20 @@ public:
     // Line profile of the current image along the view's line-profile graphic
     // (emits signalUpdateLineProfileData).
     void UpdateLineProfileData();
-    // Statistics of the selected ROI of the current image (emits
-    // signalROIAnalysisInfoUpdate with a ROI_ANALYSIS_INFO, or null).
-    void SetROIAnalysisInfo(int index, int option);
+    // Statistics and histogram of the selected ROI of the current image in
+    // the selected channel (emits signalROIAnalysisInfoUpdate); with index
+    // -1, or without an image or a selected rectangle, nothing is sent and
+    // the result is false.
+    bool SetROIAnalysisInfo(int index, int option) override;
+    // The channel of the statistics (also the image model's channel).
+    void SetSelectedChannel(int channel) override;
+    // Asks for a CSV file and writes one row of statistics per rectangle.
+    void ExportAllROIAnalysisInfo() override;
+    // The statistics rows of the current image's rectangles, header first.
+    QList<QStringList> ROIAnalysisRows();
+    bool isDynamicManager() const override { return false; }
+    // The current image's file.
+    QString GetFileName() const override;
     // The rectangles last given for export.
     void ExportROIAnalysisInfo(const QVector<QRectF>& rects);
     QVector<QRectF> GetExportedROIRects() const { return exportedRects; }
@@ -101,19 +114,12 @@ public:
     // Rotation of the shown image in degrees (read by the read-out).
     int rotate = 0;
 
-    struct ROI_ANALYSIS_INFO
-    {
-        int index;
-        int min;
-        int max;
-        double mean;
-        double stdDev;
-        int count;
-    };
-
 signals:
+    // The profile array stays the manager's and is valid during the call
+    // only: receivers copy it (emitted on the GUI thread).
     void signalUpdateLineProfileData(double* data, int count);
-    void signalROIAnalysisInfoUpdate(void* info);
+    // The statistics of the selected rectangle, by value.
+    void signalROIAnalysisInfoUpdate(ROI_ANALYSIS_INFO info);
     void signalPaintQImage(QImage image);
     // Spectral image view: the row and column curves, the display levels,
     // the pseudo-colour palette; the shown image was closed (reset info) or
@@ -147,7 +153,6 @@ private:
     int processType = 0;
     bool fluorescenceSynthesis = false;
     QVector<QRectF> exportedRects;
-    ROI_ANALYSIS_INFO roiInfo{};
     // The last row and column handed to the spectral image view.
     QVector<int> rowCurve;
     QVector<int> columnCurve;

@@ -1,5 +1,6 @@
 #include "SheetWriter.h"
 
+#include "BoxShapes.h"
 #include "GaugeDesk.h"
 
 #include <QCoreApplication>
@@ -21,12 +22,21 @@ SheetWriter::SheetWriter(QGraphicsScene* scene, GaugeDesk* desk, QObject* parent
         this->desk = new GaugeDesk(scene);
         ownsDesk = true;
     }
-    if (scene)
+    roiItems = new BoxShapes(scene);
+    roiItems->setParent(this);
+    instances.append(this);
+    if (scene) {
         moveToThread(scene->thread());
+        scene->installEventFilter(this);
+        // The scene deletes its items, the profile graphic among them.
+        connect(scene, &QObject::destroyed, this, [this] { lineProfileItem = nullptr; });
+    }
 }
 
 SheetWriter::~SheetWriter()
 {
+    instances.removeAll(this);
+    RemoveLineProfileGraphic();
     if (ownsDesk)
         delete desk;
 }
@@ -63,6 +73,9 @@ bool SheetWriter::GetSelectedItemInfo(int& index, QRectF& rect, int& value) cons
 
 void SheetWriter::ClearROIItems()
 {
+    roiItems->destroy();
+    roiItems->SetSelectedNone();
+    roiItems->updateItemNames();
     roiRects.clear();
     selectedIndex = -1;
 }
@@ -70,17 +83,10 @@ void SheetWriter::ClearROIItems()
 void SheetWriter::ClearAll()
 {
     ClearROIItems();
+    RemoveLineProfileGraphic();
     lineProfileLine = QLineF();
     mouseHover = false;
     itemPressed = false;
-}
-
-void SheetWriter::SetLineProfileChecked(bool checked)
-{
-    if (lineProfileChecked == checked)
-        return;
-    lineProfileChecked = checked;
-    emit signalSetLineProfileState(checked);
 }
 
 void SheetWriter::SetLineProfileLine(const QLineF& line)

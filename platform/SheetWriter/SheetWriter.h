@@ -8,10 +8,14 @@
 #include <QLineF>
 #include <QObject>
 #include <QPoint>
+#include <QList>
+#include <QString>
 #include <QRectF>
 #include <QVector>
 
+class BoxShapes;
 class GaugeDesk;
+class QGraphicsItem;
 class QGraphicsScene;
 class QMouseEvent;
 
@@ -48,17 +52,57 @@ public:
     // picture size makes them meaningless).
     void ClearAll();
 
-    // Line profile: on/off, graphic type (0 line, 1 rectangle) and its two
-    // end points in scene coordinates.
-    bool IsLineProfileChecked() const { return lineProfileChecked; }
-    void SetLineProfileChecked(bool checked);
-    int GetLineProfileGraphicsType() const { return lineProfileType; }
-    void SetLineProfileGraphicsType(int type) { lineProfileType = type; }
+    // Line profile, one mode for all views: on/off and the graphic type
+    // (0 line, 1 rectangle) of the next profile graphic. Switching it sends
+    // every view's signalSetLineProfileState (on only where a graphic is
+    // drawn).
+    static bool IsLineProfileChecked();
+    static void SetLineProfileChecked(bool checked);
+    static int GetLineProfileGraphicsType();
+    static void SetLineProfileGraphicsType(int type);
+    // Removes the line-profile graphic of every view.
+    static void DeleleAllLineProfileGraphics();
+    // This view's profile graphic: its two end points in scene (image pixel)
+    // coordinates; a null line when none is drawn.
     QLineF GetLineProfileLine() const { return lineProfileLine; }
     // Sets the end points and reports a finished line-profile graphic.
     void SetLineProfileLine(const QLineF& line);
     // A press while the line profile is on starts a new line at the press.
     void LineProfileMousePressEvent(QMouseEvent* event);
+    // False suspends, true resumes the profile updates of this view (resumed
+    // only while line profile is on and a graphic is drawn).
+    void SetLineProfileState(bool value);
+
+    // Analysis kind shared by all views: 0 none, 1 ROI analysis, 2 line
+    // profile, 3 measurement, 5 class counting. A change posts notification
+    // 80 (AnalysisTypeChanged).
+    static int GetAnalysisType();
+    static void SetAnalysisType(int type);
+
+    // ---- ROI analysis ----------------------------------------------------
+    // The view's numbered ROI rectangles (never null). The calls below keep
+    // the rectangle list and selection above in step with them.
+    BoxShapes* GetROIItems() const { return roiItems; }
+    void AddROIItem();
+    // Both take a 0-based index; -1 (or any index out of range) selects none.
+    void DeleteROIItem(int index);
+    void SelectCurrentROIItem(int index);
+    // Colour channel of the statistics: 0 all, 1 red, 2 green, 3 blue, -1 none.
+    // Also the histogram option of the camera's ROI statistics.
+    virtual void SetSelectedChannel(int channel);
+    int selectedChannel = 0;
+    // (-1, 0) ends ROI analysis; (0, 0) refreshes the statistics of the
+    // selected rectangle. The camera view's manager passes it on as the
+    // rectangle selection (signalROIAnalysisIndexChange); false when nothing
+    // is analysed.
+    virtual bool SetROIAnalysisInfo(int index, int option);
+    // Exports the statistics of all rectangles (the file is chosen by a save
+    // dialog of the receiver of signalExportAllROIAnalysisInfo).
+    virtual void ExportAllROIAnalysisInfo();
+    // True for the live camera view's manager.
+    virtual bool isDynamicManager() const { return true; }
+    // The file name of the view's image (empty for the live view).
+    virtual QString GetFileName() const { return QString(); }
 
     // Mouse-hover over one of the manager's own items, and an item pressed.
     bool IsMouseHover() const { return mouseHover; }
@@ -94,6 +138,9 @@ public slots:
     void slotSetViewPicture(QImage picture);
 
 protected:
+    // Copies the rectangles and the selection of the ROI items into the
+    // rectangle list and its selection.
+    void SyncROIItems();
     // The picture under the graphics; a null picture renders the scene alone.
     virtual QImage ViewPicture() const { return viewPicture; }
 
@@ -107,11 +154,21 @@ private:
     QVector<QRectF> roiRects;
     int selectedIndex = -1;
     int roiOption = 0;
-    bool lineProfileChecked = false;
-    int lineProfileType = 0;
     QLineF lineProfileLine;
     bool mouseHover = false;
     bool itemPressed = false;
     int finishedBrushes = 0;
     QImage viewPicture;
+
+    // Line-profile graphic and ROI rectangles (analysis, SheetWriterAnalysis.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void RemoveLineProfileGraphic();
+    void ShowLineProfileGraphic();
+    BoxShapes* roiItems = nullptr;
+    QGraphicsItem* lineProfileItem = nullptr;
+    bool lineProfileDrawing = false;
+    static QList<SheetWriter*> instances;
+    static bool lineProfileChecked;
+    static int lineProfileType;
+    static int analysisType;
 };

@@ -1,17 +1,14 @@
-// The acquisition pane as a UI plug-in: group 3 "Acquisition", first row of
-// its page, shown by default.
+// The "Acquisition" pane, first row of the acquisition page.
 #include "PanePlugin.h"
 #include "PanelDeck.h"
 
-#include <QObject>
-
-class AcquirePlugin : public QObject, public PanePlugin
+class AcquirePlugin : public PanePlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.halvane-interface.HVControlInterface/1.0")
     Q_INTERFACES(HVControlInterface)
 public:
-    AcquirePlugin() : PanePlugin(PanePluginRecord("Acquisition", 3, 0, 0), 0, &PanelDeck::GetAcquireUI) {}
+    AcquirePlugin() : PanePlugin(&PanelDeck::GetAcquireUI, PaneInfo(0, "Acquisition", 3, 0)) {}
 };
 
 #include "AcquirePlugin.moc"

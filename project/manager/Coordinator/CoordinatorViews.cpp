@@ -6,6 +6,7 @@
 #include "CameraUpdateThread.h"
 #include "CoordinatorLog.h"
 
+#include "BoxShapes.h"
 #include "CalculateROIManager.h"
 #include "DeviceCore.h"
 #include "FormatBridge.h"
@@ -164,6 +165,9 @@ bool Coordinator::IsColorImage(SheetWriter* manager) const
         DeviceCore* camera = DeviceCore::GetInstance();
         return camera && camera->IsColorCamera();
     }
+    // An image view's manager answers for its own image.
+    if (auto* store = qobject_cast<PictureStore*>(manager))
+        return store->IsSupportRedGain();
     return pictureStore && pictureStore->IsSupportRedGain();
 }
 
@@ -314,8 +318,8 @@ void Coordinator::slotClearROIItems()
 void Coordinator::UpdateROIAnalysisFlag()
 {
     if (cameraSheetWriter)
-        IntensityManager::GetInstance()->SetROIAnalysisFlag(IsCameraView() &&
-                                                            cameraSheetWriter->GetSelectedIndex() >= 0);
+        IntensityManager::GetInstance()->SetROIAnalysisFlag(
+            IsCameraView() && cameraSheetWriter->GetROIItems()->GetSelectedIndex() >= 0);
 }
 
 void Coordinator::slotUpdateAreaExposureItem(bool value)

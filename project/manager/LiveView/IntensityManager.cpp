@@ -96,6 +96,7 @@ IntensityManager* IntensityManager::GetInstance()
 
 IntensityManager::IntensityManager()
 {
+    qRegisterMetaType<ROI_ANALYSIS_INFO>();
     intensity.mutex = &curveMutex;
     for (auto& palette : palettes)
         for (int i = 0; i < 256; ++i)
@@ -457,10 +458,11 @@ void IntensityManager::RoiAnalysis(HVCAM_FRAME& frame)
         roiInfo.index = roiIndex;
         std::swap(latest, published);
         dataReady = false;
-        roiInfo.histogram = published;
+        roiInfo.histogram = QVector<double>(published, published + std::clamp(roiInfo.binCount, 0, kRoiBins));
     } else {
-        roiInfo.histogram = nullptr;
+        roiInfo.histogram.clear();
     }
+    const ROI_ANALYSIS_INFO record = roiInfo;
     lock.unlock();
-    emit SignalROIAnalysisUpdate(&roiInfo);
+    emit SignalROIAnalysisUpdate(record);
 }

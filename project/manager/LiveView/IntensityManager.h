@@ -13,6 +13,7 @@
 // thread may stop the preview at any time. After Release the curve pointers
 // read as null.
 #include "HvImage.h"
+#include "RoiAnalysisInfo.h"
 #include "SpectrumCurveBuffers.h"
 #include "liveview_export.h"
 
@@ -29,21 +30,6 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-struct ROI_ANALYSIS_INFO
-{
-    QRect rect;
-    int index = -1;
-    int width = 0;
-    int height = 0;
-    int minimum = -1;
-    int maximum = 0;
-    double mean = 0.0;
-    double noise = 0.0; // mean / standard deviation
-    double standardDeviation = 0.0;
-    int binCount = 0;
-    double* histogram = nullptr; // the published buffer, null when none
-};
 
 class LIVEVIEW_EXPORT IntensityManager : public QObject
 {
@@ -89,7 +75,8 @@ public:
 
 signals:
     void SignalUpdateCurve(void* info);
-    void SignalROIAnalysisUpdate(void* info);
+    // The selected ROI's statistics, histogram included, by value.
+    void SignalROIAnalysisUpdate(ROI_ANALYSIS_INFO info);
     void SignalPseudoColorsUpdate(QVector<QColor> colors);
     void SignalClearROIItems();
     void SignalUpdateROIUI();

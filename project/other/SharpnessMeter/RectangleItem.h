@@ -8,7 +8,10 @@
 #include <QGraphicsItem>
 #include <QObject>
 
-class SHARPNESSMETER_EXPORT RectangleItem : public QObject, public QGraphicsItem
+// Not exported: the ROI rectangles (BoxShapes) export a class of the same
+// name, and a program loads both libraries; kept out of the dynamic symbol
+// table, each library binds its own.
+class RectangleItem : public QObject, public QGraphicsItem
 {
     Q_OBJECT
     Q_INTERFACES(QGraphicsItem)

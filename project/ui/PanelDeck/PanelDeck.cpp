@@ -1,5 +1,7 @@
 #include "PanelDeck.h"
 
+#include "analysis/LineProfileUI.h"
+#include "analysis/ROIAnalysisUI.h"
 #include "camera/AcquireUI.h"
 #include "camera/AuxiliarySettingUI.h"
 #include "camera/BinningUI.h"
@@ -33,6 +35,10 @@ QWidget* PanelDeck::GetParameterSaveUI(QWidget* parent) { return new ParameterSa
 QWidget* PanelDeck::GetCameraLogUI(QWidget* parent) { return new CameraLogUI(parent); }
 QWidget* PanelDeck::GetAuxiliarySettingUI(QWidget* parent) { return new AuxiliarySettingUI(parent); }
 QWidget* PanelDeck::GetAcquireUI(QWidget* parent) { return new AcquireUI(parent); }
+
+// Analysis panes.
+QWidget* PanelDeck::GetLineProfileUI(QWidget* parent) { return new LineProfileUI(parent); }
+QWidget* PanelDeck::GetROIAnalysisUI(QWidget* parent) { return new ROIAnalysisUI(parent); }
 
 // Spectrometer panes.
 QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }

@@ -29,6 +29,10 @@ public:
     // save-target parts.
     static QWidget* GetAcquireUI(QWidget* parent);
 
+    // Analysis panes.
+    static QWidget* GetLineProfileUI(QWidget* parent);
+    static QWidget* GetROIAnalysisUI(QWidget* parent);
+
     // Spectrometer panes.
     static QWidget* GetFVBUI(QWidget* parent);
     static QWidget* GetMultiTrackUI(QWidget* parent);

@@ -261,11 +261,14 @@ TEST_F(IntensityTest, RoiStatisticsAndHistogramOfTheSelectedRegion)
     EXPECT_DOUBLE_EQ(10.0, info.standardDeviation);
     EXPECT_DOUBLE_EQ(2.0, info.noise);
     ASSERT_EQ(21, info.binCount);
-    ASSERT_NE(nullptr, info.histogram);
-    std::vector<double> expected(21, 0.0);
+    QVector<double> expected(21, 0.0);
     expected[0] = 16;
     expected[20] = 16;
-    EXPECT_EQ(expected, std::vector<double>(info.histogram, info.histogram + 21));
+    EXPECT_EQ(expected, info.histogram);
+    // The signal carries its own copy of the record.
+    const auto sent = spy.at(0).at(0).value<ROI_ANALYSIS_INFO>();
+    EXPECT_EQ(expected, sent.histogram);
+    EXPECT_EQ(2, sent.index);
 
     // A flat region: the deviation is 0, the noise keeps its value.
     const QRectF flat(0, 0, 4, 4);

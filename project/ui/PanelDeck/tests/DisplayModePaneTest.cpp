@@ -109,6 +109,8 @@ TEST(SpectrumPaneFactories, EachBuildsItsPaneOwnedByTheParent)
         {&PanelDeck::GetPhotonCountingUI, DockShell::PANE_PHOTON_COUNTING, "Photon Counting", "PhotonCountingUI"},
         {&PanelDeck::GetSpectrumFocusUI, DockShell::PANE_SPECTRUM_FOCUS, "Spectral Focusing", "SpectrumFocusUI"},
         {&PanelDeck::GetSpectrumSaveUI, DockShell::PANE_SPECTRUM_SAVE, "Save", "SpectrumSaveUI"},
+        {&PanelDeck::GetLineProfileUI, DockShell::PANE_LINE_PROFILE, "Line Profile", "LineProfileUI"},
+        {&PanelDeck::GetROIAnalysisUI, DockShell::PANE_ROI_ANALYSIS, "ROI Analysis", "ROIAnalysisUI"},
     };
     for (const Case& c : cases) {
         QWidget* pane = c.factory(&parent);
