@@ -427,4 +427,9 @@ int HLCAM_Sim_SetHighTemperatureAlarm(HLCAM* cam, int value)
     return WithDevice(cam, [value](CameraDevice& d) { return d.SimSetHighTemperatureAlarm(value); });
 }
 
+int HLCAM_Sim_SetFlatFieldStalled(HLCAM* cam, int stalled)
+{
+    return WithDevice(cam, [stalled](CameraDevice& d) { return d.SimSetFlatFieldStalled(stalled != 0); });
+}
+
 } // extern "C"

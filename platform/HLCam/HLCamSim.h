@@ -45,6 +45,15 @@ HLCAM_EXPORT int HLCAM_Sim_SetCapaRange(struct _tagHLCAM* cam, int id, int min, 
  * HLCAM_ERR_INVALID_HANDLE for a camera that is not open. */
 HLCAM_EXPORT int HLCAM_Sim_SetHighTemperatureAlarm(struct _tagHLCAM* cam, int value);
 
+/* Flat-field calibration (capability 15): a step written as 1 (blank
+ * background) reads 0 and a step written as 2 reads 3 once the camera has
+ * delivered HLCAM_SIM_FLAT_FIELD_STEP_FRAMES more frames. With `stalled`
+ * non-zero a running step never ends (it keeps reading 1 or 2) until the
+ * switch is cleared again. HLCAM_ERR_INVALID_HANDLE for a camera that is
+ * not open. */
+#define HLCAM_SIM_FLAT_FIELD_STEP_FRAMES 3
+HLCAM_EXPORT int HLCAM_Sim_SetFlatFieldStalled(struct _tagHLCAM* cam, int stalled);
+
 #ifdef __cplusplus
 }
 #endif

@@ -34,6 +34,8 @@ public:
     virtual int ColorTemperatureIndex(int, int, int, int&) { return HLCAM_ERR_NOT_SUPPORTED; }
     // Simulation only: the camera's over-temperature alarm (device information item 14).
     virtual int SimSetHighTemperatureAlarm(int) { return HLCAM_ERR_NOT_SUPPORTED; }
+    // Simulation only: keeps a running flat-field calibration step from ending.
+    virtual int SimSetFlatFieldStalled(bool) { return HLCAM_ERR_NOT_SUPPORTED; }
 
     virtual int GetROI(HLCAM_ROI_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int SetROI(const HLCAM_ROI_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }

@@ -72,6 +72,7 @@ public:
     int Update(const HLCAM_UPDATE_ATTR& update);
     int ColorTemperatureIndex(int red, int green, int blue, int& index);
     int SimSetHighTemperatureAlarm(int value);
+    int SimSetFlatFieldStalled(bool stalled);
 
     // Capture records.
     int GetROI(HLCAM_ROI_ATTR& roi);

@@ -404,6 +404,12 @@ void Device::AfterFrameLocked(const RenderResult& r, const cv::Mat& raw, double 
         if (s.capa.count(HLCAM_CAPA_AUTO_EXPOSURE_STATUS))
             s.capa[HLCAM_CAPA_AUTO_EXPOSURE_STATUS] = ae->second != 0 ? 1 : 0;
     }
+    // Flat-field calibration: a capture step ends after its frames, the
+    // first one back at 0 (off), the second one at 3 (correction on).
+    if (s.flatFieldFramesLeft > 0 && !s.flatFieldStalled && --s.flatFieldFramesLeft == 0) {
+        int& flat = s.capa[HLCAM_CAPA_FLAT_FIELD];
+        flat = flat == 1 ? 0 : (flat == 2 ? 3 : flat);
+    }
     // Automatic white balance: equalise the channel means of the Bayer frame.
     auto awb = s.capa.find(HLCAM_CAPA_AUTO_WHITE_BALANCE);
     if (awb != s.capa.end() && awb->second != 0 && model_.colour && !raw.empty()) {

@@ -509,14 +509,34 @@ void Device::BuildTreesLocked()
         add(n);
     }
     {
+        // Cameras without the defect-pixel capability and level property of
+        // the C interface (the GenICam-only models) keep both as plain values.
         GNode n = typed("DDPCEnable", 2, HLCAM_ELEM_BOOLEAN);
-        n.getInt = capaGet(HLCAM_CAPA_DENOISE);
-        n.setInt = capaSet(HLCAM_CAPA_DENOISE);
+        if (model_.capas.count(HLCAM_CAPA_DENOISE)) {
+            n.getInt = capaGet(HLCAM_CAPA_DENOISE);
+            n.setInt = capaSet(HLCAM_CAPA_DENOISE);
+        } else {
+            n.getInt = [this] { return int64_t(state_->ddpcEnable); };
+            n.setInt = [this](int64_t v) {
+                state_->ddpcEnable = v != 0;
+                return HLCAM_OK;
+            };
+        }
         add(n);
         GNode l = typed("DDPCLevel", 2, HLCAM_ELEM_ENUMERATION, {"Off", "Low", "Medium", "High"});
         l.defInt = 1;
-        l.getInt = [this] { return int64_t(state_->prop[{HLCAM_PROP_DEFECT_LEVEL, 0}]); };
-        l.setInt = [this](int64_t v) { return PropSetLocked(HLCAM_PROP_DEFECT_LEVEL, double(v), 0); };
+        if (model_.props.count(HLCAM_PROP_DEFECT_LEVEL)) {
+            l.getInt = [this] { return int64_t(state_->prop[{HLCAM_PROP_DEFECT_LEVEL, 0}]); };
+            l.setInt = [this](int64_t v) { return PropSetLocked(HLCAM_PROP_DEFECT_LEVEL, double(v), 0); };
+        } else {
+            l.getInt = [this] { return int64_t(state_->ddpcLevel); };
+            l.setInt = [this](int64_t v) {
+                if (v < 0 || v > 3)
+                    return HLCAM_ERR_OUT_OF_RANGE;
+                state_->ddpcLevel = int(v);
+                return HLCAM_OK;
+            };
+        }
         add(l);
     }
     for (const char* name : {"DSNUGenerateAll", "DSNUSave", "DSNULoad", "PRNUGenerate", "PRNUSave",

@@ -3,6 +3,7 @@
 #include "Device.h"
 #include "Library.h"
 #include "DeviceState.h"
+#include "HLCamSim.h"
 
 #include <algorithm>
 #include <cmath>
@@ -456,6 +457,11 @@ int Device::CapaSetLocked(int id, int value)
     case HLCAM_CAPA_AUTO_FOCUS:
         if (s.capa.count(HLCAM_CAPA_AUTO_FOCUS_STATUS))
             s.capa[HLCAM_CAPA_AUTO_FOCUS_STATUS] = v != 0 ? 1 : 0;
+        break;
+    case HLCAM_CAPA_FLAT_FIELD:
+        // Steps 1 and 2 are captures that take a few frames; 0 and 3 switch
+        // the correction at once.
+        s.flatFieldFramesLeft = (v == 1 || v == 2) ? HLCAM_SIM_FLAT_FIELD_STEP_FRAMES : 0;
         break;
     case HLCAM_CAPA_FAN_GEAR:
         // Four-gear fans run from 0 (fastest) to 2 and stop at 3 (water
@@ -921,6 +927,13 @@ int Device::SimSetHighTemperatureAlarm(int value)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     state_->highTemperatureAlarm = value;
+    return HLCAM_OK;
+}
+
+int Device::SimSetFlatFieldStalled(bool stalled)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    state_->flatFieldStalled = stalled;
     return HLCAM_OK;
 }
 

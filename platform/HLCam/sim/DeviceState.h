@@ -83,6 +83,14 @@ struct Device::State {
     int highTemperatureAlarm = 0; // device information item 14, raised only by HLCAM_Sim_SetHighTemperatureAlarm
     double measuredFps = 0.0;
     uint32_t frameCounter = 0;
+    // Frames until the running flat-field calibration step (capability 15
+    // at 1 or 2) ends; 0: none runs. A stalled step never counts down.
+    int flatFieldFramesLeft = 0;
+    bool flatFieldStalled = false;
+    // "DDPCEnable" / "DDPCLevel" of cameras whose C interface has no
+    // defect-pixel capability or level property.
+    bool ddpcEnable = true;
+    int ddpcLevel = 1;
     int firmwareProgress = 0;
 };
 

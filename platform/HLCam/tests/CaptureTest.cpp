@@ -1,5 +1,6 @@
 // Frames through the C interface: settings show in the pixel data, triggers,
 // time-outs, aborts, closing during a wait, the data callback.
+#include "HLCamSim.h"
 #include "SimFixture.h"
 
 #include <atomic>
@@ -83,7 +84,7 @@ TEST_F(Capture, ExposureAndGainScaleTheSignal)
 {
     StartCamera(kMono);
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_OFFSET, 0.0, 0));
-    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_FLAT_FIELD, 1));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_FLAT_FIELD, 3));
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_GLOBAL_GAIN, 0.0, 0)); // high dynamic: x1
     Begin();
     const double m2 = MeanOfFreshFrame();
@@ -117,7 +118,7 @@ TEST_F(Capture, RoiBinningAndBitDepthShowInTheFrames)
     // Binning 2x2 halves the image and resets the region; summing brightens it.
     HLCAM_ROI_ATTR full{0, 0, 0, 0, 0};
     ASSERT_EQ(HLCAM_OK, HLCAM_Cap_SetROI(&cam_, &full));
-    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_FLAT_FIELD, 1));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_FLAT_FIELD, 3));
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_OFFSET, 0.0, 0));
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_GLOBAL_GAIN, 0.0, 0)); // x1: no saturation
     Begin();
@@ -561,4 +562,42 @@ TEST_F(Capture, BufferProcessReportsTheRecordsBufferAndTheFramesWaitingInIt)
     item.nID = HLCAM_INFO_BUFFER_PROCESS_CURRENT;
     EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_Dev_GetInfo(&colour, &item));
     HLCAM_Dev_Close(&colour);
+
+TEST_F(Capture, FlatFieldStepsEndAfterAFewFramesUnlessStalled)
+{
+    StartCamera(kMono);
+    auto flat = [this] {
+        int v = -1;
+        EXPECT_EQ(HLCAM_OK, HLCAM_Capa_GetValue(&cam_, HLCAM_CAPA_FLAT_FIELD, &v));
+        return v;
+    };
+    auto grabFrames = [this](int n) {
+        HLCAM_FRAME f;
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    };
+    // Without frames a step does not end.
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_FLAT_FIELD, 1));
+    EXPECT_EQ(1, flat());
+    Begin();
+    grabFrames(HLCAM_SIM_FLAT_FIELD_STEP_FRAMES + 1);
+    EXPECT_EQ(0, flat()) << "the first step ends off";
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_FLAT_FIELD, 2));
+    EXPECT_EQ(2, flat());
+    grabFrames(HLCAM_SIM_FLAT_FIELD_STEP_FRAMES + 1);
+    EXPECT_EQ(3, flat()) << "the second step ends with the correction on";
+    grabFrames(HLCAM_SIM_FLAT_FIELD_STEP_FRAMES + 1);
+    EXPECT_EQ(3, flat()) << "3 stays";
+
+    // A stalled step keeps running until the switch is cleared.
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_SetFlatFieldStalled(&cam_, 1));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_FLAT_FIELD, 2));
+    grabFrames(2 * HLCAM_SIM_FLAT_FIELD_STEP_FRAMES + 1);
+    EXPECT_EQ(2, flat());
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_SetFlatFieldStalled(&cam_, 0));
+    grabFrames(HLCAM_SIM_FLAT_FIELD_STEP_FRAMES + 1);
+    EXPECT_EQ(3, flat());
+
+    HLCAM closed{kMono, nullptr};
+    EXPECT_EQ(HLCAM_ERR_INVALID_HANDLE, HLCAM_Sim_SetFlatFieldStalled(&closed, 1));
 }

@@ -1,14 +1,16 @@
 // The "Line Profile" pane of the analysis page.
-#include "PanePlugin.h"
+#include "FactoryPanePlugin.h"
 #include "PanelDeck.h"
 
-class LineProfilePlugin : public PanePlugin
+#include <QObject>
+
+class LineProfilePlugin : public QObject, public FactoryPanePlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.halvane-interface.HVControlInterface/1.0")
     Q_INTERFACES(HVControlInterface)
 public:
-    LineProfilePlugin() : PanePlugin(&PanelDeck::GetLineProfileUI, PaneInfo(1, "Line Profile", 7, 0)) {}
+    LineProfilePlugin() : FactoryPanePlugin(&PanelDeck::GetLineProfileUI, Record(1, QStringLiteral("Line Profile"), 0, 7, 0), 1) {}
 };
 
 #include "LineProfilePlugin.moc"

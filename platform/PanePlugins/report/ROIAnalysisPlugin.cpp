@@ -1,14 +1,16 @@
 // The "ROI Analysis" pane of the analysis page.
-#include "PanePlugin.h"
+#include "FactoryPanePlugin.h"
 #include "PanelDeck.h"
 
-class ROIAnalysisPlugin : public PanePlugin
+#include <QObject>
+
+class ROIAnalysisPlugin : public QObject, public FactoryPanePlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.halvane-interface.HVControlInterface/1.0")
     Q_INTERFACES(HVControlInterface)
 public:
-    ROIAnalysisPlugin() : PanePlugin(&PanelDeck::GetROIAnalysisUI, PaneInfo(2, "ROI Analysis", 7, 1)) {}
+    ROIAnalysisPlugin() : FactoryPanePlugin(&PanelDeck::GetROIAnalysisUI, Record(2, QStringLiteral("ROI Analysis"), 0, 7, 1), 2) {}
 };
 
 #include "ROIAnalysisPlugin.moc"

@@ -1,8 +1,7 @@
 // The stand-in pane plug-ins load as the pane host loads them and build
 // their panes through the pane factories: the analysis panes from the
 // report folder, the acquisition pane through the host itself (the record
-// the host reads directly, the visibility in its settings, a new pane for a
-// new host once the old one is gone).
+// and pane the host reads directly, the visibility in its settings).
 #include "DockShell.h"
 #include "HVControlInterface.h"
 #include "ViewRegistry.h"
@@ -108,17 +107,6 @@ TEST(PanePlugins, TheHostLoadsTheAcquisitionPaneFromTheCameraFolder)
     EXPECT_FALSE(pane->IsVisible());
     EXPECT_FALSE(DockShell::IsPaneVisible(DockShell::PANE_ACQUIRE));
     acquire->SetVisible(true);
-
-    // The pane goes with its host's widgets; the next host gets a new one.
-    host.reset();
-    parent.reset();
-    EXPECT_EQ(nullptr, acquire->GetWidget());
-    QWidget second;
-    Host next;
-    next.LoadUIPluginAndInitUI("plugins/camera/ui", &second, true);
-    ASSERT_EQ(acquire, PluginNamed("Acquisition")) << "plug-ins are loaded once per process";
-    ASSERT_TRUE(acquire->GetWidget());
-    EXPECT_TRUE(second.isAncestorOf(acquire->GetWidget()));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "camera/ExposureUI.h"
 #include "camera/GenICamExUI.h"
 #include "camera/ParameterSaveUI.h"
+#include "camera/PostProcessUI.h"
+#include "camera/PreProcessUI.h"
 #include "camera/ROIUI.h"
 #include "camera/RollingScanUI.h"
 #include "camera/TemperatureMonitoringUI.h"
@@ -35,6 +37,8 @@ QWidget* PanelDeck::GetParameterSaveUI(QWidget* parent) { return new ParameterSa
 QWidget* PanelDeck::GetCameraLogUI(QWidget* parent) { return new CameraLogUI(parent); }
 QWidget* PanelDeck::GetAuxiliarySettingUI(QWidget* parent) { return new AuxiliarySettingUI(parent); }
 QWidget* PanelDeck::GetAcquireUI(QWidget* parent) { return new AcquireUI(parent); }
+QWidget* PanelDeck::GetPreProcessUI(QWidget* parent) { return new PreProcessUI(parent); }
+QWidget* PanelDeck::GetPostProcessUI(QWidget* parent) { return new PostProcessUI(parent); }
 
 // Analysis panes.
 QWidget* PanelDeck::GetLineProfileUI(QWidget* parent) { return new LineProfileUI(parent); }

@@ -28,6 +28,8 @@ public:
     // The acquisition pane with its capture, video, time-lapse and
     // save-target parts.
     static QWidget* GetAcquireUI(QWidget* parent);
+    static QWidget* GetPreProcessUI(QWidget* parent);
+    static QWidget* GetPostProcessUI(QWidget* parent);
 
     // Analysis panes.
     static QWidget* GetLineProfileUI(QWidget* parent);

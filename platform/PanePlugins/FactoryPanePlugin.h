@@ -1,0 +1,36 @@
+#pragma once
+// The body of a stand-in UI pane plug-in: a fixed record (name, group page
+// or bottom panel, row, default visibility), a sort key and the pane
+// factory that builds the pane. The pane is built once, on the first
+// CreatePanelDeck; the user's visibility is kept under "<name>/visible" of
+// the plug-in settings. A plug-in class derives from QObject and this,
+// and declares the plug-in interface. GUI thread only.
+
+#include "HVControlInterface.h"
+#include "paneplugins_export.h"
+
+class PANEPLUGINS_EXPORT FactoryPanePlugin : public HVControlInterface
+{
+public:
+    using Factory = QWidget* (*)(QWidget*);
+
+    // `record` starts visible when its default is visible.
+    FactoryPanePlugin(Factory factory, const PLUGIN_UI_INFO& record, int sortKey);
+
+    // A record shown by default: plug-in number, name, place (1 bottom
+    // panel, 0 group page), group and row.
+    static PLUGIN_UI_INFO Record(int id, const QString& name, int location, int group, int row);
+
+    void CreatePanelDeck(QWidget* parent) override;
+    void UpdatePanelDeck() override;
+    DockShell* GetWidget() override { return widget; }
+    PLUGIN_UI_INFO GetInfo() override { return info; }
+    void SetVisible(bool visible) override;
+    int GetSortKey() override { return sortKey; }
+    void LoadConfig(QSettings* settings) override;
+    void SaveConfig(QSettings* settings) override;
+
+private:
+    Factory factory;
+    int sortKey;
+};
