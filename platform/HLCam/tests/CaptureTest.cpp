@@ -562,6 +562,7 @@ TEST_F(Capture, BufferProcessReportsTheRecordsBufferAndTheFramesWaitingInIt)
     item.nID = HLCAM_INFO_BUFFER_PROCESS_CURRENT;
     EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_Dev_GetInfo(&colour, &item));
     HLCAM_Dev_Close(&colour);
+}
 
 TEST_F(Capture, FlatFieldStepsEndAfterAFewFramesUnlessStalled)
 {
