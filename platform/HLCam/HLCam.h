@@ -15,6 +15,7 @@
  * ":WIDTHxHEIGHT" for another sensor size, or "none" for no camera at all
  * (cameras can also be plugged and unplugged at run time: HLCAM_Sim_*):
  *   orvek880      USB 3.0, monochrome, cooled, 2048 x 2048, 8/16 bit
+ *                 (reports its acquisition buffer, information items 25, 26)
  *   vantor8       USB 3.0, colour (Bayer), 2048 x 1536, 8/12 bit
  *   vantoraf12    USB, colour, motorised focus (C-mount mode), window
  *                 heating, mains frequency 50/60 Hz or DC, 1920 x 1080

@@ -2,16 +2,16 @@
 
 #include "CommonKit.h"
 #include "DeviceCore.h"
+#include "FileSaveManager.h"
 #include "HLCam.h"
 
 #include <QDateTime>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
-
-constexpr qint64 kWriteRingBytes = qint64(256) << 20;
 
 // Copies a text into a fixed field: at most size - 1 bytes, always terminated.
 void PutText(char* field, size_t size, const QByteArray& text)
@@ -152,9 +152,20 @@ void ShotStore::SetHvrHeader(HVR_HEADER& header)
         header.signalGain = float(camera->GetSystemGainK());
 }
 
+HVCAM_FRAME ShotStore::SizingFrame()
+{
+    HVCAM_FRAME current = CurrentFrame();
+    if ((current.width == 0 || current.height == 0) && DeviceCore::GetInstance()) {
+        RefreshOwnFrame();
+        QMutexLocker lock(&frameMutex);
+        current = ownFrame;
+    }
+    return current;
+}
+
 qint64 ShotStore::GetSaveFrameSize()
 {
-    const HVCAM_FRAME current = CurrentFrame();
+    const HVCAM_FRAME current = SizingFrame();
     const qint64 samples = qint64(current.width) * current.height;
     return hvimg::kRecordSize + samples * 3 * std::max<int>(1, current.elementBytes);
 }
@@ -167,8 +178,25 @@ int ShotStore::GetSaveFrameChannel()
 
 int ShotStore::GetWriteBufferFrames()
 {
+    const int frames = FileSaveManager::GetInstance()->GetWriteBufferFrames();
+    return std::max(2, std::min(frames, GetMaxWriteBufferFrames()));
+}
+
+int ShotStore::GetMaxWriteBufferFrames()
+{
+    const qint64 bytes = qint64(std::max(0, FileSaveManager::GetInstance()->GetWriteBufferCapacity())) << 20;
     const qint64 block = std::max<qint64>(1, GetSaveFrameSize());
-    return int(std::max<qint64>(4, std::min<qint64>(64, kWriteRingBytes / block)));
+    return int(std::max<qint64>(2, std::min<qint64>(INT_MAX, bytes / block)));
+}
+
+int ShotStore::GetMaxAcquireBufferFrames()
+{
+    const qint64 bytes = qint64(std::max(0, FileSaveManager::GetInstance()->GetAcquireBufferCapacity())) << 20;
+    const HVCAM_FRAME current = SizingFrame();
+    const qint64 frameBytes = std::max<qint64>(
+        1, qint64(current.width) * current.height * std::max<int>(1, current.channels) *
+               std::max<int>(1, current.elementBytes));
+    return int(std::max<qint64>(4, std::min<qint64>(kMaxAcquireBufferFrames, bytes / frameBytes)));
 }
 
 qint64 ShotStore::GetMaxTotalSize()

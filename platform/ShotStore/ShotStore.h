@@ -62,13 +62,24 @@ public:
 
     // Bytes of one frame block: the 1024-byte record and room for a
     // three-channel frame of the current geometry (pseudo colour turns a mono
-    // frame into three channels in place).
+    // frame into three channels in place). Before the first frame the open
+    // camera's own geometry counts.
     qint64 GetSaveFrameSize();
     // Channels written into each block's record: those of the current record.
     int GetSaveFrameChannel();
-    // Nodes of the capture pipeline's disk write ring: about 256 MB of
-    // blocks, at least 4 and at most 64.
+    // Nodes of the capture pipeline's disk write ring: the write-buffer
+    // frames of the file-saving settings (FileSaveManager), kept within 2 to
+    // GetMaxWriteBufferFrames().
     int GetWriteBufferFrames();
+    // Upper bound of the write-buffer frames: frame blocks that fit the
+    // write-buffer capacity (FileSaveManager::GetWriteBufferCapacity(), MB),
+    // at least 2.
+    int GetMaxWriteBufferFrames();
+    // Upper bound of the camera's acquire-buffer frames: frames of the current
+    // geometry that fit the acquire-buffer capacity (MB), at least 4 and at
+    // most the kMaxAcquireBufferFrames the camera SDK keeps.
+    int GetMaxAcquireBufferFrames();
+    static constexpr int kMaxAcquireBufferFrames = 1000;
     // Bytes of a buffer that holds any frame of the camera with the burnt-in
     // scale bar: record + largest sensor frame x 3 channels x 2 bytes +
     // the camera SDK's histogram area.
@@ -76,6 +87,9 @@ public:
 
 private:
     ShotStore();
+    // The current frame record, or the store's own record refreshed from the
+    // open camera while the current one holds no frame yet.
+    HVCAM_FRAME SizingFrame();
     mutable QMutex frameMutex; // guards `frame`, ownFrame and publishedFrame
     HVCAM_FRAME ownFrame;
     HVCAM_FRAME publishedFrame;

@@ -163,6 +163,7 @@ std::vector<CameraModel> BuildCatalogue()
         m.capas[HLCAM_CAPA_IMAGE_MODE] = Capa(0, 1, 0, {"Normal", "High Speed"});
         // The frame counter spans the whole int range.
         m.props[HLCAM_PROP_FRAME_NUMBER] = Prop(0, 2147483647.0, 0, 1);
+        m.bufferProcess = true;
         all.push_back(m);
     }
     { // USB 3.0 colour camera (product id bit 0x800: colour).

@@ -61,6 +61,9 @@ struct CameraModel {
     std::string versionText; // "DeviceVersion"; empty: made from `firmware`
     bool vantorFeatures = false; // the Vantor 23 V2's gain stages and automatic-exposure features (SimGenICamVantor.cpp)
     bool cxpFeatures = false; // CoaXPress acquisition, region and correction features (SimGenICamFamilies.cpp)
+    // Reports its acquisition buffer: device information items 25 (the
+    // trigger record's buffer frames) and 26 (frames waiting in it now).
+    bool bufferProcess = false;
     std::map<int, CapaDef> capas;
     std::map<int, PropDef> props;
     std::map<int, PropDef> vendorProps;

@@ -156,6 +156,8 @@ private:
     int PropSetLocked(int id, double value, int channel);
     int VendorSetLocked(int id, double value);
     int SetTriggerLocked(const HLCAM_TRIGGER_ATTR& t);
+    // Device information items 25 and 26 (models with bufferProcess).
+    int GetBufferProcessInfo(HLCAM_DEV_INFO& info);
     int SetRoiLocked(const HLCAM_ROI_ATTR& roi);
     int TriggerLocked(int line);
     int RotationLocked() const;

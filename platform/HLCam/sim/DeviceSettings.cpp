@@ -285,6 +285,8 @@ double Device::TemperatureRawLocked()
 
 int Device::GetInfo(HLCAM_DEV_INFO& info)
 {
+    if (info.nID == HLCAM_INFO_BUFFER_PROCESS_TOTAL || info.nID == HLCAM_INFO_BUFFER_PROCESS_CURRENT)
+        return GetBufferProcessInfo(info);
     std::lock_guard<std::mutex> lock(mutex_);
     const State& s = *state_;
     int value = 0;
@@ -341,6 +343,28 @@ int Device::GetInfo(HLCAM_DEV_INFO& info)
     }
     info.nValue = value;
     CopyText(text.empty() ? std::to_string(value) : text, info.szText, int(sizeof info.szText));
+    return HLCAM_OK;
+}
+
+// The acquisition buffer as the camera reports it: its size in frames (the
+// trigger record's) and how many frames wait in it now, never more than its
+// size. The settings lock and the frame lock are taken one after the other.
+int Device::GetBufferProcessInfo(HLCAM_DEV_INFO& info)
+{
+    if (!model_.bufferProcess)
+        return HLCAM_ERR_NOT_SUPPORTED;
+    int total = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        total = state_->trigger.nBufferFrames;
+    }
+    int value = total;
+    if (info.nID == HLCAM_INFO_BUFFER_PROCESS_CURRENT) {
+        std::lock_guard<std::mutex> lock(frameMutex_);
+        value = std::min(total, int(queue_.size()));
+    }
+    info.nValue = value;
+    CopyText(std::to_string(value), info.szText, int(sizeof info.szText));
     return HLCAM_OK;
 }
 

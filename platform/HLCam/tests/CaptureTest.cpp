@@ -509,6 +509,61 @@ TEST_F(Capture, FirstFreeRunFrameArrivesNoSoonerThanItsExposure)
     EXPECT_GE(stampMs, 119.0); // read out one exposure after the start
 }
 
+TEST_F(Capture, BufferProcessReportsTheRecordsBufferAndTheFramesWaitingInIt)
+{
+    StartCamera(kMono);
+    auto info = [this](int id, int& value) {
+        HLCAM_DEV_INFO item{};
+        item.nID = id;
+        const int result = HLCAM_Dev_GetInfo(&cam_, &item);
+        value = item.nValue;
+        return result;
+    };
+    HLCAM_TRIGGER_ATTR t{};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_GetTrigger(&cam_, &t));
+    t.nTgrMode = 4;
+    t.nFrames = 1;
+    t.nBufferFrames = 5;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_SetTrigger(&cam_, &t));
+    int total = 0;
+    int current = -1;
+    ASSERT_EQ(HLCAM_OK, info(HLCAM_INFO_BUFFER_PROCESS_TOTAL, total));
+    EXPECT_EQ(5, total);
+    ASSERT_EQ(HLCAM_OK, info(HLCAM_INFO_BUFFER_PROCESS_CURRENT, current));
+    EXPECT_EQ(0, current);
+
+    // Three triggered frames wait until they are taken.
+    Begin(4);
+    auto waitingSoon = [&](int expected) {
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        while (info(HLCAM_INFO_BUFFER_PROCESS_CURRENT, current) == HLCAM_OK && current != expected &&
+               Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return current;
+    };
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(HLCAM_OK, HLCAM_Cap_DoSoftwareTrigger(&cam_, 0));
+    EXPECT_EQ(3, waitingSoon(3));
+    HLCAM_FRAME f;
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    EXPECT_EQ(2, waitingSoon(2));
+
+    // The size follows the record.
+    t.nBufferFrames = 2;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_SetTrigger(&cam_, &t));
+    ASSERT_EQ(HLCAM_OK, info(HLCAM_INFO_BUFFER_PROCESS_TOTAL, total));
+    EXPECT_EQ(2, total);
+
+    // Models without the report refuse both items.
+    HLCAM colour = Open(kColour);
+    HLCAM_DEV_INFO item{};
+    item.nID = HLCAM_INFO_BUFFER_PROCESS_TOTAL;
+    EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_Dev_GetInfo(&colour, &item));
+    item.nID = HLCAM_INFO_BUFFER_PROCESS_CURRENT;
+    EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_Dev_GetInfo(&colour, &item));
+    HLCAM_Dev_Close(&colour);
+}
+
 TEST_F(Capture, FlatFieldStepsEndAfterAFewFramesUnlessStalled)
 {
     StartCamera(kMono);

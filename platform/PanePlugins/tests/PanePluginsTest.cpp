@@ -1,7 +1,10 @@
 // The stand-in pane plug-ins load as the pane host loads them and build
-// their panes through the pane factories.
+// their panes through the pane factories: the analysis panes from the
+// report folder, the acquisition pane through the host itself (the record
+// and pane the host reads directly, the visibility in its settings).
 #include "DockShell.h"
 #include "HVControlInterface.h"
+#include "ViewRegistry.h"
 
 #include <QDir>
 #include <QPluginLoader>
@@ -10,6 +13,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(PanePlugins, AnalysisPanesLoadFromTheReportFolder)
 {
@@ -49,3 +54,59 @@ TEST(PanePlugins, AnalysisPanesLoadFromTheReportFolder)
         EXPECT_FALSE(plugin->GetInfo().visible);
     }
 }
+
+namespace {
+
+class Host : public ViewRegistry
+{
+public:
+    using ViewRegistry::LoadUIPluginAndInitUI;
+};
+
+HVControlInterface* PluginNamed(const QString& name)
+{
+    for (HVControlInterface* plugin : ViewRegistry::PluginList())
+        if (plugin->GetInfo().name == name)
+            return plugin;
+    return nullptr;
+}
+
+TEST(PanePlugins, TheHostLoadsTheAcquisitionPaneFromTheCameraFolder)
+{
+    auto parent = std::make_unique<QWidget>();
+    auto host = std::make_unique<Host>();
+    host->LoadUIPluginAndInitUI("plugins/camera/ui", parent.get(), true);
+    HVControlInterface* acquire = PluginNamed("Acquisition");
+    ASSERT_TRUE(acquire) << "no acquisition plug-in in plugins/camera/ui";
+    const PLUGIN_UI_INFO info = acquire->GetInfo();
+    EXPECT_EQ(3, info.group) << "the Acquisition page";
+    EXPECT_EQ(0, info.location);
+    EXPECT_EQ(0, info.row);
+    EXPECT_TRUE(info.defaultVisible);
+    DockShell* pane = acquire->GetWidget();
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane, acquire->widget) << "the host reads the pane directly too";
+    EXPECT_EQ(DockShell::PANE_ACQUIRE, pane->GetPanelDeckType());
+    EXPECT_EQ("Acquisition", pane->GetPanelDeckTitle());
+    EXPECT_TRUE(parent->isAncestorOf(pane));
+    acquire->UpdatePanelDeck(); // no camera open: changes nothing
+
+    // A second creation keeps the pane; the visibility goes through the settings.
+    acquire->CreatePanelDeck(parent.get());
+    EXPECT_EQ(pane, acquire->GetWidget());
+    QTemporaryDir folder;
+    {
+        QSettings settings(folder.filePath("pluginConfig.ini"), QSettings::IniFormat);
+        acquire->SetVisible(false);
+        EXPECT_FALSE(pane->IsVisible());
+        acquire->SaveConfig(&settings);
+        acquire->SetVisible(true);
+        acquire->LoadConfig(&settings);
+    }
+    EXPECT_FALSE(acquire->GetInfo().visible);
+    EXPECT_FALSE(pane->IsVisible());
+    EXPECT_FALSE(DockShell::IsPaneVisible(DockShell::PANE_ACQUIRE));
+    acquire->SetVisible(true);
+}
+
+} // namespace

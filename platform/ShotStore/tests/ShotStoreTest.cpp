@@ -2,11 +2,16 @@
 // filled from the open camera (simulated SDK) or with unknown values.
 #include "ShotStore.h"
 
+#include "FileSaveManager.h"
+#include "ProfileEnvironment.h"
+
 #include "HLCam.h"
 #include "USBDeviceCore.h"
 #include "../../../project/model/DeviceCore/tests/SimSdkOf.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <cstring>
@@ -21,6 +26,18 @@ public:
     static void MakeCurrent(DeviceCore* camera) { instance = camera; }
 };
 
+// A record of a 16-bit mono frame.
+HVCAM_FRAME Mono16Record(int width, int height)
+{
+    HVCAM_FRAME record{};
+    record.headerSize = 1024;
+    record.width = quint16(width);
+    record.height = quint16(height);
+    record.elementBytes = 2;
+    record.channels = 1;
+    return record;
+}
+
 } // namespace
 
 TEST(ShotStore, SizesFollowTheRegisteredRecord)
@@ -28,12 +45,7 @@ TEST(ShotStore, SizesFollowTheRegisteredRecord)
     ShotStore* store = ShotStore::GetInstance();
     ASSERT_NE(store->frame, nullptr);
     EXPECT_EQ(store->CurrentFrameSize(), QSize(0, 0)) << "no camera, no frame yet";
-    HVCAM_FRAME record{};
-    record.headerSize = 1024;
-    record.width = 640;
-    record.height = 480;
-    record.elementBytes = 2;
-    record.channels = 1;
+    HVCAM_FRAME record = Mono16Record(640, 480);
     store->RegisterFrame(&record);
     EXPECT_EQ(store->frame, &record);
     EXPECT_EQ(store->CurrentFrameSize(), QSize(640, 480));
@@ -43,17 +55,52 @@ TEST(ShotStore, SizesFollowTheRegisteredRecord)
     EXPECT_EQ(store->GetSaveFrameChannel(), 1);
     record.channels = 3;
     EXPECT_EQ(store->GetSaveFrameChannel(), 3);
-    EXPECT_GE(store->GetWriteBufferFrames(), 4);
-    EXPECT_LE(store->GetWriteBufferFrames(), 64);
     EXPECT_GE(store->GetMaxTotalSize(), 1024 + 640 * 480 * 3 * 2 + HLCAM_HISTOGRAM_BYTES);
 
     // A large sensor frame does not overflow.
     record.width = 16384;
     record.height = 16384;
     EXPECT_EQ(store->GetSaveFrameSize(), 1024 + qint64(16384) * 16384 * 6);
-    EXPECT_EQ(store->GetWriteBufferFrames(), 4);
     store->RegisterFrame(nullptr);
     EXPECT_NE(store->frame, &record);
+}
+
+TEST(ShotStore, BufferLimitsFollowTheCapacitiesAndTheWriteRingFollowsItsSetting)
+{
+    // 1000 MB free when the settings start: 600 MB write and 300 MB acquire capacity.
+    ProfileEnvironment::SetFreeMemoryQuery([] { return 1000; });
+    QTemporaryDir folder;
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    files->LoadConfig(folder.filePath("camera.ini"));
+    ProfileEnvironment::SetFreeMemoryQuery({});
+    ASSERT_EQ(600, files->GetWriteBufferCapacity());
+    ASSERT_EQ(300, files->GetAcquireBufferCapacity());
+
+    ShotStore* store = ShotStore::GetInstance();
+    HVCAM_FRAME record = Mono16Record(640, 480);
+    store->RegisterFrame(&record);
+    // Blocks of 1024 + 640 x 480 x 3 x 2 bytes; camera frames of 640 x 480 x 2.
+    EXPECT_EQ((qint64(600) << 20) / (1024 + 640 * 480 * 6), store->GetMaxWriteBufferFrames());
+    EXPECT_EQ((qint64(300) << 20) / (640 * 480 * 2), store->GetMaxAcquireBufferFrames());
+    EXPECT_EQ(2, store->GetWriteBufferFrames()) << "the setting's default";
+    files->SetWriteBufferFrames(40);
+    EXPECT_EQ(40, store->GetWriteBufferFrames());
+    files->SetWriteBufferFrames(100000);
+    EXPECT_EQ(store->GetMaxWriteBufferFrames(), store->GetWriteBufferFrames());
+    files->SetWriteBufferFrames(0);
+    EXPECT_EQ(2, store->GetWriteBufferFrames());
+
+    // Small frames: the camera's limit; huge frames: the lower bounds.
+    record.width = 16;
+    record.height = 16;
+    EXPECT_EQ(ShotStore::kMaxAcquireBufferFrames, store->GetMaxAcquireBufferFrames());
+    record.width = 16384;
+    record.height = 16384;
+    EXPECT_EQ(4, store->GetMaxAcquireBufferFrames());
+    EXPECT_EQ(2, store->GetMaxWriteBufferFrames());
+    files->SetWriteBufferFrames(40);
+    EXPECT_EQ(2, store->GetWriteBufferFrames());
+    store->RegisterFrame(nullptr);
 }
 
 TEST(ShotStore, SequenceHeaderFromTheOpenCamera)

@@ -31,13 +31,19 @@ FpsCalculateManager::FpsCalculateManager()
     clock.start();
 }
 
+qint64 FpsCalculateManager::NowMs() const
+{
+    const qint64 fixed = fixedTimeMs.load(std::memory_order_relaxed);
+    return fixed >= 0 ? fixed : clock.elapsed();
+}
+
 void FpsCalculateManager::UpdateFps()
 {
     float rate = 0;
     bool closed = false;
     {
         QMutexLocker lock(&fpsWindowMutex);
-        closed = fpsWindow.Update(clock.elapsed(), rate);
+        closed = fpsWindow.Update(NowMs(), rate);
     }
     if (closed) {
         fps.store(rate, std::memory_order_relaxed);
@@ -51,7 +57,7 @@ void FpsCalculateManager::UpdateActualFps()
     bool closed = false;
     {
         QMutexLocker lock(&actualWindowMutex);
-        closed = actualWindow.Update(clock.elapsed(), rate);
+        closed = actualWindow.Update(NowMs(), rate);
     }
     if (closed) {
         actualFps.store(rate, std::memory_order_relaxed);

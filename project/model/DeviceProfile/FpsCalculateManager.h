@@ -48,17 +48,22 @@ public:
     // The same measurement on a second event stream.
     void UpdateActualFps();
     float GetActualFps() const;
+    // Tests: the windows read `nowMs` as the time from now on instead of the
+    // manager's clock (a negative value returns to the clock).
+    void SetFixedTime(qint64 nowMs) { fixedTimeMs.store(nowMs, std::memory_order_relaxed); }
 
 signals:
     void signalUpdateFps(float fps);
 
 private:
     FpsCalculateManager();
+    qint64 NowMs() const;
 
     static FpsCalculateManager* instance;
 
     // Monotonic time base of both windows; started at creation.
     QElapsedTimer clock;
+    std::atomic<qint64> fixedTimeMs{-1};
     QMutex fpsWindowMutex; // guards fpsWindow
     FrameRateWindow fpsWindow;
     std::atomic<float> fps{0.0f};

@@ -191,7 +191,7 @@ void TriggerManager::SetSoftwareTriggerChecked(bool on)
 
 void TriggerManager::SetAcquireBufferFrames(int value)
 {
-    trigger.nBufferFrames = value;
+    __atomic_store_n(&trigger.nBufferFrames, value, __ATOMIC_RELEASE);
     if (DeviceCore* c = DeviceCore::GetInstance())
         c->SetAcquireBufferFrames(trigger);
 }

@@ -30,7 +30,9 @@ public:
     int GetDelayTime() const { return trigger.nDelayTm; }
     int GetFrames() const { return trigger.nFrames; }
     int GetTriggerFrameNumber() const { return trigger.nFrames; }
-    int GetAcquireBufferFrames() const { return trigger.nBufferFrames; }
+    // The acquire-buffer count is written by the buffer worker while the GUI
+    // may read it: both sides go through atomic accesses.
+    int GetAcquireBufferFrames() const { return __atomic_load_n(&trigger.nBufferFrames, __ATOMIC_ACQUIRE); }
     int GetLevelSelect() const { return levelSelect; }
     bool IsStreamMode() const { return trigger.nTgrMode == 0; }
     bool IsSoftwareTrigger() const { return trigger.nTgrMode == 4; }
@@ -50,7 +52,9 @@ public:
     // Limited to 1..65535.
     void SetFrames(int value);
     void SetSoftwareTriggerChecked(bool on);
-    // Writes the whole record with the new buffer frames; not saved.
+    // Writes the whole record with the new buffer frames; not saved. Called
+    // by the buffer worker with the preview stopped and the main window
+    // disabled (no other writer of the record meanwhile).
     void SetAcquireBufferFrames(int value);
     void StopFrames();
     void SetTriggerAndSaveConfig();

@@ -2,6 +2,7 @@
 
 #include "analysis/LineProfileUI.h"
 #include "analysis/ROIAnalysisUI.h"
+#include "camera/AcquireUI.h"
 #include "camera/AuxiliarySettingUI.h"
 #include "camera/BinningUI.h"
 #include "camera/CameraAdjustUI.h"
@@ -41,6 +42,7 @@ QWidget* PanelDeck::GetTemperatureMonitoringUI(QWidget* parent) { return new Tem
 QWidget* PanelDeck::GetParameterSaveUI(QWidget* parent) { return new ParameterSaveUI(parent); }
 QWidget* PanelDeck::GetCameraLogUI(QWidget* parent) { return new CameraLogUI(parent); }
 QWidget* PanelDeck::GetAuxiliarySettingUI(QWidget* parent) { return new AuxiliarySettingUI(parent); }
+QWidget* PanelDeck::GetAcquireUI(QWidget* parent) { return new AcquireUI(parent); }
 QWidget* PanelDeck::GetPreProcessUI(QWidget* parent) { return new PreProcessUI(parent); }
 QWidget* PanelDeck::GetPostProcessUI(QWidget* parent) { return new PostProcessUI(parent); }
 QWidget* PanelDeck::GetCameraAdjustUI(QWidget* parent) { return new CameraAdjustUI(parent); }

@@ -25,6 +25,9 @@ public:
     static QWidget* GetParameterSaveUI(QWidget* parent);
     static QWidget* GetCameraLogUI(QWidget* parent);
     static QWidget* GetAuxiliarySettingUI(QWidget* parent);
+    // The acquisition pane with its capture, video, time-lapse and
+    // save-target parts.
+    static QWidget* GetAcquireUI(QWidget* parent);
     static QWidget* GetPreProcessUI(QWidget* parent);
     static QWidget* GetPostProcessUI(QWidget* parent);
     static QWidget* GetCameraAdjustUI(QWidget* parent);

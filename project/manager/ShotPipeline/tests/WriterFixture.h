@@ -40,7 +40,8 @@ public:
 using TestBlock = FrameBlock;
 
 // Plain file-saving settings of a test: the folder and prefix, no dialog,
-// single-frame stacks, no depth conversion, time text, conversion or resize.
+// single-frame stacks, a 16-frame write ring, no depth conversion, time
+// text, conversion or resize.
 inline void PlainSaveSettings(FileSaveManager* settings, const QString& folder, const QString& prefix)
 {
     settings->SetSavePath(folder);
@@ -52,6 +53,7 @@ inline void PlainSaveSettings(FileSaveManager* settings, const QString& folder, 
     settings->SetSaveWithTimeFormatChecked(false);
     settings->SetConvertHvrToTifChecked(false);
     settings->SetConvertHvrToPagedRasterChecked(false);
+    settings->SetWriteBufferFrames(16); // no test frame waits for room
     JpegImageSizeManager::GetInstance()->SetResizeChecked(false);
 }
 
