@@ -194,16 +194,18 @@ TEST_F(SaveAsPaneTest, TheCameraKeepsTheLastOfQuickApplies)
 
     // A count given after the worker's last look at it (here: while the
     // worker switches the window back on) is applied by one more run.
+    // The call made on the GUI thread captures nothing: Qt frees the call's
+    // storage on the worker after a wait the thread checker cannot see.
+    static SaveAsUI* part = nullptr;
+    part = SaveAs();
     std::atomic<bool> given{false};
-    SaveAsUI* part = SaveAs();
     QObject::connect(SettingsHub::GetInstance(), &SettingsHub::signalSetMainWindowEnabled, &receiver,
-                     [part, &given](bool enabled) {
+                     [&given](bool enabled) {
                          if (!enabled || given)
                              return;
                          given = true;
                          QMetaObject::invokeMethod(
-                             part,
-                             [part] { Child<QSlider>(part, "horizontalSliderAcquireBuffer")->setValue(77); },
+                             part, [] { Child<QSlider>(part, "horizontalSliderAcquireBuffer")->setValue(77); },
                              Qt::BlockingQueuedConnection);
                      },
                      Qt::DirectConnection);
