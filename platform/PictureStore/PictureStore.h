@@ -61,7 +61,13 @@ public:
 
     // Processing type of the view (0 none) and fluorescence synthesis.
     int GetProcessType() const { return processType; }
+    // Starts previewing a processing mode (0 none, 3 colour composite, 5
+    // binarization, 6 deconvolution, 7 smoothing, 9 automatic counting).
     void SetProcessType(int type) { processType = type; }
+    // Drops what the current image previews and shows its base again; `code`
+    // names the kind dropped (4 colour, 6 deconvolution, 7 smoothing, 12
+    // background subtraction). Nothing happens while no image is open.
+    void ResetCurImage(int code);
     bool GetFluorescenceSynthesisState() const { return fluorescenceSynthesis; }
     void SetFluorescenceSynthesisState(bool on) { fluorescenceSynthesis = on; }
     // The current image has colour channels.
@@ -116,6 +122,18 @@ public:
 
     // Rotation of the shown image in degrees (read by the read-out).
     int rotate = 0;
+
+    // ---- Read by the still-image panes ------------------------------------
+    // The current image model (never null); follows every change of image.
+    PixelModel* const& pixelModel = current;
+    // The previewed processing mode (see SetProcessType).
+    int processType = 0;
+    // The bit depth the image is shown at, and the threshold in force after
+    // the last binarization.
+    int showBit = 8;
+    int thresholdValue = 0;
+    // The last picture shown of the current image.
+    const QImage& displayImage = picture;
 
     // ---- Still image view -----------------------------------------------
     // Shows this manager's pictures in `view`: its slotPaintPreview(QImage),
@@ -206,7 +224,6 @@ private:
     // current one is always among them.
     PixelModel* current = nullptr;
     QImage picture;
-    int processType = 0;
     bool fluorescenceSynthesis = false;
     QVector<QRectF> exportedRects;
     // The last row and column handed to the spectral image view.

@@ -11,3 +11,12 @@ void PictureStore::SetAdjustApply(int code)
     current->SetImageChanged(true);
     current->PaintCurrentImage();
 }
+
+void PictureStore::ResetCurImage(int code)
+{
+    Q_UNUSED(code)
+    if (current->GetCurMat()->empty())
+        return;
+    current->ResetCurImage();
+    current->PaintCurrentImage();
+}
