@@ -17,21 +17,11 @@
 #include "Soon.h"
 #include "UseAreaManager.h"
 
-#include <QDir>
 #include <QTest>
 
 #include <cmath>
 
 namespace {
-
-void SaveShot(const QImage& image, const QString& name)
-{
-    const QByteArray folder = qgetenv("VISTRAND_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    EXPECT_TRUE(image.save(QDir(QString::fromLocal8Bit(folder)).filePath(name)));
-}
 
 bool Near(QRgb pixel, QColor colour, int tolerance)
 {
@@ -39,11 +29,10 @@ bool Near(QRgb pixel, QColor colour, int tolerance)
            std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
-// Rows of `image` holding a pixel near `colour`, and all such pixels.
+// The pixels of `image` near `colour`, and the columns holding any.
 struct Found
 {
     int pixels = 0;
-    int rows = 0;
     int columns = 0;
 };
 
@@ -52,15 +41,12 @@ Found Count(const QImage& image, QColor colour, int tolerance = 24)
     Found found;
     std::vector<bool> columns(size_t(image.width()), false);
     for (int y = 0; y < image.height(); ++y) {
-        bool row = false;
         for (int x = 0; x < image.width(); ++x) {
             if (Near(image.pixel(x, y), colour, tolerance)) {
                 ++found.pixels;
-                row = true;
                 columns[size_t(x)] = true;
             }
         }
-        found.rows += row ? 1 : 0;
     }
     for (bool c : columns)
         found.columns += c ? 1 : 0;
@@ -178,7 +164,6 @@ TEST_F(Spectrum3DRender, TheSpectrographsLiveMultiTrackSpectraIn3D)
         GTEST_SKIP() << "QGLWidget has no OpenGL context on this display";
     const QImage shot = plot->grabFrameBuffer();
     SaveShot(shot, QStringLiteral("spectrum3d-spectra2048.png"));
-    SaveShot(stack->grab().toImage(), QStringLiteral("spectrum3d-spectra2048-stack.png"));
     EXPECT_GT(Count(shot, QColor(255, 0, 0)).pixels, 200);
     EXPECT_GT(Count(shot, QColor(233, 131, 0)).pixels, 200);
 }
