@@ -62,7 +62,9 @@ void Spectrum3DDrawViewBase::ForgetAxes()
 void Spectrum3DDrawViewBase::SlotUpdateMultiTrack(void* record)
 {
     SpectrumUIManager* settings = SpectrumUIManager::GetInstance();
-    if (!settings->IsDisplayMode3D())
+    // Both spectrum stacks may hold a 3D page, and a record's newest result
+    // is taken once: the page that is not shown leaves it to the other.
+    if (!settings->IsDisplayMode3D() || !isVisible())
         return;
     const QList<QRectF> tracks = settings->GetMultiTrackList();
     if (tracks.isEmpty()) {

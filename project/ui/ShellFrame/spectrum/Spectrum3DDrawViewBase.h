@@ -10,7 +10,8 @@
 //
 // The multi-track spectra arrive queued from the acquisition thread as the
 // address of their hand-over record (SpectrumCurveBuffers.h); outside
-// display mode 3D the record is left as it is. GUI thread only.
+// display mode 3D, and while the view is not shown, the record is left as it
+// is. GUI thread only.
 #include "shellframe_export.h"
 
 #include <QList>

@@ -104,6 +104,7 @@ protected:
         SetTracks(Tracks(8, 2048));
         view = std::make_unique<Spectrum3DDrawViewBase>();
         view->resize(800, 600);
+        view->show();
     }
     void TearDown() override
     {
@@ -183,6 +184,23 @@ TEST_F(Spectrum3DView, AFewTracksStillGetFiveSeriesPositions)
     view->SlotUpdateMultiTrack(&record.set);
     EXPECT_EQ(3u, Plot()->Lines().size());
     EXPECT_DOUBLE_EQ(500, Plot()->hull().maxVertex.y);
+    // A flat spectrum (all values equal) still gets a z range.
+    EXPECT_DOUBLE_EQ(0, Plot()->hull().minVertex.z);
+    EXPECT_DOUBLE_EQ(1, Plot()->hull().maxVertex.z);
+}
+
+TEST_F(Spectrum3DView, AHiddenViewLeavesTheRecordToTheShownOne)
+{
+    // Both stacks' 3D pages receive every record; only the shown one takes it.
+    Spectrum3DDrawViewBase hidden;
+    HandMadeSpectrum record(2048, Spectrum3DDrawViewBase::kMaxTracks);
+    record.Publish(Ramps(2048, Spectrum3DDrawViewBase::kMaxTracks));
+    hidden.SlotUpdateMultiTrack(&record.set);
+    EXPECT_NE(record.set.sequence, record.set.takenSequence);
+    EXPECT_TRUE(hidden.GetPlot()->Lines().empty());
+    view->SlotUpdateMultiTrack(&record.set);
+    EXPECT_EQ(record.set.sequence, record.set.takenSequence);
+    EXPECT_EQ(8u, Plot()->Lines().size());
 }
 
 TEST_F(Spectrum3DView, SpectraOfAnotherDisplayModeLeaveTheRecordAsItWas)
@@ -211,7 +229,6 @@ TEST_F(Spectrum3DView, SpectraOfAnotherDisplayModeLeaveTheRecordAsItWas)
 
 TEST_F(Spectrum3DView, AnEmptyTrackListHidesThePlotAndTheNextListBuildsFreshAxes)
 {
-    view->show();
     HandMadeSpectrum record(2048, Spectrum3DDrawViewBase::kMaxTracks);
     record.Publish(Ramps(2048, Spectrum3DDrawViewBase::kMaxTracks));
     view->SlotUpdateMultiTrack(&record.set);

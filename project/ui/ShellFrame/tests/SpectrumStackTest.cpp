@@ -270,6 +270,7 @@ TEST_F(SpectrumStack, TheLiveSidesVisibleAreaReachesTheRulersUnexpanded)
 TEST_F(SpectrumStack, TheSpectrumRecordsAreDeliveredQueued)
 {
     camera = Make<CameraSpectrumStackedWidget>();
+    camera->show();
     MultiTrackUIManager::GetInstance()->SetMultiTrackList({QRectF(0, 0, 512, 4), QRectF(0, 8, 512, 4)});
     HandMadeSpectrum fvb(512, 1);
     HandMadeSpectrum tracks(512, Spectrum3DDrawViewBase::kMaxTracks);
