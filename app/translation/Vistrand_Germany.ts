@@ -5,15 +5,15 @@
     <name>AboutDialog</name>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
 </context>
 <context>
@@ -135,7 +135,7 @@ of the following characters:\/:*?&quot;&lt;&gt;|</source>
     <name>AddCustomDyeTypeDialog</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>Please enter a type Name.</source>
@@ -352,7 +352,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Name</translation>
     </message>
     <message>
         <source>Length</source>
@@ -680,18 +680,18 @@ headroom for the summation of the pixels.
     <name>CameraTypeSetDialog</name>
     <message>
         <source>Select Camera Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameratyp auswählen</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
     <name>CameraUpdateThread</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>Image opening failed.</source>
@@ -729,7 +729,7 @@ headroom for the summation of the pixels.
     <name>ClassCountManager</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Name</translation>
     </message>
     <message>
         <source>Count</source>
@@ -748,71 +748,71 @@ headroom for the summation of the pixels.
     <name>ConfigDialog</name>
     <message>
         <source>Coordinate Axis(X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinatenachsen(X/Y)</translation>
     </message>
     <message>
         <source>Curve(X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven(X/Y)</translation>
     </message>
     <message>
         <source>Colorimetric Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbskala</translation>
     </message>
     <message>
         <source>Shortcut Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellwerkzeuge</translation>
     </message>
     <message>
         <source>Status Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusanzeige</translation>
     </message>
     <message>
         <source>Please select application type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungstyp auswählen:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Physics</source>
-        <translation type="unfinished"></translation>
+        <translation>Physik</translation>
     </message>
     <message>
         <source>Please select display mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellungsmodus auswählen:</translation>
     </message>
     <message>
         <source>GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU</translation>
     </message>
     <message>
         <source>CPU </source>
-        <translation type="unfinished"></translation>
+        <translation>CPU </translation>
     </message>
     <message>
         <source>Visibility Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbarkeit</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaufenster</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The setting will take effect after restarting application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung wird nach einem Neustart der Anwendung wirksam.</translation>
     </message>
 </context>
 <context>
@@ -839,7 +839,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>Conversation formula is invalid.</source>
@@ -850,7 +850,7 @@ headroom for the summation of the pixels.
     <name>Coordinator</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>Image is too large to open.</source>
@@ -913,7 +913,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -936,18 +936,18 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
     <name>DeviceDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
 </context>
 <context>
@@ -1091,7 +1091,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1308,7 +1308,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -1351,7 +1351,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>Speeding up needs a band of at least 4 rows.</source>
@@ -1384,7 +1384,7 @@ headroom for the summation of the pixels.
     <name>FilmStrip</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>File does not exist.</source>
@@ -1486,7 +1486,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>The camera did not finish the flat field calibration in time. Please try again.</source>
@@ -1498,7 +1498,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -1537,7 +1537,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>Whether to save current measurements?</source>
@@ -1739,59 +1739,59 @@ headroom for the summation of the pixels.
     <name>HLMoreInfoDialog</name>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen</translation>
     </message>
     <message>
         <source>Camera Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerainformationen</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>File Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiversion</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdatum</translation>
     </message>
     <message>
         <source>Process Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozesstyp</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessor</translation>
     </message>
     <message>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsspeicher</translation>
     </message>
 </context>
 <context>
@@ -1817,7 +1817,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -1850,7 +1850,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -1941,7 +1941,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>Please choose two or more than two images.</source>
@@ -1995,7 +1995,7 @@ headroom for the summation of the pixels.
     <name>IconRenderView</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>A folder cannot be pasted into itself.</source>
@@ -2177,15 +2177,15 @@ headroom for the summation of the pixels.
     <name>InformationMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
 </context>
 <context>
@@ -2242,23 +2242,23 @@ headroom for the summation of the pixels.
     <name>LanguageUI</name>
     <message>
         <source>Language (Take effect after restarting application)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache (wirksam nach einem Neustart der Anwendung)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Language Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracheinstellung</translation>
     </message>
     <message>
         <source>The setting will take effect after restarting application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung wird nach einem Neustart der Anwendung wirksam.</translation>
     </message>
 </context>
 <context>
@@ -2335,7 +2335,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
@@ -2492,7 +2492,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Name</translation>
     </message>
     <message>
         <source>Length</source>
@@ -2610,7 +2610,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>Export failed.</source>
@@ -2649,7 +2649,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
@@ -2949,7 +2949,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3051,7 +3051,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
@@ -3538,7 +3538,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
 </context>
 <context>
@@ -3877,7 +3877,7 @@ headroom for the summation of the pixels.
     <name>ShellFrame</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Name</translation>
     </message>
     <message>
         <source>No Camera</source>
@@ -4224,7 +4224,7 @@ headroom for the summation of the pixels.
     <name>StringEditDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4353,7 +4353,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <source>There is a risk of fogging.</source>
@@ -4686,7 +4686,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
@@ -4721,7 +4721,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <source>Video Config</source>
@@ -4846,7 +4846,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Name</translation>
     </message>
     <message>
         <source>Visible</source>

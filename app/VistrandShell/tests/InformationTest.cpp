@@ -3,6 +3,7 @@
 // (versions, memory) and the built-in translations.
 #include "AboutDialog.h"
 #include "CommonKit.h"
+#include "ConfigDialog.h"
 #include "HLMoreInfoDialog.h"
 #include "InformationMenu.h"
 #include "LanguageManager.h"
@@ -237,6 +238,32 @@ TEST(Information, EveryLanguageOfTheChooserHasABuiltInTranslationButEnglish)
         EXPECT_TRUE(translator.load(file)) << file.toStdString();
     }
     EXPECT_FALSE(QFile::exists(LanguageManager::TranslationFileFor(QLocale::UnitedStates)));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Information, TheBuiltInTranslationOfTheStoredLanguageTranslatesTheDialogs)
+{
+    ShellResources::Init();
+    const struct
+    {
+        QLocale::Country language;
+        const char* config;
+        const char* notice;
+    } rows[] = {{QLocale::China, "配置", "设置将在重启应用程序后生效。"},
+                {QLocale::Taiwan, "設定", "設定將在重新啟動應用程式後生效。"},
+                {QLocale::Germany, "Konfiguration", "Die Einstellung wird nach einem Neustart der Anwendung wirksam."}};
+    for (const auto& row : rows) {
+        LanguageManager::GetInstance()->SetLanguage(row.language, true);
+        ASSERT_TRUE(LanguageManager::GetInstance()->IsTranslationLoaded());
+        ConfigDialog dialog;
+        EXPECT_EQ(QString::fromUtf8(row.config), dialog.FrameTitle());
+        auto notice = AnswerNextModal();
+        dialog.findChild<QRadioButton*>("radioButtonCPU")->click();
+        EXPECT_TRUE(notice->texts.contains(QString::fromUtf8(row.notice))) << notice->texts.join(", ").toStdString();
+    }
 }
 
 } // namespace
