@@ -85,6 +85,8 @@ class ConfigWithPanes : public ::testing::Test
 protected:
     void SetUp() override
     {
+        if (QString(SHELL_TEST_PLUGINS).isEmpty())
+            GTEST_SKIP() << "the pane host's test plug-ins are not built";
         const QString appDir = QCoreApplication::applicationDirPath();
         QDir(appDir).mkpath("plugins");
         root = std::make_unique<QTemporaryDir>(appDir + "/plugins/shelltest-XXXXXX");
