@@ -148,14 +148,14 @@ TEST_F(ConfigWithPanes, UntickingAPreviewRowPostsTheNotificationAndAPaneRowHides
     EXPECT_EQ(QStringList({"Alpha+"}), Rows(dialog, "Camera"));
     EXPECT_EQ(QStringList({"Delta-"}), Rows(dialog, "Adjustment(Live)"));
 
-    NotifyCounter notices(kVisibilityChanged);
+    NotifyCounter notices;
     Row(dialog, kPreview, "Status Module")->setCheckState(Qt::Unchecked);
-    EXPECT_EQ(1, notices.count);
+    EXPECT_EQ(1, notices.Count(kVisibilityChanged));
     EXPECT_FALSE(UseAreaManager::GetInstance()->IsStatusModuleVisible());
     EXPECT_EQ("false", ReadIniWithPython(CommonKit::GetConfigurePath("UseAreaManager"), "statusModuleVisible"));
 
     Row(dialog, "Camera", "Alpha")->setCheckState(Qt::Unchecked);
-    EXPECT_EQ(1, notices.count) << "a pane row posts nothing";
+    EXPECT_EQ(1, notices.Count(kVisibilityChanged)) << "a pane row posts nothing";
     EXPECT_FALSE(Plugin("Alpha")->GetInfo().visible);
     EXPECT_FALSE(Plugin("Alpha")->GetWidget()->IsVisible());
     Row(dialog, "Adjustment(Live)", "Delta")->setCheckState(Qt::Checked);
@@ -173,9 +173,9 @@ TEST_F(ConfigWithPanes, RestoreDefaultsShowsEverythingAndKeepsTheApplicationType
     dialog.show();
     Row(dialog, "Camera", "Alpha")->setCheckState(Qt::Unchecked);
 
-    NotifyCounter notices(kVisibilityChanged);
+    NotifyCounter notices;
     Click(dialog.findChild<QPushButton*>("pushButtonDefault"));
-    EXPECT_EQ(1, notices.count);
+    EXPECT_EQ(1, notices.Count(kVisibilityChanged));
     EXPECT_EQ(QStringList({"Coordinate Axis(X/Y)+", "Curve(X/Y)+", "Colorimetric Card+", "Shortcut Tool+",
                            "Status Module+"}),
               Rows(dialog, kPreview));

@@ -1,7 +1,7 @@
 // Helpers of the shell's dialog tests: answering the modal dialogs that a
-// click opens, catching the URLs handed to the desktop, counting hub
-// notifications, the simulated cameras opened through the coordinator,
-// python3 as an independent INI reader and screenshots under Xvfb.
+// click opens, catching the URLs handed to the desktop, the simulated cameras
+// opened through the coordinator, python3 as an independent INI reader and
+// screenshots under Xvfb (hub notifications: NotifyCounter.h).
 //
 // The program's main (qt_isolated) gives every test process an offscreen
 // QApplication and a fresh temporary configuration folder; every case runs
@@ -12,8 +12,7 @@
 #include "Coordinator.h"
 #include "DeviceCore.h"
 #include "HLCam.h"
-#include "HVObserver.h"
-#include "SignalHub.h"
+#include "NotifyCounter.h"
 #include "Soon.h"
 
 #include <QApplication>
@@ -87,17 +86,6 @@ public slots:
 
 private:
     QString scheme;
-};
-
-// Counts the hub notifications of one id while it lives.
-class NotifyCounter : public HVObserver
-{
-public:
-    explicit NotifyCounter(int id) : id(id) { GlobalAttachObserver(this); }
-    ~NotifyCounter() override { GlobalDetachObserver(this); }
-    void UpdateObserver(int message, void*) override { count += message == id ? 1 : 0; }
-    const int id;
-    int count = 0;
 };
 
 // Simulated cameras opened the way the program opens them: through the
