@@ -2232,13 +2232,6 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
-    <name>LanguageProbe</name>
-    <message>
-        <source>Hello</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>LanguageUI</name>
     <message>
         <source>Language (Take effect after restarting application)</source>
