@@ -11,6 +11,18 @@
 #include <QDir>
 #include <QUrl>
 
+namespace {
+
+// "help/" + software + "_CN.pdf" for China, "_EN.pdf" otherwise, below the
+// program's folder. Whether the file exists is the desktop viewer's concern.
+QString HelpFilePath(const QString& software, QLocale::Country language)
+{
+    const QString name = QStringLiteral("help/") + software + (language == QLocale::China ? "_CN" : "_EN") + ".pdf";
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name);
+}
+
+} // namespace
+
 InformationMenu::InformationMenu(QWidget* parent) : QMenu(parent)
 {
     connect(addAction(QIcon(QStringLiteral(":/iconEx/infoMenu/preferences.png")), tr("Language")),
@@ -24,12 +36,6 @@ InformationMenu::InformationMenu(QWidget* parent) : QMenu(parent)
 QWidget* InformationMenu::DialogParent() const
 {
     return parentWidget() ? parentWidget()->window() : nullptr;
-}
-
-QString InformationMenu::HelpFilePath(const QString& software, QLocale::Country language)
-{
-    const QString name = QStringLiteral("help/") + software + (language == QLocale::China ? "_CN" : "_EN") + ".pdf";
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name);
 }
 
 void InformationMenu::slotPrefernces()

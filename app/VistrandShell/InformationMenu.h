@@ -5,7 +5,6 @@
 
 #include "vistrandshell_export.h"
 
-#include <QLocale>
 #include <QMenu>
 
 class VISTRANDSHELL_EXPORT InformationMenu : public QMenu
@@ -13,10 +12,6 @@ class VISTRANDSHELL_EXPORT InformationMenu : public QMenu
     Q_OBJECT
 public:
     explicit InformationMenu(QWidget* parent = nullptr);
-
-    // "help/" + software + "_CN.pdf" for China, "_EN.pdf" otherwise, below
-    // the program's folder.
-    static QString HelpFilePath(const QString& software, QLocale::Country language);
 
 private slots:
     void slotPrefernces();
