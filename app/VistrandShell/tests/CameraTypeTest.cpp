@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
@@ -40,6 +41,18 @@ TEST(CameraType, WithoutAFileEveryTransportIsSearchedAndTheFileLivesInTheConfigu
     EXPECT_EQ(QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
                               "/CameraTypeSetManager.ini"),
               QDir::cleanPath(manager->ConfigFile()));
+}
+
+TEST(CameraType, AnUnreadableFileLeavesEveryTransportOn)
+{
+    const QString file =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/CameraTypeSetManager.ini";
+    QDir().mkpath(QFileInfo(file).path());
+    QFile garbage(file);
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray("\x00\xff[usbFlag\n=\x01\x02", 12));
+    garbage.close();
+    EXPECT_EQ(0x3F, CameraTypeSetManager::GetInstance()->GetCameraTypeMask());
 }
 
 TEST(CameraType, UntickingUsbGigEAndCoaXPressLeavesCameraLinkAndClearsTheHiddenStreamFlag)
