@@ -111,7 +111,6 @@ void Spectrum3DDrawViewBase::SlotUpdateMultiTrack(void* record)
         lineTemplate->clear();
     }
     plot->UpdateLines(std::move(lines));
-    plot->update();
 }
 
 void Spectrum3DDrawViewBase::Slot3DViewRotationChanged(double x, double y, double z)
