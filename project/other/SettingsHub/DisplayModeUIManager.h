@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <string>
 
 class SETTINGSHUB_EXPORT DisplayModeUIManager : public QObject
@@ -76,8 +77,17 @@ public:
     void CalculatePreviewArea();
     void CalculateImageArea(double xmin, double xmax, double ymin, double ymax);
     void CalculateImageArea();
-    QPoint GetAnchorPoint() const { return anchorPoint; }
-    void SetAnchorPoint(const QPoint& point) { anchorPoint = point; }
+    // Any thread: the acquisition thread moves the anchor to a new frame
+    // size while the GUI thread sets it on a click.
+    QPoint GetAnchorPoint() const
+    {
+        const quint64 packed = anchorPoint.load();
+        return QPoint(int(qint32(packed >> 32)), int(qint32(packed & 0xffffffffu)));
+    }
+    void SetAnchorPoint(const QPoint& point)
+    {
+        anchorPoint.store((quint64(quint32(point.x())) << 32) | quint64(quint32(point.y())));
+    }
 
     // Axis texts.
     QString GetTitleName() const;
@@ -131,7 +141,8 @@ private:
     int peakNumber = 10;
     int direction = 0;
     double previewXMin = 0.0, previewXMax = 0.0, previewYMin = 0.0, previewYMax = 0.0;
-    QPoint anchorPoint;
+    // x in the high, y in the low 32 bits, so that both change together.
+    std::atomic<quint64> anchorPoint{0};
     double imageXMin = 0.0, imageXMax = 0.0, imageYMin = 0.0, imageYMax = 0.0;
     bool zoomAuto = true;
     bool imageExpansionFlag = false;

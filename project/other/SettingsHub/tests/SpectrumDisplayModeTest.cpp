@@ -193,3 +193,14 @@ TEST(DisplayModeUIManager, StoredIndexOutsideTheListMeansNoConversion)
     EXPECT_FALSE(m->Calculate(3, v));
     EXPECT_DOUBLE_EQ(v, 3.0);
 }
+
+// The acquisition thread and the GUI thread both set the anchor: it is kept
+// as one atomic value, and both coordinates come back as set, signs included.
+TEST(DisplayModeUIManager, TheAnchorPointComesBackWholeFromOneAtomicValue)
+{
+    DisplayModeUIManager* m = DisplayModeUIManager::GetInstance();
+    for (const QPoint& p : {QPoint(0, 0), QPoint(2047, 511), QPoint(-1, -1), QPoint(-5, 70000), QPoint(123, -9)}) {
+        m->SetAnchorPoint(p);
+        EXPECT_EQ(p, m->GetAnchorPoint());
+    }
+}
