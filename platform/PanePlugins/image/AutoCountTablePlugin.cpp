@@ -1,0 +1,28 @@
+// The "Automatic Counting Table" pane of the bottom panel, in the image view
+// only (row 4), hidden until the user shows it.
+#include "FactoryPanePlugin.h"
+#include "PanelDeck.h"
+
+#include <QObject>
+
+namespace {
+
+PLUGIN_UI_INFO Info()
+{
+    PLUGIN_UI_INFO info = FactoryPanePlugin::Record(26, QStringLiteral("Automatic Counting Table"), 1, 10, 4);
+    info.defaultVisible = false;
+    return info;
+}
+
+} // namespace
+
+class AutoCountTablePlugin : public QObject, public FactoryPanePlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.halvane-interface.HVControlInterface/1.0")
+    Q_INTERFACES(HVControlInterface)
+public:
+    AutoCountTablePlugin() : FactoryPanePlugin(&PanelDeck::GetAutoCountTableUI, Info(), 26) {}
+};
+
+#include "AutoCountTablePlugin.moc"
