@@ -51,8 +51,8 @@ void QtCompoundValueEditor::choose()
 {
     const QVariant value = m_manager->value(m_property);
     if (m_manager->propertyType(m_property) == QMetaType::QColor) {
-        const QColor chosen = QColorDialog::getColor(value.value<QColor>(), this, QString(),
-                                                     QColorDialog::ShowAlphaChannel);
+        const QColor chosen =
+            QColorDialog::getColor(value.value<QColor>(), this, QString(), QColorDialog::ShowAlphaChannel);
         if (chosen.isValid())
             m_manager->setValue(m_property, chosen);
         return;

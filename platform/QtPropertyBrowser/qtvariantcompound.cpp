@@ -9,8 +9,23 @@
 
 namespace {
 
-enum FontPart { Family, PointSize, Bold, Italic, Underline, Strikeout, Kerning };
-enum ColorPart { Red, Green, Blue, Alpha };
+enum FontPart
+{
+    Family,
+    PointSize,
+    Bold,
+    Italic,
+    Underline,
+    Strikeout,
+    Kerning
+};
+enum ColorPart
+{
+    Red,
+    Green,
+    Blue,
+    Alpha
+};
 
 // The families offered for `font`: the installed ones, and the font's own
 // when it is not installed (so that showing a font never changes it).
@@ -25,23 +40,34 @@ QStringList FamiliesFor(const QFont& font)
 QVariant FontPartValue(const QFont& font, int part, const QStringList& families)
 {
     switch (part) {
-    case Family: return families.indexOf(font.family());
-    case PointSize: return font.pointSize();
-    case Bold: return font.bold();
-    case Italic: return font.italic();
-    case Underline: return font.underline();
-    case Strikeout: return font.strikeOut();
-    default: return font.kerning();
+    case Family:
+        return families.indexOf(font.family());
+    case PointSize:
+        return font.pointSize();
+    case Bold:
+        return font.bold();
+    case Italic:
+        return font.italic();
+    case Underline:
+        return font.underline();
+    case Strikeout:
+        return font.strikeOut();
+    default:
+        return font.kerning();
     }
 }
 
 QVariant ColorPartValue(const QColor& color, int part)
 {
     switch (part) {
-    case Red: return color.red();
-    case Green: return color.green();
-    case Blue: return color.blue();
-    default: return color.alpha();
+    case Red:
+        return color.red();
+    case Green:
+        return color.green();
+    case Blue:
+        return color.blue();
+    default:
+        return color.alpha();
     }
 }
 
@@ -114,7 +140,8 @@ void QtVariantPropertyManager::compoundSubPropertyChanged(const QtProperty* sub)
         QFont font = whole.value<QFont>();
         switch (part) {
         case Family: {
-            const QString family = attributeValue(sub, QStringLiteral("enumNames")).toStringList().value(partValue.toInt());
+            const QString family =
+                attributeValue(sub, QStringLiteral("enumNames")).toStringList().value(partValue.toInt());
             if (!family.isEmpty())
                 font.setFamily(family);
             break;
@@ -123,23 +150,43 @@ void QtVariantPropertyManager::compoundSubPropertyChanged(const QtProperty* sub)
             if (partValue.toInt() > 0)
                 font.setPointSize(partValue.toInt());
             break;
-        case Bold: font.setBold(partValue.toBool()); break;
-        case Italic: font.setItalic(partValue.toBool()); break;
-        case Underline: font.setUnderline(partValue.toBool()); break;
-        case Strikeout: font.setStrikeOut(partValue.toBool()); break;
-        case Kerning: font.setKerning(partValue.toBool()); break;
-        default: return;
+        case Bold:
+            font.setBold(partValue.toBool());
+            break;
+        case Italic:
+            font.setItalic(partValue.toBool());
+            break;
+        case Underline:
+            font.setUnderline(partValue.toBool());
+            break;
+        case Strikeout:
+            font.setStrikeOut(partValue.toBool());
+            break;
+        case Kerning:
+            font.setKerning(partValue.toBool());
+            break;
+        default:
+            return;
         }
         whole = font;
     } else {
         QColor color = whole.value<QColor>();
         const int channel = qBound(0, partValue.toInt(), 255);
         switch (part) {
-        case Red: color.setRed(channel); break;
-        case Green: color.setGreen(channel); break;
-        case Blue: color.setBlue(channel); break;
-        case Alpha: color.setAlpha(channel); break;
-        default: return;
+        case Red:
+            color.setRed(channel);
+            break;
+        case Green:
+            color.setGreen(channel);
+            break;
+        case Blue:
+            color.setBlue(channel);
+            break;
+        case Alpha:
+            color.setAlpha(channel);
+            break;
+        default:
+            return;
         }
         whole = color;
     }

@@ -12,7 +12,8 @@ class AutoCountPropertyPlugin : public QObject, public FactoryPanePlugin
     Q_INTERFACES(HVControlInterface)
 public:
     AutoCountPropertyPlugin()
-        : FactoryPanePlugin(&PanelDeck::GetAutoCountPropertyUI, Record(25, QStringLiteral("Property"), 0, 6, 1), 25)
+        : FactoryPanePlugin(&PanelDeck::GetAutoCountPropertyUI,
+                            Record(25, QStringLiteral("Property"), 0, 6, 1), 25)
     {
     }
 };

@@ -5,24 +5,17 @@
 
 #include <QObject>
 
-namespace {
-
-PLUGIN_UI_INFO Info()
-{
-    PLUGIN_UI_INFO info = FactoryPanePlugin::Record(27, QStringLiteral("Automatic Counting Statistics"), 1, 10, 5);
-    info.defaultVisible = false;
-    return info;
-}
-
-} // namespace
-
 class AutoCountStatisticsPlugin : public QObject, public FactoryPanePlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.halvane-interface.HVControlInterface/1.0")
     Q_INTERFACES(HVControlInterface)
 public:
-    AutoCountStatisticsPlugin() : FactoryPanePlugin(&PanelDeck::GetAutoCountStatisticsUI, Info(), 27) {}
+    AutoCountStatisticsPlugin()
+        : FactoryPanePlugin(&PanelDeck::GetAutoCountStatisticsUI,
+                            BottomRecord(27, QStringLiteral("Automatic Counting Statistics"), 5), 27)
+    {
+    }
 };
 
 #include "AutoCountStatisticsPlugin.moc"

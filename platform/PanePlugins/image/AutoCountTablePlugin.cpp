@@ -5,24 +5,17 @@
 
 #include <QObject>
 
-namespace {
-
-PLUGIN_UI_INFO Info()
-{
-    PLUGIN_UI_INFO info = FactoryPanePlugin::Record(26, QStringLiteral("Automatic Counting Table"), 1, 10, 4);
-    info.defaultVisible = false;
-    return info;
-}
-
-} // namespace
-
 class AutoCountTablePlugin : public QObject, public FactoryPanePlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.halvane-interface.HVControlInterface/1.0")
     Q_INTERFACES(HVControlInterface)
 public:
-    AutoCountTablePlugin() : FactoryPanePlugin(&PanelDeck::GetAutoCountTableUI, Info(), 26) {}
+    AutoCountTablePlugin()
+        : FactoryPanePlugin(&PanelDeck::GetAutoCountTableUI,
+                            BottomRecord(26, QStringLiteral("Automatic Counting Table"), 4), 26)
+    {
+    }
 };
 
 #include "AutoCountTablePlugin.moc"

@@ -12,7 +12,8 @@ class ClassCountPlugin : public QObject, public FactoryPanePlugin
     Q_INTERFACES(HVControlInterface)
 public:
     ClassCountPlugin()
-        : FactoryPanePlugin(&PanelDeck::GetClassCountUI, Record(18, QStringLiteral("Manual Class Counting"), 0, 6, 2), 18)
+        : FactoryPanePlugin(&PanelDeck::GetClassCountUI,
+                            Record(18, QStringLiteral("Manual Class Counting"), 0, 6, 2), 18)
     {
     }
 };

@@ -6,24 +6,17 @@
 
 #include <QObject>
 
-namespace {
-
-PLUGIN_UI_INFO Info()
-{
-    PLUGIN_UI_INFO info = FactoryPanePlugin::Record(19, QStringLiteral("Class Counting"), 1, 10, 8);
-    info.defaultVisible = false;
-    return info;
-}
-
-} // namespace
-
 class ClassCountTablePlugin : public QObject, public FactoryPanePlugin
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.halvane-interface.HVControlInterface/1.0")
     Q_INTERFACES(HVControlInterface)
 public:
-    ClassCountTablePlugin() : FactoryPanePlugin(&PanelDeck::GetClassCountTableUI, Info(), 19) {}
+    ClassCountTablePlugin()
+        : FactoryPanePlugin(&PanelDeck::GetClassCountTableUI,
+                            BottomRecord(19, QStringLiteral("Class Counting"), 8), 19)
+    {
+    }
 };
 
 #include "ClassCountTablePlugin.moc"

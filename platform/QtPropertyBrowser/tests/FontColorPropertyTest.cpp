@@ -186,11 +186,13 @@ TEST(FontColorProperties, EditorsOpenTheDialogsAndAnAcceptedChoiceIsSet)
     EXPECT_EQ(QColor(255, 190, 0, 128), colour->value().value<QColor>());
     EXPECT_EQ(QList<QVariant>({QColor(255, 190, 0, 128)}), b.ChangesOf(colour));
 
-    AnswerModal([&] { colourButton->click(); }, [](QDialog* dialog) {
-        static_cast<QColorDialog*>(dialog)->setCurrentColor(Qt::red);
-        dialog->reject();
-    });
-    EXPECT_EQ(QColor(255, 190, 0, 128), colour->value().value<QColor>()) << "a cancelled dialog changes nothing";
+    AnswerModal([&] { colourButton->click(); },
+                [](QDialog* dialog) {
+                    static_cast<QColorDialog*>(dialog)->setCurrentColor(Qt::red);
+                    dialog->reject();
+                });
+    EXPECT_EQ(QColor(255, 190, 0, 128), colour->value().value<QColor>())
+        << "a cancelled dialog changes nothing";
 
     AnswerModal([&] { fontButton->click(); },
                 [](QDialog* dialog) {

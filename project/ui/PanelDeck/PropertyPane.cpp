@@ -36,7 +36,8 @@ QtVariantProperty* PropertyPane::GetProperty(const QString& key) const
     return propertyManager->variantProperty(idToProperty.value(key));
 }
 
-QtVariantProperty* PropertyPane::AddProperty(int type, const QString& label, const QString& key, QtProperty* parent)
+QtVariantProperty* PropertyPane::AddProperty(int type, const QString& label, const QString& key,
+                                             QtProperty* parent)
 {
     QtVariantProperty* property = propertyManager->addProperty(type, label);
     if (!property)
@@ -52,8 +53,8 @@ QtVariantProperty* PropertyPane::AddProperty(int type, const QString& label, con
     return property;
 }
 
-QtVariantProperty* PropertyPane::AddEnumProperty(const QString& label, const QString& key, const QStringList& names,
-                                                 QtProperty* parent)
+QtVariantProperty* PropertyPane::AddEnumProperty(const QString& label, const QString& key,
+                                                 const QStringList& names, QtProperty* parent)
 {
     QtVariantProperty* property = AddProperty(QtVariantPropertyManager::enumTypeId(), label, key, parent);
     if (property)

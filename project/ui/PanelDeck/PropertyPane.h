@@ -72,8 +72,8 @@ protected:
     // A keyed row's new value, outside refreshes.
     virtual void PropertyValueChanged(const QString& key, const QVariant& value) = 0;
 
-    QtTreePropertyBrowser* propertyBrowser = nullptr;  // child of the pane
-    QtVariantEditorFactory* editorFactory = nullptr;   // child of the pane
+    QtTreePropertyBrowser* propertyBrowser = nullptr;    // child of the pane
+    QtVariantEditorFactory* editorFactory = nullptr;     // child of the pane
     QtVariantPropertyManager* propertyManager = nullptr; // child of the pane
     QMap<QtProperty*, QString> propertyToId;
     QMap<QString, QtProperty*> idToProperty;

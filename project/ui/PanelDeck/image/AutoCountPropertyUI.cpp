@@ -22,19 +22,22 @@ QStringList NumberNames(int from, int to)
 
 } // namespace
 
-AutoCountPropertyUI::AutoCountPropertyUI(QWidget* parent) : PropertyPane(parent), ui(new Ui::AutoCountPropertyUI)
+AutoCountPropertyUI::AutoCountPropertyUI(QWidget* parent)
+    : PropertyPane(parent), ui(new Ui::AutoCountPropertyUI)
 {
     ui->setupUi(this);
     paneType = PANE_AUTO_COUNT_PROPERTY;
 
     // One unnamed group holds the rows; the rows themselves are the
     // browser's top level.
-    QtVariantProperty* group = propertyManager->addProperty(QtVariantPropertyManager::groupTypeId(), QString());
+    QtVariantProperty* group =
+        propertyManager->addProperty(QtVariantPropertyManager::groupTypeId(), QString());
     QList<QtProperty*> rows;
     rows << AddProperty(QMetaType::QFont, tr("Font"), QStringLiteral("Font"), group);
     rows << AddProperty(QMetaType::QColor, tr("Font Color"), QStringLiteral("FontColor"), group);
     rows << AddProperty(QMetaType::QColor, tr("Target Color"), QStringLiteral("TargetColor"), group);
-    QtVariantProperty* width = AddEnumProperty(tr("Contour Width"), QStringLiteral("ContourWidth"), NumberNames(1, 5), group);
+    QtVariantProperty* width =
+        AddEnumProperty(tr("Contour Width"), QStringLiteral("ContourWidth"), NumberNames(1, 5), group);
     width->setValue(1);
     rows << width;
     rows << AddEnumProperty(tr("Precision"), QStringLiteral("Precision"), NumberNames(0, 6), group);

@@ -27,14 +27,7 @@ void AutoCountStatisticsUI::UpdatePanelDeck()
     if (rows.isEmpty())
         return;
     QTableWidget* table = ui->tableWidget;
-    table->clear();
-    table->setRowCount(rows.size() - 1);
-    SetHeader(table, rows.first());
-    for (int i = 1; i < rows.size(); ++i) {
-        const QStringList& row = rows.at(i);
-        for (int j = 0; j < row.size(); ++j)
-            table->setItem(i - 1, j, new QTableWidgetItem(row.at(j)));
-    }
+    FillTable(table, rows, 0);
     table->setFixedHeight((table->rowCount() + 1) * HeaderHeight(table));
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }

@@ -18,13 +18,15 @@ AutoCountTableUI::AutoCountTableUI(QWidget* parent)
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background-color: rgb(51, 153, 255) }"));
+    table->setStyleSheet(
+        QStringLiteral("QTableWidget::item:selected { background-color: rgb(51, 153, 255) }"));
 
     menu = new QMenu(this);
     deleteAction = menu->addAction(QIcon(QStringLiteral(":/iconEx/otherMenu/delete.png")), tr("Delete"));
 
     connect(table, &QTableWidget::cellClicked, this, &AutoCountTableUI::slotHighlightObject);
-    connect(table, &QTableWidget::customContextMenuRequested, this, &AutoCountTableUI::slotTableWidgetPopupMenu);
+    connect(table, &QTableWidget::customContextMenuRequested, this,
+            &AutoCountTableUI::slotTableWidgetPopupMenu);
     connect(deleteAction, &QAction::triggered, this, &AutoCountTableUI::slotDelete);
     connect(ObjectTally::GetInstance(), &ObjectTally::signalAutoCountHighlightObject, this,
             &AutoCountTableUI::slotAutoCountHighlightObject);
@@ -44,17 +46,11 @@ void AutoCountTableUI::UpdatePanelDeck()
     if (rows.isEmpty())
         return;
     QTableWidget* table = ui->tableWidget;
-    table->clear();
-    table->setRowCount(rows.size() - 1);
     // The number column is the table's own row numbering.
-    SetHeader(table, rows.first().mid(1));
+    FillTable(table, rows, 1);
     const int height = HeaderHeight(table);
-    for (int i = 1; i < rows.size(); ++i) {
-        const QStringList& row = rows.at(i);
-        for (int j = 1; j < row.size(); ++j)
-            table->setItem(i - 1, j - 1, new QTableWidgetItem(row.at(j)));
-        table->setRowHeight(i - 1, height);
-    }
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->setRowHeight(row, height);
 }
 
 void AutoCountTableUI::slotHighlightObject(int row, int)

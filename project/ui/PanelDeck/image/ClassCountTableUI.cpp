@@ -34,7 +34,8 @@ ClassCountTableUI::ClassCountTableUI(QWidget* parent) : DockShell(parent), ui(ne
     paneType = PANE_CLASS_COUNT_TABLE;
     SetVisible(false);
     SetLayoutSpacing();
-    CommonKit::SetTableWidgetHeaderAndColumnWidth(ui->tableWidget, {tr("Name"), tr("Count"), tr("Percentage")}, 2.0);
+    CommonKit::SetTableWidgetHeaderAndColumnWidth(ui->tableWidget,
+                                                  {tr("Name"), tr("Count"), tr("Percentage")}, 2.0);
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 

@@ -33,7 +33,8 @@ ClassCountUI::ClassCountUI(QWidget* parent) : DockShell(parent), ui(new Ui::Clas
     SetFrameLayout(ui->verticalLayout, true);
 
     QTableWidget* table = ui->tableWidget;
-    CommonKit::SetTableWidgetHeaderAndColumnWidth(table, {tr("Current"), tr("Name"), tr("Color"), tr("Size")}, 1.5);
+    CommonKit::SetTableWidgetHeaderAndColumnWidth(table, {tr("Current"), tr("Name"), tr("Color"), tr("Size")},
+                                                  1.5);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     connect(table, &QTableWidget::cellClicked, this, &ClassCountUI::slotTableWidgetCellClicked);
     connect(table, &QTableWidget::cellChanged, this, &ClassCountUI::slotTableWidgetCellChanged);
@@ -53,9 +54,10 @@ ClassCountManager* ClassCountUI::Counter()
 
 void ClassCountUI::SetCountControlsEnabled(bool enabled)
 {
-    for (QWidget* control : {static_cast<QWidget*>(ui->pushButtonAddClass), static_cast<QWidget*>(ui->pushButtonDeleteClass),
-                             static_cast<QWidget*>(ui->pushButtonUndo), static_cast<QWidget*>(ui->pushButtonReset),
-                             static_cast<QWidget*>(ui->pushButtonDefault), static_cast<QWidget*>(ui->tableWidget)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui->pushButtonAddClass), static_cast<QWidget*>(ui->pushButtonDeleteClass),
+          static_cast<QWidget*>(ui->pushButtonUndo), static_cast<QWidget*>(ui->pushButtonReset),
+          static_cast<QWidget*>(ui->pushButtonDefault), static_cast<QWidget*>(ui->tableWidget)})
         control->setEnabled(enabled);
 }
 
@@ -84,11 +86,12 @@ QWidget* ClassCountUI::ColorSwatch(const QColor& color, int height)
     auto* swatch = new QLabel(frame);
     const int size = CommonKit::GetActualSize(10);
     swatch->setFixedSize(size, size);
-    swatch->setStyleSheet(QStringLiteral("border: 1px solid black; border-radius: %1px; background: rgb(%2, %3, %4); ")
-                              .arg(size / 2)
-                              .arg(color.red())
-                              .arg(color.green())
-                              .arg(color.blue()));
+    swatch->setStyleSheet(
+        QStringLiteral("border: 1px solid black; border-radius: %1px; background: rgb(%2, %3, %4); ")
+            .arg(size / 2)
+            .arg(color.red())
+            .arg(color.green())
+            .arg(color.blue()));
     layout->addWidget(swatch);
     frame->setFixedHeight(height);
     return frame;
@@ -124,7 +127,8 @@ void ClassCountUI::UpdateObserver(int message, void*)
 {
     if (message == NotifyId::PaneConfigChanged) {
         UpdatePanelDeck();
-    } else if (message == NotifyId::AnalysisTypeChanged && SheetWriter::GetAnalysisType() != kClassCountAnalysis) {
+    } else if (message == NotifyId::AnalysisTypeChanged &&
+               SheetWriter::GetAnalysisType() != kClassCountAnalysis) {
         const bool on = ClassCountManager::IsStartCount();
         ui->checkBox->setChecked(on);
         SetCountControlsEnabled(on);

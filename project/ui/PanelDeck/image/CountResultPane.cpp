@@ -33,10 +33,19 @@ bool CountResultPane::HasImageDocument()
     return Coordinator::GetInstance()->pictureStore != nullptr;
 }
 
-void CountResultPane::SetHeader(QTableWidget* table, const QStringList& header)
+void CountResultPane::FillTable(QTableWidget* table, const QList<QStringList>& rows, int skipped)
 {
-    CommonKit::SetTableWidgetHeaderAndColumnWidth(table, header, 2.0);
+    table->clear();
+    table->setRowCount(qMax(0, rows.size() - 1));
+    if (rows.isEmpty())
+        return;
+    CommonKit::SetTableWidgetHeaderAndColumnWidth(table, rows.first().mid(skipped), 2.0);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (int i = 1; i < rows.size(); ++i) {
+        const QStringList& row = rows.at(i);
+        for (int j = skipped; j < row.size(); ++j)
+            table->setItem(i - 1, j - skipped, new QTableWidgetItem(row.at(j)));
+    }
 }
 
 int CountResultPane::HeaderHeight(QTableWidget* table)

@@ -29,9 +29,11 @@ public slots:
 protected:
     // Whether the coordinator holds a current image document.
     static bool HasImageDocument();
-    // Columns and header texts from `header`, widths from the texts, then
-    // all columns stretched.
-    static void SetHeader(QTableWidget* table, const QStringList& header);
+    // Empties the table and fills it from `rows`: row 0 is the header, each
+    // further row one table row; the first `skipped` entries of every row
+    // are left out. Column widths come from the header texts, then all
+    // columns are stretched.
+    static void FillTable(QTableWidget* table, const QList<QStringList>& rows, int skipped);
     // The height of the table's column header (the one it is laid out with,
     // also before the table is first shown).
     static int HeaderHeight(QTableWidget* table);

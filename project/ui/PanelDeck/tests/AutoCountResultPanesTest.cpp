@@ -101,7 +101,8 @@ TEST_F(AutoCountResultPanes, PrecisionRefillsTheTablesWhileContourWidthOnlyResty
     QTableWidget* statistics = panes.StatisticsTable();
     QTableWidget* objects = panes.ObjectTable();
     ASSERT_EQ(4, objects->rowCount());
-    EXPECT_EQ(QStringList({"Area_pixel²", "Roundness", "Long Axis_pixel", "Short Axis_pixel"}), HeaderTexts(objects));
+    EXPECT_EQ(QStringList({"Area_pixel²", "Roundness", "Long Axis_pixel", "Short Axis_pixel"}),
+              HeaderTexts(objects));
     EXPECT_EQ(QStringList({"Function", "Mean", "Standard Deviation", "Minimum", "Maximum", "Range", "Sum",
                            "Count Number"}),
               HeaderTexts(statistics));
@@ -208,7 +209,8 @@ TEST_F(AutoCountResultPanes, ATableClickHighlightsTheObjectAndAViewPressSelectsI
     QTableWidget* objects = panes.ObjectTable();
     objects->resize(600, 300);
     objects->show();
-    QTest::mouseClick(objects->viewport(), Qt::LeftButton, {}, objects->visualItemRect(objects->item(2, 1)).center());
+    QTest::mouseClick(objects->viewport(), Qt::LeftButton, {},
+                      objects->visualItemRect(objects->item(2, 1)).center());
     EXPECT_EQ(2, tally->GetHighlightIndex());
     EXPECT_EQ(QColor(255, 190, 0), tally->GetTargetItemList().at(2)->brush().color());
     ASSERT_TRUE(tally->GetHighlightItem()) << "the object is highlighted on the main view too";
@@ -235,15 +237,17 @@ TEST_F(AutoCountResultPanes, ContextMenuDeleteRemovesTheRowAndOnlyCellsOpenTheMe
     const QStringList areas = ColumnTexts(objects, 0);
 
     bool deleteOffered = false;
-    EXPECT_TRUE(RunWithPopup([&] { RightClick(objects, objects->visualItemRect(objects->item(1, 0)).center()); },
-                             [&](QMenu* menu) {
-                                 ASSERT_EQ(1, menu->actions().size());
-                                 deleteOffered = menu->actions().first()->text() == "Delete";
-                                 menu->actions().first()->trigger();
-                             }));
+    EXPECT_TRUE(
+        RunWithPopup([&] { RightClick(objects, objects->visualItemRect(objects->item(1, 0)).center()); },
+                     [&](QMenu* menu) {
+                         ASSERT_EQ(1, menu->actions().size());
+                         deleteOffered = menu->actions().first()->text() == "Delete";
+                         menu->actions().first()->trigger();
+                     }));
     EXPECT_TRUE(deleteOffered);
     EXPECT_EQ(3, objects->rowCount());
-    EXPECT_EQ(QStringList({areas[0], areas[2], areas[3]}), ColumnTexts(objects, 0)) << "the rows below move up";
+    EXPECT_EQ(QStringList({areas[0], areas[2], areas[3]}), ColumnTexts(objects, 0))
+        << "the rows below move up";
     EXPECT_EQ("2", objects->model()->headerData(1, Qt::Vertical).toString()) << "numbered again";
     EXPECT_EQ(Repeated("3.000"), ColumnTexts(statistics, 7));
     EXPECT_EQ(3, tally->GetTargetTextList().size());
@@ -283,8 +287,8 @@ TEST_F(AutoCountResultPanes, ACalibrationChangeRetitlesAndRescalesBothTables)
     const double pixelArea = panes.ObjectTable()->item(0, 0)->text().toDouble();
     CalibrationManager* calibrations = CalibrationManager::GetInstance();
     // Half a micrometre per pixel; adding it makes it current (notification 10).
-    calibrations->AddCalibration(
-        calibrations->CreateCalibration("Objective", 50.0, 100.0, QString::fromUtf8("μm"), 0.5, "1x", QString()));
+    calibrations->AddCalibration(calibrations->CreateCalibration(
+        "Objective", 50.0, 100.0, QString::fromUtf8("μm"), 0.5, "1x", QString()));
     ASSERT_EQ(QString::fromUtf8("μm"), calibrations->GetCurrentCalibration().Unit);
     EXPECT_EQ(QString::fromUtf8("Area_μm²"), HeaderTexts(panes.ObjectTable()).first());
     EXPECT_EQ(QString::fromUtf8("Area_μm²"), ColumnTexts(panes.StatisticsTable(), 0).first());
@@ -306,16 +310,18 @@ TEST_F(AutoCountResultPanes, WithoutAnImageDocumentTheTablesKeepTheirContents)
 
 TEST(CountingPaneFactories, EachCallBuildsANewPaneOfItsTypeTitleAndVisibility)
 {
-    struct Row {
+    struct Row
+    {
         QWidget* (*factory)(QWidget*);
         DockShell::PANE_TYPE type;
         const char* title;
         bool visible;
     } rows[] = {
         {&PanelDeck::GetAutoCountPropertyUI, DockShell::PANE_AUTO_COUNT_PROPERTY, "Property", true},
-        {&PanelDeck::GetAutoCountStatisticsUI, DockShell::PANE_AUTO_COUNT_STATISTICS, "Automatic Counting Statistics",
+        {&PanelDeck::GetAutoCountStatisticsUI, DockShell::PANE_AUTO_COUNT_STATISTICS,
+         "Automatic Counting Statistics", false},
+        {&PanelDeck::GetAutoCountTableUI, DockShell::PANE_AUTO_COUNT_TABLE, "Automatic Counting Table",
          false},
-        {&PanelDeck::GetAutoCountTableUI, DockShell::PANE_AUTO_COUNT_TABLE, "Automatic Counting Table", false},
         {&PanelDeck::GetClassCountTableUI, DockShell::PANE_CLASS_COUNT_TABLE, "Class Counting", false},
         {&PanelDeck::GetClassCountUI, DockShell::PANE_MANUAL_CLASS_COUNT, "Manual Class Counting", true},
     };

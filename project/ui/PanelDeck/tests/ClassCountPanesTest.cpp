@@ -28,7 +28,10 @@ namespace {
 class PressForwarder : public QObject
 {
 public:
-    explicit PressForwarder(MeasureView* view) : view(view) { view->view->viewport()->installEventFilter(this); }
+    explicit PressForwarder(MeasureView* view) : view(view)
+    {
+        view->view->viewport()->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() != QEvent::MouseButtonPress)
@@ -185,7 +188,8 @@ TEST_F(ClassCounting, TypedSizesAreCorrectedAndShownAsStored)
 {
     Start();
     NotifyRecorder notes;
-    const struct {
+    const struct
+    {
         const char* typed;
         int stored;
     } cases[] = {{"7", 7}, {"150", 100}, {"1000", 100}, {"0050", 100}, {"-3", 5}, {"abc", 5}, {"42", 42}};
@@ -220,7 +224,8 @@ TEST_F(ClassCounting, SelectedCellsOfTwoRowsDeleteTheHigherRowFirst)
         Click("pushButtonAddClass");
     ASSERT_EQ(5, Counter()->GetTotalClass());
     // The manager posts 15 after each deletion: record the names then.
-    struct Snapshots : HVObserver {
+    struct Snapshots : HVObserver
+    {
         explicit Snapshots(ClassCounting* test) : test(test) { GlobalAttachObserver(this); }
         ~Snapshots() override { GlobalDetachObserver(this); }
         void UpdateObserver(int id, void*) override
@@ -335,9 +340,8 @@ TEST_F(ClassCountExport, TheWorkbookHoldsTheClassTableAndTheTotals)
     Click("pushButtonAddClass");
     QTableWidget* shown = Child<QTableWidget>(&counts, "tableWidget");
     ASSERT_EQ(3, shown->rowCount());
-    EXPECT_EQ(QStringList({"75.00%", "25.00%", "0.00%"}), QStringList({shown->item(0, 2)->text(),
-                                                                       shown->item(1, 2)->text(),
-                                                                       shown->item(2, 2)->text()}));
+    EXPECT_EQ(QStringList({"75.00%", "25.00%", "0.00%"}),
+              QStringList({shown->item(0, 2)->text(), shown->item(1, 2)->text(), shown->item(2, 2)->text()}));
 
     QString proposed;
     Export("classes.xlsx", &proposed);

@@ -1,10 +1,11 @@
 // Test frame of the counting result panes: a generated picture of bright
-// discs of four sizes in an offscreen counting view whose presses go to the
-// counting manager (as the counting console's view does), a still-image
+// discs of four sizes in an offscreen counting view whose mouse events go to
+// the counting manager (as the counting console's view does), a still-image
 // document made the coordinator's current one, and the counting manager
 // driven to the data-type step with the objects shown.
 #pragma once
 
+#include "../../../manager/ObjectTally/tests/CountingScene.h"
 #include "PaneFixture.h"
 
 #include "Coordinator.h"
@@ -12,42 +13,27 @@
 #include "PictureStore.h"
 #include "PixelModel.h"
 
-#include <QGraphicsPixmapItem>
-#include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
-
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// The counting view: presses go to the counting manager first.
-class CountingView : public QGraphicsView
-{
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (!ObjectTally::GetInstance()->mousePressEvent(event))
-            QGraphicsView::mousePressEvent(event);
-    }
-};
-
 class CountingPaneTest : public ::testing::Test
 {
 protected:
-    // Disc centres and radii, in the order the counting numbers them.
+    // Disc centres and radii (the counting numbers the objects in an order of its own).
     struct Disc
     {
         cv::Point centre;
         int radius;
     };
-    static std::vector<Disc> Discs() { return {{{40, 40}, 14}, {{120, 45}, 20}, {{45, 110}, 9}, {{125, 115}, 17}}; }
+    static std::vector<Disc> Discs()
+    {
+        return {{{40, 40}, 14}, {{120, 45}, 20}, {{45, 110}, 9}, {{125, 115}, 17}};
+    }
 
     void SetUp() override
     {
@@ -56,17 +42,7 @@ protected:
         for (const Disc& d : Discs())
             cv::circle(picture, d.centre, d.radius, cv::Scalar(200, 210, 220), cv::FILLED);
 
-        scene = new QGraphicsScene(&view);
-        view.setScene(scene);
-        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.resize(picture.cols + 20, picture.rows + 20);
-        scene->setSceneRect(0, 0, picture.cols, picture.rows);
-        cv::Mat rgb;
-        cv::cvtColor(picture, rgb, cv::COLOR_BGR2RGB);
-        scene->addPixmap(QPixmap::fromImage(
-            QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy()));
+        scene = ShowInCountingView(view, picture);
         model.SetImage(QString(), QImage(), &picture);
         view.show();
 
@@ -125,7 +101,7 @@ protected:
     }
 
     cv::Mat picture;
-    CountingView view;
+    ForwardingView view;
     QGraphicsScene* scene = nullptr; // owned by the view
     QGraphicsScene originScene;
     PixelModel model;
@@ -146,7 +122,8 @@ inline QStringList HeaderTexts(const QTableWidget* table)
 {
     QStringList texts;
     for (int column = 0; column < table->columnCount(); ++column)
-        texts << (table->horizontalHeaderItem(column) ? table->horizontalHeaderItem(column)->text() : QString());
+        texts << (table->horizontalHeaderItem(column) ? table->horizontalHeaderItem(column)->text()
+                                                      : QString());
     return texts;
 }
 

@@ -29,7 +29,8 @@ TEST(CountingPlugins, TheHostLoadsTheFivePanesWithTheirPlacesAndDataTableShowsTh
         if (plugin->GetWidget())
             byType.insert(plugin->GetWidget()->GetType(), plugin);
 
-    const struct {
+    const struct
+    {
         int type;
         int location; // 1 bottom panel
         int group;
@@ -38,7 +39,7 @@ TEST(CountingPlugins, TheHostLoadsTheFivePanesWithTheirPlacesAndDataTableShowsTh
     } expected[] = {
         {DockShell::PANE_AUTO_COUNT_PROPERTY, 0, 6, 1, true},
         {DockShell::PANE_MANUAL_CLASS_COUNT, 0, 6, 2, true},
-        {DockShell::PANE_AUTO_COUNT_TABLE, 1, 10, 4, false},   // image view only
+        {DockShell::PANE_AUTO_COUNT_TABLE, 1, 10, 4, false}, // image view only
         {DockShell::PANE_AUTO_COUNT_STATISTICS, 1, 10, 5, false},
         {DockShell::PANE_CLASS_COUNT_TABLE, 1, 10, 8, false}, // both views
     };

@@ -17,7 +17,8 @@ class StylePane : public PropertyPane
 public:
     StylePane()
     {
-        QtVariantProperty* group = propertyManager->addProperty(QtVariantPropertyManager::groupTypeId(), "Style");
+        QtVariantProperty* group =
+            propertyManager->addProperty(QtVariantPropertyManager::groupTypeId(), "Style");
         AddProperty(QMetaType::QColor, "Colour", "Colour", group);
         AddProperty(QMetaType::QFont, "Font", "Font", group);
         AddEnumProperty("Width", "Width", {"1", "2", "3"}, group);
@@ -33,7 +34,10 @@ public:
         }
         SetPropertyValue("Width", 1); // after the inner guard ended
     }
-    void PropertyValueChanged(const QString& key, const QVariant& value) override { edits << key + "=" + value.toString(); }
+    void PropertyValueChanged(const QString& key, const QVariant& value) override
+    {
+        edits << key + "=" + value.toString();
+    }
     QStringList edits;
 };
 
@@ -52,7 +56,8 @@ TEST(PropertyPane, RowsAreKeyedAndShownWithoutSubRows)
     EXPECT_EQ(3, group->childCount());
     for (int i = 0; i < group->childCount(); ++i)
         EXPECT_EQ(0, group->child(i)->childCount());
-    EXPECT_EQ(QStringList({"1", "2", "3"}), pane.GetProperty("Width")->attributeValue("enumNames").toStringList());
+    EXPECT_EQ(QStringList({"1", "2", "3"}),
+              pane.GetProperty("Width")->attributeValue("enumNames").toStringList());
 }
 
 TEST(PropertyPane, ChangesReachThePaneOnlyOutsideRefreshes)
