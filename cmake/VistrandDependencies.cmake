@@ -25,3 +25,5 @@ find_package(DCMTK REQUIRED)
 # 2D curve plots of the spectrum views.
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 find_package(QCustomPlot REQUIRED)
+# The 3D multi-track spectrum view.
+find_package(QwtPlot3D REQUIRED)

@@ -6,6 +6,7 @@
 #include "USBDeviceCore.h"
 #include "../../../../model/DeviceCore/tests/SimSdkOf.h"
 
+#include <QDir>
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -30,6 +31,17 @@ inline QSurfaceFormat CompatibilityFormat()
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     format.setDepthBufferSize(24);
     return format;
+}
+
+// Writes `image` as `name` into the folder VISTRAND_SCREENSHOT_DIR names (for
+// a person to look at); nothing when it names none.
+inline void SaveShot(const QImage& image, const QString& name)
+{
+    const QByteArray folder = qgetenv("VISTRAND_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    EXPECT_TRUE(image.save(QDir(QString::fromLocal8Bit(folder)).filePath(name)));
 }
 
 // A grey ramp: every sample is its column (modulo 256).

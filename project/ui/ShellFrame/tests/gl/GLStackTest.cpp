@@ -25,15 +25,6 @@
 
 namespace {
 
-void SaveShot(const QImage& image, const QString& name)
-{
-    const QByteArray folder = qgetenv("VISTRAND_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    EXPECT_TRUE(image.save(QDir(QString::fromLocal8Bit(folder)).filePath(name)));
-}
-
 // Pixels of `image` whose grey value is above 8.
 int LitPixels(const QImage& image)
 {
