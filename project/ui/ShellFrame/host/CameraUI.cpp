@@ -3,6 +3,7 @@
 #include "CameraStackedWidget.h"
 #include "CapturePreviewUI.h"
 #include "Coordinator.h"
+#include "spectrum/CameraSpectrumStackedWidget.h"
 #include "DeviceCore.h"
 #include "DeviceProfile.h"
 #include "DisplayModeUIManager.h"
@@ -49,10 +50,13 @@ QWidget* CameraUI::CreatePanelPage()
 
 QStackedWidget* CameraUI::CreateCenterPage(QWidget* parent)
 {
-    if (!liveStack)
+    if (!liveStack) {
         liveStack = new CameraStackedWidget(parent);
+        spectrumStack = new CameraSpectrumStackedWidget(parent);
+    }
     auto* pages = new QStackedWidget(parent);
     pages->addWidget(liveStack);
+    pages->addWidget(spectrumStack);
     centerPage = pages;
     return pages;
 }
@@ -62,7 +66,9 @@ void CameraUI::UpdateDisplayMode()
     if (!centerPage)
         return;
     const bool general = DisplayModeUIManager::GetInstance()->getDisplayMode() == 0;
-    centerPage->setCurrentIndex(general || centerPage->count() < 2 ? 0 : 1);
+    centerPage->setCurrentIndex(general ? 0 : 1);
+    if (spectrumStack)
+        spectrumStack->slotDisplayModeChange();
 }
 
 void CameraUI::slotCameraTabWidgetCurrentChanged(int index)
@@ -136,4 +142,9 @@ CapturePreviewUI* CameraUI::GetCapturePreviewUI() const
 QStackedWidget* CameraUI::GetCenterPage() const
 {
     return centerPage;
+}
+
+CameraSpectrumStackedWidget* CameraUI::GetSpectrumStackedWidget() const
+{
+    return spectrumStack;
 }

@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+class CameraSpectrumStackedWidget;
 class CameraStackedWidget;
 class CapturePreviewUI;
 class QStackedWidget;
@@ -38,6 +39,7 @@ public:
     void UpdateTabs(bool hardware);
 
     CameraStackedWidget* GetCameraStackedWidget() const;
+    CameraSpectrumStackedWidget* GetSpectrumStackedWidget() const;
     QTabWidget* GetCameraTabWidget() const;
     CapturePreviewUI* GetCapturePreviewUI() const;
     QStackedWidget* GetCenterPage() const;
@@ -52,4 +54,5 @@ private:
     QPointer<QTabWidget> cameraTabs;
     QPointer<QStackedWidget> centerPage;
     QPointer<CameraStackedWidget> liveStack;
+    QPointer<CameraSpectrumStackedWidget> spectrumStack;
 };

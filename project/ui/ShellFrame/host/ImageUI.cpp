@@ -11,6 +11,7 @@
 #include "PaneHostCommon.h"
 #include "PictureStore.h"
 #include "SettingsHub.h"
+#include "spectrum/ImageSpectrumStackedWidget.h"
 
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -50,8 +51,10 @@ QWidget* ImageUI::CreateCenterPage(QWidget* parent)
     if (multiImage)
         return multiImage;
     stillStack = new ImageStackedWidget(parent);
+    spectrumStack = new ImageSpectrumStackedWidget(parent);
     pageStack = new QStackedWidget(parent);
     pageStack->addWidget(stillStack);
+    pageStack->addWidget(spectrumStack);
     multiImage = new MultiImageWidget(parent);
     multiImage->SetWidget(pageStack);
     if (PictureStore* store = Coordinator::GetInstance()->GetPictureStore())
@@ -65,7 +68,9 @@ void ImageUI::UpdateDisplayMode()
     if (!pageStack)
         return;
     const bool general = DisplayModeUIManager::GetInstance()->getDisplayMode() == 0;
-    pageStack->setCurrentIndex(general || pageStack->count() < 2 ? 0 : 1);
+    pageStack->setCurrentIndex(general ? 0 : 1);
+    if (spectrumStack)
+        spectrumStack->slotDisplayModeChange();
 }
 
 void ImageUI::slotImageTabWidgetCurrentChanged(int index)
@@ -122,4 +127,9 @@ QTabWidget* ImageUI::GetImageTabWidget() const
 ImageNavigateUI* ImageUI::GetImageNavigateUI() const
 {
     return navigateUI;
+}
+
+ImageSpectrumStackedWidget* ImageUI::GetSpectrumStackedWidget() const
+{
+    return spectrumStack;
 }

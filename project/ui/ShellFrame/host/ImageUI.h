@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class ImageNavigateUI;
+class ImageSpectrumStackedWidget;
 class ImageStackedWidget;
 class MultiImageWidget;
 class QStackedWidget;
@@ -33,6 +34,7 @@ public:
     void UpdateDisplayMode();
 
     ImageStackedWidget* GetImageStackedWidget() const;
+    ImageSpectrumStackedWidget* GetSpectrumStackedWidget() const;
     QStackedWidget* GetImagePageStack() const;
     MultiImageWidget* GetMultiImageWidget() const;
     QTabWidget* GetImageTabWidget() const;
@@ -47,6 +49,7 @@ private:
     QPointer<ImageNavigateUI> navigateUI;
     QPointer<QTabWidget> imageTabs;
     QPointer<ImageStackedWidget> stillStack;
+    QPointer<ImageSpectrumStackedWidget> spectrumStack;
     QPointer<QStackedWidget> pageStack;
     QPointer<MultiImageWidget> multiImage;
 };

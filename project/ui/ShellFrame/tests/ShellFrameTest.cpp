@@ -28,7 +28,10 @@
 #include "USBDeviceCore.h"
 #include "UseAreaManager.h"
 #include "ViewToolBar.h"
+#include "SpectrumUIManager.h"
 #include "WidgetSwitchUI.h"
+#include "spectrum/CameraSpectrumStackedWidget.h"
+#include "spectrum/ImageSpectrumStackedWidget.h"
 #include "../../../model/DeviceCore/tests/SimSdkOf.h"
 
 #include <QApplication>
@@ -336,4 +339,28 @@ TEST_F(Shell, TheCameraInformationTableDescribesTheOpenCamera)
         EXPECT_TRUE(rows.filter(QRegularExpression("^SN=")).isEmpty());
     }
     EXPECT_EQ(rows.last(), QStringLiteral("SDK Serial No.=3.0.3.0"));
+}
+
+TEST_F(Shell, OutsideTheGeneralDisplayModeBothHostsShowTheirSpectrumStacks)
+{
+    QStackedWidget* live = shell->GetCameraUI()->GetCenterPage();
+    QStackedWidget* still = shell->GetImageUI()->GetImagePageStack();
+    CameraSpectrumStackedWidget* liveSpectrum = shell->GetCameraUI()->GetSpectrumStackedWidget();
+    ImageSpectrumStackedWidget* stillSpectrum = shell->GetImageUI()->GetSpectrumStackedWidget();
+    ASSERT_TRUE(liveSpectrum && stillSpectrum);
+    EXPECT_EQ(live->widget(1), liveSpectrum);
+    EXPECT_EQ(still->widget(1), stillSpectrum);
+    EXPECT_EQ(live->currentWidget(), liveStack);
+
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
+    spectrum->SetDisplayMode2D();
+    EXPECT_EQ(live->currentWidget(), liveSpectrum);
+    EXPECT_EQ(still->currentWidget(), stillSpectrum);
+    const int curvePage = liveSpectrum->currentIndex();
+    EXPECT_EQ(stillSpectrum->currentIndex(), curvePage);
+    spectrum->SetDisplayModePhysics();
+    EXPECT_NE(liveSpectrum->currentIndex(), curvePage) << "the spectrum stack picked its page";
+    spectrum->SetDisplayModeGeneral();
+    EXPECT_EQ(live->currentWidget(), liveStack);
+    EXPECT_EQ(still->currentWidget(), stillStack);
 }
