@@ -25,6 +25,7 @@ class IconRender;
 class ImageUI;
 class MeasureUI;
 class QMouseEvent;
+class StackedWidgetBase;
 class QWidget;
 
 class SHELLFRAME_EXPORT ShellFrame : public QObject, public HVObserver
@@ -102,6 +103,7 @@ public slots:
 private:
     ShellFrame();
     // The compare view steps of a view switch.
+    void HostCompareFrame(StackedWidgetBase* stack);
     void ShowCameraCompare();
     void ShowImageCompare();
     void LeaveCompare(int view);

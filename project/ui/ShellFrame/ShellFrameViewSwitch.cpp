@@ -27,6 +27,7 @@
 
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QThread>
 
 void ShellFrame::slotSwitchView()
 {
@@ -81,14 +82,19 @@ void ShellFrame::slotSwitchView()
                                                        view == SettingsHub::ImageCompareView);
 }
 
+void ShellFrame::HostCompareFrame(StackedWidgetBase* stack)
+{
+    if (stack->indexOf(compareFrame) < 0)
+        stack->addWidget(compareFrame);
+    stack->setCurrentWidget(compareFrame);
+    stack->RaiseOverlays();
+}
+
 void ShellFrame::ShowCameraCompare()
 {
     CameraStackedWidget* liveStack = cameraUI->GetCameraStackedWidget();
     ImageStackedWidget* stillStack = imageUI->GetImageStackedWidget();
-    if (liveStack->indexOf(compareFrame) < 0)
-        liveStack->addWidget(compareFrame);
-    liveStack->setCurrentWidget(compareFrame);
-    liveStack->RaiseOverlays();
+    HostCompareFrame(liveStack);
     GPUDrawFrame* first = compareFrame->GetFirstFrame();
     if (!first || first == stillStack->GetDrawFrame()) {
         // Coming from the image-compare view: its frames go home first.
@@ -108,10 +114,7 @@ void ShellFrame::ShowImageCompare()
 {
     CameraStackedWidget* liveStack = cameraUI->GetCameraStackedWidget();
     ImageStackedWidget* stillStack = imageUI->GetImageStackedWidget();
-    if (stillStack->indexOf(compareFrame) < 0)
-        stillStack->addWidget(compareFrame);
-    stillStack->setCurrentWidget(compareFrame);
-    stillStack->RaiseOverlays();
+    HostCompareFrame(stillStack);
     GPUDrawFrame* first = compareFrame->GetFirstFrame();
     if (!first || first == liveStack->GetDrawFrame()) {
         if (first) {

@@ -6,7 +6,6 @@
 #include "spectrum/CameraSpectrumStackedWidget.h"
 #include "DeviceCore.h"
 #include "DeviceProfile.h"
-#include "DisplayModeUIManager.h"
 #include "DockShell.h"
 #include "PaneHostCommon.h"
 #include "SettingsHub.h"
@@ -63,12 +62,7 @@ QStackedWidget* CameraUI::CreateCenterPage(QWidget* parent)
 
 void CameraUI::UpdateDisplayMode()
 {
-    if (!centerPage)
-        return;
-    const bool general = DisplayModeUIManager::GetInstance()->getDisplayMode() == 0;
-    centerPage->setCurrentIndex(general ? 0 : 1);
-    if (spectrumStack)
-        spectrumStack->slotDisplayModeChange();
+    PaneHosts::ShowDisplayModePage(centerPage, spectrumStack);
 }
 
 void CameraUI::slotCameraTabWidgetCurrentChanged(int index)

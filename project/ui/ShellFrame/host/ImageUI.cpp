@@ -1,7 +1,6 @@
 #include "ImageUI.h"
 
 #include "Coordinator.h"
-#include "DisplayModeUIManager.h"
 #include "DockShell.h"
 #include "ImageNavigateUI.h"
 #include "GPUDrawFrame.h"
@@ -65,12 +64,7 @@ QWidget* ImageUI::CreateCenterPage(QWidget* parent)
 
 void ImageUI::UpdateDisplayMode()
 {
-    if (!pageStack)
-        return;
-    const bool general = DisplayModeUIManager::GetInstance()->getDisplayMode() == 0;
-    pageStack->setCurrentIndex(general ? 0 : 1);
-    if (spectrumStack)
-        spectrumStack->slotDisplayModeChange();
+    PaneHosts::ShowDisplayModePage(pageStack, spectrumStack);
 }
 
 void ImageUI::slotImageTabWidgetCurrentChanged(int index)

@@ -1,7 +1,11 @@
 #include "PaneHostCommon.h"
 
 #include "CommonKit.h"
+#include "DisplayModeUIManager.h"
 #include "DockShell.h"
+#include "spectrum/SpectrumStackedWidgetBase.h"
+
+#include <QStackedWidget>
 
 #include <QWidget>
 
@@ -34,4 +38,14 @@ void PaneHosts::DropPage(QWidget* page)
 {
     if (page && page->findChildren<DockShell*>().isEmpty())
         page->deleteLater();
+}
+
+void PaneHosts::ShowDisplayModePage(QStackedWidget* pages, SpectrumStackedWidgetBase* spectrum)
+{
+    if (!pages)
+        return;
+    const bool general = DisplayModeUIManager::GetInstance()->getDisplayMode() == 0;
+    pages->setCurrentIndex(general ? 0 : 1);
+    if (spectrum)
+        spectrum->slotDisplayModeChange();
 }

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+class QStackedWidget;
 class QWidget;
+class SpectrumStackedWidgetBase;
 
 namespace PaneHosts {
 
@@ -24,5 +26,10 @@ SHELLFRAME_EXPORT QString TabStyleSheet(int tabs);
 // newer page; a page that still holds panes stays where it is, unshown, so
 // its panes live on.
 SHELLFRAME_EXPORT void DropPage(QWidget* page);
+
+// A host's centre page stack shows the spectrum stack (page 1) outside the
+// general spectrometer display mode, the picture stack (page 0) in it; the
+// spectrum stack then picks its own page.
+SHELLFRAME_EXPORT void ShowDisplayModePage(QStackedWidget* pages, SpectrumStackedWidgetBase* spectrum);
 
 } // namespace PaneHosts

@@ -11,6 +11,7 @@
 #include "DockShell.h"
 #include "HVControlInterface.h"
 #include "PaneHostCommon.h"
+#include "USBDeviceCore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,6 +45,17 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> root;
+};
+
+// A simulated USB camera that the tests make the open one; its hardware
+// support can be switched.
+class FixtureCamera : public USBDeviceCore
+{
+public:
+    explicit FixtureCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
+    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
+    bool IsSupportHardWare() override { return hardware; }
+    bool hardware = true;
 };
 
 namespace panehost {

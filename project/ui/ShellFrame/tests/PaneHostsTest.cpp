@@ -37,28 +37,19 @@ using panehost::TabTitles;
 
 namespace {
 
-class HostCamera : public USBDeviceCore
-{
-public:
-    explicit HostCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
-    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
-    bool IsSupportHardWare() override { return hardware; }
-    bool hardware = true;
-};
-
 class PaneHosts : public ::testing::Test
 {
 protected:
     void TearDown() override
     {
-        HostCamera::MakeCurrent(nullptr);
+        FixtureCamera::MakeCurrent(nullptr);
         camera.reset();
         sdk.reset();
         ObjectTally::GetInstance()->SetAutoCountStep(0);
     }
     void OpenCamera()
     {
-        sdk = std::make_unique<SimSdkOf<HostCamera>>("orvek880:256x256");
+        sdk = std::make_unique<SimSdkOf<FixtureCamera>>("orvek880:256x256");
         camera = sdk->Open(0);
         ASSERT_TRUE(camera);
     }
@@ -70,8 +61,8 @@ protected:
 
     PluginSandbox sandbox;
     QWidget parent;
-    std::unique_ptr<SimSdkOf<HostCamera>> sdk;
-    std::unique_ptr<HostCamera> camera;
+    std::unique_ptr<SimSdkOf<FixtureCamera>> sdk;
+    std::unique_ptr<FixtureCamera> camera;
 };
 
 } // namespace
@@ -117,7 +108,7 @@ TEST_F(PaneHosts, CameraTabsFollowTheCameraAndItsPanesComeBackWithIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hardware);
         camera->hardware = c.hardware;
-        HostCamera::MakeCurrent(camera.get());
+        FixtureCamera::MakeCurrent(camera.get());
         host.UpdateUI();
         QApplication::processEvents(); // the pages given up are deleted
         EXPECT_EQ(TabTitles(tabs), c.titles);
@@ -133,7 +124,7 @@ TEST_F(PaneHosts, CameraTabsFollowTheCameraAndItsPanesComeBackWithIt)
         EXPECT_TRUE(fan) << "the hardware pane outlives its hidden page";
 
         // The camera goes away: the panes are disabled again.
-        HostCamera::MakeCurrent(nullptr);
+        FixtureCamera::MakeCurrent(nullptr);
         host.UpdateUI();
         for (HVControlInterface* plugin : host.Plugins())
             EXPECT_FALSE(plugin->GetWidget()->isEnabled());

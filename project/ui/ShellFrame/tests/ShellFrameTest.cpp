@@ -56,13 +56,6 @@ using panehost::TabTitles;
 
 namespace {
 
-class InfoCamera : public USBDeviceCore
-{
-public:
-    explicit InfoCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
-    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
-};
-
 // The main window's content as the main window places it.
 class Shell : public ::testing::Test
 {
@@ -91,7 +84,7 @@ protected:
     }
     void TearDown() override
     {
-        InfoCamera::MakeCurrent(nullptr);
+        FixtureCamera::MakeCurrent(nullptr);
         camera.reset();
         sdk.reset();
     }
@@ -107,10 +100,10 @@ protected:
     }
     void OpenCamera(const char* cameras)
     {
-        sdk = std::make_unique<SimSdkOf<InfoCamera>>(cameras);
+        sdk = std::make_unique<SimSdkOf<FixtureCamera>>(cameras);
         camera = sdk->Open(0);
         ASSERT_TRUE(camera);
-        InfoCamera::MakeCurrent(camera.get());
+        FixtureCamera::MakeCurrent(camera.get());
     }
     // Opens a picture in an image manager as the strip would.
     void Open(PictureStore* store, QObject* thumbnail, int width, int height)
@@ -159,8 +152,8 @@ protected:
     CompareFrame* compare = nullptr;
     PictureStore* main = nullptr;
     PictureStore* second = nullptr;
-    std::unique_ptr<SimSdkOf<InfoCamera>> sdk;
-    std::unique_ptr<InfoCamera> camera;
+    std::unique_ptr<SimSdkOf<FixtureCamera>> sdk;
+    std::unique_ptr<FixtureCamera> camera;
 };
 
 } // namespace
