@@ -21,7 +21,10 @@
 
 #include <functional>
 
+class AdvancedProcessManager;
+class FluorescenceSynthesisManager;
 class PixelModel;
+class QMouseEvent;
 class QGraphicsScene;
 class QWidget;
 
@@ -167,6 +170,15 @@ public:
     // connected view.
     void SetSavePathChooser(std::function<QString(const QString& suggested)> chooser);
 
+    // ---- Main window links -------------------------------------------------
+    // The current image holds 32-bit samples (integer or floating point),
+    // which the pixel panes cannot work on.
+    bool Is32BitMat() const;
+    // The process-wide managers of merged images and of fluorescence
+    // synthesis; each hands a finished image over as a new image copy.
+    static AdvancedProcessManager* GetAdvancedProcessManager();
+    static FluorescenceSynthesisManager* GetFluorescenceSynthesisManager();
+
 signals:
     // The profile array stays the manager's and is valid during the call
     // only: receivers copy it (emitted on the GUI thread).
@@ -191,6 +203,8 @@ signals:
     void signalUpdateFileName(QString name);
     void signalCurrentFileFrameNumber(int count);
     void signalUpdateFileNameAndSize(QString text);
+    // A new image copy was opened: its thumbnail for the strip.
+    void sglAddThumbnail(QImage image);
 
 protected:
     QImage ViewPicture() const override { return picture; }
@@ -208,6 +222,16 @@ public slots:
     void slotCrop(int x, int y, int width, int height, bool takeEffect);
     void slotSaveImageAs();
     void slotImageInfo();
+    // Opens the cv::Mat that `matrix` points to as a new image of this
+    // manager (the image shown before stays opened) and announces its
+    // thumbnail; nothing for a null or empty matrix.
+    void slotNewImageCopy(void* matrix);
+    // Mouse events of this manager's view: a press starts, a drag with the
+    // left button moves the end of the line-profile graphic.
+    void slotMouseMoveEvent(QMouseEvent* event);
+    void slotMousePressEvent(QMouseEvent* event, QPointF point);
+    void slotMouseReleaseEvent(QMouseEvent* event);
+    void slotMouseDoubleClickEvent(QMouseEvent* event);
 
 private:
     PixelModel* ModelOf(QObject* thumbnail) const;

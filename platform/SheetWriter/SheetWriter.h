@@ -70,6 +70,9 @@ public:
     void SetLineProfileLine(const QLineF& line);
     // A press while the line profile is on starts a new line at the press.
     void LineProfileMousePressEvent(QMouseEvent* event);
+    // A move after such a press drags the line's end point to the pointer;
+    // nothing before a press or while line profile is off.
+    void LineProfileMouseMoveEvent(QMouseEvent* event);
     // False suspends, true resumes the profile updates of this view (resumed
     // only while line profile is on and a graphic is drawn).
     void SetLineProfileState(bool value);

@@ -1,0 +1,59 @@
+// What the main window's content connects to the image managers: the image
+// producers, new image copies, the views' mouse events and the 32-bit test.
+#include "PictureStore.h"
+#include "PictureStoreManagers.h"
+
+#include "PixelModel.h"
+
+#include <QMouseEvent>
+
+#include <opencv2/core.hpp>
+
+void AdvancedProcessManager::slotMergeImages(QList<QString> paths)
+{
+    mergeList = paths;
+}
+
+AdvancedProcessManager* PictureStore::GetAdvancedProcessManager()
+{
+    static auto* manager = new AdvancedProcessManager;
+    return manager;
+}
+
+FluorescenceSynthesisManager* PictureStore::GetFluorescenceSynthesisManager()
+{
+    static auto* manager = new FluorescenceSynthesisManager;
+    return manager;
+}
+
+bool PictureStore::Is32BitMat() const
+{
+    const int depth = current ? current->GetDepth() : CV_8U;
+    return !IsNonImage() && (depth == CV_32S || depth == CV_32F);
+}
+
+void PictureStore::slotNewImageCopy(void* matrix)
+{
+    const auto* mat = static_cast<const cv::Mat*>(matrix);
+    if (!mat || mat->empty())
+        return;
+    cv::Mat copy = mat->clone();
+    SavePreviousImage();
+    if (SetImage(QString(), nullptr, &copy))
+        emit sglAddThumbnail(GetPicture());
+}
+
+void PictureStore::slotMouseMoveEvent(QMouseEvent* event)
+{
+    if (event && (event->buttons() & Qt::LeftButton))
+        LineProfileMouseMoveEvent(event);
+}
+
+void PictureStore::slotMousePressEvent(QMouseEvent* event, QPointF)
+{
+    LineProfileMousePressEvent(event);
+}
+
+void PictureStore::slotMouseReleaseEvent(QMouseEvent*) {}
+
+void PictureStore::slotMouseDoubleClickEvent(QMouseEvent*) {}

@@ -1,0 +1,116 @@
+// The thumbnail grid page of the centre stack and the wiring between the
+// file browser, the thumbnail strip, the image managers, the views and the
+// coordinator.
+#include "ShellFrame.h"
+
+#include "CameraStackedWidget.h"
+#include "CameraUI.h"
+#include "CenterStackedWidget.h"
+#include "Coordinator.h"
+#include "DrawViewBase.h"
+#include "FileSystemView.h"
+#include "FilmStrip.h"
+#include "FilmStripMenu.h"
+#include "GPUDrawFrame.h"
+#include "GaugeDesk.h"
+#include "IconRender.h"
+#include "ImageStackedWidget.h"
+#include "ImageUI.h"
+#include "PictureStore.h"
+#include "PictureStoreManagers.h"
+#include "SettingsHub.h"
+#include "SheetWriter.h"
+#include "UseAreaManager.h"
+
+#include <QShortcut>
+
+QStackedWidget* ShellFrame::GetCenterStackedWidget(QWidget*)
+{
+    iconRender = new IconRender(nullptr);
+    centerStack->addWidget(iconRender);
+
+    SettingsHub* hub = SettingsHub::GetInstance();
+    FilmStrip* strip = FilmStrip::GetInstance();
+    Coordinator* coordinator = Coordinator::GetInstance();
+    iconRender->ConnectWithFilmStrip(strip);
+    connect(hub, &SettingsHub::signalSetMergeButtonVisible, iconRender, &IconRender::slotSetMergeButtonVisible);
+    connect(hub, &SettingsHub::signalSetSelectButtonVisible, strip, &FilmStrip::slotSetSelectButtonVisible);
+    connect(iconRender, &IconRender::signalMergeImages, PictureStore::GetAdvancedProcessManager(),
+            &AdvancedProcessManager::slotMergeImages);
+    fileSystemView->BindingConnectionsWithWidget(iconRender);
+    connect(strip, &FilmStrip::sglShowIconRender, iconRender, &IconRender::slotOpenFileDirectory);
+    connect(strip, &FilmStrip::signalSetFileView, hub, &SettingsHub::slotSetFileView);
+    connect(strip, &FilmStrip::signalCompare, coordinator, &Coordinator::slotSetCompareView);
+    connect(strip, &FilmStrip::signalSwitchToPreviousView, hub, &SettingsHub::slotFileViewReturn);
+    connect(strip, &FilmStrip::signalRename, coordinator, &Coordinator::slotRename);
+    connect(strip, &FilmStrip::signalCloseAllOpenedImage, coordinator, &Coordinator::slotCloseAllImage);
+    connect(strip, QOverload<QObject*>::of(&FilmStrip::signalCloseImage), coordinator,
+            &Coordinator::slotCloseImage);
+    connect(strip, &FilmStrip::signalSetImageChecked, coordinator, &Coordinator::slotSetImageChecked);
+    connect(strip, &FilmStrip::signalSetAllImageChecked, coordinator, &Coordinator::slotSetAllImageChecked);
+    connect(strip->GetStripMenu(), &FilmStripMenu::signalSaveCompare, coordinator, &Coordinator::slotSaveCompare);
+    connect(strip, &FilmStrip::signalOpenImage, coordinator, &Coordinator::slotOpenImage);
+
+    ImageStackedWidget* stillStack = imageUI->GetImageStackedWidget();
+    CameraStackedWidget* liveStack = cameraUI->GetCameraStackedWidget();
+    // F8 saves through the image manager current now (the main one).
+    auto* saveAs = new QShortcut(QKeySequence(Qt::Key_F8), stillStack);
+    saveAs->setContext(Qt::WindowShortcut);
+    if (PictureStore* store = coordinator->GetPictureStore())
+        connect(saveAs, &QShortcut::activated, store, &PictureStore::slotSaveImageAs);
+    if (PictureStore* store = coordinator->GetPictureStore())
+        connect(store, &PictureStore::sglAddThumbnail, strip, &FilmStrip::slotAddThumbnail);
+    connect(hub, &SettingsHub::signalAddToFilmStrip, strip, &FilmStrip::slotAddToFilmStrip);
+
+    DrawViewBase* liveView = liveStack->GetDrawFrame()->GetDrawView();
+    DrawViewBase* stillView = stillStack->GetDrawFrame()->GetDrawView();
+    DrawViewBase* secondView = stillStack->GetCompareDrawFrame()->GetDrawView();
+    connect(liveView, &DrawViewBase::signalGraphicsViewPressed, coordinator, &Coordinator::slotSetGraphicsScene);
+    connect(stillView, &DrawViewBase::signalGraphicsViewPressed, coordinator, &Coordinator::slotSetGraphicsScene);
+    ConnectImageViewMouseEvent(stillView, coordinator->GetPictureStoreMain());
+    ConnectImageViewMouseEvent(secondView, coordinator->GetPictureStoreEx());
+    ConnectImageViewMouseEvent(liveView, this);
+    PictureStore* main = coordinator->GetPictureStoreMain();
+    connect(PictureStore::GetAdvancedProcessManager(), &AdvancedProcessManager::signalNewImageCopy, main,
+            &PictureStore::slotNewImageCopy);
+    connect(PictureStore::GetFluorescenceSynthesisManager(), &FluorescenceSynthesisManager::signalNewImageCopy,
+            main, &PictureStore::slotNewImageCopy);
+    connect(UseAreaManager::GetInstance(), &UseAreaManager::signalUpdateUseArea, this,
+            &ShellFrame::slotUpdateUseArea);
+    return centerStack;
+}
+
+void ShellFrame::ConnectImageViewMouseEvent(QObject* view, QObject* receiver)
+{
+    if (!view || !receiver)
+        return;
+    connect(view, SIGNAL(signalMouseMoveEvent(QMouseEvent*)), receiver, SLOT(slotMouseMoveEvent(QMouseEvent*)));
+    connect(view, SIGNAL(signalMousePressEvent(QMouseEvent*, QPointF)), receiver,
+            SLOT(slotMousePressEvent(QMouseEvent*, QPointF)));
+    connect(view, SIGNAL(signalMouseReleaseEvent(QMouseEvent*)), receiver,
+            SLOT(slotMouseReleaseEvent(QMouseEvent*)));
+    connect(view, SIGNAL(signalMouseDoubleClickEvent(QMouseEvent*)), receiver,
+            SLOT(slotMouseDoubleClickEvent(QMouseEvent*)));
+}
+
+void ShellFrame::slotMouseMoveEvent(QMouseEvent* event)
+{
+    Coordinator* coordinator = Coordinator::GetInstance();
+    if (SheetWriter* writer = coordinator->GetCameraSheetWriter())
+        writer->LineProfileMouseMoveEvent(event);
+    if (GaugeDesk* desk = coordinator->GetCameraGaugeDesk())
+        desk->mouseMoveEvent(event);
+}
+
+void ShellFrame::slotMousePressEvent(QMouseEvent* event, QPointF point)
+{
+    Coordinator::GetInstance()->MousePressEvent(event, point);
+}
+
+void ShellFrame::slotMouseReleaseEvent(QMouseEvent*) {}
+
+void ShellFrame::slotMouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (GaugeDesk* desk = Coordinator::GetInstance()->GetCameraGaugeDesk())
+        desk->mouseDoubleClickEvent(event);
+}
