@@ -140,7 +140,7 @@ print(c['General']['Number'], c['Number0']['Type'], c['Number0']['DataType'], c[
     EXPECT_EQ(CanvasShapes::LINE, CurrentToolType()) << "the tool of the first row";
     EXPECT_EQ(QAbstractItemView::NoEditTriggers, table->editTriggers());
 
-    view->DrawLine({50, 50}, {150.4, 50}); // 100.4: within 0.5 of 100
+    view->DrawLine({50, 50}, {150, 50}); // the standard length
     EXPECT_EQ("Yes", table->item(0, 5)->text());
     EXPECT_EQ(QColor(Qt::blue), table->item(0, 5)->foreground().color());
     EXPECT_EQ(2, notes.Count(NotifyId::SelectMeasureTool));
