@@ -2,6 +2,7 @@
 
 #include "ui_GraphicsDataUI.h"
 
+#include "CalibrationForm.h"
 #include "FileViewer.h"
 #include "MeasureDataText.h"
 
@@ -25,7 +26,6 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QIcon>
-#include <QStandardPaths>
 #include <QTableWidgetItem>
 
 namespace {
@@ -86,9 +86,8 @@ QList<QStringList> GraphicsDataUI::DataRows()
 
 QString GraphicsDataUI::ProposedExportPath(const QString& prefix)
 {
-    const QStringList desktops = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation);
-    return desktops.value(0) + QLatin1Char('/') + prefix
-           + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    return calibration_form::DesktopFile(prefix
+                                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
 }
 
 void GraphicsDataUI::slotUpdateUI()

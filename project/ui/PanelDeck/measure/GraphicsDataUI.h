@@ -44,7 +44,8 @@ private:
     void SetTableHeader();
     // The data rows of the current measurement manager, in data order.
     static QList<QStringList> DataRows();
-    // A file on the desktop named by `prefix` and the time, for a save dialog.
+    // A file on the desktop named by `prefix` and the time, for a save dialog
+    // (in the home folder when there is no desktop folder).
     static QString ProposedExportPath(const QString& prefix);
 
     Ui::GraphicsDataUI* ui; // owned

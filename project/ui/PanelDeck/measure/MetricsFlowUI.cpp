@@ -2,6 +2,7 @@
 
 #include "ui_MetricsFlowUI.h"
 
+#include "CalibrationForm.h"
 #include "MetricsFlowReport.h"
 
 #include "CommonKit.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
-#include <QStandardPaths>
 #include <QTableWidgetItem>
 
 namespace {
@@ -396,9 +396,8 @@ bool MetricsFlowUI::ExportPdf(const QList<QStringList>& rows, const QString& pat
 
 void MetricsFlowUI::on_pushButtonExport_clicked()
 {
-    const QStringList desktops = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation);
-    const QString proposed = desktops.value(0) + QLatin1Char('/') + tr("MetricsFlow_")
-                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    const QString proposed = calibration_form::DesktopFile(
+        tr("MetricsFlow_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
     const QString path =
         QFileDialog::getSaveFileName(this, tr("Save"), proposed, QStringLiteral("PDF(*.pdf);; Excel(*.xlsx)"));
     if (path.isEmpty())
