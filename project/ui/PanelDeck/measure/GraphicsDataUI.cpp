@@ -128,10 +128,13 @@ void GraphicsDataUI::UpdateObserver(int message, void* param)
         break;
     case NotifyId::GraphicsFinished:
         if (MeasureConfigManager::GetInstance()->IsRealtimeSave()) {
-            if (GaugeDesk* desk = CurrentDesk()) {
-                const QString folder = FileSaveManager::GetInstance()->GetSavePath();
-                desk->SaveToExcel(QDir(folder).filePath(RealtimeFileName()));
-            }
+            const QString folder = FileSaveManager::GetInstance()->GetSavePath();
+            GaugeDesk* desk = CurrentDesk();
+            if (!desk || folder.isEmpty())
+                break; // no view, or no capture folder to write into
+            const QString path = QDir(folder).filePath(RealtimeFileName());
+            if (!desk->SaveToExcel(path))
+                qCWarning(lcPanelDeck, "the finished measurement was not appended to %s", qUtf8Printable(path));
         }
         break;
     default:

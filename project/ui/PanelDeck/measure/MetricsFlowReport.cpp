@@ -58,8 +58,10 @@ bool WritePdf(const QString& path, const QList<QStringList>& rows, int columnCou
         const int width = writer.width() / (columnCount + 1);
         int y = kRowHeight;
         for (int i = 0; i < rows.size(); ++i) {
-            // A row that would reach below the page goes to the next one.
-            if (i > 0 && y + kRowHeight > writer.height()) {
+            // A row whose top would lie below the paintable height starts the
+            // next page (a row reaching below it runs into the bottom margin);
+            // no empty page follows the last row.
+            if (i > 0 && y > writer.height()) {
                 writer.newPage();
                 y = kRowHeight;
             }

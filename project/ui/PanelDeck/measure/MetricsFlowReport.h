@@ -21,8 +21,8 @@ PANELDECK_EXPORT QString PassSummary(int passed, int rows, const QString& passTe
 
 // Writes `rows` (the header texts first) as a table on A4 pages at 300 dpi:
 // a number column ("No." over the header, then 1, 2, ...) and `columnCount`
-// columns, rows 90 dots high; a row that would not fit below the last one
-// starts a new page. False when the file cannot be written.
+// columns, rows 90 dots high; a row whose top would lie below the page's
+// paintable height starts a new page. False when the file cannot be written.
 PANELDECK_EXPORT bool WritePdf(const QString& path, const QList<QStringList>& rows, int columnCount,
                                const QString& numberTitle);
 
