@@ -20,6 +20,11 @@
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
 #include "camera/WhiteBalanceUI.h"
+#include "image/AutoCountPropertyUI.h"
+#include "image/AutoCountStatisticsUI.h"
+#include "image/AutoCountTableUI.h"
+#include "image/ClassCountTableUI.h"
+#include "image/ClassCountUI.h"
 #include "measure/CalibrationTableUI.h"
 #include "measure/CalibrationUI.h"
 #include "measure/GraphicsDataUI.h"
@@ -63,6 +68,13 @@ QWidget* PanelDeck::GetCalibrationTableUI(QWidget* parent) { return new Calibrat
 QWidget* PanelDeck::GetGraphicsDataUI(QWidget* parent) { return new GraphicsDataUI(parent); }
 QWidget* PanelDeck::GetLayerUI(QWidget* parent) { return new LayerUI(parent); }
 QWidget* PanelDeck::GetMetricsFlowUI(QWidget* parent) { return new MetricsFlowUI(parent); }
+
+// Counting result and class counting panes.
+QWidget* PanelDeck::GetAutoCountPropertyUI(QWidget* parent) { return new AutoCountPropertyUI(parent); }
+QWidget* PanelDeck::GetAutoCountStatisticsUI(QWidget* parent) { return new AutoCountStatisticsUI(parent); }
+QWidget* PanelDeck::GetAutoCountTableUI(QWidget* parent) { return new AutoCountTableUI(parent); }
+QWidget* PanelDeck::GetClassCountTableUI(QWidget* parent) { return new ClassCountTableUI(parent); }
+QWidget* PanelDeck::GetClassCountUI(QWidget* parent) { return new ClassCountUI(parent); }
 
 // Spectrometer panes.
 QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }
