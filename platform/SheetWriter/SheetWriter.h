@@ -122,6 +122,15 @@ public:
     // image for an empty scene or when the GUI thread is gone.
     QImage GetGraphicsViewImageSynchronous();
 
+    // ---- Report templates --------------------------------------------------
+    // Writes the workbook `path` from the report template `templateName` (a
+    // file of the report templates folder): every cell of the template is
+    // kept, and the measurement data titles and the data rows of this view's
+    // measurement manager follow below the used rows of its first sheet.
+    // False, writing nothing, for a name outside the folder, a missing or
+    // unreadable template or a workbook that cannot be written.
+    bool TemplateExportReport(const QString& templateName, const QString& path);
+
     // The file name of what the view shows (empty for the live view).
     virtual QString GetFileName() const { return QString(); }
 

@@ -103,6 +103,8 @@ public:
     static bool IsValidTemplateName(const QString& name);
     // The folder of the template files.
     static QString MetricsFlowFolder();
+    // The file of template `name` (check the name with IsValidTemplateName first).
+    static QString TemplatePath(const QString& name);
 
     void SetDefault();
     void NotifyMeasureGraphicsListChanged();
@@ -129,7 +131,6 @@ private:
     void LoadNamePrefixConfig();
     void SaveNamePrefixConfig();
     static QStringList GetMapStringList(const QMap<int, QString>& map);
-    static QString TemplatePath(const QString& name);
     QString LanguageGroup() const;
 
     int dataPrecision = 3;

@@ -27,7 +27,10 @@
 #include "image/ClassCountUI.h"
 #include "measure/CalibrationTableUI.h"
 #include "measure/CalibrationUI.h"
+#include "measure/GraphicsDataUI.h"
+#include "measure/LayerUI.h"
 #include "measure/MeasureToolUI.h"
+#include "measure/MetricsFlowUI.h"
 #include "spectrum/DisplayModeUI.h"
 #include "spectrum/FVBUI.h"
 #include "spectrum/MultiTrackUI.h"
@@ -62,6 +65,9 @@ QWidget* PanelDeck::GetROIAnalysisUI(QWidget* parent) { return new ROIAnalysisUI
 QWidget* PanelDeck::GetMeasureToolUI(QWidget* parent) { return new MeasureToolUI(parent); }
 QWidget* PanelDeck::GetCalibrationUI(QWidget* parent) { return new CalibrationUI(parent); }
 QWidget* PanelDeck::GetCalibrationTableUI(QWidget* parent) { return new CalibrationTableUI(parent); }
+QWidget* PanelDeck::GetGraphicsDataUI(QWidget* parent) { return new GraphicsDataUI(parent); }
+QWidget* PanelDeck::GetLayerUI(QWidget* parent) { return new LayerUI(parent); }
+QWidget* PanelDeck::GetMetricsFlowUI(QWidget* parent) { return new MetricsFlowUI(parent); }
 
 // Counting result and class counting panes.
 QWidget* PanelDeck::GetAutoCountPropertyUI(QWidget* parent) { return new AutoCountPropertyUI(parent); }

@@ -42,6 +42,9 @@ public:
     static QWidget* GetMeasureToolUI(QWidget* parent);
     static QWidget* GetCalibrationUI(QWidget* parent);
     static QWidget* GetCalibrationTableUI(QWidget* parent);
+    static QWidget* GetGraphicsDataUI(QWidget* parent);
+    static QWidget* GetLayerUI(QWidget* parent);
+    static QWidget* GetMetricsFlowUI(QWidget* parent);
 
     // Counting result and class counting panes.
     static QWidget* GetAutoCountPropertyUI(QWidget* parent);

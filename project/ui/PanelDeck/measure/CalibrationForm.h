@@ -1,7 +1,8 @@
 #pragma once
 // What the calibration table and the calibration pane share: the length
 // units of a calibration, the record built from the typed fields, and the
-// proposed exchange file on the desktop.
+// proposed exchange file on the desktop (which the measurement export panes
+// propose too).
 
 #include "CalibrationManager.h"
 

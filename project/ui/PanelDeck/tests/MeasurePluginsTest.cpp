@@ -21,7 +21,7 @@ class MeasurePlugins : public MeasurePaneTest
 {
 };
 
-TEST_F(MeasurePlugins, TheHostLoadsTheThreePanesAndDataTableShowsTheCalibrationTable)
+TEST_F(MeasurePlugins, TheHostLoadsTheSixPanesAndDataTableShowsTheCalibrationTable)
 {
     QWidget parent;
     Host host;
@@ -32,13 +32,22 @@ TEST_F(MeasurePlugins, TheHostLoadsTheThreePanesAndDataTableShowsTheCalibrationT
         byType.insert(plugin->GetWidget()->GetType(), plugin);
         EXPECT_EQ(plugin->GetWidget()->GetPanelDeckTitle(), plugin->GetInfo().name);
     }
-    ASSERT_EQ(QList<int>({DockShell::PANE_MEASURE_TOOL, DockShell::PANE_CALIBRATION,
-                          DockShell::PANE_CALIBRATION_TABLE}),
+    ASSERT_EQ(QList<int>({DockShell::PANE_MEASURE_TOOL, DockShell::PANE_MEASURE_LAYER, DockShell::PANE_MEASURE_DATA,
+                          DockShell::PANE_CALIBRATION, DockShell::PANE_CALIBRATION_TABLE,
+                          DockShell::PANE_METRICS_FLOW}),
               byType.keys());
-    const PLUGIN_UI_INFO tableInfo = byType.value(DockShell::PANE_CALIBRATION_TABLE)->GetInfo();
-    EXPECT_EQ(1, tableInfo.location) << "bottom panel";
-    EXPECT_FALSE(tableInfo.visible);
-    EXPECT_FALSE(DockShell::IsPaneVisible(DockShell::PANE_CALIBRATION_TABLE));
+    for (int bottom : {DockShell::PANE_CALIBRATION_TABLE, DockShell::PANE_MEASURE_DATA}) {
+        const PLUGIN_UI_INFO tableInfo = byType.value(bottom)->GetInfo();
+        EXPECT_EQ(1, tableInfo.location) << "bottom panel";
+        EXPECT_FALSE(tableInfo.visible);
+        EXPECT_FALSE(DockShell::IsPaneVisible(bottom));
+    }
+    for (int side : {DockShell::PANE_MEASURE_LAYER, DockShell::PANE_METRICS_FLOW}) {
+        const PLUGIN_UI_INFO info = byType.value(side)->GetInfo();
+        EXPECT_EQ(0, info.location);
+        EXPECT_EQ(7, info.group) << "the Analysis page";
+        EXPECT_TRUE(info.visible);
+    }
 
     DockShell* calibration = byType.value(DockShell::PANE_CALIBRATION)->GetWidget();
     calibration->UpdatePanelDeck();
