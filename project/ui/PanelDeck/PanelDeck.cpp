@@ -20,6 +20,7 @@
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
 #include "camera/WhiteBalanceUI.h"
+#include "image/AutoCountUI.h"
 #include "measure/CalibrationTableUI.h"
 #include "measure/CalibrationUI.h"
 #include "measure/MeasureToolUI.h"
@@ -65,3 +66,6 @@ QWidget* PanelDeck::GetDisplayModeUI(QWidget* parent) { return new DisplayModeUI
 QWidget* PanelDeck::GetPhotonCountingUI(QWidget* parent) { return new PhotonCountingUI(parent); }
 QWidget* PanelDeck::GetSpectrumFocusUI(QWidget* parent) { return new SpectrumFocusUI(parent); }
 QWidget* PanelDeck::GetSpectrumSaveUI(QWidget* parent) { return new SpectrumSaveUI(parent); }
+
+// Counting panes.
+QWidget* PanelDeck::GetAutoCountUI(QWidget* parent) { return new AutoCountUI(parent); }
