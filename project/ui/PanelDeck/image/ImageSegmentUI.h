@@ -8,6 +8,8 @@
 // an image document and the manager is at step 2: reading it segments again,
 // which at step 3 would discard the cleaned mask. GUI thread only.
 
+#include "paneldeck_export.h"
+
 #include <QWidget>
 
 class LevelsChart;
@@ -17,7 +19,7 @@ namespace Ui {
 class ImageSegmentUI;
 }
 
-class ImageSegmentUI : public QWidget
+class PANELDECK_EXPORT ImageSegmentUI : public QWidget
 {
     Q_OBJECT
 public:

@@ -11,6 +11,8 @@
 
 #include "HVObserver.h"
 
+#include "paneldeck_export.h"
+
 #include <QWidget>
 
 class PictureStore;
@@ -19,7 +21,7 @@ namespace Ui {
 class ObjectDataTypeSettingUI;
 }
 
-class ObjectDataTypeSettingUI : public QWidget, public HVObserver
+class PANELDECK_EXPORT ObjectDataTypeSettingUI : public QWidget, public HVObserver
 {
     Q_OBJECT
 public:

@@ -8,6 +8,8 @@
 // (notification 20, handled by the console) the page cannot be left and no
 // other cutting mode can be chosen. GUI thread only.
 
+#include "paneldeck_export.h"
+
 #include <QWidget>
 
 class PictureStore;
@@ -16,7 +18,7 @@ namespace Ui {
 class ObjectDetectUI;
 }
 
-class ObjectDetectUI : public QWidget
+class PANELDECK_EXPORT ObjectDetectUI : public QWidget
 {
     Q_OBJECT
 public:

@@ -4,6 +4,8 @@
 // between the pages; this page only tells the counting manager the region
 // kind. GUI thread only.
 
+#include "paneldeck_export.h"
+
 #include <QWidget>
 
 class PictureStore;
@@ -12,7 +14,7 @@ namespace Ui {
 class RegionSelectionUI;
 }
 
-class RegionSelectionUI : public QWidget
+class PANELDECK_EXPORT RegionSelectionUI : public QWidget
 {
     Q_OBJECT
 public:

@@ -92,6 +92,10 @@ TEST_F(AutoCountFixture, ADraggedChartHandleMovesItsSpinBoxAndTheThreshold)
     EXPECT_GT(low, high);
     EXPECT_EQ(0, cv::countNonZero(tally->GetObjectMat()));
     EXPECT_TRUE(Control("radioButtonManualSegment")->isChecked());
+    // The wheel scrolls the pane, not the levels.
+    const int before = left->value();
+    TurnWheel(left);
+    EXPECT_EQ(before, left->value());
 }
 
 TEST_F(AutoCountFixture, TheRangeTableAddsKeepsDefaultsAndShowsStoredValuesInThePrecision)
@@ -135,6 +139,6 @@ TEST_F(AutoCountFixture, TheRangeTableAddsKeepsDefaultsAndShowsStoredValuesInThe
     // "Default" after edits: the four default rows over the whole range.
     ASSERT_TRUE(Click("pushButtonDefault"));
     EXPECT_EQ((QStringList{"Area", "Roundness", "Long Axis", "Short Axis"}), Column(table, 0));
-    EXPECT_EQ(QStringList(4, "0.000"), Column(table, 1));
-    EXPECT_EQ(QStringList(4, "10000000.000"), Column(table, 2));
+    EXPECT_EQ(QStringList({"0.000", "0.000", "0.000", "0.000"}), Column(table, 1));
+    EXPECT_EQ(QStringList({"10000000.000", "10000000.000", "10000000.000", "10000000.000"}), Column(table, 2));
 }

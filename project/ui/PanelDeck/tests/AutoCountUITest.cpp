@@ -288,3 +288,24 @@ TEST_F(AutoCountFixture, ThePaneGoesWithItsPagesAndNoObserverIsLeftBehind)
     GlobalNotifyObserver(NotifyId::ImageProcessingChanged, nullptr);
     SUCCEED();
 }
+
+TEST_F(AutoCountFixture, AReportThatCannotBeWrittenIsReportedToTheUser)
+{
+    GoToStep(4);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("missing/count.xlsx");
+    QString shown;
+    std::shared_ptr<bool> noticed;
+    const auto answered = AnswerNextModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(path);
+        noticed = AnswerNextModalWith(0, &shown);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ASSERT_TRUE(Click("pushButtonExportReport"));
+    ASSERT_TRUE(*answered);
+    ASSERT_TRUE(noticed && *noticed) << "no message about the failed report";
+    EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
