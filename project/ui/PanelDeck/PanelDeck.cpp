@@ -23,6 +23,7 @@
 #include "image/AutoCountPropertyUI.h"
 #include "image/AutoCountStatisticsUI.h"
 #include "image/AutoCountTableUI.h"
+#include "image/AutoCountUI.h"
 #include "image/ClassCountTableUI.h"
 #include "image/ClassCountUI.h"
 #include "measure/CalibrationTableUI.h"
@@ -83,3 +84,6 @@ QWidget* PanelDeck::GetDisplayModeUI(QWidget* parent) { return new DisplayModeUI
 QWidget* PanelDeck::GetPhotonCountingUI(QWidget* parent) { return new PhotonCountingUI(parent); }
 QWidget* PanelDeck::GetSpectrumFocusUI(QWidget* parent) { return new SpectrumFocusUI(parent); }
 QWidget* PanelDeck::GetSpectrumSaveUI(QWidget* parent) { return new SpectrumSaveUI(parent); }
+
+// Counting panes.
+QWidget* PanelDeck::GetAutoCountUI(QWidget* parent) { return new AutoCountUI(parent); }

@@ -60,4 +60,7 @@ public:
     static QWidget* GetPhotonCountingUI(QWidget* parent);
     static QWidget* GetSpectrumFocusUI(QWidget* parent);
     static QWidget* GetSpectrumSaveUI(QWidget* parent);
+
+    // Counting panes.
+    static QWidget* GetAutoCountUI(QWidget* parent);
 };

@@ -29,6 +29,7 @@ TEST(GroupLogAuxiliaryFactories, EachCallBuildsANewPaneOfItsTypeAndTitle)
         {&PanelDeck::GetCameraAdjustUI, DockShell::PANE_CAMERA_ADJUST, "Basic"},
         {&PanelDeck::GetWhiteBalanceUI, DockShell::PANE_WHITE_BALANCE, "White Balance"},
         {&PanelDeck::GetCameraLevelsChart, DockShell::PANE_CAMERA_HISTOGRAM, "Histogram(Live)"},
+        {&PanelDeck::GetAutoCountUI, DockShell::PANE_AUTO_COUNT, "Console"},
     };
     for (const Row& row : rows) {
         QWidget parent;

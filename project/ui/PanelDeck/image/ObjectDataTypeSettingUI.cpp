@@ -1,0 +1,147 @@
+#include "ObjectDataTypeSettingUI.h"
+
+#include "ui_ObjectDataTypeSettingUI.h"
+
+#include "CommonKit.h"
+#include "NoticeBox.h"
+#include "ObjectTally.h"
+#include "PanelDeckLog.h"
+#include "SignalHub.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QSet>
+#include <QStandardPaths>
+
+ObjectDataTypeSettingUI::ObjectDataTypeSettingUI(QWidget* parent)
+    : QWidget(parent), ui(new Ui::ObjectDataTypeSettingUI)
+{
+    ui->setupUi(this);
+    GlobalAttachObserver(this);
+
+    QStringList names;
+    ObjectTally::GetInstance()->GetAllDataTypeName(names);
+    ui->listWidget->addItems(names);
+    ui->listWidget->setFixedHeight(CommonKit::GetActualSize(15) * ui->listWidget->count());
+
+    ui->tableWidget->setColumnCount(3);
+    ui->tableWidget->setHorizontalHeaderLabels({tr("Data Type"), tr("Minimum"), tr("Maximum")});
+    ui->tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    connect(ui->tableWidget, &QTableWidget::cellChanged, this, &ObjectDataTypeSettingUI::slotCellChanged);
+    connect(ObjectTally::GetInstance(), &ObjectTally::signalPrecisionChanged, this,
+            &ObjectDataTypeSettingUI::slotUpdateUI);
+}
+
+ObjectDataTypeSettingUI::~ObjectDataTypeSettingUI()
+{
+    GlobalDetachObserver(this);
+    delete ui;
+}
+
+void ObjectDataTypeSettingUI::UpdateObserver(int, void*) {}
+
+void ObjectDataTypeSettingUI::slotUpdateUI()
+{
+    updating = true;
+    QList<QStringList> rows;
+    ObjectTally::GetInstance()->GetDataRangeList(rows);
+    QTableWidget* table = ui->tableWidget;
+    table->setRowCount(rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < 3; ++c) {
+            auto* item = new QTableWidgetItem(rows[r].value(c));
+            if (c == 0)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            table->setItem(r, c, item);
+        }
+    }
+    table->setFixedHeight((rows.size() + 1) * table->horizontalHeader()->height());
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    updating = false;
+}
+
+void ObjectDataTypeSettingUI::slotCellChanged(int row, int column)
+{
+    if (updating || column == 0)
+        return;
+    QTableWidgetItem* cell = ui->tableWidget->item(row, column);
+    QTableWidgetItem* nameCell = ui->tableWidget->item(row, 0);
+    if (!cell || !nameCell)
+        return;
+    const double value = cell->text().toDouble(); // no number: 0
+    const QString name = nameCell->text();
+    if (column == 1)
+        ObjectTally::GetInstance()->ModifyDataMinValue(name, value);
+    else if (column == 2)
+        ObjectTally::GetInstance()->ModifyDataMaxValue(name, value);
+    // The edited item is still in use by the table's commit: the refill,
+    // which replaces every item, runs once the edit has ended.
+    QMetaObject::invokeMethod(this, &ObjectDataTypeSettingUI::slotUpdateUI, Qt::QueuedConnection);
+}
+
+void ObjectDataTypeSettingUI::on_pushButtonAdd_clicked()
+{
+    for (QListWidgetItem* item : ui->listWidget->selectedItems())
+        ObjectTally::GetInstance()->AddDataType(item->text());
+    slotUpdateUI();
+}
+
+void ObjectDataTypeSettingUI::on_pushButtonDelete_clicked()
+{
+    QSet<int> rows;
+    for (QTableWidgetItem* item : ui->tableWidget->selectedItems())
+        rows.insert(item->row());
+    QStringList names;
+    for (int row : qAsConst(rows))
+        if (QTableWidgetItem* nameCell = ui->tableWidget->item(row, 0))
+            names << nameCell->text();
+    for (const QString& name : qAsConst(names))
+        ObjectTally::GetInstance()->DeleteDataType(name);
+    slotUpdateUI();
+}
+
+void ObjectDataTypeSettingUI::on_pushButtonDefault_clicked()
+{
+    ObjectTally::GetInstance()->SetDefaultDataRange();
+    slotUpdateUI();
+}
+
+void ObjectDataTypeSettingUI::on_pushButtonOK_clicked()
+{
+    ObjectTally::GetInstance()->TargetDataFilterAndDisplay();
+}
+
+void ObjectDataTypeSettingUI::on_checkBoxDraw_clicked(bool checked)
+{
+    ObjectTally::GetInstance()->SetDrawChecked(checked);
+}
+
+void ObjectDataTypeSettingUI::on_pushButtonExportReport_clicked()
+{
+    const QStringList desktops = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation);
+    const QString proposal = desktops.value(0) + "/" + tr("AutoCount_")
+                             + QDateTime::currentDateTime().toString("yyyyMMddhhmmss");
+    QString path = QFileDialog::getSaveFileName(this, tr("Save As"), proposal, "Excel(*.xlsx)");
+    if (path.isEmpty())
+        return;
+    // The dialog of this platform does not add the filter's extension.
+    if (QFileInfo(path).suffix().compare("xlsx", Qt::CaseInsensitive) != 0)
+        path += ".xlsx";
+    if (!ObjectTally::GetInstance()->ExportReport(path)) {
+        qCWarning(lcPanelDeck, "counting report not written: %s", qUtf8Printable(path));
+        NoticeBox::about(this, tr("Warning"), tr("The report could not be written to %1.").arg(path));
+    }
+}
+
+void ObjectDataTypeSettingUI::on_pushButtonRestartCounting_clicked()
+{
+    emit signalRestartCounting(this);
+}
+
+void ObjectDataTypeSettingUI::on_pushButtonBack_clicked()
+{
+    emit signalObjectDataTypeSettingUIBack();
+}

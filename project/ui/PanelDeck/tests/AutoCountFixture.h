@@ -1,0 +1,171 @@
+// Test frame of the counting panes: the coordinator's image views with the
+// generated disc picture opened in the main image document (1024 x 1024,
+// 8-bit; its discs and scikit-image's answer come with it), the counting
+// console built by its factory and refreshed as the pane host does, and the
+// wizard driven through its pages by their buttons up to a given step.
+//
+// The result panes use it for a picture with a known count: GoToStep(4)
+// counts it ("OK" pressed) with the chosen cutting mode.
+#pragma once
+
+#include "AnalysisPaneFixture.h"
+
+#include "AutoCutManager.h"
+#include "Coordinator.h"
+#include "ObjectTally.h"
+#include "PanelDeck.h"
+#include "PictureStore.h"
+#include "SettingsHub.h"
+#include "image/AutoCountUI.h"
+#include "image/ObjectDataTypeSettingUI.h"
+#include "image/ObjectDetectUI.h"
+#include "image/RegionSelectionUI.h"
+
+#include "Soon.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The disc picture of this process, written once, and what it holds.
+struct CountPicture
+{
+    QString path;    // the TIFF file
+    QJsonObject key; // "separate", "pairs", "border": [x, y, radius]; "otsu"; "regions"
+    QString error;   // why there is no picture
+
+    static const CountPicture& Get()
+    {
+        static QTemporaryDir folder;
+        static const CountPicture picture = Make(folder.filePath("discs.tif"));
+        return picture;
+    }
+
+private:
+    static CountPicture Make(const QString& path)
+    {
+        CountPicture made;
+        QProcess python;
+        python.start("/usr/bin/python3", {VISTRAND_TEST_DATA_DIR "/count_discs.py", path});
+        if (!python.waitForFinished(120000) || python.exitCode() != 0) {
+            made.error = QString::fromUtf8(python.readAllStandardError());
+            return made;
+        }
+        made.path = path;
+        made.key = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+        return made;
+    }
+};
+
+// How the wizard is driven through its pages.
+struct CountOptions
+{
+    const char* segment = "radioButtonAutoBright"; // the segmentation mode clicked
+    const char* cut = "radioButtonNoCut";          // the cutting mode clicked
+    bool includeBoundary = false;                  // "Include Boundary" checked
+};
+
+class AutoCountFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const CountPicture& picture = CountPicture::Get();
+        ASSERT_FALSE(picture.path.isEmpty()) << picture.error.toStdString();
+        views = std::make_unique<CoordinatorViews>(QSize(1024, 1024));
+        coordinator = Coordinator::GetInstance();
+        ASSERT_TRUE(coordinator->mainPictureStore->SetImage(picture.path, nullptr, nullptr));
+        SettingsHub::GetInstance()->SetImageView();
+        tally = ObjectTally::GetInstance();
+        pane.reset(static_cast<AutoCountUI*>(PanelDeck::GetAutoCountUI(nullptr)));
+        pane->show();
+        pane->UpdatePanelDeck(); // as the pane host does: the pages get the document
+    }
+
+    void TearDown() override
+    {
+        AutoCutManager::GetInstance()->wait(60000);
+        QCoreApplication::processEvents(); // the end of a cut reaches the console
+        if (tally) {
+            tally->SetAutoCountStep(0); // the items leave the scenes before they go
+            tally->SetGraphicsScene(nullptr);
+            tally->SetOriginGraphicsScene(nullptr);
+            tally->SetPixelModel(nullptr);
+        }
+        pane.reset();
+    }
+
+    // A control of the page now shown (the object names are the contract).
+    template <typename T = QAbstractButton>
+    T* Control(const char* name) const
+    {
+        return Child<T>(pane->CurrentPage(), name);
+    }
+    // Clicks a button of the page now shown; false when it is missing or disabled.
+    bool Click(const char* name) const
+    {
+        QAbstractButton* button = Control(name);
+        if (!button || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+    int Step() const { return tally->GetAutoCountStep(); }
+
+    // Drives the wizard from the start page to `step` (1 region, 2
+    // segmentation, 3 detection, 4 data types with "OK" pressed).
+    void GoToStep(int step, const CountOptions& options = {})
+    {
+        ASSERT_EQ(pane->StartPage(), pane->CurrentPage());
+        ASSERT_TRUE(Click("pushButtonStartCounting"));
+        ASSERT_EQ(1, Step());
+        if (step == 1)
+            return;
+        ASSERT_TRUE(Click("radioButtonAll"));
+        ASSERT_TRUE(Click("pushButtonNext"));
+        ASSERT_EQ(2, Step());
+        ASSERT_TRUE(Click(options.segment));
+        if (step == 2)
+            return;
+        ASSERT_TRUE(Click("pushButtonNext"));
+        ASSERT_EQ(3, Step());
+        QAbstractButton* bound = Control("checkBoxBoundProcess");
+        ASSERT_TRUE(bound);
+        if (bound->isChecked() != options.includeBoundary)
+            bound->click();
+        ASSERT_TRUE(Click(options.cut));
+        WaitForCut();
+        if (step == 3)
+            return;
+        ASSERT_TRUE(Click("pushButtonNext"));
+        ASSERT_EQ(4, Step());
+        ASSERT_TRUE(Click("pushButtonOK"));
+    }
+
+    // Waits for an automatic cut to end and reach the console.
+    void WaitForCut()
+    {
+        ASSERT_SOON(!AutoCutManager::GetInstance()->isRunning() && Control("pushButtonNext")->isEnabled(), 60000);
+    }
+
+    // The rows of the object table (header first), as the table pane reads them.
+    QList<QStringList> ObjectRows() const
+    {
+        QList<QStringList> rows;
+        tally->GetObjectData(rows);
+        return rows;
+    }
+    int ObjectCount() const { return ObjectRows().size() - 1; }
+
+    std::unique_ptr<CoordinatorViews> views;
+    Coordinator* coordinator = nullptr;
+    ObjectTally* tally = nullptr;
+    std::unique_ptr<AutoCountUI> pane;
+};
