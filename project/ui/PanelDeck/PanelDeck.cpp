@@ -20,6 +20,10 @@
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
 #include "camera/WhiteBalanceUI.h"
+#include "image/ImageAdjustUI.h"
+#include "image/ImageBinarizationUI.h"
+#include "image/ImageColorUI.h"
+#include "image/ImageSmoothUI.h"
 #include "measure/CalibrationTableUI.h"
 #include "measure/CalibrationUI.h"
 #include "measure/MeasureToolUI.h"
@@ -65,3 +69,9 @@ QWidget* PanelDeck::GetDisplayModeUI(QWidget* parent) { return new DisplayModeUI
 QWidget* PanelDeck::GetPhotonCountingUI(QWidget* parent) { return new PhotonCountingUI(parent); }
 QWidget* PanelDeck::GetSpectrumFocusUI(QWidget* parent) { return new SpectrumFocusUI(parent); }
 QWidget* PanelDeck::GetSpectrumSaveUI(QWidget* parent) { return new SpectrumSaveUI(parent); }
+
+// Still-image panes.
+QWidget* PanelDeck::GetImageAdjustUI(QWidget* parent) { return new ImageAdjustUI(parent); }
+QWidget* PanelDeck::GetImageBinarizationUI(QWidget* parent) { return new ImageBinarizationUI(parent); }
+QWidget* PanelDeck::GetImageColorUI(QWidget* parent) { return new ImageColorUI(parent); }
+QWidget* PanelDeck::GetImageSmoothUI(QWidget* parent) { return new ImageSmoothUI(parent); }

@@ -50,4 +50,10 @@ public:
     static QWidget* GetPhotonCountingUI(QWidget* parent);
     static QWidget* GetSpectrumFocusUI(QWidget* parent);
     static QWidget* GetSpectrumSaveUI(QWidget* parent);
+
+    // Still-image panes.
+    static QWidget* GetImageAdjustUI(QWidget* parent);
+    static QWidget* GetImageBinarizationUI(QWidget* parent);
+    static QWidget* GetImageColorUI(QWidget* parent);
+    static QWidget* GetImageSmoothUI(QWidget* parent);
 };
