@@ -5,7 +5,7 @@
 #include "ImagePaneFixture.h"
 
 #include "DockShell.h"
-#include "ImageAdjustUI.h"
+#include "image/ImageAdjustUI.h"
 #include "NotifyIds.h"
 #include "PanelDeck.h"
 #include "SignalHub.h"
@@ -17,10 +17,11 @@
 
 namespace {
 
-// argv: input, shown: the same pixels.
+// input, shown: the same pixels.
 const char* kSameCheck = R"PY(
-a, b = load(sys.argv[1]), load(sys.argv[2])
-print('ok' if a.dtype == b.dtype and np.array_equal(a, b) else 'differs: %s %s' % (a.dtype, b.dtype))
+def check(a):
+    x, y = load(a[0]), load(a[1])
+    return 'ok' if x.dtype == y.dtype and np.array_equal(x, y) else 'differs: %s %s' % (x.dtype, y.dtype)
 )PY";
 
 class ImageAdjustPane : public ImagePaneTest<ImageAdjustUI>
@@ -88,6 +89,7 @@ TEST_F(ImageAdjustPane, SlidersAdjustTheImageAndShowTheirValues)
 
 TEST_F(ImageAdjustPane, DefaultGivesBackTheOpenedImageExactly)
 {
+    QStringList checks;
     for (const char* name : {"colour8.png", "grey8.tif", "grey16.tif"}) {
         SCOPED_TRACE(name);
         Open(name);
@@ -99,8 +101,9 @@ TEST_F(ImageAdjustPane, DefaultGivesBackTheOpenedImageExactly)
         EXPECT_EQ(100, Slider("horizontalSliderGamma")->value());
         EXPECT_EQ("1.00", Label("labelGammaValue"));
         EXPECT_EQ(0, Slider("horizontalSliderSharpness")->value());
-        EXPECT_EQ("ok", Check(kSameCheck, {Input(name), Shown()}));
+        checks << Input(name) << Shown();
     }
+    EXPECT_EQ("ok", Check(kSameCheck, 2, checks));
 }
 
 TEST_F(ImageAdjustPane, OnlyColourImagesShowTheSaturationRow)

@@ -5,7 +5,7 @@
 #include "ImagePaneFixture.h"
 
 #include "DockShell.h"
-#include "ImageBinarizationUI.h"
+#include "image/ImageBinarizationUI.h"
 #include "NotifyIds.h"
 #include "PanelDeck.h"
 #include "SignalHub.h"
@@ -18,26 +18,28 @@
 
 namespace {
 
-// argv: input, shown, expected threshold (or "otsu"). Prints the Otsu
-// threshold of OpenCV and of scikit-image when they disagree with ours,
-// else "ok"; the shown image must be the mask gray > threshold.
+// input, shown, threshold ("otsu:N" for Otsu's, where N is ours): the
+// shown image is the mask gray > threshold in every plane; with Otsu's, ours
+// equals OpenCV's and lies within one level of scikit-image's.
 const char* kMaskCheck = R"PY(
 import cv2, skimage.filters
-source, shown, expected = sys.argv[1], sys.argv[2], sys.argv[3]
-bgr = cv2.imread(source, cv2.IMREAD_UNCHANGED)
-grey = bgr if bgr.ndim == 2 else cv2.cvtColor(bgr, cv2.COLOR_BGR2GRAY)
-otsu, _ = cv2.threshold(grey, 0, 255, cv2.THRESH_BINARY | cv2.THRESH_OTSU)
-level = int(otsu) if expected.startswith('otsu') else int(expected)
-if expected.startswith('otsu'):
-    ours = int(expected[5:])
-    sk = skimage.filters.threshold_otsu(grey)
-    if ours != int(otsu) or abs(ours - sk) > 1:
-        print('otsu', ours, int(otsu), sk); sys.exit()
-mask = np.where(grey > level, 255, 0).astype(np.uint8)
-out = load(shown)
-planes = [out] if out.ndim == 2 else [out[..., i] for i in range(out.shape[2])]
-bad = [int(np.count_nonzero(p != mask)) for p in planes]
-print('ok' if not any(bad) else 'mask differs at %s pixels' % bad)
+def check(a):
+    bgr = cv2.imread(a[0], cv2.IMREAD_UNCHANGED)
+    grey = bgr if bgr.ndim == 2 else cv2.cvtColor(bgr, cv2.COLOR_BGR2GRAY)
+    if a[2].startswith('otsu'):
+        ours = int(a[2][5:])
+        otsu, _ = cv2.threshold(grey, 0, 255, cv2.THRESH_BINARY | cv2.THRESH_OTSU)
+        sk = skimage.filters.threshold_otsu(grey)
+        if ours != int(otsu) or abs(ours - sk) > 1:
+            return 'otsu: ours %d, OpenCV %d, scikit-image %s' % (ours, otsu, sk)
+        level = ours
+    else:
+        level = int(a[2])
+    mask = np.where(grey > level, 255, 0).astype(np.uint8)
+    out = load(a[1])
+    planes = [out] if out.ndim == 2 else [out[..., i] for i in range(out.shape[2])]
+    bad = [int(np.count_nonzero(p != mask)) for p in planes]
+    return 'ok' if not any(bad) else 'mask differs at %s pixels' % bad
 )PY";
 
 class ImageBinarizationPane : public ImagePaneTest<ImageBinarizationUI>
@@ -67,6 +69,7 @@ TEST_F(ImageBinarizationPane, IsTheBinaryzationPaneWithItsTitle)
 
 TEST_F(ImageBinarizationPane, CheckingRunsOtsuTheSliderSetsTheThresholdAndApplyKeepsIt)
 {
+    QStringList checks;
     for (const char* name : {"grey8.png", "grey8.tif", "colour8.png"}) {
         SCOPED_TRACE(name);
         Open(name);
@@ -75,13 +78,12 @@ TEST_F(ImageBinarizationPane, CheckingRunsOtsuTheSliderSetsTheThresholdAndApplyK
         EXPECT_EQ(5, Document()->processType);
         ExpectControlsShowTheDocument();
         EXPECT_EQ(opened.type(), ShownMat().type()) << "the black and white image keeps the image's type";
-        EXPECT_EQ("ok", Check(kMaskCheck, {Input(name), Shown(),
-                                           "otsu:" + QString::number(Document()->thresholdValue)}));
+        checks << Input(name) << Shown() << "otsu:" + QString::number(Document()->thresholdValue);
 
         Find<QSlider>("horizontalSlider")->setValue(90);
         EXPECT_EQ(90, Document()->thresholdValue);
         ExpectControlsShowTheDocument();
-        EXPECT_EQ("ok", Check(kMaskCheck, {Input(name), Shown(), "90"}));
+        checks << Input(name) << Shown() << "90";
 
         const int otsu = [this] {
             Find<QPushButton>("pushButtonDefault")->click();
@@ -89,7 +91,7 @@ TEST_F(ImageBinarizationPane, CheckingRunsOtsuTheSliderSetsTheThresholdAndApplyK
         }();
         EXPECT_NE(90, otsu);
         EXPECT_EQ(5, Document()->processType) << "Reset keeps the preview";
-        EXPECT_EQ("ok", Check(kMaskCheck, {Input(name), Shown(), "otsu:" + QString::number(otsu)}));
+        checks << Input(name) << Shown() << "otsu:" + QString::number(otsu);
 
         const cv::Mat binary = ShownMat();
         Find<QPushButton>("pushButtonApply")->click();
@@ -97,6 +99,7 @@ TEST_F(ImageBinarizationPane, CheckingRunsOtsuTheSliderSetsTheThresholdAndApplyK
         EXPECT_TRUE(SameMat(binary, CommittedMat())) << "Apply commits the black and white image";
         ExpectControlsShowTheDocument();
     }
+    EXPECT_EQ("ok", Check(kMaskCheck, 3, checks));
 }
 
 TEST_F(ImageBinarizationPane, UncheckingShowsTheOpenedImageAgain)

@@ -4,7 +4,7 @@
 #include "ImagePaneFixture.h"
 
 #include "DockShell.h"
-#include "ImageColorUI.h"
+#include "image/ImageColorUI.h"
 #include "PanelDeck.h"
 
 #include <QComboBox>
@@ -12,24 +12,23 @@
 
 namespace {
 
-// argv: input, shown, operation ("filter", "extract", "inverse"), red-green-
-// blue plane (0 red, 1 green, 2 blue; unused by "inverse").
+// input, shown, operation ("filter", "extract", "inverse"), plane in red,
+// green, blue order (0 red; unused by "inverse").
 const char* kColourCheck = R"PY(
-source, shown, op, plane = load(sys.argv[1]), load(sys.argv[2]), sys.argv[3], int(sys.argv[4])
-expected = source.copy()
-if op == 'filter':
-    expected[..., plane] = 0
-elif op == 'extract':
-    for i in range(3):
-        if i != plane:
-            expected[..., i] = 0
-else:
-    expected = np.iinfo(source.dtype).max - source
-if shown.dtype != source.dtype or shown.shape != source.shape:
-    print('shown', shown.dtype, shown.shape, 'input', source.dtype, source.shape)
-else:
-    print('ok' if np.array_equal(shown, expected) else
-          'differs at %d values' % np.count_nonzero(shown != expected))
+def check(a):
+    source, shown, op, plane = load(a[0]), load(a[1]), a[2], int(a[3])
+    expected = source.copy()
+    if op == 'filter':
+        expected[..., plane] = 0
+    elif op == 'extract':
+        for i in range(3):
+            if i != plane:
+                expected[..., i] = 0
+    else:
+        expected = np.iinfo(source.dtype).max - source
+    if shown.dtype != source.dtype or shown.shape != source.shape:
+        return 'shown %s %s, input %s %s' % (shown.dtype, shown.shape, source.dtype, source.shape)
+    return 'ok' if np.array_equal(shown, expected) else 'differs at %d values' % np.count_nonzero(shown != expected)
 )PY";
 
 class ImageColorPane : public ImagePaneTest<ImageColorUI>
@@ -63,14 +62,16 @@ TEST_F(ImageColorPane, FilterExtractAndInverseMatchNumpyOnTheSameFile)
         {"colour8.tif", 2, "pushButtonDistill", "extract"}, {"colour8.png", 1, "pushButtonReverse", "inverse"},
         {"grey16.tif", 0, "pushButtonReverse", "inverse"},  {"grey8.png", 2, "pushButtonReverse", "inverse"},
     };
+    QStringList checks;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.op + " " + std::to_string(c.colour));
         Open(c.file);
         combo->setCurrentIndex(c.colour);
         Find<QPushButton>(c.button)->click();
-        EXPECT_EQ("ok", Check(kColourCheck, {Input(c.file), Shown(), c.op, QString::number(c.colour)}));
+        checks << Input(c.file) << Shown() << c.op << QString::number(c.colour);
         EXPECT_EQ(0, Document()->processType) << "the colour pane sets no mode";
     }
+    EXPECT_EQ("ok", Check(kColourCheck, 4, checks)) << "groups in the order of the cases";
 }
 
 TEST_F(ImageColorPane, FilterAndExtractLeaveAGreyImageAlone)

@@ -70,26 +70,35 @@ protected:
     }
     QString Input(const QString& name) const { return dir.filePath(name); }
 
-    // Writes the document's current matrix as an uncompressed TIFF; its path.
-    QString Shown(const QString& name = QStringLiteral("shown.tif"))
+    // Writes the document's current matrix as an uncompressed TIFF (a new
+    // file each time); its path.
+    QString Shown()
     {
-        const QString path = dir.filePath(name);
+        const QString path = dir.filePath(QStringLiteral("shown%1.tif").arg(++shownCount));
         EXPECT_TRUE(Document()->SaveImageAs(path));
         return path;
     }
     cv::Mat ShownMat() const { return Document()->pixelModel->GetCurMat()->clone(); }
     cv::Mat CommittedMat() const { return Document()->pixelModel->GetBakMat()->clone(); }
 
-    // Runs `check` (python reading sys.argv[1:]) on the files; "ok" when it
-    // passes, else what it printed.
-    static QString Check(const char* check, const QStringList& files)
+    // Runs `check` in one python process: it defines check(args), which
+    // answers "ok" or what differs for one group of `groupSize` arguments
+    // (files first); `arguments` holds the groups one after another. "ok"
+    // when every group passes, else the failing groups' answers.
+    static QString Check(const char* check, int groupSize, const QStringList& arguments)
     {
         return RunPython(QString::fromLatin1(R"PY(
 import sys, numpy as np, tifffile, imageio
 def load(path):
     return tifffile.imread(path) if path.endswith('.tif') else np.asarray(imageio.imread(path))
-)PY") + QString::fromLatin1(check),
-                         files);
+)PY") + QString::fromLatin1(check) +
+                             QString::fromLatin1(R"PY(
+n = %1
+args = sys.argv[1:]
+bad = [(i // n, r) for i in range(0, len(args), n) for r in [check(args[i:i + n])] if r != 'ok']
+print('ok' if args and not bad else bad)
+)PY").arg(groupSize),
+                         arguments);
     }
 
     template <typename T>
@@ -100,6 +109,7 @@ def load(path):
 
     QGraphicsView view;
     QTemporaryDir dir;
+    int shownCount = 0;
     QWidget* (*factory)(QWidget*);
     std::unique_ptr<Pane> pane;
 };

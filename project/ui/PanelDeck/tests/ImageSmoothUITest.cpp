@@ -6,7 +6,7 @@
 
 #include "DockShell.h"
 #include "ImageConfigManager.h"
-#include "ImageSmoothUI.h"
+#include "image/ImageSmoothUI.h"
 #include "NotifyIds.h"
 #include "PanelDeck.h"
 #include "SignalHub.h"
@@ -22,26 +22,28 @@
 
 namespace {
 
-// argv: input, shown, type (0 Gaussian, 1 box, 2 median), radius.
+// input, shown, type (0 Gaussian, 1 box, 2 median), radius r: Gaussian
+// equals OpenCV's with a (2r+1)^2 kernel and sigma 0; the box filter is
+// within one level of SciPy's uniform filter and the median equals SciPy's
+// median filter, both inside a border of r.
 const char* kSmoothCheck = R"PY(
 import cv2, scipy.ndimage as ndi
-source, shown, kind, r = sys.argv[1], load(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
-image = cv2.imread(source, cv2.IMREAD_UNCHANGED)
-if image.ndim == 3:
-    shown = cv2.cvtColor(shown, cv2.COLOR_RGB2BGR)
-k = 2 * r + 1
-inner = (slice(r, -r), slice(r, -r))
-size = (k, k) if image.ndim == 2 else (k, k, 1)
-if kind == 0:
-    expected = cv2.GaussianBlur(image, (k, k), 0)
-    bad = np.count_nonzero(shown != expected)
-elif kind == 1:
-    expected = ndi.uniform_filter(image.astype(np.float64), size=size)
-    bad = np.count_nonzero(np.abs(shown[inner].astype(np.float64) - expected[inner]) > 1)
-else:
-    expected = ndi.median_filter(image, size=size)
-    bad = np.count_nonzero(shown[inner] != expected[inner])
-print('ok' if shown.dtype == image.dtype and bad == 0 else 'type %s, %d values differ' % (shown.dtype, bad))
+def check(a):
+    shown, kind, r = load(a[1]), int(a[2]), int(a[3])
+    image = cv2.imread(a[0], cv2.IMREAD_UNCHANGED)
+    if image.ndim == 3:
+        shown = cv2.cvtColor(shown, cv2.COLOR_RGB2BGR)
+    k = 2 * r + 1
+    inner = (slice(r, -r), slice(r, -r))
+    size = (k, k) if image.ndim == 2 else (k, k, 1)
+    if kind == 0:
+        bad = np.count_nonzero(shown != cv2.GaussianBlur(image, (k, k), 0))
+    elif kind == 1:
+        expected = ndi.uniform_filter(image.astype(np.float64), size=size)
+        bad = np.count_nonzero(np.abs(shown[inner].astype(np.float64) - expected[inner]) > 1)
+    else:
+        bad = np.count_nonzero(shown[inner] != ndi.median_filter(image, size=size)[inner])
+    return 'ok' if shown.dtype == image.dtype and bad == 0 else 'type %s, %d values differ' % (shown.dtype, bad)
 )PY";
 
 class ImageSmoothPane : public ImagePaneTest<ImageSmoothUI>
@@ -86,6 +88,7 @@ TEST_F(ImageSmoothPane, EachMethodMatchesTheIndependentFilterOnTheSameFile)
     };
     auto* combo = Find<QComboBox>("comboBox");
     auto* slider = Find<QSlider>("horizontalSlider");
+    QStringList checks;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " type " + std::to_string(c.type) + " radius " +
                      std::to_string(c.radius));
@@ -98,9 +101,9 @@ TEST_F(ImageSmoothPane, EachMethodMatchesTheIndependentFilterOnTheSameFile)
         EXPECT_EQ(QString::number(c.radius), Find<QLabel>("labelThreshold")->text());
         SetBox(true);
         EXPECT_EQ(7, Document()->processType);
-        EXPECT_EQ("ok", Check(kSmoothCheck, {Input(c.file), Shown(), QString::number(c.type),
-                                                            QString::number(c.radius)}));
+        checks << Input(c.file) << Shown() << QString::number(c.type) << QString::number(c.radius);
     }
+    EXPECT_EQ("ok", Check(kSmoothCheck, 4, checks)) << "groups in the order of the cases";
 }
 
 TEST_F(ImageSmoothPane, MedianKeepsASixteenBitImageSixteenBit)
@@ -132,7 +135,7 @@ TEST_F(ImageSmoothPane, RadiusChangesReachTheImageAtTheNextTickOncePerRadius)
     EXPECT_TRUE(SameMat(radiusTwo, ShownMat()));
     Tick();
     EXPECT_EQ(3, painted.count());
-    EXPECT_EQ("ok", Check(kSmoothCheck, {Input("grey8.png"), Shown(), "0", "5"}));
+    QStringList checks{Input("grey8.png"), Shown(), "0", "5"};
     Tick();
     Tick();
     EXPECT_EQ(3, painted.count()) << "once per new radius";
@@ -140,7 +143,7 @@ TEST_F(ImageSmoothPane, RadiusChangesReachTheImageAtTheNextTickOncePerRadius)
     // A type change and Reset apply at once.
     Find<QComboBox>("comboBox")->setCurrentIndex(1);
     EXPECT_EQ(4, painted.count());
-    EXPECT_EQ("ok", Check(kSmoothCheck, {Input("grey8.png"), Shown(), "1", "5"}));
+    checks << Input("grey8.png") << Shown() << "1" << "5";
     Find<QPushButton>("pushButtonDefault")->click();
     EXPECT_EQ(5, painted.count());
     EXPECT_EQ(0, Settings()->GetSmoothType());
@@ -148,6 +151,7 @@ TEST_F(ImageSmoothPane, RadiusChangesReachTheImageAtTheNextTickOncePerRadius)
     EXPECT_EQ(0, Find<QComboBox>("comboBox")->currentIndex());
     EXPECT_EQ(2, Find<QSlider>("horizontalSlider")->value());
     EXPECT_TRUE(SameMat(radiusTwo, ShownMat()));
+    EXPECT_EQ("ok", Check(kSmoothCheck, 4, checks));
 }
 
 TEST_F(ImageSmoothPane, UncheckingDropsThePreviewAndStopsTheTimer)
