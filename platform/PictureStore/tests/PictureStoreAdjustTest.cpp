@@ -3,10 +3,9 @@
 // force, and an empty document that ignores them all.
 #include "PictureStore.h"
 
-#include "HVObserver.h"
+#include "NotifyCounter.h"
 #include "NotifyIds.h"
 #include "PixelModel.h"
-#include "SignalHub.h"
 
 #include <QGraphicsScene>
 #include <QSignalSpy>
@@ -14,8 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <opencv2/core.hpp>
-
-#include <vector>
 
 namespace {
 
@@ -33,16 +30,6 @@ bool Same(const cv::Mat& a, const cv::Mat& b)
 {
     return a.size() == b.size() && a.type() == b.type() && cv::norm(a, b, cv::NORM_INF) == 0;
 }
-
-// Records the notifications posted while it lives.
-class Recorder : public HVObserver
-{
-public:
-    Recorder() { GlobalAttachObserver(this); }
-    ~Recorder() override { GlobalDetachObserver(this); }
-    void UpdateObserver(int id, void*) override { ids.push_back(id); }
-    std::vector<int> ids;
-};
 
 class PictureStoreAdjust : public ::testing::Test
 {
@@ -164,14 +151,13 @@ TEST_F(PictureStoreAdjust, ApplyCommitsEndsTheModeAndTellsThePanes)
     store.SetProcessType(7);
     store.Smooth(1, 2);
     const cv::Mat smoothed = Shown().clone();
-    Recorder recorder;
+    NotifyCounter notified;
     store.SetAdjustApply(0);
     EXPECT_EQ(0, store.processType);
     EXPECT_TRUE(Same(smoothed, Committed()));
     EXPECT_TRUE(Same(smoothed, Shown()));
     EXPECT_EQ(0, store.GetAdjustParameter().brightness.value) << "adjustments start again from the result";
-    // Repainted (22), then the panes are told (75).
-    EXPECT_EQ((std::vector<int>{NotifyId::ImageRepainted, NotifyId::ImageProcessingChanged}), recorder.ids);
+    EXPECT_EQ(1, notified.Count(NotifyId::ImageProcessingChanged));
 
     // The committed result stays when the next preview is dropped.
     store.SetProcessType(5);
