@@ -11,7 +11,8 @@ class ImageBinarizationPlugin : public QObject, public FactoryPanePlugin
     Q_INTERFACES(HVControlInterface)
 public:
     ImageBinarizationPlugin()
-        : FactoryPanePlugin(&PanelDeck::GetImageBinarizationUI, Record(21, QStringLiteral("Binaryzation"), 0, 5, 0), 0)
+        : FactoryPanePlugin(&PanelDeck::GetImageBinarizationUI,
+                            Record(21, QStringLiteral("Binaryzation"), 0, 5, 0), 0)
     {
     }
 };

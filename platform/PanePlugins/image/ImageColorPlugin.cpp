@@ -11,7 +11,8 @@ class ImageColorPlugin : public QObject, public FactoryPanePlugin
     Q_INTERFACES(HVControlInterface)
 public:
     ImageColorPlugin()
-        : FactoryPanePlugin(&PanelDeck::GetImageColorUI, Record(22, QStringLiteral("Filter/Extract/Inverse Color"), 0, 5, 1), 1)
+        : FactoryPanePlugin(&PanelDeck::GetImageColorUI,
+                            Record(22, QStringLiteral("Filter/Extract/Inverse Color"), 0, 5, 1), 1)
     {
     }
 };

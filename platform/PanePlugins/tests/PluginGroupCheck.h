@@ -46,8 +46,7 @@ inline HVControlInterface* Find(const QList<HVControlInterface*>& plugins, const
 
 // Loads `folder` (below the program's plug-in root) into a host and checks
 // each row's plug-in.
-template <size_t N>
-void ExpectGroupLoads(const QString& folder, const Row (&rows)[N])
+template <size_t N> void ExpectGroupLoads(const QString& folder, const Row (&rows)[N])
 {
     QWidget parent;
     Host host;

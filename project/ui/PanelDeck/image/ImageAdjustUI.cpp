@@ -3,18 +3,11 @@
 #include "ui_ImageAdjustUI.h"
 
 #include "CommonKit.h"
-#include "Coordinator.h"
+#include "ImageDocument.h"
 #include "NotifyIds.h"
-#include "PictureStore.h"
 #include "PixelModel.h"
 
 #include <QSignalBlocker>
-
-namespace {
-
-PictureStore* Document() { return Coordinator::GetInstance()->GetPictureStore(); }
-
-} // namespace
 
 ImageAdjustUI::ImageAdjustUI(QWidget* parent) : DockShell(parent), ui(new Ui::ImageAdjustUI)
 {
@@ -22,16 +15,20 @@ ImageAdjustUI::ImageAdjustUI(QWidget* parent) : DockShell(parent), ui(new Ui::Im
     paneType = PANE_IMAGE_ADJUST;
     SetFrameLayout(ui->gridLayout, true);
     // The pane base swallows the wheel over the sliders.
-    for (QSlider* slider : {ui->horizontalSliderBright, ui->horizontalSliderGamma, ui->horizontalSliderContrast,
-                            ui->horizontalSliderSaturation, ui->horizontalSliderSharpness})
+    for (QSlider* slider :
+         {ui->horizontalSliderBright, ui->horizontalSliderGamma, ui->horizontalSliderContrast,
+          ui->horizontalSliderSaturation, ui->horizontalSliderSharpness})
         slider->installEventFilter(this);
 }
 
-ImageAdjustUI::~ImageAdjustUI() { delete ui; }
+ImageAdjustUI::~ImageAdjustUI()
+{
+    delete ui;
+}
 
 void ImageAdjustUI::UpdatePanelDeck()
 {
-    PictureStore* document = Document();
+    PictureStore* document = CurrentImageDocument();
     if (!document)
         return;
     const QSignalBlocker bright(ui->horizontalSliderBright);
@@ -67,42 +64,35 @@ void ImageAdjustUI::ShowValues()
 
 void ImageAdjustUI::on_horizontalSliderBright_valueChanged(int value)
 {
-    if (PictureStore* document = Document())
-        document->SetBrightVal(value);
-    UpdatePanelDeck();
+    Change(&PictureStore::SetBrightVal, value);
 }
-
 void ImageAdjustUI::on_horizontalSliderGamma_valueChanged(int value)
 {
-    if (PictureStore* document = Document())
-        document->SetGammaVal(value);
-    UpdatePanelDeck();
+    Change(&PictureStore::SetGammaVal, value);
 }
-
 void ImageAdjustUI::on_horizontalSliderContrast_valueChanged(int value)
 {
-    if (PictureStore* document = Document())
-        document->SetContrastVal(value);
-    UpdatePanelDeck();
+    Change(&PictureStore::SetContrastVal, value);
 }
-
 void ImageAdjustUI::on_horizontalSliderSaturation_valueChanged(int value)
 {
-    if (PictureStore* document = Document())
-        document->SetSaturateVal(value);
-    UpdatePanelDeck();
+    Change(&PictureStore::SetSaturateVal, value);
 }
-
 void ImageAdjustUI::on_horizontalSliderSharpness_valueChanged(int value)
 {
-    if (PictureStore* document = Document())
-        document->SetSharpenVal(value);
+    Change(&PictureStore::SetSharpenVal, value);
+}
+
+void ImageAdjustUI::Change(void (PictureStore::*set)(int), int value)
+{
+    if (PictureStore* document = CurrentImageDocument())
+        (document->*set)(value);
     UpdatePanelDeck();
 }
 
 void ImageAdjustUI::on_pushButtonDefault_clicked()
 {
-    if (PictureStore* document = Document())
+    if (PictureStore* document = CurrentImageDocument())
         document->SetAdjustDefault();
     UpdatePanelDeck();
 }

@@ -9,6 +9,8 @@
 #include "DockShell.h"
 #include "paneldeck_export.h"
 
+class PictureStore;
+
 namespace Ui {
 class ImageAdjustUI;
 }
@@ -32,6 +34,8 @@ private slots:
     void on_pushButtonDefault_clicked();
 
 private:
+    // Hands the slider value to the document's setter, then refreshes.
+    void Change(void (PictureStore::*set)(int), int value);
     // Writes the value labels from the sliders.
     void ShowValues();
 

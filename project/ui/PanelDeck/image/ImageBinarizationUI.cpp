@@ -2,9 +2,8 @@
 
 #include "ui_ImageBinarizationUI.h"
 
-#include "Coordinator.h"
+#include "ImageDocument.h"
 #include "NotifyIds.h"
-#include "PictureStore.h"
 
 #include <QSignalBlocker>
 
@@ -14,8 +13,6 @@ constexpr int kBinarization = 5;
 // OpenCV threshold types: fixed, and Otsu's automatic threshold.
 constexpr int kFixed = 0;
 constexpr int kOtsu = 8;
-
-PictureStore* Document() { return Coordinator::GetInstance()->GetPictureStore(); }
 
 } // namespace
 
@@ -27,11 +24,14 @@ ImageBinarizationUI::ImageBinarizationUI(QWidget* parent) : DockShell(parent), u
     ui->horizontalSlider->installEventFilter(this);
 }
 
-ImageBinarizationUI::~ImageBinarizationUI() { delete ui; }
+ImageBinarizationUI::~ImageBinarizationUI()
+{
+    delete ui;
+}
 
 void ImageBinarizationUI::UpdatePanelDeck()
 {
-    PictureStore* document = Document();
+    PictureStore* document = CurrentImageDocument();
     if (!document)
         return;
     const bool on = document->processType == kBinarization;
@@ -54,7 +54,7 @@ void ImageBinarizationUI::UpdateObserver(int id, void*)
 
 void ImageBinarizationUI::on_checkBox_clicked(bool checked)
 {
-    if (PictureStore* document = Document()) {
+    if (PictureStore* document = CurrentImageDocument()) {
         document->SetProcessType(checked ? kBinarization : 0);
         if (checked)
             document->Threshold(100.0, 255.0, kOtsu);
@@ -64,21 +64,21 @@ void ImageBinarizationUI::on_checkBox_clicked(bool checked)
 
 void ImageBinarizationUI::on_horizontalSlider_valueChanged(int value)
 {
-    if (PictureStore* document = Document())
+    if (PictureStore* document = CurrentImageDocument())
         document->Threshold(value, 255.0, kFixed);
     UpdatePanelDeck();
 }
 
 void ImageBinarizationUI::on_pushButtonDefault_clicked()
 {
-    if (PictureStore* document = Document())
+    if (PictureStore* document = CurrentImageDocument())
         document->Threshold(100.0, 255.0, kOtsu);
     UpdatePanelDeck();
 }
 
 void ImageBinarizationUI::on_pushButtonApply_clicked()
 {
-    if (PictureStore* document = Document())
+    if (PictureStore* document = CurrentImageDocument())
         document->SetAdjustApply(0);
     UpdatePanelDeck();
 }

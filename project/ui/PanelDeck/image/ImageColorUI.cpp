@@ -2,8 +2,7 @@
 
 #include "ui_ImageColorUI.h"
 
-#include "Coordinator.h"
-#include "PictureStore.h"
+#include "ImageDocument.h"
 
 namespace {
 
@@ -12,8 +11,6 @@ constexpr int kFilter = 0;
 constexpr int kExtract = 1;
 constexpr int kInverse = 2;
 constexpr int kColour = 4;
-
-PictureStore* Document() { return Coordinator::GetInstance()->GetPictureStore(); }
 
 } // namespace
 
@@ -25,36 +22,42 @@ ImageColorUI::ImageColorUI(QWidget* parent) : DockShell(parent), ui(new Ui::Imag
     SetFrameLayout(ui->gridLayout, true);
 }
 
-ImageColorUI::~ImageColorUI() { delete ui; }
+ImageColorUI::~ImageColorUI()
+{
+    delete ui;
+}
 
-int ImageColorUI::Plane() const { return 2 - ui->comboBox->currentIndex(); }
+int ImageColorUI::Plane() const
+{
+    return 2 - ui->comboBox->currentIndex();
+}
 
 void ImageColorUI::on_pushButtonScreen_clicked()
 {
-    if (PictureStore* document = Document())
+    if (PictureStore* document = CurrentImageDocument())
         document->ColorDecomposition(kFilter, Plane());
 }
 
 void ImageColorUI::on_pushButtonDistill_clicked()
 {
-    if (PictureStore* document = Document())
+    if (PictureStore* document = CurrentImageDocument())
         document->ColorDecomposition(kExtract, Plane());
 }
 
 void ImageColorUI::on_pushButtonReverse_clicked()
 {
-    if (PictureStore* document = Document())
+    if (PictureStore* document = CurrentImageDocument())
         document->ColorDecomposition(kInverse, 0);
 }
 
 void ImageColorUI::on_pushButtonCancel_clicked()
 {
-    if (PictureStore* document = Document())
+    if (PictureStore* document = CurrentImageDocument())
         document->ResetCurImage(kColour);
 }
 
 void ImageColorUI::on_pushButtonApply_clicked()
 {
-    if (PictureStore* document = Document())
+    if (PictureStore* document = CurrentImageDocument())
         document->SetAdjustApply(kColour);
 }

@@ -2,11 +2,10 @@
 
 #include "ui_ImageSmoothUI.h"
 
-#include "Coordinator.h"
 #include "ImageConfigManager.h"
+#include "ImageDocument.h"
 #include "NotifyIds.h"
 #include "PanelDeckLog.h"
-#include "PictureStore.h"
 
 #include <QSignalBlocker>
 #include <QTimer>
@@ -16,8 +15,10 @@ namespace {
 constexpr int kSmoothing = 7;
 constexpr int kTickMs = 1000;
 
-PictureStore* Document() { return Coordinator::GetInstance()->GetPictureStore(); }
-ImageConfigManager* Settings() { return ImageConfigManager::GetInstance(); }
+ImageConfigManager* Settings()
+{
+    return ImageConfigManager::GetInstance();
+}
 
 } // namespace
 
@@ -37,11 +38,14 @@ ImageSmoothUI::ImageSmoothUI(QWidget* parent)
     connect(timer, &QTimer::timeout, this, &ImageSmoothUI::slotTimeout);
 }
 
-ImageSmoothUI::~ImageSmoothUI() { delete ui; }
+ImageSmoothUI::~ImageSmoothUI()
+{
+    delete ui;
+}
 
 void ImageSmoothUI::UpdatePanelDeck()
 {
-    PictureStore* document = Document();
+    PictureStore* document = CurrentImageDocument();
     if (!document)
         return;
     const QSignalBlocker combo(ui->comboBox);
@@ -72,7 +76,7 @@ void ImageSmoothUI::slotTimeout()
     const int radius = Settings()->GetSmoothRadius();
     if (radius != appliedRadius) {
         appliedRadius = radius;
-        if (PictureStore* document = Document())
+        if (PictureStore* document = CurrentImageDocument())
             document->Smooth(Settings()->GetSmoothType(), radius);
     }
     qCDebug(lcPanelDeck, "%d smooth", appliedRadius);
@@ -80,7 +84,7 @@ void ImageSmoothUI::slotTimeout()
 
 void ImageSmoothUI::on_checkBox_clicked(bool checked)
 {
-    if (PictureStore* document = Document()) {
+    if (PictureStore* document = CurrentImageDocument()) {
         document->SetProcessType(checked ? kSmoothing : 0);
         if (checked)
             document->Smooth(Settings()->GetSmoothType(), Settings()->GetSmoothRadius());
@@ -94,7 +98,7 @@ void ImageSmoothUI::on_comboBox_currentIndexChanged(int index)
 {
     Settings()->SetSmoothType(index);
     if (ui->checkBox->isChecked()) {
-        if (PictureStore* document = Document())
+        if (PictureStore* document = CurrentImageDocument())
             document->Smooth(Settings()->GetSmoothType(), Settings()->GetSmoothRadius());
     }
 }
@@ -109,7 +113,7 @@ void ImageSmoothUI::on_pushButtonDefault_clicked()
 {
     Settings()->ResetSmooth();
     if (ui->checkBox->isChecked()) {
-        if (PictureStore* document = Document())
+        if (PictureStore* document = CurrentImageDocument())
             document->Smooth(Settings()->GetSmoothType(), Settings()->GetSmoothRadius());
     }
     UpdatePanelDeck();
@@ -117,6 +121,6 @@ void ImageSmoothUI::on_pushButtonDefault_clicked()
 
 void ImageSmoothUI::on_pushButtonApply_clicked()
 {
-    if (PictureStore* document = Document())
+    if (PictureStore* document = CurrentImageDocument())
         document->SetAdjustApply(0);
 }

@@ -5,10 +5,10 @@
 #include "ImagePaneFixture.h"
 
 #include "DockShell.h"
-#include "image/ImageAdjustUI.h"
 #include "NotifyIds.h"
 #include "PanelDeck.h"
 #include "SignalHub.h"
+#include "image/ImageAdjustUI.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +36,8 @@ TEST_F(ImageAdjustPane, StartsAtTheNeutralValuesOfItsForm)
 {
     EXPECT_EQ(DockShell::PANE_IMAGE_ADJUST, pane->GetPanelDeckType());
     EXPECT_EQ("Basic", pane->GetPanelDeckTitle());
-    const struct {
+    const struct
+    {
         const char* slider;
         int min, max, value;
         const char* label;
@@ -108,7 +109,8 @@ TEST_F(ImageAdjustPane, DefaultGivesBackTheOpenedImageExactly)
 
 TEST_F(ImageAdjustPane, OnlyColourImagesShowTheSaturationRow)
 {
-    const struct {
+    const struct
+    {
         const char* file;
         bool shown;
     } cases[] = {{"grey8.png", false}, {"colour8.tif", true}, {"grey16.tif", false}, {"colour8.png", true}};

@@ -5,10 +5,10 @@
 #include "ImagePaneFixture.h"
 
 #include "DockShell.h"
-#include "image/ImageBinarizationUI.h"
 #include "NotifyIds.h"
 #include "PanelDeck.h"
 #include "SignalHub.h"
+#include "image/ImageBinarizationUI.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "ImagePaneFixture.h"
 
 #include "DockShell.h"
-#include "image/ImageColorUI.h"
 #include "PanelDeck.h"
+#include "image/ImageColorUI.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -51,16 +51,21 @@ TEST_F(ImageColorPane, ListsTheColoursAndIsTheColourPane)
 TEST_F(ImageColorPane, FilterExtractAndInverseMatchNumpyOnTheSameFile)
 {
     auto* combo = Find<QComboBox>("comboBox");
-    const struct {
+    const struct
+    {
         const char* file;
         int colour; // combo index
         const char* button;
         const char* op;
     } cases[] = {
-        {"colour8.png", 0, "pushButtonScreen", "filter"},   {"colour8.tif", 0, "pushButtonScreen", "filter"},
-        {"colour8.png", 1, "pushButtonDistill", "extract"}, {"colour8.png", 2, "pushButtonScreen", "filter"},
-        {"colour8.tif", 2, "pushButtonDistill", "extract"}, {"colour8.png", 1, "pushButtonReverse", "inverse"},
-        {"grey16.tif", 0, "pushButtonReverse", "inverse"},  {"grey8.png", 2, "pushButtonReverse", "inverse"},
+        {"colour8.png", 0, "pushButtonScreen", "filter"},
+        {"colour8.tif", 0, "pushButtonScreen", "filter"},
+        {"colour8.png", 1, "pushButtonDistill", "extract"},
+        {"colour8.png", 2, "pushButtonScreen", "filter"},
+        {"colour8.tif", 2, "pushButtonDistill", "extract"},
+        {"colour8.png", 1, "pushButtonReverse", "inverse"},
+        {"grey16.tif", 0, "pushButtonReverse", "inverse"},
+        {"grey8.png", 2, "pushButtonReverse", "inverse"},
     };
     QStringList checks;
     for (const auto& c : cases) {

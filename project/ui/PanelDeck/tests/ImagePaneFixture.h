@@ -40,8 +40,7 @@ for name, image in (('grey8', grey8), ('colour8', colour8), ('grey16', grey16)):
 print('ok')
 )PY";
 
-template <typename Pane>
-class ImagePaneTest : public ::testing::Test
+template <typename Pane> class ImagePaneTest : public ::testing::Test
 {
 protected:
     explicit ImagePaneTest(QWidget* (*factory)(QWidget*)) : factory(factory) {}
@@ -97,15 +96,12 @@ n = %1
 args = sys.argv[1:]
 bad = [(i // n, r) for i in range(0, len(args), n) for r in [check(args[i:i + n])] if r != 'ok']
 print('ok' if args and not bad else bad)
-)PY").arg(groupSize),
+)PY")
+                                 .arg(groupSize),
                          arguments);
     }
 
-    template <typename T>
-    T* Find(const char* name) const
-    {
-        return Child<T>(pane.get(), name);
-    }
+    template <typename T> T* Find(const char* name) const { return Child<T>(pane.get(), name); }
 
     QGraphicsView view;
     QTemporaryDir dir;

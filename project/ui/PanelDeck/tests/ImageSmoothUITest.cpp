@@ -6,10 +6,10 @@
 
 #include "DockShell.h"
 #include "ImageConfigManager.h"
-#include "image/ImageSmoothUI.h"
 #include "NotifyIds.h"
 #include "PanelDeck.h"
 #include "SignalHub.h"
+#include "image/ImageSmoothUI.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,13 +78,14 @@ TEST_F(ImageSmoothPane, IsTheSmoothPaneWithItsMethods)
 
 TEST_F(ImageSmoothPane, EachMethodMatchesTheIndependentFilterOnTheSameFile)
 {
-    const struct {
+    const struct
+    {
         const char* file;
         int type;
         int radius;
     } cases[] = {
-        {"grey8.png", 0, 2}, {"colour8.tif", 0, 4}, {"grey16.tif", 0, 3}, {"grey8.tif", 1, 2},
-        {"colour8.png", 1, 3}, {"grey16.tif", 1, 2}, {"grey8.png", 2, 1}, {"colour8.png", 2, 2},
+        {"grey8.png", 0, 2},   {"colour8.tif", 0, 4}, {"grey16.tif", 0, 3}, {"grey8.tif", 1, 2},
+        {"colour8.png", 1, 3}, {"grey16.tif", 1, 2},  {"grey8.png", 2, 1},  {"colour8.png", 2, 2},
     };
     auto* combo = Find<QComboBox>("comboBox");
     auto* slider = Find<QSlider>("horizontalSlider");
@@ -143,7 +144,8 @@ TEST_F(ImageSmoothPane, RadiusChangesReachTheImageAtTheNextTickOncePerRadius)
     // A type change and Reset apply at once.
     Find<QComboBox>("comboBox")->setCurrentIndex(1);
     EXPECT_EQ(4, painted.count());
-    checks << Input("grey8.png") << Shown() << "1" << "5";
+    checks << Input("grey8.png") << Shown() << "1"
+           << "5";
     Find<QPushButton>("pushButtonDefault")->click();
     EXPECT_EQ(5, painted.count());
     EXPECT_EQ(0, Settings()->GetSmoothType());
