@@ -43,6 +43,13 @@ public:
     static QWidget* GetCalibrationUI(QWidget* parent);
     static QWidget* GetCalibrationTableUI(QWidget* parent);
 
+    // Counting result and class counting panes.
+    static QWidget* GetAutoCountPropertyUI(QWidget* parent);
+    static QWidget* GetAutoCountStatisticsUI(QWidget* parent);
+    static QWidget* GetAutoCountTableUI(QWidget* parent);
+    static QWidget* GetClassCountTableUI(QWidget* parent);
+    static QWidget* GetClassCountUI(QWidget* parent);
+
     // Spectrometer panes.
     static QWidget* GetFVBUI(QWidget* parent);
     static QWidget* GetMultiTrackUI(QWidget* parent);
