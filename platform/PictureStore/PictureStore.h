@@ -25,6 +25,7 @@ class AdvancedProcessManager;
 class FluorescenceSynthesisManager;
 class PixelModel;
 class QMouseEvent;
+struct ADJUST_PARAM;
 class QGraphicsScene;
 class QWidget;
 
@@ -66,7 +67,10 @@ public:
     int GetProcessType() const { return processType; }
     // Starts previewing a processing mode (0 none, 3 colour composite, 5
     // binarization, 6 deconvolution, 7 smoothing, 9 automatic counting).
-    void SetProcessType(int type) { processType = type; }
+    // Leaving binarization, deconvolution or smoothing for another mode
+    // without applying it drops what it previews: the committed image is
+    // shown again.
+    void SetProcessType(int type);
     // Drops what the current image previews and shows its base again; `code`
     // names the kind dropped (4 colour, 6 deconvolution, 7 smoothing, 12
     // background subtraction). Nothing happens while no image is open.
@@ -79,7 +83,8 @@ public:
     // processing result) as its new base: later adjustments start from it.
     // `code` names the kind applied (0 binarization and smoothing, 4 colour,
     // 6 deconvolution, 10 levels); each keeps the shown image. Nothing
-    // happens while no image is open.
+    // happens while no image is open. The previewed mode ends (0) and the
+    // panes are told (notification 75): the adjustment values start again.
     void SetAdjustApply(int code);
 
     // Line profile of the current image along the view's line-profile graphic
@@ -137,6 +142,34 @@ public:
     int thresholdValue = 0;
     // The last picture shown of the current image.
     const QImage& displayImage = picture;
+
+    // ---- Adjustment, binarization, colour and smoothing --------------------
+    // Each operation works on the current image and repaints it; with no
+    // image open it does nothing.
+    // Brightness, gamma x 100, contrast, saturation and sharpness of the
+    // current image (the third field of each element is the current value).
+    ADJUST_PARAM GetAdjustParameter() const;
+    // Shows the image with one adjustment changed; the others stay. Gamma is
+    // given x 100 (150 is 1.50).
+    void SetBrightVal(int value);
+    void SetGammaVal(int value);
+    void SetContrastVal(int value);
+    void SetSaturateVal(int value);
+    void SetSharpenVal(int value);
+    // Drops every adjustment: the committed image is shown again.
+    void SetAdjustDefault();
+    // Shows the committed image as black and white through its grey values:
+    // OpenCV threshold type 0 (fixed at `thresh`) or 8 (Otsu's automatic
+    // threshold). `thresholdValue` then holds the threshold in force, which
+    // is also returned.
+    double Threshold(double thresh, double maxval, int type);
+    // Colour planes of the committed image: `op` 0 clears plane `channel`,
+    // 1 keeps only that plane, 2 inverts every plane (`channel` unused).
+    // Planes are in OpenCV order: 2 red, 1 green, 0 blue.
+    void ColorDecomposition(int op, int channel);
+    // Smooths the committed image with a (2 radius + 1) square kernel: type
+    // 1 box filter, 2 median, any other Gaussian.
+    void Smooth(int type, int radius);
 
     // ---- Still image view -----------------------------------------------
     // Shows this manager's pictures in `view`: its slotPaintPreview(QImage),

@@ -26,6 +26,10 @@
 #include "image/AutoCountUI.h"
 #include "image/ClassCountTableUI.h"
 #include "image/ClassCountUI.h"
+#include "image/ImageAdjustUI.h"
+#include "image/ImageBinarizationUI.h"
+#include "image/ImageColorUI.h"
+#include "image/ImageSmoothUI.h"
 #include "measure/CalibrationTableUI.h"
 #include "measure/CalibrationUI.h"
 #include "measure/GraphicsDataUI.h"
@@ -87,3 +91,9 @@ QWidget* PanelDeck::GetSpectrumSaveUI(QWidget* parent) { return new SpectrumSave
 
 // Counting panes.
 QWidget* PanelDeck::GetAutoCountUI(QWidget* parent) { return new AutoCountUI(parent); }
+
+// Still-image panes.
+QWidget* PanelDeck::GetImageAdjustUI(QWidget* parent) { return new ImageAdjustUI(parent); }
+QWidget* PanelDeck::GetImageBinarizationUI(QWidget* parent) { return new ImageBinarizationUI(parent); }
+QWidget* PanelDeck::GetImageColorUI(QWidget* parent) { return new ImageColorUI(parent); }
+QWidget* PanelDeck::GetImageSmoothUI(QWidget* parent) { return new ImageSmoothUI(parent); }

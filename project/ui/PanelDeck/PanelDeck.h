@@ -63,4 +63,10 @@ public:
 
     // Counting panes.
     static QWidget* GetAutoCountUI(QWidget* parent);
+
+    // Still-image panes.
+    static QWidget* GetImageAdjustUI(QWidget* parent);
+    static QWidget* GetImageBinarizationUI(QWidget* parent);
+    static QWidget* GetImageColorUI(QWidget* parent);
+    static QWidget* GetImageSmoothUI(QWidget* parent);
 };
