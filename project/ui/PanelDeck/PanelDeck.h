@@ -33,6 +33,7 @@ public:
     static QWidget* GetCameraAdjustUI(QWidget* parent);
     static QWidget* GetWhiteBalanceUI(QWidget* parent);
     static QWidget* GetCameraLevelsChart(QWidget* parent);
+    static QWidget* GetCameraStainPicker(QWidget* parent);
 
     // Analysis panes.
     static QWidget* GetLineProfileUI(QWidget* parent);
@@ -42,6 +43,13 @@ public:
     static QWidget* GetMeasureToolUI(QWidget* parent);
     static QWidget* GetCalibrationUI(QWidget* parent);
     static QWidget* GetCalibrationTableUI(QWidget* parent);
+
+    // Still-image panes: deconvolution, histogram, pseudo colour and colour
+    // composite.
+    static QWidget* GetImageDeconvolutionUI(QWidget* parent);
+    static QWidget* GetImageFluorescenceUI(QWidget* parent);
+    static QWidget* GetImageLevelsChart(QWidget* parent);
+    static QWidget* GetImageStainPicker(QWidget* parent);
 
     // Spectrometer panes.
     static QWidget* GetFVBUI(QWidget* parent);
