@@ -148,7 +148,8 @@ public:
     // meanwhile: the worker reads a copy of the shown matrix and never
     // touches the model itself. False when it failed or was stopped.
     bool DoDeconcolution(int iterations, int kernelSize);
-    // Progress 0..1 of the running deconvolution, and a request to stop it
+    // Progress 0..1 of the running deconvolution (0 until this run reports),
+    // and a request to stop it
     // (a request that comes before the engine starts is asked again at the
     // next progress query, and a stopped run previews nothing). Both are
     // thread-safe and return at once.
@@ -285,6 +286,11 @@ private:
     std::vector<int> histogramBars;
     // A stop asked of the running deconvolution (any thread).
     std::atomic<bool> deconvolutionStopAsked{false};
+    // The engine still reports the previous run's progress until the new run
+    // has set itself up: the value it showed when this run began, and
+    // whether it may still be that old value.
+    std::atomic<float> staleDeconvolutionProgress{0.0f};
+    std::atomic<bool> deconvolutionSettingUp{false};
     QVector<QRectF> exportedRects;
     // The last row and column handed to the spectral image view.
     QVector<int> rowCurve;

@@ -13,14 +13,19 @@
 bool PictureStore::DoDeconcolution(int iterations, int kernelSize)
 {
     deconvolutionStopAsked = false;
+    staleDeconvolutionProgress = ImageAdjust::GetDeconcolutionProgress();
+    deconvolutionSettingUp = true;
     // The GUI thread waits in a modal dialog: the model and its matrix stay
     // as they are while the copy is taken.
     PixelModel* model = current;
     const cv::Mat source = model->GetMat().clone();
-    if (source.empty())
+    if (source.empty()) {
+        deconvolutionSettingUp = false;
         return false;
+    }
     cv::Mat result;
     const bool done = ImageAdjust::Deconcolution(source, result, iterations, kernelSize);
+    deconvolutionSettingUp = false;
     if (!done || deconvolutionStopAsked)
         return false;
     auto preview = [this, model, result] {
@@ -44,7 +49,14 @@ float PictureStore::GetDeconcolutionProgress()
     // The engine forgets a stop asked before it set itself up: ask again.
     if (deconvolutionStopAsked)
         ImageAdjust::StopDeconcolution();
-    return ImageAdjust::GetDeconcolutionProgress();
+    const float progress = ImageAdjust::GetDeconcolutionProgress();
+    // Until the engine's value moves, it is the previous run's.
+    if (deconvolutionSettingUp) {
+        if (progress == staleDeconvolutionProgress)
+            return 0.0f;
+        deconvolutionSettingUp = false;
+    }
+    return progress;
 }
 
 bool PictureStore::StopDeconcolution()

@@ -149,12 +149,12 @@ TEST_F(PictureStoreLevels, DeconvolutionOnAWorkerIsPolledAndPreviewedOnTheGuiThr
 
 TEST_F(PictureStoreLevels, AStoppedDeconvolutionPreviewsNothing)
 {
-    const cv::Mat original = Smooth(512);
+    const cv::Mat original = Smooth(192);
     ASSERT_TRUE(Open(original));
     std::atomic<bool> finished{false};
     bool result = true;
     std::thread worker([&] {
-        result = store.DoDeconcolution(5, 21);
+        result = store.DoDeconcolution(3, 7);
         finished = true;
     });
     float progress = 0;

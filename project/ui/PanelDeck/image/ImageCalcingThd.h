@@ -6,9 +6,11 @@
 // The destructor waits for a running calculation: ask the document to stop
 // first so that the wait is short.
 
+#include "paneldeck_export.h"
+
 #include <QThread>
 
-class ImageCalcingThd : public QThread
+class PANELDECK_EXPORT ImageCalcingThd : public QThread
 {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "camera/CameraStainPicker.h"
 #include "camera/HVCamStainPicker.h"
 #include "DyeManager.h"
+#include "DyeParameterManager.h"
 #include "FrameSaveManager.h"
 #include "IntensityManager.h"
 #include "PanelDeck.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -60,6 +62,9 @@ protected:
 
 TEST_F(CameraStainPickerTest, TheChosenPaletteColoursTheLiveFrame)
 {
+    for (int index = 0; index < camera->GetBitOfDepthCount() && camera->GetBitOfDepth() != 8; ++index)
+        camera->SetBitOfDepth(index);
+    ASSERT_EQ(8, camera->GetBitOfDepth());
     pane->UpdatePanelDeck();
     EXPECT_EQ(Record(), pane->Picker()->Record()) << "bound to the live record";
     Record()->SetDyeMode(DyeConfigManager::PseudoMode);
@@ -90,13 +95,12 @@ TEST_F(CameraStainPickerTest, ApplyOffStillHandsThePaletteToTheLiveTable)
     Record()->SetDyeChecked(true);
     Record()->SetPseudoIndex(3);
     pane->UpdatePanelDeck();
-    const std::vector<uint8_t> blue = IntensityManager::GetInstance()->GetPaletteInUse();
-    FindInPicker<QPushButton>("pushButtonPseudoGreen")->click();
-    const std::vector<uint8_t> green = IntensityManager::GetInstance()->GetPaletteInUse();
-    EXPECT_NE(blue, green);
+    const QVector<QColor> blue = DyeParameterManager::GetInstance()->GetPseudoColor(3);
+    QSignalSpy handed(IntensityManager::GetInstance(), &IntensityManager::SignalPseudoColorsUpdate);
     FindInPicker<QCheckBox>("checkBoxApply")->click(); // off
     EXPECT_FALSE(Record()->IsApply());
-    EXPECT_EQ(2, Record()->GetPseudoIndex());
+    ASSERT_EQ(1, handed.count());
+    EXPECT_EQ(blue, handed.last().at(0).value<QVector<QColor>>());
 }
 
 TEST_F(CameraStainPickerTest, DisabledWhileTheSaveThreadRuns)

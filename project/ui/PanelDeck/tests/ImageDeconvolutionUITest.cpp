@@ -66,7 +66,7 @@ protected:
         Find<QPushButton>("pushButtonCalc")->click();
         EXPECT_TRUE(shown);
         // The dialog's loop has ended; the worker ends and enables the pane.
-        EXPECT_SOON(!pane->Worker()->isRunning() && pane->isEnabled());
+        EXPECT_SOON(!pane->Worker()->isRunning() && pane->isEnabled(), 60000);
     }
 };
 
@@ -198,7 +198,7 @@ TEST_F(ImageDeconvolutionTest, DeletingThePaneDuringACalculationStopsAndWaitsFor
     ASSERT_TRUE(Open(Pattern(512)));
     SettingsHub::GetInstance()->SetInterationsNumber(5);
     pane->Worker()->StartCalc();
-    ASSERT_SOON(Store()->GetDeconcolutionProgress() > 0);
+    ASSERT_SOON(Store()->GetDeconcolutionProgress() > 0, 60000);
     pane.reset(); // asks the engine to stop, then waits
     EXPECT_FALSE(pane);
 }

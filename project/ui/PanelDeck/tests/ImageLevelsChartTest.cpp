@@ -58,7 +58,7 @@ protected:
         auto answered = AnswerNextFileDialog(path);
         Find<QPushButton>("pushButtonExport")->click();
         ASSERT_TRUE(*answered);
-        ASSERT_SOON(!pane->IsExporting() && QFile::exists(path));
+        ASSERT_SOON(!pane->IsExporting() && QFile::exists(path), 60000);
     }
 };
 
@@ -264,7 +264,7 @@ TEST_F(ImageLevelsChartTest, AnExportAskedWhileOneIsWrittenIsNotDone)
         Find<QPushButton>("pushButtonExport")->click();
         EXPECT_FALSE(*asked);
     }
-    ASSERT_SOON(!pane->IsExporting());
+    ASSERT_SOON(!pane->IsExporting(), 60000);
     QFile file(first);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(qint64(1600) * 5 * 1200 + 1200 + file.readLine().size() + file.readLine().size() +

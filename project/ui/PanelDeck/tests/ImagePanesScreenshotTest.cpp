@@ -4,6 +4,7 @@
 // at. Without the variable the panes are only built and refreshed.
 #include "ImagePaneFixture.h"
 
+#include "DockShell.h"
 #include "PanelDeck.h"
 
 #include <cmath>
