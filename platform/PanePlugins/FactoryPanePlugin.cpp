@@ -23,6 +23,13 @@ PLUGIN_UI_INFO FactoryPanePlugin::Record(int id, const QString& name, int locati
     return record;
 }
 
+PLUGIN_UI_INFO FactoryPanePlugin::BottomRecord(int id, const QString& name, int row)
+{
+    PLUGIN_UI_INFO record = Record(id, name, 1, 10, row);
+    record.defaultVisible = false;
+    return record;
+}
+
 void FactoryPanePlugin::CreatePanelDeck(QWidget* parent)
 {
     if (widget)

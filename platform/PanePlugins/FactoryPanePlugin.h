@@ -20,6 +20,9 @@ public:
     // A record shown by default: plug-in number, name, place (1 bottom
     // panel, 0 group page), group and row.
     static PLUGIN_UI_INFO Record(int id, const QString& name, int location, int group, int row);
+    // A record of the bottom panel's "Data" group, hidden by default; the
+    // row selects the views (see ViewRegistry).
+    static PLUGIN_UI_INFO BottomRecord(int id, const QString& name, int row);
 
     void CreatePanelDeck(QWidget* parent) override;
     void UpdatePanelDeck() override;

@@ -1,5 +1,6 @@
 #include "qteditorfactory.h"
 
+#include "qtcompoundeditor_p.h"
 #include "qtvariantproperty.h"
 
 #include <QCheckBox>
@@ -100,6 +101,8 @@ QWidget* QtVariantEditorFactory::createEditor(QtProperty* property, QWidget* par
                 manager->setValue(property, line->text());
         });
         editor = line;
+    } else if (type == QMetaType::QFont || type == QMetaType::QColor) {
+        editor = new QtCompoundValueEditor(manager, property, parent);
     }
     if (editor)
         updateEditor(editor, property);
@@ -142,6 +145,8 @@ void QtVariantEditorFactory::updateEditor(QWidget* editor, QtProperty* property)
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         if (line->text() != value.toString())
             line->setText(value.toString());
+    } else if (auto* compound = dynamic_cast<QtCompoundValueEditor*>(editor)) {
+        compound->showValue();
     }
 }
 

@@ -7,7 +7,11 @@
 //                           box with "minimum", "maximum", "singleStep",
 //                           "decimals"; 64-bit limits are accepted), String
 //                           (line edit), enumerations (combo box of
-//                           "enumNames"); an edit sets the property's value
+//                           "enumNames"), Font and Color (the value with a
+//                           "..." button that opens a QFontDialog or a
+//                           QColorDialog with an alpha channel; the
+//                           sub-properties get their own editors); an edit
+//                           or an accepted dialog sets the property's value
 //                           through its manager, which emits valueChanged
 //   CommandPropertyManager  properties that are command buttons, each with a
 //                           text (the button caption)

@@ -88,7 +88,10 @@ QtVariantProperty* QtVariantPropertyManager::addProperty(int propertyType, const
     m_creatingType = propertyType;
     QtProperty* property = QtAbstractPropertyManager::addProperty(name);
     m_creatingType = 0;
-    return static_cast<QtVariantProperty*>(property);
+    auto* variant = static_cast<QtVariantProperty*>(property);
+    if (propertyType == QMetaType::QFont || propertyType == QMetaType::QColor)
+        createCompoundSubProperties(variant);
+    return variant;
 }
 
 QtProperty* QtVariantPropertyManager::createProperty()
@@ -111,6 +114,7 @@ void QtVariantPropertyManager::initializeProperty(QtProperty* property)
 
 void QtVariantPropertyManager::uninitializeProperty(QtProperty* property)
 {
+    forgetCompound(property);
     m_entries.remove(property);
 }
 
@@ -160,6 +164,8 @@ void QtVariantPropertyManager::setValue(QtProperty* property, const QVariant& va
     it->value = converted;
     emit propertyChanged(property);
     emit valueChanged(property, converted);
+    updateCompoundSubProperties(property);
+    compoundSubPropertyChanged(property);
 }
 
 void QtVariantPropertyManager::setAttribute(QtProperty* property, const QString& attribute,

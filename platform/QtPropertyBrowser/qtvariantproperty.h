@@ -1,5 +1,12 @@
 #pragma once
 // Properties of any QVariant type, with group and enumeration kinds.
+// A font property gets the sub-properties Family (enumeration of the font
+// families), Point Size, Bold, Italic, Underline, Strikeout and Kerning; a
+// colour property Red, Green, Blue and Alpha (0 to 255). They belong to the
+// same manager and follow the value both ways: setting the font or colour
+// sets them, setting one of them sets the font or colour. A caller may
+// remove them from their parent to show the value as one row; they are
+// deleted with their parent.
 
 #include "qtpropertybrowser.h"
 
@@ -73,4 +80,14 @@ private:
     };
     QMap<const QtProperty*, Entry> m_entries;
     int m_creatingType = 0;
+
+    // Sub-properties of font and colour properties (qtvariantcompound.cpp).
+    void createCompoundSubProperties(QtVariantProperty* property);
+    void updateCompoundSubProperties(const QtProperty* property);
+    // A sub-property was set: its parent takes the new part.
+    void compoundSubPropertyChanged(const QtProperty* sub);
+    void forgetCompound(QtProperty* property);
+    QMap<const QtProperty*, QList<QtProperty*>> m_compoundSubs; // parent -> its subs, in order
+    QMap<const QtProperty*, QtProperty*> m_compoundParent;      // sub -> parent
+    bool m_updatingCompound = false; // subs are being set from their parent
 };

@@ -49,7 +49,7 @@ TEST(VariantPropertyManager, ValuesAttributesAndTheirSignals)
     group->setValue(3);
     EXPECT_FALSE(group->value().isValid());
     EXPECT_EQ(manager.addProperty(-5, "bad"), nullptr);
-    EXPECT_EQ(manager.properties().size(), 5);
+    EXPECT_EQ(manager.properties().size(), 9) << "five, and the colour's Red, Green, Blue and Alpha";
 }
 
 TEST(TreePropertyBrowser, ShowsPropertiesSubPropertiesAndFollowsTheirChanges)

@@ -20,13 +20,13 @@ void ClassCountManager::GetClassCountTableString(QList<QStringList>& rows) const
     }
 }
 
-void ClassCountManager::SaveToExcel(const QString& path) const
+bool ClassCountManager::SaveToExcel(const QString& path) const
 {
     QList<QStringList> rows;
     GetClassCountTableString(rows);
     rows.append({QStringLiteral("Total Class"), QString::number(GetTotalClass())});
     rows.append({QStringLiteral("Total Count"), QString::number(GetTotalCount())});
-    CommonKit::SaveToExcel(path, rows);
+    return CommonKit::SaveToExcel(path, rows);
 }
 
 // The column a template cell asks for: "typename", "count" or "percentage",

@@ -71,7 +71,8 @@ public:
     void UpdateGraphics();
 
     void GetClassCountTableString(QList<QStringList>& rows) const;
-    void SaveToExcel(const QString& path) const;
+    // Writes the table and the totals as a workbook; false when it could not be written.
+    bool SaveToExcel(const QString& path) const;
     // Fills a report template cell: `document` is a QXlsx::Document; when
     // `tag` names a column ("typename", "count", "percentage") its title goes
     // to (row, column) and one value per class below it.

@@ -21,6 +21,11 @@
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
 #include "camera/WhiteBalanceUI.h"
+#include "image/AutoCountPropertyUI.h"
+#include "image/AutoCountStatisticsUI.h"
+#include "image/AutoCountTableUI.h"
+#include "image/ClassCountTableUI.h"
+#include "image/ClassCountUI.h"
 #include "image/ImageDeconvolutionUI.h"
 #include "image/ImageFluorescenceUI.h"
 #include "image/ImageLevelsChart.h"
@@ -69,6 +74,13 @@ QWidget* PanelDeck::GetROIAnalysisUI(QWidget* parent) { return new ROIAnalysisUI
 QWidget* PanelDeck::GetMeasureToolUI(QWidget* parent) { return new MeasureToolUI(parent); }
 QWidget* PanelDeck::GetCalibrationUI(QWidget* parent) { return new CalibrationUI(parent); }
 QWidget* PanelDeck::GetCalibrationTableUI(QWidget* parent) { return new CalibrationTableUI(parent); }
+
+// Counting result and class counting panes.
+QWidget* PanelDeck::GetAutoCountPropertyUI(QWidget* parent) { return new AutoCountPropertyUI(parent); }
+QWidget* PanelDeck::GetAutoCountStatisticsUI(QWidget* parent) { return new AutoCountStatisticsUI(parent); }
+QWidget* PanelDeck::GetAutoCountTableUI(QWidget* parent) { return new AutoCountTableUI(parent); }
+QWidget* PanelDeck::GetClassCountTableUI(QWidget* parent) { return new ClassCountTableUI(parent); }
+QWidget* PanelDeck::GetClassCountUI(QWidget* parent) { return new ClassCountUI(parent); }
 
 // Spectrometer panes.
 QWidget* PanelDeck::GetFVBUI(QWidget* parent) { return new FVBUI(parent); }

@@ -50,6 +50,12 @@ public:
     static QWidget* GetImageFluorescenceUI(QWidget* parent);
     static QWidget* GetImageLevelsChart(QWidget* parent);
     static QWidget* GetImageStainPicker(QWidget* parent);
+    // Counting result and class counting panes.
+    static QWidget* GetAutoCountPropertyUI(QWidget* parent);
+    static QWidget* GetAutoCountStatisticsUI(QWidget* parent);
+    static QWidget* GetAutoCountTableUI(QWidget* parent);
+    static QWidget* GetClassCountTableUI(QWidget* parent);
+    static QWidget* GetClassCountUI(QWidget* parent);
 
     // Spectrometer panes.
     static QWidget* GetFVBUI(QWidget* parent);

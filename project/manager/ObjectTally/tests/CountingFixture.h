@@ -1,10 +1,11 @@
 #pragma once
 // A counting scene in an offscreen view that forwards its mouse events to
 // the manager, as the counting panes do, with an image model of a picture
-// of bright discs.
+// of bright discs (CountingScene.h).
 #include "ObjectTally.h"
 
 #include "AutoCutManager.h"
+#include "CountingScene.h"
 
 #include "TallyTestSupport.h"
 
@@ -20,35 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-
-class ForwardingView : public QGraphicsView
-{
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (!ObjectTally::GetInstance()->mousePressEvent(event))
-            QGraphicsView::mousePressEvent(event);
-    }
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        if (!ObjectTally::GetInstance()->mouseMoveEvent(event))
-            QGraphicsView::mouseMoveEvent(event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (!ObjectTally::GetInstance()->mouseReleaseEvent(event))
-            QGraphicsView::mouseReleaseEvent(event);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        consumedDoubleClick = ObjectTally::GetInstance()->mouseDoubleClickEvent(event);
-        if (!consumedDoubleClick)
-            QGraphicsView::mouseDoubleClickEvent(event);
-    }
-
-public:
-    bool consumedDoubleClick = false;
-};
 
 // Records notifications and a copy of the point of notification 26.
 class NotifyRecorder : public HVObserver
@@ -73,34 +45,13 @@ private:
     std::map<int, int> counts;
 };
 
-// Bright discs with a little noise on a dark background; none touches the border.
-inline cv::Mat DiscPicture(cv::Size size = {160, 120})
-{
-    cv::Mat picture(size, CV_8UC3);
-    cv::randu(picture, cv::Scalar::all(20), cv::Scalar::all(40));
-    cv::circle(picture, {40, 40}, 15, cv::Scalar(200, 210, 220), cv::FILLED);
-    cv::circle(picture, {110, 50}, 20, cv::Scalar(180, 190, 230), cv::FILLED);
-    cv::circle(picture, {70, 90}, 10, cv::Scalar(220, 220, 220), cv::FILLED);
-    return picture;
-}
-
 class CountingFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         picture = DiscPicture();
-        scene = new QGraphicsScene(&view);
-        view.setScene(scene);
-        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.resize(picture.cols + 40, picture.rows + 40);
-        scene->setSceneRect(0, 0, picture.cols, picture.rows);
-        cv::Mat rgb;
-        cv::cvtColor(picture, rgb, cv::COLOR_BGR2RGB);
-        scene->addPixmap(QPixmap::fromImage(
-            QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy()));
+        scene = ShowInCountingView(view, picture);
         model.SetImage(QString(), QImage(), &picture);
         tally = ObjectTally::GetInstance();
         tally->SetPixelModel(&model);

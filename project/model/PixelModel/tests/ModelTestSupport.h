@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the image model tests: a notification counter, Debian's
 // Python for writing files with independent libraries, and small matrices.
+#include "NotifyCounter.h"
 #include "SignalHub.h"
 
 #include <QProcess>
@@ -10,23 +11,6 @@
 #include <opencv2/core.hpp>
 
 #include <map>
-
-// Counts the notifications posted while it lives.
-class NotifyCounter : public HVObserver
-{
-public:
-    NotifyCounter() { GlobalAttachObserver(this); }
-    ~NotifyCounter() override { GlobalDetachObserver(this); }
-    void UpdateObserver(int message, void*) override { ++counts[message]; }
-    int Count(int message) const
-    {
-        const auto it = counts.find(message);
-        return it == counts.end() ? 0 : it->second;
-    }
-
-private:
-    std::map<int, int> counts;
-};
 
 // Runs a script with /usr/bin/python3 (tifffile, imageio, numpy); returns its
 // standard output, or a text starting with "FAILED".

@@ -9,6 +9,7 @@
 #include "image/ImageStainPicker.h"
 #include "LevelsChart.h"
 #include "PanelDeck.h"
+#include "NotifyCounter.h"
 #include "SignalHub.h"
 #include "Soon.h"
 
@@ -26,16 +27,6 @@
 #include <vector>
 
 namespace {
-
-// Records the notifications posted while it lives.
-class NotificationSpy : public HVObserver
-{
-public:
-    NotificationSpy() { GlobalAttachObserver(this); }
-    ~NotificationSpy() override { GlobalDetachObserver(this); }
-    void UpdateObserver(int id, void*) override { ids.push_back(id); }
-    std::vector<int> ids;
-};
 
 class ImageLevelsChartTest : public ImagePaneTest<ImageLevelsChart>
 {
@@ -146,10 +137,10 @@ TEST_F(ImageLevelsChartTest, GammaHandleStoresHundredthsAndTellsTheOtherImagePan
     ASSERT_TRUE(Open(cv::Mat(16, 16, CV_8UC1, cv::Scalar(100))));
     std::unique_ptr<ImageStainPicker> stain(static_cast<ImageStainPicker*>(PanelDeck::GetImageStainPicker(nullptr)));
     ASSERT_NE(Model()->GetDyeConfigManager(), stain->Picker()->Record()) << "not refreshed yet";
-    NotificationSpy spy;
+    NotifyCounter posted;
     pane->slotSetGamma(1.234f);
     EXPECT_EQ(123, Model()->GetImageParameter().gamma.value);
-    EXPECT_NE(spy.ids.end(), std::find(spy.ids.begin(), spy.ids.end(), NotifyId::ImageProcessingChanged));
+    EXPECT_EQ(1, posted.Count(NotifyId::ImageProcessingChanged));
     EXPECT_EQ(Model()->GetDyeConfigManager(), stain->Picker()->Record()) << "the pseudo-colour pane refreshed";
     // 100 under gamma 1.234 is no longer 100.
     EXPECT_NE(100, Model()->GetMat().at<uchar>(0, 0));

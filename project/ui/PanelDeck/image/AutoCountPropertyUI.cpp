@@ -1,0 +1,91 @@
+#include "AutoCountPropertyUI.h"
+
+#include "ui_AutoCountPropertyUI.h"
+
+#include "CommonKit.h"
+#include "ObjectTally.h"
+
+#include "qttreepropertybrowser.h"
+#include "qtvariantproperty.h"
+
+#include <QStringList>
+
+namespace {
+
+QStringList NumberNames(int from, int to)
+{
+    QStringList names;
+    for (int n = from; n <= to; ++n)
+        names << QString::number(n);
+    return names;
+}
+
+} // namespace
+
+AutoCountPropertyUI::AutoCountPropertyUI(QWidget* parent)
+    : PropertyPane(parent), ui(new Ui::AutoCountPropertyUI)
+{
+    ui->setupUi(this);
+    paneType = PANE_AUTO_COUNT_PROPERTY;
+
+    // One unnamed group holds the rows; the rows themselves are the
+    // browser's top level.
+    QtVariantProperty* group =
+        propertyManager->addProperty(QtVariantPropertyManager::groupTypeId(), QString());
+    QList<QtProperty*> rows;
+    rows << AddProperty(QMetaType::QFont, tr("Font"), QStringLiteral("Font"), group);
+    rows << AddProperty(QMetaType::QColor, tr("Font Color"), QStringLiteral("FontColor"), group);
+    rows << AddProperty(QMetaType::QColor, tr("Target Color"), QStringLiteral("TargetColor"), group);
+    QtVariantProperty* width =
+        AddEnumProperty(tr("Contour Width"), QStringLiteral("ContourWidth"), NumberNames(1, 5), group);
+    width->setValue(1);
+    rows << width;
+    rows << AddEnumProperty(tr("Precision"), QStringLiteral("Precision"), NumberNames(0, 6), group);
+    for (QtProperty* row : qAsConst(rows))
+        propertyBrowser->addProperty(row);
+
+    ui->verticalLayout->insertWidget(0, propertyBrowser);
+    SetFrameLayout(ui->verticalLayout, true);
+    propertyBrowser->setFixedHeight(CommonKit::GetActualSize(125));
+}
+
+AutoCountPropertyUI::~AutoCountPropertyUI()
+{
+    delete ui;
+}
+
+void AutoCountPropertyUI::UpdatePanelDeck()
+{
+    RefreshGuard refreshing(this);
+    const TARGET_DRAW_PROPERTY property = ObjectTally::GetInstance()->GetTargetDrawProperty();
+    SetPropertyValue(QStringLiteral("Font"), property.font);
+    SetPropertyValue(QStringLiteral("FontColor"), property.fontColor);
+    SetPropertyValue(QStringLiteral("TargetColor"), property.targetColor);
+    SetPropertyValue(QStringLiteral("ContourWidth"), property.contourWidth - 1);
+    SetPropertyValue(QStringLiteral("Precision"), property.precision);
+}
+
+void AutoCountPropertyUI::PropertyValueChanged(const QString& key, const QVariant& value)
+{
+    ObjectTally* tally = ObjectTally::GetInstance();
+    TARGET_DRAW_PROPERTY property = tally->GetTargetDrawProperty();
+    if (key == QLatin1String("Font"))
+        property.font = value.canConvert<QFont>() ? value.value<QFont>() : QFont();
+    else if (key == QLatin1String("FontColor"))
+        property.fontColor = value.value<QColor>();
+    else if (key == QLatin1String("TargetColor"))
+        property.targetColor = value.value<QColor>();
+    else if (key == QLatin1String("ContourWidth"))
+        property.contourWidth = value.toInt() + 1;
+    else if (key == QLatin1String("Precision"))
+        property.precision = value.toInt();
+    else
+        return;
+    tally->SetTargetDrawProperty(property);
+}
+
+void AutoCountPropertyUI::on_pushButtonDefault_clicked()
+{
+    ObjectTally::GetInstance()->SetDefaultTargetDrawProperty();
+    UpdatePanelDeck();
+}

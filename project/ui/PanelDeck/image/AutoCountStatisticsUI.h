@@ -1,0 +1,26 @@
+#pragma once
+// The "Automatic Counting Statistics" pane: per enabled feature the mean,
+// standard deviation, minimum, maximum, range, sum and count over the shown
+// objects, in the drawing precision.
+//
+// GUI thread only.
+
+#include "CountResultPane.h"
+#include "paneldeck_export.h"
+
+namespace Ui {
+class AutoCountStatisticsUI;
+}
+
+class PANELDECK_EXPORT AutoCountStatisticsUI : public CountResultPane
+{
+    Q_OBJECT
+public:
+    explicit AutoCountStatisticsUI(QWidget* parent = nullptr);
+    ~AutoCountStatisticsUI() override;
+
+    void UpdatePanelDeck() override;
+
+private:
+    Ui::AutoCountStatisticsUI* ui; // owned
+};
