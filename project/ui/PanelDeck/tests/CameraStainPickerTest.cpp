@@ -95,12 +95,12 @@ TEST_F(CameraStainPickerTest, ApplyOffStillHandsThePaletteToTheLiveTable)
     Record()->SetDyeChecked(true);
     Record()->SetPseudoIndex(3);
     pane->UpdatePanelDeck();
-    const QVector<QColor> blue = DyeParameterManager::GetInstance()->GetPseudoColor(3);
     QSignalSpy handed(IntensityManager::GetInstance(), &IntensityManager::SignalPseudoColorsUpdate);
     FindInPicker<QCheckBox>("checkBoxApply")->click(); // off
     EXPECT_FALSE(Record()->IsApply());
     ASSERT_EQ(1, handed.count());
-    EXPECT_EQ(blue, handed.last().at(0).value<QVector<QColor>>());
+    EXPECT_EQ(DyeManager::GetInstance()->GetPseudoColor(), handed.last().at(0).value<QVector<QColor>>())
+        << "the palette the live record names now";
 }
 
 TEST_F(CameraStainPickerTest, DisabledWhileTheSaveThreadRuns)

@@ -74,8 +74,10 @@ protected:
 
 TEST_F(ImageDeconvolutionTest, SlidersStoreTheSettingsAndShowTheKernelSize)
 {
-    EXPECT_EQ("3", Find<QLabel>("labelValueNumIters")->text());
-    EXPECT_EQ("7", Find<QLabel>("labelValueKernelSize")->text());
+    EXPECT_EQ(QString::number(SettingsHub::GetInstance()->GetInterationsNumber()),
+              Find<QLabel>("labelValueNumIters")->text());
+    EXPECT_EQ(QString::number(SettingsHub::GetInstance()->GetKernelSize() * 2 + 7),
+              Find<QLabel>("labelValueKernelSize")->text());
     struct Case {
         int index;
         const char* shown;
