@@ -15,11 +15,14 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
+#include <vector>
 
 class AdvancedProcessManager;
 class FluorescenceSynthesisManager;
@@ -69,14 +72,12 @@ public:
     // binarization, 6 deconvolution, 7 smoothing, 9 automatic counting).
     // Leaving binarization, deconvolution or smoothing for another mode
     // without applying it drops what it previews: the committed image is
-    // shown again.
+    // shown again. Mode 3 turns the composite selection on, any other off.
     void SetProcessType(int type);
     // Drops what the current image previews and shows its base again; `code`
     // names the kind dropped (4 colour, 6 deconvolution, 7 smoothing, 12
     // background subtraction). Nothing happens while no image is open.
     void ResetCurImage(int code);
-    bool GetFluorescenceSynthesisState() const { return fluorescenceSynthesis; }
-    void SetFluorescenceSynthesisState(bool on) { fluorescenceSynthesis = on; }
     // The current image has colour channels.
     bool IsSupportRedGain() const;
     // Keeps what the current image previews (adjustments, levels, a
@@ -105,6 +106,63 @@ public:
     // The rectangles last given for export.
     void ExportROIAnalysisInfo(const QVector<QRectF>& rects);
     QVector<QRectF> GetExportedROIRects() const { return exportedRects; }
+
+    // ---- Levels, statistics, colour and deconvolution of the current image
+    // The histogram of the current image's base in the selected channel
+    // (grey for channel 0): 65,536 bars in thousandths of the highest one;
+    // `min` and `max` get the smallest and the largest count. The array is
+    // this manager's and valid until the next call. GUI thread.
+    int* GetHistogramData(int& min, int& max);
+    // The black and the white display level of the selected channel; the
+    // image is shown stretched between them.
+    void SetLeftLevel(int value);
+    void SetRightLevel(int value);
+    // Levels that clip one percent at each end, then shown.
+    void CalculateAutoLevel();
+    // Levels back to the whole range of the depth; the base is shown again.
+    void SetDefaultLevels();
+    // The bit range the histogram shows (4 up to GetActualDepth()).
+    void SetShowBit(int bits);
+    // The bit depth of the current image's samples (8, the stored depth of a
+    // raw sequence, 16, 32); 8 with no image.
+    int GetActualDepth() const;
+    // Count, minimum, maximum, mean and standard deviation (population form)
+    // of the current image in the selected channel, as texts; empty with no
+    // image.
+    QStringList GetStaticsDataList() const;
+    // The grey value of every pixel, row by row (`count` gets width x
+    // height); empty with no image.
+    QVector<double> GetAllGrayValue(int& count) const;
+    QSize GetImageSize() const;
+    // Colours the current image as its own dye record says (a dye colour, a
+    // palette, or nothing while the record is not applied); SetUndye shows
+    // the image uncoloured.
+    void SetDye();
+    void SetUndye();
+    // Builds the colour composite of the checked images of this manager:
+    // each one's shown colours, moved by its offset point, added up in 8-bit
+    // colour over the first one's size. The composite opens as a new image
+    // and the source selection ends. False (nothing opened) without a
+    // checked image.
+    bool FluorescenceSynthesis();
+    // The source selection of a colour composite is on (set while a manager's
+    // mode is 3).
+    static bool GetFluorescenceSynthesisState();
+    static void SetFluorescenceSynthesisState(bool on);
+    // Deconvolves the current image (the blind deconvolution engine) and,
+    // back on the GUI thread, previews the result (mode 6: apply keeps it,
+    // reset drops it). Blocks; meant for a worker thread while the GUI
+    // thread runs a modal progress dialog, so the image cannot change
+    // meanwhile: the worker reads a copy of the shown matrix and never
+    // touches the model itself. False when it failed or was stopped.
+    bool DoDeconcolution(int iterations, int kernelSize);
+    // Progress 0..1 of the running deconvolution (0 until this run reports),
+    // and a request to stop it
+    // (a request that comes before the engine starts is asked again at the
+    // next progress query, and a stopped run previews nothing). Both are
+    // thread-safe and return at once.
+    float GetDeconcolutionProgress();
+    bool StopDeconcolution();
 
     // ---- Spectral image view --------------------------------------------
     // The row and the column of the current image through `point` (image
@@ -281,7 +339,15 @@ private:
     // current one is always among them.
     PixelModel* current = nullptr;
     QImage picture;
-    bool fluorescenceSynthesis = false;
+    // The histogram handed out by GetHistogramData.
+    std::vector<int> histogramBars;
+    // A stop asked of the running deconvolution (any thread).
+    std::atomic<bool> deconvolutionStopAsked{false};
+    // The engine still reports the previous run's progress until the new run
+    // has set itself up: the value it showed when this run began, and
+    // whether it may still be that old value.
+    std::atomic<float> staleDeconvolutionProgress{0.0f};
+    std::atomic<bool> deconvolutionSettingUp{false};
     QVector<QRectF> exportedRects;
     // The last row and column handed to the spectral image view.
     QVector<int> rowCurve;

@@ -33,6 +33,7 @@ void PictureStore::SetProcessType(int type)
 {
     const int before = processType;
     processType = type;
+    SetFluorescenceSynthesisState(type == 3);
     if (type == before || !IsPreviewMode(before) || IsNonImage())
         return;
     current->ResetCurImage();

@@ -82,6 +82,7 @@ bool PictureStore::SetROIAnalysisInfo(int index, int)
 void PictureStore::SetSelectedChannel(int channel)
 {
     SheetWriter::SetSelectedChannel(channel);
+    current->SetSelectedChannel(channel);
 }
 
 QList<QStringList> PictureStore::ROIAnalysisRows()

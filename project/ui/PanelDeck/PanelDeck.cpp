@@ -8,6 +8,7 @@
 #include "camera/CameraAdjustUI.h"
 #include "camera/CameraLevelsChart.h"
 #include "camera/CameraLogUI.h"
+#include "camera/CameraStainPicker.h"
 #include "camera/ExposureUI.h"
 #include "camera/GenICamExUI.h"
 #include "camera/ParameterSaveUI.h"
@@ -29,7 +30,11 @@
 #include "image/ImageAdjustUI.h"
 #include "image/ImageBinarizationUI.h"
 #include "image/ImageColorUI.h"
+#include "image/ImageDeconvolutionUI.h"
+#include "image/ImageFluorescenceUI.h"
+#include "image/ImageLevelsChart.h"
 #include "image/ImageSmoothUI.h"
+#include "image/ImageStainPicker.h"
 #include "measure/CalibrationTableUI.h"
 #include "measure/CalibrationUI.h"
 #include "measure/GraphicsDataUI.h"
@@ -61,6 +66,13 @@ QWidget* PanelDeck::GetPostProcessUI(QWidget* parent) { return new PostProcessUI
 QWidget* PanelDeck::GetCameraAdjustUI(QWidget* parent) { return new CameraAdjustUI(parent); }
 QWidget* PanelDeck::GetWhiteBalanceUI(QWidget* parent) { return new WhiteBalanceUI(parent); }
 QWidget* PanelDeck::GetCameraLevelsChart(QWidget* parent) { return new CameraLevelsChart(parent); }
+QWidget* PanelDeck::GetCameraStainPicker(QWidget* parent) { return new CameraStainPicker(parent); }
+
+// Still-image panes.
+QWidget* PanelDeck::GetImageDeconvolutionUI(QWidget* parent) { return new ImageDeconvolutionUI(parent); }
+QWidget* PanelDeck::GetImageFluorescenceUI(QWidget* parent) { return new ImageFluorescenceUI(parent); }
+QWidget* PanelDeck::GetImageLevelsChart(QWidget* parent) { return new ImageLevelsChart(parent); }
+QWidget* PanelDeck::GetImageStainPicker(QWidget* parent) { return new ImageStainPicker(parent); }
 
 // Analysis panes.
 QWidget* PanelDeck::GetLineProfileUI(QWidget* parent) { return new LineProfileUI(parent); }

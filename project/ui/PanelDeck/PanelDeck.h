@@ -33,6 +33,7 @@ public:
     static QWidget* GetCameraAdjustUI(QWidget* parent);
     static QWidget* GetWhiteBalanceUI(QWidget* parent);
     static QWidget* GetCameraLevelsChart(QWidget* parent);
+    static QWidget* GetCameraStainPicker(QWidget* parent);
 
     // Analysis panes.
     static QWidget* GetLineProfileUI(QWidget* parent);
@@ -46,6 +47,12 @@ public:
     static QWidget* GetLayerUI(QWidget* parent);
     static QWidget* GetMetricsFlowUI(QWidget* parent);
 
+    // Still-image panes: deconvolution, histogram, pseudo colour and colour
+    // composite.
+    static QWidget* GetImageDeconvolutionUI(QWidget* parent);
+    static QWidget* GetImageFluorescenceUI(QWidget* parent);
+    static QWidget* GetImageLevelsChart(QWidget* parent);
+    static QWidget* GetImageStainPicker(QWidget* parent);
     // Counting result and class counting panes.
     static QWidget* GetAutoCountPropertyUI(QWidget* parent);
     static QWidget* GetAutoCountStatisticsUI(QWidget* parent);

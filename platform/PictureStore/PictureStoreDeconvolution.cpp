@@ -1,0 +1,66 @@
+// Deconvolution of the current image on a worker thread, through the image
+// conversion library's deblurring engine.
+#include "PictureStore.h"
+
+#include "ImageAdjust.h"
+#include "PixelModel.h"
+
+#include <QMetaObject>
+#include <QThread>
+
+#include <opencv2/core.hpp>
+
+bool PictureStore::DoDeconcolution(int iterations, int kernelSize)
+{
+    deconvolutionStopAsked = false;
+    staleDeconvolutionProgress = ImageAdjust::GetDeconcolutionProgress();
+    deconvolutionSettingUp = true;
+    // The GUI thread waits in a modal dialog: the model and its matrix stay
+    // as they are while the copy is taken.
+    PixelModel* model = current;
+    const cv::Mat source = model->GetMat().clone();
+    if (source.empty()) {
+        deconvolutionSettingUp = false;
+        return false;
+    }
+    cv::Mat result;
+    const bool done = ImageAdjust::Deconcolution(source, result, iterations, kernelSize);
+    deconvolutionSettingUp = false;
+    if (!done || deconvolutionStopAsked)
+        return false;
+    auto preview = [this, model, result] {
+        if (!GetPixelModelList().contains(model))
+            return; // closed meanwhile
+        model->BeforeDealing();
+        *model->GetCurMat() = result;
+        model->SetImageChanged(true);
+        if (model == current)
+            model->PaintCurrentImage();
+    };
+    if (QThread::currentThread() == thread())
+        preview();
+    else
+        QMetaObject::invokeMethod(this, preview, Qt::QueuedConnection);
+    return true;
+}
+
+float PictureStore::GetDeconcolutionProgress()
+{
+    // The engine forgets a stop asked before it set itself up: ask again.
+    if (deconvolutionStopAsked)
+        ImageAdjust::StopDeconcolution();
+    const float progress = ImageAdjust::GetDeconcolutionProgress();
+    // Until the engine's value moves, it is the previous run's.
+    if (deconvolutionSettingUp) {
+        if (progress == staleDeconvolutionProgress)
+            return 0.0f;
+        deconvolutionSettingUp = false;
+    }
+    return progress;
+}
+
+bool PictureStore::StopDeconcolution()
+{
+    deconvolutionStopAsked = true;
+    return ImageAdjust::StopDeconcolution();
+}

@@ -1,0 +1,217 @@
+// The still-image pseudo-colour and colour composite panes, and the five
+// factories of this group of panes: rebinding the chooser to each image's
+// dye record, Apply off, a palette compared with numpy, the composite's
+// offset cross, the notification that ends the source selection and the
+// composite itself.
+#include "StillPaneFixture.h"
+
+#include "DyeConfigManager.h"
+#include "image/HVImgStainPicker.h"
+#include "image/ImageFluorescenceUI.h"
+#include "image/ImageStainPicker.h"
+#include "PanelDeck.h"
+#include "SignalHub.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <opencv2/core.hpp>
+
+namespace {
+
+bool WriteRaw(const QString& path, const cv::Mat& image)
+{
+    QFile file(path);
+    const cv::Mat packed = image.isContinuous() ? image : image.clone();
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(packed.data), qint64(packed.total() * packed.elemSize())) ==
+               qint64(packed.total() * packed.elemSize());
+}
+
+cv::Mat Ramp(int width, int height)
+{
+    cv::Mat ramp(height, width, CV_8UC1);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ramp.at<uchar>(y, x) = uchar((x + y * width) % 256);
+    return ramp;
+}
+
+class ImageStainPickerTest : public StillPaneTest<ImageStainPicker>
+{
+protected:
+    ImageStainPickerTest() : StillPaneTest(&PanelDeck::GetImageStainPicker) {}
+    template <typename T>
+    T* FindInPicker(const char* name) const
+    {
+        return Child<T>(pane->Picker(), name);
+    }
+};
+
+class ImageFluorescenceTest : public StillPaneTest<ImageFluorescenceUI>
+{
+protected:
+    ImageFluorescenceTest() : StillPaneTest(&PanelDeck::GetImageFluorescenceUI) {}
+    void TearDown() override
+    {
+        PictureStore::SetFluorescenceSynthesisState(false);
+        StillPaneTest::TearDown();
+    }
+    void Click(const char* name, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            Find<QPushButton>(name)->click();
+    }
+    QPoint Shown() { return QPoint(Find<QSpinBox>("spinBoxX")->value(), Find<QSpinBox>("spinBoxY")->value()); }
+};
+
+} // namespace
+
+TEST(ImagePaneFactories, EachBuildsItsPaneOwnedByTheParent)
+{
+    QWidget parent;
+    struct Case {
+        QWidget* (*factory)(QWidget*);
+        DockShell::PANE_TYPE type;
+        const char* title;
+        const char* className;
+    } cases[] = {
+        {&PanelDeck::GetImageDeconvolutionUI, DockShell::PANE_IMAGE_DECONVOLUTION, "Deconvolution",
+         "ImageDeconvolutionUI"},
+        {&PanelDeck::GetImageLevelsChart, DockShell::PANE_IMAGE_HISTOGRAM, "Histogram", "ImageLevelsChart"},
+        {&PanelDeck::GetImageStainPicker, DockShell::PANE_IMAGE_PSEUDO_COLOR, "Pseudo Color", "ImageStainPicker"},
+        {&PanelDeck::GetImageFluorescenceUI, DockShell::PANE_IMAGE_FLUORESCENCE, "Color Composite",
+         "ImageFluorescenceUI"},
+        {&PanelDeck::GetCameraStainPicker, DockShell::PANE_CAMERA_PSEUDO_COLOR, "Pseudo Color", "CameraStainPicker"},
+    };
+    for (const Case& c : cases) {
+        QWidget* pane = c.factory(&parent);
+        auto* shell = qobject_cast<DockShell*>(pane);
+        ASSERT_TRUE(shell) << c.title;
+        EXPECT_EQ(&parent, pane->parentWidget());
+        EXPECT_STREQ(c.className, pane->metaObject()->className());
+        EXPECT_EQ(c.type, shell->GetPanelDeckType());
+        EXPECT_EQ(c.title, shell->GetPanelDeckTitle());
+        EXPECT_NE(c.factory(&parent), pane) << "a new pane per call";
+        shell->UpdatePanelDeck();       // no image view yet: nothing happens
+    }
+}
+
+TEST_F(ImageStainPickerTest, ASecondImageRebindsTheChooserToItsOwnRecord)
+{
+    ASSERT_TRUE(Open(Ramp(32, 16)));
+    PixelModel* first = Model();
+    EXPECT_EQ(first->GetDyeConfigManager(), pane->Picker()->Record());
+    first->GetDyeConfigManager()->SetDyeMode(DyeConfigManager::PseudoMode);
+    FindInPicker<QCheckBox>("checkBoxApply")->click();
+    EXPECT_TRUE(first->GetDyeConfigManager()->IsApply());
+
+    ASSERT_TRUE(OpenAnother(Ramp(16, 16)));
+    ASSERT_NE(first, Model());
+    EXPECT_EQ(Model()->GetDyeConfigManager(), pane->Picker()->Record());
+    EXPECT_FALSE(FindInPicker<QCheckBox>("checkBoxApply")->isChecked()) << "the second image's own record";
+
+    // The notification of a processing change rebinds as well.
+    Store()->SavePreviousImage();
+    cv::Mat third(8, 8, CV_8UC1, cv::Scalar(3));
+    ASSERT_TRUE(Store()->SetImage(QString(), nullptr, &third));
+    GlobalNotifyObserver(NotifyId::ImageProcessingChanged, nullptr);
+    EXPECT_EQ(Model()->GetDyeConfigManager(), pane->Picker()->Record());
+}
+
+TEST_F(ImageStainPickerTest, APaletteEqualsThePalFileAppliedByNumpyAndApplyOffUndyes)
+{
+    const cv::Mat grey = Ramp(256, 4);
+    ASSERT_TRUE(Open(grey));
+    Model()->GetDyeConfigManager()->SetDyeMode(DyeConfigManager::PseudoMode);
+    pane->UpdatePanelDeck();
+    FindInPicker<QCheckBox>("checkBoxApply")->click();
+    FindInPicker<QPushButton>("pushButtonPseudoColor")->click();
+    const cv::Mat coloured = Model()->GetMat().clone();
+    ASSERT_EQ(CV_8UC3, coloured.type());
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(WriteRaw(folder.filePath("grey.raw"), grey));
+    ASSERT_TRUE(WriteRaw(folder.filePath("bgr.raw"), coloured));
+    const QString checked = RunPython(R"PY(
+import sys, numpy as np
+palette = np.array([[int(v) for v in line.split()] for line in open(sys.argv[1]) if line.strip()], dtype=np.uint8)
+assert palette.shape == (256, 3), palette.shape
+grey = np.fromfile(sys.argv[2], dtype=np.uint8).reshape(4, 256)
+bgr = np.fromfile(sys.argv[3], dtype=np.uint8).reshape(4, 256, 3)
+expected = palette[grey][..., ::-1]
+assert np.array_equal(bgr, expected), np.argwhere(bgr != expected)[:5]
+print('ok')
+)PY",
+                                      {QStringLiteral(VISTRAND_SOURCE_DIR "/project/other/SettingsHub/pal/color.pal"),
+                                       folder.filePath("grey.raw"), folder.filePath("bgr.raw")});
+    EXPECT_EQ("ok", checked);
+
+    FindInPicker<QCheckBox>("checkBoxApply")->click(); // off: SetUndye
+    EXPECT_FALSE(Model()->GetDyeConfigManager()->IsApply());
+    EXPECT_TRUE(SameMat(grey, Model()->GetMat()));
+}
+
+TEST_F(ImageFluorescenceTest, ArrowsMoveTheOffsetByOneAndTheOriginResetsIt)
+{
+    ASSERT_TRUE(Open(Ramp(64, 48)));
+    Click("pushButtonXPlus", 10);
+    EXPECT_EQ(QPoint(10, 0), Model()->GetOffsetPoint());
+    Click("pushButtonYMinus", 3);
+    EXPECT_EQ(QPoint(10, -3), Model()->GetOffsetPoint());
+    EXPECT_EQ(QPoint(10, -3), Shown());
+    Click("pushButtonOrigin");
+    EXPECT_EQ(QPoint(0, 0), Model()->GetOffsetPoint());
+    EXPECT_EQ(QPoint(0, 0), Shown());
+
+    // Past the image size the model clamps and the boxes follow.
+    Find<QSpinBox>("spinBoxX")->setValue(150);
+    Click("pushButtonYPlus", 60);
+    EXPECT_EQ(QPoint(63, 47), Model()->GetOffsetPoint());
+    EXPECT_EQ(QPoint(63, 47), Shown());
+}
+
+TEST_F(ImageFluorescenceTest, NotificationTwoEndsTheSourceSelection)
+{
+    ASSERT_TRUE(Open(Ramp(16, 16)));
+    GlobalNotifyObserver(NotifyId::FluorescenceCompositeOff, nullptr);
+    EXPECT_EQ(0, Store()->processType) << "unchecked: nothing changes";
+    Store()->SetProcessType(5);
+    GlobalNotifyObserver(NotifyId::FluorescenceCompositeOff, nullptr);
+    EXPECT_EQ(5, Store()->processType);
+
+    Find<QCheckBox>("checkBoxStart")->click();
+    EXPECT_EQ(3, Store()->processType);
+    EXPECT_TRUE(PictureStore::GetFluorescenceSynthesisState());
+    GlobalNotifyObserver(NotifyId::FluorescenceCompositeOff, nullptr);
+    EXPECT_FALSE(Find<QCheckBox>("checkBoxStart")->isChecked());
+    EXPECT_EQ(0, Store()->processType);
+    EXPECT_FALSE(PictureStore::GetFluorescenceSynthesisState());
+}
+
+TEST_F(ImageFluorescenceTest, TheCompositeAddsTheCheckedImagesAtTheirOffsets)
+{
+    ASSERT_TRUE(Open(cv::Mat(20, 30, CV_8UC1, cv::Scalar(100))));
+    PixelModel* first = Model();
+    ASSERT_TRUE(OpenAnother(cv::Mat(20, 30, CV_8UC1, cv::Scalar(60))));
+    PixelModel* second = Model();
+    Click("pushButtonXPlus", 5); // the second image moves right by 5
+    Find<QCheckBox>("checkBoxStart")->click();
+    first->SetImageChecked(true);
+    second->SetImageChecked(true);
+
+    Click("pushButtonComposite");
+    PixelModel* composite = Model();
+    ASSERT_NE(second, composite) << "opened as a new image";
+    const cv::Mat result = composite->GetMat();
+    ASSERT_EQ(CV_8UC3, result.type());
+    EXPECT_EQ(cv::Size(30, 20), result.size());
+    EXPECT_EQ(cv::Vec3b(100, 100, 100), result.at<cv::Vec3b>(10, 2)) << "the first image alone";
+    EXPECT_EQ(cv::Vec3b(160, 160, 160), result.at<cv::Vec3b>(10, 20)) << "both";
+    EXPECT_EQ(0, Store()->processType);
+    pane->UpdatePanelDeck();
+    EXPECT_FALSE(Find<QCheckBox>("checkBoxStart")->isChecked()) << "the selection ended";
+}
