@@ -8,11 +8,12 @@
 
 ImageCalcingThd::~ImageCalcingThd()
 {
-    if (isRunning()) {
-        quit();
-        wait();
+    // Always joined, also when the run has just ended: the thread may still
+    // be leaving after its finished() signal.
+    if (isRunning())
         qCDebug(lcPanelDeck, "[ImageCalcingThd::StopCalc]:Stop calcing thread!");
-    }
+    quit();
+    wait();
 }
 
 void ImageCalcingThd::StartCalc()
