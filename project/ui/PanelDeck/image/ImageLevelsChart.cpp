@@ -243,7 +243,7 @@ void ImageLevelsChart::UpdateHistogram()
     chart->SetLeftVal(model->GetLeftLevel());
     chart->SetRightVal(model->GetRightLevel());
 
-    chart->SetGammaRange(0.01f, 2.0f, float(model->GetImageParameter().gamma.value / 100.0), true);
+    chart->SetGammaRange(0.01f, 2.0f, float(store->GetAdjustParameter().gamma.value / 100.0), true);
     chart->update();
 
     const QStringList statistics = store->GetStaticsDataList();
@@ -341,10 +341,7 @@ void ImageLevelsChart::slotSetGamma(float gamma)
     PictureStore* store = Document();
     if (!store)
         return;
-    // The image model keeps gamma x 100, truncated.
-    PixelModel* model = store->pixelModel;
-    if (model->Gamma(gamma))
-        model->PaintCurrentImage();
+    store->SetGammaVal(int(gamma * 100));
     GlobalNotifyObserver(NotifyId::ImageProcessingChanged, nullptr);
 }
 
