@@ -32,24 +32,34 @@ PLUGIN_UI_INFO FactoryPanePlugin::BottomRecord(int id, const QString& name, int 
 
 void FactoryPanePlugin::CreatePanelDeck(QWidget* parent)
 {
-    if (widget)
+    if (pane)
         return;
-    widget = qobject_cast<DockShell*>(factory(parent));
-    if (widget)
-        widget->SetVisible(info.visible);
+    // A pane deleted with its parent leaves no dangling pointer behind for
+    // the host, and the next host gets a new pane.
+    pane = qobject_cast<DockShell*>(factory(parent));
+    widget = pane;
+    if (!pane)
+        return;
+    QObject::connect(pane, &QObject::destroyed, [this] { widget = nullptr; });
+    pane->SetVisible(info.visible);
 }
 
 void FactoryPanePlugin::UpdatePanelDeck()
 {
-    if (widget)
-        widget->UpdatePanelDeck();
+    if (pane)
+        pane->UpdatePanelDeck();
 }
 
 void FactoryPanePlugin::SetVisible(bool visible)
 {
     info.visible = visible;
-    if (widget)
-        widget->SetVisible(visible);
+    if (!pane)
+        return;
+    pane->SetVisible(visible);
+    // A side-panel pane follows the choice at once (an unsupported one stays
+    // hidden); a parentless pane is never opened as a window.
+    if (info.location != 1 && pane->parentWidget())
+        pane->setVisible(visible && pane->IsSupport());
 }
 
 void FactoryPanePlugin::LoadConfig(QSettings* settings)

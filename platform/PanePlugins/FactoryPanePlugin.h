@@ -1,13 +1,18 @@
 #pragma once
 // The body of a stand-in UI pane plug-in: a fixed record (name, group page
 // or bottom panel, row, default visibility), a sort key and the pane
-// factory that builds the pane. The pane is built once, on the first
-// CreatePanelDeck; the user's visibility is kept under "<name>/visible" of
-// the plug-in settings. A plug-in class derives from QObject and this,
-// and declares the plug-in interface. GUI thread only.
+// factory that builds the pane. The pane is built on the first
+// CreatePanelDeck, and again once a deleted parent took it along; the
+// user's visibility is kept under "<name>/visible" of the plug-in settings
+// and shows or hides a side-panel pane (a bottom pane's tab is the host's).
+// A plug-in class derives from QObject and this, and declares the plug-in
+// interface. GUI thread only.
 
+#include "DockShell.h"
 #include "HVControlInterface.h"
 #include "paneplugins_export.h"
+
+#include <QPointer>
 
 class PANEPLUGINS_EXPORT FactoryPanePlugin : public HVControlInterface
 {
@@ -26,7 +31,7 @@ public:
 
     void CreatePanelDeck(QWidget* parent) override;
     void UpdatePanelDeck() override;
-    DockShell* GetWidget() override { return widget; }
+    DockShell* GetWidget() override { return pane; }
     PLUGIN_UI_INFO GetInfo() override { return info; }
     void SetVisible(bool visible) override;
     int GetSortKey() override { return sortKey; }
@@ -36,4 +41,6 @@ public:
 private:
     Factory factory;
     int sortKey;
+    // The pane as long as it lives (`widget` is the host's raw view of it).
+    QPointer<DockShell> pane;
 };

@@ -16,6 +16,19 @@ const Row kRows[] = {
     {"Pseudo Color", 1, 3, 0, DockShell::PANE_CAMERA_PSEUDO_COLOR, "Pseudo Color"},
     {"Pre-Processing", 1, 4, 0, DockShell::PANE_PRE_PROCESS, "Pre-Processing"},
     {"Post Processing", 1, 5, 0, DockShell::PANE_POST_PROCESS, "Post Processing"},
+    {"Exposure Control", 0, 0, 0, DockShell::PANE_EXPOSURE, "Exposure Control"},
+    {"ROI", 0, 1, 0, DockShell::PANE_ROI, "ROI"},
+    {"Binning", 0, 2, 0, DockShell::PANE_BINNING, "Binning"},
+    {"User Parameters Group", 0, 3, 0, DockShell::PANE_PARAMETER_SAVE, "User Parameters Group"},
+    {"Genicam Control", 0, 4, 0, DockShell::PANE_GENICAM, "Genicam Control"},
+    {"Temperature Control", 2, 0, 0, DockShell::PANE_TEMPERATURE, "Temperature Control"},
+    {"Trigger In", 2, 1, 0, DockShell::PANE_TRIGGER_IN, "Trigger In"},
+    {"Trigger Out", 2, 2, 0, DockShell::PANE_TRIGGER_OUT, "Trigger Out"},
+    {"Rollingshutter Control", 2, 3, 0, DockShell::PANE_ROLLING_SCAN, "Rollingshutter Control"},
+    {"Auxiliary Setting", 2, 4, 0, DockShell::PANE_AUXILIARY_SETTING, "Auxiliary Setting"},
+    // Bottom tabs of the "Data" group, rows 0 to 2: the camera view only.
+    {"Camera Log", 10, 0, 1, DockShell::PANE_CAMERA_LOG, "Camera Log"},
+    {"Temperature", 10, 1, 1, DockShell::PANE_TEMPERATURE_MONITORING, "Temperature"},
 };
 
 } // namespace

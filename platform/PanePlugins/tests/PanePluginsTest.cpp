@@ -110,3 +110,48 @@ TEST(PanePlugins, TheHostLoadsTheAcquisitionPaneFromTheCameraFolder)
 }
 
 } // namespace
+
+// A pane deleted with its parent (a main window torn down, a host gone)
+// leaves the plug-in without a pane, not with a dangling one; the next
+// host's creation builds a new pane that keeps the user's choice.
+TEST(PanePlugins, APaneDeletedWithItsParentIsBuiltAgainForTheNextParent)
+{
+    QPluginLoader loader(QStringLiteral(PANE_PLUGIN_ROOT "/camera/ui/ExposurePlugin.so"));
+    auto* plugin = qobject_cast<HVControlInterface*>(loader.instance());
+    ASSERT_TRUE(plugin) << loader.errorString().toStdString();
+    auto first = std::make_unique<QWidget>();
+    plugin->CreatePanelDeck(first.get());
+    ASSERT_TRUE(plugin->GetWidget());
+    plugin->SetVisible(false);
+    EXPECT_TRUE(plugin->GetWidget()->isHidden()) << "a side pane follows the choice";
+    first.reset();
+    EXPECT_EQ(nullptr, plugin->GetWidget());
+    EXPECT_EQ(nullptr, plugin->widget);
+    plugin->SetVisible(false); // nothing to reach
+    plugin->UpdatePanelDeck();
+
+    QWidget second;
+    plugin->CreatePanelDeck(&second);
+    DockShell* pane = plugin->GetWidget();
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane, plugin->widget);
+    EXPECT_EQ(&second, pane->parentWidget());
+    EXPECT_FALSE(pane->IsVisible()) << "the choice made before";
+    plugin->SetVisible(true);
+    EXPECT_FALSE(pane->isHidden());
+}
+
+// A pane built without a parent is never opened as a window by the
+// visibility choice.
+TEST(PanePlugins, AParentlessPaneIsNotShownAsAWindow)
+{
+    QPluginLoader loader(QStringLiteral(PANE_PLUGIN_ROOT "/camera/ui/ROIPlugin.so"));
+    auto* plugin = qobject_cast<HVControlInterface*>(loader.instance());
+    ASSERT_TRUE(plugin) << loader.errorString().toStdString();
+    plugin->CreatePanelDeck(nullptr);
+    std::unique_ptr<DockShell> pane(plugin->GetWidget());
+    ASSERT_TRUE(pane);
+    plugin->SetVisible(true);
+    EXPECT_FALSE(pane->isVisible());
+    EXPECT_TRUE(pane->IsVisible());
+}

@@ -1,7 +1,8 @@
 // The check shared by the plug-in group tests: the pane host loads every
 // stand-in plug-in of one group folder; each has its record, builds one pane
 // of the factory's type under the host's parent, passes the visibility on to
-// the pane and keeps it in the plug-in settings.
+// the pane (a side-panel pane is hidden and shown with it) and keeps it in
+// the plug-in settings; the panes of one group are listed in row order.
 #pragma once
 
 #include "DockShell.h"
@@ -72,15 +73,27 @@ template <size_t N> void ExpectGroupLoads(const QString& folder, const Row (&row
         EXPECT_EQ(pane, plugin->GetWidget()) << "one pane per plug-in";
         plugin->UpdatePanelDeck(); // no camera and no image: changes nothing
 
+        const bool side = row.location != 1;
+        const bool hiddenBefore = pane->isHidden();
         plugin->SetVisible(false);
         EXPECT_FALSE(DockShell::IsPaneVisible(row.paneType));
+        EXPECT_EQ(side || hiddenBefore, pane->isHidden()) << "a bottom tab is left to the host";
         plugin->SaveConfig(&settings);
         plugin->SetVisible(true);
         EXPECT_TRUE(DockShell::IsPaneVisible(row.paneType));
+        EXPECT_EQ(!side && hiddenBefore, pane->isHidden());
         plugin->LoadConfig(&settings);
         EXPECT_FALSE(plugin->GetInfo().visible) << "the stored choice comes back";
         EXPECT_FALSE(DockShell::IsPaneVisible(row.paneType));
     }
+
+    // The configuration lists follow the host's order: by row within a group.
+    for (const Row& a : rows)
+        for (const Row& b : rows)
+            if (a.group == b.group && a.row < b.row)
+                EXPECT_LT(host.plugins.indexOf(Find(host.plugins, a.name)),
+                          host.plugins.indexOf(Find(host.plugins, b.name)))
+                    << a.name << " before " << b.name;
 }
 
 } // namespace plugincheck

@@ -1,39 +1,235 @@
-// The pane factory and the two small widgets of the pane forms.
+// The pane factory table: every factory of the library, one row each, with
+// the pane type and title its pane must report, without a camera and with
+// one open; and the two small widgets of the pane forms.
+//
+// A row whose pane class is not built yet is a PENDING row (no factory to
+// call) and is skipped with its reason; it becomes an ON row when the
+// factory lands.
 #include "CustomSlider.h"
 #include "DockShell.h"
 #include "HVQLineEdit.h"
+#include "Orvek880DeviceCore.h"
+#include "PaneFixture.h"
 #include "PanelDeck.h"
+#include "ResolutionManager.h"
 
 #include <QMouseEvent>
+#include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <ostream>
 
-TEST(PanelDeckFactory, EachCallBuildsANewPaneOfItsTypeOwnedByTheParent)
+namespace {
+
+struct FactoryRow
 {
-    QWidget parent;
-    QWidget* first = PanelDeck::GetExposureUI(&parent);
-    QWidget* second = PanelDeck::GetExposureUI(&parent);
-    ASSERT_TRUE(first && second);
-    EXPECT_NE(first, second);
-    EXPECT_EQ(&parent, first->parentWidget());
-    for (QWidget* pane : {first, second}) {
-        auto* shell = qobject_cast<DockShell*>(pane);
-        ASSERT_TRUE(shell);
-        EXPECT_EQ(DockShell::PANE_EXPOSURE, shell->GetPanelDeckType());
-        EXPECT_EQ("Exposure Control", shell->GetPanelDeckTitle());
-        EXPECT_TRUE(shell->IsSupport()); // no camera open
-        EXPECT_TRUE(DockShell::PaneList().contains(shell));
+    const char* factoryName;
+    QWidget* (*factory)(QWidget*); // null: the pane class is not built yet
+    DockShell::PANE_TYPE type;
+    const char* title;
+    const char* pending; // why the row is skipped
+};
+
+void PrintTo(const FactoryRow& row, std::ostream* out) { *out << row.factoryName; }
+
+#define ON(name, type, title) FactoryRow{#name, &PanelDeck::name, DockShell::type, title, nullptr}
+#define PENDING(name, type, title, why) FactoryRow{#name, nullptr, DockShell::type, title, why}
+
+// The measurement property, saved-properties, still-image processing,
+// report and spectrum property panes are being built beside this table.
+constexpr char kPropertyPane[] = "its pane class (measure property panes) is not built yet";
+constexpr char kGroupPane[] = "its pane class (saved tool properties and still-image processing panes) is not built yet";
+constexpr char kReportPane[] = "its pane class (report and spectrum property panes) is not built yet";
+
+const FactoryRow kFactoryRows[] = {
+    ON(GetAcquireUI, PANE_ACQUIRE, "Acquisition"),
+    PENDING(GetAdvancedProcessUI, PANE_ADVANCED_PROCESS, "Advanced Process", kGroupPane),
+    ON(GetAutoCountPropertyUI, PANE_AUTO_COUNT_PROPERTY, "Property"),
+    ON(GetAutoCountStatisticsUI, PANE_AUTO_COUNT_STATISTICS, "Automatic Counting Statistics"),
+    ON(GetAutoCountTableUI, PANE_AUTO_COUNT_TABLE, "Automatic Counting Table"),
+    ON(GetAutoCountUI, PANE_AUTO_COUNT, "Console"),
+    ON(GetAuxiliarySettingUI, PANE_AUXILIARY_SETTING, "Auxiliary Setting"),
+    ON(GetBinningUI, PANE_BINNING, "Binning"),
+    ON(GetCalibrationTableUI, PANE_CALIBRATION_TABLE, "Calibration Table"),
+    ON(GetCalibrationUI, PANE_CALIBRATION, "Calibration"),
+    ON(GetCameraAdjustUI, PANE_CAMERA_ADJUST, "Basic"),
+    ON(GetCameraStainPicker, PANE_CAMERA_PSEUDO_COLOR, "Pseudo Color"),
+    ON(GetCameraLevelsChart, PANE_CAMERA_HISTOGRAM, "Histogram(Live)"),
+    ON(GetCameraLogUI, PANE_CAMERA_LOG, "Camera Log"),
+    ON(GetClassCountTableUI, PANE_CLASS_COUNT_TABLE, "Class Counting"),
+    ON(GetClassCountUI, PANE_MANUAL_CLASS_COUNT, "Manual Class Counting"),
+    PENDING(GetCursorUI, PANE_CURSOR, "Cursor", kPropertyPane),
+    ON(GetDisplayModeUI, PANE_DISPLAY_MODE, "Display Mode"),
+    PENDING(GetDrawPropertyUI, PANE_DRAW_PROPERTY, "Measure Tool", kPropertyPane),
+    ON(GetExposureUI, PANE_EXPOSURE, "Exposure Control"),
+    ON(GetFVBUI, PANE_FVB, "Full Vertical Binning"),
+    ON(GetNodeBrowser, PANE_GENICAM, "Genicam Control"),
+    ON(GetGraphicsDataUI, PANE_MEASURE_DATA, "Measure Data"),
+    PENDING(GetGridUI, PANE_GRID, "Grid", kPropertyPane),
+    ON(GetImageAdjustUI, PANE_IMAGE_ADJUST, "Basic"),
+    ON(GetImageBinarizationUI, PANE_IMAGE_BINARIZATION, "Binaryzation"),
+    ON(GetImageColorUI, PANE_IMAGE_COLOR, "Filter/Extract/Inverse Color"),
+    ON(GetImageDeconvolutionUI, PANE_IMAGE_DECONVOLUTION, "Deconvolution"),
+    ON(GetImageStainPicker, PANE_IMAGE_PSEUDO_COLOR, "Pseudo Color"),
+    ON(GetImageFluorescenceUI, PANE_IMAGE_FLUORESCENCE, "Color Composite"),
+    ON(GetImageLevelsChart, PANE_IMAGE_HISTOGRAM, "Histogram"),
+    ON(GetImageSmoothUI, PANE_IMAGE_SMOOTH, "Smooth"),
+    PENDING(GetImageSubtractBackgroundUI, PANE_IMAGE_SUBTRACT_BACKGROUND, "Subtract Background", kGroupPane),
+    ON(GetLayerUI, PANE_MEASURE_LAYER, "Measure Layer"),
+    ON(GetLineProfileUI, PANE_LINE_PROFILE, "Line Profile"),
+    PENDING(GetMeasureSettingsSaveUI, PANE_MEASURE_SETTINGS_SAVE, "Tool Properties Group", kGroupPane),
+    ON(GetMeasureToolUI, PANE_MEASURE_TOOL, "Measure Tool"),
+    ON(GetMetricsFlowUI, PANE_METRICS_FLOW, "Metrics Flow"),
+    ON(GetMultiTrackUI, PANE_MULTI_TRACK, "Multi-track"),
+    ON(GetParameterSaveUI, PANE_PARAMETER_SAVE, "User Parameters Group"),
+    ON(GetPhotonCountingUI, PANE_PHOTON_COUNTING, "Photon Counting"),
+    ON(GetPostProcessUI, PANE_POST_PROCESS, "Post Processing"),
+    ON(GetPreProcessUI, PANE_PRE_PROCESS, "Pre-Processing"),
+    ON(GetROIAnalysisUI, PANE_ROI_ANALYSIS, "ROI Analysis"),
+    ON(GetROIUI, PANE_ROI, "ROI"),
+    PENDING(GetReportUI, PANE_REPORT, "Report", kReportPane),
+    ON(GetRollingScanUI, PANE_ROLLING_SCAN, "Rollingshutter Control"),
+    PENDING(GetRulerUI, PANE_RULER, "Ruler", kPropertyPane),
+    PENDING(GetScaleUI, PANE_SCALE, "Scale", kPropertyPane),
+    ON(GetSpectrumFocusUI, PANE_SPECTRUM_FOCUS, "Spectral Focusing"),
+    PENDING(GetSpectrumPropertyUI, PANE_SPECTRUM_PROPERTY, "Property", kReportPane),
+    ON(GetSpectrumSaveUI, PANE_SPECTRUM_SAVE, "Save"),
+    PENDING(GetSpectrumStitchUI, PANE_SPECTRUM_STITCH, "Step and Glue", kReportPane),
+    ON(GetTemperatureMonitoringUI, PANE_TEMPERATURE_MONITORING, "Temperature"),
+    ON(GetTemperatureUI, PANE_TEMPERATURE, "Temperature Control"),
+    PENDING(GetTemplateReportUI, PANE_REPORT_TEMPLATE, "Template", kReportPane),
+    ON(GetTriggerOutUI, PANE_TRIGGER_OUT, "Trigger Out"),
+    ON(GetTriggerUI, PANE_TRIGGER_IN, "Trigger In"),
+    ON(GetWhiteBalanceUI, PANE_WHITE_BALANCE, "White Balance"),
+};
+
+#undef ON
+#undef PENDING
+
+using Camera = Probe<Orvek880DeviceCore>;
+
+class PaneFactoryTable : public ::testing::TestWithParam<FactoryRow>
+{
+protected:
+    void TearDown() override
+    {
+        Camera::MakeCurrent(nullptr);
+        camera.reset();
+        sdk.reset();
     }
 
-    std::unique_ptr<QWidget> topLevel(PanelDeck::GetExposureUI(nullptr));
-    EXPECT_TRUE(topLevel->isWindow());
-    auto* shell = qobject_cast<DockShell*>(topLevel.get());
-    topLevel.reset();
-    EXPECT_FALSE(DockShell::PaneList().contains(shell));
+    void OpenCamera()
+    {
+        sdk = std::make_unique<SimSdkOf<Camera>>("orvek880:256x256");
+        camera = sdk->Open(0);
+        ASSERT_TRUE(camera);
+        Camera::MakeCurrent(camera.get());
+        ResolutionManager::GetInstance()->Init();
+    }
+
+    static int PanesOfType(int type)
+    {
+        int count = 0;
+        for (DockShell* pane : DockShell::PaneList())
+            count += pane->GetPanelDeckType() == type;
+        return count;
+    }
+
+    // Builds two panes under one parent and one without; checks what every
+    // caller of a factory relies on.
+    static void ExpectFactoryContract(const FactoryRow& row)
+    {
+        ASSERT_EQ(0, PanesOfType(row.type)) << "no pane of the type before the calls";
+        QList<DockShell*> built;
+        {
+            QWidget parent;
+            QWidget* first = row.factory(&parent);
+            QWidget* second = row.factory(&parent);
+            ASSERT_TRUE(first && second);
+            EXPECT_NE(first, second) << "nothing is cached";
+            for (QWidget* widget : {first, second}) {
+                EXPECT_EQ(&parent, widget->parentWidget());
+                auto* pane = qobject_cast<DockShell*>(widget);
+                ASSERT_TRUE(pane) << "every pane is a DockShell";
+                EXPECT_EQ(row.type, pane->GetPanelDeckType());
+                EXPECT_EQ(QString::fromUtf8(row.title), pane->GetPanelDeckTitle());
+                built << pane;
+            }
+            const QList<DockShell*>& list = DockShell::PaneList();
+            ASSERT_TRUE(list.contains(built[0]) && list.contains(built[1]));
+            EXPECT_LT(list.indexOf(built[0]), list.indexOf(built[1])) << "registered in call order";
+
+            // IsPaneVisible answers with the flag of the first registered.
+            built[0]->SetVisible(false);
+            built[1]->SetVisible(true);
+            EXPECT_FALSE(DockShell::IsPaneVisible(row.type));
+            built[0]->SetVisible(true);
+            built[1]->SetVisible(false);
+            EXPECT_TRUE(DockShell::IsPaneVisible(row.type));
+        }
+        for (DockShell* pane : built)
+            EXPECT_FALSE(DockShell::PaneList().contains(pane)) << "deleted with its parent";
+        EXPECT_FALSE(DockShell::IsPaneVisible(row.type)) << "no pane of the type left";
+
+        // A null parent: a top-level pane that the caller owns and deletes.
+        QPointer<QWidget> topLevel = row.factory(nullptr);
+        ASSERT_TRUE(topLevel);
+        EXPECT_TRUE(topLevel->isWindow());
+        EXPECT_EQ(nullptr, topLevel->parent());
+        auto* pane = qobject_cast<DockShell*>(topLevel.data());
+        ASSERT_TRUE(pane);
+        EXPECT_EQ(row.type, pane->GetPanelDeckType());
+        EXPECT_TRUE(DockShell::PaneList().contains(pane));
+        QCoreApplication::processEvents(); // nothing else deletes it
+        ASSERT_TRUE(topLevel) << "owned by the caller alone";
+        delete topLevel.data();
+        EXPECT_FALSE(DockShell::PaneList().contains(pane));
+        EXPECT_EQ(0, PanesOfType(row.type));
+    }
+
+    std::unique_ptr<SimSdkOf<Camera>> sdk;
+    std::unique_ptr<Camera> camera;
+};
+
+TEST_P(PaneFactoryTable, EachCallBuildsANewPaneOfTheTablesTypeAndTitleWithAndWithoutACamera)
+{
+    const FactoryRow& row = GetParam();
+    if (!row.factory)
+        GTEST_SKIP() << row.factoryName << ": " << row.pending;
+    {
+        SCOPED_TRACE("no camera open");
+        ExpectFactoryContract(row);
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenCamera());
+    {
+        SCOPED_TRACE("orvek880 open");
+        ExpectFactoryContract(row);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelDeck, PaneFactoryTable, ::testing::ValuesIn(kFactoryRows),
+                         [](const ::testing::TestParamInfo<FactoryRow>& info) {
+                             return std::string(info.param.factoryName);
+                         });
+
+TEST(PaneFactoryTableRows, CoverEveryFactoryOnceWithADistinctPaneType)
+{
+    EXPECT_EQ(59u, std::size(kFactoryRows));
+    QSet<int> types;
+    QSet<QString> names;
+    for (const FactoryRow& row : kFactoryRows) {
+        EXPECT_FALSE(types.contains(row.type)) << row.factoryName << ": no two factories make one type";
+        types.insert(row.type);
+        names.insert(QString::fromLatin1(row.factoryName));
+        EXPECT_EQ(DockShell::GetTitle(row.type), QString::fromUtf8(row.title)) << row.factoryName;
+    }
+    EXPECT_EQ(59, names.size());
 }
 
 TEST(PanelDeckWidgets, LineEditReportsMovesAndStillSelects)
@@ -53,3 +249,5 @@ TEST(PanelDeckWidgets, LineEditReportsMovesAndStillSelects)
     EXPECT_EQ(Qt::Horizontal, slider.orientation());
     EXPECT_TRUE(qobject_cast<QSlider*>(&slider));
 }
+
+} // namespace
