@@ -67,10 +67,11 @@ protected:
         else
             QTest::keyPress(widget.get(), Qt::Key(key));
     }
-    bool Docks(bool left, bool right, bool bottom) const
+    // The shown docks as "LRB", "-" for a hidden one.
+    QString Docks() const
     {
-        return window->GetLeftDock()->isVisible() == left && window->GetRightDock()->isVisible() == right &&
-               window->GetBottomDock()->isVisible() == bottom;
+        return QString(window->GetLeftDock()->isVisible() ? "L" : "-") +
+               (window->GetRightDock()->isVisible() ? "R" : "-") + (window->GetBottomDock()->isVisible() ? "B" : "-");
     }
     QString CentreStyle() const { return window->GetCenterStackedWidget()->styleSheet(); }
 
@@ -88,14 +89,13 @@ TEST_F(MainWidgetTest, TheWindowIsBuiltWhenTheCamerasAreOpenWithItsDocksSizesAnd
     ASSERT_TRUE(widget->GetTitleBar());
     EXPECT_EQ(widget.get(), window->parentWidget());
 
-    // Sizes are written for a 1920-pixel screen and scaled to this one.
+    // Sizes are written for a 1920-pixel screen and scaled to wider ones;
+    // this one is narrower, so they stay.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const double scale = (area.x() + area.width()) / 1920.0;
-    EXPECT_EQ(CommonKit::GetActualSize(380), window->GetLeftDock()->width());
-    EXPECT_EQ(CommonKit::GetActualSize(380), window->GetRightDock()->width());
-    EXPECT_EQ(CommonKit::GetActualSize(250), window->GetBottomDock()->height());
-    EXPECT_NEAR(380 * scale, window->GetLeftDock()->width(), 1.0);
-    EXPECT_NEAR(250 * scale, window->GetBottomDock()->height(), 1.0);
+    ASSERT_LT(area.x() + area.width(), 1920);
+    EXPECT_EQ(380, window->GetLeftDock()->width());
+    EXPECT_EQ(380, window->GetRightDock()->width());
+    EXPECT_EQ(250, window->GetBottomDock()->height());
     EXPECT_EQ(QSize(int(area.width() * 0.8), int(area.height() * 0.6)), widget->minimumSize());
 
     for (QDockWidget* dock : {window->GetLeftDock(), window->GetRightDock(), window->GetBottomDock()}) {
@@ -207,7 +207,9 @@ TEST_F(MainWidgetTest, FullScreenModesHideTheBarAndPanelsAndTheExitButtonBringsT
 {
     Start("vantor8:256x192", false);
     SettingsHub* hub = SettingsHub::GetInstance();
-    ASSERT_TRUE(Docks(true, true, true));
+    hub->SetRightUIChecked(true); // unfolded, as the analysis button does
+    window->slotUpdateDockWidget();
+    EXPECT_SOON(Docks() == "LRB", 5000);
     QPushButton* exitButton = widget->GetExitFullScreenButton();
     EXPECT_EQ(QSize(70, 70), exitButton->size());
 
@@ -216,7 +218,7 @@ TEST_F(MainWidgetTest, FullScreenModesHideTheBarAndPanelsAndTheExitButtonBringsT
     EXPECT_TRUE(widget->windowState() & Qt::WindowFullScreen);
     EXPECT_FALSE(widget->GetTitleBar()->isVisible());
     EXPECT_FALSE(hub->IsLeftUIVisible() || hub->IsRightUIVisible() || hub->IsBottomUIVisible());
-    EXPECT_SOON(Docks(false, false, false), 5000);
+    EXPECT_SOON(Docks() == "---", 5000);
     EXPECT_TRUE(exitButton->isVisible());
     EXPECT_TRUE(CentreStyle().contains("rgb(68, 73, 86)"));
     // The exit button sits in the bottom-right corner, also after a resize.
@@ -229,7 +231,7 @@ TEST_F(MainWidgetTest, FullScreenModesHideTheBarAndPanelsAndTheExitButtonBringsT
     EXPECT_TRUE(widget->windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(widget->GetTitleBar()->isVisible());
     EXPECT_FALSE(exitButton->isVisible());
-    EXPECT_SOON(Docks(true, true, true), 5000);
+    EXPECT_SOON(Docks() == "LRB", 5000);
 
     // On black: the centre ends black; Escape leaves it.
     QSignalSpy black(window, &HLMainWindow::signalSetBlackBackground);
@@ -242,15 +244,15 @@ TEST_F(MainWidgetTest, FullScreenModesHideTheBarAndPanelsAndTheExitButtonBringsT
     Key(Qt::Key_Escape);
     EXPECT_TRUE(CentreStyle().contains("rgb(68, 73, 86)"));
     EXPECT_FALSE(exitButton->isVisible());
-    EXPECT_SOON(Docks(true, true, true), 5000);
+    EXPECT_SOON(Docks() == "LRB", 5000);
 
     // A dock the user folded stays folded when full screen ends.
     hub->SetBottomUIChecked(false);
     window->slotUpdateDockWidget();
-    EXPECT_SOON(Docks(true, true, false), 5000);
+    EXPECT_SOON(Docks() == "LR-", 5000);
     GlobalNotifyObserver(kFullScreen, nullptr);
     Key(Qt::Key_Escape);
-    EXPECT_SOON(Docks(true, true, false), 5000);
+    EXPECT_SOON(Docks() == "LR-", 5000);
     hub->SetBottomUIChecked(true);
 }
 
@@ -272,11 +274,20 @@ TEST_F(MainWidgetTest, TheMemoryWarningShowsFromNinetyPercentOneAtATimeUntilSwit
     // 90 %: the warning, closed without the box ticked; while it is open a
     // further tick shows no second one.
     load = 90;
-    auto first = AnswerNextModal(0, [&](QDialog*) {
+    auto first = AnswerNextModal(0, [&](QDialog* open) {
         ++shown;
-        auto nested = AnswerNextModal(0, [&](QDialog*) { ++nestedShown; }, 300);
+        // A second warning, if one were stacked, is counted and closed.
+        QTimer stacked;
+        QObject::connect(&stacked, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog != open) {
+                ++nestedShown;
+                dialog->done(0);
+            }
+        });
+        stacked.start(0);
         window->slotIfOutOfMemory();
-        QTest::qWait(400);
+        QTest::qWait(300);
     });
     window->slotIfOutOfMemory();
     EXPECT_EQ(1, shown);
