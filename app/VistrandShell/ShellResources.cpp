@@ -9,6 +9,7 @@ static void RegisterShellResources()
 {
     Q_INIT_RESOURCE(company);
     Q_INIT_RESOURCE(translations);
+    Q_INIT_RESOURCE(appearance);
 }
 
 void ShellResources::Init()

@@ -1,6 +1,8 @@
 #pragma once
-// The shell's built-in resources: the company settings (":/company.ini") and
-// the translations (":/translation/Vistrand_<suffix>.qm"). They live in a
+// The shell's built-in resources: the company settings (":/company.ini"),
+// the translations (":/translation/Vistrand_<suffix>.qm"), the style sheets
+// (":/QSSEx"), the icons (":/iconEx", ":/icon.png", ":/about.png") and the
+// splash animations (":/vistrand.gif", ":/vistrand2x.gif"). They live in a
 // static library, so the program registers them once with Init() before the
 // language manager installs its translation.
 
