@@ -93,6 +93,11 @@ void ShellFrame::InitMainUI(QWidget* parent)
     leftStack->addWidget(fileSystemView);
     GetRightTabWidget(parent);
     GetBottomTabWidget(parent);
+    // The still image view registered its scene last, which made its manager
+    // the current one; the program starts in a view of its own (the camera
+    // view with a camera), so the current manager follows that view, and
+    // the bottom tabs and measurement panes serve it from the start.
+    Coordinator::GetInstance()->UpdateSheetWriter();
 }
 
 void ShellFrame::LoadPluginUI(QWidget* parent)

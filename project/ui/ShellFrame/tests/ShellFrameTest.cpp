@@ -277,6 +277,18 @@ TEST_F(Shell, LeavingImageCompareClosesTheSecondImageAndGivesTheMainManagerBack)
     EXPECT_EQ(compare->GetFirstFrame(), nullptr);
 }
 
+// The program starts in the camera view without a view switch: the camera
+// view's manager is the current one once the content is built, so the
+// first refresh gives the bottom tabs of the camera view.
+TEST_F(Shell, TheContentStartsWithTheCameraViewsManagerAndBottomTabsInTheCameraView)
+{
+    EXPECT_TRUE(coordinator->IsCameraView());
+    shell->UpdateUI();
+    const QStringList bottom = TabTitles(shell->GetBottomTabWidget());
+    EXPECT_TRUE(bottom.contains("Histogram(Live)")) << bottom.join(", ").toStdString();
+    EXPECT_FALSE(bottom.contains("Image Table"));
+}
+
 TEST_F(Shell, TheViewDecidesThePreviewOnlyWithACamera)
 {
     OpenCamera("orvek880:256x256");
