@@ -4,7 +4,8 @@
 // "Temperature" among the bottom tabs from the start), and moving the
 // exposure slider of the "Exposure Control" pane brightens the live view.
 // Under Xvfb with VISTRAND_SCREENSHOT_DIR set, the main window is kept as
-// "camera-panes-main-window.png" for a person to look at.
+// "camera-panes-main-window.png" and, with the Hardware tab and the Camera
+// Log in front, "camera-panes-hardware-and-log.png" for a person to look at.
 #include "CameraStackedWidget.h"
 #include "CameraUI.h"
 #include "DeviceCore.h"
@@ -119,4 +120,13 @@ TEST_F(CameraPanesInTheProgram, TheCameraPanesAreShownAndTheExposureSliderBright
     EXPECT_GT(bright, dark * 1.5 + 2) << "mean " << dark << " at " << shortTime << " ms, " << bright << " at "
                                       << longTime << " ms";
     WriteScreenshot(widget.get(), "camera-panes-main-window");
+
+    // The Hardware tab with the Camera Log bottom tab in front.
+    QTabWidget* cameraTabs = ShellFrame::GetInstance()->GetCameraUI()->GetCameraTabWidget();
+    for (int i = 0; i < cameraTabs->count(); ++i)
+        if (cameraTabs->tabText(i) == "Hardware")
+            cameraTabs->setCurrentIndex(i);
+    bottom->setCurrentIndex(bottomTitles.indexOf("Camera Log"));
+    EXPECT_EQ("Hardware", cameraTabs->tabText(cameraTabs->currentIndex()));
+    WriteScreenshot(widget.get(), "camera-panes-hardware-and-log");
 }
