@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -31,7 +32,8 @@ constexpr int kFrozenIconSize = 16;
 
 // The strip's own look: label texts white, buttons without a border that
 // turn lighter while hovered and darker while pressed, the icons chosen by
-// object name, and the camera list on a transparent background.
+// object name, and the camera list on a transparent background (in its
+// popup the entry under the mouse, which is the selected one, is blue).
 const char kStyleSheet[] =
     "QLabel { color: white; }"
     "QLabel#labelCtrl { color: red; }"
@@ -45,8 +47,9 @@ const char kStyleSheet[] =
     "QPushButton#pushButtonConfig { qproperty-icon: url(:/iconEx/titlebar/config.png); }"
     "QPushButton#pushButtonInfo { qproperty-icon: url(:/iconEx/titlebar/info.png); }"
     "QComboBox#comboBoxCameraList { background: transparent; color: white; border: 0px; }"
-    "QComboBox#comboBoxCameraList QAbstractItemView { background-color: #b0b0b0; color: black; }"
-    "QComboBox#comboBoxCameraList QAbstractItemView::item:hover { background-color: #0000ff; }";
+    "QComboBox#comboBoxCameraList QAbstractItemView { background-color: #b0b0b0; color: black;"
+    " selection-background-color: #0000ff; selection-color: white; }"
+    "QComboBox#comboBoxCameraList QAbstractItemView::item:hover { background-color: #0000ff; color: white; }";
 
 } // namespace
 
@@ -130,6 +133,8 @@ void MenuBar::BuildForm()
 
     comboBoxCameraList = new CameraListCombobox(this);
     comboBoxCameraList->setObjectName(QStringLiteral("comboBoxCameraList"));
+    // Entries drawn as list items, so that the popup's colours above apply.
+    comboBoxCameraList->setItemDelegate(new QStyledItemDelegate(comboBoxCameraList));
     layout->addWidget(comboBoxCameraList);
 
     pushButtonUpdateDevice = AddButton("pushButtonUpdateDevice", QString());

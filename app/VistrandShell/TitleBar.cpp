@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -97,7 +98,14 @@ void TitleBar::slotSwitchNormalAndMaximized()
         maximizeButton->setObjectName(QStringLiteral("app_maximize"));
     } else {
         mainWidget->showMaximized();
-        mainWidget->setGeometry(CommonKit::GetMaximizedRect());
+        // The available area one pixel short (an auto-hidden panel at the
+        // bottom can still be reached). Set on the native window: a geometry
+        // set on the widget would drop its maximised state, and the next
+        // toggle would maximise again instead of restoring.
+        const QRect area = CommonKit::GetMaximizedRect();
+        QWindow* handle = mainWidget->windowHandle();
+        if (handle && area.isValid() && handle->geometry() != area)
+            handle->setGeometry(area);
         maximizeButton->setObjectName(QStringLiteral("app_restore"));
     }
     // The style sheets choose the icon by the new name.

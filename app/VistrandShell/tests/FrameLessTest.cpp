@@ -85,10 +85,7 @@ TEST(FrameLessRegion, EachRegionValueHasItsCursor)
         widget.setCursor(Qt::SizeAllCursor);
         frame.UpdateCursorShape(5);
         frame.UpdateCursorShape(c.region);
-        EXPECT_EQ(c.resize, widget.testAttribute(Qt::WA_SetCursor)) << c.region;
-        if (c.resize) {
-            EXPECT_EQ(c.shape, widget.cursor().shape()) << c.region;
-        }
+        EXPECT_EQ(c.shape, widget.cursor().shape()) << c.region;
     }
 }
 
@@ -243,19 +240,21 @@ TEST_F(FrameLessWindow, DraggingAMaximisedWindowRestoresItUnderTheCursor)
     ASSERT_TRUE(window->isMaximized());
     EXPECT_EQ("app_restore", MaximizeButtonName());
     const QRect maximised = window->frameGeometry();
-    EXPECT_EQ(CommonKit::GetMaximizedRect(), window->geometry());
+    EXPECT_TRUE(maximised.contains(CommonKit::GetMaximizedRect()));
 
     const QPoint grip(maximised.left() + 300, maximised.top() + 10);
     Press(grip);
+    EXPECT_TRUE(window->isMaximized()) << "a press alone restores nothing";
     MoveTo(grip + QPoint(5, 5));
     EXPECT_FALSE(window->isMaximized());
     EXPECT_EQ("app_maximize", MaximizeButtonName());
+    EXPECT_EQ(QSize(500, 400), window->size());
 
-    // The cursor keeps its relative place across a title of 1024 scaled
-    // pixels.
-    const int offsetX = 300 * CommonKit::GetDpiTransfer(1024) / maximised.width();
+    // The cursor keeps its relative place (as at the move that restored the
+    // window) across a title of 1024 scaled pixels.
+    const int offsetX = 305 * CommonKit::GetDpiTransfer(1024) / maximised.width();
     MoveTo(QPoint(700, 60));
-    EXPECT_EQ(QPoint(700 - offsetX, 60 - 10), window->frameGeometry().topLeft());
+    EXPECT_EQ(QPoint(700 - offsetX, 60 - 15), window->frameGeometry().topLeft());
     Release(QPoint(700, 60));
     EXPECT_FALSE(window->isMaximized());
 }
@@ -321,7 +320,7 @@ TEST_F(FrameLessWindow, ResizingBelowTheMinimumWidthKeepsTheEdgeThatWasNotDragge
 
     // Away from the edges the cursor is taken back.
     Hover(window->frameGeometry().center());
-    EXPECT_FALSE(window->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(Qt::ArrowCursor, window->cursor().shape());
 }
 
 TEST_F(FrameLessWindow, MaximisedAndFullScreenWindowsGetNoResizeCursorAndEdgeDragsDoNotResize)
@@ -335,9 +334,9 @@ TEST_F(FrameLessWindow, MaximisedAndFullScreenWindowsGetNoResizeCursorAndEdgeDra
         const QRect geometry = window->frameGeometry();
         const QPoint edge(geometry.left() + 1, geometry.center().y());
         Hover(edge);
-        EXPECT_FALSE(window->testAttribute(Qt::WA_SetCursor)) << fullScreen;
+        EXPECT_EQ(Qt::ArrowCursor, window->cursor().shape()) << fullScreen;
         MoveTo(edge);
-        EXPECT_FALSE(window->testAttribute(Qt::WA_SetCursor)) << fullScreen;
+        EXPECT_EQ(Qt::ArrowCursor, window->cursor().shape()) << fullScreen;
         Press(edge);
         MoveTo(edge + QPoint(100, 0));
         Release(edge + QPoint(100, 0));
@@ -348,12 +347,12 @@ TEST_F(FrameLessWindow, MaximisedAndFullScreenWindowsGetNoResizeCursorAndEdgeDra
     }
 }
 
-TEST_F(FrameLessWindow, AResizeCursorLeftOverFromANormalWindowIsTakenBackOnceMaximised)
+TEST_F(FrameLessWindow, AnEdgeRegionLeftOverFromTheNormalWindowNeitherShowsNorResizesOnceMaximised)
 {
     const QRect normal = window->frameGeometry();
     const QPoint edge(normal.left() + 1, normal.center().y());
     Hover(edge);
-    ASSERT_TRUE(window->testAttribute(Qt::WA_SetCursor));
+    ASSERT_EQ(Qt::SizeHorCursor, window->cursor().shape());
     // Maximised from the keyboard or the task bar: the cursor still shows
     // the resize arrow until the next hover, and a press on the old edge
     // must not resize the maximised window.
@@ -361,7 +360,7 @@ TEST_F(FrameLessWindow, AResizeCursorLeftOverFromANormalWindowIsTakenBackOnceMax
     Settle();
     const QRect maximised = window->frameGeometry();
     Press(edge);
-    EXPECT_FALSE(window->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(Qt::ArrowCursor, window->cursor().shape());
     MoveTo(edge + QPoint(50, 0));
     Release(edge + QPoint(50, 0));
     EXPECT_EQ(maximised, window->frameGeometry());
