@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -160,8 +161,10 @@ TEST_F(MenuBarTest, APressWhileTheCameraSetChangedRebuildsTheListAndOpensItAfter
     SetCameraChanged(true);
 
     // Other buttons do nothing.
+    QSignalSpy otherClicks(list, &CameraListCombobox::clicked);
     QTest::mouseClick(list, Qt::RightButton);
     QTest::mouseClick(list, Qt::MiddleButton);
+    EXPECT_EQ(0, otherClicks.count());
     EXPECT_FALSE(bar->GetTipDialog());
     EXPECT_FALSE(PopupOpen());
 
@@ -173,7 +176,9 @@ TEST_F(MenuBarTest, APressWhileTheCameraSetChangedRebuildsTheListAndOpensItAfter
     QObject::connect(thread, &CameraUpdateThread::signalUpdateCameraList, bar.get(),
                      [&] { refilledAt = clock.elapsed(); });
 
+    QSignalSpy clicked(list, &CameraListCombobox::clicked);
     QTest::mousePress(list, Qt::LeftButton);
+    EXPECT_EQ(1, clicked.count());
     EXPECT_FALSE(PopupOpen()) << "a stale list does not open";
     ASSERT_TRUE(bar->GetTipDialog());
     EXPECT_TRUE(bar->GetTipDialog()->isVisible());

@@ -190,6 +190,17 @@ TEST_F(TitleBarTest, UnderX11XdotoolDragsTheWindowByItsTitleAndTheTitleBarIsPhot
     xdotool({"mouseup", "1"});
     ASSERT_SOON(window->frameGeometry().topLeft() == before + QPoint(120, 80), 5000);
     WriteScreenshot(window.get(), "TitleBarWindowAfterDrag");
+
+    // On X11 the maximised window keeps its maximised state once it covers
+    // the available area, so the next press restores it.
+    QTest::mouseClick(MaximizeButton(), Qt::LeftButton);
+    QTest::qWait(300);
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ("app_restore", MaximizeButton()->objectName());
+    QTest::mouseClick(MaximizeButton(), Qt::LeftButton);
+    QTest::qWait(300);
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ("app_maximize", MaximizeButton()->objectName());
 }
 
 } // namespace
