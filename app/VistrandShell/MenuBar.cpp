@@ -234,7 +234,15 @@ void MenuBar::on_comboBoxCameraList_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
-    Coordinator::GetInstance()->SwitchCamera(index);
+    Coordinator* coordinator = Coordinator::GetInstance();
+    // The camera thread drops a switch asked for while it runs: the list
+    // goes back to the camera that stays live instead of showing the choice.
+    if (static_cast<QThread*>(coordinator->GetCameraUpdateThread())->isRunning()) {
+        const QSignalBlocker blocker(comboBoxCameraList);
+        comboBoxCameraList->setCurrentIndex(coordinator->GetCameraIndex());
+        return;
+    }
+    coordinator->SwitchCamera(index);
 }
 
 void MenuBar::slotCameraListClick()

@@ -154,6 +154,30 @@ TEST_F(MenuBarTest, AfterASwitchTheListSelectsTheCurrentCameraAndNoRefillSwitche
     EXPECT_FALSE(bar->GetTipDialog()) << "an update nobody asked for shows no tip";
 }
 
+TEST_F(MenuBarTest, AChoiceWhileTheCameraThreadRunsIsRefusedAndTheListKeepsTheLiveCamera)
+{
+    Open("orvek880:256x256,orvek880:256x256");
+    Build();
+    emit thread->signalUpdateCameraList();
+    ASSERT_EQ(0, list->currentIndex());
+    // A rebuild of the image models runs without a list refill after it.
+    thread->RebuildImageModels();
+    ASSERT_TRUE(thread->isRunning());
+    list->setCurrentIndex(1);
+    EXPECT_EQ(0, list->currentIndex());
+    EXPECT_EQ(0, switches);
+    WaitForRuns(2);
+    EXPECT_EQ(0, coordinator->GetCameraIndex());
+    EXPECT_EQ(DeviceCore::GetInstance(0), DeviceCore::GetInstance());
+    EXPECT_EQ(0, list->currentIndex());
+
+    // Once it has ended, the same choice switches.
+    list->setCurrentIndex(1);
+    EXPECT_EQ(1, switches);
+    WaitForRuns(3);
+    EXPECT_EQ(DeviceCore::GetInstance(1), DeviceCore::GetInstance());
+}
+
 TEST_F(MenuBarTest, APressWhileTheCameraSetChangedRebuildsTheListAndOpensItAfterTheTip)
 {
     Open("orvek880:256x256,vantor8:256x192");
