@@ -6,12 +6,12 @@
 #include "CommonKit.h"
 #include "ShellTestSupport.h"
 #include "TitleBar.h"
+#include "TitleBarWindow.h"
 
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -148,30 +148,13 @@ TEST(FrameLessRegion, TheWidgetGetsItsAttributesAndFlagsBack)
     EXPECT_FALSE(widget.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
-// A frameless window with the title bar on top and the frame object as its
-// event filter, wired as the main widget wires them.
-class FrameLessWindow : public ::testing::Test
+// Synthetic mouse events on the frameless window with its title bar.
+class FrameLessWindow : public ::testing::Test, protected TitleBarWindow
 {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-        titleBar = new TitleBar(window.get(), window.get());
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        layout->addWidget(titleBar);
-        layout->addStretch();
-        frame = new CHLHelperFrameLess(window.get(), window.get());
-        window->installEventFilter(frame);
-        frame->SetBorderWidth(4);
-        frame->SetTitleHeight(titleBar->height());
-        QObject::connect(frame, &CHLHelperFrameLess::signalSwitchNormalAndMaximized, titleBar,
-                         &TitleBar::slotSwitchNormalAndMaximized);
-        window->setMinimumSize(300, 200);
-        window->setGeometry(100, 100, 500, 400);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(Build(QRect(100, 100, 500, 400), QSize(300, 200)));
         Settle();
     }
 
@@ -197,16 +180,9 @@ protected:
         QApplication::sendEvent(window.get(), &event);
     }
 
-    QString MaximizeButtonName() const
-    {
-        return titleBar->findChild<QPushButton*>("app_restore") ? "app_restore" : "app_maximize";
-    }
+    QString MaximizeButtonName() const { return MaximizeButton()->objectName(); }
     // A point on the title bar, clear of the buttons and the edges.
     QPoint OnTitle(int x = 200) const { return window->frameGeometry().topLeft() + QPoint(x, titleBar->height() / 2); }
-
-    std::unique_ptr<QWidget> window;
-    TitleBar* titleBar = nullptr;
-    CHLHelperFrameLess* frame = nullptr;
 };
 
 TEST_F(FrameLessWindow, DraggingTheTitleMovesTheWindowAndStopsAboveTheBottomOfTheScreen)

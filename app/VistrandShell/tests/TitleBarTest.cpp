@@ -10,6 +10,7 @@
 #include "MenuBar.h"
 #include "ShellTestSupport.h"
 #include "TitleBar.h"
+#include "TitleBarWindow.h"
 
 #include <QHBoxLayout>
 #include <QAbstractItemView>
@@ -17,46 +18,19 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QVBoxLayout>
 
 namespace {
 
-class TitleBarTest : public CoordinatedCameras
+class TitleBarTest : public CoordinatedCameras, protected TitleBarWindow
 {
 protected:
-    void Build()
-    {
-        window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-        titleBar = new TitleBar(window.get(), window.get());
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        layout->addWidget(titleBar);
-        layout->addStretch();
-        frame = new CHLHelperFrameLess(window.get(), window.get());
-        window->installEventFilter(frame);
-        frame->SetBorderWidth(4);
-        frame->SetTitleHeight(titleBar->height());
-        QObject::connect(frame, &CHLHelperFrameLess::signalSwitchNormalAndMaximized, titleBar,
-                         &TitleBar::slotSwitchNormalAndMaximized);
-        window->setGeometry(60, 50, 1100, 400);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void Build() { ASSERT_TRUE(TitleBarWindow::Build(QRect(60, 50, 1100, 400))); }
     void TearDown() override
     {
         window.reset();
         CoordinatedCameras::TearDown();
     }
     QPushButton* Button(const char* name) const { return titleBar->findChild<QPushButton*>(name); }
-    QPushButton* MaximizeButton() const
-    {
-        return Button("app_restore") ? Button("app_restore") : Button("app_maximize");
-    }
-
-    std::unique_ptr<QWidget> window;
-    TitleBar* titleBar = nullptr;
-    CHLHelperFrameLess* frame = nullptr;
 };
 
 TEST(TitleBarVersions, TheToolTipNamesTheProgramAndTheCameraLibraryVersions)
