@@ -56,7 +56,13 @@ SpectrumPropertyUI::SpectrumPropertyUI(QWidget* parent) : DockShell(parent), ui(
     propertyBrowser->setFixedHeight(CommonKit::GetActualSize(255));
 }
 
-SpectrumPropertyUI::~SpectrumPropertyUI() { delete ui; }
+SpectrumPropertyUI::~SpectrumPropertyUI()
+{
+    // The mark is kept by address: a later property at the same address
+    // must not inherit it.
+    qtPropertyBrowserSetCommitOnEnterStringProperty(idToProperty.value(kBlankSpace), false);
+    delete ui;
+}
 
 QtProperty* SpectrumPropertyUI::AddProperty(int type, const QString& name, const QString& id, QtProperty* parent,
                                             bool clearSubs)

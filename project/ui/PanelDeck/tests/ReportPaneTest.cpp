@@ -243,9 +243,8 @@ TEST_F(TemplatePaneTest, TheBatchTableSelectsAllFiltersAndExportsTheCheckedRows)
     EXPECT_TRUE(Find<QGroupBox>("groupBoxBatchExport")->isVisible());
     ASSERT_EQ(1, Table()->rowCount()) << "the live view offers only the select-all row";
     Table()->setCurrentCell(0, 0);
-    QTest::keyClicks(filter, "All");
+    filter->setText(SheetWriter::SelectAllEntry());
     EXPECT_EQ(0, Table()->currentRow()) << "fewer than 2 rows: the filter does nothing";
-    filter->clear();
 
     OpenTwoImages();
     pane->UpdatePanelDeck();
@@ -258,13 +257,13 @@ TEST_F(TemplatePaneTest, TheBatchTableSelectsAllFiltersAndExportsTheCheckedRows)
     ClickCheck(0);
     EXPECT_EQ(QStringList(), CheckedRows());
 
-    QTest::keyClicks(filter, "beta");
+    filter->setText("beta.png");
     EXPECT_EQ(2, Table()->currentRow());
-    filter->clear();
-    QTest::keyClicks(filter, Table()->item(0, 0)->text());
+    filter->setText(Table()->item(0, 0)->text());
     EXPECT_EQ(2, Table()->currentRow()) << "row 0 is never selected; no match keeps the selection";
-    filter->clear();
-    QTest::keyClicks(filter, "alpha");
+    QTest::keyClicks(filter, "/");
+    EXPECT_EQ(2, Table()->currentRow());
+    filter->setText("alpha");
     EXPECT_EQ(1, Table()->currentRow());
 
     ClickCheck(1);

@@ -57,7 +57,7 @@ protected:
     }
 
     // A one-row spectrum written by PrismDoc as inputs/NAME.spe.
-    QString Spectrum(const QString& name, const std::vector<int>& values)
+    QString WriteSpectrum(const QString& name, const std::vector<int>& values)
     {
         const QString base = inputs.filePath(name);
         PrismDoc doc;
@@ -89,8 +89,8 @@ TEST_F(SpectrumStitchPane, TwoSpectraAreJoinedIntoOneRowThatImageioReads)
     EXPECT_FALSE(Find<QPushButton>("pushButtonDelete")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("pushButtonStepAndGlue")->isEnabled());
 
-    const QString a = Spectrum("a", {10, 20, 30, 40});
-    const QString b = Spectrum("b", {100, 200, 300});
+    const QString a = WriteSpectrum("a", {10, 20, 30, 40});
+    const QString b = WriteSpectrum("b", {100, 200, 300});
     Choose(a);
     EXPECT_EQ(a, Find<QLineEdit>("lineEditFile")->text());
     Type(Find<QSpinBox>("spinBoxOverlapWidth"), 2);
@@ -116,8 +116,8 @@ TEST_F(SpectrumStitchPane, TwoSpectraAreJoinedIntoOneRowThatImageioReads)
 
 TEST_F(SpectrumStitchPane, AnUnjoinablePairWarnsAndWritesNothing)
 {
-    const QString a = Spectrum("short", {1, 2, 3});
-    const QString b = Spectrum("other", {4, 5, 6});
+    const QString a = WriteSpectrum("short", {1, 2, 3});
+    const QString b = WriteSpectrum("other", {4, 5, 6});
     Choose(a);
     Type(Find<QSpinBox>("spinBoxOverlapWidth"), 3);
     Add();
@@ -138,8 +138,8 @@ TEST_F(SpectrumStitchPane, TheWidthBoxStopsAtTheNarrowestFileAndTheListAtTen)
 {
     auto* width = Find<QSpinBox>("spinBoxOverlapWidth");
     EXPECT_EQ(9999, width->maximum());
-    const QString wide = Spectrum("wide", std::vector<int>(1024, 7));
-    const QString narrow = Spectrum("narrow", std::vector<int>(512, 3));
+    const QString wide = WriteSpectrum("wide", std::vector<int>(1024, 7));
+    const QString narrow = WriteSpectrum("narrow", std::vector<int>(512, 3));
     Choose(wide);
     EXPECT_EQ(1024, width->maximum());
     Add();
@@ -168,7 +168,7 @@ TEST_F(SpectrumStitchPane, TheWidthBoxStopsAtTheNarrowestFileAndTheListAtTen)
 TEST_F(SpectrumStitchPane, OnlyLowerCaseSpeNamesAreAdded)
 {
     const QString upper = inputs.filePath("loud.SPE");
-    ASSERT_TRUE(QFile::copy(Spectrum("quiet", {1, 2}), upper));
+    ASSERT_TRUE(QFile::copy(WriteSpectrum("quiet", {1, 2}), upper));
     Add(); // no file chosen yet
     EXPECT_EQ(0, Rows());
     Spectrum()->SetStitchFilePath(upper);
