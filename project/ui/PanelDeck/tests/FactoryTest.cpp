@@ -41,11 +41,10 @@ void PrintTo(const FactoryRow& row, std::ostream* out) { *out << row.factoryName
 #define ON(name, type, title) FactoryRow{#name, &PanelDeck::name, DockShell::type, title, nullptr}
 #define PENDING(name, type, title, why) FactoryRow{#name, nullptr, DockShell::type, title, why}
 
-// The measurement property, saved-properties, still-image processing,
-// report and spectrum property panes are being built beside this table.
+// The measurement property, saved-properties and still-image processing
+// panes are being built beside this table.
 constexpr char kPropertyPane[] = "its pane class (measure property panes) is not built yet";
 constexpr char kGroupPane[] = "its pane class (saved tool properties and still-image processing panes) is not built yet";
-constexpr char kReportPane[] = "its pane class (report and spectrum property panes) is not built yet";
 
 const FactoryRow kFactoryRows[] = {
     ON(GetAcquireUI, PANE_ACQUIRE, "Acquisition"),
@@ -93,17 +92,17 @@ const FactoryRow kFactoryRows[] = {
     ON(GetPreProcessUI, PANE_PRE_PROCESS, "Pre-Processing"),
     ON(GetROIAnalysisUI, PANE_ROI_ANALYSIS, "ROI Analysis"),
     ON(GetROIUI, PANE_ROI, "ROI"),
-    PENDING(GetReportUI, PANE_REPORT, "Report", kReportPane),
+    ON(GetReportUI, PANE_REPORT, "Report"),
     ON(GetRollingScanUI, PANE_ROLLING_SCAN, "Rollingshutter Control"),
     PENDING(GetRulerUI, PANE_RULER, "Ruler", kPropertyPane),
     PENDING(GetScaleUI, PANE_SCALE, "Scale", kPropertyPane),
     ON(GetSpectrumFocusUI, PANE_SPECTRUM_FOCUS, "Spectral Focusing"),
-    PENDING(GetSpectrumPropertyUI, PANE_SPECTRUM_PROPERTY, "Property", kReportPane),
+    ON(GetSpectrumPropertyUI, PANE_SPECTRUM_PROPERTY, "Property"),
     ON(GetSpectrumSaveUI, PANE_SPECTRUM_SAVE, "Save"),
-    PENDING(GetSpectrumStitchUI, PANE_SPECTRUM_STITCH, "Step and Glue", kReportPane),
+    ON(GetSpectrumStitchUI, PANE_SPECTRUM_STITCH, "Step and Glue"),
     ON(GetTemperatureMonitoringUI, PANE_TEMPERATURE_MONITORING, "Temperature"),
     ON(GetTemperatureUI, PANE_TEMPERATURE, "Temperature Control"),
-    PENDING(GetTemplateReportUI, PANE_REPORT_TEMPLATE, "Template", kReportPane),
+    ON(GetTemplateReportUI, PANE_REPORT_TEMPLATE, "Template"),
     ON(GetTriggerOutUI, PANE_TRIGGER_OUT, "Trigger Out"),
     ON(GetTriggerUI, PANE_TRIGGER_IN, "Trigger In"),
     ON(GetWhiteBalanceUI, PANE_WHITE_BALANCE, "White Balance"),
