@@ -1,5 +1,6 @@
 #include "MainWidget.h"
 
+#include "CHLHelperFrameLess.h"
 #include "CameraTypeSetManager.h"
 #include "CameraUpdateThread.h"
 #include "CommonKit.h"
@@ -15,6 +16,7 @@
 #include "ShellResources.h"
 #include "SignalHub.h"
 #include "StartDialog.h"
+#include "TitleBar.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -32,6 +34,7 @@ constexpr int kFullScreenBlack = 65;
 constexpr int kSaveEnded = 78;
 constexpr int kSaveStopping = 79;
 constexpr int kExitButtonSize = 70;
+constexpr int kFrameBorder = 4;
 
 } // namespace
 
@@ -92,16 +95,13 @@ void MainWidget::slotInitUI()
     exitButton->hide();
     connect(exitButton, &QPushButton::clicked, this, &MainWidget::slotExitFullScreen);
 
-    // ---- Title bar ----------------------------------------------------------
-    // TITLE BAR: the TitleBar (menu bar, window buttons) and the
-    // CHLHelperFrameLess event filter (border 4, title height = the bar's)
-    // go here once they exist; a plain strip of the bar's name holds the
-    // place until then.
-    titleBar = new QWidget(this);
-    titleBar->setObjectName(QStringLiteral("TitleBar"));
-    titleBar->setAttribute(Qt::WA_StyledBackground, true);
-    titleBar->setFixedHeight(CommonKit::GetActualSize(40));
-    // ---- end of the title bar's place ----------------------------------------
+    titleBar = new TitleBar(this, this);
+    frameLess = new CHLHelperFrameLess(this, this);
+    installEventFilter(frameLess);
+    frameLess->SetBorderWidth(kFrameBorder);
+    frameLess->SetTitleHeight(titleBar->height());
+    connect(frameLess, &CHLHelperFrameLess::signalSwitchNormalAndMaximized, titleBar,
+            &TitleBar::slotSwitchNormalAndMaximized);
 
     formLayout->setContentsMargins(0, 0, 0, 0);
     formLayout->setSpacing(0);

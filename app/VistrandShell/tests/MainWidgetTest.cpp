@@ -4,6 +4,7 @@
 // full-screen modes, the memory warning through its seam, the splash's
 // picture, and a click on the capture button writing a still that python3's
 // tifffile reads back.
+#include "CHLHelperFrameLess.h"
 #include "CenterStackedWidget.h"
 #include "CommonKit.h"
 #include "FileSaveManager.h"
@@ -17,6 +18,7 @@
 #include "ShellFrame.h"
 #include "ShellTestSupport.h"
 #include "StartDialog.h"
+#include "TitleBar.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -88,6 +90,17 @@ TEST_F(MainWidgetTest, TheWindowIsBuiltWhenTheCamerasAreOpenWithItsDocksSizesAnd
     EXPECT_EQ(QString("Vistrand"), widget->windowTitle());
     ASSERT_TRUE(widget->GetTitleBar());
     EXPECT_EQ(widget.get(), window->parentWidget());
+    EXPECT_LT(widget->GetTitleBar()->geometry().bottom(), window->geometry().top()) << "the bar above the window";
+    // The frameless window's own frame: border 4, title as high as the bar,
+    // and its maximise request switches the window through the bar.
+    ASSERT_TRUE(widget->GetFrameLess());
+    EXPECT_EQ(CommonKit::GetDpiTransfer(4), widget->GetFrameLess()->GetBorderWidth());
+    EXPECT_EQ(CommonKit::GetDpiTransfer(widget->GetTitleBar()->height()), widget->GetFrameLess()->GetTitleHeight());
+    ASSERT_TRUE(widget->windowState() & Qt::WindowMaximized);
+    emit widget->GetFrameLess()->signalSwitchNormalAndMaximized();
+    EXPECT_FALSE(widget->windowState() & Qt::WindowMaximized);
+    emit widget->GetFrameLess()->signalSwitchNormalAndMaximized();
+    EXPECT_TRUE(widget->windowState() & Qt::WindowMaximized);
 
     // Sizes are written for a 1920-pixel screen and scaled to wider ones;
     // this one is narrower, so they stay.
