@@ -10,6 +10,7 @@
 #include "FileSaveManager.h"
 #include "FrameSaveManager.h"
 #include "HLMainWindow.h"
+#include "HotPlugManager.h"
 #include "ImageProcessManager.h"
 #include "JpegImageSizeManager.h"
 #include "LiveView.h"
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -141,6 +143,18 @@ TEST_F(MainWidgetTest, WithoutACameraTheProgramStartsInTheImageView)
     Start("none", false);
     EXPECT_FALSE(DeviceCore::GetInstance());
     EXPECT_EQ(SettingsHub::ImageView, SettingsHub::GetInstance()->GetViewType());
+}
+
+TEST_F(MainWidgetTest, ClosingHidesTheTrayIconAlsoWhereThereIsNoTray)
+{
+    Start("vantor8:256x192", false);
+    auto* hotPlug = qobject_cast<HotPlugManager*>(Coordinator::GetInstance()->GetHotPlugManager());
+    ASSERT_TRUE(hotPlug);
+    EXPECT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "offscreen has no tray";
+    EXPECT_TRUE(widget->close());
+    EXPECT_FALSE(widget->isVisible());
+    if (hotPlug->GetTrayIcon())
+        EXPECT_FALSE(hotPlug->GetTrayIcon()->isVisible());
 }
 
 TEST_F(MainWidgetTest, KeysEscapeControlShiftDeleteAndTheCameraKeys)
