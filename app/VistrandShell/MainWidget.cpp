@@ -10,6 +10,7 @@
 #include "FilmStrip.h"
 #include "GaugeDesk.h"
 #include "HLMainWindow.h"
+#include "NotifyIds.h"
 #include "SettingsHub.h"
 #include "ShellFrame.h"
 #include "ShellLog.h"
@@ -27,12 +28,6 @@
 
 namespace {
 
-constexpr int kSavingFinished = 19;
-constexpr int kSavingStopping = 21;
-constexpr int kFullScreen = 64;
-constexpr int kFullScreenBlack = 65;
-constexpr int kSaveEnded = 78;
-constexpr int kSaveStopping = 79;
 constexpr int kExitButtonSize = 70;
 constexpr int kFrameBorder = 4;
 
@@ -152,18 +147,18 @@ void MainWidget::slotSetMainWindowEnabled(bool enabled)
 void MainWidget::UpdateObserver(int id, void*)
 {
     switch (id) {
-    case kSavingFinished:
-    case kSaveEnded:
+    case NotifyId::EnableMainWindow:
+    case NotifyId::SavingFinished:
         setEnabled(true);
         break;
-    case kSavingStopping:
-    case kSaveStopping:
+    case NotifyId::DisableMainWindow:
+    case NotifyId::SavingStopping:
         setEnabled(false);
         break;
-    case kFullScreen:
+    case NotifyId::FullScreen:
         slotFullScreen();
         break;
-    case kFullScreenBlack:
+    case NotifyId::FullScreenBlack:
         slotBlackBackground();
         break;
     default:

@@ -67,7 +67,8 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
-    // The one dump, named by a time within a few seconds of `crash`.
+    // The one dump, named by a time between `crash` (taken just before the
+    // crash was caused) and now.
     QString OneDump(const QString& folder, const QDateTime& crash)
     {
         const QStringList dumps = Dumps(folder);
@@ -78,7 +79,8 @@ protected:
         EXPECT_TRUE(QRegularExpression("^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d[.]dmp$").match(name).hasMatch())
             << name.toStdString();
         const QDateTime named = QDateTime::fromString(name.left(19), "yyyy_MM_dd_hh_mm_ss");
-        EXPECT_LE(qAbs(named.secsTo(crash)), 5) << name.toStdString();
+        EXPECT_LE(named.secsTo(crash), 1) << name.toStdString() << " before " << crash.toString().toStdString();
+        EXPECT_GE(named.secsTo(QDateTime::currentDateTime()), -1) << name.toStdString();
         return Read(folder + "/" + name);
     }
 

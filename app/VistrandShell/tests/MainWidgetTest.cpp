@@ -15,6 +15,7 @@
 #include "JpegImageSizeManager.h"
 #include "LiveView.h"
 #include "MainWidget.h"
+#include "NotifyIds.h"
 #include "SettingsHub.h"
 #include "ShellFrame.h"
 #include "ShellTestSupport.h"
@@ -37,8 +38,8 @@
 
 namespace {
 
-constexpr int kFullScreen = 64;
-constexpr int kFullScreenBlack = 65;
+constexpr int kFullScreen = NotifyId::FullScreen;
+constexpr int kFullScreenBlack = NotifyId::FullScreenBlack;
 
 class MainWidgetTest : public ::testing::Test
 {

@@ -111,64 +111,66 @@ public:
     QDBusConnection bus{QString()};
 };
 
+// The mocked logind, a simulated camera with its preview running and the
+// program's filter connected to the coordinator as main() connects it.
 class PowerEvents : public CoordinatedCameras
 {
+protected:
+    void SetUp() override
+    {
+        QString why;
+        if (!logind.Start(&why))
+            GTEST_SKIP() << why.toStdString();
+        Open("vantor8:256x192");
+        SettingsHub::GetInstance()->SetViewType(SettingsHub::CameraView);
+        filter = std::make_unique<HLEventFilter>(logind.bus);
+        QObject::connect(filter.get(), &HLEventFilter::signalOperatingSystemSleep, Coordinator::GetInstance(),
+                         &Coordinator::slotOperatingSystemSleep);
+        ASSERT_TRUE(live->IsPreviewRunning() || live->StartPreview());
+    }
+    void TearDown() override
+    {
+        if (coordinator)
+            live->StopPreview();
+        filter.reset();
+        CoordinatedCameras::TearDown();
+    }
+
+    MockLogind logind;
+    std::unique_ptr<HLEventFilter> filter;
+    LiveView* live = LiveView::GetInstance();
 };
 
 TEST_F(PowerEvents, PrepareForSleepStopsThePreviewAndReleasesTheInhibitorResumeStartsItAgain)
 {
-    MockLogind logind;
-    QString why;
-    if (!logind.Start(&why))
-        GTEST_SKIP() << why.toStdString();
-    Open("vantor8:256x192");
-    SettingsHub::GetInstance()->SetViewType(SettingsHub::CameraView);
-    LiveView* live = LiveView::GetInstance();
-    ASSERT_TRUE(live->IsPreviewRunning() || live->StartPreview());
-
-    HLEventFilter filter(logind.bus);
-    QObject::connect(&filter, &HLEventFilter::signalOperatingSystemSleep, Coordinator::GetInstance(),
-                     &Coordinator::slotOperatingSystemSleep);
-    ASSERT_TRUE(filter.IsWatching());
-    EXPECT_TRUE(filter.HoldsInhibitor());
+    ASSERT_TRUE(filter->IsWatching());
+    EXPECT_TRUE(filter->HoldsInhibitor());
     EXPECT_SOON(logind.Inhibitors() == QStringList{"sleep/delay"}, 10000);
 
-    QSignalSpy sleeps(&filter, &HLEventFilter::signalOperatingSystemSleep);
+    QSignalSpy sleeps(filter.get(), &HLEventFilter::signalOperatingSystemSleep);
     logind.EmitPrepareForSleep(true);
     ASSERT_SOON(sleeps.size() == 1, 10000);
     EXPECT_TRUE(sleeps.at(0).at(0).toBool());
     EXPECT_FALSE(live->IsPreviewRunning()) << "stopped before the inhibitor went";
-    EXPECT_FALSE(filter.HoldsInhibitor());
+    EXPECT_FALSE(filter->HoldsInhibitor());
     EXPECT_SOON(logind.Inhibitors().isEmpty(), 10000);
 
     logind.EmitPrepareForSleep(false);
     ASSERT_SOON(sleeps.size() == 2, 10000);
     EXPECT_FALSE(sleeps.at(1).at(0).toBool());
     EXPECT_SOON(live->IsPreviewRunning(), 10000);
-    EXPECT_TRUE(filter.HoldsInhibitor());
+    EXPECT_TRUE(filter->HoldsInhibitor());
     EXPECT_SOON(logind.Inhibitors() == QStringList{"sleep/delay"}, 10000);
-    live->StopPreview();
 }
 
 TEST_F(PowerEvents, OutsideTheCameraViewSuspendLeavesThePreviewAlone)
 {
-    MockLogind logind;
-    QString why;
-    if (!logind.Start(&why))
-        GTEST_SKIP() << why.toStdString();
-    Open("vantor8:256x192");
-    HLEventFilter filter(logind.bus);
-    QObject::connect(&filter, &HLEventFilter::signalOperatingSystemSleep, Coordinator::GetInstance(),
-                     &Coordinator::slotOperatingSystemSleep);
-    LiveView* live = LiveView::GetInstance();
-    ASSERT_TRUE(live->IsPreviewRunning() || live->StartPreview());
     SettingsHub::GetInstance()->SetViewType(SettingsHub::ImageView);
-    QSignalSpy sleeps(&filter, &HLEventFilter::signalOperatingSystemSleep);
+    QSignalSpy sleeps(filter.get(), &HLEventFilter::signalOperatingSystemSleep);
     logind.EmitPrepareForSleep(true);
     ASSERT_SOON(sleeps.size() == 1, 10000);
     EXPECT_TRUE(live->IsPreviewRunning());
     EXPECT_SOON(logind.Inhibitors().isEmpty(), 10000) << "the inhibitor goes all the same";
-    live->StopPreview();
 }
 
 TEST(PowerEventsWithoutBus, NoBusOrNoLogindMeansOneLogLineAndNothingWatched)
