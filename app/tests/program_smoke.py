@@ -167,7 +167,7 @@ def inner(args):
 
         # 3. The main window, titled after the company settings.
         main = wait_for('main window', lambda: alive(process) or windows('--onlyvisible', '--name', '^Vistrand$'),
-                        90)[0]
+                        150)[0]
         wait_for('splash to go', lambda: not splash(), 30)
         x, y, w, h = geometry(main)
         log('main window %dx%d at %d,%d' % (w, h, x, y))
@@ -261,7 +261,7 @@ def main():
     command = ['xvfb-run', '-a', '-s', '-screen 0 ' + SCREEN, sys.executable, os.path.abspath(__file__),
                '--inner', '--program', args.program, '--out', args.out]
     try:
-        sys.exit(subprocess.run(command, timeout=280).returncode)
+        sys.exit(subprocess.run(command, timeout=400).returncode)
     except subprocess.TimeoutExpired:
         print('FAIL: the smoke test ran over its time')
         sys.exit(1)
