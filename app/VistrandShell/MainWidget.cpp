@@ -68,6 +68,7 @@ MainWidget::~MainWidget()
     Coordinator* coordinator = Coordinator::GetInstance();
     coordinator->CloseCameraList();
     coordinator->ShutdownHotPlug();
+    coordinator->SetWidget(nullptr); // the save pipeline's message parent goes
     if (attached)
         GlobalDetachObserver(this);
     SettingsHub* hub = SettingsHub::GetInstance();
