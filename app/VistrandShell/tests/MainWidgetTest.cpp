@@ -11,8 +11,6 @@
 #include "FrameSaveManager.h"
 #include "HLMainWindow.h"
 #include "HotPlugManager.h"
-#include "ImageProcessManager.h"
-#include "JpegImageSizeManager.h"
 #include "LiveView.h"
 #include "MainWidget.h"
 #include "NotifyIds.h"
@@ -20,10 +18,10 @@
 #include "ShellFrame.h"
 #include "ShellTestSupport.h"
 #include "StartDialog.h"
+#include "../../../project/manager/ShotPipeline/tests/WriterFixture.h"
 #include "TitleBar.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMovie>
@@ -363,46 +361,18 @@ TEST(StartDialog, TheLargePictureOnlyAboveAZoomRatioOfOneAndAHalf)
     EXPECT_EQ(QSize(1120, 630), large.size());
 }
 
-// Every still file below `folder`.
-QStringList Tiffs(const QString& folder)
-{
-    QStringList out;
-    QDirIterator it(folder, {"*.tif"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << it.next();
-    out.sort();
-    return out;
-}
-
 TEST_F(MainWidgetTest, AClickOnTheCaptureButtonWritesAStillThatTifffileReads)
 {
     Start("vantor8:320x240", false);
     QTemporaryDir folder;
-    FileSaveManager* settings = FileSaveManager::GetInstance();
-    settings->SetSavePath(folder.path());
-    settings->SetFileNamePrefix("still");
-    settings->UpdateActualSavePath(1);
-    settings->SetUseDialogChecked(false);
-    settings->SetTifFormatChecked(true);
-    settings->SetJpgFormatChecked(false);
-    settings->SetPngFormatChecked(false);
-    settings->SetDicomFormatChecked(false);
-    settings->SetHvrFormatChecked(false);
-    settings->SetRamSaveChecked(false);
-    settings->SetAutoStopChecked(true);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(1, 0);
-    settings->SetDelayTime({});
-    settings->SetIntervalTime({});
-    settings->SetSaveWithTimeFormatChecked(false);
-    JpegImageSizeManager::GetInstance()->SetResizeChecked(false);
-    ImageProcessManager::GetInstance()->SetMode(0);
+    // One TIFF still per capture, written at once, into the test's folder.
+    LiveTiffCaptureSettings(FileSaveManager::GetInstance(), folder.path(), "still", 1);
 
     QPushButton* capture = widget->findChild<QPushButton*>("pushButtonCapture");
     ASSERT_TRUE(capture);
     ASSERT_SOON(capture->isVisible() && capture->isEnabled(), 10000);
     QTest::mouseClick(capture, Qt::LeftButton);
-    ASSERT_SOON(Tiffs(folder.path()).size() == 1 && !FrameSaveManager::GetInstance()->IsSaving(), 30000);
+    ASSERT_SOON(FilesBelow(folder.path(), "*.tif").size() == 1 && !FrameSaveManager::GetInstance()->IsSaving(), 30000);
 
     QProcess python;
     python.start("/usr/bin/python3",
@@ -410,7 +380,7 @@ TEST_F(MainWidgetTest, AClickOnTheCaptureButtonWritesAStillThatTifffileReads)
                   "import sys, tifffile\n"
                   "a = tifffile.imread(sys.argv[1])\n"
                   "print('%dx%d %d' % (a.shape[1], a.shape[0], int(a.max()) > int(a.min())))",
-                  Tiffs(folder.path()).value(0)});
+                  FilesBelow(folder.path(), "*.tif").value(0)});
     ASSERT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(0, python.exitCode()) << python.readAllStandardError().toStdString();
     EXPECT_EQ("320x240 1", python.readAllStandardOutput().trimmed().toStdString())
