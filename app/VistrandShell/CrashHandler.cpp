@@ -30,7 +30,9 @@ char g_folder[4096];
 size_t g_folderLength = 0;
 long long g_utcOffsetSeconds = 0;
 struct sigaction g_previous[kSignalCount];
+// 0 no crash yet, 1 a dump is being written, 2 written.
 volatile sig_atomic_t g_handling = 0;
+constexpr int kWaitForDumpMs = 5000;
 alignas(16) char g_altStack[kAltStackSize];
 QString g_folderText;
 
@@ -146,11 +148,17 @@ int IndexOf(int signalNumber)
 void OnCrash(int signalNumber, siginfo_t* info, void* context)
 {
     const int index = IndexOf(signalNumber);
-    // One dump per process: a second crash (another thread, or the handler
-    // itself) goes straight to the previous action.
-    if (!g_handling) {
-        g_handling = 1;
+    // One dump per process. A crash of another thread while the dump is
+    // being written waits for it (bounded), so the process does not end
+    // halfway through the file. A fault inside the handler itself ends the
+    // process at once: the signal is blocked while it runs.
+    if (__sync_bool_compare_and_swap(&g_handling, 0, 1)) {
         WriteDump(signalNumber, info);
+        g_handling = 2;
+    } else {
+        const struct timespec pause = {0, 10 * 1000 * 1000};
+        for (int waited = 0; g_handling == 1 && waited < kWaitForDumpMs; waited += 10)
+            ::nanosleep(&pause, nullptr);
     }
     if (index < 0) {
         ::signal(signalNumber, SIG_DFL);

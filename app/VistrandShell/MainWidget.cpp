@@ -1,5 +1,6 @@
 #include "MainWidget.h"
 
+#include "CHLHelperFrameLess.h"
 #include "CameraTypeSetManager.h"
 #include "CameraUpdateThread.h"
 #include "CommonKit.h"
@@ -9,12 +10,14 @@
 #include "FilmStrip.h"
 #include "GaugeDesk.h"
 #include "HLMainWindow.h"
+#include "NotifyIds.h"
 #include "SettingsHub.h"
 #include "ShellFrame.h"
 #include "ShellLog.h"
 #include "ShellResources.h"
 #include "SignalHub.h"
 #include "StartDialog.h"
+#include "TitleBar.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -25,13 +28,8 @@
 
 namespace {
 
-constexpr int kSavingFinished = 19;
-constexpr int kSavingStopping = 21;
-constexpr int kFullScreen = 64;
-constexpr int kFullScreenBlack = 65;
-constexpr int kSaveEnded = 78;
-constexpr int kSaveStopping = 79;
 constexpr int kExitButtonSize = 70;
+constexpr int kFrameBorder = 4;
 
 } // namespace
 
@@ -70,6 +68,7 @@ MainWidget::~MainWidget()
     Coordinator* coordinator = Coordinator::GetInstance();
     coordinator->CloseCameraList();
     coordinator->ShutdownHotPlug();
+    coordinator->SetWidget(nullptr); // the save pipeline's message parent goes
     if (attached)
         GlobalDetachObserver(this);
     SettingsHub* hub = SettingsHub::GetInstance();
@@ -92,16 +91,13 @@ void MainWidget::slotInitUI()
     exitButton->hide();
     connect(exitButton, &QPushButton::clicked, this, &MainWidget::slotExitFullScreen);
 
-    // ---- Title bar ----------------------------------------------------------
-    // TITLE BAR: the TitleBar (menu bar, window buttons) and the
-    // CHLHelperFrameLess event filter (border 4, title height = the bar's)
-    // go here once they exist; a plain strip of the bar's name holds the
-    // place until then.
-    titleBar = new QWidget(this);
-    titleBar->setObjectName(QStringLiteral("TitleBar"));
-    titleBar->setAttribute(Qt::WA_StyledBackground, true);
-    titleBar->setFixedHeight(CommonKit::GetActualSize(40));
-    // ---- end of the title bar's place ----------------------------------------
+    titleBar = new TitleBar(this, this);
+    frameLess = new CHLHelperFrameLess(this, this);
+    installEventFilter(frameLess);
+    frameLess->SetBorderWidth(kFrameBorder);
+    frameLess->SetTitleHeight(titleBar->height());
+    connect(frameLess, &CHLHelperFrameLess::signalSwitchNormalAndMaximized, titleBar,
+            &TitleBar::slotSwitchNormalAndMaximized);
 
     formLayout->setContentsMargins(0, 0, 0, 0);
     formLayout->setSpacing(0);
@@ -152,18 +148,18 @@ void MainWidget::slotSetMainWindowEnabled(bool enabled)
 void MainWidget::UpdateObserver(int id, void*)
 {
     switch (id) {
-    case kSavingFinished:
-    case kSaveEnded:
+    case NotifyId::EnableMainWindow:
+    case NotifyId::SavingFinished:
         setEnabled(true);
         break;
-    case kSavingStopping:
-    case kSaveStopping:
+    case NotifyId::DisableMainWindow:
+    case NotifyId::SavingStopping:
         setEnabled(false);
         break;
-    case kFullScreen:
+    case NotifyId::FullScreen:
         slotFullScreen();
         break;
-    case kFullScreenBlack:
+    case NotifyId::FullScreenBlack:
         slotBlackBackground();
         break;
     default:

@@ -20,6 +20,7 @@ class HLMainWindow;
 class QPushButton;
 class QVBoxLayout;
 class StartDialog;
+class TitleBar;
 
 class VISTRANDSHELL_EXPORT MainWidget : public QWidget, public HVObserver
 {
@@ -32,7 +33,8 @@ public:
     void UpdateObserver(int id, void* data) override;
 
     HLMainWindow* GetMainWindow() const { return mainWindow; }
-    QWidget* GetTitleBar() const { return titleBar; }
+    TitleBar* GetTitleBar() const { return titleBar; }
+    CHLHelperFrameLess* GetFrameLess() const { return frameLess; }
     QPushButton* GetExitFullScreenButton() const { return exitButton; }
 
 public slots:
@@ -58,7 +60,7 @@ private:
 
     QVBoxLayout* formLayout = nullptr;
     QPointer<StartDialog> splash;
-    QWidget* titleBar = nullptr;
+    TitleBar* titleBar = nullptr;
     CHLHelperFrameLess* frameLess = nullptr;
     HLMainWindow* mainWindow = nullptr;
     QPushButton* exitButton = nullptr;

@@ -58,9 +58,18 @@ QString ExecutableOf(const QString& procEntry)
     return target;
 }
 
+// Whether the process still runs: an ended process that its parent has not
+// reaped yet (state Z in /proc/PID/stat) counts as gone.
 bool Exists(qint64 pid)
 {
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close < 0 || close + 2 >= line.size() || line.at(close + 2) != 'Z';
 }
 
 bool WaitGone(qint64 pid, int ms)

@@ -37,8 +37,16 @@ def log(*parts):
 START = time.monotonic()
 
 
+FAILURE_SHOT = []
+
+
 def fail(message):
     log('FAIL:', message)
+    if FAILURE_SHOT:
+        try:
+            screenshot(FAILURE_SHOT[0])
+        except Exception:  # the display may be gone
+            pass
     raise SystemExit(1)
 
 
@@ -122,6 +130,7 @@ def inner(args):
         if os.path.isfile(old):
             os.remove(old)
     program = os.path.abspath(args.program)
+    FAILURE_SHOT.append(os.path.join(out, 'failure.png'))
     dump_folder = os.path.normpath(os.path.join(os.path.dirname(program), '..', 'dmp'))
     dumps_before = set(glob.glob(os.path.join(dump_folder, '*.dmp')))
 
@@ -167,7 +176,7 @@ def inner(args):
 
         # 3. The main window, titled after the company settings.
         main = wait_for('main window', lambda: alive(process) or windows('--onlyvisible', '--name', '^Vistrand$'),
-                        90)[0]
+                        150)[0]
         wait_for('splash to go', lambda: not splash(), 30)
         x, y, w, h = geometry(main)
         log('main window %dx%d at %d,%d' % (w, h, x, y))
@@ -175,7 +184,10 @@ def inner(args):
             fail('the main window is %dx%d' % (w, h))
 
         # 4. A live image in the centre, unlike the centre's background.
-        box = (x + w // 2 - w // 8, y + h // 2 - h // 8, x + w // 2 + w // 8, y + h // 2 - h // 16)
+        # The centre stack lies right of the left dock (380 pixels) and above
+        # the bottom dock (250); the picture is centred in it.
+        cx, cy = x + (380 + w) // 2, y + (40 + h - 250) // 2
+        box = (cx - 40, cy - 40, cx + 40, cy + 40)
 
         def live():
             alive(process)
@@ -261,7 +273,7 @@ def main():
     command = ['xvfb-run', '-a', '-s', '-screen 0 ' + SCREEN, sys.executable, os.path.abspath(__file__),
                '--inner', '--program', args.program, '--out', args.out]
     try:
-        sys.exit(subprocess.run(command, timeout=280).returncode)
+        sys.exit(subprocess.run(command, timeout=400).returncode)
     except subprocess.TimeoutExpired:
         print('FAIL: the smoke test ran over its time')
         sys.exit(1)

@@ -4,22 +4,24 @@
 // full-screen modes, the memory warning through its seam, the splash's
 // picture, and a click on the capture button writing a still that python3's
 // tifffile reads back.
+#include "CHLHelperFrameLess.h"
 #include "CenterStackedWidget.h"
 #include "CommonKit.h"
 #include "FileSaveManager.h"
 #include "FrameSaveManager.h"
 #include "HLMainWindow.h"
-#include "ImageProcessManager.h"
-#include "JpegImageSizeManager.h"
+#include "HotPlugManager.h"
 #include "LiveView.h"
 #include "MainWidget.h"
+#include "NotifyIds.h"
 #include "SettingsHub.h"
 #include "ShellFrame.h"
 #include "ShellTestSupport.h"
 #include "StartDialog.h"
+#include "../../../project/manager/ShotPipeline/tests/WriterFixture.h"
+#include "TitleBar.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMovie>
@@ -27,14 +29,15 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-constexpr int kFullScreen = 64;
-constexpr int kFullScreenBlack = 65;
+constexpr int kFullScreen = NotifyId::FullScreen;
+constexpr int kFullScreenBlack = NotifyId::FullScreenBlack;
 
 class MainWidgetTest : public ::testing::Test
 {
@@ -88,6 +91,17 @@ TEST_F(MainWidgetTest, TheWindowIsBuiltWhenTheCamerasAreOpenWithItsDocksSizesAnd
     EXPECT_EQ(QString("Vistrand"), widget->windowTitle());
     ASSERT_TRUE(widget->GetTitleBar());
     EXPECT_EQ(widget.get(), window->parentWidget());
+    EXPECT_LT(widget->GetTitleBar()->geometry().bottom(), window->geometry().top()) << "the bar above the window";
+    // The frameless window's own frame: border 4, title as high as the bar,
+    // and its maximise request switches the window through the bar.
+    ASSERT_TRUE(widget->GetFrameLess());
+    EXPECT_EQ(CommonKit::GetDpiTransfer(4), widget->GetFrameLess()->GetBorderWidth());
+    EXPECT_EQ(CommonKit::GetDpiTransfer(widget->GetTitleBar()->height()), widget->GetFrameLess()->GetTitleHeight());
+    ASSERT_TRUE(widget->windowState() & Qt::WindowMaximized);
+    emit widget->GetFrameLess()->signalSwitchNormalAndMaximized();
+    EXPECT_FALSE(widget->windowState() & Qt::WindowMaximized);
+    emit widget->GetFrameLess()->signalSwitchNormalAndMaximized();
+    EXPECT_TRUE(widget->windowState() & Qt::WindowMaximized);
 
     // Sizes are written for a 1920-pixel screen and scaled to wider ones;
     // this one is narrower, so they stay.
@@ -128,6 +142,18 @@ TEST_F(MainWidgetTest, WithoutACameraTheProgramStartsInTheImageView)
     Start("none", false);
     EXPECT_FALSE(DeviceCore::GetInstance());
     EXPECT_EQ(SettingsHub::ImageView, SettingsHub::GetInstance()->GetViewType());
+}
+
+TEST_F(MainWidgetTest, ClosingHidesTheTrayIconAlsoWhereThereIsNoTray)
+{
+    Start("vantor8:256x192", false);
+    auto* hotPlug = qobject_cast<HotPlugManager*>(Coordinator::GetInstance()->GetHotPlugManager());
+    ASSERT_TRUE(hotPlug);
+    EXPECT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "offscreen has no tray";
+    EXPECT_TRUE(widget->close());
+    EXPECT_FALSE(widget->isVisible());
+    if (hotPlug->GetTrayIcon())
+        EXPECT_FALSE(hotPlug->GetTrayIcon()->isVisible());
 }
 
 TEST_F(MainWidgetTest, KeysEscapeControlShiftDeleteAndTheCameraKeys)
@@ -335,46 +361,18 @@ TEST(StartDialog, TheLargePictureOnlyAboveAZoomRatioOfOneAndAHalf)
     EXPECT_EQ(QSize(1120, 630), large.size());
 }
 
-// Every still file below `folder`.
-QStringList Tiffs(const QString& folder)
-{
-    QStringList out;
-    QDirIterator it(folder, {"*.tif"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << it.next();
-    out.sort();
-    return out;
-}
-
 TEST_F(MainWidgetTest, AClickOnTheCaptureButtonWritesAStillThatTifffileReads)
 {
     Start("vantor8:320x240", false);
     QTemporaryDir folder;
-    FileSaveManager* settings = FileSaveManager::GetInstance();
-    settings->SetSavePath(folder.path());
-    settings->SetFileNamePrefix("still");
-    settings->UpdateActualSavePath(1);
-    settings->SetUseDialogChecked(false);
-    settings->SetTifFormatChecked(true);
-    settings->SetJpgFormatChecked(false);
-    settings->SetPngFormatChecked(false);
-    settings->SetDicomFormatChecked(false);
-    settings->SetHvrFormatChecked(false);
-    settings->SetRamSaveChecked(false);
-    settings->SetAutoStopChecked(true);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(1, 0);
-    settings->SetDelayTime({});
-    settings->SetIntervalTime({});
-    settings->SetSaveWithTimeFormatChecked(false);
-    JpegImageSizeManager::GetInstance()->SetResizeChecked(false);
-    ImageProcessManager::GetInstance()->SetMode(0);
+    // One TIFF still per capture, written at once, into the test's folder.
+    LiveTiffCaptureSettings(FileSaveManager::GetInstance(), folder.path(), "still", 1);
 
     QPushButton* capture = widget->findChild<QPushButton*>("pushButtonCapture");
     ASSERT_TRUE(capture);
     ASSERT_SOON(capture->isVisible() && capture->isEnabled(), 10000);
     QTest::mouseClick(capture, Qt::LeftButton);
-    ASSERT_SOON(Tiffs(folder.path()).size() == 1 && !FrameSaveManager::GetInstance()->IsSaving(), 30000);
+    ASSERT_SOON(FilesBelow(folder.path(), "*.tif").size() == 1 && !FrameSaveManager::GetInstance()->IsSaving(), 30000);
 
     QProcess python;
     python.start("/usr/bin/python3",
@@ -382,7 +380,7 @@ TEST_F(MainWidgetTest, AClickOnTheCaptureButtonWritesAStillThatTifffileReads)
                   "import sys, tifffile\n"
                   "a = tifffile.imread(sys.argv[1])\n"
                   "print('%dx%d %d' % (a.shape[1], a.shape[0], int(a.max()) > int(a.min())))",
-                  Tiffs(folder.path()).value(0)});
+                  FilesBelow(folder.path(), "*.tif").value(0)});
     ASSERT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(0, python.exitCode()) << python.readAllStandardError().toStdString();
     EXPECT_EQ("320x240 1", python.readAllStandardOutput().trimmed().toStdString())
