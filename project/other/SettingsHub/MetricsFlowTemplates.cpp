@@ -12,20 +12,6 @@
 #include <QFileInfo>
 #include <QSettings>
 
-bool MeasureConfigManager::IsValidTemplateName(const QString& name)
-{
-    // A template name becomes a file name: it must stay one plain name inside
-    // the template folder (no separators, no "." or ".." and no hidden file,
-    // which the name list would not show).
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        return false;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() == 0)
-            return false;
-    }
-    return true;
-}
-
 QString MeasureConfigManager::MetricsFlowFolder()
 {
     QString path = CommonKit::GetConfigurePath("metricsFlow");
@@ -59,14 +45,14 @@ void MeasureConfigManager::RefreshMetricsFlowTemplateNameList()
 
 bool MeasureConfigManager::IsMetricsFlowNewTemplateExists() const
 {
-    if (!IsValidTemplateName(metricsFlowNewTemplateName))
+    if (!CommonKit::IsPlainFileName(metricsFlowNewTemplateName))
         return false;
     return QFileInfo::exists(TemplatePath(metricsFlowNewTemplateName));
 }
 
 bool MeasureConfigManager::LoadMetricsFlowTemplate(const QString& name, QList<METRICS_FLOW_DATA*>& rows)
 {
-    if (!IsValidTemplateName(name)) {
+    if (!CommonKit::IsPlainFileName(name)) {
         if (!name.isEmpty())
             qCWarning(lcSettings, "metrics flow: refusing template name %s", qUtf8Printable(name));
         return false;
@@ -98,8 +84,8 @@ bool MeasureConfigManager::LoadMetricsFlowTemplate(const QString& name, QList<ME
 
 bool MeasureConfigManager::SaveMetricsFlowTemplate(const QString& name, const QList<METRICS_FLOW_DATA*>& rows)
 {
-    if (rows.isEmpty() || !IsValidTemplateName(name)) {
-        if (!name.isEmpty() && !IsValidTemplateName(name))
+    if (rows.isEmpty() || !CommonKit::IsPlainFileName(name)) {
+        if (!name.isEmpty() && !CommonKit::IsPlainFileName(name))
             qCWarning(lcSettings, "metrics flow: refusing template name %s", qUtf8Printable(name));
         return false;
     }

@@ -21,6 +21,7 @@
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
 #include "camera/WhiteBalanceUI.h"
+#include "image/AdvancedProcessUI.h"
 #include "image/AutoCountPropertyUI.h"
 #include "image/AutoCountStatisticsUI.h"
 #include "image/AutoCountTableUI.h"
@@ -35,10 +36,12 @@
 #include "image/ImageLevelsChart.h"
 #include "image/ImageSmoothUI.h"
 #include "image/ImageStainPicker.h"
+#include "image/ImageSubtractBackgroundUI.h"
 #include "measure/CalibrationTableUI.h"
 #include "measure/CalibrationUI.h"
 #include "measure/GraphicsDataUI.h"
 #include "measure/LayerUI.h"
+#include "measure/MeasureSettingsSaveUI.h"
 #include "measure/MeasureToolUI.h"
 #include "measure/MetricsFlowUI.h"
 #include "spectrum/DisplayModeUI.h"
@@ -109,3 +112,8 @@ QWidget* PanelDeck::GetImageAdjustUI(QWidget* parent) { return new ImageAdjustUI
 QWidget* PanelDeck::GetImageBinarizationUI(QWidget* parent) { return new ImageBinarizationUI(parent); }
 QWidget* PanelDeck::GetImageColorUI(QWidget* parent) { return new ImageColorUI(parent); }
 QWidget* PanelDeck::GetImageSmoothUI(QWidget* parent) { return new ImageSmoothUI(parent); }
+
+// Saved measurement-setting groups, background subtraction, multi-image modes.
+QWidget* PanelDeck::GetAdvancedProcessUI(QWidget* parent) { return new AdvancedProcessUI(parent); }
+QWidget* PanelDeck::GetImageSubtractBackgroundUI(QWidget* parent) { return new ImageSubtractBackgroundUI(parent); }
+QWidget* PanelDeck::GetMeasureSettingsSaveUI(QWidget* parent) { return new MeasureSettingsSaveUI(parent); }

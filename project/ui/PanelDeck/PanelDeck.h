@@ -76,4 +76,10 @@ public:
     static QWidget* GetImageBinarizationUI(QWidget* parent);
     static QWidget* GetImageColorUI(QWidget* parent);
     static QWidget* GetImageSmoothUI(QWidget* parent);
+
+    // Saved measurement-setting groups, still-image background subtraction
+    // and the launcher of the multi-image modes.
+    static QWidget* GetAdvancedProcessUI(QWidget* parent);
+    static QWidget* GetImageSubtractBackgroundUI(QWidget* parent);
+    static QWidget* GetMeasureSettingsSaveUI(QWidget* parent);
 };

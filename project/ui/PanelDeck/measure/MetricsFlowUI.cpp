@@ -296,7 +296,7 @@ void MetricsFlowUI::on_pushButtonDelete_clicked()
     const QString name = ui->comboBoxTemplateName->currentText();
     // The name becomes a file name: only a plain name of the template folder
     // is removed.
-    if (MeasureConfigManager::IsValidTemplateName(name)) {
+    if (CommonKit::IsPlainFileName(name)) {
         const QString path = MeasureConfigManager::TemplatePath(name);
         if (QFileInfo::exists(path) && !QFile::remove(path))
             qCWarning(lcPanelDeck, "metrics flow: template %s not removed", qUtf8Printable(path));

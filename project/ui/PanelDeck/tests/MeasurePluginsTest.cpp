@@ -34,7 +34,7 @@ TEST_F(MeasurePlugins, TheHostLoadsTheSixPanesAndDataTableShowsTheCalibrationTab
     }
     ASSERT_EQ(QList<int>({DockShell::PANE_MEASURE_TOOL, DockShell::PANE_MEASURE_LAYER, DockShell::PANE_MEASURE_DATA,
                           DockShell::PANE_CALIBRATION, DockShell::PANE_CALIBRATION_TABLE,
-                          DockShell::PANE_METRICS_FLOW}),
+                          DockShell::PANE_METRICS_FLOW, DockShell::PANE_MEASURE_SETTINGS_SAVE}),
               byType.keys());
     for (int bottom : {DockShell::PANE_CALIBRATION_TABLE, DockShell::PANE_MEASURE_DATA}) {
         const PLUGIN_UI_INFO tableInfo = byType.value(bottom)->GetInfo();
