@@ -65,7 +65,12 @@ cv::Mat MeanFrame(const QVector<cv::Mat>& frames)
 QString Described(const cv::Mat& image)
 {
     const int bits = image.depth() <= CV_8S ? 8 : image.depth() <= CV_16S ? 16 : 32;
-    return QStringLiteral("%1 x %2, %3 %4-bit").arg(image.cols).arg(image.rows).arg(image.channels()).arg(bits);
+    return QStringLiteral("%1 x %2, %3-bit, %4 channel%5")
+        .arg(image.cols)
+        .arg(image.rows)
+        .arg(bits)
+        .arg(image.channels())
+        .arg(image.channels() == 1 ? QString() : QStringLiteral("s"));
 }
 
 } // namespace
