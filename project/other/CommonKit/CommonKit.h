@@ -66,11 +66,6 @@ public:
     // Appends folder + "/" + name for every sub-folder matching folder + pattern;
     // never clears `out`.
     static void GetFolderList(const QString& folder, const QString& pattern, QStringList& out);
-    // Whether a name the user typed can name one file inside a folder of
-    // ours: not empty, no "/", "\" or NUL (so it stays in that folder), and
-    // not beginning with "." (no "." or "..", and no hidden file that a
-    // listing would not show). Dots inside a name ("plate.2") are fine.
-    static bool IsPlainFileName(const QString& name);
 
     // ---- Screen scaling and text width --------------------------------
     static int GetActualSize(int size);

@@ -193,14 +193,3 @@ void CommonKit::GetFolderList(const QString& folder, const QString& pattern, QSt
     if (!found)
         qCDebug(lcCommonKit, "Get folder list failed.");
 }
-
-bool CommonKit::IsPlainFileName(const QString& name)
-{
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        return false;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() == 0)
-            return false;
-    }
-    return true;
-}

@@ -100,7 +100,8 @@ public:
     bool SaveMetricsFlowTemplate(const QString& name, const QList<METRICS_FLOW_DATA*>& rows);
     // The folder of the template files.
     static QString MetricsFlowFolder();
-    // The file of template `name` (check the name with CommonKit::IsPlainFileName first).
+    // The file of template `name` (check the name with
+    // CommonKitFileName::IsPlainFileName first).
     static QString TemplatePath(const QString& name);
 
     void SetDefault();

@@ -3,6 +3,7 @@
 #include "MeasureConfigManager.h"
 
 #include "IniValue.h"
+#include "PlainFileName.h"
 #include "SettingsFileCheck.h"
 #include "SettingsHubLog.h"
 
@@ -45,14 +46,14 @@ void MeasureConfigManager::RefreshMetricsFlowTemplateNameList()
 
 bool MeasureConfigManager::IsMetricsFlowNewTemplateExists() const
 {
-    if (!CommonKit::IsPlainFileName(metricsFlowNewTemplateName))
+    if (!CommonKitFileName::IsPlainFileName(metricsFlowNewTemplateName))
         return false;
     return QFileInfo::exists(TemplatePath(metricsFlowNewTemplateName));
 }
 
 bool MeasureConfigManager::LoadMetricsFlowTemplate(const QString& name, QList<METRICS_FLOW_DATA*>& rows)
 {
-    if (!CommonKit::IsPlainFileName(name)) {
+    if (!CommonKitFileName::IsPlainFileName(name)) {
         if (!name.isEmpty())
             qCWarning(lcSettings, "metrics flow: refusing template name %s", qUtf8Printable(name));
         return false;
@@ -84,8 +85,8 @@ bool MeasureConfigManager::LoadMetricsFlowTemplate(const QString& name, QList<ME
 
 bool MeasureConfigManager::SaveMetricsFlowTemplate(const QString& name, const QList<METRICS_FLOW_DATA*>& rows)
 {
-    if (rows.isEmpty() || !CommonKit::IsPlainFileName(name)) {
-        if (!name.isEmpty() && !CommonKit::IsPlainFileName(name))
+    if (rows.isEmpty() || !CommonKitFileName::IsPlainFileName(name)) {
+        if (!name.isEmpty() && !CommonKitFileName::IsPlainFileName(name))
             qCWarning(lcSettings, "metrics flow: refusing template name %s", qUtf8Printable(name));
         return false;
     }

@@ -1,5 +1,6 @@
 #include "ReportConfigManager.h"
 
+#include "PlainFileName.h"
 #include "SettingsFileCheck.h"
 #include "SettingsHubLog.h"
 
@@ -176,7 +177,7 @@ bool ReportConfigManager::DeleteTemplate(const QString& fileName)
 {
     if (IsBuiltInTemplate(fileName))
         return false;
-    if (!CommonKit::IsPlainFileName(fileName)) {
+    if (!CommonKitFileName::IsPlainFileName(fileName)) {
         qCWarning(lcSettings, "template name %s refused: not a file of the templates folder",
                   qUtf8Printable(fileName));
         return false;
@@ -188,7 +189,7 @@ bool ReportConfigManager::DeleteTemplate(const QString& fileName)
 
 bool ReportConfigManager::OpenTemplate(const QString& fileName)
 {
-    if (!CommonKit::IsPlainFileName(fileName)) {
+    if (!CommonKitFileName::IsPlainFileName(fileName)) {
         qCWarning(lcSettings, "template name %s refused: not a file of the templates folder",
                   qUtf8Printable(fileName));
         return false;

@@ -13,6 +13,7 @@
 #include "GridDrawPropertyManager.h"
 #include "NoticeBox.h"
 #include "NotifyIds.h"
+#include "PlainFileName.h"
 #include "RulerDrawPropertyManager.h"
 #include "SignalHub.h"
 
@@ -65,7 +66,7 @@ void MeasureSettingsSaveUI::RefreshGroupList()
 
 bool MeasureSettingsSaveUI::IsUsableGroupName(const QString& name)
 {
-    if (CommonKit::IsPlainFileName(name))
+    if (CommonKitFileName::IsPlainFileName(name))
         return true;
     NoticeBox::about(this, tr("Warning"),
                      tr("\"%1\" cannot be a group name. Please use a plain name without \"/\" or \"\\\" that does "
