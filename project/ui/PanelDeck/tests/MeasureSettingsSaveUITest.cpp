@@ -299,8 +299,9 @@ TEST_F(MeasureSettingsSavePane, ResetAllRestoresTheDefaultsAndTheRulerButKeepsCa
     SaveAs("keep");
     const int count = calibrations->GetCalibrationCount();
 
+    view->Desk()->AddMeasureToolItem();
     RulerGraphics* ruler = view->Desk()->GetRulerGraphics();
-    ruler->show();
+    view->Desk()->ShowRuler(true);
     view->Paint();
     const QPointF centre = ruler->GetOrigin();
     for (QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseMove,

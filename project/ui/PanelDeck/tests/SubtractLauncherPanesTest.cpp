@@ -4,6 +4,7 @@
 // before the document's mode may change).
 #include "ImagePaneFixture.h"
 
+#include "CommonKit.h"
 #include "ImageConfigManager.h"
 #include "PanelDeck.h"
 #include "SettingsHub.h"
@@ -49,7 +50,6 @@ protected:
     static QString SavedFlags()
     {
         QSettings file(CommonKit::GetConfigurePath("ImageConfigManager"), QSettings::IniFormat);
-        file.beginGroup("ImageConfigManager");
         return file.value("backgroundImageCheckedFlag").toString() + " "
                + file.value("referenceImageCheckedFlag").toString();
     }
