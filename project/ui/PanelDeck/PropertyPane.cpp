@@ -76,3 +76,11 @@ void PropertyPane::valueChanged(QtProperty* property, const QVariant& value)
     if (!key.isEmpty())
         PropertyValueChanged(key, value);
 }
+
+QStringList PropertyPane::NumberNames(int from, int to)
+{
+    QStringList names;
+    for (int n = from; n <= to; ++n)
+        names << QString::number(n);
+    return names;
+}

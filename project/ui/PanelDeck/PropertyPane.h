@@ -17,6 +17,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QtProperty;
@@ -69,6 +70,8 @@ protected:
     // Sets the row of `key` through the manager (emits valueChanged); an
     // unknown key does nothing.
     void SetPropertyValue(const QString& key, const QVariant& value);
+    // The decimal texts of from..to, the entries of a numeric enumeration.
+    static QStringList NumberNames(int from, int to);
     // A keyed row's new value, outside refreshes.
     virtual void PropertyValueChanged(const QString& key, const QVariant& value) = 0;
 

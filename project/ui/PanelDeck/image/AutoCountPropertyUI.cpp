@@ -10,18 +10,6 @@
 
 #include <QStringList>
 
-namespace {
-
-QStringList NumberNames(int from, int to)
-{
-    QStringList names;
-    for (int n = from; n <= to; ++n)
-        names << QString::number(n);
-    return names;
-}
-
-} // namespace
-
 AutoCountPropertyUI::AutoCountPropertyUI(QWidget* parent)
     : PropertyPane(parent), ui(new Ui::AutoCountPropertyUI)
 {
