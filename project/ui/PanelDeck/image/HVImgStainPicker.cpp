@@ -1,6 +1,6 @@
 #include "HVImgStainPicker.h"
 
-#include "Coordinator.h"
+#include "ImageDocument.h"
 #include "PictureStore.h"
 
 #include <QVBoxLayout>
@@ -12,12 +12,12 @@ HVImgStainPicker::HVImgStainPicker(QWidget* parent) : StainPicker(parent)
 
 void HVImgStainPicker::SetDye()
 {
-    if (PictureStore* store = Coordinator::GetInstance()->GetPictureStore())
+    if (PictureStore* store = CurrentImageDocument())
         store->SetDye();
 }
 
 void HVImgStainPicker::SetUndye()
 {
-    if (PictureStore* store = Coordinator::GetInstance()->GetPictureStore())
+    if (PictureStore* store = CurrentImageDocument())
         store->SetUndye();
 }

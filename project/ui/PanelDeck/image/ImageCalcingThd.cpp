@@ -1,6 +1,6 @@
 #include "ImageCalcingThd.h"
 
-#include "Coordinator.h"
+#include "ImageDocument.h"
 #include "PanelDeckLog.h"
 #include "PictureStore.h"
 #include "SettingsHub.h"
@@ -29,7 +29,7 @@ void ImageCalcingThd::run()
     const SettingsHub* settings = SettingsHub::GetInstance();
     const int iterations = settings->GetInterationsNumber();
     const int kernel = settings->GetKernelSize() * 2 + 7;
-    if (PictureStore* store = Coordinator::GetInstance()->GetPictureStore())
+    if (PictureStore* store = CurrentImageDocument())
         store->DoDeconcolution(iterations, kernel);
     qCDebug(lcPanelDeck, "[ImageCalcingThd::run]:Finished calcing!");
 }

@@ -1,9 +1,10 @@
 #include "ImageDeconvolutionUI.h"
 
 #include "CommonKit.h"
-#include "Coordinator.h"
 #include "CustomSlider.h"
 #include "ImageCalcingThd.h"
+#include "ImageDocument.h"
+#include "NamedWidget.h"
 #include "NoticeBox.h"
 #include "PanelDeckLog.h"
 #include "PictureStore.h"
@@ -67,18 +68,9 @@ struct ImageDeconvolutionForm
                                 static_cast<QWidget*>(pushButtonCancel), static_cast<QWidget*>(pushButtonApply)})
             widget->setParent(pane);
     }
-
-    template <typename T>
-    static T* Named(T* widget, const char* name)
-    {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    }
 };
 
 namespace {
-
-PictureStore* Document() { return Coordinator::GetInstance()->GetPictureStore(); }
 
 constexpr qint64 kMaxPixels = 5000000;
 
@@ -124,7 +116,7 @@ ImageDeconvolutionUI::~ImageDeconvolutionUI()
     disconnect(worker, &QThread::finished, this, &ImageDeconvolutionUI::slotCalcFinished);
     // The worker is waited for: the engine is asked to stop first.
     if (worker->isRunning())
-        if (PictureStore* store = Document())
+        if (PictureStore* store = CurrentImageDocument())
             store->StopDeconcolution();
     delete worker;
     delete ui;
@@ -143,7 +135,7 @@ void ImageDeconvolutionUI::UpdateSettings()
 
 void ImageDeconvolutionUI::UpdatePanelDeck()
 {
-    PictureStore* store = Document();
+    PictureStore* store = CurrentImageDocument();
     if (!store)
         return;
     // A running calculation keeps the pane disabled until it ends.
@@ -164,7 +156,7 @@ void ImageDeconvolutionUI::on_horizontalSliderKernelSize_valueChanged(int value)
 
 void ImageDeconvolutionUI::on_pushButtonCalc_clicked()
 {
-    PictureStore* store = Document();
+    PictureStore* store = CurrentImageDocument();
     if (!store)
         return;
     store->SetProcessType(6);
@@ -189,13 +181,13 @@ void ImageDeconvolutionUI::on_pushButtonCalc_clicked()
 
 void ImageDeconvolutionUI::on_pushButtonCancel_clicked()
 {
-    if (PictureStore* store = Document())
+    if (PictureStore* store = CurrentImageDocument())
         store->ResetCurImage(6);
 }
 
 void ImageDeconvolutionUI::on_pushButtonApply_clicked()
 {
-    if (PictureStore* store = Document())
+    if (PictureStore* store = CurrentImageDocument())
         store->SetAdjustApply(6);
 }
 
@@ -209,7 +201,7 @@ void ImageDeconvolutionUI::slotStopCalc()
 {
     if (!worker->isRunning())
         return;
-    if (PictureStore* store = Document())
+    if (PictureStore* store = CurrentImageDocument())
         store->StopDeconcolution();
     qCDebug(lcPanelDeck, "ImageDeconvolutionUI::sltStopCal");
 }

@@ -1,6 +1,7 @@
 #include "ImageFluorescenceUI.h"
 
-#include "Coordinator.h"
+#include "ImageDocument.h"
+#include "NamedWidget.h"
 #include "PanelDeckLog.h"
 #include "PictureStore.h"
 #include "PixelModel.h"
@@ -90,20 +91,7 @@ struct ImageFluorescenceForm
         button->setIcon(QApplication::style()->standardIcon(arrow));
         return button;
     }
-
-    template <typename T>
-    static T* Named(T* widget, const char* name)
-    {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    }
 };
-
-namespace {
-
-PictureStore* Document() { return Coordinator::GetInstance()->GetPictureStore(); }
-
-} // namespace
 
 ImageFluorescenceUI::ImageFluorescenceUI(QWidget* parent) : DockShell(parent), ui(new ImageFluorescenceForm)
 {
@@ -119,7 +107,7 @@ ImageFluorescenceUI::~ImageFluorescenceUI() { delete ui; }
 
 void ImageFluorescenceUI::UpdatePanelDeck()
 {
-    PictureStore* store = Document();
+    PictureStore* store = CurrentImageDocument();
     if (!store)
         return;
     ui->checkBoxStart->setChecked(PictureStore::GetFluorescenceSynthesisState());
@@ -136,20 +124,20 @@ void ImageFluorescenceUI::UpdateObserver(int id, void*)
         UpdatePanelDeck();
     } else if (id == NotifyId::FluorescenceCompositeOff && ui->checkBoxStart->isChecked()) {
         ui->checkBoxStart->setChecked(false);
-        if (PictureStore* store = Document())
+        if (PictureStore* store = CurrentImageDocument())
             store->SetProcessType(0);
     }
 }
 
 void ImageFluorescenceUI::on_checkBoxStart_clicked(bool checked)
 {
-    if (PictureStore* store = Document())
+    if (PictureStore* store = CurrentImageDocument())
         store->SetProcessType(checked ? 3 : 0);
 }
 
 void ImageFluorescenceUI::on_pushButtonComposite_clicked()
 {
-    if (PictureStore* store = Document())
+    if (PictureStore* store = CurrentImageDocument())
         store->FluorescenceSynthesis();
 }
 
@@ -174,7 +162,7 @@ void ImageFluorescenceUI::on_spinBoxY_valueChanged(int) { StoreOffset(); }
 
 void ImageFluorescenceUI::StoreOffset()
 {
-    PictureStore* store = Document();
+    PictureStore* store = CurrentImageDocument();
     if (!store)
         return;
     store->pixelModel->SetOffsetPoint(QPoint(ui->spinBoxX->value(), ui->spinBoxY->value()));

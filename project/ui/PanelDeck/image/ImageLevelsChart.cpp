@@ -1,10 +1,11 @@
 #include "ImageLevelsChart.h"
 
 #include "CommonKit.h"
-#include "Coordinator.h"
 #include "HistogramCsvWriter.h"
 #include "ImageConfigManager.h"
+#include "ImageDocument.h"
 #include "LevelsChart.h"
+#include "NamedWidget.h"
 #include "PanelDeckLog.h"
 #include "PictureStore.h"
 #include "PixelModel.h"
@@ -125,18 +126,9 @@ struct ImageLevelsChartForm
         scrollArea->setWidget(contents);
         top->addWidget(scrollArea);
     }
-
-    template <typename T>
-    static T* Named(T* widget, const char* name)
-    {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    }
 };
 
 namespace {
-
-PictureStore* Document() { return Coordinator::GetInstance()->GetPictureStore(); }
 
 constexpr int kLowestShownBits = 4;
 
@@ -193,13 +185,13 @@ void ImageLevelsChart::UpdatePanelDeck() { UpdateHistogram(); }
 
 void ImageLevelsChart::UpdateObserver(int id, void*)
 {
-    if (id == NotifyId::ImageProcessingChanged && Document())
+    if (id == NotifyId::ImageProcessingChanged && CurrentImageDocument())
         UpdateHistogram();
 }
 
 void ImageLevelsChart::UpdateHistogram()
 {
-    PictureStore* store = Document();
+    PictureStore* store = CurrentImageDocument();
     if (!store)
         return;
     PixelModel* model = store->pixelModel;
@@ -257,7 +249,7 @@ void ImageLevelsChart::UpdateHistogram()
 
 void ImageLevelsChart::SetChannel(int channel)
 {
-    if (PictureStore* store = Document())
+    if (PictureStore* store = CurrentImageDocument())
         store->SetSelectedChannel(channel);
     UpdateHistogram();
 }
@@ -269,7 +261,7 @@ void ImageLevelsChart::on_pushButtonB_clicked() { SetChannel(1); }
 
 void ImageLevelsChart::on_pushButtonAuto_clicked()
 {
-    if (PictureStore* store = Document())
+    if (PictureStore* store = CurrentImageDocument())
         store->CalculateAutoLevel();
     UpdateHistogram();
 }
@@ -279,7 +271,7 @@ void ImageLevelsChart::on_spinBoxRight_valueChanged(int value) { slotSetRightVal
 
 void ImageLevelsChart::slotSetLeftValue(int value)
 {
-    PictureStore* store = Document();
+    PictureStore* store = CurrentImageDocument();
     if (!store)
         return;
     store->SetLeftLevel(value);
@@ -288,7 +280,7 @@ void ImageLevelsChart::slotSetLeftValue(int value)
 
 void ImageLevelsChart::slotSetRightValue(int value)
 {
-    PictureStore* store = Document();
+    PictureStore* store = CurrentImageDocument();
     if (!store)
         return;
     store->SetRightLevel(value);
@@ -297,7 +289,7 @@ void ImageLevelsChart::slotSetRightValue(int value)
 
 void ImageLevelsChart::on_pushButtonDefaultLevel_clicked()
 {
-    if (PictureStore* store = Document())
+    if (PictureStore* store = CurrentImageDocument())
         store->SetDefaultLevels();
     UpdateHistogram();
 }
@@ -305,7 +297,7 @@ void ImageLevelsChart::on_pushButtonDefaultLevel_clicked()
 void ImageLevelsChart::on_comboBoxShowRange_currentIndexChanged(int)
 {
     const QStringList parts = ui->comboBoxShowRange->currentText().split(QStringLiteral("bit"));
-    PictureStore* store = Document();
+    PictureStore* store = CurrentImageDocument();
     if (!store || parts.isEmpty() || parts.first().isEmpty())
         return;
     store->SetShowBit(parts.first().toInt());
@@ -314,7 +306,7 @@ void ImageLevelsChart::on_comboBoxShowRange_currentIndexChanged(int)
 
 void ImageLevelsChart::on_pushButtonZoomIn_clicked()
 {
-    PictureStore* store = Document();
+    PictureStore* store = CurrentImageDocument();
     if (!store)
         return;
     store->SetShowBit(std::max(store->showBit - 1, kLowestShownBits));
@@ -323,7 +315,7 @@ void ImageLevelsChart::on_pushButtonZoomIn_clicked()
 
 void ImageLevelsChart::on_pushButtonZoomOut_clicked()
 {
-    PictureStore* store = Document();
+    PictureStore* store = CurrentImageDocument();
     if (!store)
         return;
     store->SetShowBit(std::min(store->showBit + 1, store->GetActualDepth()));
@@ -332,13 +324,13 @@ void ImageLevelsChart::on_pushButtonZoomOut_clicked()
 
 void ImageLevelsChart::on_pushButtonApply_clicked()
 {
-    if (PictureStore* store = Document())
+    if (PictureStore* store = CurrentImageDocument())
         store->SetAdjustApply(10);
 }
 
 void ImageLevelsChart::slotSetGamma(float gamma)
 {
-    PictureStore* store = Document();
+    PictureStore* store = CurrentImageDocument();
     if (!store)
         return;
     store->SetGammaVal(int(gamma * 100));
@@ -349,7 +341,7 @@ void ImageLevelsChart::slotUpdateUI() { UpdateHistogram(); }
 
 void ImageLevelsChart::on_pushButtonExport_clicked()
 {
-    PictureStore* store = Document();
+    PictureStore* store = CurrentImageDocument();
     if (!store)
         return;
     if (saveThread->isRunning()) {

@@ -1,7 +1,7 @@
 #include "ImageStainPicker.h"
 
-#include "Coordinator.h"
 #include "HVImgStainPicker.h"
+#include "ImageDocument.h"
 #include "PictureStore.h"
 #include "PixelModel.h"
 #include "SignalHub.h"
@@ -24,7 +24,7 @@ ImageStainPicker::~ImageStainPicker() = default;
 
 void ImageStainPicker::UpdatePanelDeck()
 {
-    if (PictureStore* store = Coordinator::GetInstance()->GetPictureStore())
+    if (PictureStore* store = CurrentImageDocument())
         picker->UpdateUI(store->pixelModel->GetDyeConfigManager());
 }
 

@@ -1,6 +1,6 @@
 #include "ProgressDlg.h"
 
-#include "Coordinator.h"
+#include "ImageDocument.h"
 #include "PictureStore.h"
 
 #include <QCloseEvent>
@@ -58,7 +58,7 @@ void ProgressDlg::slotCloseProgressDialog() { close(); }
 
 void ProgressDlg::slotUpdateProgressBar()
 {
-    PictureStore* store = Coordinator::GetInstance()->GetPictureStore();
+    PictureStore* store = CurrentImageDocument();
     if (!store)
         return;
     const int reported = int(store->GetDeconcolutionProgress() * 100);
