@@ -1,6 +1,7 @@
 // Command buttons with a caption of their factory, enumerations whose
 // entries are set again while their editor shows, and sub-rows of another
 // manager that follow their changes.
+#include "EditedTree.h"
 #include "qteditorfactory.h"
 #include "qttreepropertybrowser.h"
 #include "qtvariantproperty.h"
@@ -13,29 +14,9 @@
 
 namespace {
 
-struct Tree
-{
-    Tree()
-    {
-        browser.setFactoryForManager(&manager, &factory);
-        browser.setFactoryForManager(&commands, &buttons);
-    }
-    template <typename Editor>
-    Editor* EditorOf(QtProperty* property)
-    {
-        return qobject_cast<Editor*>(browser.editor(browser.items(property).value(0)));
-    }
-
-    QtVariantPropertyManager manager;
-    QtVariantEditorFactory factory;
-    CommandPropertyManager commands;
-    CommandProperty buttons;
-    QtTreePropertyBrowser browser;
-};
-
 TEST(CommandText, ButtonsShowTheFactorysTextOrElseTheirPropertysText)
 {
-    Tree t;
+    EditedTree t;
     QtProperty* prefix = t.commands.addProperty("Name Prefix");
     t.commands.setValue(prefix, "Edit");
     t.browser.addProperty(prefix);
@@ -70,7 +51,7 @@ TEST(CommandText, ButtonsShowTheFactorysTextOrElseTheirPropertysText)
 
 TEST(EnumNames, SetAgainTheyRelabelTheEditorAndKeepTheIndex)
 {
-    Tree t;
+    EditedTree t;
     QtVariantProperty* align = t.manager.addProperty(QtVariantPropertyManager::enumTypeId(), "Align");
     align->setAttribute("enumNames", QStringList({"Left", "Center", "Right"}));
     t.browser.addProperty(align);
@@ -101,7 +82,7 @@ TEST(EnumNames, SetAgainTheyRelabelTheEditorAndKeepTheIndex)
 
 TEST(SubRows, ARowOfAnotherManagerFollowsItsChanges)
 {
-    Tree t;
+    EditedTree t;
     QtVariantProperty* group = t.manager.addProperty(QtVariantPropertyManager::groupTypeId(), "Global");
     QtProperty* command = t.commands.addProperty("Name Prefix");
     t.commands.setValue(command, "Modify");

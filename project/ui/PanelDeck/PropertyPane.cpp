@@ -84,3 +84,8 @@ QStringList PropertyPane::NumberNames(int from, int to)
         names << QString::number(n);
     return names;
 }
+
+QFont PropertyPane::FontOf(const QVariant& value)
+{
+    return value.canConvert<QFont>() ? value.value<QFont>() : QFont();
+}

@@ -161,7 +161,7 @@ void DrawPropertyUI::PropertyValueChanged(const QString& key, const QVariant& va
     } else if (key == QLatin1String("MeaBGColor")) {
         dataProperty.brush.setColor(value.value<QColor>());
     } else if (key == QLatin1String("MeaFontProp")) {
-        dataProperty.font = value.canConvert<QFont>() ? value.value<QFont>() : QFont();
+        dataProperty.font = FontOf(value);
     } else if (key == QLatin1String("NoBackground")) {
         dataProperty.noBackground = value.toBool();
     } else if (key == QLatin1String("LinkLineColor")) {

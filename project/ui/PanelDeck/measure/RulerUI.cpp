@@ -81,7 +81,7 @@ void RulerUI::PropertyValueChanged(const QString& key, const QVariant& value)
     else if (key == QLatin1String("RulerColor"))
         property.RulerColor = value.value<QColor>();
     else if (key == QLatin1String("RulerFont"))
-        property.Font = value.canConvert<QFont>() ? value.value<QFont>() : QFont();
+        property.Font = FontOf(value);
     else if (key == QLatin1String("NoBackground"))
         property.NoBackground = value.toBool();
     else if (key == QLatin1String("BackgroundColor"))

@@ -173,7 +173,7 @@ void ScaleUI::PropertyValueChanged(const QString& key, const QVariant& value)
     else if (key == QLatin1String("TextColor"))
         property.TextColor = value.value<QColor>();
     else if (key == QLatin1String("TextFont"))
-        property.TextFont = value.canConvert<QFont>() ? value.value<QFont>() : QFont();
+        property.TextFont = FontOf(value);
     else if (key == QLatin1String("BorderColor"))
         property.BorderColor = value.value<QColor>();
     else if (key == QLatin1String("BorderWidth"))

@@ -95,38 +95,39 @@ inline void EnterNumber(PropertyPane* pane, const QString& key, int value)
     QTest::keyClick(spin, Qt::Key_Return);
 }
 
-// Chooses `colour` for a colour row through its "..." button and the colour dialog.
-inline void ChooseColour(PropertyPane* pane, const QString& key, const QColor& colour)
+// Clicks the "..." button of a colour or font row and answers the dialog
+// of class `Dialog` it opens with `answer` (which accepts it).
+template <typename Dialog>
+void ChooseInDialog(PropertyPane* pane, const QString& key, std::function<void(Dialog*)> answer)
 {
     QWidget* editor = RowEditor<QWidget>(pane, key);
     ASSERT_TRUE(editor);
     auto* button = editor->findChild<QToolButton*>(QStringLiteral("qt_compoundEditButton"));
     ASSERT_TRUE(button);
-    const QStringList seen = RunWithModals([button] { button->click(); },
-                                           {[colour](QDialog* dialog) {
-                                               auto* colours = qobject_cast<QColorDialog*>(dialog);
-                                               ASSERT_TRUE(colours);
-                                               colours->setCurrentColor(colour);
-                                               colours->accept();
+    const QStringList seen = RunWithModals([button] { button->click(); }, {[answer](QDialog* dialog) {
+                                               auto* chooser = qobject_cast<Dialog*>(dialog);
+                                               ASSERT_TRUE(chooser);
+                                               answer(chooser);
                                            }});
-    EXPECT_EQ(QStringList({"QColorDialog"}), seen);
+    EXPECT_EQ(QStringList({Dialog::staticMetaObject.className()}), seen);
 }
 
-// Chooses `font` for a font row through its "..." button and the font dialog.
+// Chooses `colour` for a colour row through its colour dialog.
+inline void ChooseColour(PropertyPane* pane, const QString& key, const QColor& colour)
+{
+    ChooseInDialog<QColorDialog>(pane, key, [colour](QColorDialog* dialog) {
+        dialog->setCurrentColor(colour);
+        dialog->accept();
+    });
+}
+
+// Chooses `font` for a font row through its font dialog.
 inline void ChooseFont(PropertyPane* pane, const QString& key, const QFont& font)
 {
-    QWidget* editor = RowEditor<QWidget>(pane, key);
-    ASSERT_TRUE(editor);
-    auto* button = editor->findChild<QToolButton*>(QStringLiteral("qt_compoundEditButton"));
-    ASSERT_TRUE(button);
-    const QStringList seen = RunWithModals([button] { button->click(); },
-                                           {[font](QDialog* dialog) {
-                                               auto* fonts = qobject_cast<QFontDialog*>(dialog);
-                                               ASSERT_TRUE(fonts);
-                                               fonts->setCurrentFont(font);
-                                               fonts->accept();
-                                           }});
-    EXPECT_EQ(QStringList({"QFontDialog"}), seen);
+    ChooseInDialog<QFontDialog>(pane, key, [font](QFontDialog* dialog) {
+        dialog->setCurrentFont(font);
+        dialog->accept();
+    });
 }
 
 // Two measurement views with their ruler, scale bar and grid; the first
