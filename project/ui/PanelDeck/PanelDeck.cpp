@@ -39,11 +39,16 @@
 #include "image/ImageSubtractBackgroundUI.h"
 #include "measure/CalibrationTableUI.h"
 #include "measure/CalibrationUI.h"
+#include "measure/CursorUI.h"
+#include "measure/DrawPropertyUI.h"
 #include "measure/GraphicsDataUI.h"
+#include "measure/GridUI.h"
 #include "measure/LayerUI.h"
 #include "measure/MeasureSettingsSaveUI.h"
 #include "measure/MeasureToolUI.h"
 #include "measure/MetricsFlowUI.h"
+#include "measure/RulerUI.h"
+#include "measure/ScaleUI.h"
 #include "spectrum/DisplayModeUI.h"
 #include "spectrum/FVBUI.h"
 #include "spectrum/MultiTrackUI.h"
@@ -88,6 +93,13 @@ QWidget* PanelDeck::GetCalibrationTableUI(QWidget* parent) { return new Calibrat
 QWidget* PanelDeck::GetGraphicsDataUI(QWidget* parent) { return new GraphicsDataUI(parent); }
 QWidget* PanelDeck::GetLayerUI(QWidget* parent) { return new LayerUI(parent); }
 QWidget* PanelDeck::GetMetricsFlowUI(QWidget* parent) { return new MetricsFlowUI(parent); }
+
+// Measurement property panes.
+QWidget* PanelDeck::GetCursorUI(QWidget* parent) { return new CursorUI(parent); }
+QWidget* PanelDeck::GetDrawPropertyUI(QWidget* parent) { return new DrawPropertyUI(parent); }
+QWidget* PanelDeck::GetGridUI(QWidget* parent) { return new GridUI(parent); }
+QWidget* PanelDeck::GetRulerUI(QWidget* parent) { return new RulerUI(parent); }
+QWidget* PanelDeck::GetScaleUI(QWidget* parent) { return new ScaleUI(parent); }
 
 // Counting result and class counting panes.
 QWidget* PanelDeck::GetAutoCountPropertyUI(QWidget* parent) { return new AutoCountPropertyUI(parent); }

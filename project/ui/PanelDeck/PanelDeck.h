@@ -47,6 +47,14 @@ public:
     static QWidget* GetLayerUI(QWidget* parent);
     static QWidget* GetMetricsFlowUI(QWidget* parent);
 
+    // Measurement property panes: the styles of the drawing cursor, the
+    // measurement graphics, the grid, the ruler and the scale bar.
+    static QWidget* GetCursorUI(QWidget* parent);
+    static QWidget* GetDrawPropertyUI(QWidget* parent);
+    static QWidget* GetGridUI(QWidget* parent);
+    static QWidget* GetRulerUI(QWidget* parent);
+    static QWidget* GetScaleUI(QWidget* parent);
+
     // Still-image panes: deconvolution, histogram, pseudo colour and colour
     // composite.
     static QWidget* GetImageDeconvolutionUI(QWidget* parent);

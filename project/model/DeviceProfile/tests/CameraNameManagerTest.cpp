@@ -45,6 +45,13 @@ TEST_F(CameraNameManagerTest, BuiltInTableNamesTheSimulatedCamera)
     CameraNameManager* names = CameraNameManager::GetInstance();
     camera->pid = 0xE40E;
     EXPECT_EQ(QString("Orvek 880"), names->GetCameraName(camera->GetVID(), 0xE40E, false));
+    // Every simulated model the program can list has a name of its own.
+    const std::pair<int, const char*> simulated[] = {{0xEC09, "Vantor 8"},         {0x7610, "Vantor AF12"},
+                                                     {0xE00F, "PW7362M-CL"},       {0xE43D, "Orvek ZE990 GigE"},
+                                                     {0xE45A, "Spectra 2048"},     {0xE419, "Orvek 520 BSI V3"},
+                                                     {0xE415, "Orvek 5K TDI"}};
+    for (const auto& [pid, name] : simulated)
+        EXPECT_EQ(QString(name), names->GetCameraName(0xEBA0, pid, false)) << std::hex << pid;
     const QString port = names->GetCameraNamePort();
     EXPECT_EQ(names->GetCameraName() + " #" + QString::fromLocal8Bit(camera->GetSN()), port);
 }
