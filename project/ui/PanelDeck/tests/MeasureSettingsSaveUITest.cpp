@@ -12,7 +12,10 @@
 #include "PanelDeck.h"
 #include "RulerDrawPropertyManager.h"
 #include "RulerGraphics.h"
+#include "PropertyPane.h"
 #include "measure/MeasureSettingsSaveUI.h"
+
+#include "qtvariantproperty.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -246,6 +249,38 @@ TEST_F(MeasureSettingsSavePane, LoadPostsOneReloadAfterAllSixManagersHaveRead)
     EXPECT_LT(watcher.ids.indexOf(NotifyId::CurrentCalibrationChanged), watcher.ids.indexOf(NotifyId::DrawPropertiesReloaded));
 }
 
+TEST_F(MeasureSettingsSavePane, AfterLoadTheCursorGridRulerAndScalePanesShowTheLoadedValues)
+{
+    kFirst.Apply();
+    CalibrationManager* calibrations = CalibrationManager::GetInstance();
+    SCALE_DRAW_PROPERTY scale = calibrations->GetScaleDrawProperty();
+    scale.ScaleColor = QColor(200, 150, 20);
+    calibrations->EditScaleDrawProperty(scale);
+    SaveAs("lab");
+    kSecond.Apply();
+
+    std::unique_ptr<PropertyPane> cursor(static_cast<PropertyPane*>(PanelDeck::GetCursorUI(nullptr)));
+    std::unique_ptr<PropertyPane> grid(static_cast<PropertyPane*>(PanelDeck::GetGridUI(nullptr)));
+    std::unique_ptr<PropertyPane> ruler(static_cast<PropertyPane*>(PanelDeck::GetRulerUI(nullptr)));
+    std::unique_ptr<PropertyPane> scalePane(static_cast<PropertyPane*>(PanelDeck::GetScaleUI(nullptr)));
+    for (PropertyPane* pane : {cursor.get(), grid.get(), ruler.get(), scalePane.get()})
+        pane->UpdatePanelDeck();
+    auto shown = [](PropertyPane* pane, const char* key) {
+        QtVariantProperty* row = pane->GetProperty(QString::fromLatin1(key));
+        EXPECT_TRUE(row) << key;
+        return row ? row->value() : QVariant();
+    };
+    ASSERT_EQ(kSecond.cursorColour, shown(cursor.get(), "Color").value<QColor>());
+    ASSERT_EQ(kSecond.rulerInterval, shown(ruler.get(), "Interval").toInt());
+
+    LoadGroup("lab");
+    EXPECT_EQ(kFirst.cursorColour, shown(cursor.get(), "Color").value<QColor>());
+    EXPECT_EQ(kFirst.gridColour, shown(grid.get(), "LineColor").value<QColor>());
+    EXPECT_EQ(kFirst.rulerInterval, shown(ruler.get(), "Interval").toInt());
+    EXPECT_EQ(QColor(200, 150, 20), shown(scalePane.get(), "ScaleColor").value<QColor>());
+    EXPECT_EQ(kFirst.precision, shown(scalePane.get(), "Precision").toInt()) << "entry index = digits from 0";
+}
+
 TEST_F(MeasureSettingsSavePane, ImportBringsBackWhatWasExportedAndOpensWhereTheExportWent)
 {
     kFirst.Apply();
@@ -301,7 +336,7 @@ TEST_F(MeasureSettingsSavePane, ResetAllRestoresTheDefaultsAndTheRulerButKeepsCa
 
     view->Desk()->AddMeasureToolItem();
     RulerGraphics* ruler = view->Desk()->GetRulerGraphics();
-    view->Desk()->ShowRuler(true);
+    GaugeDesk::ShowMeasureRuler(true);
     view->Paint();
     const QPointF centre = ruler->GetOrigin();
     for (QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseMove,
