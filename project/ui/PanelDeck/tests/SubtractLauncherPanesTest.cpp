@@ -2,7 +2,7 @@
 // ImageConfigManager settings; the result is checked with numpy) and the
 // launcher of the multi-image modes (its messages are answered by the test
 // before the document's mode may change).
-#include "ImagePaneFixture.h"
+#include "StillPaneFixture.h"
 
 #include "CommonKit.h"
 #include "ImageConfigManager.h"
@@ -33,15 +33,15 @@ ImageConfigManager* Settings()
     return ImageConfigManager::GetInstance();
 }
 
-class SubtractBackgroundPane : public ImagePaneTest<ImageSubtractBackgroundUI>
+class SubtractBackgroundPane : public StillPaneTest<ImageSubtractBackgroundUI>
 {
 protected:
-    SubtractBackgroundPane() : ImagePaneTest(&PanelDeck::GetImageSubtractBackgroundUI) {}
+    SubtractBackgroundPane() : StillPaneTest(&PanelDeck::GetImageSubtractBackgroundUI) {}
     void SetUp() override
     {
         Settings()->SetBackgroundImageChecked(false);
         Settings()->SetReferenceImageChecked(false);
-        ImagePaneTest::SetUp();
+        StillPaneTest::SetUp();
         ASSERT_EQ("ok", RunPython(kSubtrahends, {dir.path()}));
     }
     QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
@@ -156,14 +156,14 @@ TEST_F(SubtractBackgroundPane, ResetAndApplyWithoutAnImageChangeNothing)
 
 namespace {
 
-class AdvancedProcessPane : public ImagePaneTest<AdvancedProcessUI>
+class AdvancedProcessPane : public StillPaneTest<AdvancedProcessUI>
 {
 protected:
-    AdvancedProcessPane() : ImagePaneTest(&PanelDeck::GetAdvancedProcessUI) {}
+    AdvancedProcessPane() : StillPaneTest(&PanelDeck::GetAdvancedProcessUI) {}
     void SetUp() override
     {
         SettingsHub::GetInstance()->SetEDFQuality(2);
-        ImagePaneTest::SetUp();
+        StillPaneTest::SetUp();
     }
 };
 
