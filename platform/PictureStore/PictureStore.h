@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class AdvancedProcessManager;
@@ -360,4 +361,33 @@ private:
     // current model's.
     QHash<const PixelModel*, int> rotations;
     std::function<QString(const QString&)> savePathChooser;
+
+    // ---- Background subtraction and the multi-image mode ----------------------
+public:
+    // Subtracts from the current image what the still-image settings
+    // (ImageConfigManager) switch on at this moment: the background image
+    // from the committed image, then the reference image from that, each
+    // clipped at zero, and shows the result. Each is a TIFF or ".hvr" file
+    // (another suffix: its first picture); a file of several frames counts
+    // as their mean. SetAdjustApply keeps the result, ResetCurImage(12)
+    // drops it, and a new subtraction starts again from the image before
+    // the one not applied yet. False, changing nothing, with both switches
+    // off; also without an image or with a file that cannot be read or does
+    // not match the image in size, channels and depth, which the user is
+    // told. GUI thread.
+    bool SubtractBackgroundImage();
+    // The multi-image mode that the views read and act on next: 1 focus
+    // stacking, 2 high dynamic range, 3 stitching, 0 none (any other value
+    // is ignored).
+    void SetAdvancedProcessType(int type);
+    int GetAdvancedProcessType() const { return advancedProcessType; }
+
+private:
+    // The subtraction not applied yet: the model, its committed image before
+    // and after. Restoring it (ResetCurImage(12), a new subtraction) puts
+    // the image before back while the model still holds the image after.
+    struct PendingSubtraction;
+    void DropPendingSubtraction();
+    std::shared_ptr<PendingSubtraction> pendingSubtraction;
+    int advancedProcessType = 0;
 };

@@ -18,9 +18,10 @@ void PictureStore::SetAdjustApply(int code)
 
 void PictureStore::ResetCurImage(int code)
 {
-    Q_UNUSED(code)
     if (current->GetCurMat()->empty())
         return;
+    if (code == 12)
+        DropPendingSubtraction();
     current->ResetCurImage();
     current->PaintCurrentImage();
 }

@@ -150,6 +150,11 @@ void QtVariantEditorFactory::updateEditor(QWidget* editor, QtProperty* property)
     }
 }
 
+namespace {
+// The property's text, kept on each command button for setText("").
+const char* const kCommandValueText = "qt_commandValueText";
+} // namespace
+
 void CommandPropertyManager::setValue(QtProperty* property, const QString& text)
 {
     auto it = m_values.find(property);
@@ -166,6 +171,8 @@ QWidget* CommandProperty::createEditor(QtProperty* property, QWidget* parent)
     if (!manager)
         return nullptr;
     auto* button = new QPushButton(parent);
+    m_buttons.removeAll(QPointer<QPushButton>()); // those the browser has deleted
+    m_buttons << button;
     connect(button, &QPushButton::clicked, this,
             [this, manager, property] { emit valueChanged(property, manager->value(property)); });
     updateEditor(button, property);
@@ -178,7 +185,18 @@ void CommandProperty::updateEditor(QWidget* editor, QtProperty* property)
     auto* button = qobject_cast<QPushButton*>(editor);
     if (!manager || !button)
         return;
-    button->setText(manager->value(property));
+    button->setProperty(kCommandValueText, manager->value(property));
+    button->setText(m_text.isEmpty() ? manager->value(property) : m_text);
     button->setEnabled(property->isEnabled());
     button->setToolTip(property->toolTip());
+}
+
+void CommandProperty::setText(const QString& text)
+{
+    m_text = text;
+    // The living buttons show the text, or their property's text again when
+    // it is empty.
+    for (QPushButton* button : qAsConst(m_buttons))
+        if (button)
+            button->setText(text.isEmpty() ? button->property(kCommandValueText).toString() : text);
 }

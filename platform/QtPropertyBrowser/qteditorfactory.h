@@ -16,15 +16,21 @@
 //   CommandPropertyManager  properties that are command buttons, each with a
 //                           text (the button caption)
 //   CommandProperty         the factory of command buttons: a press emits
-//                           valueChanged(property, text)
+//                           valueChanged(property, text); the buttons show
+//                           the factory's text (setText) when it has one,
+//                           else their property's text
 //
 // A String property marked with qtPropertyBrowserSetCommitOnEnterStringProperty
 // commits its text only when Enter is pressed; unmarked ones commit every
 // edit. GUI thread only.
 #include "qtpropertybrowser.h"
 
+#include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QVariant>
+
+class QPushButton;
 
 class QtVariantPropertyManager;
 
@@ -79,10 +85,18 @@ public:
     explicit CommandProperty(QObject* parent = nullptr) : QtAbstractEditorFactoryBase(parent) {}
     QWidget* createEditor(QtProperty* property, QWidget* parent) override;
     void updateEditor(QWidget* editor, QtProperty* property) override;
+    // The caption of every button of this factory, made or still to make;
+    // empty: each button shows its property's text.
+    void setText(const QString& text);
+    QString text() const { return m_text; }
 
 signals:
     // A button was pressed: the command's property and its text.
     void valueChanged(QtProperty* property, const QVariant& value);
+
+private:
+    QString m_text;
+    QList<QPointer<QPushButton>> m_buttons; // made here, owned by the browser
 };
 
 QTPROPERTYBROWSER_EXPORT void qtPropertyBrowserSetCommitOnEnterStringProperty(QtProperty* property, bool on);

@@ -231,6 +231,9 @@ void QtAbstractPropertyBrowser::watchManager(QtAbstractPropertyManager* manager)
 QtBrowserItem* QtAbstractPropertyBrowser::createItem(QtProperty* property, QtBrowserItem* parent,
                                                      QtBrowserItem* after)
 {
+    // A sub-property may belong to another manager: its changes must reach
+    // this browser too.
+    watchManager(property->propertyManager());
     auto* item = new QtBrowserItem(property, parent);
     QList<QtBrowserItem*>& siblings = parent ? parent->m_children : m_topLevelItems;
     siblings.insert(after ? siblings.indexOf(after) + 1 : 0, item);

@@ -1,5 +1,6 @@
 // Editing in the tree browser: editors made by the factories, edits reaching
 // the managers, command buttons, commit-on-Enter strings, the current item.
+#include "EditedTree.h"
 #include "qteditorfactory.h"
 #include "qttreepropertybrowser.h"
 #include "qtvariantproperty.h"
@@ -18,29 +19,6 @@
 #include <limits>
 
 namespace {
-
-struct EditedTree
-{
-    EditedTree()
-    {
-        browser.setFactoryForManager(&manager, &factory);
-        browser.setFactoryForManager(&commands, &buttons);
-        QObject::connect(&manager, &QtVariantPropertyManager::valueChanged,
-                         [this](QtProperty* p, const QVariant& v) { edits << qMakePair(p, v); });
-    }
-    template <typename Editor>
-    Editor* EditorOf(QtProperty* property)
-    {
-        return qobject_cast<Editor*>(browser.editor(browser.items(property).value(0)));
-    }
-
-    QtVariantPropertyManager manager;
-    QtVariantEditorFactory factory;
-    CommandPropertyManager commands;
-    CommandProperty buttons;
-    QtTreePropertyBrowser browser;
-    QList<QPair<QtProperty*, QVariant>> edits;
-};
 
 TEST(PropertyEditors, EachTypeGetsItsEditorAndEditsReachTheManager)
 {

@@ -98,12 +98,10 @@ public:
     bool LoadMetricsFlowTemplate(const QString& name, QList<METRICS_FLOW_DATA*>& rows);
     // false, writing nothing, for an empty or unusable name or an empty list.
     bool SaveMetricsFlowTemplate(const QString& name, const QList<METRICS_FLOW_DATA*>& rows);
-    // Whether `name` can name a template file: a plain file name that stays
-    // inside the template folder.
-    static bool IsValidTemplateName(const QString& name);
     // The folder of the template files.
     static QString MetricsFlowFolder();
-    // The file of template `name` (check the name with IsValidTemplateName first).
+    // The file of template `name` (check the name with
+    // CommonKitFileName::IsPlainFileName first).
     static QString TemplatePath(const QString& name);
 
     void SetDefault();

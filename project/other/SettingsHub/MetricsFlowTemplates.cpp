@@ -3,6 +3,7 @@
 #include "MeasureConfigManager.h"
 
 #include "IniValue.h"
+#include "PlainFileName.h"
 #include "SettingsFileCheck.h"
 #include "SettingsHubLog.h"
 
@@ -11,20 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-
-bool MeasureConfigManager::IsValidTemplateName(const QString& name)
-{
-    // A template name becomes a file name: it must stay one plain name inside
-    // the template folder (no separators, no "." or ".." and no hidden file,
-    // which the name list would not show).
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        return false;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() == 0)
-            return false;
-    }
-    return true;
-}
 
 QString MeasureConfigManager::MetricsFlowFolder()
 {
@@ -59,14 +46,14 @@ void MeasureConfigManager::RefreshMetricsFlowTemplateNameList()
 
 bool MeasureConfigManager::IsMetricsFlowNewTemplateExists() const
 {
-    if (!IsValidTemplateName(metricsFlowNewTemplateName))
+    if (!CommonKitFileName::IsPlainFileName(metricsFlowNewTemplateName))
         return false;
     return QFileInfo::exists(TemplatePath(metricsFlowNewTemplateName));
 }
 
 bool MeasureConfigManager::LoadMetricsFlowTemplate(const QString& name, QList<METRICS_FLOW_DATA*>& rows)
 {
-    if (!IsValidTemplateName(name)) {
+    if (!CommonKitFileName::IsPlainFileName(name)) {
         if (!name.isEmpty())
             qCWarning(lcSettings, "metrics flow: refusing template name %s", qUtf8Printable(name));
         return false;
@@ -98,8 +85,8 @@ bool MeasureConfigManager::LoadMetricsFlowTemplate(const QString& name, QList<ME
 
 bool MeasureConfigManager::SaveMetricsFlowTemplate(const QString& name, const QList<METRICS_FLOW_DATA*>& rows)
 {
-    if (rows.isEmpty() || !IsValidTemplateName(name)) {
-        if (!name.isEmpty() && !IsValidTemplateName(name))
+    if (rows.isEmpty() || !CommonKitFileName::IsPlainFileName(name)) {
+        if (!name.isEmpty() && !CommonKitFileName::IsPlainFileName(name))
             qCWarning(lcSettings, "metrics flow: refusing template name %s", qUtf8Printable(name));
         return false;
     }

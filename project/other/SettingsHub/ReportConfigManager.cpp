@@ -1,5 +1,6 @@
 #include "ReportConfigManager.h"
 
+#include "PlainFileName.h"
 #include "SettingsFileCheck.h"
 #include "SettingsHubLog.h"
 
@@ -18,13 +19,6 @@ namespace {
 
 const char* const kBuiltInTemplates[] = {"report_template1.xlsx", "report_template2.xlsx",
                                          "report_template3.xlsx"};
-
-// A name that stays inside the templates folder: one path component, not
-// "." or "..".
-bool IsPlainFileName(const QString& name)
-{
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\');
-}
 
 } // namespace
 
@@ -183,7 +177,7 @@ bool ReportConfigManager::DeleteTemplate(const QString& fileName)
 {
     if (IsBuiltInTemplate(fileName))
         return false;
-    if (!IsPlainFileName(fileName)) {
+    if (!CommonKitFileName::IsPlainFileName(fileName)) {
         qCWarning(lcSettings, "template name %s refused: not a file of the templates folder",
                   qUtf8Printable(fileName));
         return false;
@@ -195,7 +189,7 @@ bool ReportConfigManager::DeleteTemplate(const QString& fileName)
 
 bool ReportConfigManager::OpenTemplate(const QString& fileName)
 {
-    if (!IsPlainFileName(fileName)) {
+    if (!CommonKitFileName::IsPlainFileName(fileName)) {
         qCWarning(lcSettings, "template name %s refused: not a file of the templates folder",
                   qUtf8Printable(fileName));
         return false;

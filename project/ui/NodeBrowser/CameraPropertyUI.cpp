@@ -67,7 +67,10 @@ CameraPropertyUI::~CameraPropertyUI()
 
 void CameraPropertyUI::UninitUI()
 {
-    qtPropertyBrowserClearCommitOnEnterStringProperties();
+    // Only this tree's marks go: other panes keep theirs.
+    if (parts.variantManager)
+        for (QtProperty* property : parts.variantManager->properties())
+            qtPropertyBrowserSetCommitOnEnterStringProperty(property, false);
     parts.Destroy();
     built = false;
 }

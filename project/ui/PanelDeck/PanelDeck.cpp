@@ -23,6 +23,7 @@
 #include "camera/TriggerOutUI.h"
 #include "camera/TriggerUI.h"
 #include "camera/WhiteBalanceUI.h"
+#include "image/AdvancedProcessUI.h"
 #include "image/AutoCountPropertyUI.h"
 #include "image/AutoCountStatisticsUI.h"
 #include "image/AutoCountTableUI.h"
@@ -37,12 +38,19 @@
 #include "image/ImageLevelsChart.h"
 #include "image/ImageSmoothUI.h"
 #include "image/ImageStainPicker.h"
+#include "image/ImageSubtractBackgroundUI.h"
 #include "measure/CalibrationTableUI.h"
 #include "measure/CalibrationUI.h"
+#include "measure/CursorUI.h"
+#include "measure/DrawPropertyUI.h"
 #include "measure/GraphicsDataUI.h"
+#include "measure/GridUI.h"
 #include "measure/LayerUI.h"
+#include "measure/MeasureSettingsSaveUI.h"
 #include "measure/MeasureToolUI.h"
 #include "measure/MetricsFlowUI.h"
+#include "measure/RulerUI.h"
+#include "measure/ScaleUI.h"
 #include "spectrum/DisplayModeUI.h"
 #include "spectrum/FVBUI.h"
 #include "spectrum/MultiTrackUI.h"
@@ -92,6 +100,13 @@ QWidget* PanelDeck::GetGraphicsDataUI(QWidget* parent) { return new GraphicsData
 QWidget* PanelDeck::GetLayerUI(QWidget* parent) { return new LayerUI(parent); }
 QWidget* PanelDeck::GetMetricsFlowUI(QWidget* parent) { return new MetricsFlowUI(parent); }
 
+// Measurement property panes.
+QWidget* PanelDeck::GetCursorUI(QWidget* parent) { return new CursorUI(parent); }
+QWidget* PanelDeck::GetDrawPropertyUI(QWidget* parent) { return new DrawPropertyUI(parent); }
+QWidget* PanelDeck::GetGridUI(QWidget* parent) { return new GridUI(parent); }
+QWidget* PanelDeck::GetRulerUI(QWidget* parent) { return new RulerUI(parent); }
+QWidget* PanelDeck::GetScaleUI(QWidget* parent) { return new ScaleUI(parent); }
+
 // Counting result and class counting panes.
 QWidget* PanelDeck::GetAutoCountPropertyUI(QWidget* parent) { return new AutoCountPropertyUI(parent); }
 QWidget* PanelDeck::GetAutoCountStatisticsUI(QWidget* parent) { return new AutoCountStatisticsUI(parent); }
@@ -117,3 +132,8 @@ QWidget* PanelDeck::GetImageAdjustUI(QWidget* parent) { return new ImageAdjustUI
 QWidget* PanelDeck::GetImageBinarizationUI(QWidget* parent) { return new ImageBinarizationUI(parent); }
 QWidget* PanelDeck::GetImageColorUI(QWidget* parent) { return new ImageColorUI(parent); }
 QWidget* PanelDeck::GetImageSmoothUI(QWidget* parent) { return new ImageSmoothUI(parent); }
+
+// Saved measurement-setting groups, background subtraction, multi-image modes.
+QWidget* PanelDeck::GetAdvancedProcessUI(QWidget* parent) { return new AdvancedProcessUI(parent); }
+QWidget* PanelDeck::GetImageSubtractBackgroundUI(QWidget* parent) { return new ImageSubtractBackgroundUI(parent); }
+QWidget* PanelDeck::GetMeasureSettingsSaveUI(QWidget* parent) { return new MeasureSettingsSaveUI(parent); }

@@ -49,6 +49,14 @@ public:
     static QWidget* GetLayerUI(QWidget* parent);
     static QWidget* GetMetricsFlowUI(QWidget* parent);
 
+    // Measurement property panes: the styles of the drawing cursor, the
+    // measurement graphics, the grid, the ruler and the scale bar.
+    static QWidget* GetCursorUI(QWidget* parent);
+    static QWidget* GetDrawPropertyUI(QWidget* parent);
+    static QWidget* GetGridUI(QWidget* parent);
+    static QWidget* GetRulerUI(QWidget* parent);
+    static QWidget* GetScaleUI(QWidget* parent);
+
     // Still-image panes: deconvolution, histogram, pseudo colour and colour
     // composite.
     static QWidget* GetImageDeconvolutionUI(QWidget* parent);
@@ -80,4 +88,10 @@ public:
     static QWidget* GetImageBinarizationUI(QWidget* parent);
     static QWidget* GetImageColorUI(QWidget* parent);
     static QWidget* GetImageSmoothUI(QWidget* parent);
+
+    // Saved measurement-setting groups, still-image background subtraction
+    // and the launcher of the multi-image modes.
+    static QWidget* GetAdvancedProcessUI(QWidget* parent);
+    static QWidget* GetImageSubtractBackgroundUI(QWidget* parent);
+    static QWidget* GetMeasureSettingsSaveUI(QWidget* parent);
 };

@@ -75,3 +75,16 @@ void PropertyPane::valueChanged(QtProperty* property, const QVariant& value)
     if (!key.isEmpty())
         PropertyValueChanged(key, value);
 }
+
+QStringList PropertyPane::NumberNames(int from, int to)
+{
+    QStringList names;
+    for (int n = from; n <= to; ++n)
+        names << QString::number(n);
+    return names;
+}
+
+QFont PropertyPane::FontOf(const QVariant& value)
+{
+    return value.canConvert<QFont>() ? value.value<QFont>() : QFont();
+}

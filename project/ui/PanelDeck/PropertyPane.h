@@ -15,8 +15,10 @@
 #include "DockShell.h"
 #include "paneldeck_export.h"
 
+#include <QFont>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QtProperty;
@@ -69,6 +71,10 @@ protected:
     // Sets the row of `key` through the manager (emits valueChanged); an
     // unknown key does nothing.
     void SetPropertyValue(const QString& key, const QVariant& value);
+    // The decimal texts of from..to, the entries of a numeric enumeration.
+    static QStringList NumberNames(int from, int to);
+    // A font row's value as a font; a default font when it is none.
+    static QFont FontOf(const QVariant& value);
     // A keyed row's new value, outside refreshes.
     virtual void PropertyValueChanged(const QString& key, const QVariant& value) = 0;
 

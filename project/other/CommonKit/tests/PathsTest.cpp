@@ -1,4 +1,5 @@
 #include "CommonKit.h"
+#include "PlainFileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,19 @@ TEST_F(CommonKitPaths, FixedNamesAndVideoSuffixes)
         EXPECT_TRUE(CommonKit::IsVideoFormat(suffix)) << suffix;
     for (const char* suffix : {"AVI", ".avi", "mkv", "tif", ""})
         EXPECT_FALSE(CommonKit::IsVideoFormat(suffix)) << suffix;
+}
+
+TEST_F(CommonKitPaths, PlainFileNamesStayInsideTheirFolder)
+{
+    for (const char* name : {"lab", "plate.2", "v1.2.ini", "a b", "x..y", "Ünïcode"})
+        EXPECT_TRUE(CommonKitFileName::IsPlainFileName(QString::fromUtf8(name))) << name;
+    for (const char* name : {"", ".", "..", "../x", "a/b", "a\\b", "/tmp/abs", ".hidden", "..x"})
+        EXPECT_FALSE(CommonKitFileName::IsPlainFileName(name)) << name;
+    EXPECT_FALSE(CommonKitFileName::IsPlainFileName(QString("ab") + QChar(0) + "c"));
+    // Every accepted name is a file of the folder itself.
+    const QDir folder(home.filePath("names"));
+    for (const char* name : {"lab", "plate.2", "x..y"})
+        EXPECT_EQ(folder.absolutePath(), QFileInfo(folder.filePath(name)).absolutePath()) << name;
 }
 
 TEST_F(CommonKitPaths, GlobalDirectoryFallsBackToTheDesktopUnlessItExists)

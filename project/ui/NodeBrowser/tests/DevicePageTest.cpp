@@ -107,6 +107,15 @@ TEST_F(DevicePage, WideRangeIntegersAreTextThatCommitsOnEnterAndShowsTheValueRea
     EXPECT_EQ(-9, Node("PayloadCounter").vValue.n);
     QTest::keyClick(line, Qt::Key_Return);
     EXPECT_EQ(77, Node("PayloadCounter").vValue.n);
+
+    // Rebuilding the page marks its new rows and leaves other panes' marks alone.
+    QtVariantPropertyManager elsewhere;
+    QtVariantProperty* length = elsewhere.addProperty(QVariant::String, "Length");
+    qtPropertyBrowserSetCommitOnEnterStringProperty(length, true);
+    Device()->RefreshVisibility();
+    EXPECT_TRUE(qtPropertyBrowserIsCommitOnEnterStringProperty(length));
+    EXPECT_TRUE(qtPropertyBrowserIsCommitOnEnterStringProperty(DeviceProperty("PayloadCounter")));
+    qtPropertyBrowserSetCommitOnEnterStringProperty(length, false);
 }
 
 TEST_F(DevicePage, OrdinaryIntegersAndFloatsAreWrittenInsideTheirRange)

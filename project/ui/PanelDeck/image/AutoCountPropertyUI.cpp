@@ -10,18 +10,6 @@
 
 #include <QStringList>
 
-namespace {
-
-QStringList NumberNames(int from, int to)
-{
-    QStringList names;
-    for (int n = from; n <= to; ++n)
-        names << QString::number(n);
-    return names;
-}
-
-} // namespace
-
 AutoCountPropertyUI::AutoCountPropertyUI(QWidget* parent)
     : PropertyPane(parent), ui(new Ui::AutoCountPropertyUI)
 {
@@ -70,7 +58,7 @@ void AutoCountPropertyUI::PropertyValueChanged(const QString& key, const QVarian
     ObjectTally* tally = ObjectTally::GetInstance();
     TARGET_DRAW_PROPERTY property = tally->GetTargetDrawProperty();
     if (key == QLatin1String("Font"))
-        property.font = value.canConvert<QFont>() ? value.value<QFont>() : QFont();
+        property.font = FontOf(value);
     else if (key == QLatin1String("FontColor"))
         property.fontColor = value.value<QColor>();
     else if (key == QLatin1String("TargetColor"))

@@ -11,6 +11,7 @@
 #include "MeasureConfigManager.h"
 #include "NoticeBox.h"
 #include "PanelDeckLog.h"
+#include "PlainFileName.h"
 #include "SheetWriter.h"
 #include "SignalHub.h"
 
@@ -296,7 +297,7 @@ void MetricsFlowUI::on_pushButtonDelete_clicked()
     const QString name = ui->comboBoxTemplateName->currentText();
     // The name becomes a file name: only a plain name of the template folder
     // is removed.
-    if (MeasureConfigManager::IsValidTemplateName(name)) {
+    if (CommonKitFileName::IsPlainFileName(name)) {
         const QString path = MeasureConfigManager::TemplatePath(name);
         if (QFileInfo::exists(path) && !QFile::remove(path))
             qCWarning(lcPanelDeck, "metrics flow: template %s not removed", qUtf8Printable(path));

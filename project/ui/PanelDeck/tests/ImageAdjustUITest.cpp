@@ -2,7 +2,7 @@
 // saturation row that only colour images show, slider moves that adjust
 // the document, and Default that gives back the opened image exactly. Also
 // the four still-image panes together on a colour image (screenshot).
-#include "ImagePaneFixture.h"
+#include "StillPaneFixture.h"
 
 #include "DockShell.h"
 #include "NotifyIds.h"
@@ -24,10 +24,10 @@ def check(a):
     return 'ok' if x.dtype == y.dtype and np.array_equal(x, y) else 'differs: %s %s' % (x.dtype, y.dtype)
 )PY";
 
-class ImageAdjustPane : public ImagePaneTest<ImageAdjustUI>
+class ImageAdjustPane : public StillPaneTest<ImageAdjustUI>
 {
 protected:
-    ImageAdjustPane() : ImagePaneTest(&PanelDeck::GetImageAdjustUI) {}
+    ImageAdjustPane() : StillPaneTest(&PanelDeck::GetImageAdjustUI) {}
     QSlider* Slider(const char* name) const { return Find<QSlider>(name); }
     QString Label(const char* name) const { return Find<QLabel>(name)->text(); }
 };

@@ -2,7 +2,7 @@
 // box previews Otsu's black and white image, the slider a fixed threshold,
 // Reset runs Otsu again and Apply keeps the result; each result is compared
 // with OpenCV's python binding and scikit-image on the same file.
-#include "ImagePaneFixture.h"
+#include "StillPaneFixture.h"
 
 #include "DockShell.h"
 #include "NotifyIds.h"
@@ -42,10 +42,10 @@ def check(a):
     return 'ok' if not any(bad) else 'mask differs at %s pixels' % bad
 )PY";
 
-class ImageBinarizationPane : public ImagePaneTest<ImageBinarizationUI>
+class ImageBinarizationPane : public StillPaneTest<ImageBinarizationUI>
 {
 protected:
-    ImageBinarizationPane() : ImagePaneTest(&PanelDeck::GetImageBinarizationUI) {}
+    ImageBinarizationPane() : StillPaneTest(&PanelDeck::GetImageBinarizationUI) {}
 
     // The refreshed controls follow the document: the box and the enabled
     // controls its mode, the slider and the label its threshold.

@@ -1,7 +1,7 @@
 // The "Filter/Extract/Inverse Color" pane on generated colour and 16-bit
 // grey images: each button's result compared with numpy on the same file,
 // Reset and Apply on the document.
-#include "ImagePaneFixture.h"
+#include "StillPaneFixture.h"
 
 #include "DockShell.h"
 #include "PanelDeck.h"
@@ -31,10 +31,10 @@ def check(a):
     return 'ok' if np.array_equal(shown, expected) else 'differs at %d values' % np.count_nonzero(shown != expected)
 )PY";
 
-class ImageColorPane : public ImagePaneTest<ImageColorUI>
+class ImageColorPane : public StillPaneTest<ImageColorUI>
 {
 protected:
-    ImageColorPane() : ImagePaneTest(&PanelDeck::GetImageColorUI) {}
+    ImageColorPane() : StillPaneTest(&PanelDeck::GetImageColorUI) {}
 };
 
 TEST_F(ImageColorPane, ListsTheColoursAndIsTheColourPane)

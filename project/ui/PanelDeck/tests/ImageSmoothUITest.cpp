@@ -2,7 +2,7 @@
 // compared with OpenCV's python binding and SciPy on the same file, the
 // one-second timer that applies radius changes once per new radius, type
 // changes and Reset applied at once, and unchecking that drops the preview.
-#include "ImagePaneFixture.h"
+#include "StillPaneFixture.h"
 
 #include "DockShell.h"
 #include "ImageConfigManager.h"
@@ -46,10 +46,10 @@ def check(a):
     return 'ok' if shown.dtype == image.dtype and bad == 0 else 'type %s, %d values differ' % (shown.dtype, bad)
 )PY";
 
-class ImageSmoothPane : public ImagePaneTest<ImageSmoothUI>
+class ImageSmoothPane : public StillPaneTest<ImageSmoothUI>
 {
 protected:
-    ImageSmoothPane() : ImagePaneTest(&PanelDeck::GetImageSmoothUI) {}
+    ImageSmoothPane() : StillPaneTest(&PanelDeck::GetImageSmoothUI) {}
 
     static ImageConfigManager* Settings() { return ImageConfigManager::GetInstance(); }
     QTimer* Timer() const { return pane->findChild<QTimer*>(); }

@@ -21,7 +21,7 @@ class MeasurePlugins : public MeasurePaneTest
 {
 };
 
-TEST_F(MeasurePlugins, TheHostLoadsTheSixPanesAndDataTableShowsTheCalibrationTable)
+TEST_F(MeasurePlugins, TheHostLoadsTheMeasurePanesAndDataTableShowsTheCalibrationTable)
 {
     QWidget parent;
     Host host;
@@ -30,11 +30,15 @@ TEST_F(MeasurePlugins, TheHostLoadsTheSixPanesAndDataTableShowsTheCalibrationTab
     for (HVControlInterface* plugin : host.plugins) {
         ASSERT_TRUE(plugin->GetWidget()) << plugin->GetInfo().name.toStdString();
         byType.insert(plugin->GetWidget()->GetType(), plugin);
-        EXPECT_EQ(plugin->GetWidget()->GetPanelDeckTitle(), plugin->GetInfo().name);
+        // The drawing property pane shares the measuring tool's title.
+        if (plugin->GetWidget()->GetType() != DockShell::PANE_DRAW_PROPERTY)
+            EXPECT_EQ(plugin->GetWidget()->GetPanelDeckTitle(), plugin->GetInfo().name);
     }
-    ASSERT_EQ(QList<int>({DockShell::PANE_MEASURE_TOOL, DockShell::PANE_MEASURE_LAYER, DockShell::PANE_MEASURE_DATA,
+    ASSERT_EQ(QList<int>({DockShell::PANE_MEASURE_TOOL, DockShell::PANE_MEASURE_LAYER, DockShell::PANE_GRID,
+                          DockShell::PANE_RULER, DockShell::PANE_SCALE, DockShell::PANE_MEASURE_DATA,
                           DockShell::PANE_CALIBRATION, DockShell::PANE_CALIBRATION_TABLE,
-                          DockShell::PANE_METRICS_FLOW}),
+                          DockShell::PANE_METRICS_FLOW, DockShell::PANE_DRAW_PROPERTY,
+                          DockShell::PANE_MEASURE_SETTINGS_SAVE, DockShell::PANE_CURSOR}),
               byType.keys());
     for (int bottom : {DockShell::PANE_CALIBRATION_TABLE, DockShell::PANE_MEASURE_DATA}) {
         const PLUGIN_UI_INFO tableInfo = byType.value(bottom)->GetInfo();

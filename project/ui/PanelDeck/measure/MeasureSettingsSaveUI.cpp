@@ -1,0 +1,170 @@
+#include "MeasureSettingsSaveUI.h"
+
+#include "ui_MeasureSettingsSaveUI.h"
+
+#include "CalibrationManager.h"
+#include "CommonKit.h"
+#include "Coordinator.h"
+#include "CursorDrawPropertyManager.h"
+#include "FileSaveManager.h"
+#include "GaugeDesk.h"
+#include "GraphicsDataDrawPropertyManager.h"
+#include "GraphicsDrawPropertyManager.h"
+#include "GridDrawPropertyManager.h"
+#include "NoticeBox.h"
+#include "NotifyIds.h"
+#include "PlainFileName.h"
+#include "RulerDrawPropertyManager.h"
+#include "SignalHub.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const char* const kIniFilter = "INI Files(*.ini)";
+
+} // namespace
+
+MeasureSettingsSaveUI::MeasureSettingsSaveUI(QWidget* parent) : DockShell(parent), ui(new Ui::MeasureSettingsSaveUI)
+{
+    ui->setupUi(this);
+    paneType = PANE_MEASURE_SETTINGS_SAVE;
+    SetFrameLayout(ui->gridLayout, true);
+    ui->comboBoxGroup->installEventFilter(this);
+    lastFolder = FileSaveManager::GetInstance()->GetSavePath();
+    RefreshGroupList();
+}
+
+MeasureSettingsSaveUI::~MeasureSettingsSaveUI()
+{
+    delete ui;
+}
+
+QString MeasureSettingsSaveUI::GroupFolder()
+{
+    return CommonKit::GetStandardPathFolder(QStandardPaths::AppConfigLocation, QStringLiteral("/measure"));
+}
+
+QString MeasureSettingsSaveUI::GroupPath(const QString& name)
+{
+    return CommonKit::GetConfigurePath(QStringLiteral("measure//") + name);
+}
+
+void MeasureSettingsSaveUI::RefreshGroupList()
+{
+    ui->comboBoxGroup->clear();
+    const QFileInfoList files = QDir(GroupFolder()).entryInfoList({QStringLiteral("*.ini")}, QDir::Files,
+                                                                  QDir::Name | QDir::IgnoreCase);
+    // A group is listed by its whole name: "plate.2.ini" is the group "plate.2".
+    for (const QFileInfo& file : files)
+        ui->comboBoxGroup->addItem(file.completeBaseName());
+}
+
+bool MeasureSettingsSaveUI::IsUsableGroupName(const QString& name)
+{
+    if (CommonKitFileName::IsPlainFileName(name))
+        return true;
+    NoticeBox::about(this, tr("Warning"),
+                     tr("\"%1\" cannot be a group name. Please use a plain name without \"/\" or \"\\\" that does "
+                        "not begin with \".\".")
+                         .arg(name));
+    return false;
+}
+
+void MeasureSettingsSaveUI::SaveAll(const QString& path)
+{
+    CalibrationManager::GetInstance()->SaveSetting(path);
+    GraphicsDrawPropertyManager::GetInstance()->SaveGraphicsDrawProperty(path);
+    GraphicsDataDrawPropertyManager::GetInstance()->SaveGraphicsDataDrawProperty(path);
+    RulerDrawPropertyManager::GetInstance()->SaveRulerDrawProperty(path);
+    GridDrawPropertyManager::GetInstance()->SaveGridDrawProperty(path);
+    CursorDrawPropertyManager::GetInstance()->SaveCursorDrawProperty(path);
+}
+
+void MeasureSettingsSaveUI::LoadAll(const QString& path)
+{
+    CalibrationManager::GetInstance()->LoadSetting(path);
+    GraphicsDrawPropertyManager::GetInstance()->LoadGraphicsDrawProperty(path);
+    GraphicsDataDrawPropertyManager::GetInstance()->LoadGraphicsDataDrawProperty(path);
+    RulerDrawPropertyManager::GetInstance()->LoadRulerDrawProperty(path);
+    GridDrawPropertyManager::GetInstance()->LoadGridDrawProperty(path);
+    CursorDrawPropertyManager::GetInstance()->LoadCursorDrawProperty(path);
+    GlobalNotifyObserver(NotifyId::DrawPropertiesReloaded, nullptr);
+}
+
+void MeasureSettingsSaveUI::on_pushButtonSave_clicked()
+{
+    const QString name = ui->lineEditGroupName->text();
+    if (name.isEmpty() || !IsUsableGroupName(name))
+        return;
+    SaveAll(GroupPath(name));
+    RefreshGroupList();
+    ui->comboBoxGroup->setCurrentText(name);
+}
+
+void MeasureSettingsSaveUI::on_pushButtonLoad_clicked()
+{
+    const QString name = ui->comboBoxGroup->currentText();
+    if (name.isEmpty() || !IsUsableGroupName(name))
+        return;
+    if (!GaugeDesk::PasswordCheck(this))
+        return;
+    LoadAll(GroupPath(name));
+}
+
+void MeasureSettingsSaveUI::on_pushButtonDelete_clicked()
+{
+    const QString name = ui->comboBoxGroup->currentText();
+    if (name.isEmpty() || !IsUsableGroupName(name))
+        return;
+    QFile::remove(GroupPath(name));
+    RefreshGroupList();
+}
+
+void MeasureSettingsSaveUI::on_pushButtonExport_clicked()
+{
+    QString filter = QString::fromLatin1(kIniFilter);
+    QString path = QFileDialog::getSaveFileName(this, tr("Export Save Settings"),
+                                                lastFolder + QStringLiteral("//") + tr("measure_settings"),
+                                                QString::fromLatin1(kIniFilter), &filter);
+    if (path.isEmpty())
+        return;
+    // A name typed without a suffix is written as an INI file that Import lists.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".ini");
+    lastFolder = QFileInfo(path).absolutePath();
+    SaveAll(path);
+}
+
+void MeasureSettingsSaveUI::on_pushButtonImport_clicked()
+{
+    if (!GaugeDesk::PasswordCheck(this))
+        return;
+    QString filter = QString::fromLatin1(kIniFilter);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import Save Settings"), lastFolder,
+                                                      QString::fromLatin1(kIniFilter), &filter);
+    if (path.isEmpty())
+        return;
+    lastFolder = QFileInfo(path).absolutePath();
+    LoadAll(path);
+}
+
+void MeasureSettingsSaveUI::on_pushButtonResetAll_clicked()
+{
+    if (!GaugeDesk::PasswordCheck(this))
+        return;
+    CalibrationManager::GetInstance()->SetDefaultCalibration();
+    GraphicsDrawPropertyManager::GetInstance()->SetDefaultGraphicsDrawProperty();
+    GraphicsDataDrawPropertyManager::GetInstance()->SetDefaultGraphicsDataDrawProperty();
+    RulerDrawPropertyManager::GetInstance()->SetDefaultRulerDrawProperty();
+    GridDrawPropertyManager::GetInstance()->SetDefaultGridDrawProperty();
+    CursorDrawPropertyManager::GetInstance()->SetDefaultCursorDrawProperty();
+    GaugeDesk::UpdateAllScalePosition();
+    if (GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk())
+        desk->ResetRulerPos();
+    GlobalNotifyObserver(NotifyId::DrawPropertiesReloaded, nullptr);
+}
