@@ -299,6 +299,8 @@ signals:
 
 protected:
     QImage ViewPicture() const override { return picture; }
+    // The files of the opened images, once each (PictureStoreReport.cpp).
+    QStringList ReportFilePaths() const override;
 
 public slots:
     // Every model of this manager paints through here.

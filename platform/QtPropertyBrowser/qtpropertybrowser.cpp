@@ -156,6 +156,10 @@ QtAbstractPropertyBrowser::~QtAbstractPropertyBrowser()
     // Managers may be children of the browser and outlive this destructor.
     for (QtAbstractPropertyManager* manager : m_managers)
         disconnect(manager, nullptr, this, nullptr);
+    // So may factories: their destruction must not reach this browser's
+    // members once they are gone.
+    for (QtAbstractEditorFactoryBase* factory : qAsConst(m_factories))
+        disconnect(factory, nullptr, this, nullptr);
     for (QtBrowserItem* item : m_topLevelItems)
         delete item;
 }

@@ -117,6 +117,9 @@ public:
     // owned); null removes the factory.
     void setFactoryForManager(QtAbstractPropertyManager* manager, QtAbstractEditorFactoryBase* factory);
     QtAbstractEditorFactoryBase* factoryForManager(QtAbstractPropertyManager* manager) const;
+    // Binds `factory` to `manager` as setFactoryForManager does; false, and
+    // nothing bound, when either is null (qtbrowserfactory.cpp).
+    bool addFactory(QtAbstractPropertyManager* manager, QtAbstractEditorFactoryBase* factory);
 
     QtBrowserItem* currentItem() const { return m_currentItem; }
     void setCurrentItem(QtBrowserItem* item);

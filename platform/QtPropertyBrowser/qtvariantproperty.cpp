@@ -157,9 +157,11 @@ void QtVariantPropertyManager::setValue(QtProperty* property, const QVariant& va
     if (converted.userType() != target && !converted.convert(target))
         return;
     if (it->type == enumTypeId()) {
+        // An index outside the entries (-1 for "none of them") is ignored:
+        // the property keeps its entry and reports nothing.
         const int count = it->attributes.value(QStringLiteral("enumNames")).toStringList().size();
         if (converted.toInt() < 0 || converted.toInt() >= count)
-            converted = count > 0 ? 0 : -1;
+            return;
     }
     it->value = converted;
     emit propertyChanged(property);

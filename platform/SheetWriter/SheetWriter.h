@@ -14,11 +14,14 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class BoxShapes;
 class GaugeDesk;
 class QGraphicsItem;
 class QGraphicsScene;
 class QMouseEvent;
+class QPrinter;
 
 class SHEETWRITER_EXPORT SheetWriter : public QObject
 {
@@ -134,6 +137,34 @@ public:
     // The file name of what the view shows (empty for the live view).
     virtual QString GetFileName() const { return QString(); }
 
+    // ---- Reports (SheetWriterReport.cpp) -------------------------------------
+    // The report of this view from the report settings (ReportConfigManager):
+    // project, sample and user names, notes, the image name and the date;
+    // with "image information" the picture's size and the view as the user
+    // sees it, with "measure data" the measurement rows, with "class
+    // counting" the class table. ExportReport asks for the workbook with a
+    // save dialog (false when cancelled); PrintReport asks for a printer.
+    // Both report a failure to the user themselves.
+    bool ExportReport();
+    bool PrintReport();
+    // Writes the report workbook to `path`; false when it cannot be written.
+    bool WriteReport(const QString& path);
+    // Asks for the printer of PrintReport: true prints. The default is the
+    // print dialog over the active window.
+    void SetPrinterChooser(std::function<bool(QPrinter*)> chooser);
+    // The files a batch export offers: first the select-all entry, then the
+    // files of this view (the opened images of a still-image view, none for
+    // the live view).
+    void GetFileNameList(QStringList& list) const;
+    static QString SelectAllEntry();
+    // One workbook per listed file into `folder`, each the template
+    // `templateName` filled for that file and named after it ("name.tif"
+    // gives "name.xlsx"; a name already there gets "_2", "_3", ...). The
+    // select-all entry and empty names are skipped. False when the template
+    // or the folder is unusable or a workbook could not be written; every
+    // workbook that could be written is.
+    bool BatchExportReport(const QStringList& fileNames, const QString& folder, const QString& templateName);
+
     // Brush hand-shake with the view: requests and their answers.
     int GetFinishedBrushCount() const { return finishedBrushes; }
 
@@ -156,6 +187,10 @@ protected:
     void SyncROIItems();
     // The picture under the graphics; a null picture renders the scene alone.
     virtual QImage ViewPicture() const { return viewPicture; }
+    // The full paths of the files a batch report can be made of.
+    virtual QStringList ReportFilePaths() const { return QStringList(); }
+    // The size of the picture the view shows (the scene's size without one).
+    QSize ReportImageSize() const;
 
 private:
     Q_INVOKABLE bool DrawOver(QImage* image);
@@ -172,6 +207,7 @@ private:
     bool itemPressed = false;
     int finishedBrushes = 0;
     QImage viewPicture;
+    std::function<bool(QPrinter*)> printerChooser;
 
     // Line-profile graphic and ROI rectangles (analysis, SheetWriterAnalysis.cpp).
     bool eventFilter(QObject* watched, QEvent* event) override;

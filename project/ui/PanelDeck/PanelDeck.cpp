@@ -2,6 +2,8 @@
 
 #include "analysis/LineProfileUI.h"
 #include "analysis/ROIAnalysisUI.h"
+#include "analysis/ReportUI.h"
+#include "analysis/TemplateReportUI.h"
 #include "camera/AcquireUI.h"
 #include "camera/AuxiliarySettingUI.h"
 #include "camera/BinningUI.h"
@@ -46,7 +48,9 @@
 #include "spectrum/MultiTrackUI.h"
 #include "spectrum/PhotonCountingUI.h"
 #include "spectrum/SpectrumFocusUI.h"
+#include "spectrum/SpectrumPropertyUI.h"
 #include "spectrum/SpectrumSaveUI.h"
+#include "spectrum/SpectrumStitchUI.h"
 
 QWidget* PanelDeck::GetExposureUI(QWidget* parent) { return new ExposureUI(parent); }
 QWidget* PanelDeck::GetNodeBrowser(QWidget* parent) { return new GenICamExUI(parent); }
@@ -77,6 +81,8 @@ QWidget* PanelDeck::GetImageStainPicker(QWidget* parent) { return new ImageStain
 // Analysis panes.
 QWidget* PanelDeck::GetLineProfileUI(QWidget* parent) { return new LineProfileUI(parent); }
 QWidget* PanelDeck::GetROIAnalysisUI(QWidget* parent) { return new ROIAnalysisUI(parent); }
+QWidget* PanelDeck::GetReportUI(QWidget* parent) { return new ReportUI(parent); }
+QWidget* PanelDeck::GetTemplateReportUI(QWidget* parent) { return new TemplateReportUI(parent); }
 
 // Measurement panes.
 QWidget* PanelDeck::GetMeasureToolUI(QWidget* parent) { return new MeasureToolUI(parent); }
@@ -100,6 +106,8 @@ QWidget* PanelDeck::GetDisplayModeUI(QWidget* parent) { return new DisplayModeUI
 QWidget* PanelDeck::GetPhotonCountingUI(QWidget* parent) { return new PhotonCountingUI(parent); }
 QWidget* PanelDeck::GetSpectrumFocusUI(QWidget* parent) { return new SpectrumFocusUI(parent); }
 QWidget* PanelDeck::GetSpectrumSaveUI(QWidget* parent) { return new SpectrumSaveUI(parent); }
+QWidget* PanelDeck::GetSpectrumPropertyUI(QWidget* parent) { return new SpectrumPropertyUI(parent); }
+QWidget* PanelDeck::GetSpectrumStitchUI(QWidget* parent) { return new SpectrumStitchUI(parent); }
 
 // Counting panes.
 QWidget* PanelDeck::GetAutoCountUI(QWidget* parent) { return new AutoCountUI(parent); }

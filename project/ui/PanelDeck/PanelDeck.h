@@ -38,6 +38,8 @@ public:
     // Analysis panes.
     static QWidget* GetLineProfileUI(QWidget* parent);
     static QWidget* GetROIAnalysisUI(QWidget* parent);
+    static QWidget* GetReportUI(QWidget* parent);
+    static QWidget* GetTemplateReportUI(QWidget* parent);
 
     // Measurement panes.
     static QWidget* GetMeasureToolUI(QWidget* parent);
@@ -67,6 +69,8 @@ public:
     static QWidget* GetPhotonCountingUI(QWidget* parent);
     static QWidget* GetSpectrumFocusUI(QWidget* parent);
     static QWidget* GetSpectrumSaveUI(QWidget* parent);
+    static QWidget* GetSpectrumPropertyUI(QWidget* parent);
+    static QWidget* GetSpectrumStitchUI(QWidget* parent);
 
     // Counting panes.
     static QWidget* GetAutoCountUI(QWidget* parent);

@@ -1,5 +1,6 @@
 #include "PropertyPane.h"
 
+#include "ClearSubProperties.h"
 #include "qteditorfactory.h"
 #include "qttreepropertybrowser.h"
 #include "qtvariantproperty.h"
@@ -43,9 +44,7 @@ QtVariantProperty* PropertyPane::AddProperty(int type, const QString& label, con
     if (!property)
         return nullptr;
     // Font and colour rows show as one row: their sub-rows go, last first.
-    const QList<QtProperty*> subs = property->subProperties();
-    for (int i = subs.size() - 1; i >= 0; --i)
-        property->removeSubProperty(subs.at(i));
+    ClearSubProperties(property);
     propertyToId.insert(property, key);
     idToProperty.insert(key, property);
     if (parent)

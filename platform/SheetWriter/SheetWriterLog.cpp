@@ -1,0 +1,3 @@
+#include "SheetWriterLog.h"
+
+Q_LOGGING_CATEGORY(lcSheetWriter, "vistrand.sheetwriter")
