@@ -89,7 +89,8 @@ void AddMonoScientific(CameraModel& m)
     m.capas[HLCAM_CAPA_DENOISE] = Capa(0, 1, 1, {"Off", "On"});
     m.capas[HLCAM_CAPA_DEFECT_CALIBRATION] = Capa(0, 1, 1, {"Off", "On"});
     m.capas[HLCAM_CAPA_IMAGE_PROCESS] = Capa(0, 14, 0);
-    m.capas[HLCAM_CAPA_BINNING] = Capa(0, 3, 0, {"1x1", "2x2", "3x3", "4x4"});
+    // Summation binning holds the factor itself: 1 (none) to 4; 0 also reads unbinned.
+    m.capas[HLCAM_CAPA_BINNING] = Capa(0, 4, 1, {"Off", "1x1", "2x2", "3x3", "4x4"});
     m.capas[HLCAM_CAPA_TRIGGER_OUT] = Capa(0, 1, 0, {"Off", "On"});
     m.capas[HLCAM_CAPA_SIGNAL_FILTER] = Capa(0, 3, 0, {"Off", "1us", "10us", "100us"});
     m.capas[HLCAM_CAPA_AUTO_LEVEL_GEAR] = Capa(0, 2, 1, {"Low", "Medium", "High"});

@@ -290,9 +290,13 @@ void Device::BuildTreesLocked()
         add(n);
     }
     {
+        // Entry i is the summation factor i + 1 (capability 37 holds the factor).
         GNode n = typed("BinningSelector", 2, HLCAM_ELEM_ENUMERATION, {"Bin1x1", "Bin2x2", "Bin3x3", "Bin4x4"});
-        n.getInt = capaGet(HLCAM_CAPA_BINNING);
-        n.setInt = capaSet(HLCAM_CAPA_BINNING);
+        n.getInt = [this]() -> int64_t {
+            auto it = state_->capa.find(HLCAM_CAPA_BINNING);
+            return it == state_->capa.end() ? 0 : std::max(0, it->second - 1);
+        };
+        n.setInt = [this](int64_t v) { return CapaSetLocked(HLCAM_CAPA_BINNING, int(v) + 1); };
         add(n);
     }
     {

@@ -175,7 +175,7 @@ Device::Geometry Device::GeometryLocked() const
         g.sum = s.bin.nMode == 0;
     } else {
         auto bc = s.capa.find(HLCAM_CAPA_BINNING);
-        const int b = bc == s.capa.end() ? 1 : bc->second + 1;
+        const int b = bc == s.capa.end() ? 1 : bc->second; // the factor; 0 is unbinned too
         g.binX = g.binY = std::max(1, b);
         g.sum = !s.binAverage;
     }

@@ -106,12 +106,12 @@ TEST_F(SimSdk, CapabilitiesAndPropertiesClampRejectAndReportTexts)
     HLCAM_CAPA_ATTR attr{HLCAM_CAPA_BINNING, 0, 0, 0, 0};
     ASSERT_EQ(HLCAM_OK, HLCAM_Capa_GetAttr(&cam, &attr));
     EXPECT_EQ(0, attr.nMin);
-    EXPECT_EQ(3, attr.nMax);
+    EXPECT_EQ(4, attr.nMax);
     char text[64];
-    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_GetValueText(&cam, HLCAM_CAPA_BINNING, 1, text, sizeof text));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_GetValueText(&cam, HLCAM_CAPA_BINNING, 2, text, sizeof text));
     EXPECT_STREQ("2x2", text);
     char tiny[3];
-    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_GetValueText(&cam, HLCAM_CAPA_BINNING, 3, tiny, sizeof tiny));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_GetValueText(&cam, HLCAM_CAPA_BINNING, 4, tiny, sizeof tiny));
     EXPECT_STREQ("4x", tiny); // cut to the caller's size, terminated
     // A list capability has no entry 9.
     EXPECT_EQ(HLCAM_ERR_OUT_OF_RANGE, HLCAM_Capa_SetValue(&cam, HLCAM_CAPA_BINNING, 9));

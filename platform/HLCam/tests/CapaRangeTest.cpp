@@ -32,7 +32,7 @@ TEST_F(SimSdk, CapabilityRangeOfOneCameraCanBeReplaced)
     // Only that camera; refusals.
     attr = HLCAM_CAPA_ATTR{HLCAM_CAPA_BINNING, 0, 0, 0, 0};
     ASSERT_EQ(HLCAM_OK, HLCAM_Capa_GetAttr(&other, &attr));
-    EXPECT_EQ(3, attr.nMax);
+    EXPECT_EQ(4, attr.nMax);
     EXPECT_EQ(HLCAM_ERR_INVALID_PARAMETER, HLCAM_Sim_SetCapaRange(&cam, HLCAM_CAPA_BINNING, 3, 2));
     EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_Sim_SetCapaRange(&cam, HLCAM_CAPA_AUTO_WHITE_BALANCE, 0, 1));
     HLCAM closed{99, nullptr};

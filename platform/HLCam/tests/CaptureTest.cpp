@@ -124,7 +124,7 @@ TEST_F(Capture, RoiBinningAndBitDepthShowInTheFrames)
     Begin();
     const double unbinned = MeanOfFreshFrame();
     ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam_));
-    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_BINNING, 1));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_BINNING, 2));
     Begin();
     ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
     EXPECT_EQ(128, f.nWidth);

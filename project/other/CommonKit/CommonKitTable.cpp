@@ -4,6 +4,7 @@
 #include "xlsxdocument.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -17,22 +18,54 @@ QString CommonKit::CsvCell(const QString& cell)
     return '"' + quoted + '"';
 }
 
-bool CommonKit::SaveToCSV(const QString& path, const QList<QStringList>& rows)
+namespace {
+
+// The file a path finally names: symbolic links followed (at most 32 of them),
+// even when the last one points at a file not made yet.
+QString ResolvedTarget(const QString& path)
 {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true); // a writable file in a folder that is not
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
+    QFileInfo info(path);
+    for (int depth = 0; depth < 32 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+bool WriteCsvRows(QIODevice& device, const QList<QStringList>& rows)
+{
+    QTextStream stream(&device);
     stream.setCodec("UTF-8");
     stream.setGenerateByteOrderMark(false);
     for (const QStringList& row : rows) {
         for (const QString& cell : row)
-            stream << CsvCell(cell) << ',';
+            stream << CommonKit::CsvCell(cell) << ',';
         stream << '\n';
     }
     stream.flush();
-    if (stream.status() != QTextStream::Ok) {
+    return stream.status() == QTextStream::Ok;
+}
+
+} // namespace
+
+// A regular file (or a new one) is replaced atomically; a symbolic link keeps
+// pointing where it did and its target gets the text; a target that is not a
+// regular file (a device, a pipe) is written in place, never replaced.
+bool CommonKit::SaveToCSV(const QString& path, const QList<QStringList>& rows)
+{
+    const QString target = ResolvedTarget(path);
+    const QFileInfo info(target);
+    if (info.exists() && !info.isFile()) {
+        QFile file(target);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            return false;
+        const bool written = WriteCsvRows(file, rows);
+        file.close();
+        return written && file.error() == QFileDevice::NoError;
+    }
+    QSaveFile file(target);
+    file.setDirectWriteFallback(true); // a writable file in a folder that is not
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    if (!WriteCsvRows(file, rows)) {
         file.cancelWriting();
         return false;
     }

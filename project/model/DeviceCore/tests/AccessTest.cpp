@@ -36,8 +36,8 @@ TEST_F(AccessTest, CapabilitySetterSkipsUnchangedValuesAndLogsOnlyWritesTheCamer
     QSignalSpy log(mono.get(), &DeviceCore::signalAddCapabilityLog);
 
     // Unchanged binning: neither written nor logged.
-    ASSERT_EQ(0, mono->GetCapaValue(kCapaBinning));
-    mono->SetCapaValue(kCapaBinning, 0);
+    ASSERT_EQ(1, mono->GetCapaValue(kCapaBinning));
+    mono->SetCapaValue(kCapaBinning, 1);
     EXPECT_EQ(0, log.count());
 
     // A change is written and logged once.
@@ -69,8 +69,8 @@ TEST_F(AccessTest, FactoryTestWritesWithoutComparisonOrLog)
     QSignalSpy log(mono.get(), &DeviceCore::signalAddCapabilityLog);
     DeviceCore::SetApplyType(1);
     EXPECT_TRUE(DeviceCore::IsFactoryTest());
-    mono->SetCapaValue(kCapaBinning, 1);
-    EXPECT_EQ(1, mono->GetCapaValue(kCapaBinning));
+    mono->SetCapaValue(kCapaBinning, 3);
+    EXPECT_EQ(3, mono->GetCapaValue(kCapaBinning));
     EXPECT_EQ(0, log.count());
 }
 
@@ -102,9 +102,9 @@ TEST_F(AccessTest, RangesComeFromTheAttributeRecords)
     int min = -1, max = -1;
     mono->GetCapaRange(kCapaBinning, min, max);
     EXPECT_EQ(0, min);
-    EXPECT_EQ(3, max);
-    EXPECT_EQ(4, mono->GetCapaCount(kCapaBinning));
-    EXPECT_EQ(0, mono->GetCapaDefaultValue(kCapaBinning));
+    EXPECT_EQ(4, max);
+    EXPECT_EQ(5, mono->GetCapaCount(kCapaBinning));
+    EXPECT_EQ(1, mono->GetCapaDefaultValue(kCapaBinning));
     EXPECT_EQ(1, mono->GetCapaStep(kCapaBinning));
 
     double dmin = -1, dmax = -1;
@@ -128,12 +128,12 @@ TEST_F(AccessTest, TextListsAndCurrentEntryTexts)
 {
     std::vector<char*> list;
     mono->GetCapaTextList(list, kCapaBinning);
-    ASSERT_EQ(4u, list.size());
-    EXPECT_STREQ("1x1", list[0]);
-    EXPECT_STREQ("4x4", list[3]);
+    ASSERT_EQ(5u, list.size());
+    EXPECT_STREQ("1x1", list[1]);
+    EXPECT_STREQ("4x4", list[4]);
 
     // An unsupported capability leaves the caller's vector as it was.
-    std::vector<char*> untouched{list[1]};
+    std::vector<char*> untouched{list[2]};
     mono->GetCapaTextList(untouched, kCapaRollingScan);
     ASSERT_EQ(1u, untouched.size());
     EXPECT_STREQ("2x2", untouched[0]);
@@ -146,7 +146,7 @@ TEST_F(AccessTest, TextListsAndCurrentEntryTexts)
 
     EXPECT_STREQ("1x1", mono->GetBinningString());
     mono->SetBinning(2);
-    EXPECT_STREQ("3x3", mono->GetBinningString());
+    EXPECT_STREQ("2x2", mono->GetBinningString());
     // The base class has no resolution list: the current entry is the empty text.
     EXPECT_STREQ("", mono->GetResolutionString());
 

@@ -59,7 +59,7 @@ TEST_F(FramesTest, CapturedFramesCarryTheImageAndFollowTheBinning)
 
     // Binning 2x2 halves the frame.
     camera->StopCapture();
-    camera->SetBinning(1);
+    camera->SetBinning(2);
     frame = AllocatedFrame();
     ASSERT_TRUE(camera->StartCapture(kFreeRun));
     ASSERT_TRUE(camera->GetFrame(&frame));
@@ -220,7 +220,7 @@ TEST_F(FramesTest, SettingsAndTextsFromSeveralThreadsWhileCapturing)
         camera->SetCapaValue(10, i % 2);
         std::vector<char*> list;
         camera->GetCapaTextList(list, 37);
-        EXPECT_EQ(4u, list.size());
+        EXPECT_EQ(5u, list.size());
     }
     polling.join();
     stop = true;

@@ -1,10 +1,15 @@
 #include "CommonKit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +56,67 @@ TEST(SaveToCSV, WritesCellsEachFollowedByACommaAndQuotesOnlyWhereNeeded)
     EXPECT_EQ(ReadTableFile(path), QByteArray("\"=1+2\",a=b,\n")) << "a leading \"=\" is quoted";
 
     EXPECT_FALSE(CommonKit::SaveToCSV(dir.filePath("no/such/folder/t.csv"), {{"a"}}));
+}
+
+// Symbolic links stay links: the file they point at gets the text, also when
+// it does not exist yet.
+TEST(SaveToCSV, ALinkKeepsPointingAtItsTargetWhichGetsTheText)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath("real.csv");
+    QFile old(real);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents that are longer\n");
+    old.close();
+    const QString link = dir.filePath("link.csv");
+    ASSERT_EQ(0, ::symlink("real.csv", QFile::encodeName(link).constData()));
+    const QString dangling = dir.filePath("later.csv");
+    ASSERT_EQ(0, ::symlink("sub/new.csv", QFile::encodeName(dangling).constData()));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+
+    EXPECT_TRUE(CommonKit::SaveToCSV(link, {{"x", "y"}}));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadTableFile(real), "x,y,\n");
+
+    EXPECT_TRUE(CommonKit::SaveToCSV(dangling, {{"z"}}));
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+    EXPECT_EQ(ReadTableFile(dir.filePath("sub/new.csv")), "z,\n");
+}
+
+// A target that is not a regular file (here a named pipe, directly and behind
+// a link) is written in place and stays what it was.
+TEST(SaveToCSV, APipeIsWrittenInPlaceNotReplaced)
+{
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath("pipe"));
+    ASSERT_EQ(0, ::mkfifo(fifo.constData(), 0600));
+    const QString link = dir.filePath("pipe-link.csv");
+    ASSERT_EQ(0, ::symlink("pipe", QFile::encodeName(link).constData()));
+    // A reader that never blocks, so the writer's open returns at once.
+    const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    auto drain = [reader] {
+        QByteArray got;
+        char buffer[256];
+        ssize_t n = 0;
+        while ((n = ::read(reader, buffer, sizeof buffer)) > 0)
+            got.append(buffer, int(n));
+        return got;
+    };
+    auto isFifo = [&fifo] {
+        struct stat st {};
+        return ::lstat(fifo.constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+    };
+
+    EXPECT_TRUE(CommonKit::SaveToCSV(QFile::decodeName(fifo), {{"a", "b"}}));
+    EXPECT_TRUE(isFifo());
+    EXPECT_EQ(drain(), "a,b,\n");
+
+    EXPECT_TRUE(CommonKit::SaveToCSV(link, {{"c"}}));
+    EXPECT_TRUE(isFifo());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(drain(), "c,\n");
+    ::close(reader);
 }
 
 TEST(SaveToExcel, NoRowsNoFile)

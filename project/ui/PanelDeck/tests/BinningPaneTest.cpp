@@ -113,6 +113,29 @@ TEST_F(Orvek880Binning, SummationButtonsSetTheFactorTheCameraCanAndShowWhatItHol
     }
 }
 
+// End to end on the simulated camera: the button's factor is the binning of
+// the frames the camera then delivers.
+TEST_F(Orvek880Binning, SummationButtonsBinTheCapturedFrames)
+{
+    pane->UpdatePanelDeck();
+    _tagHLCAM_FRAME frame{};
+    frame.nFormat = HLCAM_FORMAT_PROCESSED;
+    ASSERT_TRUE(camera->AllocBuffer(&frame));
+    struct Case {
+        const char* button;
+        int side;
+    } cases[] = {{"radioButtonBin2", 128}, {"radioButtonBin4", 64}, {"radioButtonBin3", 85}, {"radioButtonBin1", 256}};
+    for (const Case& c : cases) {
+        QTest::mouseClick(Find<QRadioButton>(c.button), Qt::LeftButton);
+        ASSERT_TRUE(camera->StartCapture(0)) << c.button;
+        ASSERT_TRUE(camera->WaitForFrame(&frame, 3000)) << c.button;
+        camera->StopCapture();
+        EXPECT_EQ(c.side, frame.nWidth) << c.button;
+        EXPECT_EQ(c.side, frame.nHeight) << c.button;
+    }
+    camera->ReleaseBuffer();
+}
+
 TEST_F(Orvek880Binning, ASummationRangeBeyondFourShowsNoButtons)
 {
     ASSERT_EQ(HLCAM_OK, HLCAM_Sim_SetCapaRange(Handle(), HLCAM_CAPA_BINNING, 0, 8));
