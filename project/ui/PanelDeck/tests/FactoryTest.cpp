@@ -41,14 +41,9 @@ void PrintTo(const FactoryRow& row, std::ostream* out) { *out << row.factoryName
 #define ON(name, type, title) FactoryRow{#name, &PanelDeck::name, DockShell::type, title, nullptr}
 #define PENDING(name, type, title, why) FactoryRow{#name, nullptr, DockShell::type, title, why}
 
-// The measurement property, saved-properties and still-image processing
-// panes are being built beside this table.
-constexpr char kPropertyPane[] = "its pane class (measure property panes) is not built yet";
-constexpr char kGroupPane[] = "its pane class (saved tool properties and still-image processing panes) is not built yet";
-
 const FactoryRow kFactoryRows[] = {
     ON(GetAcquireUI, PANE_ACQUIRE, "Acquisition"),
-    PENDING(GetAdvancedProcessUI, PANE_ADVANCED_PROCESS, "Advanced Process", kGroupPane),
+    ON(GetAdvancedProcessUI, PANE_ADVANCED_PROCESS, "Advanced Process"),
     ON(GetAutoCountPropertyUI, PANE_AUTO_COUNT_PROPERTY, "Property"),
     ON(GetAutoCountStatisticsUI, PANE_AUTO_COUNT_STATISTICS, "Automatic Counting Statistics"),
     ON(GetAutoCountTableUI, PANE_AUTO_COUNT_TABLE, "Automatic Counting Table"),
@@ -63,14 +58,14 @@ const FactoryRow kFactoryRows[] = {
     ON(GetCameraLogUI, PANE_CAMERA_LOG, "Camera Log"),
     ON(GetClassCountTableUI, PANE_CLASS_COUNT_TABLE, "Class Counting"),
     ON(GetClassCountUI, PANE_MANUAL_CLASS_COUNT, "Manual Class Counting"),
-    PENDING(GetCursorUI, PANE_CURSOR, "Cursor", kPropertyPane),
+    ON(GetCursorUI, PANE_CURSOR, "Cursor"),
     ON(GetDisplayModeUI, PANE_DISPLAY_MODE, "Display Mode"),
-    PENDING(GetDrawPropertyUI, PANE_DRAW_PROPERTY, "Measure Tool", kPropertyPane),
+    ON(GetDrawPropertyUI, PANE_DRAW_PROPERTY, "Measure Tool"),
     ON(GetExposureUI, PANE_EXPOSURE, "Exposure Control"),
     ON(GetFVBUI, PANE_FVB, "Full Vertical Binning"),
     ON(GetNodeBrowser, PANE_GENICAM, "Genicam Control"),
     ON(GetGraphicsDataUI, PANE_MEASURE_DATA, "Measure Data"),
-    PENDING(GetGridUI, PANE_GRID, "Grid", kPropertyPane),
+    ON(GetGridUI, PANE_GRID, "Grid"),
     ON(GetImageAdjustUI, PANE_IMAGE_ADJUST, "Basic"),
     ON(GetImageBinarizationUI, PANE_IMAGE_BINARIZATION, "Binaryzation"),
     ON(GetImageColorUI, PANE_IMAGE_COLOR, "Filter/Extract/Inverse Color"),
@@ -79,10 +74,10 @@ const FactoryRow kFactoryRows[] = {
     ON(GetImageFluorescenceUI, PANE_IMAGE_FLUORESCENCE, "Color Composite"),
     ON(GetImageLevelsChart, PANE_IMAGE_HISTOGRAM, "Histogram"),
     ON(GetImageSmoothUI, PANE_IMAGE_SMOOTH, "Smooth"),
-    PENDING(GetImageSubtractBackgroundUI, PANE_IMAGE_SUBTRACT_BACKGROUND, "Subtract Background", kGroupPane),
+    ON(GetImageSubtractBackgroundUI, PANE_IMAGE_SUBTRACT_BACKGROUND, "Subtract Background"),
     ON(GetLayerUI, PANE_MEASURE_LAYER, "Measure Layer"),
     ON(GetLineProfileUI, PANE_LINE_PROFILE, "Line Profile"),
-    PENDING(GetMeasureSettingsSaveUI, PANE_MEASURE_SETTINGS_SAVE, "Tool Properties Group", kGroupPane),
+    ON(GetMeasureSettingsSaveUI, PANE_MEASURE_SETTINGS_SAVE, "Tool Properties Group"),
     ON(GetMeasureToolUI, PANE_MEASURE_TOOL, "Measure Tool"),
     ON(GetMetricsFlowUI, PANE_METRICS_FLOW, "Metrics Flow"),
     ON(GetMultiTrackUI, PANE_MULTI_TRACK, "Multi-track"),
@@ -94,8 +89,8 @@ const FactoryRow kFactoryRows[] = {
     ON(GetROIUI, PANE_ROI, "ROI"),
     ON(GetReportUI, PANE_REPORT, "Report"),
     ON(GetRollingScanUI, PANE_ROLLING_SCAN, "Rollingshutter Control"),
-    PENDING(GetRulerUI, PANE_RULER, "Ruler", kPropertyPane),
-    PENDING(GetScaleUI, PANE_SCALE, "Scale", kPropertyPane),
+    ON(GetRulerUI, PANE_RULER, "Ruler"),
+    ON(GetScaleUI, PANE_SCALE, "Scale"),
     ON(GetSpectrumFocusUI, PANE_SPECTRUM_FOCUS, "Spectral Focusing"),
     ON(GetSpectrumPropertyUI, PANE_SPECTRUM_PROPERTY, "Property"),
     ON(GetSpectrumSaveUI, PANE_SPECTRUM_SAVE, "Save"),
