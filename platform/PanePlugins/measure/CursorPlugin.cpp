@@ -11,7 +11,7 @@ class CursorPlugin : public QObject, public FactoryPanePlugin
     Q_INTERFACES(HVControlInterface)
 public:
     CursorPlugin()
-        : FactoryPanePlugin(&PanelDeck::GetCursorUI, Record(12, QStringLiteral("Cursor"), 0, 8, 1), 12)
+        : FactoryPanePlugin(&PanelDeck::GetCursorUI, Record(12, QStringLiteral("Cursor"), 0, 8, 1), 81)
     {
     }
 };

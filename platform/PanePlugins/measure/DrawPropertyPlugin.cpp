@@ -11,7 +11,7 @@ class DrawPropertyPlugin : public QObject, public FactoryPanePlugin
     Q_INTERFACES(HVControlInterface)
 public:
     DrawPropertyPlugin()
-        : FactoryPanePlugin(&PanelDeck::GetDrawPropertyUI, Record(10, QStringLiteral("Draw Property"), 0, 8, 0), 10)
+        : FactoryPanePlugin(&PanelDeck::GetDrawPropertyUI, Record(10, QStringLiteral("Draw Property"), 0, 8, 0), 80)
     {
     }
 };

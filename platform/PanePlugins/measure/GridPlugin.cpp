@@ -11,7 +11,7 @@ class GridPlugin : public QObject, public FactoryPanePlugin
     Q_INTERFACES(HVControlInterface)
 public:
     GridPlugin()
-        : FactoryPanePlugin(&PanelDeck::GetGridUI, Record(3, QStringLiteral("Grid"), 0, 8, 2), 3)
+        : FactoryPanePlugin(&PanelDeck::GetGridUI, Record(3, QStringLiteral("Grid"), 0, 8, 2), 82)
     {
     }
 };

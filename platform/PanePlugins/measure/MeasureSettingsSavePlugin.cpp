@@ -12,7 +12,7 @@ class MeasureSettingsSavePlugin : public QObject, public FactoryPanePlugin
 public:
     MeasureSettingsSavePlugin()
         : FactoryPanePlugin(&PanelDeck::GetMeasureSettingsSaveUI,
-                            Record(11, QStringLiteral("Tool Properties Group"), 0, 8, 5), 11)
+                            Record(11, QStringLiteral("Tool Properties Group"), 0, 8, 5), 85)
     {
     }
 };

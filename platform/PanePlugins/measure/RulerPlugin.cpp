@@ -11,7 +11,7 @@ class RulerPlugin : public QObject, public FactoryPanePlugin
     Q_INTERFACES(HVControlInterface)
 public:
     RulerPlugin()
-        : FactoryPanePlugin(&PanelDeck::GetRulerUI, Record(4, QStringLiteral("Ruler"), 0, 8, 3), 4)
+        : FactoryPanePlugin(&PanelDeck::GetRulerUI, Record(4, QStringLiteral("Ruler"), 0, 8, 3), 83)
     {
     }
 };

@@ -11,7 +11,7 @@ class ScalePlugin : public QObject, public FactoryPanePlugin
     Q_INTERFACES(HVControlInterface)
 public:
     ScalePlugin()
-        : FactoryPanePlugin(&PanelDeck::GetScaleUI, Record(5, QStringLiteral("Scale"), 0, 8, 4), 5)
+        : FactoryPanePlugin(&PanelDeck::GetScaleUI, Record(5, QStringLiteral("Scale"), 0, 8, 4), 84)
     {
     }
 };
