@@ -7,6 +7,8 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <sys/stat.h>
+
 #include <csetjmp>
 #include <cstdio>
 
@@ -62,6 +64,28 @@ void NoteWarning(j_common_ptr cinfo, int level)
     }
 }
 
+// True when a file of `fileBytes` can hold the entropy-coded data of every
+// 8x8 block its frame header claims. With Huffman coding each block costs at
+// least a bit (its DC difference, and in sequential files its end of block),
+// so a file far too short for its blocks is damaged; the limit leaves room
+// for progressive files with some components never coded. Arithmetic coding
+// spends well under a bit on a flat block (a flat 8000 x 8000 picture fits
+// into 200 bytes), so there only a loose limit applies.
+bool BlocksFitFile(const jpeg_decompress_struct& cinfo, qint64 fileBytes)
+{
+    qint64 blocks = 0;
+    for (int c = 0; c < cinfo.num_components; ++c)
+        blocks += qint64(cinfo.comp_info[c].width_in_blocks) * cinfo.comp_info[c].height_in_blocks;
+    const qint64 blocksPerByte = cinfo.arith_code ? 16384 : 32;
+    return blocks / blocksPerByte <= fileBytes;
+}
+
+qint64 FileBytes(std::FILE* file)
+{
+    struct stat status;
+    return fstat(fileno(file), &status) == 0 ? qint64(status.st_size) : 0;
+}
+
 // Only plain data lives in this frame: libjpeg leaves it by longjmp on an
 // error. `size` gets the picture size from the frame header; without an
 // `image` (the caller's) nothing more is read.
@@ -86,6 +110,13 @@ bool DecodeJpeg(std::FILE* file, QImage* image, QSize& size, JpegErrors& errors)
     if (qint64(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
         std::snprintf(errors.message, sizeof errors.message, "%ux%u pixels are more than can be shown",
                       cinfo.image_width, cinfo.image_height);
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    if (!BlocksFitFile(cinfo, FileBytes(file))) {
+        std::snprintf(errors.message, sizeof errors.message,
+                      "the file of %lld bytes is far too short for a %ux%u picture: it is damaged",
+                      static_cast<long long>(FileBytes(file)), cinfo.image_width, cinfo.image_height);
         jpeg_destroy_decompress(&cinfo);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "TiffReading.h"
 
 #include "DisplayConversion.h"
+#include "TiffDataCheck.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -71,6 +72,22 @@ bool ReadPageInfo(TIFF* tif, PageInfo& info)
     if (info.width == 0 || info.height == 0 || info.samples == 0)
         return false;
     return qint64(info.width) * qint64(info.height) <= kMaxPixels;
+}
+
+// The page header, and the page's strips or tiles checked against the file
+// before anything of the page's size is allocated; a damaged page is logged.
+bool ReadDecodablePageInfo(TIFF* tif, PageInfo& info, const QString& path, int page)
+{
+    if (!ReadPageInfo(tif, info)) {
+        qCWarning(lcTiff, "%s page %d: no readable image header", qPrintable(path), page);
+        return false;
+    }
+    QString reason;
+    if (!TiffPageDataFits(tif, reason)) {
+        qCWarning(lcTiff, "%s page %d: damaged: %s", qPrintable(path), page, qPrintable(reason));
+        return false;
+    }
+    return true;
 }
 
 // Pages of up to 8 bits per sample: libtiff's RGBA reader handles every
@@ -201,10 +218,8 @@ QImage ReadTiffPage(const QString& path, int page)
     if (page > 0 && !TIFFSetDirectory(tif.get(), tdir_t(page)))
         return QImage();
     PageInfo info;
-    if (!ReadPageInfo(tif.get(), info)) {
-        qCWarning(lcTiff, "%s page %d: no readable image header", qPrintable(path), page);
+    if (!ReadDecodablePageInfo(tif.get(), info, path, page))
         return QImage();
-    }
     const QImage image = info.bits <= 8 && info.format != SAMPLEFORMAT_IEEEFP ? ReadRgbaPage(tif.get(), info)
                                                                                : ReadDeepPage(tif.get(), info);
     if (image.isNull())
@@ -265,7 +280,7 @@ cv::Mat ReadTiffPageMatrix(const QString& path, int page)
     if (!tif || (page > 0 && !TIFFSetDirectory(tif.get(), tdir_t(page))))
         return cv::Mat();
     PageInfo info;
-    if (!ReadPageInfo(tif.get(), info))
+    if (!ReadDecodablePageInfo(tif.get(), info, path, page))
         return cv::Mat();
     cv::Mat mat = ReadPageMat(tif.get(), info);
     if (mat.empty())
@@ -285,7 +300,7 @@ bool ReadTiffPages(const QString& path, std::vector<cv::Mat>& pages, qint64 byte
     int count = 0;
     do {
         PageInfo info;
-        if (!ReadPageInfo(tif.get(), info))
+        if (!ReadDecodablePageInfo(tif.get(), info, path, count))
             return false;
         const int bytes = info.bits <= 8 ? 1 : (info.bits + 7) / 8;
         total += qint64(info.width) * info.height * (info.samples >= 3 ? 3 : 1) * bytes;
