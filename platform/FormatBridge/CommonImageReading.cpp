@@ -3,6 +3,7 @@
 #include "DisplayConversion.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -197,6 +198,24 @@ bool RunLengthStreamIsWhole(const QByteArray& data, qint64 offset, bool fourBit)
 }
 
 } // namespace
+
+PictureKind PictureKindOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpe"))
+        return PictureKind::Jpeg;
+    if (suffix == QLatin1String("bmp"))
+        return PictureKind::Bmp;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return PictureKind::Other;
+    const QByteArray start = file.read(3);
+    if (start == QByteArrayLiteral("\xFF\xD8\xFF"))
+        return PictureKind::Jpeg;
+    if (start.startsWith("BM"))
+        return PictureKind::Bmp;
+    return PictureKind::Other;
+}
 
 QImage ReadJpegPicture(const QString& path, QString& reason)
 {

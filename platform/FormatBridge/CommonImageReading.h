@@ -5,6 +5,18 @@
 
 namespace formatbridge {
 
+// What a picture file is for the readers: a JPEG or BMP by its suffix, and
+// also by its first bytes whatever its name, since the decoders that choose
+// by content would otherwise take a misnamed file past the checks made for
+// its kind.
+enum class PictureKind
+{
+    Jpeg,
+    Bmp,
+    Other
+};
+PictureKind PictureKindOf(const QString& path);
+
 // A JPEG file decoded with libjpeg: grey pictures grey, all others RGB. Null,
 // with the reason in `reason`, when the file is damaged or cut off (libjpeg's
 // warnings about missing or corrupt data count as errors here) or too large.

@@ -58,15 +58,15 @@ Kind KindOf(const QString& path)
 // return such files as good pictures.
 QImage ReadCommonImage(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
+    const PictureKind kind = PictureKindOf(path);
     QString reason;
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpe")) {
+    if (kind == PictureKind::Jpeg) {
         const QImage image = ReadJpegPicture(path, reason);
         if (image.isNull())
             qCWarning(lcCommonImage, "%s: no picture: %s", qPrintable(path), qPrintable(reason));
         return image;
     }
-    if (suffix == QLatin1String("bmp") && !BmpIsWhole(path, reason)) {
+    if (kind == PictureKind::Bmp && !BmpIsWhole(path, reason)) {
         qCWarning(lcCommonImage, "%s: no picture: %s", qPrintable(path), qPrintable(reason));
         return QImage();
     }
@@ -128,8 +128,7 @@ bool ReadSize(const QString& path, QSize& size)
         return true;
     }
     case Kind::Common: {
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpe"))
+        if (PictureKindOf(path) == PictureKind::Jpeg)
             return ReadJpegSize(path, size);
         QImageReader reader(path);
         size = reader.size();

@@ -172,7 +172,7 @@ bool FormatBridge::ReadImage(const QString& path, cv::Mat& image, int /*mode*/)
     } else if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff")) {
         // libtiff directly: every layout, and a cut-off page is refused.
         image = ReadTiffPageMatrix(path, 0);
-    } else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpe")) {
+    } else if (PictureKindOf(path) == PictureKind::Jpeg) {
         QString reason;
         image = PictureToMat(ReadJpegPicture(path, reason));
         if (image.empty())
@@ -183,7 +183,7 @@ bool FormatBridge::ReadImage(const QString& path, cv::Mat& image, int /*mode*/)
         image = PictureToMat(ReadDicomImage(path));
     } else {
         QString reason;
-        if (suffix == QLatin1String("bmp") && !BmpIsWhole(path, reason)) {
+        if (PictureKindOf(path) == PictureKind::Bmp && !BmpIsWhole(path, reason)) {
             qCWarning(lcStillMat, "%s: no picture: %s", qPrintable(path), qPrintable(reason));
             return false;
         }

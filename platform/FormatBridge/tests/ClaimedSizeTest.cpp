@@ -259,16 +259,47 @@ TEST_F(ClaimedSize, JpegFilesFarTooShortForTheirBlocksAreRefusedBeforeAllocating
     {
         const char* name;
         QByteArray bytes;
+        const char* file;
     } cases[] = {
-        {"colour 4:2:0 claiming 2055 x 64772", ClaimSize(WriteJpeg(16, 16, 3, false, false), 2055, 64772)},
-        {"grey claiming 20000 x 20000", ClaimSize(WriteJpeg(16, 16, 1, false, false), 20000, 20000)},
-        {"progressive colour claiming 12000 x 12000", ClaimSize(WriteJpeg(16, 16, 3, true, false), 12000, 12000)},
-        {"arithmetic grey claiming 20000 x 20000", ClaimSize(WriteJpeg(8, 8, 1, false, true), 20000, 20000)},
+        {"colour 4:2:0 claiming 2055 x 64772", ClaimSize(WriteJpeg(16, 16, 3, false, false), 2055, 64772), "claim.jpg"},
+        {"grey claiming 20000 x 20000", ClaimSize(WriteJpeg(16, 16, 1, false, false), 20000, 20000), "claim.jpeg"},
+        {"progressive colour claiming 12000 x 12000", ClaimSize(WriteJpeg(16, 16, 3, true, false), 12000, 12000),
+         "claim.jpg"},
+        {"arithmetic grey claiming 20000 x 20000", ClaimSize(WriteJpeg(8, 8, 1, false, true), 20000, 20000),
+         "claim.jpg"},
+        {"colour claiming 2055 x 64772, named .png", ClaimSize(WriteJpeg(16, 16, 3, false, false), 2055, 64772),
+         "claim.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectRefusedCheaply(Write(QStringLiteral("claim.jpg"), c.bytes), 0);
+        ExpectRefusedCheaply(Write(QLatin1String(c.file), c.bytes), 0);
     }
+}
+
+// A BMP's pixel data is measured before it is decoded whatever the file is
+// called: Qt's and OpenCV's readers choose the BMP decoder by content.
+TEST_F(ClaimedSize, BmpFilesOfAnyNameAreMeasuredBeforeDecoding)
+{
+    QImage picture(7, 5, QImage::Format_RGB888);
+    picture.fill(QColor(10, 200, 30));
+    const QString good = dir.filePath(QStringLiteral("good.bmp"));
+    ASSERT_TRUE(picture.save(good, "BMP"));
+    QFile goodFile(good);
+    ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = goodFile.readAll();
+    QByteArray tall = bytes; // 7995402 rows stored top down, with data for 5
+    qToLittleEndian<qint32>(-7995402, tall.data() + 22);
+    for (const char* name : {"tall.png", "tall.bmp", "tall"}) {
+        SCOPED_TRACE(name);
+        ExpectRefusedCheaply(Write(QLatin1String(name), tall), 0);
+    }
+    const QString misnamed = Write(QStringLiteral("good.png"), bytes);
+    std::unique_ptr<QImage> read(FormatBridge::ReadQImage(misnamed, 0));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->pixelColor(6, 4), QColor(10, 200, 30));
+    cv::Mat mat;
+    ASSERT_TRUE(FormatBridge::ReadImage(misnamed, mat, 0));
+    EXPECT_EQ(mat.size(), cv::Size(7, 5));
 }
 
 // Uniform pictures compress about as far as their codecs can (deflate and
