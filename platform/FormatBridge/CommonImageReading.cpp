@@ -10,6 +10,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 
@@ -172,6 +174,11 @@ quint16 Le16(const uchar* p)
     return quint16(p[0] | p[1] << 8);
 }
 
+quint32 Be32(const uchar* p)
+{
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+}
+
 // Walks a run-length coded BMP stream to its end-of-picture mark.
 bool RunLengthStreamIsWhole(const QByteArray& data, qint64 offset, bool fourBit)
 {
@@ -209,11 +216,13 @@ PictureKind PictureKindOf(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return PictureKind::Other;
-    const QByteArray start = file.read(3);
-    if (start == QByteArrayLiteral("\xFF\xD8\xFF"))
+    const QByteArray start = file.read(4);
+    if (start.startsWith("\xFF\xD8\xFF"))
         return PictureKind::Jpeg;
     if (start.startsWith("BM"))
         return PictureKind::Bmp;
+    if (start == "\x89PNG")
+        return PictureKind::Png;
     return PictureKind::Other;
 }
 
@@ -245,6 +254,62 @@ bool ReadJpegSize(const QString& path, QSize& size)
     const bool good = DecodeJpeg(file, nullptr, size, errors);
     std::fclose(file);
     return good;
+}
+
+namespace {
+
+// Deflate turns at most about 1032 bytes out of one (a 258-byte match for
+// two bits), and every PNG row starts with a filter byte; interlaced
+// pictures need a little more than the plain rows, so those pass too.
+bool PngDataFits(const QString& path, QString& reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = QStringLiteral("cannot be opened");
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
+    if (data.size() < 33 || !data.startsWith("\x89PNG\r\n\x1a\n") || data.mid(12, 4) != "IHDR") {
+        reason = QStringLiteral("no PNG header");
+        return false;
+    }
+    const qint64 width = Be32(p + 16), height = Be32(p + 20);
+    const int bits = p[24];
+    int channels = 1; // grey or palette
+    switch (p[25]) {
+    case 2:
+        channels = 3;
+        break;
+    case 4:
+        channels = 2;
+        break;
+    case 6:
+        channels = 4;
+        break;
+    default:
+        break;
+    }
+    // Compressed bytes of every IDAT chunk, as far as the file holds them.
+    qint64 compressed = 0;
+    for (qint64 at = 8; at + 8 <= data.size();) {
+        const qint64 length = Be32(p + at);
+        const QByteArray type = data.mid(int(at + 4), 4);
+        if (type == "IDAT")
+            compressed += std::min(length, data.size() - at - 8);
+        if (type == "IEND")
+            break;
+        at += 12 + length;
+    }
+    const double rows = double(height) * (1.0 + std::ceil(double(width) * channels * bits / 8.0));
+    if (double(compressed) * 1032.0 < rows) {
+        reason = QStringLiteral("%1 bytes of compressed pixel data cannot hold %2 x %3 pixels")
+                     .arg(compressed)
+                     .arg(width)
+                     .arg(height);
+        return false;
+    }
+    return true;
 }
 
 bool BmpIsWhole(const QString& path, QString& reason)
@@ -309,6 +374,20 @@ bool BmpIsWhole(const QString& path, QString& reason)
         return true;
     default:
         return true; // embedded JPEG or PNG: their decoders check them
+    }
+}
+
+} // namespace
+
+bool PictureDataFits(const QString& path, PictureKind kind, QString& reason)
+{
+    switch (kind) {
+    case PictureKind::Bmp:
+        return BmpIsWhole(path, reason);
+    case PictureKind::Png:
+        return PngDataFits(path, reason);
+    default:
+        return true;
     }
 }
 

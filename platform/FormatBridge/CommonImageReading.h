@@ -5,14 +5,15 @@
 
 namespace formatbridge {
 
-// What a picture file is for the readers: a JPEG or BMP by its suffix, and
-// also by its first bytes whatever its name, since the decoders that choose
-// by content would otherwise take a misnamed file past the checks made for
-// its kind.
+// What a picture file is for the readers: a JPEG or BMP by its suffix, else
+// a JPEG, BMP or PNG by its first bytes whatever its name, since the decoders
+// that choose by content would otherwise take a misnamed file past the checks
+// made for its kind.
 enum class PictureKind
 {
     Jpeg,
     Bmp,
+    Png,
     Other
 };
 PictureKind PictureKindOf(const QString& path);
@@ -27,10 +28,12 @@ QImage ReadJpegPicture(const QString& path, QString& reason);
 // damaged bytes); false when the header is damaged or cut off.
 bool ReadJpegSize(const QString& path, QSize& size);
 
-// True when a BMP file holds all the pixel data its header promises (for
-// run-length coded files: an end-of-picture mark inside the file); else
-// false with the reason.
-bool BmpIsWhole(const QString& path, QString& reason);
+// True when a BMP or PNG file can hold the pixels its header promises,
+// checked before a decoder allocates the picture; else false with the
+// reason. A BMP must hold all its pixel data (run-length coded files: an
+// end-of-picture mark inside the file); a PNG's compressed data must be at
+// least what deflate needs for its rows. Other kinds pass.
+bool PictureDataFits(const QString& path, PictureKind kind, QString& reason);
 
 // A picture of 16-bit colour samples (64-bit formats) as 8-bit RGB, the
 // colour stretched from its smallest to its largest sample like other deep

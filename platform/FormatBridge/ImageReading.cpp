@@ -66,7 +66,7 @@ QImage ReadCommonImage(const QString& path)
             qCWarning(lcCommonImage, "%s: no picture: %s", qPrintable(path), qPrintable(reason));
         return image;
     }
-    if (kind == PictureKind::Bmp && !BmpIsWhole(path, reason)) {
+    if (!PictureDataFits(path, kind, reason)) {
         qCWarning(lcCommonImage, "%s: no picture: %s", qPrintable(path), qPrintable(reason));
         return QImage();
     }

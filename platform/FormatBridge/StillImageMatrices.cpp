@@ -33,6 +33,8 @@ constexpr qint64 kSpeHeaderBytes = 4100;
 cv::Mat DropAlpha(const cv::Mat& image)
 {
     cv::Mat out;
+    if (image.empty())
+        return out; // a failed decode can leave an empty matrix of four channels
     switch (image.channels()) {
     case 2: {
         const int from[] = {0, 0};
@@ -183,7 +185,7 @@ bool FormatBridge::ReadImage(const QString& path, cv::Mat& image, int /*mode*/)
         image = PictureToMat(ReadDicomImage(path));
     } else {
         QString reason;
-        if (PictureKindOf(path) == PictureKind::Bmp && !BmpIsWhole(path, reason)) {
+        if (!PictureDataFits(path, PictureKindOf(path), reason)) {
             qCWarning(lcStillMat, "%s: no picture: %s", qPrintable(path), qPrintable(reason));
             return false;
         }

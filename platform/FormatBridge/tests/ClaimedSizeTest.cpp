@@ -3,6 +3,7 @@
 // compressible files written by libtiff, Qt and libjpeg still open.
 #include "FormatBridge.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -178,6 +179,21 @@ QByteArray ClaimSize(QByteArray jpeg, int width, int height)
     return jpeg;
 }
 
+// A PNG whose IHDR claims another size (its checksum made anew).
+QByteArray ClaimPngSize(QByteArray png, quint32 width, quint32 height)
+{
+    qToBigEndian<quint32>(width, png.data() + 16);
+    qToBigEndian<quint32>(height, png.data() + 20);
+    quint32 crc = 0xFFFFFFFFu;
+    for (int i = 12; i < 29; ++i) { // chunk type and data
+        crc ^= uchar(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    qToBigEndian<quint32>(~crc, png.data() + 29);
+    return png;
+}
+
 class ClaimedSize : public ::testing::Test
 {
 protected:
@@ -276,10 +292,37 @@ TEST_F(ClaimedSize, JpegFilesFarTooShortForTheirBlocksAreRefusedBeforeAllocating
     }
 }
 
-// A BMP's pixel data is measured before it is decoded whatever the file is
-// called: Qt's and OpenCV's readers choose the BMP decoder by content.
-TEST_F(ClaimedSize, BmpFilesOfAnyNameAreMeasuredBeforeDecoding)
+// BMP and PNG pixel data is measured before it is decoded, whatever the file
+// is called: Qt's and OpenCV's readers choose their decoder by content.
+TEST_F(ClaimedSize, BmpAndPngFilesOfAnyNameAreMeasuredBeforeDecoding)
 {
+    QImage small(7, 5, QImage::Format_ARGB32);
+    small.fill(QColor(10, 200, 30));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(small.save(&buffer, "PNG"));
+    // Cut off inside its pixel data, a PNG with alpha still is within the
+    // size its data could hold, and its decoder fails.
+    QImage noisy(64, 64, QImage::Format_ARGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            noisy.setPixel(x, y, qRgba(x * 4, y * 4, (x * y) & 255, (x + y) & 255));
+    QByteArray noisyPng;
+    QBuffer noisyBuffer(&noisyPng);
+    ASSERT_TRUE(noisyBuffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(noisy.save(&noisyBuffer, "PNG"));
+    const QString cut = Write(QStringLiteral("cut.png"), noisyPng.left(noisyPng.size() / 2));
+    EXPECT_EQ(std::unique_ptr<QImage>(FormatBridge::ReadQImage(cut, 0)), nullptr);
+    cv::Mat none;
+    EXPECT_FALSE(FormatBridge::ReadImage(cut, none, 0));
+
+    const QByteArray huge = ClaimPngSize(png, 16000, 16000);
+    for (const char* name : {"huge.png", "huge"}) {
+        SCOPED_TRACE(name);
+        ExpectRefusedCheaply(Write(QLatin1String(name), huge), 0);
+    }
+
     QImage picture(7, 5, QImage::Format_RGB888);
     picture.fill(QColor(10, 200, 30));
     const QString good = dir.filePath(QStringLiteral("good.bmp"));
@@ -362,22 +405,27 @@ TEST_F(ClaimedSize, LargeCompressibleFilesStillOpen)
     ASSERT_TRUE(grey.save(dir.filePath(QStringLiteral("qt.jpg")), "JPEG", 90));
     QFile qtJpeg(dir.filePath(QStringLiteral("qt.jpg")));
     ASSERT_TRUE(qtJpeg.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(grey.save(dir.filePath(QStringLiteral("qt.png")), "PNG", 0));
+    QFile qtPng(dir.filePath(QStringLiteral("qt.png")));
+    ASSERT_TRUE(qtPng.open(QIODevice::ReadOnly));
     const struct
     {
         const char* name;
         QByteArray bytes;
         int side;
-    } jpegs[] = {
-        {"Qt, grey", qtJpeg.readAll(), px},
+    } pictures[] = {
+        {"Qt, PNG of the most compression", qtPng.readAll(), px},
+        {"Qt, JPEG of grey", qtJpeg.readAll(), px},
         {"libjpeg, progressive colour", WriteJpeg(px, px, 3, true, false), px},
         {"libjpeg, arithmetic grey, 8000 x 8000", WriteJpeg(8000, 8000, 1, false, true), 8000},
     };
-    for (const auto& j : jpegs) {
+    for (const auto& j : pictures) {
         SCOPED_TRACE(j.name);
-        const QString path = Write(QStringLiteral("large.jpg"), j.bytes);
+        const QString path = Write(QStringLiteral("large.") + (j.bytes.startsWith("\x89PNG") ? "png" : "jpg"), j.bytes);
         cv::Mat mat;
         ASSERT_TRUE(FormatBridge::ReadImage(path, mat, 0));
         EXPECT_EQ(mat.size(), cv::Size(j.side, j.side));
+        EXPECT_NE(std::unique_ptr<QImage>(FormatBridge::ReadQImage(path, 0)), nullptr);
     }
 }
 
