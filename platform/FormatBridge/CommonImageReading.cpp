@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -377,6 +378,30 @@ bool BmpIsWhole(const QString& path, QString& reason)
     }
 }
 
+// Any other picture Qt knows, by its header size against the file: at most
+// 8 pixels a byte for the formats of plain samples or text (PBM's bits), 4096
+// for the compressed or drawn ones. Pictures Qt does not know are left to
+// their decoder.
+bool OtherDataFits(const QString& path, QString& reason)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return true;
+    const QByteArray format = reader.format();
+    const bool plain = format == "pbm" || format == "pgm" || format == "ppm" || format == "xbm" || format == "xpm";
+    const qint64 bytes = QFileInfo(path).size();
+    if (qint64(size.width()) * size.height() > bytes * (plain ? 8 : 4096)) {
+        reason = QStringLiteral("a %1 file of %2 bytes cannot hold %3 x %4 pixels")
+                     .arg(QString::fromLatin1(format))
+                     .arg(bytes)
+                     .arg(size.width())
+                     .arg(size.height());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool PictureDataFits(const QString& path, PictureKind kind, QString& reason)
@@ -386,9 +411,12 @@ bool PictureDataFits(const QString& path, PictureKind kind, QString& reason)
         return BmpIsWhole(path, reason);
     case PictureKind::Png:
         return PngDataFits(path, reason);
-    default:
-        return true;
+    case PictureKind::Jpeg:
+        return true; // measured as it is decoded
+    case PictureKind::Other:
+        return OtherDataFits(path, reason);
     }
+    return true;
 }
 
 QImage StretchDeepColour(const QImage& image)

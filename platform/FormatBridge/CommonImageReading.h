@@ -32,7 +32,9 @@ bool ReadJpegSize(const QString& path, QSize& size);
 // checked before a decoder allocates the picture; else false with the
 // reason. A BMP must hold all its pixel data (run-length coded files: an
 // end-of-picture mark inside the file); a PNG's compressed data must be at
-// least what deflate needs for its rows. Other kinds pass.
+// least what deflate needs for its rows; other pictures that Qt knows must
+// not claim far more pixels than their file has bytes. JPEG is measured as
+// it is decoded.
 bool PictureDataFits(const QString& path, PictureKind kind, QString& reason);
 
 // A picture of 16-bit colour samples (64-bit formats) as 8-bit RGB, the

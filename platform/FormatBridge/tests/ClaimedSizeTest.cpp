@@ -292,9 +292,9 @@ TEST_F(ClaimedSize, JpegFilesFarTooShortForTheirBlocksAreRefusedBeforeAllocating
     }
 }
 
-// BMP and PNG pixel data is measured before it is decoded, whatever the file
-// is called: Qt's and OpenCV's readers choose their decoder by content.
-TEST_F(ClaimedSize, BmpAndPngFilesOfAnyNameAreMeasuredBeforeDecoding)
+// BMP, PNG and other pixel data is measured before it is decoded, whatever
+// the file is called: Qt's and OpenCV's readers choose their decoder by content.
+TEST_F(ClaimedSize, PicturesOfAnyNameAreMeasuredBeforeDecoding)
 {
     QImage small(7, 5, QImage::Format_ARGB32);
     small.fill(QColor(10, 200, 30));
@@ -336,6 +336,13 @@ TEST_F(ClaimedSize, BmpAndPngFilesOfAnyNameAreMeasuredBeforeDecoding)
         SCOPED_TRACE(name);
         ExpectRefusedCheaply(Write(QLatin1String(name), tall), 0);
     }
+    // Other pictures Qt knows, here a PGM: a whole one of any name reads.
+    ExpectRefusedCheaply(Write(QStringLiteral("claim.png"), QByteArray("P5\n20000 20000\n255\nabcdefgh")), 0);
+    std::unique_ptr<QImage> pgm(
+        FormatBridge::ReadQImage(Write(QStringLiteral("pgm.png"), QByteArray("P5\n3 2\n255\nabcdef")), 0));
+    ASSERT_NE(pgm, nullptr);
+    EXPECT_EQ(pgm->size(), QSize(3, 2));
+
     const QString misnamed = Write(QStringLiteral("good.png"), bytes);
     std::unique_ptr<QImage> read(FormatBridge::ReadQImage(misnamed, 0));
     ASSERT_NE(read, nullptr);
