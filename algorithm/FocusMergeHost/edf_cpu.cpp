@@ -65,20 +65,23 @@ void planPyramid(WorkArena& arena, Pyramid& p, int rows, int cols, int channels,
     }
 }
 
-void prepare(Workspace& w, const cv::Mat& A, const CpuGeometry& g)
+// Plans the working images for inputs of rows x cols of `type`. Returns
+// false when they are planned already (the block's pages are in use).
+bool prepare(Workspace& w, int rows, int cols, int type, const CpuGeometry& g)
 {
-    if (w.planned && w.rows == A.rows && w.cols == A.cols && w.type == A.type() &&
+    if (w.planned && w.rows == rows && w.cols == cols && w.type == type &&
         w.geometry.levels == g.levels && w.geometry.top == g.top && w.geometry.bottom == g.bottom &&
         w.geometry.left == g.left && w.geometry.right == g.right)
-        return;
+        return false;
     w.planned = false;
+    const int channels = CV_MAT_CN(type);
     // First count, then carve.
     WorkArena counter;
     auto plan = [&](WorkArena& arena) {
         for (Pyramid* p : {&w.a, &w.b})
-            planPyramid(arena, *p, A.rows, A.cols, A.channels(), g);
+            planPyramid(arena, *p, rows, cols, channels, g);
         w.takeA.resize(g.levels);
-        const int prows = A.rows + g.top + g.bottom, pcols = A.cols + g.left + g.right;
+        const int prows = rows + g.top + g.bottom, pcols = cols + g.left + g.right;
         for (int l = 0; l < g.levels; ++l)
             w.takeA[l] = arena.take(prows >> l, pcols >> l, CV_8UC1);
     };
@@ -86,11 +89,12 @@ void prepare(Workspace& w, const cv::Mat& A, const CpuGeometry& g)
     w.arena.reset(counter.used());
     plan(w.arena);
     CV_Assert(w.arena.used() == counter.used());
-    w.rows = A.rows;
-    w.cols = A.cols;
-    w.type = A.type();
+    w.rows = rows;
+    w.cols = cols;
+    w.type = type;
     w.geometry = g;
     w.planned = true;
+    return true;
 }
 
 // The thread sanitizer cannot see the ordering oneTBB (uninstrumented) gives
@@ -178,7 +182,7 @@ int mergePair(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry&
 {
     CV_Assert(g.levels >= 0 && g.levels <= kMaxLevels);
     Workspace& w = workspace();
-    prepare(w, A, g);
+    prepare(w, A.rows, A.cols, A.type(), g);
     Pyramid* pyr[2] = {&w.a, &w.b};
     const cv::Mat* in[2] = {&A, &B};
     const int k = colour ? 7 : 3;
@@ -233,6 +237,22 @@ int mergePair(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry&
 }
 
 } // namespace
+
+void prepareCpuWorkspace(int rows, int cols, int channels, const CpuGeometry& geometry)
+{
+    Workspace& w = workspace();
+    if (!prepare(w, rows, cols, CV_MAKETYPE(CV_8U, channels), geometry))
+        return;
+    // The kernel clears each fresh page on its first touch; the threads
+    // share that work now rather than in the first merge.
+    constexpr std::size_t kPage = 4096;
+    char* base = w.arena.data();
+    const int pages = static_cast<int>((w.arena.used() + kPage - 1) / kPage);
+    forBands(pages, 1, [&](int, int p0, int p1) {
+        for (int p = p0; p < p1; ++p)
+            base[static_cast<std::size_t>(p) * kPage] = 0;
+    });
+}
 
 cv::Mat contrastMap(const cv::Mat& gray8)
 {

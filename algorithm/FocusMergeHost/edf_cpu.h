@@ -25,6 +25,10 @@ FOCUSMERGEHOST_EXPORT int edfCalcCpuGray(const cv::Mat& A, const cv::Mat& B, uch
 FOCUSMERGEHOST_EXPORT int edfCalcCpuReference(const cv::Mat& A, const cv::Mat& B, uchar* out,
                                               const CpuGeometry& geometry);
 
+// Plans the working images for merges of rows x cols x channels and touches
+// their memory, so that the first merge runs as fast as the next ones.
+FOCUSMERGEHOST_EXPORT void prepareCpuWorkspace(int rows, int cols, int channels, const CpuGeometry& geometry);
+
 // Frees the working images that merges keep for the next call.
 FOCUSMERGEHOST_EXPORT void releaseCpuWorkspace();
 void releaseReferenceWorkspace();

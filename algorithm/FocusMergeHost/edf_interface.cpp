@@ -153,6 +153,7 @@ bool initEdf(int rows, int cols, int channels, int levels)
         g_state.cpu.left = padded.left;
         g_state.cpu.right = padded.padCols - padded.left;
         g_state.cpuRows = rows; g_state.cpuCols = cols; g_state.cpuChannels = channels;
+        edf::prepareCpuWorkspace(rows, cols, channels, g_state.cpu);
         return true;
     } catch (const std::exception& e) {
         algo::stdoutLine(std::string("initEdf failed: ") + e.what());

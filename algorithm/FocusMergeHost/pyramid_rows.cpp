@@ -3,6 +3,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace edf {
@@ -13,12 +15,20 @@ namespace {
 // that only the first band of a thread pays for fresh memory.
 cv::Mat scratch(int slot, int rows, int cols, int type)
 {
-    thread_local std::vector<std::vector<uchar>> store(8);
-    std::vector<uchar>& bytes = store[static_cast<size_t>(slot)];
+    // Every user writes its scratch before reading it, so fresh bytes need
+    // no clearing.
+    struct Bytes {
+        std::unique_ptr<uchar[]> data;
+        size_t size = 0;
+    };
+    thread_local std::array<Bytes, 8> store;
+    Bytes& bytes = store[static_cast<size_t>(slot)];
     const size_t need = static_cast<size_t>(rows) * cols * CV_ELEM_SIZE(type);
-    if (bytes.size() < need)
-        bytes.resize(need);
-    return cv::Mat(rows, cols, type, bytes.data());
+    if (bytes.size < need) {
+        bytes.data.reset(new uchar[need]);
+        bytes.size = need;
+    }
+    return cv::Mat(rows, cols, type, bytes.data.get());
 }
 
 // Rows [y0, y1) of pyrUp(half) at twice its size, in scratch slot 0. OpenCV

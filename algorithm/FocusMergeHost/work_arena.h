@@ -26,6 +26,9 @@ public:
     cv::Mat take(int rows, int cols, int type);
     // Bytes handed out since the last reset (or counted).
     std::size_t used() const { return used_; }
+    // The block's bytes, so that its pages can be touched ahead of use.
+    char* data() const { return base_; }
+    std::size_t size() const { return size_; }
     void release();
 
 private:

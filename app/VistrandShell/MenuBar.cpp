@@ -30,27 +30,6 @@ constexpr int kLeftMargin = 20;
 constexpr int kIndicatorPointSize = 9;
 constexpr int kFrozenIconSize = 16;
 
-// The strip's own look: label texts white, buttons without a border that
-// turn lighter while hovered and darker while pressed, the icons chosen by
-// object name, and the camera list on a transparent background (in its
-// popup the entry under the mouse, which is the selected one, is blue).
-const char kStyleSheet[] =
-    "QLabel { color: white; }"
-    "QLabel#labelCtrl { color: red; }"
-    "QPushButton { border: 0px; color: white; background: transparent; }"
-    "QPushButton:hover { background-color: #56ADB9; }"
-    "QPushButton:pressed { background-color: #1C6772; }"
-    "QPushButton#pushButtonIcon { qproperty-icon: url(:/icon.png); }"
-    "QPushButton#pushButtonFrozen { qproperty-icon: url(:/iconEx/titlebar/frozen.png); }"
-    "QPushButton#pushButtonDevice { qproperty-icon: url(:/iconEx/titlebar/device.png); }"
-    "QPushButton#pushButtonUpdateDevice { qproperty-icon: url(:/iconEx/titlebar/updatedevice.png); }"
-    "QPushButton#pushButtonConfig { qproperty-icon: url(:/iconEx/titlebar/config.png); }"
-    "QPushButton#pushButtonInfo { qproperty-icon: url(:/iconEx/titlebar/info.png); }"
-    "QComboBox#comboBoxCameraList { background: transparent; color: white; border: 0px; }"
-    "QComboBox#comboBoxCameraList QAbstractItemView { background-color: #b0b0b0; color: black;"
-    " selection-background-color: #0000ff; selection-color: white; }"
-    "QComboBox#comboBoxCameraList QAbstractItemView::item:hover { background-color: #0000ff; color: white; }";
-
 } // namespace
 
 MenuBar::MenuBar(QWidget* parent) : QWidget(parent)
@@ -102,7 +81,6 @@ void MenuBar::UpdateObserver(int, void*) {}
 
 void MenuBar::BuildForm()
 {
-    setStyleSheet(QLatin1String(kStyleSheet));
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(kLeftMargin, 0, 0, 0);

@@ -18,25 +18,10 @@ namespace {
 const char kSdkLibrary[] = "libHLCam.so";
 constexpr int kTitleHeight = 35;
 
-// The strip's look: its background, borderless window buttons that turn
-// lighter while hovered and darker while pressed, and their icons chosen by
-// object name (a renamed button takes its new icon once its style sheet is
-// set again).
-const char kStyleSheet[] =
-    "TitleBar { background-color: rgb(44, 145, 153); }"
-    "TitleBar > QPushButton { border: 0px; background: transparent; }"
-    "TitleBar > QPushButton:hover { background-color: #56ADB9; }"
-    "TitleBar > QPushButton:pressed { background-color: #1C6772; }"
-    "QPushButton#app_minimize { qproperty-icon: url(:/iconEx/titlebar/minimize.png); }"
-    "QPushButton#app_maximize { qproperty-icon: url(:/iconEx/titlebar/maximize.png); }"
-    "QPushButton#app_restore { qproperty-icon: url(:/iconEx/titlebar/restore.png); }"
-    "QPushButton#app_close { qproperty-icon: url(:/iconEx/titlebar/close.png); }";
-
 } // namespace
 
 TitleBar::TitleBar(QWidget* parent, QWidget* mainWidget) : QFrame(parent), mainWidget(mainWidget)
 {
-    setStyleSheet(QLatin1String(kStyleSheet));
     menuBar = new MenuBar(this);
 
     const QString versions =

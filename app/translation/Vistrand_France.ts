@@ -145,9 +145,6 @@ of the following characters:\/:*?&quot;&lt;&gt;|</source>
         <source>Name already exists.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>AddCustomDyeTypeDialogForm</name>
     <message>
         <source>Dialog</source>
         <translation type="unfinished"></translation>
@@ -158,6 +155,65 @@ of the following characters:\/:*?&quot;&lt;&gt;|</source>
     </message>
     <message>
         <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedProcessUI</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stitching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extend Depth of Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High-Dynamic Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EDF Quality :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stereo Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stereo High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select multiple images of the same size and have overlapping fields of view to produce a segmented panorama or high-resolution image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select multiple images of the same size but captured at different depth of field to focus stacking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select multiple images of the same size but captured at different exposures to reconstruct a picture with light and dark details.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -739,6 +795,18 @@ headroom for the summation of the pixels.
         <source>Please make sure that water circulator is working normally,otherwise the fan will be reopened to avoid to burn the camera after several minutes.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Min:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increment:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CameraStainPicker</name>
@@ -1113,6 +1181,49 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>CursorUI</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pickbox Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DarkFieldCorrectDialog</name>
     <message>
         <source>Form</source>
@@ -1229,6 +1340,125 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Wavelength</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DrawPropertyUI</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Data Type Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dash Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DashDot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DashDotDot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1971,6 +2201,100 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Can&apos;t open file for writting!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GridUI</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dash Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DashDot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DashDotDot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HLMainWindow</name>
+    <message>
+        <source>The RAM is full, if you continue to operate, such as measure, stitch or EDF, the results may not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following ways to free RAM are recommended:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Clean up the thumbnails;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Close the third party applications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2800,6 +3124,37 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>ImageSubtractBackgroundUI</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Image :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Image :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImageUI</name>
     <message>
         <source>Adjustment</source>
@@ -3292,6 +3647,65 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>MeasureSettingsSaveUI</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Save Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>measure_settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Save Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MeasureToolUI</name>
     <message>
         <source>Form</source>
@@ -3346,6 +3760,37 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Calibration Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating camera list ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3581,6 +4026,33 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>NamePrefixModifyDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics Name Prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Type Name Prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NodeBrowser</name>
     <message>
         <source>Visibility :</source>
@@ -3592,21 +4064,6 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Stream Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NodeRules</name>
-    <message>
-        <source>Min:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increment:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4043,6 +4500,34 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>The image could not be saved to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtract Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please open an image first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reference image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the %1 first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 %2 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 %2 (%3) does not match the image (%4).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4818,6 +5303,77 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>ReportUI</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Templates :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class Counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report_1Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RollingScanUI</name>
     <message>
         <source>Form</source>
@@ -4853,6 +5409,53 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Readout Direction Reset :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RulerUI</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Ruler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4916,6 +5519,125 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>ScaleUI</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsHub</name>
     <message>
         <source>Save image</source>
@@ -4939,6 +5661,58 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Target DPI :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetWriter</name>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class Counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report template %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These reports could not be written:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5061,6 +5835,17 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An instance has already been running. Do you want to kill process?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Spectrum2DDrawFrameBase</name>
     <message>
         <source>Counts</source>
@@ -5145,6 +5930,65 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>SpectrumPropertyUI</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Proportion of Blank Space above the Spectral Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectral Line Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectral Line Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectral Focusing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SpectrumPropertyUIManager</name>
     <message>
         <source>Solid Line</source>
@@ -5222,6 +6066,69 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>SpectrumStitchUI</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap Width :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap Data Ratio :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step and Glue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open SPE File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spectra could not be joined: every listed file must be a readable spectrum and each overlap width must fit both spectra it joins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SpectrumView</name>
     <message>
         <source>Gray</source>
@@ -5253,9 +6160,6 @@ headroom for the summation of the pixels.
         <source>Add New Dye Type</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>StainPickerForm</name>
     <message>
         <source>Form</source>
         <translation type="unfinished"></translation>
@@ -5505,6 +6409,61 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>TemplateReportUI</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Templates :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch export </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default template cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextEditDialog</name>
     <message>
         <source>Text Color</source>
@@ -5570,6 +6529,14 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to close the window?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -105,6 +105,16 @@ void BM_StackMerge_FilesToFile(benchmark::State& state)
         state.SkipWithError("merge is not as sharp as the sharpest slice");
 }
 
+// The lean merge process beside this program.
+std::string toolPath()
+{
+    char self[4096] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string dir = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string("./x");
+    dir.erase(dir.rfind('/'));
+    return dir + "/" + bench::kMergeToolName;
+}
+
 double runMs(const std::string& command)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -119,8 +129,8 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// Whole processes on the same files, alternating: this program in its
-// files-to-file mode (read, merge, write) and enfuse. Prints the ratio of the
+// Whole processes on the same files, alternating: our lean merge process
+// (read, merge, write) and enfuse. Prints the ratio of the
 // medians and the PSNR of both results against the sharp scene.
 void BM_Enfuse_WholeProcess(benchmark::State& state)
 {
@@ -129,13 +139,16 @@ void BM_Enfuse_WholeProcess(benchmark::State& state)
         state.SkipWithError("enfuse is not installed");
         return;
     }
+    if (::access(toolPath().c_str(), X_OK) != 0) {
+        state.SkipWithError("the merge process is not built beside the benchmark program");
+        return;
+    }
     std::string inputs;
     for (const auto& p : f.paths)
         inputs += " " + p;
     const std::string enfuse = "/usr/bin/enfuse --exposure-weight=0 --saturation-weight=0 --contrast-weight=1 "
                                "--hard-mask -o " + f.dir + "/enfuse.tif" + inputs + " >/dev/null 2>&1";
-    const std::string ours = "/proc/" + std::to_string(::getpid()) + "/exe " + bench::kMergeFilesFlag + " " +
-                             std::to_string(kLevels) + " " + f.dir + "/ours.tif" + inputs;
+    const std::string ours = toolPath() + " " + std::to_string(kLevels) + " " + f.dir + "/ours.tif" + inputs;
     std::vector<double> oursMs, enfuseMs;
     for (auto _ : state) {
         oursMs.push_back(runMs(ours));

@@ -101,6 +101,23 @@ TEST_F(ParallelMerge, ASecondShapeAfterTheFirstStillGivesTheReferenceBytes)
     }
 }
 
+TEST_F(ParallelMerge, AWorkspaceSetUpAheadGivesTheReferenceBytes)
+{
+    // The set-up plans and touches the working images before the first
+    // merge; a merge of another shape after it plans them anew.
+    for (int type : {CV_8UC3, CV_8UC1}) {
+        const cv::Mat scene = fixture::texturedScene(131, 97, type, 4);
+        const auto stack = fixture::focusStack(scene, 3);
+        edf::prepareCpuWorkspace(scene.rows, scene.cols, scene.channels(),
+                                 geometry(scene.rows, scene.cols, scene.channels(), 4));
+        EXPECT_EQ(differingValues(mergeStack(stack, 4, false), mergeStack(stack, 4, true)), 0);
+    }
+    edf::prepareCpuWorkspace(64, 64, 3, geometry(64, 64, 3, 5));
+    const cv::Mat scene = fixture::texturedScene(90, 100, CV_8UC3, 2);
+    const auto stack = fixture::focusStack(scene, 2);
+    EXPECT_EQ(differingValues(mergeStack(stack, 3, false), mergeStack(stack, 3, true)), 0);
+}
+
 TEST_F(ParallelMerge, SaturatedInputsGiveTheReferenceBytes)
 {
     // Hard black-white edges drive the detail and the collapse to their limits.

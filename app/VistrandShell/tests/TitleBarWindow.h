@@ -1,9 +1,11 @@
 // A frameless window with the title bar on top and the frame object as its
-// event filter, wired the way the main widget wires them (border 4, title
-// height = the title bar's height, maximise requests to the title bar).
+// event filter, wired and styled the way the main widget does it (border 4,
+// title height = the title bar's height, maximise requests to the title bar,
+// the program's style sheets).
 #pragma once
 
 #include "CHLHelperFrameLess.h"
+#include "CommonKit.h"
 #include "TitleBar.h"
 
 #include <QPushButton>
@@ -18,6 +20,7 @@ struct TitleBarWindow
     bool Build(const QRect& geometry, const QSize& minimum = QSize())
     {
         window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+        CommonKit::LoadAllStyleSheet(window.get(), QStringLiteral(":/QSSEx"));
         titleBar = new TitleBar(window.get(), window.get());
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);

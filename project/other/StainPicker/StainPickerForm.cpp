@@ -158,19 +158,18 @@ void StainPickerForm::setupUi(QWidget* form)
 
 void StainPickerForm::retranslateUi(QWidget* form)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("StainPicker", text); };
-    form->setWindowTitle(tr("Form"));
-    label_2->setText(tr("Mode :"));
-    checkBoxApply->setText(tr("Apply"));
-    labelColor->setText(tr("     Color :"));
-    labelCurrent->setText(tr("Current :"));
-    labelDyeColor->setText(tr("RGB(255, 255, 255)"));
-    labelColor_2->setText(tr("     Color :"));
-    pushButtonSelectColor->setToolTip(tr("Select Color"));
-    pushButtonAddCustomDyeType->setText(tr("Add To New Dye"));
-    labelType->setText(tr("Type :"));
-    labelNewType->setText(tr("New Dye :"));
-    pushButtonDeleteCustomDyeType->setText(tr("Delete"));
+    form->setWindowTitle(QCoreApplication::translate("StainPicker", "Form"));
+    label_2->setText(QCoreApplication::translate("StainPicker", "Mode :"));
+    checkBoxApply->setText(QCoreApplication::translate("StainPicker", "Apply"));
+    labelColor->setText(QCoreApplication::translate("StainPicker", "     Color :"));
+    labelCurrent->setText(QCoreApplication::translate("StainPicker", "Current :"));
+    labelDyeColor->setText(QCoreApplication::translate("StainPicker", "RGB(255, 255, 255)"));
+    labelColor_2->setText(QCoreApplication::translate("StainPicker", "     Color :"));
+    pushButtonSelectColor->setToolTip(QCoreApplication::translate("StainPicker", "Select Color"));
+    pushButtonAddCustomDyeType->setText(QCoreApplication::translate("StainPicker", "Add To New Dye"));
+    labelType->setText(QCoreApplication::translate("StainPicker", "Type :"));
+    labelNewType->setText(QCoreApplication::translate("StainPicker", "New Dye :"));
+    pushButtonDeleteCustomDyeType->setText(QCoreApplication::translate("StainPicker", "Delete"));
 }
 
 void AddCustomDyeTypeDialogForm::setupUi(QWidget* dialog)
@@ -201,8 +200,7 @@ void AddCustomDyeTypeDialogForm::setupUi(QWidget* dialog)
 
 void AddCustomDyeTypeDialogForm::retranslateUi(QWidget* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("AddCustomDyeTypeDialog", text); };
-    dialog->setWindowTitle(tr("Dialog"));
-    label->setText(tr("Dye Type Name : "));
-    pushButtonAdd->setText(tr("Add"));
+    dialog->setWindowTitle(QCoreApplication::translate("AddCustomDyeTypeDialog", "Dialog"));
+    label->setText(QCoreApplication::translate("AddCustomDyeTypeDialog", "Dye Type Name : "));
+    pushButtonAdd->setText(QCoreApplication::translate("AddCustomDyeTypeDialog", "Add"));
 }

@@ -69,13 +69,15 @@ QString ToolTip(const HLCAM_ELEMENT& element)
     const QString description = QString::fromUtf8(element.pDescription ? element.pDescription : "");
     if (element.pName && std::strstr(element.pName, "Chunk"))
         return description;
-    auto tr = [](const char* text) { return QCoreApplication::translate("CameraPropertyUI", text); };
+    const QString min = QCoreApplication::translate("CameraPropertyUI", "Min:");
+    const QString max = QCoreApplication::translate("CameraPropertyUI", "Max:");
     if (element.nType == HLCAM_ELEM_INTEGER)
-        return description + "\r\n" + tr("Min:") + QString::number(element.vMin.n) + "\r\n" + tr("Max:")
-            + QString::number(element.vMax.n) + "\r\n" + tr("Increment:") + QString::number(element.vInc.n);
+        return description + "\r\n" + min + QString::number(element.vMin.n) + "\r\n" + max +
+               QString::number(element.vMax.n) + "\r\n" +
+               QCoreApplication::translate("CameraPropertyUI", "Increment:") + QString::number(element.vInc.n);
     if (element.nType == HLCAM_ELEM_FLOAT)
-        return description + "\r\n" + tr("Min:") + QString::number(element.vMin.d, 'g', 6) + "\r\n"
-            + tr("Max:") + QString::number(element.vMax.d, 'g', 6);
+        return description + "\r\n" + min + QString::number(element.vMin.d, 'g', 6) + "\r\n" + max +
+               QString::number(element.vMax.d, 'g', 6);
     return description;
 }
 

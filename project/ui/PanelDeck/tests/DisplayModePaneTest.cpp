@@ -94,34 +94,9 @@ TEST(ConversionFormulaDialog, FiltersChecksAddsAndDeletesFormulas)
     EXPECT_FALSE(remove->isEnabled()) << "x is selected";
 }
 
-TEST(SpectrumPaneFactories, EachBuildsItsPaneOwnedByTheParent)
+TEST(SpectrumPaneFactories, TheDisplayModePreviewIsOurOwnView)
 {
     QWidget parent;
-    struct Case {
-        QWidget* (*factory)(QWidget*);
-        DockShell::PANE_TYPE type;
-        const char* title;
-        const char* className;
-    } cases[] = {
-        {&PanelDeck::GetFVBUI, DockShell::PANE_FVB, "Full Vertical Binning", "FVBUI"},
-        {&PanelDeck::GetMultiTrackUI, DockShell::PANE_MULTI_TRACK, "Multi-track", "MultiTrackUI"},
-        {&PanelDeck::GetDisplayModeUI, DockShell::PANE_DISPLAY_MODE, "Display Mode", "DisplayModeUI"},
-        {&PanelDeck::GetPhotonCountingUI, DockShell::PANE_PHOTON_COUNTING, "Photon Counting", "PhotonCountingUI"},
-        {&PanelDeck::GetSpectrumFocusUI, DockShell::PANE_SPECTRUM_FOCUS, "Spectral Focusing", "SpectrumFocusUI"},
-        {&PanelDeck::GetSpectrumSaveUI, DockShell::PANE_SPECTRUM_SAVE, "Save", "SpectrumSaveUI"},
-        {&PanelDeck::GetLineProfileUI, DockShell::PANE_LINE_PROFILE, "Line Profile", "LineProfileUI"},
-        {&PanelDeck::GetROIAnalysisUI, DockShell::PANE_ROI_ANALYSIS, "ROI Analysis", "ROIAnalysisUI"},
-    };
-    for (const Case& c : cases) {
-        QWidget* pane = c.factory(&parent);
-        auto* shell = qobject_cast<DockShell*>(pane);
-        ASSERT_TRUE(shell) << c.title;
-        EXPECT_EQ(&parent, pane->parentWidget());
-        EXPECT_STREQ(c.className, pane->metaObject()->className());
-        EXPECT_EQ(c.type, shell->GetPanelDeckType());
-        EXPECT_EQ(c.title, shell->GetPanelDeckTitle());
-        EXPECT_NE(c.factory(&parent), pane) << "a new pane per call";
-    }
     // The preview is our own class, not the main window's view of that name.
     auto* display = static_cast<DisplayModeUI*>(PanelDeck::GetDisplayModeUI(&parent));
     EXPECT_STREQ("spectrumpanes::DrawViewBase", display->Preview()->metaObject()->className());

@@ -1,6 +1,6 @@
 // The pane factory table: every factory of the library, one row each, with
-// the pane type and title its pane must report, without a camera and with
-// one open; and the two small widgets of the pane forms.
+// the pane class, type and title its pane must report, without a camera and
+// with one open; and the two small widgets of the pane forms.
 //
 // A row whose pane class is not built yet is a PENDING row (no factory to
 // call) and is skipped with its reason; it becomes an ON row when the
@@ -31,6 +31,7 @@ struct FactoryRow
 {
     const char* factoryName;
     QWidget* (*factory)(QWidget*); // null: the pane class is not built yet
+    const char* className;         // as the meta-object reports it
     DockShell::PANE_TYPE type;
     const char* title;
     const char* pending; // why the row is skipped
@@ -38,8 +39,10 @@ struct FactoryRow
 
 void PrintTo(const FactoryRow& row, std::ostream* out) { *out << row.factoryName; }
 
-#define ON(name, type, title) FactoryRow{#name, &PanelDeck::name, DockShell::type, title, nullptr}
-#define PENDING(name, type, title, why) FactoryRow{#name, nullptr, DockShell::type, title, why}
+// GetXxx builds a pane of class Xxx, unless the row names another class.
+#define ON(name, type, title) FactoryRow{#name, &PanelDeck::name, #name + 3, DockShell::type, title, nullptr}
+#define ON_CLASS(name, cls, type, title) FactoryRow{#name, &PanelDeck::name, cls, DockShell::type, title, nullptr}
+#define PENDING(name, type, title, why) FactoryRow{#name, nullptr, #name + 3, DockShell::type, title, why}
 
 const FactoryRow kFactoryRows[] = {
     ON(GetAcquireUI, PANE_ACQUIRE, "Acquisition"),
@@ -63,7 +66,7 @@ const FactoryRow kFactoryRows[] = {
     ON(GetDrawPropertyUI, PANE_DRAW_PROPERTY, "Measure Tool"),
     ON(GetExposureUI, PANE_EXPOSURE, "Exposure Control"),
     ON(GetFVBUI, PANE_FVB, "Full Vertical Binning"),
-    ON(GetNodeBrowser, PANE_GENICAM, "Genicam Control"),
+    ON_CLASS(GetNodeBrowser, "GenICamExUI", PANE_GENICAM, "Genicam Control"),
     ON(GetGraphicsDataUI, PANE_MEASURE_DATA, "Measure Data"),
     ON(GetGridUI, PANE_GRID, "Grid"),
     ON(GetImageAdjustUI, PANE_IMAGE_ADJUST, "Basic"),
@@ -104,6 +107,7 @@ const FactoryRow kFactoryRows[] = {
 };
 
 #undef ON
+#undef ON_CLASS
 #undef PENDING
 
 using Camera = Probe<Orvek880DeviceCore>;
@@ -149,6 +153,7 @@ protected:
             EXPECT_NE(first, second) << "nothing is cached";
             for (QWidget* widget : {first, second}) {
                 EXPECT_EQ(&parent, widget->parentWidget());
+                EXPECT_STREQ(row.className, widget->metaObject()->className()) << "the pane class has Q_OBJECT";
                 auto* pane = qobject_cast<DockShell*>(widget);
                 ASSERT_TRUE(pane) << "every pane is a DockShell";
                 EXPECT_EQ(row.type, pane->GetPanelDeckType());

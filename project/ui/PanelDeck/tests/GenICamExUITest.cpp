@@ -382,33 +382,13 @@ TEST(GenICamPaneReset, TreeResetReopensTheCameraThroughTheCoordinator)
 
 namespace {
 
-TEST(PanelDeckFactory, GenICamAndTriggerFactoriesBuildTheirPaneTypes)
+TEST(PanelDeckFactory, GenICamAndTriggerPanesAreSupportedWithoutACamera)
 {
-    const struct
-    {
-        QWidget* (*factory)(QWidget*);
-        DockShell::PANE_TYPE type;
-        const char* title;
-        const char* className;
-    } cases[] = {
-        {&PanelDeck::GetNodeBrowser, DockShell::PANE_GENICAM, "Genicam Control", "GenICamExUI"},
-        {&PanelDeck::GetTriggerUI, DockShell::PANE_TRIGGER_IN, "Trigger In", "TriggerUI"},
-        {&PanelDeck::GetTriggerOutUI, DockShell::PANE_TRIGGER_OUT, "Trigger Out", "TriggerOutUI"},
-    };
-    for (const auto& c : cases) {
-        QWidget parent;
-        QWidget* first = c.factory(&parent);
-        QWidget* second = c.factory(&parent);
-        ASSERT_TRUE(first && second);
-        EXPECT_NE(first, second);
-        EXPECT_EQ(&parent, first->parentWidget());
-        EXPECT_STREQ(c.className, first->metaObject()->className());
-        auto* shell = qobject_cast<DockShell*>(first);
+    QWidget parent;
+    for (auto factory : {&PanelDeck::GetNodeBrowser, &PanelDeck::GetTriggerUI, &PanelDeck::GetTriggerOutUI}) {
+        auto* shell = qobject_cast<DockShell*>(factory(&parent));
         ASSERT_TRUE(shell);
-        EXPECT_EQ(c.type, shell->GetPanelDeckType());
-        EXPECT_EQ(c.title, shell->GetPanelDeckTitle());
-        EXPECT_TRUE(shell->IsSupport()) << "no camera open";
-        EXPECT_TRUE(DockShell::PaneList().contains(shell));
+        EXPECT_TRUE(shell->IsSupport()) << shell->GetPanelDeckTitle().toStdString();
     }
 }
 

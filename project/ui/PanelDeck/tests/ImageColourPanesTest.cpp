@@ -70,33 +70,15 @@ protected:
 
 } // namespace
 
-TEST(ImagePaneFactories, EachBuildsItsPaneOwnedByTheParent)
+TEST(ImagePaneFactories, PanesUpdateWithoutAnImageView)
 {
     QWidget parent;
-    struct Case {
-        QWidget* (*factory)(QWidget*);
-        DockShell::PANE_TYPE type;
-        const char* title;
-        const char* className;
-    } cases[] = {
-        {&PanelDeck::GetImageDeconvolutionUI, DockShell::PANE_IMAGE_DECONVOLUTION, "Deconvolution",
-         "ImageDeconvolutionUI"},
-        {&PanelDeck::GetImageLevelsChart, DockShell::PANE_IMAGE_HISTOGRAM, "Histogram", "ImageLevelsChart"},
-        {&PanelDeck::GetImageStainPicker, DockShell::PANE_IMAGE_PSEUDO_COLOR, "Pseudo Color", "ImageStainPicker"},
-        {&PanelDeck::GetImageFluorescenceUI, DockShell::PANE_IMAGE_FLUORESCENCE, "Color Composite",
-         "ImageFluorescenceUI"},
-        {&PanelDeck::GetCameraStainPicker, DockShell::PANE_CAMERA_PSEUDO_COLOR, "Pseudo Color", "CameraStainPicker"},
-    };
-    for (const Case& c : cases) {
-        QWidget* pane = c.factory(&parent);
-        auto* shell = qobject_cast<DockShell*>(pane);
-        ASSERT_TRUE(shell) << c.title;
-        EXPECT_EQ(&parent, pane->parentWidget());
-        EXPECT_STREQ(c.className, pane->metaObject()->className());
-        EXPECT_EQ(c.type, shell->GetPanelDeckType());
-        EXPECT_EQ(c.title, shell->GetPanelDeckTitle());
-        EXPECT_NE(c.factory(&parent), pane) << "a new pane per call";
-        shell->UpdatePanelDeck();       // no image view yet: nothing happens
+    for (auto factory : {&PanelDeck::GetImageDeconvolutionUI, &PanelDeck::GetImageLevelsChart,
+                         &PanelDeck::GetImageStainPicker, &PanelDeck::GetImageFluorescenceUI,
+                         &PanelDeck::GetCameraStainPicker}) {
+        auto* shell = qobject_cast<DockShell*>(factory(&parent));
+        ASSERT_TRUE(shell);
+        shell->UpdatePanelDeck(); // nothing to show: nothing happens
     }
 }
 
