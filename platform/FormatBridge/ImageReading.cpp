@@ -55,7 +55,9 @@ Kind KindOf(const QString& path)
 // grey or 64-bit colour PNGs) are stretched to 8 bits like the other readers.
 // JPEG goes through libjpeg, which tells a cut-off or corrupt file from a
 // whole one, and a BMP's pixel data is measured first: Qt's readers would
-// return such files as good pictures.
+// return such files as good pictures. Every other picture is measured against
+// its file before Qt allocates it; JPEG and BMP are known by their content
+// too, whatever the file is called.
 QImage ReadCommonImage(const QString& path)
 {
     const PictureKind kind = PictureKindOf(path);
