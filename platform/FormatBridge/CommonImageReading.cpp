@@ -262,14 +262,8 @@ namespace {
 // Deflate turns at most about 1032 bytes out of one (a 258-byte match for
 // two bits), and every PNG row starts with a filter byte; interlaced
 // pictures need a little more than the plain rows, so those pass too.
-bool PngDataFits(const QString& path, QString& reason)
+bool PngDataFits(const QByteArray& data, QString& reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = QStringLiteral("cannot be opened");
-        return false;
-    }
-    const QByteArray data = file.readAll();
     const auto* p = reinterpret_cast<const uchar*>(data.constData());
     if (data.size() < 33 || !data.startsWith("\x89PNG\r\n\x1a\n") || data.mid(12, 4) != "IHDR") {
         reason = QStringLiteral("no PNG header");
@@ -313,14 +307,8 @@ bool PngDataFits(const QString& path, QString& reason)
     return true;
 }
 
-bool BmpIsWhole(const QString& path, QString& reason)
+bool BmpIsWhole(const QByteArray& data, QString& reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = QStringLiteral("cannot be opened");
-        return false;
-    }
-    const QByteArray data = file.readAll();
     const auto* p = reinterpret_cast<const uchar*>(data.constData());
     if (data.size() < 26 || p[0] != 'B' || p[1] != 'M') {
         reason = QStringLiteral("no BMP file header");
@@ -406,17 +394,17 @@ bool OtherDataFits(const QString& path, QString& reason)
 
 bool PictureDataFits(const QString& path, PictureKind kind, QString& reason)
 {
-    switch (kind) {
-    case PictureKind::Bmp:
-        return BmpIsWhole(path, reason);
-    case PictureKind::Png:
-        return PngDataFits(path, reason);
-    case PictureKind::Jpeg:
+    if (kind == PictureKind::Jpeg)
         return true; // measured as it is decoded
-    case PictureKind::Other:
+    if (kind == PictureKind::Other)
         return OtherDataFits(path, reason);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = QStringLiteral("cannot be opened");
+        return false;
     }
-    return true;
+    const QByteArray data = file.readAll();
+    return kind == PictureKind::Bmp ? BmpIsWhole(data, reason) : PngDataFits(data, reason);
 }
 
 QImage StretchDeepColour(const QImage& image)
