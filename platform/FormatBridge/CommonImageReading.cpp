@@ -74,13 +74,16 @@ void NoteWarning(j_common_ptr cinfo, int level)
 // so a file far too short for its blocks is damaged; the limit leaves room
 // for progressive files with some components never coded. Arithmetic coding
 // spends well under a bit on a flat block (a flat 8000 x 8000 picture fits
-// into 200 bytes), so there only a loose limit applies.
+// into 200 bytes) and decodes garbage as flat, so there a byte may stand for
+// at most 2048 blocks: a flat 4000 x 4000 picture (128 bytes) still opens, a
+// few hundred bytes claiming 8000 x 8000 do not, and any picture with
+// content is far inside the limit.
 bool BlocksFitFile(const jpeg_decompress_struct& cinfo, qint64 fileBytes)
 {
     qint64 blocks = 0;
     for (int c = 0; c < cinfo.num_components; ++c)
         blocks += qint64(cinfo.comp_info[c].width_in_blocks) * cinfo.comp_info[c].height_in_blocks;
-    const qint64 blocksPerByte = cinfo.arith_code ? 16384 : 32;
+    const qint64 blocksPerByte = cinfo.arith_code ? 2048 : 32;
     return blocks / blocksPerByte <= fileBytes;
 }
 

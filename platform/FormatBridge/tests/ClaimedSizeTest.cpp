@@ -281,7 +281,7 @@ TEST_F(ClaimedSize, JpegFilesFarTooShortForTheirBlocksAreRefusedBeforeAllocating
         {"grey claiming 20000 x 20000", ClaimSize(WriteJpeg(16, 16, 1, false, false), 20000, 20000), "claim.jpeg"},
         {"progressive colour claiming 12000 x 12000", ClaimSize(WriteJpeg(16, 16, 3, true, false), 12000, 12000),
          "claim.jpg"},
-        {"arithmetic grey claiming 20000 x 20000", ClaimSize(WriteJpeg(8, 8, 1, false, true), 20000, 20000),
+        {"arithmetic grey claiming 8000 x 8000", ClaimSize(WriteJpeg(8, 8, 1, false, true), 8000, 8000),
          "claim.jpg"},
         {"colour claiming 2055 x 64772, named .png", ClaimSize(WriteJpeg(16, 16, 3, false, false), 2055, 64772),
          "claim.png"},
@@ -424,7 +424,7 @@ TEST_F(ClaimedSize, LargeCompressibleFilesStillOpen)
         {"Qt, PNG of the most compression", qtPng.readAll(), px},
         {"Qt, JPEG of grey", qtJpeg.readAll(), px},
         {"libjpeg, progressive colour", WriteJpeg(px, px, 3, true, false), px},
-        {"libjpeg, arithmetic grey, 8000 x 8000", WriteJpeg(8000, 8000, 1, false, true), 8000},
+        {"libjpeg, arithmetic grey", WriteJpeg(px, px, 1, false, true), px},
     };
     for (const auto& j : pictures) {
         SCOPED_TRACE(j.name);
