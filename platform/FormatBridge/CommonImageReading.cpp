@@ -264,11 +264,13 @@ namespace {
 
 // Deflate turns at most about 1032 bytes out of one (a 258-byte match for
 // two bits), and every PNG row starts with a filter byte; interlaced
-// pictures need a little more than the plain rows, so those pass too.
-bool PngDataFits(const QByteArray& data, QString& reason)
+// pictures need a little more than the plain rows, so those pass too. Only
+// the chunk headers are read: a large picture is not read twice.
+bool PngDataFits(QFile& file, QString& reason)
 {
-    const auto* p = reinterpret_cast<const uchar*>(data.constData());
-    if (data.size() < 33 || !data.startsWith("\x89PNG\r\n\x1a\n") || data.mid(12, 4) != "IHDR") {
+    const QByteArray head = file.read(33);
+    const auto* p = reinterpret_cast<const uchar*>(head.constData());
+    if (head.size() < 33 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR") {
         reason = QStringLiteral("no PNG header");
         return false;
     }
@@ -289,12 +291,16 @@ bool PngDataFits(const QByteArray& data, QString& reason)
         break;
     }
     // Compressed bytes of every IDAT chunk, as far as the file holds them.
+    const qint64 size = file.size();
     qint64 compressed = 0;
-    for (qint64 at = 8; at + 8 <= data.size();) {
-        const qint64 length = Be32(p + at);
-        const QByteArray type = data.mid(int(at + 4), 4);
+    for (qint64 at = 8; at + 8 <= size && file.seek(at);) {
+        const QByteArray chunk = file.read(8);
+        if (chunk.size() < 8)
+            break;
+        const qint64 length = Be32(reinterpret_cast<const uchar*>(chunk.constData()));
+        const QByteArray type = chunk.mid(4, 4);
         if (type == "IDAT")
-            compressed += std::min(length, data.size() - at - 8);
+            compressed += std::min(length, size - at - 8);
         if (type == "IEND")
             break;
         at += 12 + length;
@@ -406,8 +412,7 @@ bool PictureDataFits(const QString& path, PictureKind kind, QString& reason)
         reason = QStringLiteral("cannot be opened");
         return false;
     }
-    const QByteArray data = file.readAll();
-    return kind == PictureKind::Bmp ? BmpIsWhole(data, reason) : PngDataFits(data, reason);
+    return kind == PictureKind::Bmp ? BmpIsWhole(file.readAll(), reason) : PngDataFits(file, reason);
 }
 
 QImage StretchDeepColour(const QImage& image)
