@@ -34,7 +34,6 @@ struct sigaction g_previous[kSignalCount];
 volatile sig_atomic_t g_handling = 0;
 constexpr int kWaitForDumpMs = 5000;
 alignas(16) char g_altStack[kAltStackSize];
-QString g_folderText;
 
 // ---- async-signal-safe text output ---------------------------------------------
 
@@ -247,21 +246,20 @@ QString CrashHandler::Install()
 QString CrashHandler::Install(const QString& preferredFolder)
 {
     static bool installed = false;
-    const QString folder = ResolveFolder(preferredFolder);
+    QString folder = ResolveFolder(preferredFolder);
     const QByteArray encoded = QFile::encodeName(folder);
     if (static_cast<size_t>(encoded.size()) < sizeof g_folder) {
         std::memcpy(g_folder, encoded.constData(), static_cast<size_t>(encoded.size()) + 1);
         g_folderLength = static_cast<size_t>(encoded.size());
-        g_folderText = folder;
     } else {
         g_folderLength = 0;
-        g_folderText.clear();
+        folder.clear();
     }
-    if (g_folderText.isEmpty())
+    if (folder.isEmpty())
         qCWarning(lcShell, "No folder for crash dumps can be written; a crash is reported on standard error only");
     g_utcOffsetSeconds = QDateTime::currentDateTime().offsetFromUtc();
     if (installed)
-        return g_folderText;
+        return folder;
     installed = true;
 
     // backtrace() loads its unwinder on the first call, which allocates:
@@ -280,11 +278,6 @@ QString CrashHandler::Install(const QString& preferredFolder)
     sigemptyset(&action.sa_mask);
     for (int i = 0; i < kSignalCount; ++i)
         ::sigaction(kSignals[i], &action, &g_previous[i]);
-    qCDebug(lcShell, "Crash dumps go to %s", qPrintable(g_folderText));
-    return g_folderText;
-}
-
-QString CrashHandler::DumpFolder()
-{
-    return g_folderText;
+    qCDebug(lcShell, "Crash dumps go to %s", qPrintable(folder));
+    return folder;
 }

@@ -23,9 +23,6 @@ VISTRANDSHELL_EXPORT QString Install();
 // The same with a folder of the caller's (tests): made when missing.
 VISTRANDSHELL_EXPORT QString Install(const QString& preferredFolder);
 
-// The folder Install chose ("" before Install).
-VISTRANDSHELL_EXPORT QString DumpFolder();
-
 // The dump name for a moment given as seconds since 1970 in local time
 // ("yyyy_MM_dd_hh_mm_ss.dmp"), written into `out` (at least 24 bytes) without
 // allocating; returns the length.

@@ -30,16 +30,8 @@ std::unique_ptr<QLockFile>& Lock()
     return lock;
 }
 
-std::function<bool()>& Question()
-{
-    static std::function<bool()> question;
-    return question;
-}
-
 bool AskToEnd()
 {
-    if (Question())
-        return Question()();
     const auto answer = QMessageBox::question(
         nullptr, QCoreApplication::translate("SingleInstance", "Error"),
         QCoreApplication::translate("SingleInstance",
@@ -94,11 +86,6 @@ QString SingleInstance::LockPath(const char* key)
     return folder + QLatin1Char('/') + QString::fromLatin1(key) + QStringLiteral(".lock");
 }
 
-QLockFile* SingleInstance::HeldLock()
-{
-    return Lock() && Lock()->isLocked() ? Lock().get() : nullptr;
-}
-
 bool SingleInstance::IsOwnProgram(qint64 pid)
 {
     if (pid <= 0 || pid == QCoreApplication::applicationPid())
@@ -120,11 +107,6 @@ bool SingleInstance::EndProcess(qint64 pid, int termWaitMs, int killWaitMs)
     qCInfo(lcShell, "The running instance %lld did not end on SIGTERM; killing it", pid);
     ::kill(static_cast<pid_t>(pid), SIGKILL);
     return WaitGone(pid, killWaitMs);
-}
-
-void SingleInstance::SetQuestion(std::function<bool()> question)
-{
-    Question() = std::move(question);
 }
 
 bool CheckSingleInstance(const char* key)

@@ -14,18 +14,10 @@
 
 #include <QString>
 
-#include <functional>
-
-class QLockFile;
-
 namespace SingleInstance {
 
 // The lock file of a key: <runtime folder>/<key>.lock.
 VISTRANDSHELL_EXPORT QString LockPath(const char* key);
-
-// The lock taken by CheckSingleInstance (null before, or when it could not be
-// taken); it lives until the process ends.
-VISTRANDSHELL_EXPORT QLockFile* HeldLock();
 
 // Whether `pid` runs as this user the same executable as this process.
 VISTRANDSHELL_EXPORT bool IsOwnProgram(qint64 pid);
@@ -33,10 +25,6 @@ VISTRANDSHELL_EXPORT bool IsOwnProgram(qint64 pid);
 // Ends `pid` (SIGTERM, up to `termWaitMs`, then SIGKILL, up to `killWaitMs`);
 // true when it is gone.
 VISTRANDSHELL_EXPORT bool EndProcess(qint64 pid, int termWaitMs, int killWaitMs);
-
-// The question asked when another instance holds the lock: true = end it.
-// The default asks with a message box.
-VISTRANDSHELL_EXPORT void SetQuestion(std::function<bool()> question);
 
 } // namespace SingleInstance
 
