@@ -25,23 +25,18 @@ protected:
     {
         QProcessEnvironment environment = ProbeEnvironment(runtime.path());
         environment.insert("XDG_DATA_HOME", data.path());
-        probe = std::make_unique<QProcess>();
-        probe->setProcessEnvironment(environment);
-        probe->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        probe->start("/bin/sh", {"-c", "\"$0\" crash \"$1\" \"$2\" & echo pid $!; wait $!; echo exit $?",
-                                 QStringLiteral(SHELL_PROBE), folder, QString::fromLatin1(mode)});
-        ASSERT_TRUE(probe->waitForStarted());
+        probe = std::make_unique<ProbeProcess>(
+            "/bin/sh",
+            QStringList{"-c", "\"$0\" crash \"$1\" \"$2\" & echo pid $!; wait $!; echo exit $?",
+                        QStringLiteral(SHELL_PROBE), folder, QString::fromLatin1(mode)},
+            environment);
+        ASSERT_TRUE(probe->process.waitForStarted());
     }
-    QStringList Lines(int ms = 30000)
-    {
-        probe->waitForFinished(ms);
-        const QStringList lines = QString::fromUtf8(probe->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        all += lines;
-        return lines;
-    }
+    // Reads the lines up to the end of the shell.
+    void Lines() { probe->WaitForLine({}); }
     QString Line(const QString& prefix) const
     {
-        for (const QString& line : all)
+        for (const QString& line : probe->lines)
             if (line.startsWith(prefix + ' '))
                 return line.mid(prefix.size() + 1);
         return QString();
@@ -49,13 +44,8 @@ protected:
     // Waits for "ready" and gives the probe's pid.
     qint64 WaitReady()
     {
-        const QDeadlineTimer deadline(30000);
-        while (!deadline.hasExpired() && !all.contains("ready")) {
-            probe->waitForReadyRead(100);
-            while (probe->canReadLine())
-                all << QString::fromUtf8(probe->readLine()).trimmed();
-        }
-        EXPECT_TRUE(all.contains("ready")) << all.join(" | ").toStdString();
+        const QStringList lines = probe->WaitForLine({"ready"});
+        EXPECT_TRUE(lines.contains("ready")) << lines.join(" | ").toStdString();
         return Line("pid").toLongLong();
     }
     QStringList Dumps(const QString& folder) const
@@ -87,8 +77,7 @@ protected:
     QTemporaryDir runtime;
     QTemporaryDir data;
     QTemporaryDir dumpRoot;
-    std::unique_ptr<QProcess> probe;
-    QStringList all;
+    std::unique_ptr<ProbeProcess> probe;
 };
 
 TEST_F(CrashDump, ASegvFromOutsideWritesOneDumpAndEndsTheProcessBySegv)
@@ -123,7 +112,6 @@ TEST_F(CrashDump, FaultsAndAbortEndByTheirSignalAfterOneDump)
     };
     for (const auto& c : cases) {
         QTemporaryDir folder;
-        all.clear();
         const QDateTime crash = QDateTime::currentDateTime();
         Start(folder.path(), c.mode);
         Lines();
@@ -141,7 +129,7 @@ TEST_F(CrashDump, AHandlerInstalledBeforeRunsAfterTheDump)
     const QDateTime crash = QDateTime::currentDateTime();
     ::kill(static_cast<pid_t>(pid), SIGSEGV);
     Lines();
-    EXPECT_TRUE(all.contains("previous handler ran"));
+    EXPECT_TRUE(probe->lines.contains("previous handler ran"));
     EXPECT_EQ("42", Line("exit").toStdString());
     EXPECT_TRUE(OneDump(dumpRoot.path(), crash).startsWith("errSignal: 11\n"));
 }

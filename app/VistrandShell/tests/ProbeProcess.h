@@ -16,10 +16,15 @@ class ProbeProcess
 {
 public:
     ProbeProcess(const QStringList& arguments, const QProcessEnvironment& environment)
+        : ProbeProcess(QStringLiteral(SHELL_PROBE), arguments, environment)
+    {
+    }
+    // Another program (a shell that starts the probe) in the same way.
+    ProbeProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
     {
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(SHELL_PROBE), arguments);
+        process.start(program, arguments);
     }
     ~ProbeProcess()
     {
@@ -29,7 +34,8 @@ public:
         }
     }
 
-    // Waits for a line that is one of `ends` (bounded); all lines so far.
+    // Waits for a line that is one of `ends` (bounded; with no `ends`, for the
+    // end of the process); all lines so far.
     QStringList WaitForLine(const QStringList& ends, int ms = 30000)
     {
         const QDeadlineTimer deadline(ms);
