@@ -174,23 +174,6 @@ protected:
     QTabWidget* tabs = nullptr;
 };
 
-// One key of one section of an INI file, read by python3's configparser.
-QString ReadIniSectionWithPython(const QString& file, const QString& section, const QString& key)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import configparser, sys\n"
-                                 "c = configparser.ConfigParser(interpolation=None)\n"
-                                 "c.optionxform = str\n"
-                                 "c.read(sys.argv[1], encoding='utf-8')\n"
-                                 "print(c.get(sys.argv[2], sys.argv[3], fallback=''))\n"),
-                  file, section, key});
-    EXPECT_TRUE(python.waitForFinished(20000));
-    EXPECT_EQ(0, python.exitCode()) << python.readAllStandardError().toStdString();
-    return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
-}
-
 } // namespace
 
 TEST_F(CameraPanes, AnOrvek880ShowsItsSupportedPanesInTheirRowsAndBottomTabsInTheCameraViewOnly)
@@ -263,9 +246,9 @@ TEST_F(CameraPanes, TheConfigDialogListsThePanesAndAnUntickedOneStaysHiddenAfter
     EXPECT_TRUE(BottomTitles().contains("Temperature"));
 
     const QString ini = host->CommonConfigFile();
-    EXPECT_EQ("false", ReadIniSectionWithPython(ini, "Exposure%20Control", "visible"));
-    EXPECT_EQ("false", ReadIniSectionWithPython(ini, "Camera%20Log", "visible"));
-    EXPECT_EQ("true", ReadIniSectionWithPython(ini, "Binning", "visible"));
+    EXPECT_EQ("false", ReadIniWithPython(ini, "visible", "Exposure%20Control"));
+    EXPECT_EQ("false", ReadIniWithPython(ini, "visible", "Camera%20Log"));
+    EXPECT_EQ("true", ReadIniWithPython(ini, "visible", "Binning"));
 
     // The program starts again on the same settings: a new process.
     QTemporaryDir carry;

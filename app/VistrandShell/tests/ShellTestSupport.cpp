@@ -12,17 +12,17 @@ UrlCatcher::~UrlCatcher()
     QDesktopServices::unsetUrlHandler(scheme);
 }
 
-QString ReadIniWithPython(const QString& file, const QString& key)
+QString ReadIniWithPython(const QString& file, const QString& key, const QString& section)
 {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import configparser, sys\n"
-                                 "c = configparser.ConfigParser()\n"
+                                 "c = configparser.ConfigParser(interpolation=None)\n"
                                  "c.optionxform = str\n"
                                  "c.read(sys.argv[1], encoding='utf-8')\n"
-                                 "print(c.get('General', sys.argv[2], fallback=''))\n"),
-                  file, key});
+                                 "print(c.get(sys.argv[3], sys.argv[2], fallback=''))\n"),
+                  file, key, section});
     EXPECT_TRUE(python.waitForFinished(20000));
     EXPECT_EQ(0, python.exitCode()) << python.readAllStandardError().toStdString();
     return QString::fromUtf8(python.readAllStandardOutput()).trimmed();

@@ -129,9 +129,10 @@ protected:
     int finishedRuns = 0;
 };
 
-// Reads one key of the general section of an INI file written by QSettings
-// with python3's configparser; empty when missing.
-QString ReadIniWithPython(const QString& file, const QString& key);
+// Reads one key of a section (by default the general one) of an INI file
+// written by QSettings with python3's configparser, values taken as written;
+// empty when missing.
+QString ReadIniWithPython(const QString& file, const QString& key, const QString& section = "General");
 
 // With VISTRAND_SCREENSHOT_DIR set (run under Xvfb) writes `widget` as
 // NAME.png there for a person to look at.
