@@ -94,9 +94,7 @@ protected:
 TEST_F(CameraPanesInTheProgram, TheCameraPanesAreShownAndTheExposureSliderBrightensTheLiveView)
 {
     QTabWidget* bottom = ShellFrame::GetInstance()->GetBottomTabWidget();
-    QStringList bottomTitles;
-    for (int i = 0; i < bottom->count(); ++i)
-        bottomTitles << bottom->tabText(i);
+    const QStringList bottomTitles = TabTitles(bottom);
     EXPECT_TRUE(bottomTitles.contains("Camera Log")) << bottomTitles.join(", ").toStdString();
     EXPECT_TRUE(bottomTitles.contains("Temperature")) << bottomTitles.join(", ").toStdString();
 
@@ -123,9 +121,7 @@ TEST_F(CameraPanesInTheProgram, TheCameraPanesAreShownAndTheExposureSliderBright
 
     // The Hardware tab with the Camera Log bottom tab in front.
     QTabWidget* cameraTabs = ShellFrame::GetInstance()->GetCameraUI()->GetCameraTabWidget();
-    for (int i = 0; i < cameraTabs->count(); ++i)
-        if (cameraTabs->tabText(i) == "Hardware")
-            cameraTabs->setCurrentIndex(i);
+    cameraTabs->setCurrentIndex(TabTitles(cameraTabs).indexOf("Hardware"));
     bottom->setCurrentIndex(bottomTitles.indexOf("Camera Log"));
     EXPECT_EQ("Hardware", cameraTabs->tabText(cameraTabs->currentIndex()));
     WriteScreenshot(widget.get(), "camera-panes-hardware-and-log");

@@ -92,10 +92,8 @@ protected:
     // The page of the camera tab titled `title`, null without that tab.
     QWidget* Page(const QString& title) const
     {
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == title)
-                return tabs->widget(i);
-        return nullptr;
+        const int index = TabTitles(tabs).indexOf(title);
+        return index < 0 ? nullptr : tabs->widget(index);
     }
 
     // The grid row of `pane` on `page`, -1 when the page does not hold it.
@@ -114,14 +112,7 @@ protected:
         return -1;
     }
 
-    QStringList BottomTitles() const
-    {
-        QStringList titles;
-        QTabWidget* bottom = shell->GetBottomTabWidget();
-        for (int i = 0; i < bottom->count(); ++i)
-            titles << bottom->tabText(i);
-        return titles;
-    }
+    QStringList BottomTitles() const { return TabTitles(shell->GetBottomTabWidget()); }
 
     void SwitchView(int view)
     {

@@ -28,6 +28,14 @@ QString ReadIniWithPython(const QString& file, const QString& key, const QString
     return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
 }
 
+QStringList TabTitles(const QTabWidget* tabs)
+{
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
 void WriteScreenshot(QWidget* widget, const QString& name)
 {
     const QString folder = qEnvironmentVariable("VISTRAND_SCREENSHOT_DIR");

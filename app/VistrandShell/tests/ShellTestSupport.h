@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 
@@ -133,6 +134,9 @@ protected:
 // written by QSettings with python3's configparser, values taken as written;
 // empty when missing.
 QString ReadIniWithPython(const QString& file, const QString& key, const QString& section = "General");
+
+// The titles of the tabs of `tabs`, in order.
+QStringList TabTitles(const QTabWidget* tabs);
 
 // With VISTRAND_SCREENSHOT_DIR set (run under Xvfb) writes `widget` as
 // NAME.png there for a person to look at.
