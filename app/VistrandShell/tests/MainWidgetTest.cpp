@@ -152,8 +152,9 @@ TEST_F(MainWidgetTest, ClosingHidesTheTrayIconAlsoWhereThereIsNoTray)
     EXPECT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "offscreen has no tray";
     EXPECT_TRUE(widget->close());
     EXPECT_FALSE(widget->isVisible());
-    if (hotPlug->GetTrayIcon())
+    if (hotPlug->GetTrayIcon()) {
         EXPECT_FALSE(hotPlug->GetTrayIcon()->isVisible());
+    }
 }
 
 TEST_F(MainWidgetTest, KeysEscapeControlShiftDeleteAndTheCameraKeys)
