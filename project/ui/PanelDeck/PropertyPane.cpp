@@ -76,6 +76,13 @@ void PropertyPane::valueChanged(QtProperty* property, const QVariant& value)
         PropertyValueChanged(key, value);
 }
 
+void PropertyPane::AddRowsOf(QtProperty* group)
+{
+    const QList<QtProperty*> rows = group->subProperties();
+    for (QtProperty* row : rows)
+        propertyBrowser->addProperty(row);
+}
+
 QStringList PropertyPane::NumberNames(int from, int to)
 {
     QStringList names;

@@ -71,6 +71,9 @@ protected:
     // Sets the row of `key` through the manager (emits valueChanged); an
     // unknown key does nothing.
     void SetPropertyValue(const QString& key, const QVariant& value);
+    // Adds the rows of `group` to the browser's top level, in their order;
+    // the group itself is not shown.
+    void AddRowsOf(QtProperty* group);
     // The decimal texts of from..to, the entries of a numeric enumeration.
     static QStringList NumberNames(int from, int to);
     // A font row's value as a font; a default font when it is none.
