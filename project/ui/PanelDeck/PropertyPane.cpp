@@ -91,6 +91,11 @@ QStringList PropertyPane::NumberNames(int from, int to)
     return names;
 }
 
+QStringList PropertyPane::LineWidthNames()
+{
+    return NumberNames(1, 5) << QStringLiteral("10") << QStringLiteral("15");
+}
+
 QFont PropertyPane::FontOf(const QVariant& value)
 {
     return value.canConvert<QFont>() ? value.value<QFont>() : QFont();

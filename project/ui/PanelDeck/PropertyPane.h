@@ -76,6 +76,9 @@ protected:
     void AddRowsOf(QtProperty* group);
     // The decimal texts of from..to, the entries of a numeric enumeration.
     static QStringList NumberNames(int from, int to);
+    // The entries of a line width row: codes 1 to 7, the last two drawn 10
+    // and 15 wide.
+    static QStringList LineWidthNames();
     // A font row's value as a font; a default font when it is none.
     static QFont FontOf(const QVariant& value);
     // A keyed row's new value, outside refreshes.
