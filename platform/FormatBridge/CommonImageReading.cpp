@@ -120,10 +120,11 @@ bool DecodeJpeg(std::FILE* file, QImage* image, QSize& size, JpegErrors& errors)
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    if (!BlocksFitFile(cinfo, FileBytes(file))) {
+    const qint64 fileBytes = FileBytes(file);
+    if (!BlocksFitFile(cinfo, fileBytes)) {
         std::snprintf(errors.message, sizeof errors.message,
                       "the file of %lld bytes is far too short for a %ux%u picture: it is damaged",
-                      static_cast<long long>(FileBytes(file)), cinfo.image_width, cinfo.image_height);
+                      static_cast<long long>(fileBytes), cinfo.image_width, cinfo.image_height);
         jpeg_destroy_decompress(&cinfo);
         return false;
     }

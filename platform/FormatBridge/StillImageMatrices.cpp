@@ -174,7 +174,7 @@ bool FormatBridge::ReadImage(const QString& path, cv::Mat& image, int /*mode*/)
     } else if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff")) {
         // libtiff directly: every layout, and a cut-off page is refused.
         image = ReadTiffPageMatrix(path, 0);
-    } else if (PictureKindOf(path) == PictureKind::Jpeg) {
+    } else if (const PictureKind kind = PictureKindOf(path); kind == PictureKind::Jpeg) {
         QString reason;
         image = PictureToMat(ReadJpegPicture(path, reason));
         if (image.empty())
@@ -185,7 +185,7 @@ bool FormatBridge::ReadImage(const QString& path, cv::Mat& image, int /*mode*/)
         image = PictureToMat(ReadDicomImage(path));
     } else {
         QString reason;
-        if (!PictureDataFits(path, PictureKindOf(path), reason)) {
+        if (!PictureDataFits(path, kind, reason)) {
             qCWarning(lcStillMat, "%s: no picture: %s", qPrintable(path), qPrintable(reason));
             return false;
         }

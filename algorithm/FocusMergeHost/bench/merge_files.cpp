@@ -54,6 +54,8 @@ bool readLayout(TIFF* t, Layout* l)
            l->rowsPerStrip > 0;
 }
 
+// In place, inside the file loops' oneTBB tasks: cv::cvtColor would start an
+// OpenCV parallel loop there (see bandsFor).
 void swapRedBlue(uchar* p, size_t pixels)
 {
     for (size_t i = 0; i < pixels; ++i, p += 3)
