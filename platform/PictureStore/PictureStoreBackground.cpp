@@ -18,6 +18,12 @@ struct PictureStore::PendingSubtraction
     QPointer<PixelModel> model;
     cv::Mat before; // the committed image before the subtraction
     cv::Mat after;  // shares its pixels with the committed image after it
+
+    // Whether `current` is the model and still holds the image after.
+    bool HeldBy(PixelModel* current) const
+    {
+        return model == current && current->GetBakMat()->data == after.data;
+    }
 };
 
 namespace {
@@ -88,8 +94,7 @@ bool PictureStore::SubtractBackgroundImage()
         return false;
     }
     // The image before a subtraction not applied yet is the one to start from.
-    const cv::Mat base = pendingSubtraction && pendingSubtraction->model == current
-                                 && current->GetBakMat()->data == pendingSubtraction->after.data
+    const cv::Mat base = pendingSubtraction && pendingSubtraction->HeldBy(current)
                              ? pendingSubtraction->before
                              : *current->GetBakMat();
     if (base.empty())
@@ -142,7 +147,7 @@ void PictureStore::DropPendingSubtraction()
     if (!pendingSubtraction)
         return;
     const std::shared_ptr<PendingSubtraction> pending = std::move(pendingSubtraction);
-    if (pending->model == current && current->GetBakMat()->data == pending->after.data)
+    if (pending->HeldBy(current))
         *current->GetBakMat() = pending->before;
 }
 

@@ -76,12 +76,24 @@ void PropertyPane::valueChanged(QtProperty* property, const QVariant& value)
         PropertyValueChanged(key, value);
 }
 
+void PropertyPane::AddRowsOf(QtProperty* group)
+{
+    const QList<QtProperty*> rows = group->subProperties();
+    for (QtProperty* row : rows)
+        propertyBrowser->addProperty(row);
+}
+
 QStringList PropertyPane::NumberNames(int from, int to)
 {
     QStringList names;
     for (int n = from; n <= to; ++n)
         names << QString::number(n);
     return names;
+}
+
+QStringList PropertyPane::LineWidthNames()
+{
+    return NumberNames(1, 5) << QStringLiteral("10") << QStringLiteral("15");
 }
 
 QFont PropertyPane::FontOf(const QVariant& value)

@@ -71,8 +71,14 @@ protected:
     // Sets the row of `key` through the manager (emits valueChanged); an
     // unknown key does nothing.
     void SetPropertyValue(const QString& key, const QVariant& value);
+    // Adds the rows of `group` to the browser's top level, in their order;
+    // the group itself is not shown.
+    void AddRowsOf(QtProperty* group);
     // The decimal texts of from..to, the entries of a numeric enumeration.
     static QStringList NumberNames(int from, int to);
+    // The entries of a line width row: codes 1 to 7, the last two drawn 10
+    // and 15 wide.
+    static QStringList LineWidthNames();
     // A font row's value as a font; a default font when it is none.
     static QFont FontOf(const QVariant& value);
     // A keyed row's new value, outside refreshes.

@@ -20,17 +20,13 @@ AutoCountPropertyUI::AutoCountPropertyUI(QWidget* parent)
     // browser's top level.
     QtVariantProperty* group =
         propertyManager->addProperty(QtVariantPropertyManager::groupTypeId(), QString());
-    QList<QtProperty*> rows;
-    rows << AddProperty(QMetaType::QFont, tr("Font"), QStringLiteral("Font"), group);
-    rows << AddProperty(QMetaType::QColor, tr("Font Color"), QStringLiteral("FontColor"), group);
-    rows << AddProperty(QMetaType::QColor, tr("Target Color"), QStringLiteral("TargetColor"), group);
-    QtVariantProperty* width =
-        AddEnumProperty(tr("Contour Width"), QStringLiteral("ContourWidth"), NumberNames(1, 5), group);
-    width->setValue(1);
-    rows << width;
-    rows << AddEnumProperty(tr("Precision"), QStringLiteral("Precision"), NumberNames(0, 6), group);
-    for (QtProperty* row : qAsConst(rows))
-        propertyBrowser->addProperty(row);
+    AddProperty(QMetaType::QFont, tr("Font"), QStringLiteral("Font"), group);
+    AddProperty(QMetaType::QColor, tr("Font Color"), QStringLiteral("FontColor"), group);
+    AddProperty(QMetaType::QColor, tr("Target Color"), QStringLiteral("TargetColor"), group);
+    AddEnumProperty(tr("Contour Width"), QStringLiteral("ContourWidth"), NumberNames(1, 5), group)
+        ->setValue(1);
+    AddEnumProperty(tr("Precision"), QStringLiteral("Precision"), NumberNames(0, 6), group);
+    AddRowsOf(group);
 
     ui->verticalLayout->insertWidget(0, propertyBrowser);
     SetFrameLayout(ui->verticalLayout, true);

@@ -29,21 +29,19 @@ void CursorUI::InitPropertyTree()
 {
     // The group holds the rows; the rows themselves are the browser's top level.
     QtVariantProperty* group = propertyManager->addProperty(QtVariantPropertyManager::groupTypeId(), tr("Cursor"));
-    QList<QtProperty*> rows;
-    rows << AddEnumProperty(tr("Width"), QStringLiteral("Width"), NumberNames(1, 5), group);
-    rows << AddEnumProperty(tr("Cross Style"), QStringLiteral("CrossStyle"), {tr("Solid Line"), tr("Dot Line")},
-                            group);
-    rows << AddEnumProperty(tr("Cross Length"), QStringLiteral("CrossLength"),
-                            {QStringLiteral("50"), QStringLiteral("80"), QStringLiteral("100"),
-                             QStringLiteral("150"), QStringLiteral("200")},
-                            group);
-    rows << AddEnumProperty(tr("Pickbox Length"), QStringLiteral("PickboxLength"),
-                            {QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
-                             QStringLiteral("40")},
-                            group);
-    rows << AddProperty(QMetaType::QColor, tr("Color"), QStringLiteral("Color"), group);
-    for (QtProperty* row : qAsConst(rows))
-        propertyBrowser->addProperty(row);
+    AddEnumProperty(tr("Width"), QStringLiteral("Width"), NumberNames(1, 5), group);
+    AddEnumProperty(tr("Cross Style"), QStringLiteral("CrossStyle"), {tr("Solid Line"), tr("Dot Line")},
+                    group);
+    AddEnumProperty(tr("Cross Length"), QStringLiteral("CrossLength"),
+                    {QStringLiteral("50"), QStringLiteral("80"), QStringLiteral("100"), QStringLiteral("150"),
+                     QStringLiteral("200")},
+                    group);
+    AddEnumProperty(tr("Pickbox Length"), QStringLiteral("PickboxLength"),
+                    {QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
+                     QStringLiteral("40")},
+                    group);
+    AddProperty(QMetaType::QColor, tr("Color"), QStringLiteral("Color"), group);
+    AddRowsOf(group);
 }
 
 int CursorUI::FindEnumIndex(const QString& key, int number) const

@@ -80,10 +80,7 @@ void DrawPropertyUI::InitGraphicsProperties()
 {
     QtVariantProperty* group = AddGroup(tr("Graphics"));
     AddProperty(QMetaType::QString, tr("Name"), QStringLiteral("GrpName"), group);
-    // Codes 1 to 7: the last two are drawn 10 and 15 wide.
-    AddEnumProperty(tr("Line Width"), QStringLiteral("GrpLWidth"),
-                    NumberNames(1, 5) << QStringLiteral("10") << QStringLiteral("15"), group)
-        ->setValue(1);
+    AddEnumProperty(tr("Line Width"), QStringLiteral("GrpLWidth"), LineWidthNames(), group)->setValue(1);
     AddEnumProperty(tr("Line Style"), QStringLiteral("GrpLStyle"),
                     {tr("Solid Line"), tr("Dash Line"), tr("Dot Line"), tr("DashDot Line"), tr("DashDotDot Line")},
                     group);

@@ -35,19 +35,17 @@ void GridUI::InitPropertyTree()
 {
     // The group holds the rows; the rows themselves are the browser's top level.
     QtVariantProperty* group = propertyManager->addProperty(QtVariantPropertyManager::groupTypeId(), tr("Grid"));
-    QList<QtProperty*> rows;
-    rows << AddEnumProperty(tr("Type"), QStringLiteral("Type"), {tr("Line Number"), tr("Line Interval")}, group);
-    rows << AddProperty(QMetaType::Int, tr("Row"), QStringLiteral("Row"), group);
-    rows << AddProperty(QMetaType::Int, tr("Column"), QStringLiteral("Column"), group);
-    rows << AddProperty(QMetaType::Int, tr("Line Interval"), QStringLiteral("LineInterval"), group);
-    rows << AddEnumProperty(tr("Line Width"), QStringLiteral("LineWidth"), NumberNames(1, 20), group);
-    rows << AddEnumProperty(tr("Line Style"), QStringLiteral("LineStyle"),
-                            {tr("Solid Line"), tr("Dash Line"), tr("Dot Line"), tr("DashDot Line"),
-                             tr("DashDotDot Line")},
-                            group);
-    rows << AddProperty(QMetaType::QColor, tr("Line Color"), QStringLiteral("LineColor"), group);
-    for (QtProperty* row : qAsConst(rows))
-        propertyBrowser->addProperty(row);
+    AddEnumProperty(tr("Type"), QStringLiteral("Type"), {tr("Line Number"), tr("Line Interval")}, group);
+    AddProperty(QMetaType::Int, tr("Row"), QStringLiteral("Row"), group);
+    AddProperty(QMetaType::Int, tr("Column"), QStringLiteral("Column"), group);
+    AddProperty(QMetaType::Int, tr("Line Interval"), QStringLiteral("LineInterval"), group);
+    AddEnumProperty(tr("Line Width"), QStringLiteral("LineWidth"), NumberNames(1, 20), group);
+    AddEnumProperty(
+        tr("Line Style"), QStringLiteral("LineStyle"),
+        {tr("Solid Line"), tr("Dash Line"), tr("Dot Line"), tr("DashDot Line"), tr("DashDotDot Line")},
+        group);
+    AddProperty(QMetaType::QColor, tr("Line Color"), QStringLiteral("LineColor"), group);
+    AddRowsOf(group);
 }
 
 void GridUI::EnableTypeRows(int type)

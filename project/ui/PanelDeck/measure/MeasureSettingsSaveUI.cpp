@@ -51,7 +51,8 @@ QString MeasureSettingsSaveUI::GroupFolder()
 
 QString MeasureSettingsSaveUI::GroupPath(const QString& name)
 {
-    return CommonKit::GetConfigurePath(QStringLiteral("measure//") + name);
+    // In the folder the list is read from, so the two cannot name two folders.
+    return GroupFolder() + QLatin1Char('/') + name + QStringLiteral(".ini");
 }
 
 void MeasureSettingsSaveUI::RefreshGroupList()

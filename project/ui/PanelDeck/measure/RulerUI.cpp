@@ -31,16 +31,14 @@ void RulerUI::InitPropertyTree()
     // The group holds the rows; the rows themselves are the browser's top level.
     QtVariantProperty* group =
         propertyManager->addProperty(QtVariantPropertyManager::groupTypeId(), tr("Graphics"));
-    QList<QtProperty*> rows;
-    rows << AddProperty(QMetaType::Int, tr("Unit Interval"), QStringLiteral("Interval"), group);
-    rows << AddEnumProperty(tr("Ruler Height"), QStringLiteral("RulerHeight"), NumberNames(1, 20), group);
-    rows << AddEnumProperty(tr("Ruler Width"), QStringLiteral("RulerWidth"), NumberNames(1, 20), group);
-    rows << AddProperty(QMetaType::QColor, tr("Ruler Color"), QStringLiteral("RulerColor"), group);
-    rows << AddProperty(QMetaType::QFont, tr("Ruler Font"), QStringLiteral("RulerFont"), group);
-    rows << AddProperty(QMetaType::Bool, tr("No Background"), QStringLiteral("NoBackground"), group);
-    rows << AddProperty(QMetaType::QColor, tr("Background Color"), QStringLiteral("BackgroundColor"), group);
-    for (QtProperty* row : qAsConst(rows))
-        propertyBrowser->addProperty(row);
+    AddProperty(QMetaType::Int, tr("Unit Interval"), QStringLiteral("Interval"), group);
+    AddEnumProperty(tr("Ruler Height"), QStringLiteral("RulerHeight"), NumberNames(1, 20), group);
+    AddEnumProperty(tr("Ruler Width"), QStringLiteral("RulerWidth"), NumberNames(1, 20), group);
+    AddProperty(QMetaType::QColor, tr("Ruler Color"), QStringLiteral("RulerColor"), group);
+    AddProperty(QMetaType::QFont, tr("Ruler Font"), QStringLiteral("RulerFont"), group);
+    AddProperty(QMetaType::Bool, tr("No Background"), QStringLiteral("NoBackground"), group);
+    AddProperty(QMetaType::QColor, tr("Background Color"), QStringLiteral("BackgroundColor"), group);
+    AddRowsOf(group);
 }
 
 void RulerUI::UpdatePanelDeck()

@@ -21,13 +21,6 @@
 namespace {
 constexpr double kMinLength = 1.0;
 constexpr double kMaxLength = 3000.0;
-
-// The width entries: codes 1 to 7, the last two drawn 10 and 15 wide.
-QStringList WidthNames()
-{
-    return {QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-            QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15")};
-}
 } // namespace
 
 ScaleUI::ScaleUI(QWidget* parent) : PropertyPane(parent), ui(new Ui::ScaleUI)
@@ -60,7 +53,7 @@ void ScaleUI::InitScaleGroup()
     QtVariantProperty* length = AddProperty(QMetaType::QString, tr("Length"), QStringLiteral("Length"), group);
     qtPropertyBrowserSetCommitOnEnterStringProperty(length, true);
     AddProperty(QMetaType::QColor, tr("Color"), QStringLiteral("ScaleColor"), group);
-    AddEnumProperty(tr("Width"), QStringLiteral("ScaleWidth"), WidthNames(), group)->setValue(1);
+    AddEnumProperty(tr("Width"), QStringLiteral("ScaleWidth"), LineWidthNames(), group)->setValue(1);
     AddEnumProperty(tr("Precision"), QStringLiteral("Precision"), NumberNames(0, 6), group);
     propertyBrowser->addProperty(group);
 }
