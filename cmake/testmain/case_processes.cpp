@@ -34,6 +34,8 @@ extern char** environ;
 // The cases of this program that run apart (a generated source of the
 // program): a regular expression over "Suite.Case".
 extern "C" const char* const VistrandCasesApart;
+// case_watch.cpp: the number of cases ctest listed for this run, or -1.
+extern "C" long VistrandExpectedCases() __attribute__((weak));
 
 namespace {
 
@@ -113,10 +115,10 @@ int Summary(const std::vector<std::string>& names, std::vector<std::string> fail
                 names.size() - failed.size(), failed.size());
     for (const std::string& name : failed)
         std::printf("[  FAILED  ] %s\n", name.c_str());
-    // ctest's count of the cases this run must hold (case_watch.cpp).
-    const char* expected = std::getenv("VISTRAND_EXPECT_CASES");
-    if (expected && std::strtoul(expected, nullptr, 10) != names.size()) {
-        std::printf("[  FAILED  ] ctest listed %s cases for this run, the program's filter selected %zu: "
+    // ctest's count of the cases this run must hold.
+    const long expected = VistrandExpectedCases ? VistrandExpectedCases() : -1;
+    if (expected >= 0 && static_cast<size_t>(expected) != names.size()) {
+        std::printf("[  FAILED  ] ctest listed %ld cases for this run, the program's filter selected %zu: "
                     "the list is out of date (run ctest again)\n",
                     expected, names.size());
         failed.push_back("the count of cases");

@@ -93,6 +93,7 @@ private:
 };
 
 Watchdog* g_watchdog = nullptr;
+long g_expected = -1;
 
 class CaseWatch : public ::testing::EmptyTestEventListener
 {
@@ -146,12 +147,22 @@ struct Install
             g_watchdog = new Watchdog(seconds);
             ::testing::UnitTest::GetInstance()->listeners().Append(new CaseWatch(*g_watchdog));
         }
-        const long expected = EnvironmentNumber("VISTRAND_EXPECT_CASES");
-        if (expected >= 0)
-            ::testing::AddGlobalTestEnvironment(new ExpectedCases(expected));
+        // The count is this process's: programs that start themselves again
+        // for one case (a private network namespace, a case apart) must
+        // not inherit it.
+        g_expected = EnvironmentNumber("VISTRAND_EXPECT_CASES");
+        unsetenv("VISTRAND_EXPECT_CASES");
+        if (g_expected >= 0)
+            ::testing::AddGlobalTestEnvironment(new ExpectedCases(g_expected));
     }
 };
 
 const Install kInstall;
 
 } // namespace
+
+// The number of cases ctest listed for this run, or -1 (case_processes.cpp).
+extern "C" long VistrandExpectedCases()
+{
+    return g_expected;
+}

@@ -85,15 +85,16 @@ TEST(FocusMergeEngine, RegistrationBringsAShiftedSliceIntoTheFrameOfTheFirst)
 
 TEST(FocusMergeEngine, ARegisteringCallAfterPlainCallsStartsFromTheIdentity)
 {
-    const cv::Mat scene = fixture::texturedScene(128, 128, CV_8UC1, 3);
-    const auto stack = fixture::focusStack(scene, 3);
+    const cv::Mat scene = fixture::texturedScene(300, 300, CV_8UC3, 21);
+    const auto stack = fixture::focusStack(scene, 3, 2.0);
     FocusMergeEngine engine;
     cv::Mat out1, out2;
     engine.EDF(stack[0], stack[1], out1, false, false);
     ASSERT_FALSE(out1.empty());
-    // The third slice taken after the stage moved: registered from the
-    // identity it lands where a fresh engine's first registering call puts it.
-    const cv::Mat shift = (cv::Mat_<double>(2, 3) << 1, 0, 5, 0, 1, 3);
+    // The third slice was taken after the stage moved by (6, -4) pixels:
+    // registered from the identity, it lands where a fresh engine's first
+    // registering call puts it, in the frame of the first slices.
+    const cv::Mat shift = (cv::Mat_<double>(2, 3) << 1, 0, 6, 0, 1, -4);
     cv::Mat moved;
     cv::warpAffine(stack[2], moved, shift, stack[2].size(), cv::INTER_NEAREST, cv::BORDER_REPLICATE);
     engine.EDF(out1, moved, out2, true, false);
@@ -102,10 +103,10 @@ TEST(FocusMergeEngine, ARegisteringCallAfterPlainCallsStartsFromTheIdentity)
     cv::Mat expected;
     fresh.EDF(out1, moved, expected, true, false);
     EXPECT_EQ(maxAbsDiff(out2, expected), 0.0);
-    // And that is the scene again, the shift undone.
-    const cv::Rect inner(16, 16, 96, 96);
+    // The third band, sharp only in the moved slice, shows the scene.
+    const cv::Rect thirdBand(210, 20, 70, 260);
     cv::Mat diff;
-    cv::absdiff(out2(inner), scene(inner), diff);
+    cv::absdiff(out2(thirdBand), scene(thirdBand), diff);
     EXPECT_LT(cv::mean(diff)[0], 4.0);
 }
 
