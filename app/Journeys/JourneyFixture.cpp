@@ -21,7 +21,11 @@
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QProcess>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
@@ -63,6 +67,7 @@ void Journey::StartProgram(const QByteArray& cameras)
     ASSERT_SOON(LiveView::GetInstance()->isRunning(), 30000);
     ASSERT_TRUE(LiveView());
     WaitForLiveImages(2, 30000);
+    std::printf("[ JOURNEY  ] the program shows the live image after %.1f s\n", clock.elapsed() / 1000.0);
 }
 
 void Journey::TearDown()
@@ -141,10 +146,20 @@ bool Journey::Usable(QWidget* widget, int limitMs)
     return usable;
 }
 
+void Journey::ScrollIntoSight(QWidget* widget)
+{
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            if (area->widget() && area->widget()->isAncestorOf(widget))
+                area->ensureWidgetVisible(widget);
+        }
+}
+
 void Journey::Click(QWidget* widget)
 {
     ASSERT_TRUE(widget);
     ASSERT_TRUE(Usable(widget)) << widget->objectName().toStdString() << " is not shown or disabled";
+    ScrollIntoSight(widget);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
@@ -176,6 +191,7 @@ void Journey::TypeInto(QWidget* field, const QString& text)
 {
     ASSERT_TRUE(field);
     ASSERT_TRUE(Usable(field)) << field->objectName().toStdString() << " is not shown or disabled";
+    ScrollIntoSight(field);
     field->setFocus(Qt::MouseFocusReason);
     QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -191,6 +207,7 @@ void Journey::Choose(QComboBox* box, const QString& text)
 {
     ASSERT_TRUE(box);
     ASSERT_TRUE(Usable(box)) << box->objectName().toStdString() << " is not shown or disabled";
+    ScrollIntoSight(box);
     const int index = box->findText(text);
     ASSERT_GE(index, 0) << "no entry \"" << text.toStdString() << "\" in " << box->objectName().toStdString();
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
@@ -301,6 +318,26 @@ QStringList Journey::StripFiles() const
     for (ThumbnailFrame* tile : FilmStrip::GetInstance()->GetTiles())
         files << QDir::cleanPath(tile->GetPath());
     return files;
+}
+
+QList<QGraphicsView*> Journey::ShownViews() const
+{
+    QList<QGraphicsView*> views;
+    for (QWidget* top : Roots(nullptr))
+        for (QGraphicsView* view : top->findChildren<QGraphicsView*>())
+            if (view->isVisible() && view->scene())
+                views << view;
+    return views;
+}
+
+QStringList Journey::TextsOnViews() const
+{
+    QStringList texts;
+    for (QGraphicsView* view : ShownViews())
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+                texts << text->toPlainText();
+    return texts;
 }
 
 ReaderResult RunReader(const QString& program, const QStringList& args, int limitMs)

@@ -17,6 +17,7 @@
 // Offscreen by default; with DISPLAY set (xvfb-run) and QT_QPA_PLATFORM
 // unset it draws on that display, and with VISTRAND_SCREENSHOT_DIR set
 // Screenshot() keeps pictures of the main window there.
+#include "DockShell.h"
 #include "DrawViewBase.h"
 #include "MainWidget.h"
 #include "ProgramStart.h"
@@ -47,7 +48,6 @@ inline std::ostream& operator<<(std::ostream& out, const QStringList& list)
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text << '"'; }
 inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list; }
 
-class DockShell;
 class QAbstractSpinBox;
 class QLineEdit;
 
@@ -96,6 +96,8 @@ protected:
     // --- Acting as a user.
     // Waits, as a user does, until `widget` is shown and enabled.
     bool Usable(QWidget* widget, int limitMs = 10000);
+    // Scrolls the scroll areas around `widget` until it is in sight.
+    void ScrollIntoSight(QWidget* widget);
     // A left click in the middle of `widget` once it is usable.
     void Click(QWidget* widget);
     // Clicks the tab titled `title` of `tabs`.
@@ -125,6 +127,9 @@ protected:
     void WaitForLiveImages(int count, int limitMs = 20000);
     // The part of the live view's grab that shows the image.
     QImage ShownLiveImage();
+    // The graphics views shown now, and the texts drawn on them.
+    QList<QGraphicsView*> ShownViews() const;
+    QStringList TextsOnViews() const;
     // The image size that the live view shows.
     QSize LiveImageSize() const;
     // The folder the program saves captures into by default (a fresh one
