@@ -7,8 +7,17 @@
 
 #include <gtest/gtest.h>
 
+// cmake/testmain/case_processes.cpp: the journeys run each in a process of
+// its own, forked before the home folder and the QApplication are made.
+extern "C" int VistrandRunCasesApart(int argc, char** argv) __attribute__((weak));
+
 int main(int argc, char** argv)
 {
+    if (VistrandRunCasesApart) {
+        const int status = VistrandRunCasesApart(argc, argv);
+        if (status >= 0)
+            return status;
+    }
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
