@@ -1664,7 +1664,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Target :</source>
-        <translation>Objetivo:</translation>
+        <translation>Nivel deseado:</translation>
     </message>
     <message>
         <source>0</source>
