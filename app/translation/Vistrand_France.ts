@@ -5021,6 +5021,10 @@ Mode 32 bits activé. </translation>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>Propriétés de dessin</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

@@ -5021,6 +5021,10 @@ Summe der Pixel nicht überläuft.
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>Zeicheneigenschaften</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

@@ -5021,6 +5021,10 @@ Modalità a 32 bit attiva. </translation>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>Proprietà di disegno</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

@@ -5021,6 +5021,10 @@ headroom for the summation of the pixels.
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>描画プロパティ</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

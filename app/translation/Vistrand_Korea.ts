@@ -5021,6 +5021,10 @@ headroom for the summation of the pixels.
         <source>Warning</source>
         <translation>경고</translation>
     </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>그리기 속성</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

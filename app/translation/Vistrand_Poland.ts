@@ -5021,6 +5021,10 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
     </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>Właściwości rysowania</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

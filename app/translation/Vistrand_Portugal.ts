@@ -5021,6 +5021,10 @@ Modo de 32 bits ativo. </translation>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>Propriedades de desenho</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

@@ -5021,6 +5021,10 @@ headroom for the summation of the pixels.
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>Свойства рисования</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

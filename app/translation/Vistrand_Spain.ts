@@ -5021,6 +5021,10 @@ Modo de 32 bits activado. </translation>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>Propiedades de dibujo</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

@@ -5020,6 +5020,10 @@ headroom for the summation of the pixels.
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>绘图属性</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>
