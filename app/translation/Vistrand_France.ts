@@ -282,11 +282,11 @@ aucun des caractères suivants :\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>Start Counting</source>
-        <translation>Lancer le comptage</translation>
+        <translation>Compter</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tableau de données</translation>
+        <translation>Tableau</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tableau de données</translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>Length :</source>
@@ -970,7 +970,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tableau de données</translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>New</source>
@@ -986,7 +986,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Tout effacer</translation>
+        <translation>Vider</translation>
     </message>
     <message>
         <source>Current</source>
@@ -2918,7 +2918,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Export Pixel Value</source>
-        <translation>Exporter les valeurs de pixel</translation>
+        <translation>Exporter les pixels</translation>
     </message>
     <message>
         <source>Count :</source>
@@ -3171,7 +3171,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Comptage automatique</translation>
+        <translation>Comptage auto</translation>
     </message>
 </context>
 <context>
@@ -3687,7 +3687,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation>Tout réinitialiser</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3730,7 +3730,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Tout effacer</translation>
+        <translation>Vider</translation>
     </message>
     <message>
         <source>Combined</source>
@@ -3738,7 +3738,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tableau de données</translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>Data Type</source>
@@ -3772,7 +3772,7 @@ Mode 32 bits activé. </translation>
     <name>MenuBar</name>
     <message>
         <source>Device</source>
-        <translation>Périphériques</translation>
+        <translation>Caméras</translation>
     </message>
     <message>
         <source>Update device</source>
@@ -3780,7 +3780,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Config</source>
-        <translation>Configuration</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3897,7 +3897,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>DataType</source>
-        <translation>Type de donnée</translation>
+        <translation>Grandeur</translation>
     </message>
     <message>
         <source>Tolerance</source>
@@ -4352,7 +4352,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation>Tout réinitialiser</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Error</source>
@@ -4807,7 +4807,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Filter/Extract/Inverse Color</source>
-        <translation>Filtrer/Extraire/Inverser les couleurs</translation>
+        <translation>Filtrer/Extraire/Inverser</translation>
     </message>
     <message>
         <source>Smooth</source>
@@ -5535,7 +5535,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Show Scale</source>
-        <translation>Afficher la barre d&apos;échelle</translation>
+        <translation>Barre d&apos;échelle</translation>
     </message>
     <message>
         <source>Apply to All</source>
@@ -6200,7 +6200,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Add To New Dye</source>
-        <translation>Ajouter comme nouveau colorant</translation>
+        <translation>Créer un colorant</translation>
     </message>
     <message>
         <source>Type :</source>
@@ -6935,7 +6935,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Comptage automatique</translation>
+        <translation>Comptage auto</translation>
     </message>
     <message>
         <source>Analysis</source>

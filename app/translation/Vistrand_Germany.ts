@@ -51,11 +51,11 @@
     </message>
     <message>
         <source>Use Fixed Path</source>
-        <translation>Festen Pfad verwenden</translation>
+        <translation>Fester Pfad</translation>
     </message>
     <message>
         <source>Use Dialog Select Path</source>
-        <translation>Pfad per Dialog wählen</translation>
+        <translation>Pfad per Dialog</translation>
     </message>
     <message>
         <source>Path :</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Keep Live Preview</source>
-        <translation>Live-Vorschau beibehalten</translation>
+        <translation>Live-Vorschau halten</translation>
     </message>
     <message>
         <source>Keep live preview updated while acquiring</source>
@@ -282,11 +282,11 @@ folgenden Zeichen enthalten:\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>Start Counting</source>
-        <translation>Zählung starten</translation>
+        <translation>Zählen</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Datentabelle</translation>
+        <translation>Tabelle</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Datentabelle</translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Length :</source>
@@ -970,7 +970,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Datentabelle</translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>New</source>
@@ -986,7 +986,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Alle löschen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1150,7 +1150,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Set Area and Coordinate of Mask</source>
-        <translation>Bereich und Koordinaten der Maske festlegen</translation>
+        <translation>Maskenbereich festlegen</translation>
     </message>
     <message>
         <source>Width :</source>
@@ -3171,7 +3171,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Automatische Zählung</translation>
+        <translation>Objektzählung</translation>
     </message>
 </context>
 <context>
@@ -3687,7 +3687,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Reset All</source>
-        <translation>Alle zurücksetzen</translation>
+        <translation>Rücksetzen</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3730,7 +3730,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Alle löschen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Combined</source>
@@ -3738,7 +3738,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Datentabelle</translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Data Type</source>
@@ -3757,7 +3757,7 @@ Summe der Pixel nicht überläuft.
     <name>MeasureUI</name>
     <message>
         <source>Automatic Counting Table</source>
-        <translation>Tabelle automatische Zählung</translation>
+        <translation>Tabelle Objektzählung</translation>
     </message>
     <message>
         <source>Class Counting</source>
@@ -3780,7 +3780,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Config</source>
-        <translation>Konfiguration</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Info</source>
@@ -4309,15 +4309,15 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Automatic Counting Image</source>
-        <translation>Bild automatische Zählung</translation>
+        <translation>Bild Objektzählung</translation>
     </message>
     <message>
         <source>Automatic Counting Table</source>
-        <translation>Tabelle automatische Zählung</translation>
+        <translation>Tabelle Objektzählung</translation>
     </message>
     <message>
         <source>Automatic Counting Statistics</source>
-        <translation>Statistik automatische Zählung</translation>
+        <translation>Statistik Objektzählung</translation>
     </message>
 </context>
 <context>
@@ -4352,7 +4352,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Reset All</source>
-        <translation>Alle zurücksetzen</translation>
+        <translation>Rücksetzen</translation>
     </message>
     <message>
         <source>Error</source>
@@ -4823,11 +4823,11 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Automatic Counting Table</source>
-        <translation>Tabelle automatische Zählung</translation>
+        <translation>Tabelle Objektzählung</translation>
     </message>
     <message>
         <source>Automatic Counting Statistics</source>
-        <translation>Statistik automatische Zählung</translation>
+        <translation>Statistik Objektzählung</translation>
     </message>
     <message>
         <source>Deconvolution</source>
@@ -5104,7 +5104,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Export During Acquire</source>
-        <translation>Während der Aufnahme exportieren</translation>
+        <translation>Export bei Aufnahme</translation>
     </message>
     <message>
         <source>RGB</source>
@@ -5218,7 +5218,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Preset :</source>
-        <translation>Voreinstellung:</translation>
+        <translation>Vorgabe:</translation>
     </message>
     <message>
         <source>Manual :</source>
@@ -5746,7 +5746,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Werkzeugeigenschaften</translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Report</source>
@@ -6200,7 +6200,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Add To New Dye</source>
-        <translation>Zu neuem Farbstoff hinzufügen</translation>
+        <translation>Als Farbstoff anlegen</translation>
     </message>
     <message>
         <source>Type :</source>
@@ -6208,7 +6208,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>New Dye :</source>
-        <translation>Neuer Farbstoff:</translation>
+        <translation>Eigene:</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6227,7 +6227,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Speed :</source>
-        <translation>Geschwindigkeit:</translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -6520,11 +6520,11 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Capture as Frames</source>
-        <translation>Als Einzelbilder aufnehmen</translation>
+        <translation>Als Einzelbilder</translation>
     </message>
     <message>
         <source>Record as Video</source>
-        <translation>Als Video aufzeichnen</translation>
+        <translation>Als Video</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -6601,7 +6601,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Belichtungsausgabe-Modus:</translation>
+        <translation>Ausgabemodus:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6935,7 +6935,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Automatische Zählung</translation>
+        <translation>Objektzählung</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -6943,7 +6943,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Werkzeugeigenschaften</translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Report</source>

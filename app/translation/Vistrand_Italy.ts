@@ -282,11 +282,11 @@ nessuno dei caratteri seguenti:\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>Start Counting</source>
-        <translation>Avvia conteggio</translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabella dati</translation>
+        <translation>Tabella</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabella dati</translation>
+        <translation>Tabella</translation>
     </message>
     <message>
         <source>Length :</source>
@@ -970,7 +970,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabella dati</translation>
+        <translation>Tabella</translation>
     </message>
     <message>
         <source>New</source>
@@ -986,7 +986,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Cancella tutto</translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Current</source>
@@ -3171,7 +3171,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Conteggio automatico</translation>
+        <translation>Conteggio</translation>
     </message>
 </context>
 <context>
@@ -3687,7 +3687,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation>Ripristina tutto</translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3730,7 +3730,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Cancella tutto</translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Combined</source>
@@ -3738,7 +3738,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabella dati</translation>
+        <translation>Tabella</translation>
     </message>
     <message>
         <source>Data Type</source>
@@ -3780,7 +3780,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Config</source>
-        <translation>Configurazione</translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3897,7 +3897,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>DataType</source>
-        <translation>Tipo di dato</translation>
+        <translation>Grandezza</translation>
     </message>
     <message>
         <source>Tolerance</source>
@@ -4352,7 +4352,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation>Ripristina tutto</translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Error</source>
@@ -4807,7 +4807,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Filter/Extract/Inverse Color</source>
-        <translation>Filtra/Estrai/Inverti colore</translation>
+        <translation>Filtra/Estrai/Inverti</translation>
     </message>
     <message>
         <source>Smooth</source>
@@ -5535,7 +5535,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Show Scale</source>
-        <translation>Mostra barra di scala</translation>
+        <translation>Barra di scala</translation>
     </message>
     <message>
         <source>Apply to All</source>
@@ -6935,7 +6935,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Conteggio automatico</translation>
+        <translation>Conteggio</translation>
     </message>
     <message>
         <source>Analysis</source>

@@ -3687,7 +3687,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Reset All</source>
-        <translation>すべてリセット</translation>
+        <translation>全リセット</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -4352,7 +4352,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Reset All</source>
-        <translation>すべてリセット</translation>
+        <translation>全リセット</translation>
     </message>
     <message>
         <source>Error</source>

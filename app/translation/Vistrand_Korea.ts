@@ -3897,7 +3897,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>DataType</source>
-        <translation>데이터 유형</translation>
+        <translation>데이터형</translation>
     </message>
     <message>
         <source>Tolerance</source>

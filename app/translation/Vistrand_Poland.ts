@@ -282,11 +282,11 @@ of the following characters:\/:*?&quot;&lt;&gt;|</source>
     </message>
     <message>
         <source>Start Counting</source>
-        <translation>Rozpocznij zliczanie</translation>
+        <translation>Zliczaj</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabela danych</translation>
+        <translation>Tabela</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabela danych</translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Length :</source>
@@ -970,7 +970,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabela danych</translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>New</source>
@@ -986,7 +986,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Wyczyść wszystko</translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1652,7 +1652,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>AE Once</source>
-        <translation>Jednorazowa AE</translation>
+        <translation>AE (raz)</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
@@ -3171,7 +3171,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Zliczanie automatyczne</translation>
+        <translation>Autozliczanie</translation>
     </message>
 </context>
 <context>
@@ -3687,7 +3687,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation>Resetuj wszystko</translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3730,7 +3730,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Wyczyść wszystko</translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Combined</source>
@@ -3738,7 +3738,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabela danych</translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Data Type</source>
@@ -3780,7 +3780,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Config</source>
-        <translation>Konfiguracja</translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3897,7 +3897,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>DataType</source>
-        <translation>Typ danych</translation>
+        <translation>Wielkość</translation>
     </message>
     <message>
         <source>Tolerance</source>
@@ -3905,11 +3905,11 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation>Standardowy</translation>
+        <translation>Nominał</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation>Rzeczywista</translation>
+        <translation>Pomiar</translation>
     </message>
     <message>
         <source>Pass</source>
@@ -4352,7 +4352,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation>Resetuj wszystko</translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Error</source>
@@ -4807,7 +4807,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Filter/Extract/Inverse Color</source>
-        <translation>Filtruj/Wyodrębnij/Odwróć kolory</translation>
+        <translation>Filtruj/Wyodrębnij/Odwróć</translation>
     </message>
     <message>
         <source>Smooth</source>
@@ -5535,7 +5535,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Show Scale</source>
-        <translation>Pokaż pasek skali</translation>
+        <translation>Pasek skali</translation>
     </message>
     <message>
         <source>Apply to All</source>
@@ -5746,7 +5746,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Właściwości narzędzi</translation>
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>Report</source>
@@ -6935,7 +6935,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Zliczanie automatyczne</translation>
+        <translation>Autozliczanie</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -6943,7 +6943,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Właściwości narzędzi</translation>
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>Report</source>

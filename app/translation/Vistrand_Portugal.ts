@@ -282,11 +282,11 @@ nenhum dos seguintes carateres:\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>Start Counting</source>
-        <translation>Iniciar contagem</translation>
+        <translation>Contar</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabela de dados</translation>
+        <translation>Tabela</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabela de dados</translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Length :</source>
@@ -970,7 +970,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabela de dados</translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>New</source>
@@ -986,7 +986,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Limpar tudo</translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Current</source>
@@ -3171,7 +3171,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Contagem automática</translation>
+        <translation>Contagem</translation>
     </message>
 </context>
 <context>
@@ -3730,7 +3730,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Limpar tudo</translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Combined</source>
@@ -3738,7 +3738,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabela de dados</translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Data Type</source>
@@ -3772,7 +3772,7 @@ Modo de 32 bits ativo. </translation>
     <name>MenuBar</name>
     <message>
         <source>Device</source>
-        <translation>Dispositivos</translation>
+        <translation>Câmaras</translation>
     </message>
     <message>
         <source>Update device</source>
@@ -3780,7 +3780,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Config</source>
-        <translation>Configuração</translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3897,7 +3897,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>DataType</source>
-        <translation>Tipo de dados</translation>
+        <translation>Grandeza</translation>
     </message>
     <message>
         <source>Tolerance</source>
@@ -4807,7 +4807,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Filter/Extract/Inverse Color</source>
-        <translation>Filtrar/Extrair/Inverter cor</translation>
+        <translation>Filtrar/Extrair/Inverter</translation>
     </message>
     <message>
         <source>Smooth</source>
@@ -5535,7 +5535,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Show Scale</source>
-        <translation>Mostrar barra de escala</translation>
+        <translation>Barra de escala</translation>
     </message>
     <message>
         <source>Apply to All</source>
@@ -5746,7 +5746,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Propriedades da ferramenta</translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>Report</source>
@@ -6935,7 +6935,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Contagem automática</translation>
+        <translation>Contagem</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -6943,7 +6943,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Propriedades da ferramenta</translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>Report</source>

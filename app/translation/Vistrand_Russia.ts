@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Save the Adjusted Image</source>
-        <translation>Сохранять скорректированное изображение</translation>
+        <translation>Сохранять с коррекцией</translation>
     </message>
     <message>
         <source>Image Metadata</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Keep Live Preview</source>
-        <translation>Сохранять живой просмотр</translation>
+        <translation>Живой просмотр</translation>
     </message>
     <message>
         <source>Keep live preview updated while acquiring</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Depth Convert</source>
-        <translation>Преобразование разрядности</translation>
+        <translation>Смена разрядности</translation>
     </message>
     <message>
         <source>9~15bit Convert To 16bit</source>
@@ -282,18 +282,18 @@ of the following characters:\/:*?&quot;&lt;&gt;|</source>
     </message>
     <message>
         <source>Start Counting</source>
-        <translation>Начать подсчёт</translation>
+        <translation>Подсчитать</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Таблица данных</translation>
+        <translation>Таблица</translation>
     </message>
 </context>
 <context>
     <name>AuxiliarySettingUI</name>
     <message>
         <source>Test Image :</source>
-        <translation>Тестовое изображение:</translation>
+        <translation>Тестовый кадр:</translation>
     </message>
     <message>
         <source>Work Indicator Light</source>
@@ -560,7 +560,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Таблица данных</translation>
+        <translation>Таблица</translation>
     </message>
     <message>
         <source>Length :</source>
@@ -970,7 +970,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Таблица данных</translation>
+        <translation>Таблица</translation>
     </message>
     <message>
         <source>New</source>
@@ -986,7 +986,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Очистить всё</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Current</source>
@@ -1356,7 +1356,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Apply to All</source>
-        <translation>Применить ко всем</translation>
+        <translation>Для всех</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1652,7 +1652,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>AE Once</source>
-        <translation>Однократная АЭ</translation>
+        <translation>Разовая АЭ</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
@@ -2747,7 +2747,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Inverse</source>
-        <translation>Инвертировать</translation>
+        <translation>Инверсия</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2820,7 +2820,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Select Source Images</source>
-        <translation>Выбор исходных изображений</translation>
+        <translation>Исходные изображения</translation>
     </message>
     <message>
         <source>Composite</source>
@@ -2918,7 +2918,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Export Pixel Value</source>
-        <translation>Экспорт значений пикселей</translation>
+        <translation>Экспорт пикселей</translation>
     </message>
     <message>
         <source>Count :</source>
@@ -3171,7 +3171,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Автоматический подсчёт</translation>
+        <translation>Автоподсчёт</translation>
     </message>
 </context>
 <context>
@@ -3687,7 +3687,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Reset All</source>
-        <translation>Сбросить всё</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3730,7 +3730,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Очистить всё</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Combined</source>
@@ -3738,7 +3738,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Таблица данных</translation>
+        <translation>Таблица</translation>
     </message>
     <message>
         <source>Data Type</source>
@@ -3772,7 +3772,7 @@ headroom for the summation of the pixels.
     <name>MenuBar</name>
     <message>
         <source>Device</source>
-        <translation>Устройства</translation>
+        <translation>Камеры</translation>
     </message>
     <message>
         <source>Update device</source>
@@ -3905,7 +3905,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Standard</source>
-        <translation>Стандартный</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Actual</source>
@@ -4352,7 +4352,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Reset All</source>
-        <translation>Сбросить всё</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Error</source>
@@ -4807,7 +4807,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Filter/Extract/Inverse Color</source>
-        <translation>Фильтр/выделение/инверсия цвета</translation>
+        <translation>Фильтр/выделение/инверсия</translation>
     </message>
     <message>
         <source>Smooth</source>
@@ -4871,7 +4871,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>User Parameters Group</source>
-        <translation>Группа пользовательских параметров</translation>
+        <translation>Пользовательские параметры</translation>
     </message>
     <message>
         <source>Video Record</source>
@@ -5355,7 +5355,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Image Information</source>
-        <translation>Сведения об изображении</translation>
+        <translation>Данные изображения</translation>
     </message>
     <message>
         <source>Measure Data</source>
@@ -5535,11 +5535,11 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Show Scale</source>
-        <translation>Показать масштабную линейку</translation>
+        <translation>Масштабная линейка</translation>
     </message>
     <message>
         <source>Apply to All</source>
-        <translation>Применить ко всем</translation>
+        <translation>Для всех</translation>
     </message>
     <message>
         <source>Default</source>
@@ -5681,7 +5681,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Image Information</source>
-        <translation>Сведения об изображении</translation>
+        <translation>Данные изображения</translation>
     </message>
     <message>
         <source>Measure Data</source>
@@ -5746,7 +5746,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Свойства инструментов</translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Report</source>
@@ -6200,7 +6200,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Add To New Dye</source>
-        <translation>Добавить как новый краситель</translation>
+        <translation>Создать краситель</translation>
     </message>
     <message>
         <source>Type :</source>
@@ -6208,7 +6208,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>New Dye :</source>
-        <translation>Новый краситель:</translation>
+        <translation>Свои:</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6601,7 +6601,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Режим выхода экспозиции:</translation>
+        <translation>Выход экспозиции:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6935,7 +6935,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Автоматический подсчёт</translation>
+        <translation>Автоподсчёт</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -6943,7 +6943,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Свойства инструментов</translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Report</source>

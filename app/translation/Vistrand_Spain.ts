@@ -282,11 +282,11 @@ ninguno de estos caracteres:\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>Start Counting</source>
-        <translation>Iniciar recuento</translation>
+        <translation>Contar</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabla de datos</translation>
+        <translation>Tabla</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabla de datos</translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Length :</source>
@@ -970,7 +970,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabla de datos</translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>New</source>
@@ -986,7 +986,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Borrar todo</translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>Current</source>
@@ -3171,7 +3171,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Recuento automático</translation>
+        <translation>Recuento</translation>
     </message>
 </context>
 <context>
@@ -3687,7 +3687,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation>Restablecer todo</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3730,7 +3730,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Borrar todo</translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>Combined</source>
@@ -3738,7 +3738,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation>Tabla de datos</translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Data Type</source>
@@ -3772,7 +3772,7 @@ Modo de 32 bits activado. </translation>
     <name>MenuBar</name>
     <message>
         <source>Device</source>
-        <translation>Dispositivos</translation>
+        <translation>Cámaras</translation>
     </message>
     <message>
         <source>Update device</source>
@@ -3780,7 +3780,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Config</source>
-        <translation>Configuración</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3897,7 +3897,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>DataType</source>
-        <translation>Tipo de dato</translation>
+        <translation>Magnitud</translation>
     </message>
     <message>
         <source>Tolerance</source>
@@ -4352,7 +4352,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation>Restablecer todo</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Error</source>
@@ -4807,7 +4807,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Filter/Extract/Inverse Color</source>
-        <translation>Filtrar/Extraer/Invertir color</translation>
+        <translation>Filtrar/Extraer/Invertir</translation>
     </message>
     <message>
         <source>Smooth</source>
@@ -5535,7 +5535,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Show Scale</source>
-        <translation>Mostrar barra de escala</translation>
+        <translation>Barra de escala</translation>
     </message>
     <message>
         <source>Apply to All</source>
@@ -5746,7 +5746,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Propiedades de herramientas</translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Report</source>
@@ -6935,7 +6935,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation>Recuento automático</translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -6943,7 +6943,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Propiedades de herramientas</translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Report</source>
