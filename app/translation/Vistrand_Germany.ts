@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>More Information</source>
-        <translation>Weitere Informationen</translation>
+        <translation>Weitere Infos</translation>
     </message>
     <message>
         <source>OK</source>

@@ -3,10 +3,16 @@
 // main widget starts on a simulated camera. The main window's tab titles and
 // a pane's title and labels show the texts of the language's catalogue (the
 // .ts file of the tree, read here on its own), and no text of a shown control
-// on any page is wider than its control. English, without a catalogue, is
-// held to the same fit. Under Xvfb with VISTRAND_SCREENSHOT_DIR set every
+// on any page or in the shell's dialogs is wider than its control. English,
+// without a catalogue, is held to the same fit. Under Xvfb with VISTRAND_SCREENSHOT_DIR set every
 // page is kept as "language-<name>-<page>.png" for a person to look at.
+#include "AboutDialog.h"
 #include "CameraStackedWidget.h"
+#include "CameraTypeSetDialog.h"
+#include "ConfigDialog.h"
+#include "DeviceDialog.h"
+#include "HLMoreInfoDialog.h"
+#include "LanguageUI.h"
 #include "CameraUI.h"
 #include "DockShell.h"
 #include "HVControlInterface.h"
@@ -32,8 +38,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -245,6 +253,26 @@ TEST_P(ProgramInLanguage, TabsAndPanesShowTheCatalogueTextsAndEveryTextFits)
     CheckShownPages(QStringLiteral("image"), clipped);
     for (const QString& found : Clipped(widget.get()))
         clipped << found;
+
+    // The shell's dialogs with the longest texts, as the menus open them.
+    const QString language = QString::fromLatin1(*GetParam().name ? GetParam().name : "English");
+    const std::vector<std::pair<QString, std::function<QDialog*()>>> dialogs = {
+        {"config", [this] { return new ConfigDialog(widget.get()); }},
+        {"language", [this] { return new LanguageUI(widget.get()); }},
+        {"camera-type", [this] { return new CameraTypeSetDialog(widget.get()); }},
+        {"device", [this] { return new DeviceDialog(widget.get()); }},
+        {"about", [this] { return new AboutDialog(widget.get()); }},
+        {"more-information", [this] { return new HLMoreInfoDialog(widget.get()); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        std::unique_ptr<QDialog> dialog(make());
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << name.toStdString();
+        QTest::qWait(50);
+        for (const QString& found : Clipped(dialog.get()))
+            clipped << name + QStringLiteral(" dialog: ") + found;
+        WriteScreenshot(dialog.get(), QStringLiteral("language-%1-dialog-%2").arg(language, name));
+    }
     clipped.removeDuplicates();
     EXPECT_TRUE(clipped.isEmpty()) << clipped.size() << " clipped text(s):\n" << clipped.join("\n").toStdString();
 }
