@@ -234,6 +234,15 @@ void Journey::ShowBottomTab(const QString& title)
     ClickTab(ShellFrame::GetInstance()->GetBottomTabWidget(), title);
 }
 
+QStringList Journey::BottomTabTitles() const
+{
+    QStringList titles;
+    const QTabWidget* tabs = ShellFrame::GetInstance()->GetBottomTabWidget();
+    for (int i = 0; tabs && i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
 void Journey::TypeInto(QWidget* field, const QString& text)
 {
     ASSERT_TRUE(field);

@@ -116,6 +116,8 @@ protected:
     // "Acquisition") and the bottom panel's tab.
     void ShowCameraPage(const QString& title);
     void ShowBottomTab(const QString& title);
+    // The titles of the bottom panel's tabs, in order.
+    QStringList BottomTabTitles() const;
     // Selects the whole text of the field, types `text` and presses Enter.
     void TypeInto(QWidget* field, const QString& text);
     // Opens the combo box's list with a click and takes the entry `text`

@@ -1,7 +1,9 @@
 // Live processing journeys: live focus merging and live stitching started
 // and stopped from the "Post Processing" pane of the Adjustment page, with
 // the camera's automatics, the result's thumbnail and file and the
-// stitching overlay checked as the user meets them.
+// stitching overlay checked as the user meets them; the live histogram's
+// statistics following the camera while the user goes through the bottom
+// tabs.
 //
 // Adding a journey: see AcquisitionJourneys.cpp. These journeys run threads
 // of the program's own (the live-processing worker) and are named in
@@ -12,7 +14,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 
 namespace {
 
@@ -104,4 +109,30 @@ TEST_F(LiveProcessingJourneys, LiveFocusMergingAddsItsResultToTheStrip)
     EXPECT_EQ("512x512 uint16", ImageShape(result));
     // Back to the live image, still moving.
     WaitForLiveImages(3);
+}
+
+TEST_F(LiveProcessingJourneys, TheLiveHistogramKeepsUpdatingAfterTheUserWentThroughTheBottomTabs)
+{
+    StartProgram("orvek880:512x512");
+    ShowCameraPage("Camera");
+    DockShell* exposure = Pane("Exposure Control");
+    Choose(Find<QComboBox>("comboBoxExposureMode", exposure), "Manual");
+    auto* milliseconds = Find<QSpinBox>("spinBoxMillisecond", exposure);
+    TypeInto(milliseconds, "5");
+
+    const QStringList titles = BottomTabTitles();
+    ASSERT_TRUE(titles.contains("Histogram(Live)")) << titles;
+    for (const QString& title : titles)
+        ShowBottomTab(title);
+    ShowBottomTab("Histogram(Live)");
+
+    // The mean follows the exposure: brighter with a four times longer one.
+    DockShell* histogram = Pane("Histogram(Live)");
+    auto* mean = Find<QLabel>("meanValue", histogram);
+    ASSERT_TRUE(mean);
+    EXPECT_SOON(!mean->text().isEmpty(), 10000) << "the statistics show";
+    const double dark = mean->text().toDouble();
+    TypeInto(milliseconds, "20");
+    EXPECT_SOON(mean->text().toDouble() > dark * 1.2 + 1, 15000)
+        << "the mean stayed at " << mean->text() << " (was " << dark << ")";
 }
