@@ -128,6 +128,17 @@ DockShell* Journey::Pane(const QString& title) const
     return nullptr;
 }
 
+QAbstractButton* Journey::CaptureButton() const
+{
+    for (QWidget* top : Roots(nullptr))
+        for (const char* name : {"pushButtonCapture", "pushButtonCaptureChecked"})
+            for (QAbstractButton* button : top->findChildren<QAbstractButton*>(name))
+                if (button->isVisible())
+                    return button;
+    ADD_FAILURE() << "no capture button in sight";
+    return nullptr;
+}
+
 DrawViewBase* Journey::LiveView() const
 {
     CameraUI* camera = ShellFrame::GetInstance()->GetCameraUI();

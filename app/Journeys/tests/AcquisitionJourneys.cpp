@@ -69,7 +69,7 @@ TEST_F(AcquisitionJourneys, LiveViewThenCapture)
         Choose(depth, choice);
         WaitForLiveImages(2);
         const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
-        Click(Find<QPushButton>("pushButtonCapture"));
+        Click(CaptureButton());
         ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
         QString still;
         for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
