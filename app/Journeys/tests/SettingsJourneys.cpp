@@ -94,16 +94,22 @@ TEST_F(SettingsJourneys, CameraPanesStayLockedWhileACaptureOrLiveStitchingRuns)
     ShowCameraPage("Acquisition");
     Click(Find<QRadioButton>("radioButtonTotalFrame"));
     TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), "1000");
-    TypeInto(Find<QSpinBox>("spinBoxIntervalTimeSecond"), "1"); // a slow time-lapse
+    TypeInto(Find<QSpinBox>("spinBoxIntervalTimeSecond"), "1");
+    auto* timeLapse = Find<QPushButton>("pushButtonCaptureAsFrames");
     ShowCameraPage("Camera");
     ASSERT_EQ(kSettingPanes, EnabledPanes(kSettingPanes));
 
-    // A long time-lapse capture: locked, also after a trip to the file view.
-    Click(CaptureButton());
+    // A long time-lapse, a frame a second: locked, also after a trip to the
+    // file view.
+    ShowCameraPage("Acquisition");
+    Click(timeLapse);
+    ShowCameraPage("Camera");
     EXPECT_SOON(EnabledPanes(kSettingPanes).isEmpty(), 10000) << EnabledPanes(kSettingPanes);
     SwitchToTheFileViewAndBack();
     EXPECT_STAYS(EnabledPanes(kSettingPanes).isEmpty(), 1500) << "while the capture runs: " << EnabledPanes(kSettingPanes);
-    Click(CaptureButton());
+    ShowCameraPage("Acquisition");
+    Click(timeLapse);
+    ShowCameraPage("Camera");
     EXPECT_SOON(EnabledPanes(kSettingPanes) == kSettingPanes, 30000) << "the capture ended";
 
     // Live stitching: the same.
