@@ -258,7 +258,7 @@ print(ws.max_row, rows[0][col], rows[1][col], rows[2][col])
     std::unique_ptr<QWidget> properties(PanelDeck::GetDrawPropertyUI(nullptr));
     Child<QPushButton>(properties.get(), "pushButtonDefault")->click();
     EXPECT_FALSE(MeasureConfigManager::GetInstance()->IsRealtimeSave());
-    view->DrawLine({50, 450}, {450, 450});
+    MeasureConfigManager::GetInstance()->NotifyMeasureGraphicsListChanged(); // the table refreshes
     EXPECT_FALSE(box->isChecked());
 }
 
