@@ -128,6 +128,17 @@ DockShell* Journey::Pane(const QString& title) const
     return nullptr;
 }
 
+QAbstractButton* Journey::CaptureButton() const
+{
+    for (QWidget* top : Roots(nullptr))
+        for (const char* name : {"pushButtonCapture", "pushButtonCaptureChecked"})
+            for (QAbstractButton* button : top->findChildren<QAbstractButton*>(name))
+                if (button->isVisible())
+                    return button;
+    ADD_FAILURE() << "no capture button in sight";
+    return nullptr;
+}
+
 DrawViewBase* Journey::LiveView() const
 {
     CameraUI* camera = ShellFrame::GetInstance()->GetCameraUI();
@@ -172,7 +183,8 @@ void Journey::ClickTab(QTabWidget* tabs, const QString& title)
             index = i;
     ASSERT_GE(index, 0) << "no tab \"" << title.toStdString() << "\"";
     QTabBar* bar = tabs->tabBar();
-    ASSERT_TRUE(bar->isVisible());
+    ASSERT_TRUE(Usable(bar)) << "the tabs of \"" << title.toStdString() << "\" are not usable";
+    ASSERT_TRUE(bar->isTabEnabled(index)) << "the tab \"" << title.toStdString() << "\" is disabled";
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
     ASSERT_EQ(index, tabs->currentIndex()) << "the tab \"" << title.toStdString() << "\" did not come to the front";
 }

@@ -51,6 +51,12 @@ inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list; 
 class QAbstractSpinBox;
 class QLineEdit;
 
+// Fails the journey when `condition` stops holding while the event loop
+// runs for `ms` milliseconds (a state that must last, not only be reached).
+#define EXPECT_STAYS(condition, ms)                                                                  \
+    EXPECT_FALSE(QTest::qWaitFor([&]() { return !bool(condition); }, ms))                             \
+        << "no longer within " << (ms) << " ms: " #condition
+
 // What an independent reader printed.
 struct ReaderResult
 {
@@ -90,6 +96,8 @@ protected:
     // The control pane titled `title` of the camera, image or measurement
     // panes.
     DockShell* Pane(const QString& title) const;
+    // The live view's capture button (renamed while a capture runs).
+    QAbstractButton* CaptureButton() const;
     // The live view of the camera side.
     DrawViewBase* LiveView() const;
 
