@@ -5843,6 +5843,10 @@ Mode 32 bits activé. </translation>
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>L&apos;image (%1 x %2) est trop petite pour %3 niveaux de pyramide : chaque côté doit compter au moins %4 pixels.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -5843,6 +5843,10 @@ Summe der Pixel nicht überläuft.
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>Das Bild (%1 x %2) ist zu klein für %3 Pyramidenebenen: Jede Seite braucht mindestens %4 Pixel.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

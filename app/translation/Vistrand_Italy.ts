@@ -5843,6 +5843,10 @@ Modalità a 32 bit attiva. </translation>
         <source>Failed</source>
         <translation>Non riuscito</translation>
     </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>Il fotogramma (%1 x %2) è troppo piccolo per %3 livelli di piramide: ogni lato deve avere almeno %4 pixel.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -5843,6 +5843,10 @@ headroom for the summation of the pixels.
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>フレーム (%1 x %2) は %3 段のピラミッドには小さすぎます。各辺に %4 ピクセル以上必要です。</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

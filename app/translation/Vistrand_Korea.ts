@@ -5843,6 +5843,10 @@ headroom for the summation of the pixels.
         <source>Failed</source>
         <translation>실패</translation>
     </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>프레임(%1 x %2)이 %3단 피라미드에 비해 너무 작습니다. 각 변은 %4픽셀 이상이어야 합니다.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

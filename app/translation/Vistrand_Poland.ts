@@ -5843,6 +5843,10 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Failed</source>
         <translation>Niepowodzenie</translation>
     </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>Klatka (%1 x %2) jest za mała dla %3 poziomów piramidy: każdy bok musi mieć co najmniej %4 pikseli.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

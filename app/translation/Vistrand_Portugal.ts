@@ -5843,6 +5843,10 @@ Modo de 32 bits ativo. </translation>
         <source>Failed</source>
         <translation>Falha</translation>
     </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>A imagem (%1 x %2) é demasiado pequena para %3 níveis de pirâmide: cada lado precisa de pelo menos %4 píxeis.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

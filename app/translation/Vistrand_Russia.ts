@@ -5843,6 +5843,10 @@ headroom for the summation of the pixels.
         <source>Failed</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>Кадр (%1 x %2) слишком мал для %3 уровней пирамиды: каждая сторона должна быть не менее %4 пикселей.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -5843,6 +5843,10 @@ Modo de 32 bits activado. </translation>
         <source>Failed</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>La imagen (%1 x %2) es demasiado pequeña para %3 niveles de pirámide: cada lado necesita al menos %4 píxeles.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

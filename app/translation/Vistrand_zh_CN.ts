@@ -5842,6 +5842,10 @@ headroom for the summation of the pixels.
         <source>Failed</source>
         <translation>失败</translation>
     </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>帧 (%1 x %2) 太小，无法构建 %3 层金字塔：每边至少需要 %4 像素。</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

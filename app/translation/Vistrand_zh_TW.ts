@@ -5842,6 +5842,10 @@ headroom for the summation of the pixels.
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>影格 (%1 x %2) 太小，無法建立 %3 層金字塔：每邊至少需要 %4 像素。</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
