@@ -95,6 +95,13 @@ int run_in_private_netns(const std::function<int()>& body, int timeout_seconds =
 // failure where it was not isolated or the body did not return 0.
 void run_scenario_in_private_netns(const std::function<int()>& body, const char* what);
 
+// Takes the right to open packet sockets (CAP_NET_RAW) from this process for
+// good, so that the stream channel receives from its UDP socket; false when
+// it cannot be dropped.
+bool drop_packet_socket_right();
+// Whether this process may open packet sockets.
+bool may_open_packet_sockets();
+
 // Runs a command and returns its standard output ("" when it cannot run).
 std::string run_command(const std::string& command);
 bool program_available(const std::string& name);
