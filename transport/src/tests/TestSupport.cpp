@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <linux/capability.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -247,6 +248,45 @@ std::string run_command(const std::string& command)
 bool program_available(const std::string& name)
 {
     return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+BusyMachine::BusyMachine()
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    if (program_available("stress-ng")) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        m_stress = ::fork();
+        if (m_stress == 0) {
+            const int null_fd = ::open("/dev/null", O_RDWR);
+            ::dup2(null_fd, 1);
+            ::dup2(null_fd, 2);
+            const std::string count = std::to_string(cores);
+            ::execlp("stress-ng", "stress-ng", "--cpu", count.c_str(), "--timeout", "120s", nullptr);
+            ::_exit(127);
+        }
+        if (m_stress > 0)
+            return;
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (unsigned i = 0; i < cores; ++i)
+        m_spinners.emplace_back([this, until] {
+            volatile uint64_t spins = 0;
+            while (!m_stop.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() < until)
+                for (int k = 0; k < 100000; ++k)
+                    spins = spins + 1;
+        });
+}
+
+BusyMachine::~BusyMachine()
+{
+    m_stop.store(true);
+    for (auto& thread : m_spinners)
+        thread.join();
+    if (m_stress > 0) {
+        ::kill(m_stress, SIGTERM);
+        ::waitpid(m_stress, nullptr, 0);
+    }
 }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv)

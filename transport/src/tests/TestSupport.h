@@ -106,6 +106,22 @@ bool may_open_packet_sockets();
 std::string run_command(const std::string& command);
 bool program_available(const std::string& name);
 
+// Every core kept busy while the object lives (at most two minutes):
+// stress-ng --cpu where it is installed, else a spinning thread per core.
+class BusyMachine
+{
+public:
+    BusyMachine();
+    ~BusyMachine();
+    BusyMachine(const BusyMachine&) = delete;
+    BusyMachine& operator=(const BusyMachine&) = delete;
+
+private:
+    int m_stress = -1;
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_spinners;
+};
+
 // A child process started with fork/exec; stopped and reaped on destruction.
 class ChildProcess
 {
