@@ -65,7 +65,7 @@ QStringList TabTitles(QTabWidget* tabs)
     return titles;
 }
 
-// Copies the built test plug-ins into plugins/<unique>/{side,bottom}/ui
+// Copies the built test plug-ins into plugins/<unique>/{side,bottom,rows}/ui
 // beside the test program, with a file that is no plug-in among them. Each
 // case has a configuration folder of its own, so no case reads the
 // pluginConfig.ini files that an earlier one wrote.
@@ -81,7 +81,7 @@ protected:
         QDir(appDir).mkpath(QStringLiteral("plugins"));
         root = std::make_unique<QTemporaryDir>(appDir + QStringLiteral("/plugins/vrtest-XXXXXX"));
         ASSERT_TRUE(root->isValid());
-        for (const QString& folder : {QStringLiteral("side"), QStringLiteral("bottom")}) {
+        for (const QString& folder : {QStringLiteral("side"), QStringLiteral("bottom"), QStringLiteral("rows")}) {
             const QString target = root->path() + QLatin1Char('/') + folder + QStringLiteral("/ui");
             ASSERT_TRUE(QDir().mkpath(target));
             QDir source(QStringLiteral(VR_TEST_PLUGIN_DIR "/") + folder);
@@ -242,6 +242,21 @@ TEST_F(ViewRegistryTest, BottomTabsFollowTheViewAndTheSwitches)
     EXPECT_EQ(tabs->currentIndex(), 0);
     host.setBottomPanelCurrentIndex(QStringLiteral("No such tab"));
     EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+// The camera view leaves rows 3 to 5 out, the image view rows 0 to 2: panes
+// on the first and last rows of each range and just beside them.
+TEST_F(ViewRegistryTest, BottomTabRangesEndOnTheirBoundaryRows)
+{
+    TestHost host;
+    host.LoadUIPluginAndInitUI(Folder("rows"), &parent, true);
+    auto tabs = std::make_unique<QTabWidget>();
+    tabs->addTab(new QWidget, QStringLiteral("Main"));
+    host.SetBottomPanelDeckPanel(tabs.get());
+    ViewRegistry::UpdateBottomTabWidget(0);
+    EXPECT_EQ(TabTitles(tabs.get()), (QStringList{"Main", "Row Two", "Row Six"}));
+    ViewRegistry::UpdateBottomTabWidget(1);
+    EXPECT_EQ(TabTitles(tabs.get()), (QStringList{"Main", "Row Three", "Row Five", "Row Six"}));
 }
 
 TEST_F(ViewRegistryTest, BottomOperationsDoNothingWithoutATabWidget)
