@@ -72,6 +72,16 @@ protected:
     // list) and waits for the main window with the live image in it (for
     // "none", for the main window alone).
     void StartProgram(const QByteArray& cameras);
+    // A later start of the program on the home and configuration an earlier
+    // start left (a journey run by NextStart): no first-run question.
+    void StartProgramAgain(const QByteArray& cameras);
+    // Ends the program as closing the window does (TearDown does it too).
+    void EndProgram();
+    // The user's next start of the program: runs `journey` of this program
+    // ("Suite.Name") in a process of its own on this journey's home and
+    // configuration, with `environment` ("NAME=value") added; its output
+    // is printed into this journey's log.
+    ReaderResult NextStart(const QString& journey, const QStringList& environment = {});
     // Ends the program as closing the window does: stops a capture still
     // running, destroys the main widget (closing the cameras).
     void TearDown() override;
@@ -154,10 +164,13 @@ protected:
     qint64 Elapsed() const { return clock.elapsed(); }
 
 private:
+    // The part of a start after the first-run question.
+    void OpenMainWindow();
     QList<QWidget*> Roots(QWidget* within) const;
 
     std::unique_ptr<ProgramStart::ProgramWindow> program;
     QElapsedTimer clock;
+    QByteArray cameras;
 };
 
 // Runs `program` (ffprobe, ...) with `args`.

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -385,6 +386,71 @@ TEST_F(ViewRegistryTest, TableClicksSwitchOnlyInTheVisibleColumnAndSave)
     QSettings saved(host.CommonConfigFile(), QSettings::IniFormat);
     EXPECT_EQ(saved.value(QStringLiteral("Beta/visible")).toBool(), false);
     EXPECT_EQ(saved.value(QStringLiteral("Alpha/visible")).toBool(), true);
+}
+
+namespace {
+
+// Gives two bottom panes names in another language, in the context of the
+// pane titles.
+class PaneNameTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "QObject") != 0)
+            return QString();
+        if (qstrcmp(source, "Image Table") == 0)
+            return QStringLiteral("Bildtabelle");
+        if (qstrcmp(source, "Both Table") == 0)
+            return QStringLiteral("Beide Tabellen");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// In another language the bottom tabs and the configuration tree show the
+// translated pane names; tabs are raised by either name, and the settings
+// keep the plug-in's own name.
+TEST_F(ViewRegistryTest, PanesShowTranslatedNamesAndKeepTheirOwnAsKey)
+{
+    PaneNameTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    struct Uninstall
+    {
+        QTranslator* t;
+        ~Uninstall() { QCoreApplication::removeTranslator(t); }
+    } uninstall{&translator};
+
+    TestHost host;
+    host.LoadUIPluginAndInitUI(Folder("bottom"), &parent, true);
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, QStringLiteral("Main"));
+    host.SetBottomPanelDeckPanel(&tabs);
+    ViewRegistry::UpdateBottomTabWidget(1);
+    EXPECT_EQ(TabTitles(&tabs), (QStringList{"Main", "Beide Tabellen", "Bildtabelle"}));
+
+    for (const QString& name : {QStringLiteral("Bildtabelle"), QStringLiteral("Image Table")}) {
+        host.setBottomPanelCurrentIndex(QStringLiteral("Main"));
+        host.setBottomPanelCurrentIndex(name);
+        EXPECT_EQ(tabs.tabText(tabs.currentIndex()), QStringLiteral("Bildtabelle")) << name.toStdString();
+    }
+
+    QStandardItemModel model;
+    ViewRegistry::AppendConfig(&model);
+    ASSERT_EQ(model.rowCount(), 1);
+    QStringList rows;
+    for (int c = 0; c < model.item(0)->rowCount(); ++c)
+        rows.append(model.item(0)->child(c)->text());
+    EXPECT_EQ(rows, (QStringList{"Beide Tabellen", "Bildtabelle"}));
+
+    // The configuration dialog passes the row's text back.
+    ViewRegistry::SetVisible(QStringLiteral("Data"), QStringLiteral("Bildtabelle"), false);
+    EXPECT_FALSE(Find("Image Table")->GetInfo().visible);
+    EXPECT_EQ(TabTitles(&tabs), (QStringList{"Main", "Beide Tabellen"}));
+    QSettings saved(host.CommonConfigFile(), QSettings::IniFormat);
+    EXPECT_EQ(saved.value(QStringLiteral("Image Table/visible"), true).toBool(), false);
 }
 
 TEST_F(ViewRegistryTest, VisibilitySurvivesThroughThePluginConfigFile)
