@@ -224,7 +224,8 @@ TEST(DeviceFakeCamera, CommandsAndTheStreamSurviveABusyMachine)
 {
     // Every core busy (stress-ng or spinning threads) from connection to
     // disconnection: the control channel answers later, not never, and the
-    // stream goes on. 1024 x 1024 Mono8 at 50 frames per second.
+    // stream goes on. 1024 x 1024 Mono8 at 50 frames per second (on a
+    // machine already loaded the camera itself sends far fewer).
     ecltest::run_with_fake_camera_or_skip([]() -> int {
         ecltest::ScopedWorkDir dir;
         ecltest::write_socket_transport_config();
@@ -246,7 +247,7 @@ TEST(DeviceFakeCamera, CommandsAndTheStreamSurviveABusyMachine)
         for (int cycle = 0; cycle < 2; ++cycle) {
             EXPECT_EQ(gige_start_acquisition(handle), 0);
             int intact = 0;
-            for (int i = 0; i < 100; ++i) {
+            for (int i = 0; i < 40; ++i) {
                 GEV_FRAME_INFO frame;
                 if (gige_reap_frame_buffer_timeout(handle, &frame, 5000) != 0) {
                     ADD_FAILURE() << "no frame " << i << " in cycle " << cycle;

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/syscall.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include <linux/capability.h>
 
@@ -258,6 +259,7 @@ BusyMachine::BusyMachine()
         std::fflush(stderr);
         m_stress = ::fork();
         if (m_stress == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             const int null_fd = ::open("/dev/null", O_RDWR);
             ::dup2(null_fd, 1);
             ::dup2(null_fd, 2);
@@ -295,6 +297,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv)
     std::fflush(stderr);
     m_pid = ::fork();
     if (m_pid == 0) {
+        // Gone with the test, also when its time limit ends it.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int null_fd = ::open("/dev/null", O_RDWR);
         ::dup2(null_fd, 1);
         ::dup2(null_fd, 2);
@@ -340,7 +344,7 @@ int thread_count()
 
 } // namespace
 
-void run_scenario_in_private_netns(const std::function<int()>& body, const char* what)
+void run_scenario_in_private_netns(const std::function<int()>& body, const char* what, int timeout_seconds)
 {
     const char* inside = std::getenv(kScenarioInside);
     if (inside && std::strcmp(inside, "1") == 0) {
@@ -375,7 +379,7 @@ void run_scenario_in_private_netns(const std::function<int()>& body, const char*
             return 127;
         };
     }
-    const int rc = run_in_private_netns(scenario);
+    const int rc = run_in_private_netns(scenario, timeout_seconds);
     if (rc == kNetnsUnavailable)
         GTEST_SKIP() << "cannot create a private network namespace (needs root); " << what << " skipped";
     ASSERT_NE(rc, kNetnsNotIsolated) << "the private namespace was not isolated";

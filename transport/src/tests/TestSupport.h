@@ -93,7 +93,8 @@ int run_in_private_netns(const std::function<int()>& body, int timeout_seconds =
 // Runs body with run_in_private_netns as the scenario of a test: skipped
 // (naming what, e.g. "discovery tests") where no namespace can be made, a
 // failure where it was not isolated or the body did not return 0.
-void run_scenario_in_private_netns(const std::function<int()>& body, const char* what);
+void run_scenario_in_private_netns(const std::function<int()>& body, const char* what,
+                                   int timeout_seconds = 60);
 
 // Takes the right to open packet sockets (CAP_NET_RAW) from this process for
 // good, so that the stream channel receives from its UDP socket; false when
