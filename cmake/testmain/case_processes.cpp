@@ -246,24 +246,26 @@ extern "C" int VistrandRunCasesApart(int argc, char** argv)
     g_mainAsked = true;
     if (std::getenv(kOneCase))
         return -1;
-    // The filter as GoogleTest reads it: the command line over the environment.
-    const char* fromEnvironment = std::getenv("GTEST_FILTER");
-    std::string filter = fromEnvironment ? fromEnvironment : "*";
-    int filterArgument = -1;
-    bool alsoDisabled = false;
+    // GoogleTest reads its flags now, on a copy of the arguments (the main's
+    // own call then does nothing and the main keeps its arguments): only then
+    // are the value-parameterized cases registered, and the filter is the one
+    // GoogleTest runs with, from the command line or the environment.
+    std::vector<std::string> copies(argv, argv + argc);
+    std::vector<char*> arguments;
+    for (std::string& copy : copies)
+        arguments.push_back(copy.data());
+    arguments.push_back(nullptr);
+    int count = argc;
+    ::testing::InitGoogleTest(&count, arguments.data());
+    if (GTEST_FLAG_GET(list_tests) || GTEST_FLAG_GET(repeat) != 1 || GTEST_FLAG_GET(shuffle))
+        return -1; // runs as usual
     for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strncmp(arg, "--gtest_list_tests", 18) == 0 || std::strncmp(arg, "--help", 6) == 0 ||
-            std::strncmp(arg, "--gtest_repeat", 14) == 0 || std::strncmp(arg, "--gtest_shuffle", 15) == 0)
-            return -1; // runs as usual
-        if (std::strncmp(arg, "--gtest_filter=", 15) == 0) {
-            filter = arg + 15;
-            filterArgument = i;
-        }
-        if (std::strncmp(arg, "--gtest_also_run_disabled_tests", 31) == 0)
-            alsoDisabled = true;
+        if (std::strncmp(argv[i], "--help", 6) == 0 || std::strcmp(argv[i], "-h") == 0 ||
+            std::strcmp(argv[i], "-?") == 0 || std::strcmp(argv[i], "/?") == 0)
+            return -1;
     }
-    const std::vector<std::string> names = CasesSelectedBy(filter, alsoDisabled);
+    const std::string filter = GTEST_FLAG_GET(filter);
+    const std::vector<std::string> names = CasesSelectedBy(filter, GTEST_FLAG_GET(also_run_disabled_tests));
     if (names.size() < 2)
         return -1;
     // The whole name must match (an extended POSIX expression, anchored).
@@ -290,14 +292,11 @@ extern "C" int VistrandRunCasesApart(int argc, char** argv)
             continue;
         }
         if (pid == 0) {
-            // This process goes on as the program started for this one case.
+            // This process goes on as the program started for this one case
+            // (a program it starts again gets the same filter).
             setenv(kOneCase, "1", 1);
             setenv("GTEST_FILTER", name.c_str(), 1);
-            if (filterArgument > 0) {
-                static std::string argument;
-                argument = "--gtest_filter=" + name;
-                argv[filterArgument] = argument.data();
-            }
+            GTEST_FLAG_SET(filter, name);
             return -1;
         }
         if (!Passed(WaitFor(pid)))
@@ -312,16 +311,9 @@ extern "C" int VistrandRunCasesApart(int argc, char** argv)
     g_ranApart = int(apart.size());
     g_failedApart = failed;
     // This process runs the rest.
-    std::string rest = filter;
     std::string excluded;
     for (const std::string& name : apart)
         excluded += (excluded.empty() ? "" : ":") + name;
-    rest += (filter.find('-') == std::string::npos ? "-" : ":") + excluded;
-    setenv("GTEST_FILTER", rest.c_str(), 1);
-    if (filterArgument > 0) {
-        static std::string argument;
-        argument = "--gtest_filter=" + rest;
-        argv[filterArgument] = argument.data();
-    }
+    GTEST_FLAG_SET(filter, filter + (filter.find('-') == std::string::npos ? "-" : ":") + excluded);
     return -1;
 }
