@@ -65,6 +65,7 @@ public:
     // --- Counting I: steps, region, segmentation, mouse, items -------------------------
     void SetPixelModel(PixelModel* model) { pixelModel = model; }
     void SetGraphicsScene(QGraphicsScene* scene) { graphicsScene = scene; }
+    QGraphicsScene* GetGraphicsScene() const { return graphicsScene; }
     void SetOriginGraphicsScene(QGraphicsScene* scene) { originGraphicsScene = scene; }
     void SetAutoCountStep(int step);
     int GetAutoCountStep() const { return autoCountStep; }
