@@ -169,39 +169,75 @@ void MeasureOne(const cv::Mat& grey, const std::vector<cv::Point>& contour, parR
 
 } // namespace
 
+namespace {
+
+// True when rows 0 and 1, the last two rows, columns 0 and 1 and the last
+// two columns of the mask hold only 0.
+bool FrameIsClear(const cv::Mat& mask, int frame)
+{
+    const cv::Rect bands[] = {{0, 0, mask.cols, frame},
+                              {0, mask.rows - frame, mask.cols, frame},
+                              {0, 0, frame, mask.rows},
+                              {mask.cols - frame, 0, frame, mask.rows}};
+    for (const cv::Rect& band : bands)
+        if (cv::countNonZero(mask(band)) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
 int MeasureObjectContours(const cv::Mat& image, const cv::Mat& mask, std::vector<std::vector<cv::Point>>& contours,
                           std::vector<parResult>& results)
 {
     if (image.empty() || mask.empty())
         return 1;
+    // Both are only read: the grey image and the mask are copied only where
+    // they have to change.
     cv::Mat grey;
     if (image.channels() == 3)
         cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
     else
-        grey = image.clone();
+        grey = image;
     if (grey.depth() != CV_8U)
         grey.convertTo(grey, CV_8U);
-    cv::Mat cleared = mask.clone();
-    if (cleared.type() != CV_8UC1)
+    if (mask.type() != CV_8UC1 || mask.size() != grey.size())
         return 1;
-    if (cleared.size() != grey.size())
-        return 1;
-    const int frame = std::min({2, cleared.rows, cleared.cols});
-    cleared.rowRange(0, frame).setTo(0);
-    cleared.rowRange(cleared.rows - frame, cleared.rows).setTo(0);
-    cleared.colRange(0, frame).setTo(0);
-    cleared.colRange(cleared.cols - frame, cleared.cols).setTo(0);
+    const int frame = std::min({2, mask.rows, mask.cols});
+    cv::Mat cleared = mask;
+    if (!FrameIsClear(mask, frame)) {
+        cleared = mask.clone();
+        cleared.rowRange(0, frame).setTo(0);
+        cleared.rowRange(cleared.rows - frame, cleared.rows).setTo(0);
+        cleared.colRange(0, frame).setTo(0);
+        cleared.colRange(cleared.cols - frame, cleared.cols).setTo(0);
+    }
     std::vector<std::vector<cv::Point>> found;
     cv::findContours(cleared, found, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
-    for (const auto& contour : found) {
-        parResult result;
-        result.perimeter = cv::arcLength(contour, true);
-        result.area = std::fabs(cv::contourArea(contour));
-        if (!(result.perimeter > 0.0) || !(result.area > 0.0))
+
+    // Objects are measured in parallel, each into its own slot; the order of
+    // the lists stays OpenCV's.
+    std::vector<parResult> measured(found.size());
+    std::vector<char> kept(found.size(), 0);
+    cv::parallel_for_(cv::Range(0, int(found.size())), [&](const cv::Range& range) {
+        for (int i = range.start; i < range.end; ++i) {
+            parResult& result = measured[size_t(i)];
+            result.perimeter = cv::arcLength(found[size_t(i)], true);
+            result.area = std::fabs(cv::contourArea(found[size_t(i)]));
+            if (!(result.perimeter > 0.0) || !(result.area > 0.0))
+                continue;
+            MeasureOne(grey, found[size_t(i)], result);
+            kept[size_t(i)] = 1;
+        }
+    });
+    const size_t count = size_t(std::count(kept.begin(), kept.end(), 1));
+    contours.reserve(contours.size() + count);
+    results.reserve(results.size() + count);
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (!kept[i])
             continue;
-        MeasureOne(grey, contour, result);
-        results.push_back(result);
-        contours.push_back(contour);
+        results.push_back(measured[i]);
+        contours.push_back(std::move(found[i]));
     }
     return 0;
 }

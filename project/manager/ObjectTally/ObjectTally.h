@@ -144,8 +144,9 @@ private:
     void DeleteRegionItems();
     void ImageSegment();
     void SetImageRegion();
-    void AutoThreshold(const cv::Mat& grey, int type, int& level);
-    void RangeSegment(int low, int high, int component);
+    const cv::Mat& GreyMat();
+    bool AutoThreshold(const cv::Mat& grey, int type, int& level, cv::Mat& mask);
+    bool RangeSegment(int low, int high, int component, cv::Mat& mask);
     void ShowMask();
     void Repaint();
     bool IsMaskLocked() const;
@@ -174,7 +175,9 @@ private:
 
     PixelModel* pixelModel = nullptr;
     cv::Mat srcMat;
+    cv::Mat greyMat; // grey of srcMat, made once per working image when first needed
     cv::Mat regionMat;
+    bool regionFull = false; // regionMat is 255 everywhere
     cv::Mat objectMat;
     int autoCountStep = 0;
     int regionType = 0;
