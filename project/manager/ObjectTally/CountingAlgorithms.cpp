@@ -4,8 +4,12 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace counting {
 
@@ -171,6 +175,44 @@ void MeasureOne(const cv::Mat& grey, const std::vector<cv::Point>& contour, parR
 
 namespace {
 
+// Runs body(i) for every i below `count`, spread over the cores this
+// process may use: the calling thread and helper threads take the indices
+// in small blocks. Each i must touch only its own data. The first exception
+// stops the others and is thrown again here.
+template <typename Body>
+void ForEachIndex(size_t count, const Body& body)
+{
+    constexpr size_t block = 32;
+    const size_t blocks = (count + block - 1) / block;
+    if (blocks == 0)
+        return;
+    const size_t helpers = std::min(blocks, size_t(std::max(1, cv::getNumberOfCPUs()))) - 1;
+    std::atomic<size_t> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    auto work = [&] {
+        try {
+            for (size_t b = next++; b < blocks; b = next++)
+                for (size_t i = b * block; i < std::min(count, (b + 1) * block); ++i)
+                    body(i);
+        } catch (...) {
+            next = blocks;
+            const std::lock_guard<std::mutex> guard(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t t = 0; t < helpers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 // True when rows 0 and 1, the last two rows, columns 0 and 1 and the last
 // two columns of the mask hold only 0.
 bool FrameIsClear(const cv::Mat& mask, int frame)
@@ -219,16 +261,14 @@ int MeasureObjectContours(const cv::Mat& image, const cv::Mat& mask, std::vector
     // the lists stays OpenCV's.
     std::vector<parResult> measured(found.size());
     std::vector<char> kept(found.size(), 0);
-    cv::parallel_for_(cv::Range(0, int(found.size())), [&](const cv::Range& range) {
-        for (int i = range.start; i < range.end; ++i) {
-            parResult& result = measured[size_t(i)];
-            result.perimeter = cv::arcLength(found[size_t(i)], true);
-            result.area = std::fabs(cv::contourArea(found[size_t(i)]));
-            if (!(result.perimeter > 0.0) || !(result.area > 0.0))
-                continue;
-            MeasureOne(grey, found[size_t(i)], result);
-            kept[size_t(i)] = 1;
-        }
+    ForEachIndex(found.size(), [&](size_t i) {
+        parResult& result = measured[i];
+        result.perimeter = cv::arcLength(found[i], true);
+        result.area = std::fabs(cv::contourArea(found[i]));
+        if (!(result.perimeter > 0.0) || !(result.area > 0.0))
+            return;
+        MeasureOne(grey, found[i], result);
+        kept[i] = 1;
     });
     const size_t count = size_t(std::count(kept.begin(), kept.end(), 1));
     contours.reserve(contours.size() + count);

@@ -2,6 +2,7 @@
 #include "ObjectTally.h"
 
 #include "AutoCutManager.h"
+#include "CalibrationManager.h"
 #include "CountingAlgorithms.h"
 #include "ObjectTallyLog.h"
 #include "TargetDrawPropertyManager.h"
@@ -12,8 +13,75 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 #include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+// What a first count of a large picture works in, besides the picture the
+// image model holds: the colour and grey copies and the masks (about 30 MB
+// at 2048 x 2048), OpenCV's buffers, and the outline and number items of
+// the objects (about 50 MB for 3,000 objects), with room for the display
+// pictures made meanwhile.
+constexpr std::size_t kWorkingMemory = std::size_t(160) << 20;
+constexpr std::size_t kReservePiece = std::size_t(4) << 20;
+
+// Memory a process touches for the first time is slow to get (on virtual
+// machines slower than the work a count does on it), and a first count
+// would pay that for all of its working memory. So, once per process, the
+// heap is told to hand out buffers of up to 32 MB itself and to keep what is
+// freed, and a helper thread touches the working memory ahead of the count
+// (in huge pages where the system allows) and gives it back to the heap,
+// where the count then finds it. The heap grows by that much for good.
+void ReserveWorkingMemory()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, int(2 * kWorkingMemory));
+        std::vector<char*> pieces;
+        for (std::size_t reserved = 0; reserved < kWorkingMemory; reserved += kReservePiece) {
+            char* piece = static_cast<char*>(std::malloc(kReservePiece));
+            if (!piece)
+                break;
+            pieces.push_back(piece);
+        }
+        // Only this thread uses the pieces until it frees them.
+        std::thread([pieces] {
+            const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+            constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
+            for (char* piece : pieces) {
+                // Advice only: without transparent huge pages nothing changes.
+                const std::uintptr_t from = (std::uintptr_t(piece) + huge - 1) & ~(huge - 1);
+                const std::uintptr_t to = (std::uintptr_t(piece) + kReservePiece) & ~(huge - 1);
+                if (to > from)
+                    madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+                volatile char* bytes = piece;
+                for (std::size_t at = 0; at < kReservePiece; at += page)
+                    bytes[at] = 0;
+            }
+            for (char* piece : pieces)
+                std::free(piece);
+        }).detach();
+    });
+}
+
+} // namespace
 
 ObjectTally* ObjectTally::instance = nullptr;
 QMap<QString, ObjectTally::OBJECT_DATA_TYPE> ObjectTally::nameDataTypeMap;
@@ -35,6 +103,21 @@ ObjectTally::ObjectTally()
 }
 
 ObjectTally::~ObjectTally() = default;
+
+void ObjectTally::Prepare()
+{
+    ReserveWorkingMemory();
+    QGraphicsTextItem numbers(QStringLiteral("0123456789"));
+    numbers.setFont(GetTargetDrawProperty().font);
+    QImage canvas(numbers.boundingRect().size().toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = numbers.boundingRect();
+    numbers.paint(&painter, &option, nullptr);
+    painter.end();
+    CalibrationManager::GetInstance();
+    cv::parallel_for_(cv::Range(0, std::max(1, cv::getNumThreads())), [](const cv::Range&) {});
+}
 
 bool ObjectTally::IsMaskLocked() const
 {
@@ -359,10 +442,13 @@ void ObjectTally::SetObjectCutMode(int mode)
 void ObjectTally::AutoCutFinished()
 {
     AutoCutManager* worker = AutoCutManager::GetInstance();
-    // A worker still running leaves the mask as it is; an ended one is
-    // joined, so that everything its run wrote is seen here.
-    if (!worker->wait(0))
+    // A worker still running leaves the mask as it is. One whose run has
+    // returned is joined, so that everything its run wrote is seen here; its
+    // end is announced while the thread still winds down, so the join may
+    // have to wait for that moment.
+    if (worker->isRunning())
         return;
+    worker->wait();
     objectMat = worker->GetMask();
     ShowMask();
 }

@@ -66,6 +66,12 @@ public:
     void SetPixelModel(PixelModel* model) { pixelModel = model; }
     void SetGraphicsScene(QGraphicsScene* scene) { graphicsScene = scene; }
     void SetOriginGraphicsScene(QGraphicsScene* scene) { originGraphicsScene = scene; }
+    // Sets up, ahead of the first count, what does not depend on the
+    // picture: the working memory of a count is touched in the background
+    // and kept in the heap, the font of the object numbers is found and laid
+    // out once, the calibration is loaded and OpenCV's worker threads are
+    // started. The counting pane calls it when it is created.
+    void Prepare();
     void SetAutoCountStep(int step);
     int GetAutoCountStep() const { return autoCountStep; }
     void Back(int step);

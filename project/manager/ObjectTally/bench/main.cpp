@@ -20,6 +20,8 @@
 // "Watershed"). The counts must agree within 1%.
 //
 //   ObjectTally_bench [rounds [cores]]     default 5 rounds on cores 0-3
+//   ObjectTally_bench --pictures DIR       writes the two pictures (for a profiler)
+//   ObjectTally_bench --count PICTURE cut|nocut [repeat]   one count, ours
 //
 // ImageJ comes from the bench set of scripts/install-deps ("imagej", run
 // under xvfb-run); without it our side is timed alone.
@@ -246,7 +248,7 @@ int CountOnce(const QString& path, bool cut, bool repeat)
     view.show();
     QCoreApplication::processEvents();
     // What the counting pane does when it is created.
-    ObjectTally::GetInstance();
+    ObjectTally::GetInstance()->Prepare();
     const double paneMs = timer.nsecsElapsed() / 1e6;
 
     timer.restart();
@@ -387,6 +389,14 @@ int main(int argc, char** argv)
         return CountOnce(arguments[2], arguments[3] == QLatin1String("cut"),
                          arguments.value(4) == QLatin1String("repeat"));
 
+    if (arguments.size() >= 3 && arguments[1] == QLatin1String("--pictures")) {
+        int discs = 0;
+        const std::string dir = arguments[2].toStdString();
+        return mediacodecs::WriteImage(dir + "/separate.png", SeparateDiscs(discs)) &&
+                       mediacodecs::WriteImage(dir + "/touching.png", TouchingPairs(discs))
+                   ? 0
+                   : 2;
+    }
     const int rounds = arguments.size() > 1 ? std::max(1, arguments[1].toInt()) : 5;
     const QString cores = arguments.size() > 2 ? arguments[2] : QStringLiteral("0-3");
     const bool haveImageJ = !QStandardPaths::findExecutable(QStringLiteral("imagej")).isEmpty() &&
