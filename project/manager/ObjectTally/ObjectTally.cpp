@@ -21,6 +21,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -48,10 +49,27 @@ constexpr std::size_t kReservePiece = std::size_t(4) << 20;
 // freed, and a helper thread touches the working memory ahead of the count
 // (in huge pages where the system allows) and gives it back to the heap,
 // where the count then finds it. The heap grows by that much for good.
-void ReserveWorkingMemory()
+class WorkingMemory
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
+public:
+    static void Reserve()
+    {
+        static WorkingMemory memory;
+        static std::once_flag once;
+        std::call_once(once, [] { memory.Start(); });
+    }
+
+    // At the end of the process the helper stops touching and is joined.
+    ~WorkingMemory()
+    {
+        stop = true;
+        if (helper.joinable())
+            helper.join();
+    }
+
+private:
+    void Start()
+    {
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
         mallopt(M_TRIM_THRESHOLD, int(2 * kWorkingMemory));
         std::vector<char*> pieces;
@@ -61,11 +79,13 @@ void ReserveWorkingMemory()
                 break;
             pieces.push_back(piece);
         }
-        // Only this thread uses the pieces until it frees them.
-        std::thread([pieces] {
+        // Only the helper uses the pieces until it frees them.
+        helper = std::thread([this, pieces] {
             const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
             constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
             for (char* piece : pieces) {
+                if (stop)
+                    break;
                 // Advice only: without transparent huge pages nothing changes.
                 const std::uintptr_t from = (std::uintptr_t(piece) + huge - 1) & ~(huge - 1);
                 const std::uintptr_t to = (std::uintptr_t(piece) + kReservePiece) & ~(huge - 1);
@@ -77,9 +97,12 @@ void ReserveWorkingMemory()
             }
             for (char* piece : pieces)
                 std::free(piece);
-        }).detach();
-    });
-}
+        });
+    }
+
+    std::atomic<bool> stop{false};
+    std::thread helper;
+};
 
 } // namespace
 
@@ -106,7 +129,7 @@ ObjectTally::~ObjectTally() = default;
 
 void ObjectTally::Prepare()
 {
-    ReserveWorkingMemory();
+    WorkingMemory::Reserve();
     QGraphicsTextItem numbers(QStringLiteral("0123456789"));
     numbers.setFont(GetTargetDrawProperty().font);
     QImage canvas(numbers.boundingRect().size().toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
