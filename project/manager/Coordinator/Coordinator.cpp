@@ -59,6 +59,16 @@ Coordinator::Coordinator()
             &HotPlugManager::slotCameraUpdateRunning);
     connect(updateThread, &CameraUpdateThread::signalShowCameraDisconnectSystemTrayIcon, hotPlugManager,
             &HotPlugManager::slotShowCameraDisconnectSystemTrayIcon);
+    // The view switches to the image before the update thread has read it,
+    // which leaves the image panes and the image page disabled: they follow
+    // the image once the thread has opened it.
+    connect(
+        updateThread, &CameraUpdateThread::signalThreadRunning, this,
+        [this](bool running) {
+            if (!running && pictureStore && sheetWriter == pictureStore)
+                SettingsHub::GetInstance()->UpdateImagePanelDeck();
+        },
+        Qt::QueuedConnection);
     connect(this, &Coordinator::signalNotify, this, &Coordinator::slotNotify);
     connect(IntensityManager::GetInstance(), &IntensityManager::SignalClearROIItems, this,
             &Coordinator::slotClearROIItems);
