@@ -59,16 +59,13 @@ Coordinator::Coordinator()
             &HotPlugManager::slotCameraUpdateRunning);
     connect(updateThread, &CameraUpdateThread::signalShowCameraDisconnectSystemTrayIcon, hotPlugManager,
             &HotPlugManager::slotShowCameraDisconnectSystemTrayIcon);
-    // The view switches to the image before the update thread has read it,
-    // which leaves the image panes and the image page disabled: they follow
-    // the image once the thread has opened it.
-    connect(
-        updateThread, &CameraUpdateThread::signalThreadRunning, this,
-        [this](bool running) {
-            if (!running && pictureStore && sheetWriter == pictureStore)
-                SettingsHub::GetInstance()->UpdateImagePanelDeck();
-        },
-        Qt::QueuedConnection);
+    // The image panes were refreshed when the view switched, before the
+    // image arrived: once it is in the document they are refreshed again, so
+    // that they can work on it (and see its size and depth).
+    connect(updateThread, &QThread::finished, this, [this] {
+        if (updateThread->GetMode() == CameraUpdateThread::ModeOpenImage)
+            UpdateSheetWriter();
+    });
     connect(this, &Coordinator::signalNotify, this, &Coordinator::slotNotify);
     connect(IntensityManager::GetInstance(), &IntensityManager::SignalClearROIItems, this,
             &Coordinator::slotClearROIItems);
