@@ -72,6 +72,8 @@ public:
     // out once, the calibration is loaded and OpenCV's worker threads are
     // started. The counting pane calls it when it is created.
     void Prepare();
+    // True once the working memory prepared in the background is ready.
+    bool IsPrepared() const;
     void SetAutoCountStep(int step);
     int GetAutoCountStep() const { return autoCountStep; }
     void Back(int step);
