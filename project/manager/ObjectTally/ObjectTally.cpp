@@ -149,7 +149,6 @@ void ObjectTally::Prepare()
     numbers.paint(&painter, &option, nullptr);
     painter.end();
     CalibrationManager::GetInstance();
-    cv::parallel_for_(cv::Range(0, std::max(1, cv::getNumThreads())), [](const cv::Range&) {});
 }
 
 bool ObjectTally::IsPrepared() const
