@@ -128,12 +128,6 @@ void CameraUpdateThread::slotUpdateCameraListAndOpen()
 
 void CameraUpdateThread::slotFinishThread()
 {
-    // The image panes were refreshed when the view switched, before the
-    // still arrived: they follow the image now that it is there (else they
-    // stay disabled after a still opened from the camera or file view).
-    const int finished = mode.load();
-    if (finished == ModeOpenImage || finished == ModeRebuildImageModels)
-        SettingsHub::GetInstance()->UpdateImagePanelDeck();
     if (pending.exchange(false))
         slotUpdateCameraListAndOpen();
 }
