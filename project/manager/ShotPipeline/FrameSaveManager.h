@@ -3,6 +3,7 @@
 // frames handed over by the acquisition loop; this part holds the frame
 // records' sequence header and the decoder of raw callback frames.
 #include "BufferNode.h"
+#include "CaptureSettings.h"
 #include "FileSaveManager.h"
 #include "HvImage.h"
 #include "shotpipeline_export.h"
@@ -26,26 +27,6 @@ class QWidget;
 class SheetWriter;
 class SpectrumSaveManager;
 struct _tagHLCAM_RAWIMG_HEADER;
-
-// What a capture reads of the settings, taken once when it starts: settings
-// changed on the panes while it runs do not change its course.
-struct SHOTPIPELINE_EXPORT CaptureSettings
-{
-    FileSaveSettings file;
-    bool totalFrameChecked = true; // the effective total-frame box (trigger modes count)
-    int progressMax = 1;
-    bool average = false;
-    bool integral = false;
-    bool timeIntegral = false;
-    int averageNumber = 1;
-    int integralNumber = 1;
-    double integralTime = 0.0;
-    double exposure = 0.0;  // ms
-    double frameRate = 1.0; // measured, 1 when not measured yet
-    qint64 frameSize = 0;   // bytes of one frame block
-    // The settings as they are now.
-    static CaptureSettings Current();
-};
 
 class SHOTPIPELINE_EXPORT FrameSaveManager : public QThread
 {

@@ -123,7 +123,8 @@ bool FrameSaveManager::Uninit()
 
 void FrameSaveManager::run()
 {
-    imageSaver->PrepareSave();
+    // The writer follows the settings the capture started with.
+    imageSaver->PrepareSave(Settings());
     InitTimes();
     if (!Init()) {
         TearDown();

@@ -283,6 +283,38 @@ TEST_F(CaptureTest, DelayIntervalAndTotalTimeFollowTheClock)
     EXPECT_EQ(r.frames, 4);
 }
 
+TEST_F(CaptureTest, SettingsChangedWhileItRunsDoNotChangeWhatTheCaptureWrites)
+{
+    // The panes change the settings on the GUI thread while the save thread
+    // writes: the capture keeps those it started with, all formats and file
+    // splits included.
+    Choose(1);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(6, 0);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (int i = 0; i < 6; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), quint16(100 + i), i);
+        ASSERT_TRUE(Offer(f)) << i;
+        if (i == 1) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == 2; }, 5000));
+            settings->SetFramesPerStack(2);
+            settings->SetTifFormatChecked(true);
+            settings->SetPngFormatChecked(true);
+            settings->SetHvrFormatChecked(false);
+        }
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_TRUE(Files("*.tif").isEmpty());
+    EXPECT_TRUE(Files("*.png").isEmpty());
+    const QStringList raw = Files("*.hvr");
+    ASSERT_EQ(raw.size(), 1) << "one raw sequence, as the capture began";
+    const HvrRead r = ReadHvr(raw.first());
+    EXPECT_EQ(r.frames, 6);
+    EXPECT_EQ(r.indices, (QList<qint64>{0, 1, 2, 3, 4, 5}));
+}
+
 TEST_F(CaptureTest, RecordedVideoReadsBackAndAnEmptyRecordLeavesNoFile)
 {
     settings->SetVideoFormat(0);
