@@ -361,16 +361,18 @@ TEST_F(CaptureTest, RefusesRecordsThatDoNotFitTheBlock)
     settings->SetTotalFrameChecked(true);
     settings->SetTotalFrame(4, 0);
     manager->FrameSave(false, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetAcquireNodeCount() == 5; }, 5000));
-    SynthFrame shortRecord = MakeSynthFrame(0, 1, 0);
+    // A sound record is taken once the capture takes frames (the rings are
+    // made before that); the others are refused for their records.
+    SynthFrame good = MakeSynthFrame(0, 1, 0);
+    ASSERT_TRUE(Offer(good));
+    EXPECT_EQ(manager->GetAcquireNodeCount(), 5);
+    EXPECT_EQ(manager->GetObtainedCount(), 1);
+    SynthFrame shortRecord = MakeSynthFrame(1, 1, 0);
     shortRecord.record.headerSize = 512;
     EXPECT_EQ(manager->ObtainingToSave(shortRecord.record, shortRecord.block.data(), 0), nullptr);
-    SynthFrame large = MakeSynthFrame(0, 1, 0);
+    SynthFrame large = MakeSynthFrame(2, 1, 0);
     large.record.imageSize = 1u << 30;
     EXPECT_EQ(manager->ObtainingToSave(large.record, large.block.data(), 0), nullptr);
-    EXPECT_EQ(manager->GetObtainedCount(), 0);
-    SynthFrame good = MakeSynthFrame(0, 1, 0);
-    EXPECT_NE(manager->ObtainingToSave(good.record, good.block.data(), 0), nullptr);
     EXPECT_EQ(manager->GetObtainedCount(), 1);
 }
 
