@@ -2,7 +2,7 @@
 // main window's content, with simulated cameras opened through the
 // coordinator before the content is built (as the program does): the
 // "Camera" and "Hardware" tabs hold the panes the camera supports in their
-// rows and hide the others, "Camera Log" and "Temperature" are bottom tabs
+// rows and hide the others, "Camera Log", "Temperature" and "Histogram(Live)" are bottom tabs
 // of the camera view only, and the Config dialog lists them; a pane
 // unticked there stays hidden after a restart (pluginConfig.ini).
 #include "CameraUI.h"
@@ -174,7 +174,7 @@ TEST_F(CameraPanes, AnOrvek880ShowsItsSupportedPanesInTheirRowsAndBottomTabsInTh
     ExpectSidePanes({"Genicam Control", "Rollingshutter Control"});
 
     // The bottom tabs of the camera view, and of no other view.
-    for (const char* bottom : {"Camera Log", "Temperature"}) {
+    for (const char* bottom : {"Camera Log", "Temperature", "Histogram(Live)"}) {
         HVControlInterface* plugin = Plugin(bottom);
         ASSERT_TRUE(plugin);
         EXPECT_EQ(1, plugin->GetInfo().location);
@@ -194,6 +194,7 @@ TEST_F(CameraPanes, AnOrvek880ShowsItsSupportedPanesInTheirRowsAndBottomTabsInTh
         SwitchView(v.view);
         EXPECT_EQ(v.cameraTabs, BottomTitles().contains("Camera Log"));
         EXPECT_EQ(v.cameraTabs, BottomTitles().contains("Temperature"));
+        EXPECT_EQ(v.cameraTabs, BottomTitles().contains("Histogram(Live)"));
     }
     WriteScreenshot(&window, "CameraPanesOrvek880");
 }

@@ -1,4 +1,6 @@
-// The "Histogram(Live)" pane of the live adjustment group page.
+// The "Histogram(Live)" bottom tab ("Data" group, row 2: camera view only),
+// shown by default. Selecting the tab switches the live statistics on, any
+// other bottom tab switches them off.
 #include "FactoryPanePlugin.h"
 #include "PanelDeck.h"
 
@@ -11,7 +13,7 @@ class CameraLevelsChartPlugin : public QObject, public FactoryPanePlugin
     Q_INTERFACES(HVControlInterface)
 public:
     CameraLevelsChartPlugin()
-        : FactoryPanePlugin(&PanelDeck::GetCameraLevelsChart, Record(43, QStringLiteral("Histogram(Live)"), 0, 1, 2), 2)
+        : FactoryPanePlugin(&PanelDeck::GetCameraLevelsChart, Record(43, QStringLiteral("Histogram(Live)"), 1, 10, 2), 62)
     {
     }
 };

@@ -12,7 +12,6 @@ using plugincheck::Row;
 const Row kRows[] = {
     {"Basic", 1, 0, 0, DockShell::PANE_CAMERA_ADJUST, "Basic"},
     {"White Balance", 1, 1, 0, DockShell::PANE_WHITE_BALANCE, "White Balance"},
-    {"Histogram(Live)", 1, 2, 0, DockShell::PANE_CAMERA_HISTOGRAM, "Histogram(Live)"},
     {"Pseudo Color", 1, 3, 0, DockShell::PANE_CAMERA_PSEUDO_COLOR, "Pseudo Color"},
     {"Pre-Processing", 1, 4, 0, DockShell::PANE_PRE_PROCESS, "Pre-Processing"},
     {"Post Processing", 1, 5, 0, DockShell::PANE_POST_PROCESS, "Post Processing"},
@@ -29,6 +28,7 @@ const Row kRows[] = {
     // Bottom tabs of the "Data" group, rows 0 to 2: the camera view only.
     {"Camera Log", 10, 0, 1, DockShell::PANE_CAMERA_LOG, "Camera Log"},
     {"Temperature", 10, 1, 1, DockShell::PANE_TEMPERATURE_MONITORING, "Temperature"},
+    {"Histogram(Live)", 10, 2, 1, DockShell::PANE_CAMERA_HISTOGRAM, "Histogram(Live)"},
 };
 
 } // namespace

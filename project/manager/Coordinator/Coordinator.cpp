@@ -17,6 +17,7 @@
 #include "ObjectTally.h"
 #include "PictureStore.h"
 #include "PixelModel.h"
+#include "PresetVault.h"
 #include "SettingsHub.h"
 #include "SheetWriter.h"
 #include "ShotPipeline.h"
@@ -39,7 +40,14 @@ Coordinator* Coordinator::GetInstance()
 
 Coordinator::Coordinator()
 {
-    LiveView::GetInstance();
+    LiveView* live = LiveView::GetInstance();
+    // Loading and resetting parameter groups (and saving them on GenICam
+    // cameras) change the frame geometry: the groups stop the live preview
+    // first and restart it afterwards when it had been running.
+    PresetVault::PreviewControl preview;
+    preview.stop = [live] { return live->StopPreview(); };
+    preview.restore = [live] { live->RestorePreview(); };
+    PresetVault::GetInstance()->SetPreviewControl(preview);
     updateThread = new CameraUpdateThread();
     hotPlugManager = new HotPlugManager(updateThread);
     CameraManager::GetInstance();

@@ -18,6 +18,7 @@
 #include "PixelInfoManager.h"
 #include "ROIManager.h"
 #include "ResolutionManager.h"
+#include "ShotPipeline.h"
 #include "ShotStore.h"
 #include "SignalHub.h"
 #include "SpectrumUIManager.h"
@@ -63,6 +64,11 @@ LiveView::LiveView() : pipeline(LiveViewPipeline::DefaultPipeline())
     CalculateROIManager::GetFocusROI();
     PixelInfoManager::GetInstance();
     FrameSaveManager::GetInstance();
+    // Live processing is a thread object: it belongs to the thread that
+    // makes it, and its finish handler and overlay slot run in that
+    // thread's event loop. Made here, on the GUI thread, and never by the
+    // preview thread's first frame.
+    ShotPipeline::GetInstance();
     CoverConfigManager::GetInstance();
     HistogramCalculateManager::GetInstance();
     DarkFieldCorrectManager::GetInstance();

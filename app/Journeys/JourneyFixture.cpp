@@ -1,0 +1,381 @@
+#include "JourneyFixture.h"
+
+#include "CameraStackedWidget.h"
+#include "CameraUI.h"
+#include "CameraUpdateThread.h"
+#include "Coordinator.h"
+#include "DockShell.h"
+#include "FilmStrip.h"
+#include "FrameSaveManager.h"
+#include "GPUDrawFrame.h"
+#include "HVControlInterface.h"
+#include "ImageUI.h"
+#include "LiveView.h"
+#include "MeasureUI.h"
+#include "ShellFrame.h"
+#include "ThumbnailFrame.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QProcess>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+void PrintJourneyTime(const char* name, qint64 ms)
+{
+    std::printf("[ JOURNEY  ] %s: %.1f s\n", name, ms / 1000.0);
+    std::fflush(stdout);
+}
+
+void Journey::StartProgram(const QByteArray& cameras)
+{
+    clock.start();
+    qputenv("HLCAM_SIM_CAMERAS", cameras);
+    ProgramStart::PrepareApplication();
+    // A fresh configuration: the first start asks for the camera types, and
+    // the user confirms the choice offered.
+    auto asked = AnswerNextDialog([](QDialog* dialog) {
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->text().remove('&').compare("OK", Qt::CaseInsensitive) == 0) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        dialog->accept();
+    });
+    ASSERT_TRUE(ProgramStart::AskCameraTypesOnFirstUse()) << "the camera-type question was refused";
+    EXPECT_FALSE(asked->isEmpty()) << "a fresh configuration asks for the camera types";
+
+    program = std::make_unique<ProgramStart::ProgramWindow>();
+    ASSERT_SOON(Window()->GetMainWindow() != nullptr, 60000);
+    auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+    ASSERT_SOON(!thread->isRunning() && Window()->isEnabled(), 60000);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+    if (cameras == "none")
+        return;
+    ASSERT_SOON(LiveView::GetInstance()->isRunning(), 30000);
+    ASSERT_TRUE(LiveView());
+    WaitForLiveImages(2, 30000);
+    std::printf("[ JOURNEY  ] the program shows the live image after %.1f s\n", clock.elapsed() / 1000.0);
+}
+
+void Journey::TearDown()
+{
+    if (program) {
+        FrameSaveManager* saving = FrameSaveManager::GetInstance();
+        if (saving->IsSaving()) {
+            saving->StopSaving();
+            EXPECT_SOON(!saving->IsSaving(), 30000);
+        }
+        program.reset();
+        QCoreApplication::processEvents();
+    }
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (clock.isValid() && info)
+        PrintJourneyTime((std::string(info->test_suite_name()) + "." + info->name()).c_str(), clock.elapsed());
+    qunsetenv("HLCAM_SIM_CAMERAS");
+}
+
+QList<QWidget*> Journey::Roots(QWidget* within) const
+{
+    if (within)
+        return {within};
+    // The main widget first, then the other windows (dialogs, popups).
+    QList<QWidget*> roots;
+    if (Window())
+        roots << Window();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!roots.contains(top) && top->isVisible())
+            roots << top;
+    return roots;
+}
+
+QAbstractButton* Journey::ButtonWithText(const QString& text, QWidget* within) const
+{
+    for (QWidget* top : Roots(within))
+        for (QAbstractButton* button : top->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->text().remove('&') == text)
+                return button;
+    ADD_FAILURE() << "no visible button \"" << text.toStdString() << "\"";
+    return nullptr;
+}
+
+DockShell* Journey::Pane(const QString& title) const
+{
+    ShellFrame* shell = ShellFrame::GetInstance();
+    QList<HVControlInterface*> plugins;
+    if (shell->GetCameraUI())
+        plugins += shell->GetCameraUI()->Plugins();
+    if (shell->GetImageUI())
+        plugins += shell->GetImageUI()->Plugins();
+    if (shell->GetMeasureUI())
+        plugins += shell->GetMeasureUI()->Plugins();
+    for (HVControlInterface* plugin : plugins)
+        if (plugin->GetInfo().name == title && plugin->GetWidget())
+            return plugin->GetWidget();
+    ADD_FAILURE() << "no pane \"" << title.toStdString() << "\"";
+    return nullptr;
+}
+
+DrawViewBase* Journey::LiveView() const
+{
+    CameraUI* camera = ShellFrame::GetInstance()->GetCameraUI();
+    if (!camera || !camera->GetCameraStackedWidget() || !camera->GetCameraStackedWidget()->GetDrawFrame())
+        return nullptr;
+    return camera->GetCameraStackedWidget()->GetDrawFrame()->GetDrawView();
+}
+
+bool Journey::Usable(QWidget* widget, int limitMs)
+{
+    QPointer<QWidget> guard(widget);
+    const bool usable = QTest::qWaitFor([&] { return guard && guard->isVisible() && guard->isEnabled(); }, limitMs);
+    if (!usable && guard)
+        std::fprintf(stderr, "%s: visible %d, enabled %d, window enabled %d\n", qPrintable(guard->objectName()),
+                     guard->isVisible(), guard->isEnabled(), Window() && Window()->isEnabled());
+    return usable;
+}
+
+void Journey::ScrollIntoSight(QWidget* widget)
+{
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            if (area->widget() && area->widget()->isAncestorOf(widget))
+                area->ensureWidgetVisible(widget);
+        }
+}
+
+void Journey::Click(QWidget* widget)
+{
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(Usable(widget)) << widget->objectName().toStdString() << " is not shown or disabled";
+    ScrollIntoSight(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void Journey::ClickTab(QTabWidget* tabs, const QString& title)
+{
+    ASSERT_TRUE(tabs);
+    int index = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == title)
+            index = i;
+    ASSERT_GE(index, 0) << "no tab \"" << title.toStdString() << "\"";
+    QTabBar* bar = tabs->tabBar();
+    ASSERT_TRUE(bar->isVisible());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    ASSERT_EQ(index, tabs->currentIndex()) << "the tab \"" << title.toStdString() << "\" did not come to the front";
+}
+
+void Journey::ShowCameraPage(const QString& title)
+{
+    ClickTab(ShellFrame::GetInstance()->GetCameraUI()->GetCameraTabWidget(), title);
+}
+
+void Journey::ShowBottomTab(const QString& title)
+{
+    ClickTab(ShellFrame::GetInstance()->GetBottomTabWidget(), title);
+}
+
+QStringList Journey::BottomTabTitles() const
+{
+    QStringList titles;
+    const QTabWidget* tabs = ShellFrame::GetInstance()->GetBottomTabWidget();
+    for (int i = 0; tabs && i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+void Journey::TypeInto(QWidget* field, const QString& text)
+{
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(Usable(field)) << field->objectName().toStdString() << " is not shown or disabled";
+    ScrollIntoSight(field);
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+        spin->clearFocus(); // some fields commit on leaving
+    else if (auto* line = qobject_cast<QLineEdit*>(field))
+        line->clearFocus();
+}
+
+void Journey::Choose(QComboBox* box, const QString& text)
+{
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(Usable(box)) << box->objectName().toStdString() << " is not shown or disabled";
+    ScrollIntoSight(box);
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << "no entry \"" << text.toStdString() << "\" in " << box->objectName().toStdString();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QAbstractItemView* list = box->view();
+    ASSERT_SOON(list->isVisible(), 5000);
+    // The list takes no click right after it opened; the user goes to the
+    // entry with the arrow keys and takes it with Enter.
+    const int from = list->currentIndex().isValid() ? list->currentIndex().row() : box->currentIndex();
+    for (int row = from; row < index; ++row)
+        QTest::keyClick(list, Qt::Key_Down);
+    for (int row = from; row > index; --row)
+        QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_SOON(!list->isVisible(), 5000);
+    EXPECT_EQ(text, box->currentText());
+}
+
+void Journey::DragOnImage(QGraphicsView* view, QPointF from, QPointF to)
+{
+    ASSERT_TRUE(view);
+    QWidget* port = view->viewport();
+    const QPoint start = view->mapFromScene(from);
+    const QPoint end = view->mapFromScene(to);
+    QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, start);
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        const QPoint at = start + (end - start) * i / kSteps;
+        // QTest::mouseMove drops the pressed button; the view must see it.
+        QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(port, &move);
+    }
+    QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, end);
+}
+
+std::shared_ptr<QString> Journey::AnswerNextDialog(std::function<void(QDialog*)> body, int result, int limitMs)
+{
+    auto seen = std::make_shared<QString>();
+    auto* poll = new QTimer;
+    const QDeadlineTimer deadline(limitMs);
+    QObject::connect(poll, &QTimer::timeout, [poll, seen, body, result, deadline] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog && !deadline.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!dialog)
+            return;
+        *seen = dialog->windowTitle().isEmpty() ? QString::fromLatin1(dialog->metaObject()->className())
+                                                : dialog->windowTitle();
+        QPointer<QDialog> guard(dialog);
+        if (body)
+            body(dialog);
+        if (guard && guard->isVisible())
+            guard->done(result);
+    });
+    poll->start(10);
+    return seen;
+}
+
+int Journey::LiveImagesDrawn() const
+{
+    DrawViewBase* view = LiveView();
+    return view ? view->GetDrawnImageCount() : 0;
+}
+
+void Journey::WaitForLiveImages(int count, int limitMs)
+{
+    const int drawn = LiveImagesDrawn();
+    ASSERT_SOON(LiveImagesDrawn() >= drawn + count, limitMs);
+}
+
+QImage Journey::ShownLiveImage()
+{
+    DrawViewBase* view = LiveView();
+    if (!view)
+        return {};
+    const QImage shown = view->viewport()->grab().toImage();
+    const QRect image =
+        view->mapFromScene(QRectF(QPointF(0, 0), QSizeF(view->GetImageSize()))).boundingRect() & shown.rect();
+    return shown.copy(image);
+}
+
+QSize Journey::LiveImageSize() const
+{
+    DrawViewBase* view = LiveView();
+    return view ? view->GetImageSize() : QSize();
+}
+
+QString Journey::DefaultSaveFolder() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/Image";
+}
+
+QStringList FilesBelow(const QString& folder, const QString& pattern)
+{
+    QStringList out;
+    QDirIterator it(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    out.sort();
+    return out;
+}
+
+QStringList Journey::StripFiles() const
+{
+    QStringList files;
+    for (ThumbnailFrame* tile : FilmStrip::GetInstance()->GetTiles())
+        files << QDir::cleanPath(tile->GetPath());
+    return files;
+}
+
+QList<QGraphicsView*> Journey::ShownViews() const
+{
+    QList<QGraphicsView*> views;
+    for (QWidget* top : Roots(nullptr))
+        for (QGraphicsView* view : top->findChildren<QGraphicsView*>())
+            if (view->isVisible() && view->scene())
+                views << view;
+    return views;
+}
+
+QStringList Journey::TextsOnViews() const
+{
+    QStringList texts;
+    for (QGraphicsView* view : ShownViews())
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+                texts << text->toPlainText();
+    return texts;
+}
+
+ReaderResult RunReader(const QString& program, const QStringList& args, int limitMs)
+{
+    QProcess process;
+    process.start(program, args);
+    ReaderResult result;
+    if (!process.waitForFinished(limitMs)) {
+        process.kill();
+        process.waitForFinished();
+        result.err = program + " did not finish";
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    result.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    return result;
+}
+
+ReaderResult RunPython(const QString& script, const QStringList& args)
+{
+    return RunReader(QStringLiteral("/usr/bin/python3"), QStringList{"-c", script} + args);
+}
+
+void Journey::Screenshot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VISTRAND_SCREENSHOT_DIR");
+    if (folder.isEmpty() || !Window())
+        return;
+    QApplication::processEvents();
+    EXPECT_TRUE(Window()->grab().save(folder + "/" + name + ".png"));
+}

@@ -1,0 +1,164 @@
+#pragma once
+// The journey fixture: the Vistrand program started in this process the way
+// main() starts it (ProgramStart: resources, translation and log, the
+// first-run camera-type question answered as a user answers it, the splash,
+// the main widget with the coordinator's real camera thread, the UI
+// plug-ins from the program's own bin/plugins folders) on simulated cameras
+// (HLCAM_SIM_CAMERAS), with a fresh home and configuration folder per
+// journey (JourneyMain.cpp; every journey runs in a process of its own).
+//
+// A journey drives the program only as a user does: widgets are found by
+// object name or text among what is shown, and clicked, typed into, chosen
+// from and dragged over with QTest; it then checks what the user gets: the
+// live view, the panes' values, the file strip and the files written, read
+// back by an independent reader (python3 with tifffile, imageio, numpy;
+// ffprobe; openpyxl).
+//
+// Offscreen by default; with DISPLAY set (xvfb-run) and QT_QPA_PLATFORM
+// unset it draws on that display, and with VISTRAND_SCREENSHOT_DIR set
+// Screenshot() keeps pictures of the main window there.
+#include "DockShell.h"
+#include "DrawViewBase.h"
+#include "MainWidget.h"
+#include "ProgramStart.h"
+#include "Soon.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// Texts in failure messages and values.
+inline std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
+inline std::ostream& operator<<(std::ostream& out, const QStringList& list)
+{
+    return out << '[' << list.join(", ").toStdString() << ']';
+}
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list; }
+
+class QAbstractSpinBox;
+class QLineEdit;
+
+// What an independent reader printed.
+struct ReaderResult
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class Journey : public ::testing::Test
+{
+protected:
+    // Starts the program on the simulated `cameras` (a HLCAM_SIM_CAMERAS
+    // list) and waits for the main window with the live image in it (for
+    // "none", for the main window alone).
+    void StartProgram(const QByteArray& cameras);
+    // Ends the program as closing the window does: stops a capture still
+    // running, destroys the main widget (closing the cameras).
+    void TearDown() override;
+
+    MainWidget* Window() const { return program ? program->Widget() : nullptr; }
+
+    // --- Finding what the user sees (a null result fails the journey).
+    // The visible widget of class T and `name` in the program's windows
+    // (`within` narrows the search).
+    template <class T = QWidget>
+    T* Find(const QString& name, QWidget* within = nullptr) const
+    {
+        for (QWidget* top : Roots(within))
+            for (T* widget : top->findChildren<T*>(name))
+                if (widget->isVisible())
+                    return widget;
+        ADD_FAILURE() << "no visible " << T::staticMetaObject.className() << " named " << name.toStdString();
+        return nullptr;
+    }
+    // The visible button showing `text` (after removing "&").
+    QAbstractButton* ButtonWithText(const QString& text, QWidget* within = nullptr) const;
+    // The control pane titled `title` of the camera, image or measurement
+    // panes.
+    DockShell* Pane(const QString& title) const;
+    // The live view of the camera side.
+    DrawViewBase* LiveView() const;
+
+    // --- Acting as a user.
+    // Waits, as a user does, until `widget` is shown and enabled.
+    bool Usable(QWidget* widget, int limitMs = 10000);
+    // Scrolls the scroll areas around `widget` until it is in sight.
+    void ScrollIntoSight(QWidget* widget);
+    // A left click in the middle of `widget` once it is usable.
+    void Click(QWidget* widget);
+    // Clicks the tab titled `title` of `tabs`.
+    void ClickTab(QTabWidget* tabs, const QString& title);
+    // The camera side panel's page ("Camera", "Adjustment", "Hardware",
+    // "Acquisition") and the bottom panel's tab.
+    void ShowCameraPage(const QString& title);
+    void ShowBottomTab(const QString& title);
+    // The titles of the bottom panel's tabs, in order.
+    QStringList BottomTabTitles() const;
+    // Selects the whole text of the field, types `text` and presses Enter.
+    void TypeInto(QWidget* field, const QString& text);
+    // Opens the combo box's list with a click and takes the entry `text`
+    // with the arrow keys and Enter.
+    void Choose(QComboBox* box, const QString& text);
+    // A left-button drag on the view's viewport between two points of the
+    // image (image pixels).
+    void DragOnImage(QGraphicsView* view, QPointF from, QPointF to);
+    // Answers the next modal dialog that the program shows: `body` acts on
+    // it as a user would (it is closed with `result` unless `body` did).
+    // Returns the dialog's title once it was seen.
+    std::shared_ptr<QString> AnswerNextDialog(std::function<void(QDialog*)> body, int result = 0,
+                                              int limitMs = 20000);
+
+    // --- What the user gets.
+    // Images drawn by the live view since the start.
+    int LiveImagesDrawn() const;
+    // Waits until the live view has drawn `count` more images.
+    void WaitForLiveImages(int count, int limitMs = 20000);
+    // The part of the live view's grab that shows the image.
+    QImage ShownLiveImage();
+    // The graphics views shown now, and the texts drawn on them.
+    QList<QGraphicsView*> ShownViews() const;
+    QStringList TextsOnViews() const;
+    // The image size that the live view shows.
+    QSize LiveImageSize() const;
+    // The folder the program saves captures into by default (a fresh one
+    // below the journey's home).
+    QString DefaultSaveFolder() const;
+    // The file paths of the file strip's tiles (cleaned), newest first.
+    QStringList StripFiles() const;
+    // With VISTRAND_SCREENSHOT_DIR set, the main window as NAME.png there.
+    void Screenshot(const QString& name);
+
+    // Milliseconds since the journey's program started.
+    qint64 Elapsed() const { return clock.elapsed(); }
+
+private:
+    QList<QWidget*> Roots(QWidget* within) const;
+
+    std::unique_ptr<ProgramStart::ProgramWindow> program;
+    QElapsedTimer clock;
+};
+
+// Runs `program` (ffprobe, ...) with `args`.
+ReaderResult RunReader(const QString& program, const QStringList& args, int limitMs = 60000);
+// Runs python3 with `script` and `args` (sys.argv[1:]).
+ReaderResult RunPython(const QString& script, const QStringList& args = {});
+// Files matching `pattern` below `folder`, sorted.
+QStringList FilesBelow(const QString& folder, const QString& pattern);
+
+// Writes one "journey NAME: SECONDS s" line at the end of every journey, so
+// that the run times of the set can be read from the test log.
+void PrintJourneyTime(const char* name, qint64 ms);
