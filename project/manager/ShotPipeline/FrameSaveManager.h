@@ -141,6 +141,9 @@ public:
     int GetSavedCount() const { return savedCount.load(); }
     // Frames whose writing failed (not counted as saved).
     int GetFailedCount() const { return failedCount.load(); }
+    // Frames handed over while the disk write ring was full: lost, neither
+    // taken nor written.
+    int GetDroppedCount() const { return droppedCount.load(); }
     int GetAcquireNodeCount() const { return acquireNodeCount.load(); }
 
     // ---- test seams -----------------------------------------------------------
@@ -156,6 +159,8 @@ public:
 signals:
     void signalSaveThreadRunningChanged(bool running);
     void signalUpdateSaveNumber(int value);
+    // Frames lost to a full disk write ring so far (only once there are some).
+    void signalUpdateDroppedNumber(int value);
     void signalUpdateRAMSaveFrames(int value);
     void signalSetTotalSaveNumber(int value);
     void signalUpdateDelayTime(int time);
@@ -222,6 +227,7 @@ private:
     std::atomic<bool> videoFrameAppended{false};
     std::atomic<int> savedCount{0};
     std::atomic<int> failedCount{0};
+    std::atomic<int> droppedCount{0};
     std::atomic<int> acquireNodeCount{0};
     int accumulatedCount = 0;
     int refusedRecords = 0;

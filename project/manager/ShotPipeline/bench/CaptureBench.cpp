@@ -92,7 +92,6 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     FrameSaveManager* m = FrameSaveManager::GetInstance();
 
     std::atomic<bool> feeding{true};
-    std::atomic<int> handed{0};
     std::atomic<int> missed{0};
     std::atomic<double> cameraFps{0.0};
     std::thread feeder([&] {
@@ -121,7 +120,6 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
                 }
                 first = false;
                 last = frame.nFrameIndex;
-                ++handed;
             }
         }
         camera->StopCapture();
@@ -139,8 +137,9 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     QTest::qWaitFor([&] { return m->IsSaveFinished(); }, 600000);
     feeding = false;
     feeder.join();
-    // Handed over but lost to a full write ring, and skipped by the loop.
-    r.dropped = std::max(0, handed.load() - m->GetObtainedCount());
+    // Handed over but lost to a full write ring (as the capture counts them),
+    // and skipped by the loop.
+    r.dropped = m->GetDroppedCount();
     r.missed = missed.load();
     r.cameraFps = cameraFps.load();
     return r;

@@ -8,6 +8,7 @@
 #include "PythonReader.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QLabel>
@@ -482,4 +483,44 @@ TEST_F(CaptureTest, ACounterGapGivesTheLostFrameLine)
     const HvrRead r = ReadHvr(Files("*.hvr").value(0));
     ASSERT_EQ(r.frames, 4);
     EXPECT_EQ(r.indices, (QList<qint64>{0, 1, 3, 4})) << "indices relative to the first";
+}
+
+TEST_F(CaptureTest, FramesHandedToAFullWriteRingAreCountedAndReported)
+{
+    // A two-frame write ring and frames offered far faster than files are
+    // made: each frame refused for room is counted (neither taken nor
+    // written), the progress signal and the camera log report the count, and
+    // the capture still writes its whole frame count.
+    Choose(2);
+    settings->SetWriteBufferFrames(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(20, 0);
+    QSignalSpy dropped(manager, &FrameSaveManager::signalUpdateDroppedNumber);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    SynthFrame f = MakeSynthFrame(0, 9, 0);
+    ASSERT_TRUE(Offer(f));
+    int handed = 1;
+    QElapsedTimer spent;
+    spent.start();
+    while (manager->GetObtainedCount() < 20 && spent.elapsed() < 60000) {
+        f.record.frameIndex = quint32(handed);
+        if (manager->ObtainingToSave(f.record, f.block.data(), 0))
+            ++handed;
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetObtainedCount(), 20);
+    EXPECT_EQ(manager->GetSavedCount(), 20);
+    EXPECT_EQ(Files("*.tif").size(), 20);
+    const int lost = manager->GetDroppedCount();
+    EXPECT_GT(lost, 0);
+    EXPECT_EQ(lost, handed - 20);
+    ASSERT_FALSE(dropped.isEmpty());
+    EXPECT_EQ(dropped.last().at(0).toInt(), lost) << "the last report is the final count";
+    QStringList log;
+    for (const CameraLogManager::LogModel& entry : CameraLogManager::GetInstance()->GetLogMessages())
+        log << entry.description;
+    EXPECT_TRUE(log.contains(QString("Frames dropped, the write buffer was full: %1").arg(lost)))
+        << log.join(" | ").toStdString();
 }
