@@ -112,14 +112,14 @@ float residual(const Buffers& b, float lambda, float target, size_t n, int plane
     return std::fabs(lambda2 * sum - target);
 }
 
-// lam := min(50 lambda, 1) with its diagnostics; wX := |K|^2 + lam |L|^2,
-// floored at sqrt(eps).
+// The multiplier used is the one the search found, where the residual of the
+// filtered image matches the noise power (a multiple of it left the residual
+// many times the noise and the image as blurred as before); wX := |K|^2 +
+// lam |L|^2, floored at sqrt(eps).
 float multiplierAndDenominator(Buffers& b, float lambda, size_t n, bool& stopped)
 {
     printFormatted("%.10f", lambda);
-    float lam = 50.0f * lambda;
-    if (!(1.0f > lam))
-        lam = 1.0f;
+    const float lam = lambda;
     stopped = stopRequested();
     if (stopped)
         return lam;
@@ -155,8 +155,8 @@ float searchLagrange(Workspace& ws, float lower, float upper, float target, int 
 {
     const size_t n = static_cast<size_t>(h) * w;
     std::vector<double> quotients(n);
-    return brentMinimise([&](float lambda) { return residual(ws.b, lambda, target, n, planes, quotients); },
-                         lower, upper, kMaxSearchEvaluations);
+    return brentMinimiseLog([&](float lambda) { return residual(ws.b, lambda, target, n, planes, quotients); },
+                            lower, upper, kMaxSearchEvaluations);
 }
 
 namespace {
@@ -295,8 +295,8 @@ bool deconvregRgb(Workspace& ws, float noisePower, int h, int w)
     residualNumerator(b.blurredXComplexOut, b.latentYOut, b.rX, b.realBY, n);
     if (stopRequested())
         return false;
-    const float target = static_cast<float>(h) * noisePower * static_cast<float>(w) *
-                         static_cast<float>(ws.channels);
+    // The noise power of a colour image already counts its three planes.
+    const float target = static_cast<float>(h) * noisePower * static_cast<float>(w);
     printValue("ScaledNP", target);
     algo::stdoutLine("ppppppppppppppppppppin");
     setProgress(0.75f);

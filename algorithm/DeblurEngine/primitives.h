@@ -67,4 +67,12 @@ using BrentPass = std::function<void(float tol2, float a, float b, float x, floa
 DEBLURENGINE_EXPORT float brentMinimise(const std::function<float(float)>& f, float a, float b,
                                         int maxEvaluations, const BrentPass& onPass = {});
 
+// The same minimisation over the logarithm of x, for 0 < a < b: returns the
+// x found. For a multiplier whose useful values span many decades: a search
+// over x itself takes its steps near the upper end, cannot tell values below
+// its tolerance apart, and where f is flat up there may end there. onPass
+// sees the logarithms.
+DEBLURENGINE_EXPORT float brentMinimiseLog(const std::function<float(float)>& f, float a, float b,
+                                           int maxEvaluations, const BrentPass& onPass = {});
+
 }  // namespace deblur

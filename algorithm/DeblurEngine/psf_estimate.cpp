@@ -18,7 +18,6 @@ constexpr float kP = 0.1f;
 constexpr float kGamma = 0.001f;
 constexpr float kCgTolerance = 0.0001f;
 constexpr float kWeightFloor = 0.01f;
-constexpr double kThreshold = 0.0005;
 constexpr int kReweightPasses = 5;
 constexpr int kCgIterations = 5;
 
@@ -208,7 +207,7 @@ bool estimateKernel(Workspace& ws, int h, int w, int k, float gamma, float* psf)
     float* fresh = ws.psfScratch.data();
     otf2psf(ws, h, w, k, fresh);
     const int kk = k * k;
-    const float s = gpu::thresholdKernel(fresh, kk, kThreshold);
+    const float s = gpu::thresholdKernel(fresh, kk, gpu::kKernelThreshold);
     // A kernel with nothing positive left cannot be normalised: the previous
     // estimate stays.
     if (!(s > 0.0f) || !std::isfinite(s))
@@ -233,10 +232,9 @@ bool estimatePsf(Workspace& ws, int h, int w, unsigned iterations)
     const int centre = (k + 1) / 2 - 1;
     b.debOutCpu[centre * k + centre] = 1.0f;
 
-    gauBound(b.esGuiYiData, h, w, b.imgBoundOut);
-    gaussFilterCalc(b.imgBoundOut, h + 2 * kBorder, w + 2 * kBorder, b.imgFilterOut);
-    clear(b.esGuiYiData, n);
-    takeBoundOut(b.imgFilterOut, h, w, b.esGuiYiData);
+    // The gradients of the image itself: a smoothed copy would carry its own
+    // blur into the estimate, and the deconvolution of the unsmoothed image
+    // would then undo that blur too (a sharp image came out with ringing).
     gradXFilter(b.esGuiYiData, h, w, b.gradXFilterOut);
     gradYFilter(b.esGuiYiData, h, w, b.gradYFilterOut);
     forwardOfReal(b.gradXFilterOut, b.blurredXComplexIn, b.blurredXComplexOut, h, w);

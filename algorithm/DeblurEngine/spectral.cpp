@@ -163,4 +163,12 @@ float brentMinimise(const std::function<float(float)>& f, float a, float b, int 
     return x;
 }
 
+float brentMinimiseLog(const std::function<float(float)>& f, float a, float b, int maxEvaluations,
+                       const BrentPass& onPass)
+{
+    const float t = brentMinimise([&f](float logX) { return f(std::exp(logX)); }, std::log(a), std::log(b),
+                                  maxEvaluations, onPass);
+    return std::exp(t);
+}
+
 }  // namespace deblur

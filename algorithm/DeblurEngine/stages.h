@@ -24,7 +24,9 @@ DEBLURENGINE_EXPORT bool deconvreg(Workspace& ws, float noisePower, int h, int w
 DEBLURENGINE_EXPORT bool deconvregRgb(Workspace& ws, float noisePower, int h, int w);
 
 // The multiplier search on [lower, upper] over the residual terms the
-// deconvolution prepared (planes = 1 grey, 3 colour).
+// deconvolution prepared (planes = 1 grey, 3 colour): the multiplier at which
+// the residual energy of the filtered image meets the target, searched on a
+// logarithmic scale.
 DEBLURENGINE_EXPORT float searchLagrange(Workspace& ws, float lower, float upper, float target, int h,
                                          int w, int planes);
 

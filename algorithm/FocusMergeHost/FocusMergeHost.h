@@ -15,8 +15,10 @@ extern "C" {
 
 // Chooses the merge path (CUDA, OpenCL or the CPU) for images of rows x cols
 // pixels with `channels` (1 or 3) channels and a pyramid of `levels` (0 to 5)
-// levels. Always returns true: a GPU path that cannot be set up falls through
-// to the next one, and the CPU is always available.
+// levels. A GPU path that cannot be set up falls through to the next one,
+// and the CPU is always available. Returns false, with nothing set up, for a
+// geometry no path can take: a channel count other than 1 or 3, levels
+// outside 0 to 5, or rows or cols below 2^levels.
 FOCUSMERGEHOST_EXPORT bool initEdf(int rows, int cols, int channels, int levels);
 
 // Merges a and b (8-bit, 1 or 3 interleaved channels, blue-green-red order,

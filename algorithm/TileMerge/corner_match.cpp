@@ -118,29 +118,32 @@ bool calacDistanceIndexFun(const uint16_t* referenceTable, int referenceCount, c
     }
     if (referenceCount <= 0 || currentCount <= 0)
         return true;
+    // The reference table entry-major (entry e of every reference corner in
+    // a row): each distance is a single-precision sum of the integer squares
+    // in ascending entry order, and the rows let every reference corner's
+    // sum advance by one entry at a time, side by side.
+    const size_t n = static_cast<size_t>(referenceCount);
+    std::vector<int32_t> byEntry(n * kDescriptorLength);
+    for (size_t i = 0; i < n; ++i)
+        for (int e = 0; e < kDescriptorLength; ++e)
+            byEntry[static_cast<size_t>(e) * n + i] = referenceTable[i * kDescriptorLength + e];
     // Every current corner is matched on its own (rows of the distance
     // table in parallel); the pairs are collected in current-corner order.
     std::vector<int> nearest(static_cast<size_t>(currentCount), -1);
     cv::parallel_for_(cv::Range(0, currentCount), [&](const cv::Range& range) {
-        std::vector<float> distance(static_cast<size_t>(referenceCount));
-        // A bin holds at most 16 magnitudes of 360, so entries and their
-        // differences fit 16 bits and a square fits 32; sums of 40 squares
-        // fit 32 bits, the whole sum 64. The integer sum is exact.
-        int16_t diff[kDescriptorLength];
+        std::vector<float> distance(n);
         for (int j = range.start; j < range.end; ++j) {
             const uint16_t* cur = currentTable + static_cast<size_t>(j) * kDescriptorLength;
-            for (int i = 0; i < referenceCount; ++i) {
-                const uint16_t* ref = referenceTable + static_cast<size_t>(i) * kDescriptorLength;
-                for (int e = 0; e < kDescriptorLength; ++e)
-                    diff[e] = static_cast<int16_t>(static_cast<int>(ref[e]) - static_cast<int>(cur[e]));
-                int64_t sum = 0;
-                for (int block = 0; block < kDescriptorLength; block += 40) {
-                    int32_t part = 0;
-                    for (int e = block; e < block + 40; ++e)
-                        part += static_cast<int32_t>(diff[e]) * static_cast<int32_t>(diff[e]);
-                    sum += part;
+            std::fill(distance.begin(), distance.end(), 0.0f);
+            float* d = distance.data();
+            for (int e = 0; e < kDescriptorLength; ++e) {
+                const int32_t c = cur[e];
+                const int32_t* ref = byEntry.data() + static_cast<size_t>(e) * n;
+                for (size_t i = 0; i < n; ++i) {
+                    // |diff| < 2^16, so its square fits 32 unsigned bits.
+                    const uint32_t diff = static_cast<uint32_t>(ref[i] - c);
+                    d[i] += static_cast<float>(diff * diff);
                 }
-                distance[i] = static_cast<float>(sum);
             }
             float d1 = 0, dmax = 0, d2 = 0, unused = 0;
             int i1 = 0, i2 = 0;

@@ -19,8 +19,10 @@ TILEMERGE_EXPORT bool calcCornerDescriptorFun(const uint8_t* gray, int rows, int
 TILEMERGE_EXPORT bool findMinIndex(const float* values, int length, float* minimum, float* maximum, int* index);
 
 // For every current corner, the nearest reference descriptor when its
-// distance is below `ratio` times the second nearest. Appends the pairs in
-// current-corner order.
+// distance is below `ratio` times the second nearest. A distance is the sum
+// of the squared entry differences, each an integer added to a
+// single-precision sum in entry order. Appends the pairs in current-corner
+// order.
 TILEMERGE_EXPORT bool calacDistanceIndexFun(const uint16_t* referenceTable, int referenceCount,
                                             const uint16_t* currentTable, int currentCount, float ratio,
                                             std::vector<MatchPair>& pairs);

@@ -14,11 +14,13 @@
 #include "MeasureUI.h"
 #include "ShellFrame.h"
 #include "ThumbnailFrame.h"
+#include "UseAreaManager.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QGraphicsItem>
@@ -42,6 +44,7 @@ void PrintJourneyTime(const char* name, qint64 ms)
 void Journey::StartProgram(const QByteArray& cameras)
 {
     clock.start();
+    this->cameras = cameras;
     qputenv("HLCAM_SIM_CAMERAS", cameras);
     ProgramStart::PrepareApplication();
     // A fresh configuration: the first start asks for the camera types, and
@@ -56,7 +59,46 @@ void Journey::StartProgram(const QByteArray& cameras)
     });
     ASSERT_TRUE(ProgramStart::AskCameraTypesOnFirstUse()) << "the camera-type question was refused";
     EXPECT_FALSE(asked->isEmpty()) << "a fresh configuration asks for the camera types";
+    OpenMainWindow();
+}
 
+void Journey::StartProgramAgain(const QByteArray& cameras)
+{
+    clock.start();
+    this->cameras = cameras;
+    qputenv("HLCAM_SIM_CAMERAS", cameras);
+    ProgramStart::PrepareApplication();
+    ASSERT_FALSE(UseAreaManager::GetInstance()->IsFirstTimeUse()) << "no earlier start left its configuration";
+    ASSERT_TRUE(ProgramStart::AskCameraTypesOnFirstUse());
+    OpenMainWindow();
+}
+
+ReaderResult Journey::NextStart(const QString& journey, const QStringList& environment)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VISTRAND_JOURNEY_HOME"), QDir::homePath());
+    for (const QString& entry : environment)
+        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + journey});
+    ReaderResult result;
+    if (!process.waitForFinished(200000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        result.err = QStringLiteral("the next start did not end");
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    std::printf("[ NEXT START ] %s\n%s", qPrintable(journey), qPrintable(result.out));
+    std::fflush(stdout);
+    return result;
+}
+
+void Journey::OpenMainWindow()
+{
     program = std::make_unique<ProgramStart::ProgramWindow>();
     ASSERT_SOON(Window()->GetMainWindow() != nullptr, 60000);
     auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
@@ -70,17 +112,22 @@ void Journey::StartProgram(const QByteArray& cameras)
     std::printf("[ JOURNEY  ] the program shows the live image after %.1f s\n", clock.elapsed() / 1000.0);
 }
 
+void Journey::EndProgram()
+{
+    if (!program)
+        return;
+    FrameSaveManager* saving = FrameSaveManager::GetInstance();
+    if (saving->IsSaving()) {
+        saving->StopSaving();
+        EXPECT_SOON(!saving->IsSaving(), 30000);
+    }
+    program.reset();
+    QCoreApplication::processEvents();
+}
+
 void Journey::TearDown()
 {
-    if (program) {
-        FrameSaveManager* saving = FrameSaveManager::GetInstance();
-        if (saving->IsSaving()) {
-            saving->StopSaving();
-            EXPECT_SOON(!saving->IsSaving(), 30000);
-        }
-        program.reset();
-        QCoreApplication::processEvents();
-    }
+    EndProgram();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     if (clock.isValid() && info)
         PrintJourneyTime((std::string(info->test_suite_name()) + "." + info->name()).c_str(), clock.elapsed());
@@ -128,6 +175,17 @@ DockShell* Journey::Pane(const QString& title) const
     return nullptr;
 }
 
+QAbstractButton* Journey::CaptureButton() const
+{
+    for (QWidget* top : Roots(nullptr))
+        for (const char* name : {"pushButtonCapture", "pushButtonCaptureChecked"})
+            for (QAbstractButton* button : top->findChildren<QAbstractButton*>(name))
+                if (button->isVisible())
+                    return button;
+    ADD_FAILURE() << "no capture button in sight";
+    return nullptr;
+}
+
 DrawViewBase* Journey::LiveView() const
 {
     CameraUI* camera = ShellFrame::GetInstance()->GetCameraUI();
@@ -172,7 +230,8 @@ void Journey::ClickTab(QTabWidget* tabs, const QString& title)
             index = i;
     ASSERT_GE(index, 0) << "no tab \"" << title.toStdString() << "\"";
     QTabBar* bar = tabs->tabBar();
-    ASSERT_TRUE(bar->isVisible());
+    ASSERT_TRUE(Usable(bar)) << "the tabs of \"" << title.toStdString() << "\" are not usable";
+    ASSERT_TRUE(bar->isTabEnabled(index)) << "the tab \"" << title.toStdString() << "\" is disabled";
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
     ASSERT_EQ(index, tabs->currentIndex()) << "the tab \"" << title.toStdString() << "\" did not come to the front";
 }

@@ -51,6 +51,12 @@ inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list; 
 class QAbstractSpinBox;
 class QLineEdit;
 
+// Fails the journey when `condition` stops holding while the event loop
+// runs for `ms` milliseconds (a state that must last, not only be reached).
+#define EXPECT_STAYS(condition, ms)                                                                  \
+    EXPECT_FALSE(QTest::qWaitFor([&]() { return !bool(condition); }, ms))                             \
+        << "no longer within " << (ms) << " ms: " #condition
+
 // What an independent reader printed.
 struct ReaderResult
 {
@@ -66,6 +72,16 @@ protected:
     // list) and waits for the main window with the live image in it (for
     // "none", for the main window alone).
     void StartProgram(const QByteArray& cameras);
+    // A later start of the program on the home and configuration an earlier
+    // start left (a journey run by NextStart): no first-run question.
+    void StartProgramAgain(const QByteArray& cameras);
+    // Ends the program as closing the window does (TearDown does it too).
+    void EndProgram();
+    // The user's next start of the program: runs `journey` of this program
+    // ("Suite.Name") in a process of its own on this journey's home and
+    // configuration, with `environment` ("NAME=value") added; its output
+    // is printed into this journey's log.
+    ReaderResult NextStart(const QString& journey, const QStringList& environment = {});
     // Ends the program as closing the window does: stops a capture still
     // running, destroys the main widget (closing the cameras).
     void TearDown() override;
@@ -90,6 +106,8 @@ protected:
     // The control pane titled `title` of the camera, image or measurement
     // panes.
     DockShell* Pane(const QString& title) const;
+    // The live view's capture button (renamed while a capture runs).
+    QAbstractButton* CaptureButton() const;
     // The live view of the camera side.
     DrawViewBase* LiveView() const;
 
@@ -146,10 +164,13 @@ protected:
     qint64 Elapsed() const { return clock.elapsed(); }
 
 private:
+    // The part of a start after the first-run question.
+    void OpenMainWindow();
     QList<QWidget*> Roots(QWidget* within) const;
 
     std::unique_ptr<ProgramStart::ProgramWindow> program;
     QElapsedTimer clock;
+    QByteArray cameras;
 };
 
 // Runs `program` (ffprobe, ...) with `args`.

@@ -28,7 +28,18 @@ constexpr int kMaxFrames = 64;
 // Everything the handler reads is prepared at install time.
 char g_folder[4096];
 size_t g_folderLength = 0;
-long long g_utcOffsetSeconds = 0;
+// The local time zone's offsets, taken at install time for the years
+// ahead: the handler looks the offset of the crash moment up here (the C
+// library's local time functions are not async-signal-safe).
+struct OffsetChange
+{
+    long long atUtc;  // first second of the new offset
+    long long offset; // seconds east of UTC from then on
+};
+constexpr int kMaxOffsetChanges = 256;
+OffsetChange g_offsetChanges[kMaxOffsetChanges];
+int g_offsetChangeCount = 0;
+long long g_firstOffset = 0;
 struct sigaction g_previous[kSignalCount];
 // 0 no crash yet, 1 a dump is being written, 2 written.
 volatile sig_atomic_t g_handling = 0;
@@ -118,7 +129,7 @@ void WriteDump(int signalNumber, const siginfo_t* info)
     char path[sizeof g_folder + 32];
     std::memcpy(path, g_folder, g_folderLength);
     path[g_folderLength] = '/';
-    const long long now = static_cast<long long>(::time(nullptr)) + g_utcOffsetSeconds;
+    const long long now = CrashHandler::LocalSeconds(static_cast<long long>(::time(nullptr)));
     const int nameLength = CrashHandler::FormatDumpName(now, path + g_folderLength + 1);
     path[g_folderLength + 1 + nameLength] = '\0';
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -134,6 +145,39 @@ void WriteDump(int signalNumber, const siginfo_t* info)
     WriteText(fd, "\nmaps:\n");
     CopyMaps(fd);
     ::close(fd);
+}
+
+long long OffsetAt(long long utc)
+{
+    const time_t moment = static_cast<time_t>(utc);
+    struct tm local {};
+    return ::localtime_r(&moment, &local) ? static_cast<long long>(local.tm_gmtoff) : 0;
+}
+
+// The offset now and every change of it in the next 30 years (daylight
+// saving, a zone's new rules), found day by day and pinned to the second.
+void PrepareOffsets(long long now)
+{
+    ::tzset();
+    constexpr long long kDay = 24 * 3600;
+    constexpr long long kHorizon = 30 * 366 * kDay;
+    g_firstOffset = OffsetAt(now);
+    int count = 0;
+    long long before = now, offset = g_firstOffset;
+    for (long long day = now + kDay; day <= now + kHorizon && count < kMaxOffsetChanges; day += kDay) {
+        const long long next = OffsetAt(day);
+        if (next != offset) {
+            long long low = before, high = day; // offset at low, next at high
+            while (high - low > 1) {
+                const long long middle = low + (high - low) / 2;
+                (OffsetAt(middle) == offset ? low : high) = middle;
+            }
+            g_offsetChanges[count++] = {high, next};
+            offset = next;
+        }
+        before = day;
+    }
+    g_offsetChangeCount = count;
 }
 
 int IndexOf(int signalNumber)
@@ -257,7 +301,7 @@ QString CrashHandler::Install(const QString& preferredFolder)
     }
     if (folder.isEmpty())
         qCWarning(lcShell, "No folder for crash dumps can be written; a crash is reported on standard error only");
-    g_utcOffsetSeconds = QDateTime::currentDateTime().offsetFromUtc();
+    PrepareOffsets(static_cast<long long>(::time(nullptr)));
     if (installed)
         return folder;
     installed = true;
@@ -280,4 +324,12 @@ QString CrashHandler::Install(const QString& preferredFolder)
         ::sigaction(kSignals[i], &action, &g_previous[i]);
     qCDebug(lcShell, "Crash dumps go to %s", qPrintable(folder));
     return folder;
+}
+
+long long CrashHandler::LocalSeconds(long long utcSeconds)
+{
+    long long offset = g_firstOffset;
+    for (int i = 0; i < g_offsetChangeCount && g_offsetChanges[i].atUtc <= utcSeconds; ++i)
+        offset = g_offsetChanges[i].offset;
+    return utcSeconds + offset;
 }

@@ -28,4 +28,10 @@ VISTRANDSHELL_EXPORT QString Install(const QString& preferredFolder);
 // allocating; returns the length.
 VISTRANDSHELL_EXPORT int FormatDumpName(long long localSeconds, char* out);
 
+// The local time of a moment (seconds since 1970, UTC) as the dump names
+// it: the zone's offset at that moment, looked up in the offsets taken at
+// install time for the 30 years ahead (so a dump after a daylight-saving
+// change is named in the new local time). Async-signal-safe.
+VISTRANDSHELL_EXPORT long long LocalSeconds(long long utcSeconds);
+
 } // namespace CrashHandler

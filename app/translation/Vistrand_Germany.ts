@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>More Information</source>
-        <translation>Weitere Informationen</translation>
+        <translation>Weitere Infos</translation>
     </message>
     <message>
         <source>OK</source>
@@ -20,404 +20,405 @@
     <name>AcquireProgressUI</name>
     <message>
         <source>To RAM : </source>
-        <translation type="unfinished"></translation>
+        <translation>In RAM: </translation>
     </message>
     <message>
         <source>Record : </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme: </translation>
     </message>
     <message>
         <source>To Disk : </source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Festplatte: </translation>
     </message>
     <message>
         <source>Converting to TIF : </source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung in TIF: </translation>
     </message>
     <message>
         <source>Total Time : </source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzeit: </translation>
     </message>
     <message>
         <source>Delaying : </source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung: </translation>
     </message>
 </context>
 <context>
     <name>AcquireUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Use Fixed Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Pfad</translation>
     </message>
     <message>
         <source>Use Dialog Select Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad per Dialog</translation>
     </message>
     <message>
         <source>Path :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad:</translation>
     </message>
     <message>
         <source>  ...  </source>
-        <translation type="unfinished"></translation>
+        <translation>  ...  </translation>
     </message>
     <message>
         <source>File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Total Frame :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder gesamt:</translation>
     </message>
     <message>
         <source>Total Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzeit:</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Delay Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung:</translation>
     </message>
     <message>
         <source>Save the Adjusted Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Angepasstes Bild speichern</translation>
     </message>
     <message>
         <source>Image Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild-Metadaten</translation>
     </message>
     <message>
         <source>Keep Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Vorschau halten</translation>
     </message>
     <message>
         <source>Keep live preview updated while acquiring</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Vorschau während der Aufnahme weiter aktualisieren</translation>
     </message>
     <message>
         <source>Depth Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Bittiefe umwandeln</translation>
     </message>
     <message>
         <source>9~15bit Convert To 16bit</source>
-        <translation type="unfinished"></translation>
+        <translation>9–15 Bit in 16 Bit umwandeln</translation>
     </message>
     <message>
         <source>Choose capture path</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmepfad wählen</translation>
     </message>
     <message>
         <source>The file name cannot contain any
 of the following characters:\/:*?&quot;&lt;&gt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname darf keines der
+folgenden Zeichen enthalten:\/:*?&quot;&lt;&gt;|</translation>
     </message>
 </context>
 <context>
     <name>AddCustomDyeTypeDialog</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Please enter a type Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Typnamen eingeben.</translation>
     </message>
     <message>
         <source>Name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Dye Type Name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Farbstofftyps: </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>AdvancedProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Image Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild-Stitching</translation>
     </message>
     <message>
         <source>Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Stitching</translation>
     </message>
     <message>
         <source>Extend Depth of Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Schärfentiefe</translation>
     </message>
     <message>
         <source>EDF</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF</translation>
     </message>
     <message>
         <source>High-Dynamic Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher Dynamikumfang</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>EDF Quality :</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF-Qualität:</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Stereo Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo niedrig</translation>
     </message>
     <message>
         <source>Stereo High</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo hoch</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size and have overlapping fields of view to produce a segmented panorama or high-resolution image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte mehrere gleich große Bilder mit überlappenden Sichtfeldern wählen, um ein zusammengesetztes Panorama oder ein hochaufgelöstes Bild zu erzeugen.</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size but captured at different depth of field to focus stacking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte mehrere gleich große Bilder wählen, die in verschiedenen Fokusebenen aufgenommen wurden, um sie per Fokus-Stacking zu vereinen.</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size but captured at different exposures to reconstruct a picture with light and dark details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte mehrere gleich große Bilder wählen, die mit verschiedenen Belichtungen aufgenommen wurden, um ein Bild mit Details in Lichtern und Schatten zu erzeugen.</translation>
     </message>
 </context>
 <context>
     <name>AngleItem</name>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
 </context>
 <context>
     <name>AutoCountPropertyUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <source>Target Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielfarbe</translation>
     </message>
     <message>
         <source>Contour Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturbreite</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
 </context>
 <context>
     <name>AutoCountStatisticsUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
     <name>AutoCountTableUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>AutoCountUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Start Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
 </context>
 <context>
     <name>AuxiliarySettingUI</name>
     <message>
         <source>Test Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbild:</translation>
     </message>
     <message>
         <source>Work Indicator Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsanzeige</translation>
     </message>
     <message>
         <source>Windows Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterheizung</translation>
     </message>
     <message>
         <source>Test Image Mode Select </source>
-        <translation type="unfinished"></translation>
+        <translation>Testbildmodus </translation>
     </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>
     <message>
         <source>Batch Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Extract HVR to TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>HVR in TIF extrahieren</translation>
     </message>
     <message>
         <source>Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandeln</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Please select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte ein Verzeichnis wählen</translation>
     </message>
     <message>
         <source>Please select a valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte ein gültiges Verzeichnis wählen</translation>
     </message>
     <message>
         <source>No HVR files found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine HVR-Dateien gefunden</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung läuft...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen...</translation>
     </message>
     <message>
         <source>Converting %1 (%2 / %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung von %1 (%2 / %3)</translation>
     </message>
     <message>
         <source>Cancelled. Success: %1, Failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen. Erfolgreich: %1, fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>Finished. Success: %1, Failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig. Erfolgreich: %1, fehlgeschlagen: %2</translation>
     </message>
 </context>
 <context>
     <name>BinningManager</name>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
 </context>
 <context>
     <name>BinningUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>1x1</source>
-        <translation type="unfinished"></translation>
+        <translation>1x1</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Horizontal :</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal:</translation>
     </message>
     <message>
         <source>Vertical :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal:</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratisch</translation>
     </message>
     <message>
         <source>Binning Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Binning-Modus:</translation>
     </message>
     <message>
         <source>Extended DR</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterter DR</translation>
     </message>
     <message>
         <source>When Extended Dynamic Range is enabled,
@@ -425,394 +426,398 @@ and if using binning,the bit depth of the
 image will be extended to 32-Bit to provide 
 headroom for the summation of the pixels.
 32-Bit Mode is enabled. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ist der erweiterte Dynamikumfang aktiv
+und wird Binning verwendet, wird die Bittiefe
+des Bildes auf 32 Bit erweitert, damit die
+Summe der Pixel nicht überläuft.
+32-Bit-Modus ist aktiv. </translation>
     </message>
 </context>
 <context>
     <name>CalibrationTableUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Password Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort festlegen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Pixels :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel:</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Electric Nose Wheel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektivrevolver konfigurieren</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>TotalPixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel gesamt</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Unit/Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit/Pixel</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Name already exists, please re-fill in a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist bereits vorhanden, bitte einen anderen Namen eingeben!</translation>
     </message>
     <message>
         <source>Are you sure to delete the calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Kalibrierung wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>INI File(*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>INI-Datei(*.ini)</translation>
     </message>
     <message>
         <source>Load Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriertabelle laden</translation>
     </message>
     <message>
         <source>Save Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriertabelle speichern</translation>
     </message>
 </context>
 <context>
     <name>CalibrationUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen</translation>
     </message>
     <message>
         <source>Pixels :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel:</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge:</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Name already exists, please re-fill in a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist bereits vorhanden, bitte einen anderen Namen eingeben!</translation>
     </message>
     <message>
         <source>The length or pixels of calibration can&apos;t be zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge und Pixelzahl der Kalibrierung dürfen nicht null sein.</translation>
     </message>
     <message>
         <source>Apply success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich übernommen!</translation>
     </message>
 </context>
 <context>
     <name>CameraAdjustUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Hue :</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Saturation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung:</translation>
     </message>
     <message>
         <source>Brightness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit:</translation>
     </message>
     <message>
         <source>Contrast :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast:</translation>
     </message>
     <message>
         <source>Gamma :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>Sharpness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe:</translation>
     </message>
     <message>
         <source>Permeability :</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarheit:</translation>
     </message>
     <message>
         <source>Offset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset:</translation>
     </message>
     <message>
         <source>Shooting Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeeinstellung</translation>
     </message>
     <message>
         <source>Image Enhance Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbessertes Bild speichern</translation>
     </message>
     <message>
         <source>Detail Enhance :</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailverstärkung:</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>Denoise :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschunterdrückung:</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
     <name>CameraLevelsChart</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Auto Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Min.</translation>
     </message>
     <message>
         <source>Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich:</translation>
     </message>
     <message>
         <source>Auto Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Max.</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl:</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.:</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.:</translation>
     </message>
     <message>
         <source>Mean :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert:</translation>
     </message>
     <message>
         <source>StdDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-Abw.:</translation>
     </message>
     <message>
         <source>Ignore :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmisch</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
 </context>
 <context>
     <name>CameraLogManager</name>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>DateTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
     <name>CameraLogUI</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
     <name>CameraManager</name>
     <message>
         <source>Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokussierung läuft</translation>
     </message>
     <message>
         <source>Focus completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokussierung abgeschlossen</translation>
     </message>
     <message>
         <source>Defocus</source>
-        <translation type="unfinished"></translation>
+        <translation>Defokussiert</translation>
     </message>
 </context>
 <context>
     <name>CameraPropertyUI</name>
     <message>
         <source>Water Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserkühlung</translation>
     </message>
     <message>
         <source>Please make sure that water circulator is working normally,otherwise the fan will be reopened to avoid to burn the camera after several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte sicherstellen, dass der Wasserkühler ordnungsgemäß arbeitet, sonst wird der Lüfter nach einigen Minuten wieder eingeschaltet, um eine Überhitzung der Kamera zu vermeiden.</translation>
     </message>
     <message>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.:</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.:</translation>
     </message>
     <message>
         <source>Increment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite:</translation>
     </message>
 </context>
 <context>
     <name>CameraStainPicker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
@@ -830,182 +835,182 @@ headroom for the summation of the pixels.
     <name>CameraUI</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
 </context>
 <context>
     <name>CameraUpdateThread</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Image opening failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Camera connected successfully and enjoy </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera erfolgreich verbunden – viel Freude mit </translation>
     </message>
 </context>
 <context>
     <name>CapturePreviewUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
     <name>ClassCountManager</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
 </context>
 <context>
     <name>ClassCountTableUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Total Class :</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen gesamt:</translation>
     </message>
     <message>
         <source>Total Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl gesamt:</translation>
     </message>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Excel exportieren</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>ClassCount_</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenzählung_</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>ClassCountUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The class name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klassenname ist bereits vorhanden.</translation>
     </message>
 </context>
 <context>
@@ -1083,167 +1088,167 @@ headroom for the summation of the pixels.
     <name>ConversionFormulaConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Conversion Formula :</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsformel:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Conversion Formula Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsformel konfigurieren</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Conversation formula is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umrechnungsformel ist ungültig.</translation>
     </message>
 </context>
 <context>
     <name>Coordinator</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Image is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist zu groß zum Öffnen.</translation>
     </message>
     <message>
         <source>Insufficient memory to open image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher, um das Bild zu öffnen.</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>Image saving failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>CoverUI</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <source>Select Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske wählen</translation>
     </message>
     <message>
         <source>Set Area and Coordinate of Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskenbereich festlegen</translation>
     </message>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>320</source>
-        <translation type="unfinished"></translation>
+        <translation>320</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe:</translation>
     </message>
     <message>
         <source>StartX :</source>
-        <translation type="unfinished"></translation>
+        <translation>Start X:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>StartY :</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Y:</translation>
     </message>
     <message>
         <source>Transparency :</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CursorUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fadenkreuz</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Cross Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzstil</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgezogene Linie</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktlinie</translation>
     </message>
     <message>
         <source>Cross Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzlänge</translation>
     </message>
     <message>
         <source>Pickbox Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Fangbox-Länge</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
 </context>
 <context>
     <name>DarkFieldCorrectDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Dark Field Correction Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelbildkorrektur-Assistent</translation>
     </message>
     <message>
         <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte die Kamera abdunkeln, die Anzahl der Bilder wählen und dann auf „Korrigieren“ klicken, um die „Dunkelbildkorrektur“ zu aktivieren.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1261,1041 +1266,1041 @@ headroom for the summation of the pixels.
     <name>DisplayModeUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>General View</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Ansicht</translation>
     </message>
     <message>
         <source>Physics View</source>
-        <translation type="unfinished"></translation>
+        <translation>Physikalische Ansicht</translation>
     </message>
     <message>
         <source>2D With Peak Labels View</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-Ansicht mit Peak-Beschriftung</translation>
     </message>
     <message>
         <source>2D View</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-Ansicht</translation>
     </message>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Ansicht</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>Peak Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Peaks:</translation>
     </message>
     <message>
         <source>X-Axis Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Achse konfigurieren</translation>
     </message>
     <message>
         <source>Label :</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung:</translation>
     </message>
     <message>
         <source>Unit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit:</translation>
     </message>
     <message>
         <source>Conversion Formula :</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsformel:</translation>
     </message>
     <message>
         <source>X=</source>
-        <translation type="unfinished"></translation>
+        <translation>X=</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelnummer</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlänge</translation>
     </message>
 </context>
 <context>
     <name>DisplayModeUIManager</name>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelnummer</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlänge</translation>
     </message>
 </context>
 <context>
     <name>DrawPropertyUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle anwenden</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Namenspräfix</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name anzeigen</translation>
     </message>
     <message>
         <source>Show Data Type Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentypname anzeigen</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite</translation>
     </message>
     <message>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstil</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgezogene Linie</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichlinie</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktlinie</translation>
     </message>
     <message>
         <source>DashDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich-Punkt-Linie</translation>
     </message>
     <message>
         <source>DashDotDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich-Punkt-Punkt-Linie</translation>
     </message>
     <message>
         <source>Graphics Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikfarbe</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <source>No Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Hintergrund</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Link Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungslinie</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Graphics Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikname</translation>
     </message>
     <message>
         <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Grafik ausgewählt. Der Grafikname kann nicht bearbeitet werden.</translation>
     </message>
 </context>
 <context>
     <name>EDFUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>EDF(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF (Live)</translation>
     </message>
     <message>
         <source>Quality :</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Stereo Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo niedrig</translation>
     </message>
     <message>
         <source>Stereo High</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo hoch</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
     <name>EnterPasswordDialog</name>
     <message>
         <source>Please Enter Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Passwort eingeben:</translation>
     </message>
     <message>
         <source>Password hint :</source>
-        <translation type="unfinished"></translation>
+        <translation>Passworthinweis:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Incorrect password .</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort.</translation>
     </message>
 </context>
 <context>
     <name>ExposureControlManager</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Area </source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich </translation>
     </message>
     <message>
         <source>High Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Dynamik</translation>
     </message>
     <message>
         <source>High Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Verstärkung</translation>
     </message>
     <message>
         <source>Low Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrige Verstärkung</translation>
     </message>
     <message>
         <source>High Gain_HS</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Verstärkung_HS</translation>
     </message>
     <message>
         <source>Low Gain_HS</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrige Verstärkung_HS</translation>
     </message>
     <message>
         <source>High Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Empfindlichkeit</translation>
     </message>
     <message>
         <source>High Dynamic_16bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Dynamik_16bit</translation>
     </message>
     <message>
         <source>High Gain_12bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Verstärkung_12bit</translation>
     </message>
     <message>
         <source>Low Gain_12bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrige Verstärkung_12bit</translation>
     </message>
     <message>
         <source>High Gain_14bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Verstärkung_14bit</translation>
     </message>
     <message>
         <source>High Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Geschwindigkeit</translation>
     </message>
     <message>
         <source>Global Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Global Reset</translation>
     </message>
     <message>
         <source>Global Reset(HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Global Reset (HDR)</translation>
     </message>
     <message>
         <source>Global Reset(H.Speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Global Reset (H.Speed)</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>HighGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Verstärkung</translation>
     </message>
     <message>
         <source>LowGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrige Verstärkung</translation>
     </message>
     <message>
         <source>Low Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauscharm</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolling</translation>
     </message>
 </context>
 <context>
     <name>ExposureUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkungsmodus:</translation>
     </message>
     <message>
         <source>Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>Gain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung:</translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsmodus:</translation>
     </message>
     <message>
         <source>AE Once</source>
-        <translation type="unfinished"></translation>
+        <translation>AE einmalig</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Belichtung konfigurieren</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Target :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielwert:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungszeit:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
     <message>
         <source>Resolution :</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung:</translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bittiefe:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrate:</translation>
     </message>
     <message>
         <source>fps</source>
-        <translation type="unfinished"></translation>
+        <translation>fps</translation>
     </message>
     <message>
         <source>Shutter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschluss:</translation>
     </message>
     <message>
         <source>Parameter max: </source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter max.: </translation>
     </message>
     <message>
         <source>Set Exposure Mode To </source>
-        <translation type="unfinished"></translation>
+        <translation>Setze Belichtungsmodus auf </translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Setze </translation>
     </message>
     <message>
         <source>Resolution </source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>auf </translation>
     </message>
 </context>
 <context>
     <name>ExtendAboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FVBUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Area Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsauswahl</translation>
     </message>
     <message>
         <source>FVB</source>
-        <translation type="unfinished"></translation>
+        <translation>FVB</translation>
     </message>
     <message>
         <source>Auto FVB</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-FVB</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Top :</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben:</translation>
     </message>
     <message>
         <source>Bottom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten:</translation>
     </message>
     <message>
         <source>Speeding up</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Speeding up needs a band of at least 4 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschleunigung braucht ein Band von mindestens 4 Zeilen.</translation>
     </message>
 </context>
 <context>
     <name>FileSaveManager</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
 </context>
 <context>
     <name>FileSystemView</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop</translation>
     </message>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer</translation>
     </message>
 </context>
 <context>
     <name>FilmStrip</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht.</translation>
     </message>
     <message>
         <source>Image open failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Are you sure to close all image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen wirklich alle Bilder geschlossen werden?</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirklich löschen?</translation>
     </message>
     <message>
         <source>Delete Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Rename Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>FilmStripMenu</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Close </source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen </translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle schließen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>Save Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich speichern</translation>
     </message>
     <message>
         <source>Extract to HVR</source>
-        <translation type="unfinished"></translation>
+        <translation>In HVR extrahieren</translation>
     </message>
     <message>
         <source>Extract to TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>In TIF extrahieren</translation>
     </message>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen</translation>
     </message>
 </context>
 <context>
     <name>FlatFieldCorrectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Flat Field Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Flat-Field-Assistent</translation>
     </message>
     <message>
         <source>Please make background area blank, then click next button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen leeren Hintergrundbereich einstellen und dann auf „Weiter“ klicken.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The camera did not finish the flat field calibration in time. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera hat die Flat-Field-Kalibrierung nicht rechtzeitig beendet. Bitte erneut versuchen.</translation>
     </message>
     <message>
         <source>Please change background and click OK button to finish the flat fielding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Hintergrund wechseln und auf „OK“ klicken, um die Flat-Field-Korrektur abzuschließen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FocusUI</name>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus</translation>
     </message>
     <message>
         <source>Continuous Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontinuierlicher Fokus</translation>
     </message>
     <message>
         <source>One-Shot AF</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal-AF</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Focus Position :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusposition:</translation>
     </message>
     <message>
         <source>22.8</source>
-        <translation type="unfinished"></translation>
+        <translation>22.8</translation>
     </message>
     <message>
         <source>-2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>-2.4</translation>
     </message>
     <message>
         <source>C-Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Mount</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Whether to save current measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Messungen speichern?</translation>
     </message>
     <message>
         <source>Delete all measurement data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Messdaten werden gelöscht!</translation>
     </message>
 </context>
 <context>
     <name>FrameProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Frame Integral/3D Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildintegration/3D-Rauschunterdrückung</translation>
     </message>
     <message>
         <source>Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Frames :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder:</translation>
     </message>
     <message>
         <source>Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Frame Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildintegration</translation>
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Rauschunterdrückung</translation>
     </message>
 </context>
 <context>
     <name>FrameSaveManager</name>
     <message>
         <source>Image Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>There is not enough memory to save image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher zum Speichern des Bildes!</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geschrieben werden; die Aufnahme wurde beendet.</translation>
     </message>
     <message>
         <source>Disk space not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicherplatz auf dem Datenträger.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnen</translation>
     </message>
     <message>
         <source>Record failed. Set append record mode error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung fehlgeschlagen. Der Anhängemodus konnte nicht gesetzt werden.</translation>
     </message>
     <message>
         <source>Record failed. Create file error, the frame size is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung fehlgeschlagen. Die Datei konnte nicht angelegt werden, das Bild ist zu groß.</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Save failed. Please set the total time to be greater than the exposure time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen. Die Gesamtzeit muss größer als die Belichtungszeit sein.</translation>
     </message>
     <message>
         <source>Acquisition finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme abgeschlossen.</translation>
     </message>
     <message>
         <source>Frames not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geschriebene Bilder: %1</translation>
     </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
     <name>GaugeDesk</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>The annotation file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Annotationsdatei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The file is not a valid annotation file (layer count).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine gültige Annotationsdatei (Anzahl der Ebenen).</translation>
     </message>
     <message>
         <source>The annotation file is damaged (layer %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Annotationsdatei ist beschädigt (Ebene %1).</translation>
     </message>
     <message>
         <source>The annotation file is damaged (layer %1, graphic %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Annotationsdatei ist beschädigt (Ebene %1, Grafik %2).</translation>
     </message>
     <message>
         <source>The annotation file is damaged: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Annotationsdatei ist beschädigt: %1.</translation>
     </message>
     <message>
         <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik %1 der Ebene „%2“ übersprungen: kein Messwerkzeug des Typs %3 geladen.</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
 </context>
 <context>
     <name>GenICamExUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Operation Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsmodus:</translation>
     </message>
     <message>
         <source>AcquisitionLineRate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenrate:</translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungszeit:</translation>
     </message>
     <message>
         <source>TDI Stages P1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>TDI-Stufen P1:</translation>
     </message>
     <message>
         <source>Scan Direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanrichtung:</translation>
     </message>
     <message>
         <source>Pixel Format :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelformat:</translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggermodus:</translation>
     </message>
     <message>
         <source>AnalogGain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoge Verstärkung:</translation>
     </message>
     <message>
         <source>DigitalGain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Verstärkung:</translation>
     </message>
     <message>
         <source>Advanced Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>GraphicsDataUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Real-time Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit-Speicherung</translation>
     </message>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Excel exportieren</translation>
     </message>
     <message>
         <source>Export to TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach TXT exportieren</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Measurement_Data_</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten_</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Can&apos;t open file for writting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht zum Schreiben geöffnet werden!</translation>
     </message>
 </context>
 <context>
     <name>GridUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster anzeigen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Line Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienanzahl</translation>
     </message>
     <message>
         <source>Line Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienabstand</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite</translation>
     </message>
     <message>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstil</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgezogene Linie</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichlinie</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktlinie</translation>
     </message>
     <message>
         <source>DashDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich-Punkt-Linie</translation>
     </message>
     <message>
         <source>DashDotDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich-Punkt-Punkt-Linie</translation>
     </message>
     <message>
         <source>Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienfarbe</translation>
     </message>
 </context>
 <context>
     <name>HLMainWindow</name>
     <message>
         <source>The RAM is full, if you continue to operate, such as measure, stitch or EDF, the results may not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Arbeitsspeicher ist voll. Wird weitergearbeitet, etwa gemessen, gestitcht oder EDF berechnet, können die Ergebnisse möglicherweise nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The following ways to free RAM are recommended:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlene Wege, Arbeitsspeicher freizugeben:</translation>
     </message>
     <message>
         <source>1. Clean up the thumbnails;</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Miniaturansichten bereinigen;</translation>
     </message>
     <message>
         <source>2. Close the third party applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Andere Anwendungen schließen.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>
@@ -2361,812 +2366,812 @@ headroom for the summation of the pixels.
     <name>HLMultiRoiDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>HVAboutDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HVFadeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
     <name>HVInformationDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>HVPhysicalInfoDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HistogramDrawUI</name>
     <message>
         <source>Gamma:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
     <name>HotPlugManager</name>
     <message>
         <source>Please wait while the camera connection is updating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, die Kameraverbindung wird aktualisiert.</translation>
     </message>
     <message>
         <source>Add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät hinzugefügt</translation>
     </message>
     <message>
         <source>Remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät entfernt</translation>
     </message>
 </context>
 <context>
     <name>HotplugBusyDialog</name>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
     <name>HvrConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Convert to TIF after Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Aufnahme in TIF umwandeln</translation>
     </message>
     <message>
         <source>TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF</translation>
     </message>
     <message>
         <source>PAGEDRASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGEDRASTER</translation>
     </message>
     <message>
         <source>HVR Config</source>
-        <translation type="unfinished"></translation>
+        <translation>HVR-Konfiguration</translation>
     </message>
 </context>
 <context>
     <name>IconRender</name>
     <message>
         <source>Add To Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Favoriten hinzufügen</translation>
     </message>
     <message>
         <source>Cd Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordneter Ordner</translation>
     </message>
     <message>
         <source>Support Large Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Bilder unterstützen</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Please choose two or more than two images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zwei oder mehr Bilder wählen.</translation>
     </message>
     <message>
         <source>Image size mismatch. Please reselect the same size image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildgrößen stimmen nicht überein. Bitte Bilder gleicher Größe wählen.</translation>
     </message>
 </context>
 <context>
     <name>IconRenderMenu</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
 </context>
 <context>
     <name>IconRenderView</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>A folder cannot be pasted into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner kann nicht in sich selbst eingefügt werden.</translation>
     </message>
     <message>
         <source>Paste Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirklich löschen?</translation>
     </message>
     <message>
         <source>Delete Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Rename Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen fehlgeschlagen.</translation>
     </message>
     <message>
         <source>newfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>New Folder Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
     <name>ImageAdjustUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Brightness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Gamma :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>1.00</source>
-        <translation type="unfinished"></translation>
+        <translation>1.00</translation>
     </message>
     <message>
         <source>Contrast :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast:</translation>
     </message>
     <message>
         <source>Saturation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung:</translation>
     </message>
     <message>
         <source>Sharpness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe:</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
     <name>ImageBinarizationUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Threshold :</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenwert:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
 </context>
 <context>
     <name>ImageCaptureUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Image Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildaufnahme</translation>
     </message>
     <message>
         <source>Format :</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>HVR</source>
-        <translation type="unfinished"></translation>
+        <translation>HVR</translation>
     </message>
     <message>
         <source>HVR Config</source>
-        <translation type="unfinished"></translation>
+        <translation>HVR-Konfiguration</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG</translation>
     </message>
     <message>
         <source>Jpg Config</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG-Konfiguration</translation>
     </message>
     <message>
         <source>DICOM</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
     <name>ImageColorUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Color : </source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: </translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtern</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrahieren</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertieren</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
 </context>
 <context>
     <name>ImageConfigManager</name>
     <message>
         <source>Please select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Datei wählen</translation>
     </message>
 </context>
 <context>
     <name>ImageDeconvolutionUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Iterations :</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationen:</translation>
     </message>
     <message>
         <source>Kernel Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerngröße:</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process deconvolution!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Speicher für die Dekonvolution!</translation>
     </message>
     <message>
         <source>Calculating</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung läuft</translation>
     </message>
 </context>
 <context>
     <name>ImageFluorescenceUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Select Source Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellbilder wählen</translation>
     </message>
     <message>
         <source>Composite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlagern</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz</translation>
     </message>
     <message>
         <source>X : </source>
-        <translation type="unfinished"></translation>
+        <translation>X : </translation>
     </message>
     <message>
         <source>Y : </source>
-        <translation type="unfinished"></translation>
+        <translation>Y : </translation>
     </message>
 </context>
 <context>
     <name>ImageInfoUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Rotate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung:</translation>
     </message>
     <message>
         <source>Zoom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Pos :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.:</translation>
     </message>
     <message>
         <source>32bit Depth Scale :</source>
-        <translation type="unfinished"></translation>
+        <translation>32-Bit-Tiefenskala:</translation>
     </message>
     <message>
         <source>Value :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert:</translation>
     </message>
     <message>
         <source>RGB :</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB:</translation>
     </message>
     <message>
         <source>Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
 </context>
 <context>
     <name>ImageLevelsChart</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich:</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Export Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelwerte exportieren</translation>
     </message>
     <message>
         <source>Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl:</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.:</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.:</translation>
     </message>
     <message>
         <source>Mean :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert:</translation>
     </message>
     <message>
         <source>StdDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-Abw.:</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>StdDev</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-Abw.</translation>
     </message>
     <message>
         <source>Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelwert</translation>
     </message>
 </context>
 <context>
     <name>ImageNavigateUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Return Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Kamera</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
 </context>
 <context>
     <name>ImageSaveManager</name>
     <message>
         <source>No lost frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bildverlust.</translation>
     </message>
     <message>
         <source>Lost frame: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verlorene Bilder: </translation>
     </message>
     <message>
         <source>Image Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>There is not enough memory to save image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher zum Speichern des Bildes!</translation>
     </message>
 </context>
 <context>
     <name>ImageSegmentUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentierung</translation>
     </message>
     <message>
         <source>Auto Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto hell</translation>
     </message>
     <message>
         <source>Auto Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto dunkel</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Morphological Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Morphologische Verarbeitung</translation>
     </message>
     <message>
         <source>Dilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatation</translation>
     </message>
     <message>
         <source>Erode</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosion</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Fill Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Löcher füllen</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählung neu starten</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Smooth Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättungsart:</translation>
     </message>
     <message>
         <source>Radius : </source>
-        <translation type="unfinished"></translation>
+        <translation>Radius: </translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Gaussian Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauß-Weichzeichner</translation>
     </message>
     <message>
         <source>Box Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Boxfilter</translation>
     </message>
     <message>
         <source>Median Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Medianfilter</translation>
     </message>
 </context>
 <context>
     <name>ImageStainPicker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
     <name>ImageSubtractBackgroundUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Background Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Reference Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzbild:</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrahieren</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
 </context>
 <context>
     <name>ImageUI</name>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektzählung</translation>
     </message>
 </context>
 <context>
@@ -3188,43 +3193,43 @@ headroom for the summation of the pixels.
     <name>JpgImageSizeConfigureUI</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern</translation>
     </message>
     <message>
         <source>Basis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Horizontal(H) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal (H):</translation>
     </message>
     <message>
         <source>Vertical(V) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal (V):</translation>
     </message>
     <message>
         <source>Keep Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis beibehalten</translation>
     </message>
     <message>
         <source>Jpg Config</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG-Konfiguration</translation>
     </message>
 </context>
 <context>
@@ -3254,3897 +3259,3906 @@ headroom for the summation of the pixels.
     <name>LayerEditDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Layer name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenenname: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>Sorry, the layer name has been used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ebenenname ist bereits vergeben.</translation>
     </message>
 </context>
 <context>
     <name>LayerUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Save Start Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen beim Start speichern</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbar</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Ebene</translation>
     </message>
     <message>
         <source>Rename Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene umbenennen</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>Sorry. The background layer can&apos;t be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hintergrundebene kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Sorry. The current layer can&apos;t be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Ebene kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Successfully saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich gespeichert.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The measurements could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messungen konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>LevelsChartEx</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
     <name>LightFrequencyUI</name>
     <message>
         <source>Light Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzfrequenz</translation>
     </message>
     <message>
         <source>60HZ</source>
-        <translation type="unfinished"></translation>
+        <translation>60HZ</translation>
     </message>
     <message>
         <source>50HZ</source>
-        <translation type="unfinished"></translation>
+        <translation>50HZ</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished"></translation>
+        <translation>DC</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Setze </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>auf </translation>
     </message>
 </context>
 <context>
     <name>LineProfileUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Fluo_Intensity_Data_</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluo_Intensitätsdaten_</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>MagnificationManager</name>
     <message>
         <source>Connect succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung hergestellt.</translation>
     </message>
     <message>
         <source>Connect failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>MathUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildarithmetik</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrahieren</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplizieren</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividieren</translation>
     </message>
 </context>
 <context>
     <name>MeasureConfigManager</name>
     <message>
         <source>MetricsFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Messablauf</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Parallel</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallele</translation>
     </message>
     <message>
         <source>Perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechte</translation>
     </message>
     <message>
         <source>Polyline</source>
-        <translation type="unfinished"></translation>
+        <translation>Polylinie</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon</translation>
     </message>
     <message>
         <source>RadiusCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis (Radius)</translation>
     </message>
     <message>
         <source>3PointCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis (3 Punkte)</translation>
     </message>
     <message>
         <source>DiameterCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis (Durchmesser)</translation>
     </message>
     <message>
         <source>ConcentricCircles</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentrische Kreise</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen</translation>
     </message>
     <message>
         <source>3PointAngle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel (3 Punkte)</translation>
     </message>
     <message>
         <source>4PointAngle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel (4 Punkte)</translation>
     </message>
     <message>
         <source>4PointDoubleCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelkreis (4 Punkte)</translation>
     </message>
     <message>
         <source>6PointDoubleCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelkreis (6 Punkte)</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>HShapedLine</source>
-        <translation type="unfinished"></translation>
+        <translation>H-Linie</translation>
     </message>
     <message>
         <source>3PointLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie (3 Punkte)</translation>
     </message>
     <message>
         <source>MultiPointLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrpunktlinie</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stift</translation>
     </message>
     <message>
         <source>Roundness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundheit</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigung</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>LongAxis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptachse</translation>
     </message>
     <message>
         <source>ShortAxis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebenachse</translation>
     </message>
     <message>
         <source>Eccentricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Exzentrizität</translation>
     </message>
     <message>
         <source>XCoordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Koordinate</translation>
     </message>
     <message>
         <source>YCoordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Koordinate</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
 </context>
 <context>
     <name>MeasureSettingsSaveUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Group :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe:</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücksetzen</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann kein Gruppenname sein. Bitte einen einfachen Namen ohne „/“ oder „\“ verwenden, der nicht mit „.“ beginnt.</translation>
     </message>
     <message>
         <source>Export Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichereinstellungen exportieren</translation>
     </message>
     <message>
         <source>measure_settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Messeinstellungen</translation>
     </message>
     <message>
         <source>Import Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichereinstellungen importieren</translation>
     </message>
 </context>
 <context>
     <name>MeasureToolUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Undelete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombiniert</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentyp</translation>
     </message>
     <message>
         <source>Clean Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen löschen</translation>
     </message>
     <message>
         <source>Are you sure to delete all measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen wirklich alle Messungen gelöscht werden?</translation>
     </message>
 </context>
 <context>
     <name>MeasureUI</name>
     <message>
         <source>Automatic Counting Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle Objektzählung</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenzählung</translation>
     </message>
     <message>
         <source>Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriertabelle</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished">Geräte</translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <source>Update device</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte aktualisieren</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished">Konfiguration</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kamera</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Updating camera list ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraliste wird aktualisiert ...</translation>
     </message>
 </context>
 <context>
     <name>MetaViewer</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen</translation>
     </message>
     <message>
         <source>Lost Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlorene Bilder</translation>
     </message>
 </context>
 <context>
     <name>MeteringAutoExposureConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Metering Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Messpegel:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Targeting Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielpegel:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Belichtung konfigurieren</translation>
     </message>
 </context>
 <context>
     <name>MetricsFlowUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>New Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Vorlage</translation>
     </message>
     <message>
         <source>Name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Name: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Apply Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage anwenden</translation>
     </message>
     <message>
         <source>Template :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage:</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>DataType</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentyp</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Istwert</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>Metrics Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Messablauf</translation>
     </message>
     <message>
         <source>The name already exists. Still Save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist bereits vorhanden. Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The template %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage %1 konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Are you sure to delete the metrics flow template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Messablauf-Vorlage wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>% Pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>% bestanden.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>MetricsFlow_</source>
-        <translation type="unfinished"></translation>
+        <translation>Messablauf_</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>MultiImageToolUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
     <name>MultiTrackUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Start :</source>
-        <translation type="unfinished"></translation>
+        <translation>Start:</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe:</translation>
     </message>
     <message>
         <source>Channel Cycle :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalzyklus:</translation>
     </message>
     <message>
         <source>Number of Tracks :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Spuren:</translation>
     </message>
     <message>
         <source>End :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
 </context>
 <context>
     <name>NamePrefixModifyDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Graphics Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik-Namenspräfix</translation>
     </message>
     <message>
         <source>Data Type Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentyp-Namenspräfix</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished">Konfiguration</translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix</translation>
     </message>
 </context>
 <context>
     <name>NodeBrowser</name>
     <message>
         <source>Visibility :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbarkeit:</translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteeigenschaften</translation>
     </message>
     <message>
         <source>Stream Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Eigenschaften</translation>
     </message>
 </context>
 <context>
     <name>OKCancelUI</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
 </context>
 <context>
     <name>ObjectDataTypeSettingUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Target Data Settings :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieldaten-Einstellungen:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Draw Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziele zeichnen</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht exportieren</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählung neu starten</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Datentyp</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>AutoCount_</source>
-        <translation type="unfinished"></translation>
+        <translation>AutoZählung_</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The report could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht nach %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Display :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige:</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Cutting Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennmodus</translation>
     </message>
     <message>
         <source>Auto Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch trennen</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>No Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht trennen</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen</translation>
     </message>
     <message>
         <source>Include Boundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Randobjekte einbeziehen</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählung neu starten</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>ObjectTally</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser</translation>
     </message>
     <message>
         <source>Roundness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundheit</translation>
     </message>
     <message>
         <source>Center X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt X</translation>
     </message>
     <message>
         <source>Center Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt Y</translation>
     </message>
     <message>
         <source>Long Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptachse</translation>
     </message>
     <message>
         <source>Short Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebenachse</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral</translation>
     </message>
     <message>
         <source>Standard Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung</translation>
     </message>
     <message>
         <source>Mean Gray Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlerer Grauwert</translation>
     </message>
     <message>
         <source>Max Gray Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Grauwert</translation>
     </message>
     <message>
         <source>Min Gray Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Grauwert</translation>
     </message>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Count Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Automatic Counting Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild Objektzählung</translation>
     </message>
     <message>
         <source>Automatic Counting Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle Objektzählung</translation>
     </message>
     <message>
         <source>Automatic Counting Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik Objektzählung</translation>
     </message>
 </context>
 <context>
     <name>ParameterSaveUI</name>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Group :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe:</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücksetzen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Save up to 50 groups!</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens 50 Gruppen speicherbar!</translation>
     </message>
     <message>
         <source>Invalid group name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Gruppenname!</translation>
     </message>
     <message>
         <source>Browse parameter path</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterpfad wählen</translation>
     </message>
 </context>
 <context>
     <name>PasswordSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Enter Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben:</translation>
     </message>
     <message>
         <source>Confirm Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort bestätigen:</translation>
     </message>
     <message>
         <source>Password Hint :</source>
-        <translation type="unfinished"></translation>
+        <translation>Passworthinweis:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Please enter password !</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte ein Passwort eingeben!</translation>
     </message>
     <message>
         <source>Passwords are inconsistent !</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein!</translation>
     </message>
     <message>
         <source>Please enter password hint !</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Passworthinweis eingeben!</translation>
     </message>
 </context>
 <context>
     <name>PhotonCountingUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl:</translation>
     </message>
     <message>
         <source>Superposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkumulieren</translation>
     </message>
     <message>
         <source>Energy :</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie:</translation>
     </message>
     <message>
         <source>eV</source>
-        <translation type="unfinished"></translation>
+        <translation>eV</translation>
     </message>
     <message>
         <source>Recognition Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungsbereich:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>PictureStore</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Counts</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>StdDev</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-Abw.</translation>
     </message>
     <message>
         <source>SNR</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR</translation>
     </message>
     <message>
         <source>_ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>_ROI</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern unter...</translation>
     </message>
     <message>
         <source>The image could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht nach %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund subtrahieren</translation>
     </message>
     <message>
         <source>Please open an image first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst ein Bild öffnen.</translation>
     </message>
     <message>
         <source>background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>reference image</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzbild</translation>
     </message>
     <message>
         <source>Please choose the %1 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst das %1 wählen.</translation>
     </message>
     <message>
         <source>The %1 %2 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das %1 %2 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The %1 %2 (%3) does not match the image (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das %1 %2 (%3) passt nicht zum Bild (%4).</translation>
     </message>
 </context>
 <context>
     <name>PostProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
     <name>PreProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>DPC :</source>
-        <translation type="unfinished"></translation>
+        <translation>DPC:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>3D Noise :</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Rauschen:</translation>
     </message>
     <message>
         <source>Flat Field Calibration :</source>
-        <translation type="unfinished"></translation>
+        <translation>Flat-Field-Kalibrierung:</translation>
     </message>
     <message>
         <source> Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> Assistent</translation>
     </message>
     <message>
         <source>Dark Field Correction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelbildkorrektur:</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigieren</translation>
     </message>
     <message>
         <source>Frames :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Browse parameter path</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterpfad wählen</translation>
     </message>
     <message>
         <source>BIN Files(*.bin);;All Files(*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>BIN-Dateien(*.bin);;Alle Dateien(*.*)</translation>
     </message>
 </context>
 <context>
     <name>PresetVault</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Fluorescence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluoreszenz</translation>
     </message>
     <message>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>Industrie</translation>
     </message>
 </context>
 <context>
     <name>PrismDocHeaderInfoDialog</name>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen</translation>
     </message>
 </context>
 <context>
     <name>ProgressDlg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Unit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit: </translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Horizontal_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Steigung</translation>
     </message>
     <message>
         <source>Vertical_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Steigung</translation>
     </message>
     <message>
         <source>Static_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Statische Steigung</translation>
     </message>
     <message>
         <source>Rolling_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollende Steigung</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärts</translation>
     </message>
     <message>
         <source>Down-Up Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts-Aufwärts-Zyklus</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Line Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenverzögerung</translation>
     </message>
     <message>
         <source>Slit Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalthöhe</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Off(Water Cooling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus (Wasserkühlung)</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfter %1</translation>
     </message>
     <message>
         <source>Exposure Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsbeginn</translation>
     </message>
     <message>
         <source>Readout End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausleseende</translation>
     </message>
     <message>
         <source>Global Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Belichtung</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger bereit</translation>
     </message>
     <message>
         <source>Measure Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerkzeug</translation>
     </message>
     <message>
         <source>Measure Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Messebene</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
     </message>
     <message>
         <source>Measure Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriertabelle</translation>
     </message>
     <message>
         <source>Metrics Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Messablauf</translation>
     </message>
     <message>
         <source>Tool Properties Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugeigenschaften-Gruppe</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fadenkreuz</translation>
     </message>
     <message>
         <source>Line Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienprofil</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundeinstellungen</translation>
     </message>
     <message>
         <source>Pseudo Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Falschfarben</translation>
     </message>
     <message>
         <source>Color Composite</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkomposition</translation>
     </message>
     <message>
         <source>Advanced Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Verarbeitung</translation>
     </message>
     <message>
         <source>Manual Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Klassenzählung</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenzählung</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>Binaryzation</source>
-        <translation type="unfinished"></translation>
+        <translation>Binarisierung</translation>
     </message>
     <message>
         <source>Filter/Extract/Inverse Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtern/Extrahieren/Invertieren</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätten</translation>
     </message>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsole</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaft</translation>
     </message>
     <message>
         <source>Automatic Counting Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle Objektzählung</translation>
     </message>
     <message>
         <source>Automatic Counting Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik Objektzählung</translation>
     </message>
     <message>
         <source>Deconvolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekonvolution</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <source>Camera Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerastatus</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateispeicherung</translation>
     </message>
     <message>
         <source>Delay Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerte Aufnahme</translation>
     </message>
     <message>
         <source>Exposure Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungssteuerung</translation>
     </message>
     <message>
         <source>Genicam Control</source>
-        <translation type="unfinished"></translation>
+        <translation>GenICam-Steuerung</translation>
     </message>
     <message>
         <source>User Parameters Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerparameter-Gruppe</translation>
     </message>
     <message>
         <source>Video Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoaufnahme</translation>
     </message>
     <message>
         <source>Background Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundkorrektur</translation>
     </message>
     <message>
         <source>Histogram(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm (Live)</translation>
     </message>
     <message>
         <source>ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>ROI</translation>
     </message>
     <message>
         <source>EDF(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF (Live)</translation>
     </message>
     <message>
         <source>Image Stitching(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild-Stitching (Live)</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Einstellungen</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Dark Field/Fluorescence Imaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelfeld-/Fluoreszenzbildgebung</translation>
     </message>
     <message>
         <source>Temperature Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturregelung</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus</translation>
     </message>
     <message>
         <source>Bit of Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bittiefe</translation>
     </message>
     <message>
         <source>Trigger In</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger-Eingang</translation>
     </message>
     <message>
         <source>Trigger Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger-Ausgang</translation>
     </message>
     <message>
         <source>Image Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildverarbeitung</translation>
     </message>
     <message>
         <source>Binning</source>
-        <translation type="unfinished"></translation>
+        <translation>Binning</translation>
     </message>
     <message>
         <source>Auxiliary Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzeinstellungen</translation>
     </message>
     <message>
         <source>Rollingshutter Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolling-Shutter-Steuerung</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigemodus</translation>
     </message>
     <message>
         <source>Pre-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorverarbeitung</translation>
     </message>
     <message>
         <source>Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbearbeitung</translation>
     </message>
     <message>
         <source>ROI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>ROI-Analyse</translation>
     </message>
     <message>
         <source>Camera Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera-Protokoll</translation>
     </message>
     <message>
         <source>Full Vertical Binning</source>
-        <translation type="unfinished"></translation>
+        <translation>Volles vertikales Binning</translation>
     </message>
     <message>
         <source>Multi-track</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrspur</translation>
     </message>
     <message>
         <source>Photon Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Photonenzählung</translation>
     </message>
     <message>
         <source>Spectral Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrale Fokussierung</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation type="unfinished"></translation>
+        <translation>Step and Glue</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund subtrahieren</translation>
     </message>
     <message>
         <source>Background image mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hintergrundbild passt nicht!</translation>
     </message>
     <message>
         <source>Background image file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hintergrundbilddatei existiert nicht!</translation>
     </message>
     <message>
         <source>Reference image mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Referenzbild passt nicht!</translation>
     </message>
     <message>
         <source>Reference image file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Referenzbilddatei existiert nicht!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>Zeicheneigenschaften</translation>
     </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaft</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
     <name>QtVariantPropertyManager</name>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfamilie</translation>
     </message>
     <message>
         <source>Point Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktgröße</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>Strikeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgestrichen</translation>
     </message>
     <message>
         <source>Kerning</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschneidung</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
 </context>
 <context>
     <name>ROIAnalysisUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Export During Acquire</source>
-        <translation type="unfinished"></translation>
+        <translation>Export bei Aufnahme</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>X :</source>
-        <translation type="unfinished"></translation>
+        <translation>X :</translation>
     </message>
     <message>
         <source>Y :</source>
-        <translation type="unfinished"></translation>
+        <translation>Y :</translation>
     </message>
     <message>
         <source>Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl:</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.:</translation>
     </message>
     <message>
         <source>Mean :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert:</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.:</translation>
     </message>
     <message>
         <source>StdDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-Abw.:</translation>
     </message>
     <message>
         <source>SNR :</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR:</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
     <name>ROIManager</name>
     <message>
         <source>Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Größe</translation>
     </message>
     <message>
         <source>1/2</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2</translation>
     </message>
     <message>
         <source>1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4</translation>
     </message>
     <message>
         <source>1/8</source>
-        <translation type="unfinished"></translation>
+        <translation>1/8</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln</translation>
     </message>
     <message>
         <source>Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfach</translation>
     </message>
     <message>
         <source>Set ROI </source>
-        <translation type="unfinished"></translation>
+        <translation>Setze ROI </translation>
     </message>
     <message>
         <source>Set ROI Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Setze ROI auf volle Größe</translation>
     </message>
     <message>
         <source>MultiROI</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfach-ROI</translation>
     </message>
     <message>
         <source>It can support to select no more than 256 ROIs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können höchstens 256 ROIs ausgewählt werden!</translation>
     </message>
     <message>
         <source>The ROIs you selected are overlapped!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten ROIs überlappen sich!</translation>
     </message>
 </context>
 <context>
     <name>ROIUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Preset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe:</translation>
     </message>
     <message>
         <source>Manual :</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell:</translation>
     </message>
     <message>
         <source>Fast ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell-ROI</translation>
     </message>
     <message>
         <source>Set ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>ROI setzen</translation>
     </message>
     <message>
         <source>StartX :</source>
-        <translation type="unfinished"></translation>
+        <translation>Start X:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>StartY :</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Y:</translation>
     </message>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>320</source>
-        <translation type="unfinished"></translation>
+        <translation>320</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe:</translation>
     </message>
     <message>
         <source>Set Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Größe</translation>
     </message>
 </context>
 <context>
     <name>RegionSelectionUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Region :</source>
-        <translation type="unfinished"></translation>
+        <translation>Region:</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählung neu starten</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>ReportConfigManager</name>
     <message>
         <source>Project Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektname:</translation>
     </message>
     <message>
         <source>Sample Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Probenname:</translation>
     </message>
     <message>
         <source>User Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Notes :</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen:</translation>
     </message>
 </context>
 <context>
     <name>ReportUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Report Templates :</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsvorlagen:</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Project Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektname:</translation>
     </message>
     <message>
         <source>Sample Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Probenname:</translation>
     </message>
     <message>
         <source>User Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Notes :</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen:</translation>
     </message>
     <message>
         <source>Image Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildname:</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen</translation>
     </message>
     <message>
         <source>Measure Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenzählung</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht exportieren</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Report_1Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht_1Bild</translation>
     </message>
 </context>
 <context>
     <name>RollingScanUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Line Time Delay :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenverzögerung:</translation>
     </message>
     <message>
         <source>Slit Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalthöhe:</translation>
     </message>
     <message>
         <source>Rolling Speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollgeschwindigkeit:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>µs/row</source>
-        <translation type="unfinished"></translation>
+        <translation>µs/Zeile</translation>
     </message>
     <message>
         <source>Readout Direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausleserichtung:</translation>
     </message>
     <message>
         <source>Readout Direction Reset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausleserichtung zurücksetzen:</translation>
     </message>
 </context>
 <context>
     <name>RulerUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Show Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal anzeigen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Unit Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitenabstand</translation>
     </message>
     <message>
         <source>Ruler Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Linealhöhe</translation>
     </message>
     <message>
         <source>Ruler Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Linealbreite</translation>
     </message>
     <message>
         <source>Ruler Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Linealfarbe</translation>
     </message>
     <message>
         <source>Ruler Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Linealschrift</translation>
     </message>
     <message>
         <source>No Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Hintergrund</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
 </context>
 <context>
     <name>SaveAsUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in</translation>
     </message>
     <message>
         <source>To RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>In RAM</translation>
     </message>
     <message>
         <source>To Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Festplatte</translation>
     </message>
     <message>
         <source>Frames per Stack :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder pro Stapel:</translation>
     </message>
     <message>
         <source>RAM Buffer :</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-Puffer:</translation>
     </message>
     <message>
         <source>Acquire Buffer Capacity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapazität Aufnahmepuffer:</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Acquire Buffer Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Aufnahmepuffer:</translation>
     </message>
     <message>
         <source>Write Buffer Capacity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapazität Schreibpuffer:</translation>
     </message>
     <message>
         <source>Write Buffer Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Schreibpuffer:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>fr.</source>
-        <translation type="unfinished"></translation>
+        <translation>B.</translation>
     </message>
 </context>
 <context>
     <name>ScaleUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Show Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab anzeigen</translation>
     </message>
     <message>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle anwenden</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientierung</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <source>Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Textschrift</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenfarbe</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenbreite</translation>
     </message>
     <message>
         <source>No Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Hintergrund</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
 </context>
 <context>
     <name>SettingsHub</name>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>Please select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Datei wählen</translation>
     </message>
     <message>
         <source>Convert to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>In CSV umwandeln</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Modify DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI ändern</translation>
     </message>
     <message>
         <source>Target DPI :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel-DPI:</translation>
     </message>
 </context>
 <context>
     <name>SheetWriter</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen</translation>
     </message>
     <message>
         <source>Measure Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenzählung</translation>
     </message>
     <message>
         <source>Report_</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht_</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsvorlage %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>These reports could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Berichte konnten nicht geschrieben werden:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ShellFrame</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kamera</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>File Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateivorschau</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>VID</source>
-        <translation type="unfinished"></translation>
+        <translation>VID</translation>
     </message>
     <message>
         <source>PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID</translation>
     </message>
     <message>
         <source>Firmware Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Seriennr.</translation>
     </message>
     <message>
         <source>SN</source>
-        <translation type="unfinished"></translation>
+        <translation>SN</translation>
     </message>
     <message>
         <source>SDK Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK-Seriennr.</translation>
     </message>
     <message>
         <source>Histogram(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm (Live)</translation>
     </message>
 </context>
 <context>
     <name>ShotPipeline</name>
     <message>
         <source>Image Stitching(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild-Stitching (Live)</translation>
     </message>
     <message>
         <source>EDF(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF (Live)</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process image stitching!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Speicher für das Bild-Stitching!</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process EDF!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Speicher für die EDF-Berechnung!</translation>
     </message>
     <message>
         <source>Please control the exposure time within 50MS and slowly move the stage!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte die Belichtungszeit unter 50 ms halten und den Tisch langsam bewegen!</translation>
     </message>
     <message>
         <source>Save Success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich gespeichert.</translation>
     </message>
     <message>
         <source>The memory usage is too high.(Memory&gt;Free Memory or Memory Usage&gt;85%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Speicherauslastung ist zu hoch. (Speicher &gt; freier Speicher oder Auslastung &gt; 85%)</translation>
     </message>
     <message>
         <source>Continuing with image stitching may cause the software to exit abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiteres Stitching kann zu einem unerwarteten Programmabbruch führen.</translation>
     </message>
     <message>
         <source>Suggestion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfehlung:</translation>
     </message>
     <message>
         <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Auf „Speichern“ klicken, um das zusammengesetzte Bild zu speichern.</translation>
     </message>
     <message>
         <source>2.Close other running software to free up memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Andere laufende Programme schließen, um Speicher freizugeben.</translation>
     </message>
     <message>
         <source>Succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>Das Bild (%1 x %2) ist zu klein für %3 Pyramidenebenen: Jede Seite braucht mindestens %4 Pixel.</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>An instance has already been running. Do you want to kill process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft bereits eine Instanz. Soll der Prozess beendet werden?</translation>
     </message>
 </context>
 <context>
     <name>Spectrum2DDrawFrameBase</name>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Counts</translation>
     </message>
     <message>
         <source>Pos : </source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.: </translation>
     </message>
     <message>
         <source>Value : </source>
-        <translation type="unfinished"></translation>
+        <translation>Wert: </translation>
     </message>
 </context>
 <context>
     <name>Spectrum3DDrawViewBase</name>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelnummer</translation>
     </message>
     <message>
         <source>Series Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienposition</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Counts</translation>
     </message>
 </context>
 <context>
     <name>SpectrumFocusUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Focus Assistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokussierhilfe</translation>
     </message>
     <message>
         <source>Crosshair Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Fadenkreuzlinien</translation>
     </message>
     <message>
         <source>Threshold :</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenwert:</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>Spectral Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektralauswahl</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Measurement Position :</source>
-        <translation type="unfinished"></translation>
+        <translation>Messposition:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>SpectrumInfoItem</name>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
 </context>
 <context>
     <name>SpectrumPropertyUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>The Proportion of Blank Space above the Spectral Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil des Freiraums über der Spektrallinie</translation>
     </message>
     <message>
         <source>Spectral Line Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrallinien-Eigenschaften</translation>
     </message>
     <message>
         <source>Spectral Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrallinienfarbe</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstil</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite</translation>
     </message>
     <message>
         <source>Peak Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Peak-Eigenschaften</translation>
     </message>
     <message>
         <source>Peak Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Peak-Größe</translation>
     </message>
     <message>
         <source>Peak Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Peak-Farbe</translation>
     </message>
     <message>
         <source>Spectral Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrale Fokussierung</translation>
     </message>
     <message>
         <source>Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Textschrift</translation>
     </message>
 </context>
 <context>
     <name>SpectrumPropertyUIManager</name>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgezogene Linie</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichlinie</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktlinie</translation>
     </message>
     <message>
         <source>DashDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich-Punkt-Linie</translation>
     </message>
     <message>
         <source>DashDotDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich-Punkt-Punkt-Linie</translation>
     </message>
 </context>
 <context>
     <name>SpectrumSaveManager</name>
     <message>
         <source>Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelwert</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserviert</translation>
     </message>
 </context>
 <context>
     <name>SpectrumSaveUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund subtrahieren</translation>
     </message>
     <message>
         <source>Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Reference :</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz:</translation>
     </message>
     <message>
         <source>Choose open path</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnungspfad wählen</translation>
     </message>
 </context>
 <context>
     <name>SpectrumStitchUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>File :</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Overlap Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlappungsbreite:</translation>
     </message>
     <message>
         <source>Overlap Data Ratio :</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlappungs-Datenanteil:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation type="unfinished"></translation>
+        <translation>Step and Glue</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhältnis</translation>
     </message>
     <message>
         <source>Open SPE File</source>
-        <translation type="unfinished"></translation>
+        <translation>SPE-Datei öffnen</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The spectra could not be joined: every listed file must be a readable spectrum and each overlap width must fit both spectra it joins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spektren konnten nicht zusammengefügt werden: Jede aufgeführte Datei muss ein lesbares Spektrum sein, und jede Überlappungsbreite muss in beide verbundenen Spektren passen.</translation>
     </message>
 </context>
 <context>
     <name>SpectrumView</name>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelnummer</translation>
     </message>
 </context>
 <context>
     <name>SpectrumZoomUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
     <name>StainPicker</name>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>Fluorescence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluoreszenz</translation>
     </message>
     <message>
         <source>Add New Dye Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Farbstofftyp hinzufügen</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>     Color :</source>
-        <translation type="unfinished"></translation>
+        <translation>     Farbe:</translation>
     </message>
     <message>
         <source>Current :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell:</translation>
     </message>
     <message>
         <source>RGB(255, 255, 255)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB(255, 255, 255)</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
     <message>
         <source>Add To New Dye</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Farbstoff anlegen</translation>
     </message>
     <message>
         <source>Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>New Dye :</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>StitchUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Stitching(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stitching (Live)</translation>
     </message>
     <message>
         <source>Speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Background Color :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>Memory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher:</translation>
     </message>
     <message>
         <source>Free Memory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicher:</translation>
     </message>
     <message>
         <source>Memory Usage :</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherauslastung:</translation>
     </message>
     <message>
         <source>High Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Geschwindigkeit</translation>
     </message>
     <message>
         <source>High Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Qualität</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
     <name>StringEditDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SubtractBackgroudUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund subtrahieren</translation>
     </message>
     <message>
         <source>Background Image : </source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild: </translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Reference Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzbild:</translation>
     </message>
     <message>
         <source>TIFF Files(*.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF-Dateien(*.tif *.tiff)</translation>
     </message>
     <message>
         <source>HVR Files(*.hvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>HVR-Dateien(*.hvr)</translation>
     </message>
     <message>
         <source>Choose open path</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnungspfad wählen</translation>
     </message>
 </context>
 <context>
     <name>TemperatureMonitoringUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>TemperatureUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>TEC</source>
-        <translation type="unfinished"></translation>
+        <translation>TEC</translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlertemp.:</translation>
     </message>
     <message>
         <source>℃</source>
-        <translation type="unfinished"></translation>
+        <translation>℃</translation>
     </message>
     <message>
         <source>Current :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell:</translation>
     </message>
     <message>
         <source>Fan Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfterstatus</translation>
     </message>
     <message>
         <source>Fan Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfterstatus:</translation>
     </message>
     <message>
         <source>Water Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserkühlung</translation>
     </message>
     <message>
         <source>Please make sure that water circulator is working normally,otherwise the fan will be reopened to avoid to burn the camera after several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte sicherstellen, dass der Wasserkühler ordnungsgemäß arbeitet, sonst wird der Lüfter nach einigen Minuten wieder eingeschaltet, um eine Überhitzung der Kamera zu vermeiden.</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Setze </translation>
     </message>
     <message>
         <source>Fan Status </source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfterstatus </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>auf </translation>
     </message>
     <message>
         <source>Tec Status</source>
-        <translation type="unfinished"></translation>
+        <translation>TEC-Status</translation>
     </message>
     <message>
         <source>Please confirm whether to place the camera in the vacuum chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte bestätigen, dass sich die Kamera in der Vakuumkammer befindet.</translation>
     </message>
     <message>
         <source>Temperature Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturregelung</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>There is a risk of fogging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es besteht Beschlaggefahr.</translation>
     </message>
     <message>
         <source>Temperature Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturalarm</translation>
     </message>
     <message>
         <source>Camera temperature is too high. Please check the environment around the camera and shut down the camera as soon as possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kameratemperatur ist zu hoch. Bitte die Umgebung der Kamera prüfen und die Kamera so bald wie möglich ausschalten!</translation>
     </message>
 </context>
 <context>
     <name>TemplateReportUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Report Templates :</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsvorlagen:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht exportieren</translation>
     </message>
     <message>
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelexport</translation>
     </message>
     <message>
         <source>Image Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildname:</translation>
     </message>
     <message>
         <source>Batch export </source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelexport </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Default template cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardvorlage kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Report_</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht_</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>TextEditDialog</name>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <source>Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Textschrift</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Text Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Text bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>TimeLapseUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Time-Lapse Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraffer</translation>
     </message>
     <message>
         <source>Interval Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall:</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Capture as Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Einzelbilder</translation>
     </message>
     <message>
         <source>Record as Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Video</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Are you sure to close the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll das Fenster wirklich geschlossen werden?</translation>
     </message>
 </context>
 <context>
     <name>TriggerManager</name>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern</translation>
     </message>
     <message>
         <source>Standard(Overlap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (überlappend)</translation>
     </message>
     <message>
         <source>Standard(Non-Overlap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (nicht überlappend)</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>CC1</source>
-        <translation type="unfinished"></translation>
+        <translation>CC1</translation>
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Trigger</translation>
     </message>
 </context>
 <context>
     <name>TriggerOutUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabemodus:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger bereit</translation>
     </message>
     <message>
         <source>Edge :</source>
-        <translation type="unfinished"></translation>
+        <translation>Flanke:</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigend</translation>
     </message>
     <message>
         <source>Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallend</translation>
     </message>
     <message>
         <source>Delay :</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Setze </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>auf </translation>
     </message>
     <message>
         <source>Trigger Output Port </source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger-Ausgangsport </translation>
     </message>
     <message>
         <source>Trigger Output Kind </source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger-Ausgangsart </translation>
     </message>
     <message>
         <source>Trigger Output Edge </source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger-Ausgangsflanke </translation>
     </message>
 </context>
 <context>
     <name>TriggerUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggermodus:</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösen</translation>
     </message>
     <message>
         <source>Trigger Level Select :</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggerpegel:</translation>
     </message>
     <message>
         <source>Frames/Signal :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder/Signal:</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Exposure :</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung:</translation>
     </message>
     <message>
         <source>Timed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitgesteuert</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Edge :</source>
-        <translation type="unfinished"></translation>
+        <translation>Flanke:</translation>
     </message>
     <message>
         <source>Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallend</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigend</translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsverzögerung:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
     <message>
         <source>Signal Filter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalfilter:</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Setze </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>auf </translation>
     </message>
     <message>
         <source>Trigger Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Triggermodus </translation>
     </message>
     <message>
         <source>Exposure Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsmodus </translation>
     </message>
     <message>
         <source>Edge </source>
-        <translation type="unfinished"></translation>
+        <translation>Flanke </translation>
     </message>
 </context>
 <context>
     <name>VantorAutoExposureConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Exposure Time (Priority)</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungszeit (Priorität)</translation>
     </message>
     <message>
         <source>Gain (Priority)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung (Priorität)</translation>
     </message>
     <message>
         <source>Maximum Exposure Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Belichtungszeit:</translation>
     </message>
     <message>
         <source>Range : [1, 500]ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich: [1, 500]ms</translation>
     </message>
     <message>
         <source>Maximum Gain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Verstärkung:</translation>
     </message>
     <message>
         <source>Metering Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Messpegel:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Targeting Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielpegel:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Belichtung konfigurieren</translation>
     </message>
     <message>
         <source>Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich:</translation>
     </message>
     <message>
         <source>Range : [</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich: [</translation>
     </message>
 </context>
 <context>
     <name>VideoConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Encoder :</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder:</translation>
     </message>
     <message>
         <source>Playback Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergaberate</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Video Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Konfiguration</translation>
     </message>
 </context>
 <context>
     <name>VideoRecordManager</name>
     <message>
         <source>Full Frame(No Compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild (unkomprimiert)</translation>
     </message>
     <message>
         <source>MPEG-4</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-4</translation>
     </message>
 </context>
 <context>
     <name>VideoRecordUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Video Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoaufnahme</translation>
     </message>
     <message>
         <source>Format :</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>WMA</source>
-        <translation type="unfinished"></translation>
+        <translation>WMA</translation>
     </message>
     <message>
         <source>MOV</source>
-        <translation type="unfinished"></translation>
+        <translation>MOV</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Auto Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Stopp</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnen</translation>
     </message>
     <message>
         <source>Voice Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaufnahme</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
     <name>ViewRegistry</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Adjustment(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung (Live)</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassung</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektzählung</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbar</translation>
     </message>
 </context>
 <context>
     <name>ViewToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>1 : 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 : 1</translation>
     </message>
     <message>
         <source>Black Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzer Hintergrund</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Horizontal Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Vertical Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern unter...</translation>
     </message>
     <message>
         <source>Image Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild zuschneiden</translation>
     </message>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen</translation>
     </message>
     <message>
         <source>Close Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich schließen</translation>
     </message>
 </context>
 <context>
     <name>WaveDesk</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Counts</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>StdDev</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-Abw.</translation>
     </message>
     <message>
         <source>SNR</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>WhiteBalanceUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Auto White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Weißabgleich</translation>
     </message>
     <message>
         <source>Area White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichs-Weißabgleich</translation>
     </message>
     <message>
         <source>Red :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Green :</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün:</translation>
     </message>
     <message>
         <source>Blue :</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau:</translation>
     </message>
     <message>
         <source>CCT :</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemp.:</translation>
     </message>
     <message>
         <source>Black Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzabgleich</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
     <name>WidgetSwitchUI</name>
     <message>
         <source>Show File Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiverzeichnis anzeigen</translation>
     </message>
     <message>
         <source>Modify DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI ändern</translation>
     </message>
     <message>
         <source>Convert to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>In CSV umwandeln</translation>
     </message>
     <message>
         <source>Batch Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung</translation>
     </message>
 </context>
 <context>
     <name>ZoomUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>1 : 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 : 1</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
 </context>
 </TS>

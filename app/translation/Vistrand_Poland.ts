@@ -5,419 +5,420 @@
     <name>AboutDialog</name>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej informacji</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie...</translation>
     </message>
 </context>
 <context>
     <name>AcquireProgressUI</name>
     <message>
         <source>To RAM : </source>
-        <translation type="unfinished"></translation>
+        <translation>Do RAM: </translation>
     </message>
     <message>
         <source>Record : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie: </translation>
     </message>
     <message>
         <source>To Disk : </source>
-        <translation type="unfinished"></translation>
+        <translation>Na dysk: </translation>
     </message>
     <message>
         <source>Converting to TIF : </source>
-        <translation type="unfinished"></translation>
+        <translation>Konwersja do TIF: </translation>
     </message>
     <message>
         <source>Total Time : </source>
-        <translation type="unfinished"></translation>
+        <translation>Czas całkowity: </translation>
     </message>
     <message>
         <source>Delaying : </source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie: </translation>
     </message>
 </context>
 <context>
     <name>AcquireUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Use Fixed Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj stałej ścieżki</translation>
     </message>
     <message>
         <source>Use Dialog Select Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz ścieżkę w oknie</translation>
     </message>
     <message>
         <source>Path :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka:</translation>
     </message>
     <message>
         <source>  ...  </source>
-        <translation type="unfinished"></translation>
+        <translation>  ...  </translation>
     </message>
     <message>
         <source>File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku:</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Total Frame :</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba klatek:</translation>
     </message>
     <message>
         <source>Total Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas całkowity:</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Delay Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie:</translation>
     </message>
     <message>
         <source>Save the Adjusted Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz skorygowany obraz</translation>
     </message>
     <message>
         <source>Image Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadane obrazu</translation>
     </message>
     <message>
         <source>Keep Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj podgląd na żywo</translation>
     </message>
     <message>
         <source>Keep live preview updated while acquiring</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj podgląd na żywo podczas akwizycji</translation>
     </message>
     <message>
         <source>Depth Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwersja głębi</translation>
     </message>
     <message>
         <source>9~15bit Convert To 16bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj 9~15 bitów na 16 bitów</translation>
     </message>
     <message>
         <source>Choose capture path</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz ścieżkę zapisu</translation>
     </message>
     <message>
         <source>The file name cannot contain any
 of the following characters:\/:*?&quot;&lt;&gt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku nie może zawierać
+żadnego z tych znaków:\/:*?&quot;&lt;&gt;|</translation>
     </message>
 </context>
 <context>
     <name>AddCustomDyeTypeDialog</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Please enter a type Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nazwę typu.</translation>
     </message>
     <message>
         <source>Name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa już istnieje.</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Dye Type Name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa typu barwnika: </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
 </context>
 <context>
     <name>AdvancedProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Image Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Zszywanie obrazów</translation>
     </message>
     <message>
         <source>Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Zszywanie</translation>
     </message>
     <message>
         <source>Extend Depth of Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzona głębia ostrości</translation>
     </message>
     <message>
         <source>EDF</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF</translation>
     </message>
     <message>
         <source>High-Dynamic Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki zakres dynamiki</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>EDF Quality :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość EDF:</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <source>Stereo Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo niska</translation>
     </message>
     <message>
         <source>Stereo High</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo wysoka</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size and have overlapping fields of view to produce a segmented panorama or high-resolution image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kilka obrazów o tym samym rozmiarze z nakładającymi się polami widzenia, aby utworzyć zszytą panoramę lub obraz o wysokiej rozdzielczości.</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size but captured at different depth of field to focus stacking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kilka obrazów o tym samym rozmiarze wykonanych przy różnym ustawieniu ostrości, aby wykonać składanie ostrości.</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size but captured at different exposures to reconstruct a picture with light and dark details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kilka obrazów o tym samym rozmiarze wykonanych z różną ekspozycją, aby odtworzyć obraz ze szczegółami w światłach i cieniach.</translation>
     </message>
 </context>
 <context>
     <name>AngleItem</name>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt</translation>
     </message>
 </context>
 <context>
     <name>AutoCountPropertyUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor czcionki</translation>
     </message>
     <message>
         <source>Target Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor obiektów</translation>
     </message>
     <message>
         <source>Contour Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość konturu</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność</translation>
     </message>
 </context>
 <context>
     <name>AutoCountStatisticsUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>AutoCountTableUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>AutoCountUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Start Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zliczaj</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
 </context>
 <context>
     <name>AuxiliarySettingUI</name>
     <message>
         <source>Test Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz testowy:</translation>
     </message>
     <message>
         <source>Work Indicator Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampka pracy</translation>
     </message>
     <message>
         <source>Windows Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogrzewanie okna</translation>
     </message>
     <message>
         <source>Test Image Mode Select </source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb obrazu testowego </translation>
     </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>
     <message>
         <source>Batch Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie wsadowe</translation>
     </message>
     <message>
         <source>Extract HVR to TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyodrębnij HVR do TIF</translation>
     </message>
     <message>
         <source>Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Please select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz katalog</translation>
     </message>
     <message>
         <source>Please select a valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz prawidłowy katalog</translation>
     </message>
     <message>
         <source>No HVR files found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono plików HVR</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertowanie...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowanie...</translation>
     </message>
     <message>
         <source>Converting %1 (%2 / %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertowanie %1 (%2 / %3)</translation>
     </message>
     <message>
         <source>Cancelled. Success: %1, Failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano. Udane: %1, nieudane: %2</translation>
     </message>
     <message>
         <source>Finished. Success: %1, Failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono. Udane: %1, nieudane: %2</translation>
     </message>
 </context>
 <context>
     <name>BinningManager</name>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
 </context>
 <context>
     <name>BinningUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>1x1</source>
-        <translation type="unfinished"></translation>
+        <translation>1x1</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Horizontal :</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomo:</translation>
     </message>
     <message>
         <source>Vertical :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pionowo:</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwadrat</translation>
     </message>
     <message>
         <source>Binning Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb binningu:</translation>
     </message>
     <message>
         <source>Extended DR</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsz. DR</translation>
     </message>
     <message>
         <source>When Extended Dynamic Range is enabled,
@@ -425,6726 +426,6739 @@ and if using binning,the bit depth of the
 image will be extended to 32-Bit to provide 
 headroom for the summation of the pixels.
 32-Bit Mode is enabled. </source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy włączony jest rozszerzony zakres
+dynamiki i używany jest binning, głębia
+obrazu zostaje zwiększona do 32 bitów,
+aby suma pikseli się zmieściła.
+Tryb 32-bitowy jest włączony. </translation>
     </message>
 </context>
 <context>
     <name>CalibrationTableUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Password Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie hasła</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Pixels :</source>
-        <translation type="unfinished"></translation>
+        <translation>Piksele:</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Electric Nose Wheel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja rewolweru zmotoryzowanego</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość</translation>
     </message>
     <message>
         <source>TotalPixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Piksele łącznie</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>Unit/Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka/piksel</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako...</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja</translation>
     </message>
     <message>
         <source>Name already exists, please re-fill in a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa już istnieje, wprowadź inną nazwę!</translation>
     </message>
     <message>
         <source>Are you sure to delete the calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć kalibrację?</translation>
     </message>
     <message>
         <source>INI File(*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik INI(*.ini)</translation>
     </message>
     <message>
         <source>Load Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj tabelę kalibracji</translation>
     </message>
     <message>
         <source>Save Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz tabelę kalibracji</translation>
     </message>
 </context>
 <context>
     <name>CalibrationUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj</translation>
     </message>
     <message>
         <source>Pixels :</source>
-        <translation type="unfinished"></translation>
+        <translation>Piksele:</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość:</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Name already exists, please re-fill in a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa już istnieje, wprowadź inną nazwę!</translation>
     </message>
     <message>
         <source>The length or pixels of calibration can&apos;t be zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość ani liczba pikseli kalibracji nie mogą być zerowe.</translation>
     </message>
     <message>
         <source>Apply success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano!</translation>
     </message>
 </context>
 <context>
     <name>CameraAdjustUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Hue :</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcień:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Saturation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasycenie:</translation>
     </message>
     <message>
         <source>Brightness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność:</translation>
     </message>
     <message>
         <source>Contrast :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast:</translation>
     </message>
     <message>
         <source>Gamma :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>Sharpness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrość:</translation>
     </message>
     <message>
         <source>Permeability :</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzystość:</translation>
     </message>
     <message>
         <source>Offset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie:</translation>
     </message>
     <message>
         <source>Shooting Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulacja zdjęcia</translation>
     </message>
     <message>
         <source>Image Enhance Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz ulepszony obraz</translation>
     </message>
     <message>
         <source>Detail Enhance :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie szczegółów:</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>Denoise :</source>
-        <translation type="unfinished"></translation>
+        <translation>Odszumianie:</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negatyw</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szarość</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
 </context>
 <context>
     <name>CameraLevelsChart</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Auto Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto min.</translation>
     </message>
     <message>
         <source>Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres:</translation>
     </message>
     <message>
         <source>Auto Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto maks.</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba:</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.:</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.:</translation>
     </message>
     <message>
         <source>Mean :</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia:</translation>
     </message>
     <message>
         <source>StdDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. std.:</translation>
     </message>
     <message>
         <source>Ignore :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarytmiczna</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szarość</translation>
     </message>
 </context>
 <context>
     <name>CameraLogManager</name>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>DateTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Data i godzina</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
 </context>
 <context>
     <name>CameraLogUI</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
 </context>
 <context>
     <name>CameraManager</name>
     <message>
         <source>Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawianie ostrości</translation>
     </message>
     <message>
         <source>Focus completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrość ustawiona</translation>
     </message>
     <message>
         <source>Defocus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieostrość</translation>
     </message>
 </context>
 <context>
     <name>CameraPropertyUI</name>
     <message>
         <source>Water Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Chłodzenie wodne</translation>
     </message>
     <message>
         <source>Please make sure that water circulator is working normally,otherwise the fan will be reopened to avoid to burn the camera after several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upewnij się, że cyrkulator wody działa prawidłowo; w przeciwnym razie po kilku minutach wentylator zostanie ponownie włączony, aby nie dopuścić do przegrzania kamery.</translation>
     </message>
     <message>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.:</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.:</translation>
     </message>
     <message>
         <source>Increment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok:</translation>
     </message>
 </context>
 <context>
     <name>CameraStainPicker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>CameraTypeSetDialog</name>
     <message>
         <source>Select Camera Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz typ kamery</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
 </context>
 <context>
     <name>CameraUI</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulacja</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprzęt</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Akwizycja</translation>
     </message>
 </context>
 <context>
     <name>CameraUpdateThread</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Image opening failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć obrazu.</translation>
     </message>
     <message>
         <source>Camera connected successfully and enjoy </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera połączona pomyślnie. Miłej pracy z programem </translation>
     </message>
 </context>
 <context>
     <name>CapturePreviewUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrób zdjęcie</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Na żywo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
 </context>
 <context>
     <name>ClassCountManager</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa</translation>
     </message>
 </context>
 <context>
     <name>ClassCountTableUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Total Class :</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba klas:</translation>
     </message>
     <message>
         <source>Total Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba łączna:</translation>
     </message>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do Excela</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>ClassCount_</source>
-        <translation type="unfinished"></translation>
+        <translation>ZliczanieKlas_</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku %1.</translation>
     </message>
 </context>
 <context>
     <name>ClassCountUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>The class name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa o tej nazwie już istnieje.</translation>
     </message>
 </context>
 <context>
     <name>ConfigDialog</name>
     <message>
         <source>Coordinate Axis(X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Osie współrzędnych(X/Y)</translation>
     </message>
     <message>
         <source>Curve(X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywe(X/Y)</translation>
     </message>
     <message>
         <source>Colorimetric Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzornik kolorów</translation>
     </message>
     <message>
         <source>Shortcut Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia skrótów</translation>
     </message>
     <message>
         <source>Status Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduł stanu</translation>
     </message>
     <message>
         <source>Please select application type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz typ zastosowania:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólny</translation>
     </message>
     <message>
         <source>Physics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizyczny</translation>
     </message>
     <message>
         <source>Please select display mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz tryb wyświetlania:</translation>
     </message>
     <message>
         <source>GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU</translation>
     </message>
     <message>
         <source>CPU </source>
-        <translation type="unfinished"></translation>
+        <translation>CPU </translation>
     </message>
     <message>
         <source>Visibility Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczność</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno podglądu</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>The setting will take effect after restarting application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie zacznie obowiązywać po ponownym uruchomieniu aplikacji.</translation>
     </message>
 </context>
 <context>
     <name>ConversionFormulaConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Conversion Formula :</source>
-        <translation type="unfinished"></translation>
+        <translation>Formuła przeliczenia:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Conversion Formula Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja formuły przeliczenia</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Conversation formula is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formuła przeliczenia jest nieprawidłowa.</translation>
     </message>
 </context>
 <context>
     <name>Coordinator</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Image is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz jest zbyt duży, aby go otworzyć.</translation>
     </message>
     <message>
         <source>Insufficient memory to open image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci, aby otworzyć obraz.</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj</translation>
     </message>
     <message>
         <source>Image saving failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać obrazu.</translation>
     </message>
 </context>
 <context>
     <name>CoverUI</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska</translation>
     </message>
     <message>
         <source>Select Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz maskę</translation>
     </message>
     <message>
         <source>Set Area and Coordinate of Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw obszar i współrzędne maski</translation>
     </message>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość:</translation>
     </message>
     <message>
         <source>320</source>
-        <translation type="unfinished"></translation>
+        <translation>320</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość:</translation>
     </message>
     <message>
         <source>StartX :</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek X:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>StartY :</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek Y:</translation>
     </message>
     <message>
         <source>Transparency :</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CursorUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursor</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Cross Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl krzyża</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia ciągła</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kropkowana</translation>
     </message>
     <message>
         <source>Cross Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość krzyża</translation>
     </message>
     <message>
         <source>Pickbox Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pola wyboru</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
 </context>
 <context>
     <name>DarkFieldCorrectDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Dark Field Correction Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator korekcji ciemnej klatki</translation>
     </message>
     <message>
         <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaciemnij kamerę, wybierz liczbę klatek i kliknij przycisk „Koryguj”, aby włączyć „Korekcję ciemnej klatki”.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DeviceDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenia</translation>
     </message>
 </context>
 <context>
     <name>DisplayModeUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>General View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok ogólny</translation>
     </message>
     <message>
         <source>Physics View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok fizyczny</translation>
     </message>
     <message>
         <source>2D With Peak Labels View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok 2D z etykietami pików</translation>
     </message>
     <message>
         <source>2D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok 2D</translation>
     </message>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok 3D</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomo</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Pionowo</translation>
     </message>
     <message>
         <source>Peak Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba pików:</translation>
     </message>
     <message>
         <source>X-Axis Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja osi X</translation>
     </message>
     <message>
         <source>Label :</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta:</translation>
     </message>
     <message>
         <source>Unit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka:</translation>
     </message>
     <message>
         <source>Conversion Formula :</source>
-        <translation type="unfinished"></translation>
+        <translation>Formuła przeliczenia:</translation>
     </message>
     <message>
         <source>X=</source>
-        <translation type="unfinished"></translation>
+        <translation>X=</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer piksela</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość fali</translation>
     </message>
 </context>
 <context>
     <name>DisplayModeUIManager</name>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer piksela</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość fali</translation>
     </message>
 </context>
 <context>
     <name>DrawPropertyUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj do wszystkich</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalne</translation>
     </message>
     <message>
         <source>Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefiks nazwy</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż nazwę</translation>
     </message>
     <message>
         <source>Show Data Type Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż nazwę typu danych</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafika</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość linii</translation>
     </message>
     <message>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl linii</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia ciągła</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kreskowa</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kropkowana</translation>
     </message>
     <message>
         <source>DashDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kreska-kropka</translation>
     </message>
     <message>
         <source>DashDotDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kreska-kropka-kropka</translation>
     </message>
     <message>
         <source>Graphics Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor grafiki</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor czcionki</translation>
     </message>
     <message>
         <source>No Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez tła</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tła</translation>
     </message>
     <message>
         <source>Link Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia odniesienia</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Graphics Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa grafiki</translation>
     </message>
     <message>
         <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaznaczono grafiki. Nie można edytować nazwy grafiki.</translation>
     </message>
 </context>
 <context>
     <name>EDFUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>EDF(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF (na żywo)</translation>
     </message>
     <message>
         <source>Quality :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <source>Stereo Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo niska</translation>
     </message>
     <message>
         <source>Stereo High</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo wysoka</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
 </context>
 <context>
     <name>EnterPasswordDialog</name>
     <message>
         <source>Please Enter Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź hasło:</translation>
     </message>
     <message>
         <source>Password hint :</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź do hasła:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Incorrect password .</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe hasło.</translation>
     </message>
 </context>
 <context>
     <name>ExposureControlManager</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Area </source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar </translation>
     </message>
     <message>
         <source>High Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka dynamika</translation>
     </message>
     <message>
         <source>High Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie wzmocnienie</translation>
     </message>
     <message>
         <source>Low Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskie wzmocnienie</translation>
     </message>
     <message>
         <source>High Gain_HS</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie wzmocnienie_HS</translation>
     </message>
     <message>
         <source>Low Gain_HS</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskie wzmocnienie_HS</translation>
     </message>
     <message>
         <source>High Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka czułość</translation>
     </message>
     <message>
         <source>High Dynamic_16bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka dynamika_16bit</translation>
     </message>
     <message>
         <source>High Gain_12bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie wzmocnienie_12bit</translation>
     </message>
     <message>
         <source>Low Gain_12bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskie wzmocnienie_12bit</translation>
     </message>
     <message>
         <source>High Gain_14bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie wzmocnienie_14bit</translation>
     </message>
     <message>
         <source>High Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka prędkość</translation>
     </message>
     <message>
         <source>Global Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset globalny</translation>
     </message>
     <message>
         <source>Global Reset(HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset globalny (HDR)</translation>
     </message>
     <message>
         <source>Global Reset(H.Speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset globalny (szybki)</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>HighGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokie wzmocnienie</translation>
     </message>
     <message>
         <source>LowGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskie wzmocnienie</translation>
     </message>
     <message>
         <source>Low Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski szum</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy</translation>
     </message>
     <message>
         <source>Rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolling</translation>
     </message>
 </context>
 <context>
     <name>ExposureUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb wzmocnienia:</translation>
     </message>
     <message>
         <source>Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb:</translation>
     </message>
     <message>
         <source>Gain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie:</translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb ekspozycji:</translation>
     </message>
     <message>
         <source>AE Once</source>
-        <translation type="unfinished"></translation>
+        <translation>AE (raz)</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja autoekspozycji</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Target :</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom docelowy:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas ekspozycji:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
     <message>
         <source>Resolution :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość:</translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation type="unfinished"></translation>
+        <translation>Głębia:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba klatek/s:</translation>
     </message>
     <message>
         <source>fps</source>
-        <translation type="unfinished"></translation>
+        <translation>fps</translation>
     </message>
     <message>
         <source>Shutter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Migawka:</translation>
     </message>
     <message>
         <source>Parameter max: </source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. parametru: </translation>
     </message>
     <message>
         <source>Set Exposure Mode To </source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw tryb ekspozycji na </translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw </translation>
     </message>
     <message>
         <source>Resolution </source>
-        <translation type="unfinished"></translation>
+        <translation>rozdzielczość </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>na </translation>
     </message>
 </context>
 <context>
     <name>ExtendAboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj ponownie.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FVBUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Area Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór obszaru</translation>
     </message>
     <message>
         <source>FVB</source>
-        <translation type="unfinished"></translation>
+        <translation>FVB</translation>
     </message>
     <message>
         <source>Auto FVB</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto FVB</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>Top :</source>
-        <translation type="unfinished"></translation>
+        <translation>Góra:</translation>
     </message>
     <message>
         <source>Bottom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dół:</translation>
     </message>
     <message>
         <source>Speeding up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Speeding up needs a band of at least 4 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie wymaga pasma o wysokości co najmniej 4 wierszy.</translation>
     </message>
 </context>
 <context>
     <name>FileSaveManager</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
 </context>
 <context>
     <name>FileSystemView</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulubione</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulpit</translation>
     </message>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komputer</translation>
     </message>
 </context>
 <context>
     <name>FilmStrip</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie istnieje.</translation>
     </message>
     <message>
         <source>Image open failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć obrazu.</translation>
     </message>
     <message>
         <source>Are you sure to close all image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno zamknąć wszystkie obrazy?</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć?</translation>
     </message>
     <message>
         <source>Delete Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Rename Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmienić nazwy.</translation>
     </message>
 </context>
 <context>
     <name>FilmStripMenu</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacz wszystko</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Close </source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij </translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij wszystko</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj</translation>
     </message>
     <message>
         <source>Save Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz porównanie</translation>
     </message>
     <message>
         <source>Extract to HVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyodrębnij do HVR</translation>
     </message>
     <message>
         <source>Extract to TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyodrębnij do TIF</translation>
     </message>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o obrazie</translation>
     </message>
 </context>
 <context>
     <name>FlatFieldCorrectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Flat Field Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator płaskiego pola</translation>
     </message>
     <message>
         <source>Please make background area blank, then click next button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostaw pusty obszar tła i kliknij przycisk „Dalej”.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>The camera did not finish the flat field calibration in time. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera nie ukończyła na czas kalibracji płaskiego pola. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Please change background and click OK button to finish the flat fielding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień tło i kliknij przycisk „OK”, aby zakończyć korekcję płaskiego pola.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FocusUI</name>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus</translation>
     </message>
     <message>
         <source>Continuous Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciągłe ustawianie ostrości</translation>
     </message>
     <message>
         <source>One-Shot AF</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednorazowy AF</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Focus Position :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja ostrości:</translation>
     </message>
     <message>
         <source>22.8</source>
-        <translation type="unfinished"></translation>
+        <translation>22.8</translation>
     </message>
     <message>
         <source>-2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>-2.4</translation>
     </message>
     <message>
         <source>C-Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocowanie C</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Whether to save current measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zapisać bieżące pomiary?</translation>
     </message>
     <message>
         <source>Delete all measurement data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie dane pomiarowe zostaną usunięte!</translation>
     </message>
 </context>
 <context>
     <name>FrameProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Frame Integral/3D Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Integracja klatek/Odszumianie 3D</translation>
     </message>
     <message>
         <source>Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Frames :</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki:</translation>
     </message>
     <message>
         <source>Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas:</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Frame Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Integracja klatek</translation>
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Odszumianie 3D</translation>
     </message>
 </context>
 <context>
     <name>FrameSaveManager</name>
     <message>
         <source>Image Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis obrazu</translation>
     </message>
     <message>
         <source>There is not enough memory to save image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci, aby zapisać obraz!</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać „%1”; akwizycja została zatrzymana.</translation>
     </message>
     <message>
         <source>Disk space not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało miejsca na dysku.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj</translation>
     </message>
     <message>
         <source>Record failed. Set append record mode error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie nie powiodło się. Nie można ustawić trybu dopisywania.</translation>
     </message>
     <message>
         <source>Record failed. Create file error, the frame size is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie nie powiodło się. Nie można utworzyć pliku: rozmiar klatki jest zbyt duży.</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówka</translation>
     </message>
     <message>
         <source>Save failed. Please set the total time to be greater than the exposure time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nie powiódł się. Ustaw czas całkowity dłuższy niż czas ekspozycji.</translation>
     </message>
     <message>
         <source>Acquisition finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akwizycja zakończona.</translation>
     </message>
     <message>
         <source>Frames not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezapisane klatki: %1</translation>
     </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>GaugeDesk</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło</translation>
     </message>
     <message>
         <source>The annotation file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku adnotacji.</translation>
     </message>
     <message>
         <source>The file is not a valid annotation file (layer count).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest prawidłowym plikiem adnotacji (liczba warstw).</translation>
     </message>
     <message>
         <source>The annotation file is damaged (layer %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik adnotacji jest uszkodzony (warstwa %1).</translation>
     </message>
     <message>
         <source>The annotation file is damaged (layer %1, graphic %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik adnotacji jest uszkodzony (warstwa %1, grafika %2).</translation>
     </message>
     <message>
         <source>The annotation file is damaged: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik adnotacji jest uszkodzony: %1.</translation>
     </message>
     <message>
         <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto grafikę %1 warstwy „%2”: nie wczytano narzędzia pomiarowego typu %3.</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź hasło</translation>
     </message>
 </context>
 <context>
     <name>GenICamExUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Operation Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb pracy:</translation>
     </message>
     <message>
         <source>AcquisitionLineRate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość linii:</translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas ekspozycji:</translation>
     </message>
     <message>
         <source>TDI Stages P1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopnie TDI P1:</translation>
     </message>
     <message>
         <source>Scan Direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek skanowania:</translation>
     </message>
     <message>
         <source>Pixel Format :</source>
-        <translation type="unfinished"></translation>
+        <translation>Format pikseli:</translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb wyzwalania:</translation>
     </message>
     <message>
         <source>AnalogGain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie analogowe:</translation>
     </message>
     <message>
         <source>DigitalGain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie cyfrowe:</translation>
     </message>
     <message>
         <source>Advanced Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zaawansowane</translation>
     </message>
 </context>
 <context>
     <name>GraphicsDataUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Real-time Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis w czasie rzeczywistym</translation>
     </message>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do Excela</translation>
     </message>
     <message>
         <source>Export to TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj do TXT</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Measurement_Data_</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane_pomiarowe_</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku %1.</translation>
     </message>
     <message>
         <source>Can&apos;t open file for writting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku do zapisu!</translation>
     </message>
 </context>
 <context>
     <name>GridUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż siatkę</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Line Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba linii</translation>
     </message>
     <message>
         <source>Line Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp linii</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość linii</translation>
     </message>
     <message>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl linii</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia ciągła</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kreskowa</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kropkowana</translation>
     </message>
     <message>
         <source>DashDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kreska-kropka</translation>
     </message>
     <message>
         <source>DashDotDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kreska-kropka-kropka</translation>
     </message>
     <message>
         <source>Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor linii</translation>
     </message>
 </context>
 <context>
     <name>HLMainWindow</name>
     <message>
         <source>The RAM is full, if you continue to operate, such as measure, stitch or EDF, the results may not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć RAM jest pełna; dalsza praca (pomiary, zszywanie lub EDF) może sprawić, że wyniki nie zostaną zapisane.</translation>
     </message>
     <message>
         <source>The following ways to free RAM are recommended:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecane sposoby zwolnienia pamięci RAM:</translation>
     </message>
     <message>
         <source>1. Clean up the thumbnails;</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Wyczyść miniatury;</translation>
     </message>
     <message>
         <source>2. Close the third party applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Zamknij aplikacje innych firm.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
 </context>
 <context>
     <name>HLMoreInfoDialog</name>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>bit</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej informacji</translation>
     </message>
     <message>
         <source>Camera Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o kamerze</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja</translation>
     </message>
     <message>
         <source>File Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja pliku</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Data modyfikacji</translation>
     </message>
     <message>
         <source>Process Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ procesu</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>System operacyjny</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesor</translation>
     </message>
     <message>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM</translation>
     </message>
 </context>
 <context>
     <name>HLMultiRoiDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>
     <name>HVAboutDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HVFadeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
 </context>
 <context>
     <name>HVInformationDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
     <name>HVPhysicalInfoDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HistogramDrawUI</name>
     <message>
         <source>Gamma:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>HotPlugManager</name>
     <message>
         <source>Please wait while the camera connection is updating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poczekaj, trwa aktualizacja połączenia z kamerą.</translation>
     </message>
     <message>
         <source>Add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano urządzenie</translation>
     </message>
     <message>
         <source>Remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto urządzenie</translation>
     </message>
 </context>
 <context>
     <name>HotplugBusyDialog</name>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienie</translation>
     </message>
 </context>
 <context>
     <name>HvrConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Convert to TIF after Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj do TIF po akwizycji</translation>
     </message>
     <message>
         <source>TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF</translation>
     </message>
     <message>
         <source>PAGEDRASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGEDRASTER</translation>
     </message>
     <message>
         <source>HVR Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja HVR</translation>
     </message>
 </context>
 <context>
     <name>IconRender</name>
     <message>
         <source>Add To Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do ulubionych</translation>
     </message>
     <message>
         <source>Cd Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder nadrzędny</translation>
     </message>
     <message>
         <source>Support Large Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługa dużych obrazów</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Małe</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Duże</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Please choose two or more than two images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz co najmniej dwa obrazy.</translation>
     </message>
     <message>
         <source>Image size mismatch. Please reselect the same size image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiary obrazów nie są zgodne. Wybierz ponownie obrazy o tym samym rozmiarze.</translation>
     </message>
 </context>
 <context>
     <name>IconRenderMenu</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacz wszystko</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy folder</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
 </context>
 <context>
     <name>IconRenderView</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>A folder cannot be pasted into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wkleić folderu do niego samego.</translation>
     </message>
     <message>
         <source>Paste Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wkleić.</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć?</translation>
     </message>
     <message>
         <source>Delete Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Rename Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmienić nazwy.</translation>
     </message>
     <message>
         <source>newfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>nowy folder</translation>
     </message>
     <message>
         <source>New Folder Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć folderu.</translation>
     </message>
 </context>
 <context>
     <name>ImageAdjustUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Brightness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Gamma :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>1.00</source>
-        <translation type="unfinished"></translation>
+        <translation>1.00</translation>
     </message>
     <message>
         <source>Contrast :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast:</translation>
     </message>
     <message>
         <source>Saturation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasycenie:</translation>
     </message>
     <message>
         <source>Sharpness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrość:</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
 </context>
 <context>
     <name>ImageBinarizationUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Threshold :</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
 </context>
 <context>
     <name>ImageCaptureUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Image Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestracja obrazu</translation>
     </message>
     <message>
         <source>Format :</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>HVR</source>
-        <translation type="unfinished"></translation>
+        <translation>HVR</translation>
     </message>
     <message>
         <source>HVR Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja HVR</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG</translation>
     </message>
     <message>
         <source>Jpg Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja JPG</translation>
     </message>
     <message>
         <source>DICOM</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrób zdjęcie</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
 </context>
 <context>
     <name>ImageColorUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Color : </source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor: </translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyodrębnij</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
 </context>
 <context>
     <name>ImageConfigManager</name>
     <message>
         <source>Please select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik</translation>
     </message>
 </context>
 <context>
     <name>ImageDeconvolutionUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Iterations :</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteracje:</translation>
     </message>
     <message>
         <source>Kernel Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar jądra:</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process deconvolution!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci na dekonwolucję!</translation>
     </message>
     <message>
         <source>Calculating</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie</translation>
     </message>
 </context>
 <context>
     <name>ImageFluorescenceUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Select Source Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz obrazy źródłowe</translation>
     </message>
     <message>
         <source>Composite</source>
-        <translation type="unfinished"></translation>
+        <translation>Złóż</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie</translation>
     </message>
     <message>
         <source>X : </source>
-        <translation type="unfinished"></translation>
+        <translation>X : </translation>
     </message>
     <message>
         <source>Y : </source>
-        <translation type="unfinished"></translation>
+        <translation>Y : </translation>
     </message>
 </context>
 <context>
     <name>ImageInfoUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Rotate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót:</translation>
     </message>
     <message>
         <source>Zoom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększenie:</translation>
     </message>
     <message>
         <source>Pos :</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz.:</translation>
     </message>
     <message>
         <source>32bit Depth Scale :</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala głębi 32 bity:</translation>
     </message>
     <message>
         <source>Value :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość:</translation>
     </message>
     <message>
         <source>RGB :</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB:</translation>
     </message>
     <message>
         <source>Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar:</translation>
     </message>
 </context>
 <context>
     <name>ImageLevelsChart</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres:</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Export Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wartości pikseli</translation>
     </message>
     <message>
         <source>Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba:</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.:</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.:</translation>
     </message>
     <message>
         <source>Mean :</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia:</translation>
     </message>
     <message>
         <source>StdDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. std.:</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szarość</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zliczenia</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>StdDev</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. std.</translation>
     </message>
     <message>
         <source>Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość piksela</translation>
     </message>
 </context>
 <context>
     <name>ImageNavigateUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Return Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Wróć do kamery</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
 </context>
 <context>
     <name>ImageSaveManager</name>
     <message>
         <source>No lost frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak utraconych klatek.</translation>
     </message>
     <message>
         <source>Lost frame: </source>
-        <translation type="unfinished"></translation>
+        <translation>Utracone klatki: </translation>
     </message>
     <message>
         <source>Image Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis obrazu</translation>
     </message>
     <message>
         <source>There is not enough memory to save image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci, aby zapisać obraz!</translation>
     </message>
 </context>
 <context>
     <name>ImageSegmentUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentacja</translation>
     </message>
     <message>
         <source>Auto Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto jasne</translation>
     </message>
     <message>
         <source>Auto Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto ciemne</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Morphological Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie morfologiczne</translation>
     </message>
     <message>
         <source>Dilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dylatacja</translation>
     </message>
     <message>
         <source>Erode</source>
-        <translation type="unfinished"></translation>
+        <translation>Erozja</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Fill Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij otwory</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlicz od nowa</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szarość</translation>
     </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Smooth Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ wygładzania:</translation>
     </message>
     <message>
         <source>Radius : </source>
-        <translation type="unfinished"></translation>
+        <translation>Promień: </translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Gaussian Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmycie Gaussa</translation>
     </message>
     <message>
         <source>Box Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr uśredniający</translation>
     </message>
     <message>
         <source>Median Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr medianowy</translation>
     </message>
 </context>
 <context>
     <name>ImageStainPicker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>ImageSubtractBackgroundUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Background Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz tła:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Reference Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz odniesienia:</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Odejmij</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
 </context>
 <context>
     <name>ImageUI</name>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulacja</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie</translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Autozliczanie</translation>
     </message>
 </context>
 <context>
     <name>InformationMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie...</translation>
     </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień rozmiar</translation>
     </message>
     <message>
         <source>Basis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawa:</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Piksel</translation>
     </message>
     <message>
         <source>Horizontal(H) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomo (H):</translation>
     </message>
     <message>
         <source>Vertical(V) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pionowo (V):</translation>
     </message>
     <message>
         <source>Keep Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj proporcje</translation>
     </message>
     <message>
         <source>Jpg Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja JPG</translation>
     </message>
 </context>
 <context>
     <name>LanguageUI</name>
     <message>
         <source>Language (Take effect after restarting application)</source>
-        <translation type="unfinished"></translation>
+        <translation>Język (obowiązuje po ponownym uruchomieniu aplikacji)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Language Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie języka</translation>
     </message>
     <message>
         <source>The setting will take effect after restarting application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie zacznie obowiązywać po ponownym uruchomieniu aplikacji.</translation>
     </message>
 </context>
 <context>
     <name>LayerEditDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Layer name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa warstwy: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Sorry, the layer name has been used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety, ta nazwa warstwy jest już używana.</translation>
     </message>
 </context>
 <context>
     <name>LayerUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Save Start Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj pomiary przy starcie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczna</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa warstwa</translation>
     </message>
     <message>
         <source>Rename Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę warstwy</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Sorry. The background layer can&apos;t be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety, warstwy tła nie można usunąć.</translation>
     </message>
     <message>
         <source>Sorry. The current layer can&apos;t be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety, bieżącej warstwy nie można usunąć.</translation>
     </message>
     <message>
         <source>Successfully saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>The measurements could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pomiarów.</translation>
     </message>
 </context>
 <context>
     <name>LevelsChartEx</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>LightFrequencyUI</name>
     <message>
         <source>Light Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość sieci</translation>
     </message>
     <message>
         <source>60HZ</source>
-        <translation type="unfinished"></translation>
+        <translation>60HZ</translation>
     </message>
     <message>
         <source>50HZ</source>
-        <translation type="unfinished"></translation>
+        <translation>50HZ</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished"></translation>
+        <translation>DC</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>na </translation>
     </message>
 </context>
 <context>
     <name>LineProfileUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szarość</translation>
     </message>
     <message>
         <source>Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz.</translation>
     </message>
     <message>
         <source>Fluo_Intensity_Data_</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane_intensywności_fluo_</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku %1.</translation>
     </message>
 </context>
 <context>
     <name>MagnificationManager</name>
     <message>
         <source>Connect succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono.</translation>
     </message>
     <message>
         <source>Connect failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się połączyć.</translation>
     </message>
 </context>
 <context>
     <name>MathUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Arytmetyka</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Odejmij</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomnóż</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziel</translation>
     </message>
 </context>
 <context>
     <name>MeasureConfigManager</name>
     <message>
         <source>MetricsFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg pomiarów</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>Parallel</source>
-        <translation type="unfinished"></translation>
+        <translation>Równoległa</translation>
     </message>
     <message>
         <source>Perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostopadła</translation>
     </message>
     <message>
         <source>Polyline</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia łamana</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielokąt</translation>
     </message>
     <message>
         <source>RadiusCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrąg (promień)</translation>
     </message>
     <message>
         <source>3PointCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrąg (3 punkty)</translation>
     </message>
     <message>
         <source>DiameterCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrąg (średnica)</translation>
     </message>
     <message>
         <source>ConcentricCircles</source>
-        <translation type="unfinished"></translation>
+        <translation>Okręgi współśrodkowe</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Łuk</translation>
     </message>
     <message>
         <source>3PointAngle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt (3 punkty)</translation>
     </message>
     <message>
         <source>4PointAngle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt (4 punkty)</translation>
     </message>
     <message>
         <source>4PointDoubleCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Podwójny okrąg (4 punkty)</translation>
     </message>
     <message>
         <source>6PointDoubleCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Podwójny okrąg (6 punktów)</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipsa</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>HShapedLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia H</translation>
     </message>
     <message>
         <source>3PointLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia (3 punkty)</translation>
     </message>
     <message>
         <source>MultiPointLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia wielopunktowa</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pióro</translation>
     </message>
     <message>
         <source>Roundness</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrągłość</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Obwód</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość</translation>
     </message>
     <message>
         <source>LongAxis</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś długa</translation>
     </message>
     <message>
         <source>ShortAxis</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś krótka</translation>
     </message>
     <message>
         <source>Eccentricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mimośród</translation>
     </message>
     <message>
         <source>XCoordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Współrzędna X</translation>
     </message>
     <message>
         <source>YCoordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Współrzędna Y</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
 </context>
 <context>
     <name>MeasureSettingsSaveUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Group :</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa:</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie może być nazwą grupy. Użyj prostej nazwy bez „/” i „\”, która nie zaczyna się od „.”.</translation>
     </message>
     <message>
         <source>Export Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj ustawienia zapisu</translation>
     </message>
     <message>
         <source>measure_settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ustawienia_pomiarów</translation>
     </message>
     <message>
         <source>Import Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj ustawienia zapisu</translation>
     </message>
 </context>
 <context>
     <name>MeasureToolUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Undelete</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć usunięte</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączony</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ danych</translation>
     </message>
     <message>
         <source>Clean Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść pomiary</translation>
     </message>
     <message>
         <source>Are you sure to delete all measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć wszystkie pomiary?</translation>
     </message>
 </context>
 <context>
     <name>MeasureUI</name>
     <message>
         <source>Automatic Counting Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela zliczania automatycznego</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zliczanie klas</translation>
     </message>
     <message>
         <source>Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela kalibracji</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenia</translation>
     </message>
     <message>
         <source>Update device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj urządzenia</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak kamery</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówka</translation>
     </message>
     <message>
         <source>Updating camera list ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizowanie listy kamer...</translation>
     </message>
 </context>
 <context>
     <name>MetaViewer</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport nie powiódł się.</translation>
     </message>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o obrazie</translation>
     </message>
     <message>
         <source>Lost Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracone klatki</translation>
     </message>
 </context>
 <context>
     <name>MeteringAutoExposureConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Metering Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom pomiaru:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Targeting Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom docelowy:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja autoekspozycji</translation>
     </message>
 </context>
 <context>
     <name>MetricsFlowUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>New Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy szablon</translation>
     </message>
     <message>
         <source>Name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Apply Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj szablon</translation>
     </message>
     <message>
         <source>Template :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon:</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>DataType</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkość</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancja</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominał</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodne</translation>
     </message>
     <message>
         <source>Metrics Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg pomiarów</translation>
     </message>
     <message>
         <source>The name already exists. Still Save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa już istnieje. Zapisać mimo to?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>The template %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać szablonu %1.</translation>
     </message>
     <message>
         <source>Are you sure to delete the metrics flow template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć szablon przebiegu pomiarów?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>% Pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>% zgodnych.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>MetricsFlow_</source>
-        <translation type="unfinished"></translation>
+        <translation>PrzebiegPomiarów_</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku %1.</translation>
     </message>
 </context>
 <context>
     <name>MultiImageToolUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>MultiTrackUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestandardowy</translation>
     </message>
     <message>
         <source>Start :</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek:</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość:</translation>
     </message>
     <message>
         <source>Channel Cycle :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cykl kanałów:</translation>
     </message>
     <message>
         <source>Number of Tracks :</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba ścieżek:</translation>
     </message>
     <message>
         <source>End :</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość</translation>
     </message>
 </context>
 <context>
     <name>NamePrefixModifyDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Graphics Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefiks nazwy grafiki</translation>
     </message>
     <message>
         <source>Data Type Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefiks nazwy typu danych</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefiks</translation>
     </message>
 </context>
 <context>
     <name>NodeBrowser</name>
     <message>
         <source>Visibility :</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczność:</translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości urządzenia</translation>
     </message>
     <message>
         <source>Stream Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości strumienia</translation>
     </message>
 </context>
 <context>
     <name>OKCancelUI</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj</translation>
     </message>
 </context>
 <context>
     <name>ObjectDataTypeSettingUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Target Data Settings :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia danych obiektów:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Draw Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj obiekty</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj raport</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlicz od nowa</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ danych</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>AutoCount_</source>
-        <translation type="unfinished"></translation>
+        <translation>ZliczanieAuto_</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>The report could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać raportu do %1.</translation>
     </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Display :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie:</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Cutting Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb rozdzielania</translation>
     </message>
     <message>
         <source>Auto Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielaj automatycznie</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>No Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez rozdzielania</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Scal</translation>
     </message>
     <message>
         <source>Include Boundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględnij krawędź</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlicz od nowa</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
 </context>
 <context>
     <name>ObjectTally</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Obwód</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica</translation>
     </message>
     <message>
         <source>Roundness</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrągłość</translation>
     </message>
     <message>
         <source>Center X</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek X</translation>
     </message>
     <message>
         <source>Center Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek Y</translation>
     </message>
     <message>
         <source>Long Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś długa</translation>
     </message>
     <message>
         <source>Short Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś krótka</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Całka</translation>
     </message>
     <message>
         <source>Standard Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylenie standardowe</translation>
     </message>
     <message>
         <source>Mean Gray Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia wartość szarości</translation>
     </message>
     <message>
         <source>Max Gray Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. wartość szarości</translation>
     </message>
     <message>
         <source>Min Gray Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. wartość szarości</translation>
     </message>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Count Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba</translation>
     </message>
     <message>
         <source>Automatic Counting Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz zliczania automatycznego</translation>
     </message>
     <message>
         <source>Automatic Counting Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela zliczania automatycznego</translation>
     </message>
     <message>
         <source>Automatic Counting Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki zliczania automatycznego</translation>
     </message>
 </context>
 <context>
     <name>ParameterSaveUI</name>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Group :</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa:</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Save up to 50 groups!</source>
-        <translation type="unfinished"></translation>
+        <translation>Można zapisać najwyżej 50 grup!</translation>
     </message>
     <message>
         <source>Invalid group name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa nazwa grupy!</translation>
     </message>
     <message>
         <source>Browse parameter path</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj ścieżkę parametrów</translation>
     </message>
 </context>
 <context>
     <name>PasswordSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Enter Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Confirm Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź hasło:</translation>
     </message>
     <message>
         <source>Password Hint :</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź do hasła:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Please enter password !</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź hasło!</translation>
     </message>
     <message>
         <source>Passwords are inconsistent !</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasła nie są zgodne!</translation>
     </message>
     <message>
         <source>Please enter password hint !</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź podpowiedź do hasła!</translation>
     </message>
 </context>
 <context>
     <name>PhotonCountingUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba:</translation>
     </message>
     <message>
         <source>Superposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Akumulacja</translation>
     </message>
     <message>
         <source>Energy :</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia:</translation>
     </message>
     <message>
         <source>eV</source>
-        <translation type="unfinished"></translation>
+        <translation>eV</translation>
     </message>
     <message>
         <source>Recognition Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres rozpoznawania:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>PictureStore</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zliczenia</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>StdDev</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. std.</translation>
     </message>
     <message>
         <source>SNR</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR</translation>
     </message>
     <message>
         <source>_ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>_ROI</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku %1.</translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz obraz jako...</translation>
     </message>
     <message>
         <source>The image could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać obrazu do %1.</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Odejmowanie tła</translation>
     </message>
     <message>
         <source>Please open an image first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw otwórz obraz.</translation>
     </message>
     <message>
         <source>background image</source>
-        <translation type="unfinished"></translation>
+        <translation>obraz tła</translation>
     </message>
     <message>
         <source>reference image</source>
-        <translation type="unfinished"></translation>
+        <translation>obraz odniesienia</translation>
     </message>
     <message>
         <source>Please choose the %1 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz: %1.</translation>
     </message>
     <message>
         <source>The %1 %2 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać: %1 %2.</translation>
     </message>
     <message>
         <source>The %1 %2 (%3) does not match the image (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodność z obrazem (%4): %1 %2 (%3).</translation>
     </message>
 </context>
 <context>
     <name>PostProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>PreProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>DPC :</source>
-        <translation type="unfinished"></translation>
+        <translation>DPC:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>3D Noise :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szum 3D:</translation>
     </message>
     <message>
         <source>Flat Field Calibration :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja płaskiego pola:</translation>
     </message>
     <message>
         <source> Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> Kreator</translation>
     </message>
     <message>
         <source>Dark Field Correction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcja ciemnej klatki:</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Koryguj</translation>
     </message>
     <message>
         <source>Frames :</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Browse parameter path</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj ścieżkę parametrów</translation>
     </message>
     <message>
         <source>BIN Files(*.bin);;All Files(*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki BIN(*.bin);;Wszystkie pliki(*.*)</translation>
     </message>
 </context>
 <context>
     <name>PresetVault</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Fluorescence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescencja</translation>
     </message>
     <message>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>Przemysł</translation>
     </message>
 </context>
 <context>
     <name>PrismDocHeaderInfoDialog</name>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o obrazie</translation>
     </message>
 </context>
 <context>
     <name>ProgressDlg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Unit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka: </translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Horizontal_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie poziome</translation>
     </message>
     <message>
         <source>Vertical_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie pionowe</translation>
     </message>
     <message>
         <source>Static_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie statyczne</translation>
     </message>
     <message>
         <source>Rolling_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie kroczące</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>W dół</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>W górę</translation>
     </message>
     <message>
         <source>Down-Up Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cykl dół-góra</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Line Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie linii</translation>
     </message>
     <message>
         <source>Slit Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość szczeliny</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <source>Off(Water Cooling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył. (chłodzenie wodne)</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wentylator %1</translation>
     </message>
     <message>
         <source>Exposure Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek ekspozycji</translation>
     </message>
     <message>
         <source>Readout End</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec odczytu</translation>
     </message>
     <message>
         <source>Global Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspozycja globalna</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowość wyzwalania</translation>
     </message>
     <message>
         <source>Measure Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie pomiarowe</translation>
     </message>
     <message>
         <source>Measure Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa pomiarowa</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Linijka</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek skali</translation>
     </message>
     <message>
         <source>Measure Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane pomiarowe</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja</translation>
     </message>
     <message>
         <source>Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela kalibracji</translation>
     </message>
     <message>
         <source>Metrics Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg pomiarów</translation>
     </message>
     <message>
         <source>Tool Properties Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa właściwości narzędzi</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursor</translation>
     </message>
     <message>
         <source>Line Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil linii</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawowe</translation>
     </message>
     <message>
         <source>Pseudo Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudokolor</translation>
     </message>
     <message>
         <source>Color Composite</source>
-        <translation type="unfinished"></translation>
+        <translation>Składanie kolorów</translation>
     </message>
     <message>
         <source>Advanced Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie zaawansowane</translation>
     </message>
     <message>
         <source>Manual Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręczne zliczanie klas</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zliczanie klas</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogram</translation>
     </message>
     <message>
         <source>Binaryzation</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaryzacja</translation>
     </message>
     <message>
         <source>Filter/Extract/Inverse Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj/Wyodrębnij/Odwróć</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygładzanie</translation>
     </message>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsola</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwość</translation>
     </message>
     <message>
         <source>Automatic Counting Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela zliczania automatycznego</translation>
     </message>
     <message>
         <source>Automatic Counting Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki zliczania automatycznego</translation>
     </message>
     <message>
         <source>Deconvolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekonwolucja</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon</translation>
     </message>
     <message>
         <source>Camera Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan kamery</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans bieli</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość</translation>
     </message>
     <message>
         <source>File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis plików</translation>
     </message>
     <message>
         <source>Delay Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźniona rejestracja</translation>
     </message>
     <message>
         <source>Exposure Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie ekspozycją</translation>
     </message>
     <message>
         <source>Genicam Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie GenICam</translation>
     </message>
     <message>
         <source>User Parameters Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa parametrów użytkownika</translation>
     </message>
     <message>
         <source>Video Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie wideo</translation>
     </message>
     <message>
         <source>Background Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcja tła</translation>
     </message>
     <message>
         <source>Histogram(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogram (na żywo)</translation>
     </message>
     <message>
         <source>ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>ROI</translation>
     </message>
     <message>
         <source>EDF(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF (na żywo)</translation>
     </message>
     <message>
         <source>Image Stitching(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zszywanie obrazów (na żywo)</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne ustawienia</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Akwizycja</translation>
     </message>
     <message>
         <source>Dark Field/Fluorescence Imaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemne pole/Fluorescencja</translation>
     </message>
     <message>
         <source>Temperature Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie temperaturą</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus</translation>
     </message>
     <message>
         <source>Bit of Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Głębia bitowa</translation>
     </message>
     <message>
         <source>Trigger In</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście wyzwalania</translation>
     </message>
     <message>
         <source>Trigger Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście wyzwalania</translation>
     </message>
     <message>
         <source>Image Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie obrazu</translation>
     </message>
     <message>
         <source>Binning</source>
-        <translation type="unfinished"></translation>
+        <translation>Binning</translation>
     </message>
     <message>
         <source>Auxiliary Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia dodatkowe</translation>
     </message>
     <message>
         <source>Rollingshutter Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie migawką kroczącą</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensywność</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb wyświetlania</translation>
     </message>
     <message>
         <source>Pre-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie wstępne</translation>
     </message>
     <message>
         <source>Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie końcowe</translation>
     </message>
     <message>
         <source>ROI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza ROI</translation>
     </message>
     <message>
         <source>Camera Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik kamery</translation>
     </message>
     <message>
         <source>Full Vertical Binning</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny binning pionowy</translation>
     </message>
     <message>
         <source>Multi-track</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielościeżkowy</translation>
     </message>
     <message>
         <source>Photon Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zliczanie fotonów</translation>
     </message>
     <message>
         <source>Spectral Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogniskowanie spektralne</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation type="unfinished"></translation>
+        <translation>Step and Glue</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Odejmowanie tła</translation>
     </message>
     <message>
         <source>Background image mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz tła nie pasuje!</translation>
     </message>
     <message>
         <source>Background image file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik obrazu tła nie istnieje!</translation>
     </message>
     <message>
         <source>Reference image mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz odniesienia nie pasuje!</translation>
     </message>
     <message>
         <source>Reference image file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik obrazu odniesienia nie istnieje!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>Właściwości rysowania</translation>
     </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwość</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
 </context>
 <context>
     <name>QtVariantPropertyManager</name>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzina</translation>
     </message>
     <message>
         <source>Point Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar w punktach</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogrubienie</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursywa</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Podkreślenie</translation>
     </message>
     <message>
         <source>Strikeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekreślenie</translation>
     </message>
     <message>
         <source>Kerning</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerning</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa</translation>
     </message>
 </context>
 <context>
     <name>ROIAnalysisUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Export During Acquire</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj podczas akwizycji</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>X :</source>
-        <translation type="unfinished"></translation>
+        <translation>X :</translation>
     </message>
     <message>
         <source>Y :</source>
-        <translation type="unfinished"></translation>
+        <translation>Y :</translation>
     </message>
     <message>
         <source>Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba:</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.:</translation>
     </message>
     <message>
         <source>Mean :</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia:</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks.:</translation>
     </message>
     <message>
         <source>StdDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. std.:</translation>
     </message>
     <message>
         <source>SNR :</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR:</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szarość</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
 </context>
 <context>
     <name>ROIManager</name>
     <message>
         <source>Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny rozmiar</translation>
     </message>
     <message>
         <source>1/2</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2</translation>
     </message>
     <message>
         <source>1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4</translation>
     </message>
     <message>
         <source>1/8</source>
-        <translation type="unfinished"></translation>
+        <translation>1/8</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedynczy</translation>
     </message>
     <message>
         <source>Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiele</translation>
     </message>
     <message>
         <source>Set ROI </source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw ROI </translation>
     </message>
     <message>
         <source>Set ROI Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw ROI na pełny rozmiar</translation>
     </message>
     <message>
         <source>MultiROI</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiele ROI</translation>
     </message>
     <message>
         <source>It can support to select no more than 256 ROIs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Można wybrać najwyżej 256 ROI!</translation>
     </message>
     <message>
         <source>The ROIs you selected are overlapped!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane ROI nakładają się!</translation>
     </message>
 </context>
 <context>
     <name>ROIUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Preset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie wstępne:</translation>
     </message>
     <message>
         <source>Manual :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie:</translation>
     </message>
     <message>
         <source>Fast ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie ROI</translation>
     </message>
     <message>
         <source>Set ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw ROI</translation>
     </message>
     <message>
         <source>StartX :</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek X:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>StartY :</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek Y:</translation>
     </message>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość:</translation>
     </message>
     <message>
         <source>320</source>
-        <translation type="unfinished"></translation>
+        <translation>320</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość:</translation>
     </message>
     <message>
         <source>Set Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny</translation>
     </message>
 </context>
 <context>
     <name>RegionSelectionUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Region :</source>
-        <translation type="unfinished"></translation>
+        <translation>Region:</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielokąt</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlicz od nowa</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
 </context>
 <context>
     <name>ReportConfigManager</name>
     <message>
         <source>Project Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa projektu:</translation>
     </message>
     <message>
         <source>Sample Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa próbki:</translation>
     </message>
     <message>
         <source>User Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
         <source>Notes :</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi:</translation>
     </message>
 </context>
 <context>
     <name>ReportUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Report Templates :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablony raportów:</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość</translation>
     </message>
     <message>
         <source>Project Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa projektu:</translation>
     </message>
     <message>
         <source>Sample Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa próbki:</translation>
     </message>
     <message>
         <source>User Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika:</translation>
     </message>
     <message>
         <source>Notes :</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi:</translation>
     </message>
     <message>
         <source>Image Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa obrazu:</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o obrazie</translation>
     </message>
     <message>
         <source>Measure Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane pomiarowe</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zliczanie klas</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj raport</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Report_1Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport_1obraz</translation>
     </message>
 </context>
 <context>
     <name>RollingScanUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan:</translation>
     </message>
     <message>
         <source>Line Time Delay :</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie linii:</translation>
     </message>
     <message>
         <source>Slit Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość szczeliny:</translation>
     </message>
     <message>
         <source>Rolling Speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość przewijania:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>µs/row</source>
-        <translation type="unfinished"></translation>
+        <translation>µs/wiersz</translation>
     </message>
     <message>
         <source>Readout Direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek odczytu:</translation>
     </message>
     <message>
         <source>Readout Direction Reset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset kierunku odczytu:</translation>
     </message>
 </context>
 <context>
     <name>RulerUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Show Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż linijkę</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafika</translation>
     </message>
     <message>
         <source>Unit Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp jednostek</translation>
     </message>
     <message>
         <source>Ruler Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość linijki</translation>
     </message>
     <message>
         <source>Ruler Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość linijki</translation>
     </message>
     <message>
         <source>Ruler Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor linijki</translation>
     </message>
     <message>
         <source>Ruler Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka linijki</translation>
     </message>
     <message>
         <source>No Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez tła</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tła</translation>
     </message>
 </context>
 <context>
     <name>SaveAsUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz do</translation>
     </message>
     <message>
         <source>To RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Do RAM</translation>
     </message>
     <message>
         <source>To Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Na dysk</translation>
     </message>
     <message>
         <source>Frames per Stack :</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatek na stos:</translation>
     </message>
     <message>
         <source>RAM Buffer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bufor RAM:</translation>
     </message>
     <message>
         <source>Acquire Buffer Capacity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojemność bufora akwizycji:</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Acquire Buffer Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan bufora akwizycji:</translation>
     </message>
     <message>
         <source>Write Buffer Capacity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojemność bufora zapisu:</translation>
     </message>
     <message>
         <source>Write Buffer Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan bufora zapisu:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>fr.</source>
-        <translation type="unfinished"></translation>
+        <translation>kl.</translation>
     </message>
 </context>
 <context>
     <name>ScaleUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Show Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek skali</translation>
     </message>
     <message>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj do wszystkich</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek skali</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównanie</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Do lewej</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Do środka</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Do prawej</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientacja</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomo</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Pionowo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Kształt</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tekstu</translation>
     </message>
     <message>
         <source>Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka tekstu</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor obramowania</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość obramowania</translation>
     </message>
     <message>
         <source>No Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez tła</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tła</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Góra</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dół</translation>
     </message>
 </context>
 <context>
     <name>SettingsHub</name>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz obraz</translation>
     </message>
     <message>
         <source>Please select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik</translation>
     </message>
     <message>
         <source>Convert to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj do CSV</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono</translation>
     </message>
     <message>
         <source>Modify DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień DPI</translation>
     </message>
     <message>
         <source>Target DPI :</source>
-        <translation type="unfinished"></translation>
+        <translation>Docelowe DPI:</translation>
     </message>
 </context>
 <context>
     <name>SheetWriter</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o obrazie</translation>
     </message>
     <message>
         <source>Measure Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane pomiarowe</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zliczanie klas</translation>
     </message>
     <message>
         <source>Report_</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport_</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku %1.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wydrukować raportu.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder %1 nie istnieje.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać szablonu raportu %1.</translation>
     </message>
     <message>
         <source>These reports could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać tych raportów:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ShellFrame</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak kamery</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmo</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza</translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport</translation>
     </message>
     <message>
         <source>File Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd plików</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>VID</source>
-        <translation type="unfinished"></translation>
+        <translation>VID</translation>
     </message>
     <message>
         <source>PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID</translation>
     </message>
     <message>
         <source>Firmware Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny oprogramowania układowego</translation>
     </message>
     <message>
         <source>SN</source>
-        <translation type="unfinished"></translation>
+        <translation>SN</translation>
     </message>
     <message>
         <source>SDK Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr seryjny SDK</translation>
     </message>
     <message>
         <source>Histogram(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogram (na żywo)</translation>
     </message>
 </context>
 <context>
     <name>ShotPipeline</name>
     <message>
         <source>Image Stitching(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zszywanie obrazów (na żywo)</translation>
     </message>
     <message>
         <source>EDF(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF (na żywo)</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process image stitching!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci na zszywanie obrazów!</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process EDF!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci na EDF!</translation>
     </message>
     <message>
         <source>Please control the exposure time within 50MS and slowly move the stage!</source>
-        <translation type="unfinished"></translation>
+        <translation>Utrzymuj czas ekspozycji poniżej 50 ms i powoli przesuwaj stolik!</translation>
     </message>
     <message>
         <source>Save Success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano.</translation>
     </message>
     <message>
         <source>The memory usage is too high.(Memory&gt;Free Memory or Memory Usage&gt;85%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt duże użycie pamięci. (Pamięć &gt; wolna pamięć lub użycie &gt; 85%)</translation>
     </message>
     <message>
         <source>Continuing with image stitching may cause the software to exit abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalsze zszywanie obrazów może spowodować nieprawidłowe zakończenie programu.</translation>
     </message>
     <message>
         <source>Suggestion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestia:</translation>
     </message>
     <message>
         <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Kliknij przycisk „Zapisz”, aby zapisać zszyty obraz.</translation>
     </message>
     <message>
         <source>2.Close other running software to free up memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Zamknij inne uruchomione programy, aby zwolnić pamięć.</translation>
     </message>
     <message>
         <source>Succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Powodzenie</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>Klatka (%1 x %2) jest za mała dla %3 poziomów piramidy: każdy bok musi mieć co najmniej %4 pikseli.</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>An instance has already been running. Do you want to kill process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Program jest już uruchomiony. Czy zakończyć działający proces?</translation>
     </message>
 </context>
 <context>
     <name>Spectrum2DDrawFrameBase</name>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zliczenia</translation>
     </message>
     <message>
         <source>Pos : </source>
-        <translation type="unfinished"></translation>
+        <translation>Poz.: </translation>
     </message>
     <message>
         <source>Value : </source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość: </translation>
     </message>
 </context>
 <context>
     <name>Spectrum3DDrawViewBase</name>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer piksela</translation>
     </message>
     <message>
         <source>Series Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja w serii</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zliczenia</translation>
     </message>
 </context>
 <context>
     <name>SpectrumFocusUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Focus Assistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc w ustawianiu ostrości</translation>
     </message>
     <message>
         <source>Crosshair Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie krzyża</translation>
     </message>
     <message>
         <source>Threshold :</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg:</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>Spectral Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór widma</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>Measurement Position :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja pomiaru:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>SpectrumInfoItem</name>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość:</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Piksele</translation>
     </message>
 </context>
 <context>
     <name>SpectrumPropertyUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalne</translation>
     </message>
     <message>
         <source>The Proportion of Blank Space above the Spectral Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział wolnego miejsca nad linią widmową</translation>
     </message>
     <message>
         <source>Spectral Line Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości linii widmowej</translation>
     </message>
     <message>
         <source>Spectral Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor linii widmowej</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tła</translation>
     </message>
     <message>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl linii</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość linii</translation>
     </message>
     <message>
         <source>Peak Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości pików</translation>
     </message>
     <message>
         <source>Peak Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pików</translation>
     </message>
     <message>
         <source>Peak Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor pików</translation>
     </message>
     <message>
         <source>Spectral Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogniskowanie spektralne</translation>
     </message>
     <message>
         <source>Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka tekstu</translation>
     </message>
 </context>
 <context>
     <name>SpectrumPropertyUIManager</name>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia ciągła</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kreskowa</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kropkowana</translation>
     </message>
     <message>
         <source>DashDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kreska-kropka</translation>
     </message>
     <message>
         <source>DashDotDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kreska-kropka-kropka</translation>
     </message>
 </context>
 <context>
     <name>SpectrumSaveManager</name>
     <message>
         <source>Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość piksela</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarezerwowane</translation>
     </message>
 </context>
 <context>
     <name>SpectrumSaveUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Odejmowanie tła</translation>
     </message>
     <message>
         <source>Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Reference :</source>
-        <translation type="unfinished"></translation>
+        <translation>Odniesienie:</translation>
     </message>
     <message>
         <source>Choose open path</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz ścieżkę otwierania</translation>
     </message>
 </context>
 <context>
     <name>SpectrumStitchUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>File :</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Overlap Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość zakładki:</translation>
     </message>
     <message>
         <source>Overlap Data Ratio :</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział danych zakładki:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation type="unfinished"></translation>
+        <translation>Step and Glue</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosunek</translation>
     </message>
     <message>
         <source>Open SPE File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik SPE</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>The spectra could not be joined: every listed file must be a readable spectrum and each overlap width must fit both spectra it joins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się połączyć widm: każdy plik z listy musi być czytelnym widmem, a każda szerokość zakładki musi mieścić się w obu łączonych widmach.</translation>
     </message>
 </context>
 <context>
     <name>SpectrumView</name>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szarość</translation>
     </message>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer piksela</translation>
     </message>
 </context>
 <context>
     <name>SpectrumZoomUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
     <name>StainPicker</name>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>Fluorescence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescencja</translation>
     </message>
     <message>
         <source>Add New Dye Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj typ barwnika</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>     Color :</source>
-        <translation type="unfinished"></translation>
+        <translation>     Kolor:</translation>
     </message>
     <message>
         <source>Current :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący:</translation>
     </message>
     <message>
         <source>RGB(255, 255, 255)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB(255, 255, 255)</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolor</translation>
     </message>
     <message>
         <source>Add To New Dye</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj jako nowy barwnik</translation>
     </message>
     <message>
         <source>Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>New Dye :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy barwnik:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>StitchUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Stitching(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zszywanie (na żywo)</translation>
     </message>
     <message>
         <source>Speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Background Color :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tła:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar:</translation>
     </message>
     <message>
         <source>Memory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć:</translation>
     </message>
     <message>
         <source>Free Memory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolna pamięć:</translation>
     </message>
     <message>
         <source>Memory Usage :</source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie pamięci:</translation>
     </message>
     <message>
         <source>High Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka prędkość</translation>
     </message>
     <message>
         <source>High Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka jakość</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
 </context>
 <context>
     <name>StringEditDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>SubtractBackgroudUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Odejmowanie tła</translation>
     </message>
     <message>
         <source>Background Image : </source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz tła: </translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Reference Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz odniesienia:</translation>
     </message>
     <message>
         <source>TIFF Files(*.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki TIFF(*.tif *.tiff)</translation>
     </message>
     <message>
         <source>HVR Files(*.hvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki HVR(*.hvr)</translation>
     </message>
     <message>
         <source>Choose open path</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz ścieżkę otwierania</translation>
     </message>
 </context>
 <context>
     <name>TemperatureMonitoringUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
     <name>TemperatureUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>TEC</source>
-        <translation type="unfinished"></translation>
+        <translation>TEC</translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. chłodnicy:</translation>
     </message>
     <message>
         <source>℃</source>
-        <translation type="unfinished"></translation>
+        <translation>℃</translation>
     </message>
     <message>
         <source>Current :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący:</translation>
     </message>
     <message>
         <source>Fan Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan wentylatora</translation>
     </message>
     <message>
         <source>Fan Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan wentylatora:</translation>
     </message>
     <message>
         <source>Water Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Chłodzenie wodne</translation>
     </message>
     <message>
         <source>Please make sure that water circulator is working normally,otherwise the fan will be reopened to avoid to burn the camera after several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upewnij się, że cyrkulator wody działa prawidłowo; w przeciwnym razie po kilku minutach wentylator zostanie ponownie włączony, aby nie dopuścić do przegrzania kamery.</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw </translation>
     </message>
     <message>
         <source>Fan Status </source>
-        <translation type="unfinished"></translation>
+        <translation>stan wentylatora </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>na </translation>
     </message>
     <message>
         <source>Tec Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan TEC</translation>
     </message>
     <message>
         <source>Please confirm whether to place the camera in the vacuum chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź, czy umieścić kamerę w komorze próżniowej</translation>
     </message>
     <message>
         <source>Temperature Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie temperaturą</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>There is a risk of fogging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istnieje ryzyko zaparowania.</translation>
     </message>
     <message>
         <source>Temperature Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm temperatury</translation>
     </message>
     <message>
         <source>Camera temperature is too high. Please check the environment around the camera and shut down the camera as soon as possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura kamery jest zbyt wysoka. Sprawdź otoczenie kamery i jak najszybciej ją wyłącz!</translation>
     </message>
 </context>
 <context>
     <name>TemplateReportUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Report Templates :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablony raportów:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj raport</translation>
     </message>
     <message>
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport wsadowy</translation>
     </message>
     <message>
         <source>Image Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa obrazu:</translation>
     </message>
     <message>
         <source>Batch export </source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport wsadowy </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Default template cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablonu domyślnego nie można usunąć.</translation>
     </message>
     <message>
         <source>Report_</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport_</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku %1.</translation>
     </message>
 </context>
 <context>
     <name>TextEditDialog</name>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor tekstu</translation>
     </message>
     <message>
         <source>Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka tekstu</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki</translation>
     </message>
     <message>
         <source>Text Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja tekstu</translation>
     </message>
 </context>
 <context>
     <name>TimeLapseUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Time-Lapse Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografia poklatkowa</translation>
     </message>
     <message>
         <source>Interval Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwał:</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Capture as Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestruj jako klatki</translation>
     </message>
     <message>
         <source>Record as Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj jako wideo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Are you sure to close the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno zamknąć okno?</translation>
     </message>
 </context>
 <context>
     <name>TriggerManager</name>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Wewnętrzny</translation>
     </message>
     <message>
         <source>Standard(Overlap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy (z nakładaniem)</translation>
     </message>
     <message>
         <source>Standard(Non-Overlap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy (bez nakładania)</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalne</translation>
     </message>
     <message>
         <source>CC1</source>
-        <translation type="unfinished"></translation>
+        <translation>CC1</translation>
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzwalanie programowe</translation>
     </message>
 </context>
 <context>
     <name>TriggerOutUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb wyjścia ekspozycji:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowość wyzwalania</translation>
     </message>
     <message>
         <source>Edge :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbocze:</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Narastające</translation>
     </message>
     <message>
         <source>Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Opadające</translation>
     </message>
     <message>
         <source>Delay :</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość:</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>na </translation>
     </message>
     <message>
         <source>Trigger Output Port </source>
-        <translation type="unfinished"></translation>
+        <translation>port wyjścia wyzwalania </translation>
     </message>
     <message>
         <source>Trigger Output Kind </source>
-        <translation type="unfinished"></translation>
+        <translation>rodzaj wyjścia wyzwalania </translation>
     </message>
     <message>
         <source>Trigger Output Edge </source>
-        <translation type="unfinished"></translation>
+        <translation>zbocze wyjścia wyzwalania </translation>
     </message>
 </context>
 <context>
     <name>TriggerUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb wyzwalania:</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzwól</translation>
     </message>
     <message>
         <source>Trigger Level Select :</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom wyzwalania:</translation>
     </message>
     <message>
         <source>Frames/Signal :</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki/sygnał:</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Exposure :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspozycja:</translation>
     </message>
     <message>
         <source>Timed</source>
-        <translation type="unfinished"></translation>
+        <translation>Czasowa</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość</translation>
     </message>
     <message>
         <source>Edge :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbocze:</translation>
     </message>
     <message>
         <source>Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Opadające</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Narastające</translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie ekspozycji:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
     <message>
         <source>Signal Filter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr sygnału:</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>na </translation>
     </message>
     <message>
         <source>Trigger Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>tryb wyzwalania </translation>
     </message>
     <message>
         <source>Exposure Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>tryb ekspozycji </translation>
     </message>
     <message>
         <source>Edge </source>
-        <translation type="unfinished"></translation>
+        <translation>zbocze </translation>
     </message>
 </context>
 <context>
     <name>VantorAutoExposureConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Exposure Time (Priority)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas ekspozycji (priorytet)</translation>
     </message>
     <message>
         <source>Gain (Priority)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie (priorytet)</translation>
     </message>
     <message>
         <source>Maximum Exposure Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. czas ekspozycji:</translation>
     </message>
     <message>
         <source>Range : [1, 500]ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres: [1, 500]ms</translation>
     </message>
     <message>
         <source>Maximum Gain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. wzmocnienie:</translation>
     </message>
     <message>
         <source>Metering Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom pomiaru:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Targeting Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom docelowy:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja autoekspozycji</translation>
     </message>
     <message>
         <source>Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres:</translation>
     </message>
     <message>
         <source>Range : [</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres: [</translation>
     </message>
 </context>
 <context>
     <name>VideoConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno dialogowe</translation>
     </message>
     <message>
         <source>Encoder :</source>
-        <translation type="unfinished"></translation>
+        <translation>Koder:</translation>
     </message>
     <message>
         <source>Playback Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość odtwarzania</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Video Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja wideo</translation>
     </message>
 </context>
 <context>
     <name>VideoRecordManager</name>
     <message>
         <source>Full Frame(No Compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna klatka (bez kompresji)</translation>
     </message>
     <message>
         <source>MPEG-4</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-4</translation>
     </message>
 </context>
 <context>
     <name>VideoRecordUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Video Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie wideo</translation>
     </message>
     <message>
         <source>Format :</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>WMA</source>
-        <translation type="unfinished"></translation>
+        <translation>WMA</translation>
     </message>
     <message>
         <source>MOV</source>
-        <translation type="unfinished"></translation>
+        <translation>MOV</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Auto Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Autozatrzymanie</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj</translation>
     </message>
     <message>
         <source>Voice Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie dźwięku</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
 </context>
 <context>
     <name>ViewRegistry</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Adjustment(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulacja (na żywo)</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprzęt</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Akwizycja</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulacja</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie</translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Autozliczanie</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza</translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczna</translation>
     </message>
 </context>
 <context>
     <name>ViewToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek narzędzi</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj</translation>
     </message>
     <message>
         <source>1 : 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 : 1</translation>
     </message>
     <message>
         <source>Black Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarne tło</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran</translation>
     </message>
     <message>
         <source>Horizontal Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij w poziomie</translation>
     </message>
     <message>
         <source>Vertical Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij w pionie</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć</translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz obraz jako...</translation>
     </message>
     <message>
         <source>Image Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytnij obraz</translation>
     </message>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o obrazie</translation>
     </message>
     <message>
         <source>Close Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij porównanie</translation>
     </message>
 </context>
 <context>
     <name>WaveDesk</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatka</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zliczenia</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>StdDev</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. std.</translation>
     </message>
     <message>
         <source>SNR</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
     <name>WhiteBalanceUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Auto White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny balans bieli</translation>
     </message>
     <message>
         <source>Area White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans bieli obszaru</translation>
     </message>
     <message>
         <source>Red :</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Green :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony:</translation>
     </message>
     <message>
         <source>Blue :</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski:</translation>
     </message>
     <message>
         <source>CCT :</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. barwowa:</translation>
     </message>
     <message>
         <source>Black Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans czerni</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
 </context>
 <context>
     <name>WidgetSwitchUI</name>
     <message>
         <source>Show File Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż katalog plików</translation>
     </message>
     <message>
         <source>Modify DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień DPI</translation>
     </message>
     <message>
         <source>Convert to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwertuj do CSV</translation>
     </message>
     <message>
         <source>Batch Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie wsadowe</translation>
     </message>
 </context>
 <context>
     <name>ZoomUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>1 : 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 : 1</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj</translation>
     </message>
 </context>
 </TS>

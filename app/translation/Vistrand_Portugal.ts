@@ -5,419 +5,420 @@
     <name>AboutDialog</name>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais informações</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
 </context>
 <context>
     <name>AcquireProgressUI</name>
     <message>
         <source>To RAM : </source>
-        <translation type="unfinished"></translation>
+        <translation>Para RAM: </translation>
     </message>
     <message>
         <source>Record : </source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação: </translation>
     </message>
     <message>
         <source>To Disk : </source>
-        <translation type="unfinished"></translation>
+        <translation>Para disco: </translation>
     </message>
     <message>
         <source>Converting to TIF : </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão para TIF: </translation>
     </message>
     <message>
         <source>Total Time : </source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo total: </translation>
     </message>
     <message>
         <source>Delaying : </source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso: </translation>
     </message>
 </context>
 <context>
     <name>AcquireUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Use Fixed Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizar caminho fixo</translation>
     </message>
     <message>
         <source>Use Dialog Select Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher caminho por diálogo</translation>
     </message>
     <message>
         <source>Path :</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho:</translation>
     </message>
     <message>
         <source>  ...  </source>
-        <translation type="unfinished"></translation>
+        <translation>  ...  </translation>
     </message>
     <message>
         <source>File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do ficheiro:</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Total Frame :</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de imagens:</translation>
     </message>
     <message>
         <source>Total Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo total:</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Delay Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso:</translation>
     </message>
     <message>
         <source>Save the Adjusted Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar a imagem ajustada</translation>
     </message>
     <message>
         <source>Image Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadados da imagem</translation>
     </message>
     <message>
         <source>Keep Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter pré-visualização em direto</translation>
     </message>
     <message>
         <source>Keep live preview updated while acquiring</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar a atualizar a pré-visualização em direto durante a aquisição</translation>
     </message>
     <message>
         <source>Depth Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão de profundidade</translation>
     </message>
     <message>
         <source>9~15bit Convert To 16bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter 9~15 bits em 16 bits</translation>
     </message>
     <message>
         <source>Choose capture path</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher caminho de captura</translation>
     </message>
     <message>
         <source>The file name cannot contain any
 of the following characters:\/:*?&quot;&lt;&gt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do ficheiro não pode conter
+nenhum dos seguintes carateres:\/:*?&quot;&lt;&gt;|</translation>
     </message>
 </context>
 <context>
     <name>AddCustomDyeTypeDialog</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Please enter a type Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um nome de tipo.</translation>
     </message>
     <message>
         <source>Name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome já existe.</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Dye Type Name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do tipo de corante: </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
 </context>
 <context>
     <name>AdvancedProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Image Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Junção de imagens</translation>
     </message>
     <message>
         <source>Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Junção</translation>
     </message>
     <message>
         <source>Extend Depth of Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade de campo alargada</translation>
     </message>
     <message>
         <source>EDF</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF</translation>
     </message>
     <message>
         <source>High-Dynamic Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta gama dinâmica</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>EDF Quality :</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade EDF:</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Stereo Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo baixa</translation>
     </message>
     <message>
         <source>Stereo High</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo alta</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size and have overlapping fields of view to produce a segmented panorama or high-resolution image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione várias imagens do mesmo tamanho com campos de visão sobrepostos para criar um panorama ou uma imagem de alta resolução.</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size but captured at different depth of field to focus stacking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione várias imagens do mesmo tamanho captadas em diferentes planos de focagem para o empilhamento de focagem.</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size but captured at different exposures to reconstruct a picture with light and dark details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione várias imagens do mesmo tamanho captadas com diferentes exposições para reconstruir uma imagem com detalhe nas zonas claras e escuras.</translation>
     </message>
 </context>
 <context>
     <name>AngleItem</name>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo</translation>
     </message>
 </context>
 <context>
     <name>AutoCountPropertyUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do tipo de letra</translation>
     </message>
     <message>
         <source>Target Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor dos objetos</translation>
     </message>
     <message>
         <source>Contour Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura do contorno</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisão</translation>
     </message>
 </context>
 <context>
     <name>AutoCountStatisticsUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>AutoCountTableUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>AutoCountUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Start Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
 </context>
 <context>
     <name>AuxiliarySettingUI</name>
     <message>
         <source>Test Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de teste:</translation>
     </message>
     <message>
         <source>Work Indicator Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de funcionamento</translation>
     </message>
     <message>
         <source>Windows Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquecimento da janela</translation>
     </message>
     <message>
         <source>Test Image Mode Select </source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de imagem de teste </translation>
     </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>
     <message>
         <source>Batch Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Processamento em lote</translation>
     </message>
     <message>
         <source>Extract HVR to TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair HVR para TIF</translation>
     </message>
     <message>
         <source>Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretório:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Please select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um diretório</translation>
     </message>
     <message>
         <source>Please select a valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um diretório válido</translation>
     </message>
     <message>
         <source>No HVR files found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum ficheiro HVR encontrado</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>A converter...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>A cancelar...</translation>
     </message>
     <message>
         <source>Converting %1 (%2 / %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>A converter %1 (%2 / %3)</translation>
     </message>
     <message>
         <source>Cancelled. Success: %1, Failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado. Com êxito: %1, com falha: %2</translation>
     </message>
     <message>
         <source>Finished. Success: %1, Failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído. Com êxito: %1, com falha: %2</translation>
     </message>
 </context>
 <context>
     <name>BinningManager</name>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Soma</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
 </context>
 <context>
     <name>BinningUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>1x1</source>
-        <translation type="unfinished"></translation>
+        <translation>1x1</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Horizontal :</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal:</translation>
     </message>
     <message>
         <source>Vertical :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical:</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrado</translation>
     </message>
     <message>
         <source>Binning Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de binning:</translation>
     </message>
     <message>
         <source>Extended DR</source>
-        <translation type="unfinished"></translation>
+        <translation>GD alargada</translation>
     </message>
     <message>
         <source>When Extended Dynamic Range is enabled,
@@ -425,6726 +426,6739 @@ and if using binning,the bit depth of the
 image will be extended to 32-Bit to provide 
 headroom for the summation of the pixels.
 32-Bit Mode is enabled. </source>
-        <translation type="unfinished"></translation>
+        <translation>Com a gama dinâmica alargada ativa
+e o binning em uso, a profundidade
+da imagem passa a 32 bits para deixar
+margem à soma dos píxeis.
+Modo de 32 bits ativo. </translation>
     </message>
 </context>
 <context>
     <name>CalibrationTableUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Password Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir palavra-passe</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Pixels :</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeis:</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Electric Nose Wheel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do revólver motorizado</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento</translation>
     </message>
     <message>
         <source>TotalPixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de píxeis</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>Unit/Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade/píxel</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração</translation>
     </message>
     <message>
         <source>Name already exists, please re-fill in a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome já existe; introduza outro nome!</translation>
     </message>
     <message>
         <source>Are you sure to delete the calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar a calibração?</translation>
     </message>
     <message>
         <source>INI File(*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro INI(*.ini)</translation>
     </message>
     <message>
         <source>Load Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar tabela de calibração</translation>
     </message>
     <message>
         <source>Save Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar tabela de calibração</translation>
     </message>
 </context>
 <context>
     <name>CalibrationUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar</translation>
     </message>
     <message>
         <source>Pixels :</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeis:</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento:</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Name already exists, please re-fill in a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome já existe; introduza outro nome!</translation>
     </message>
     <message>
         <source>The length or pixels of calibration can&apos;t be zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>O comprimento ou os píxeis da calibração não podem ser zero.</translation>
     </message>
     <message>
         <source>Apply success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicado com êxito!</translation>
     </message>
 </context>
 <context>
     <name>CameraAdjustUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Hue :</source>
-        <translation type="unfinished"></translation>
+        <translation>Matiz:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Saturation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação:</translation>
     </message>
     <message>
         <source>Brightness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho:</translation>
     </message>
     <message>
         <source>Contrast :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste:</translation>
     </message>
     <message>
         <source>Gamma :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama:</translation>
     </message>
     <message>
         <source>Sharpness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez:</translation>
     </message>
     <message>
         <source>Permeability :</source>
-        <translation type="unfinished"></translation>
+        <translation>Claridade:</translation>
     </message>
     <message>
         <source>Offset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset:</translation>
     </message>
     <message>
         <source>Shooting Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de captura</translation>
     </message>
     <message>
         <source>Image Enhance Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagem melhorada</translation>
     </message>
     <message>
         <source>Detail Enhance :</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce de detalhe:</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>Denoise :</source>
-        <translation type="unfinished"></translation>
+        <translation>Redução de ruído:</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
 </context>
 <context>
     <name>CameraLevelsChart</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Auto Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín. auto</translation>
     </message>
     <message>
         <source>Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo:</translation>
     </message>
     <message>
         <source>Auto Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. auto</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem:</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.:</translation>
     </message>
     <message>
         <source>Mean :</source>
-        <translation type="unfinished"></translation>
+        <translation>Média:</translation>
     </message>
     <message>
         <source>StdDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. pad.:</translation>
     </message>
     <message>
         <source>Ignore :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarítmico</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento</translation>
     </message>
 </context>
 <context>
     <name>CameraLogManager</name>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>DateTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
 </context>
 <context>
     <name>CameraLogUI</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
 </context>
 <context>
     <name>CameraManager</name>
     <message>
         <source>Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>A focar</translation>
     </message>
     <message>
         <source>Focus completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Focagem concluída</translation>
     </message>
     <message>
         <source>Defocus</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfocado</translation>
     </message>
 </context>
 <context>
     <name>CameraPropertyUI</name>
     <message>
         <source>Water Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrefecimento a água</translation>
     </message>
     <message>
         <source>Please make sure that water circulator is working normally,otherwise the fan will be reopened to avoid to burn the camera after several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifique-se de que o circulador de água funciona normalmente; caso contrário, a ventoinha volta a ligar-se após alguns minutos para evitar danificar a câmara.</translation>
     </message>
     <message>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.:</translation>
     </message>
     <message>
         <source>Increment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento:</translation>
     </message>
 </context>
 <context>
     <name>CameraStainPicker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>CameraTypeSetDialog</name>
     <message>
         <source>Select Camera Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tipo de câmara</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
 </context>
 <context>
     <name>CameraUI</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmara</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquisição</translation>
     </message>
 </context>
 <context>
     <name>CameraUpdateThread</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Image opening failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a imagem.</translation>
     </message>
     <message>
         <source>Camera connected successfully and enjoy </source>
-        <translation type="unfinished"></translation>
+        <translation>Câmara ligada com êxito. Bom trabalho com o </translation>
     </message>
 </context>
 <context>
     <name>CapturePreviewUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Direto</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
     <name>ClassCountManager</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentagem</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
 </context>
 <context>
     <name>ClassCountTableUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Total Class :</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de classes:</translation>
     </message>
     <message>
         <source>Total Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem total:</translation>
     </message>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para Excel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentagem</translation>
     </message>
     <message>
         <source>ClassCount_</source>
-        <translation type="unfinished"></translation>
+        <translation>ContagemClasses_</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
     </message>
 </context>
 <context>
     <name>ClassCountUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The class name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome da classe já existe.</translation>
     </message>
 </context>
 <context>
     <name>ConfigDialog</name>
     <message>
         <source>Coordinate Axis(X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixos de coordenadas(X/Y)</translation>
     </message>
     <message>
         <source>Curve(X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas(X/Y)</translation>
     </message>
     <message>
         <source>Colorimetric Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta de cores</translation>
     </message>
     <message>
         <source>Shortcut Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas rápidas</translation>
     </message>
     <message>
         <source>Status Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo de estado</translation>
     </message>
     <message>
         <source>Please select application type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o tipo de aplicação:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Physics</source>
-        <translation type="unfinished"></translation>
+        <translation>Física</translation>
     </message>
     <message>
         <source>Please select display mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o modo de visualização:</translation>
     </message>
     <message>
         <source>GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU</translation>
     </message>
     <message>
         <source>CPU </source>
-        <translation type="unfinished"></translation>
+        <translation>CPU </translation>
     </message>
     <message>
         <source>Visibility Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilidade</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor predefinições</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de pré-visualização</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The setting will take effect after restarting application.</source>
-        <translation type="unfinished"></translation>
+        <translation>A definição terá efeito após reiniciar a aplicação.</translation>
     </message>
 </context>
 <context>
     <name>ConversionFormulaConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Conversion Formula :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula de conversão:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Conversion Formula Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração da fórmula de conversão</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Conversation formula is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fórmula de conversão é inválida.</translation>
     </message>
 </context>
 <context>
     <name>Coordinator</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Image is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem é demasiado grande para ser aberta.</translation>
     </message>
     <message>
         <source>Insufficient memory to open image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente para abrir a imagem.</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>Image saving failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao guardar a imagem.</translation>
     </message>
 </context>
 <context>
     <name>CoverUI</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <source>Select Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar máscara</translation>
     </message>
     <message>
         <source>Set Area and Coordinate of Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir área e coordenadas da máscara</translation>
     </message>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura:</translation>
     </message>
     <message>
         <source>320</source>
-        <translation type="unfinished"></translation>
+        <translation>320</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura:</translation>
     </message>
     <message>
         <source>StartX :</source>
-        <translation type="unfinished"></translation>
+        <translation>Início X:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>StartY :</source>
-        <translation type="unfinished"></translation>
+        <translation>Início Y:</translation>
     </message>
     <message>
         <source>Transparency :</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparência:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CursorUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Cross Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo da cruz</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha contínua</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha pontilhada</translation>
     </message>
     <message>
         <source>Cross Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da cruz</translation>
     </message>
     <message>
         <source>Pickbox Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da caixa de seleção</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
 </context>
 <context>
     <name>DarkFieldCorrectDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Dark Field Correction Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente de correção de escuro</translation>
     </message>
     <message>
         <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque a câmara no escuro, escolha o número de imagens e clique no botão «Corrigir» para ativar a «Correção de escuro».</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguinte</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DeviceDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
 </context>
 <context>
     <name>DisplayModeUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>General View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista geral</translation>
     </message>
     <message>
         <source>Physics View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista física</translation>
     </message>
     <message>
         <source>2D With Peak Labels View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 2D com etiquetas de picos</translation>
     </message>
     <message>
         <source>2D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 2D</translation>
     </message>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 3D</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Peak Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de picos:</translation>
     </message>
     <message>
         <source>X-Axis Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do eixo X</translation>
     </message>
     <message>
         <source>Label :</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta:</translation>
     </message>
     <message>
         <source>Unit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade:</translation>
     </message>
     <message>
         <source>Conversion Formula :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula de conversão:</translation>
     </message>
     <message>
         <source>X=</source>
-        <translation type="unfinished"></translation>
+        <translation>X=</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do píxel</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento de onda</translation>
     </message>
 </context>
 <context>
     <name>DisplayModeUIManager</name>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do píxel</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento de onda</translation>
     </message>
 </context>
 <context>
     <name>DrawPropertyUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todos</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefixo do nome</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nome</translation>
     </message>
     <message>
         <source>Show Data Type Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nome do tipo de dados</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisão</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura da linha</translation>
     </message>
     <message>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo da linha</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha contínua</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha tracejada</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha pontilhada</translation>
     </message>
     <message>
         <source>DashDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha traço-ponto</translation>
     </message>
     <message>
         <source>DashDotDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha traço-ponto-ponto</translation>
     </message>
     <message>
         <source>Graphics Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do gráfico</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do tipo de letra</translation>
     </message>
     <message>
         <source>No Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem fundo</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Link Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de chamada</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Graphics Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do gráfico</translation>
     </message>
     <message>
         <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum gráfico selecionado. Não é possível editar o nome do gráfico.</translation>
     </message>
 </context>
 <context>
     <name>EDFUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>EDF(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF (direto)</translation>
     </message>
     <message>
         <source>Quality :</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixa</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Stereo Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo baixa</translation>
     </message>
     <message>
         <source>Stereo High</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo alta</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
     <name>EnterPasswordDialog</name>
     <message>
         <source>Please Enter Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a palavra-passe:</translation>
     </message>
     <message>
         <source>Password hint :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica da palavra-passe:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Incorrect password .</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe incorreta.</translation>
     </message>
 </context>
 <context>
     <name>ExposureControlManager</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Area </source>
-        <translation type="unfinished"></translation>
+        <translation>Área </translation>
     </message>
     <message>
         <source>High Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta dinâmica</translation>
     </message>
     <message>
         <source>High Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho alto</translation>
     </message>
     <message>
         <source>Low Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho baixo</translation>
     </message>
     <message>
         <source>High Gain_HS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho alto_HS</translation>
     </message>
     <message>
         <source>Low Gain_HS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho baixo_HS</translation>
     </message>
     <message>
         <source>High Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta sensibilidade</translation>
     </message>
     <message>
         <source>High Dynamic_16bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta dinâmica_16bit</translation>
     </message>
     <message>
         <source>High Gain_12bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho alto_12bit</translation>
     </message>
     <message>
         <source>Low Gain_12bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho baixo_12bit</translation>
     </message>
     <message>
         <source>High Gain_14bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho alto_14bit</translation>
     </message>
     <message>
         <source>High Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta velocidade</translation>
     </message>
     <message>
         <source>Global Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reposição global</translation>
     </message>
     <message>
         <source>Global Reset(HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reposição global (HDR)</translation>
     </message>
     <message>
         <source>Global Reset(H.Speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reposição global (alta vel.)</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>HighGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho alto</translation>
     </message>
     <message>
         <source>LowGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho baixo</translation>
     </message>
     <message>
         <source>Low Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo ruído</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolling</translation>
     </message>
 </context>
 <context>
     <name>ExposureUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de ganho:</translation>
     </message>
     <message>
         <source>Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>Gain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho:</translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de exposição:</translation>
     </message>
     <message>
         <source>AE Once</source>
-        <translation type="unfinished"></translation>
+        <translation>AE única</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração da exposição automática</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Target :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível alvo:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de exposição:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
     <message>
         <source>Resolution :</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução:</translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de fotogramas:</translation>
     </message>
     <message>
         <source>fps</source>
-        <translation type="unfinished"></translation>
+        <translation>fps</translation>
     </message>
     <message>
         <source>Shutter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador:</translation>
     </message>
     <message>
         <source>Parameter max: </source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo do parâmetro: </translation>
     </message>
     <message>
         <source>Set Exposure Mode To </source>
-        <translation type="unfinished"></translation>
+        <translation>Definir modo de exposição para </translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Definir </translation>
     </message>
     <message>
         <source>Resolution </source>
-        <translation type="unfinished"></translation>
+        <translation>resolução </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>para </translation>
     </message>
 </context>
 <context>
     <name>ExtendAboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar novamente.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FVBUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Area Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de área</translation>
     </message>
     <message>
         <source>FVB</source>
-        <translation type="unfinished"></translation>
+        <translation>FVB</translation>
     </message>
     <message>
         <source>Auto FVB</source>
-        <translation type="unfinished"></translation>
+        <translation>FVB automático</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Top :</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior:</translation>
     </message>
     <message>
         <source>Bottom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior:</translation>
     </message>
     <message>
         <source>Speeding up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleração</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Speeding up needs a band of at least 4 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aceleração precisa de uma banda de pelo menos 4 linhas.</translation>
     </message>
 </context>
 <context>
     <name>FileSaveManager</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
 </context>
 <context>
     <name>FileSystemView</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente de trabalho</translation>
     </message>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador</translation>
     </message>
 </context>
 <context>
     <name>FilmStrip</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro não existe.</translation>
     </message>
     <message>
         <source>Image open failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao abrir a imagem.</translation>
     </message>
     <message>
         <source>Are you sure to close all image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende fechar todas as imagens?</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar?</translation>
     </message>
     <message>
         <source>Delete Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao eliminar.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Rename Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao mudar o nome.</translation>
     </message>
 </context>
 <context>
     <name>FilmStripMenu</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome</translation>
     </message>
     <message>
         <source>Close </source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar </translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar tudo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>Save Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar comparação</translation>
     </message>
     <message>
         <source>Extract to HVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair para HVR</translation>
     </message>
     <message>
         <source>Extract to TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair para TIF</translation>
     </message>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da imagem</translation>
     </message>
 </context>
 <context>
     <name>FlatFieldCorrectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Flat Field Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente de campo plano</translation>
     </message>
     <message>
         <source>Please make background area blank, then click next button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe a área de fundo vazia e clique no botão «Seguinte».</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguinte</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The camera did not finish the flat field calibration in time. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmara não concluiu a tempo a calibração de campo plano. Tente novamente.</translation>
     </message>
     <message>
         <source>Please change background and click OK button to finish the flat fielding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mude o fundo e clique no botão «OK» para concluir a correção de campo plano.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FocusUI</name>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focagem automática</translation>
     </message>
     <message>
         <source>Continuous Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Focagem contínua</translation>
     </message>
     <message>
         <source>One-Shot AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF única</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Focus Position :</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição de focagem:</translation>
     </message>
     <message>
         <source>22.8</source>
-        <translation type="unfinished"></translation>
+        <translation>22.8</translation>
     </message>
     <message>
         <source>-2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>-2.4</translation>
     </message>
     <message>
         <source>C-Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixe C</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Whether to save current measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende guardar as medições atuais?</translation>
     </message>
     <message>
         <source>Delete all measurement data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os dados de medição serão eliminados!</translation>
     </message>
 </context>
 <context>
     <name>FrameProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Frame Integral/3D Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Integração de imagens/Redução de ruído 3D</translation>
     </message>
     <message>
         <source>Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>Frames :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens:</translation>
     </message>
     <message>
         <source>Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Frame Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Integração de imagens</translation>
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Redução de ruído 3D</translation>
     </message>
 </context>
 <context>
     <name>FrameSaveManager</name>
     <message>
         <source>Image Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de imagem</translation>
     </message>
     <message>
         <source>There is not enough memory to save image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente para guardar a imagem!</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever «%1»; a captura foi parada.</translation>
     </message>
     <message>
         <source>Disk space not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço em disco insuficiente.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar</translation>
     </message>
     <message>
         <source>Record failed. Set append record mode error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na gravação. Não foi possível definir o modo de anexação.</translation>
     </message>
     <message>
         <source>Record failed. Create file error, the frame size is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na gravação. Não foi possível criar o ficheiro: o tamanho da imagem é demasiado grande.</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestão</translation>
     </message>
     <message>
         <source>Save failed. Please set the total time to be greater than the exposure time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao guardar. Defina o tempo total como superior ao tempo de exposição.</translation>
     </message>
     <message>
         <source>Acquisition finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquisição concluída.</translation>
     </message>
     <message>
         <source>Frames not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens não escritas: %1</translation>
     </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>GaugeDesk</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>The annotation file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o ficheiro de anotações.</translation>
     </message>
     <message>
         <source>The file is not a valid annotation file (layer count).</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro não é um ficheiro de anotações válido (número de camadas).</translation>
     </message>
     <message>
         <source>The annotation file is damaged (layer %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de anotações está danificado (camada %1).</translation>
     </message>
     <message>
         <source>The annotation file is damaged (layer %1, graphic %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de anotações está danificado (camada %1, gráfico %2).</translation>
     </message>
     <message>
         <source>The annotation file is damaged: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de anotações está danificado: %1.</translation>
     </message>
     <message>
         <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico %1 da camada «%2» ignorado: nenhuma ferramenta de medição do tipo %3 está carregada.</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzir palavra-passe</translation>
     </message>
 </context>
 <context>
     <name>GenICamExUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Operation Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de funcionamento:</translation>
     </message>
     <message>
         <source>AcquisitionLineRate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência de linha:</translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de exposição:</translation>
     </message>
     <message>
         <source>TDI Stages P1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Estágios TDI P1:</translation>
     </message>
     <message>
         <source>Scan Direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção de varrimento:</translation>
     </message>
     <message>
         <source>Pixel Format :</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de píxel:</translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de disparo:</translation>
     </message>
     <message>
         <source>AnalogGain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho analógico:</translation>
     </message>
     <message>
         <source>DigitalGain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho digital:</translation>
     </message>
     <message>
         <source>Advanced Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições avançadas</translation>
     </message>
 </context>
 <context>
     <name>GraphicsDataUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Real-time Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação em tempo real</translation>
     </message>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para Excel</translation>
     </message>
     <message>
         <source>Export to TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para TXT</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Measurement_Data_</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados_medição_</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
     </message>
     <message>
         <source>Can&apos;t open file for writting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o ficheiro para escrita!</translation>
     </message>
 </context>
 <context>
     <name>GridUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar grelha</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grelha</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Line Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de linhas</translation>
     </message>
     <message>
         <source>Line Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo das linhas</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura da linha</translation>
     </message>
     <message>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo da linha</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha contínua</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha tracejada</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha pontilhada</translation>
     </message>
     <message>
         <source>DashDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha traço-ponto</translation>
     </message>
     <message>
         <source>DashDotDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha traço-ponto-ponto</translation>
     </message>
     <message>
         <source>Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor das linhas</translation>
     </message>
 </context>
 <context>
     <name>HLMainWindow</name>
     <message>
         <source>The RAM is full, if you continue to operate, such as measure, stitch or EDF, the results may not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>A RAM está cheia; se continuar a trabalhar (medição, junção ou EDF), os resultados podem não ser guardados.</translation>
     </message>
     <message>
         <source>The following ways to free RAM are recommended:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendam-se as seguintes formas de libertar RAM:</translation>
     </message>
     <message>
         <source>1. Clean up the thumbnails;</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Limpar as miniaturas;</translation>
     </message>
     <message>
         <source>2. Close the third party applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Fechar as aplicações de terceiros.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>HLMoreInfoDialog</name>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>bits</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais informações</translation>
     </message>
     <message>
         <source>Camera Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da câmara</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>File Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do ficheiro</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de modificação</translation>
     </message>
     <message>
         <source>Process Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de processo</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operativo</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM</translation>
     </message>
 </context>
 <context>
     <name>HLMultiRoiDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir</translation>
     </message>
 </context>
 <context>
     <name>HVAboutDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HVFadeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
 </context>
 <context>
     <name>HVInformationDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>HVPhysicalInfoDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HistogramDrawUI</name>
     <message>
         <source>Gamma:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama:</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>HotPlugManager</name>
     <message>
         <source>Please wait while the camera connection is updating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde enquanto a ligação da câmara é atualizada.</translation>
     </message>
     <message>
         <source>Add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo adicionado</translation>
     </message>
     <message>
         <source>Remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo removido</translation>
     </message>
 </context>
 <context>
     <name>HotplugBusyDialog</name>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>HvrConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Convert to TIF after Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter para TIF após a aquisição</translation>
     </message>
     <message>
         <source>TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF</translation>
     </message>
     <message>
         <source>PAGEDRASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGEDRASTER</translation>
     </message>
     <message>
         <source>HVR Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração HVR</translation>
     </message>
 </context>
 <context>
     <name>IconRender</name>
     <message>
         <source>Add To Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
     <message>
         <source>Cd Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta acima</translation>
     </message>
     <message>
         <source>Support Large Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte de imagens grandes</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeno</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Please choose two or more than two images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione duas ou mais imagens.</translation>
     </message>
     <message>
         <source>Image size mismatch. Please reselect the same size image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os tamanhos das imagens não coincidem. Selecione novamente imagens do mesmo tamanho.</translation>
     </message>
 </context>
 <context>
     <name>IconRenderMenu</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome</translation>
     </message>
 </context>
 <context>
     <name>IconRenderView</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>A folder cannot be pasted into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível colar uma pasta dentro dela própria.</translation>
     </message>
     <message>
         <source>Paste Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao colar.</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar?</translation>
     </message>
     <message>
         <source>Delete Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao eliminar.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Rename Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao mudar o nome.</translation>
     </message>
     <message>
         <source>newfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>nova pasta</translation>
     </message>
     <message>
         <source>New Folder Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar a pasta.</translation>
     </message>
 </context>
 <context>
     <name>ImageAdjustUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Brightness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Gamma :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama:</translation>
     </message>
     <message>
         <source>1.00</source>
-        <translation type="unfinished"></translation>
+        <translation>1.00</translation>
     </message>
     <message>
         <source>Contrast :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste:</translation>
     </message>
     <message>
         <source>Saturation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação:</translation>
     </message>
     <message>
         <source>Sharpness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez:</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
 </context>
 <context>
     <name>ImageBinarizationUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Threshold :</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
     <name>ImageCaptureUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Image Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de imagem</translation>
     </message>
     <message>
         <source>Format :</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>HVR</source>
-        <translation type="unfinished"></translation>
+        <translation>HVR</translation>
     </message>
     <message>
         <source>HVR Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração HVR</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG</translation>
     </message>
     <message>
         <source>Jpg Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração JPG</translation>
     </message>
     <message>
         <source>DICOM</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
     <name>ImageColorUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Color : </source>
-        <translation type="unfinished"></translation>
+        <translation>Cor: </translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
 </context>
 <context>
     <name>ImageConfigManager</name>
     <message>
         <source>Please select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um ficheiro</translation>
     </message>
 </context>
 <context>
     <name>ImageDeconvolutionUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Iterations :</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterações:</translation>
     </message>
     <message>
         <source>Kernel Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do núcleo:</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process deconvolution!</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente para a desconvolução!</translation>
     </message>
     <message>
         <source>Calculating</source>
-        <translation type="unfinished"></translation>
+        <translation>A calcular</translation>
     </message>
 </context>
 <context>
     <name>ImageFluorescenceUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Select Source Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar imagens de origem</translation>
     </message>
     <message>
         <source>Composite</source>
-        <translation type="unfinished"></translation>
+        <translation>Compor</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio</translation>
     </message>
     <message>
         <source>X : </source>
-        <translation type="unfinished"></translation>
+        <translation>X : </translation>
     </message>
     <message>
         <source>Y : </source>
-        <translation type="unfinished"></translation>
+        <translation>Y : </translation>
     </message>
 </context>
 <context>
     <name>ImageInfoUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Rotate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotação:</translation>
     </message>
     <message>
         <source>Zoom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Pos :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.:</translation>
     </message>
     <message>
         <source>32bit Depth Scale :</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de 32 bits:</translation>
     </message>
     <message>
         <source>Value :</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor:</translation>
     </message>
     <message>
         <source>RGB :</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB:</translation>
     </message>
     <message>
         <source>Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho:</translation>
     </message>
 </context>
 <context>
     <name>ImageLevelsChart</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo:</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Export Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar valores de píxel</translation>
     </message>
     <message>
         <source>Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem:</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.:</translation>
     </message>
     <message>
         <source>Mean :</source>
-        <translation type="unfinished"></translation>
+        <translation>Média:</translation>
     </message>
     <message>
         <source>StdDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. pad.:</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagens</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>StdDev</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. pad.</translation>
     </message>
     <message>
         <source>Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de píxel</translation>
     </message>
 </context>
 <context>
     <name>ImageNavigateUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Return Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar à câmara</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
     <name>ImageSaveManager</name>
     <message>
         <source>No lost frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma imagem perdida.</translation>
     </message>
     <message>
         <source>Lost frame: </source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens perdidas: </translation>
     </message>
     <message>
         <source>Image Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de imagem</translation>
     </message>
     <message>
         <source>There is not enough memory to save image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente para guardar a imagem!</translation>
     </message>
 </context>
 <context>
     <name>ImageSegmentUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentação</translation>
     </message>
     <message>
         <source>Auto Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto claro</translation>
     </message>
     <message>
         <source>Auto Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto escuro</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Morphological Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Processamento morfológico</translation>
     </message>
     <message>
         <source>Dilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatar</translation>
     </message>
     <message>
         <source>Erode</source>
-        <translation type="unfinished"></translation>
+        <translation>Erodir</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Fill Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher orifícios</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar contagem</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguinte</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento</translation>
     </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Smooth Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de suavização:</translation>
     </message>
     <message>
         <source>Radius : </source>
-        <translation type="unfinished"></translation>
+        <translation>Raio: </translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Gaussian Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfocagem gaussiana</translation>
     </message>
     <message>
         <source>Box Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de caixa</translation>
     </message>
     <message>
         <source>Median Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfocagem mediana</translation>
     </message>
 </context>
 <context>
     <name>ImageStainPicker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>ImageSubtractBackgroundUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Background Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de fundo:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Reference Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de referência:</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrair</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
     <name>ImageUI</name>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processamento</translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem</translation>
     </message>
 </context>
 <context>
     <name>InformationMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar</translation>
     </message>
     <message>
         <source>Basis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Base:</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentagem</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxel</translation>
     </message>
     <message>
         <source>Horizontal(H) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal (H):</translation>
     </message>
     <message>
         <source>Vertical(V) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical (V):</translation>
     </message>
     <message>
         <source>Keep Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter proporções</translation>
     </message>
     <message>
         <source>Jpg Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração JPG</translation>
     </message>
 </context>
 <context>
     <name>LanguageUI</name>
     <message>
         <source>Language (Take effect after restarting application)</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma (tem efeito após reiniciar a aplicação)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Language Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Definição de idioma</translation>
     </message>
     <message>
         <source>The setting will take effect after restarting application.</source>
-        <translation type="unfinished"></translation>
+        <translation>A definição terá efeito após reiniciar a aplicação.</translation>
     </message>
 </context>
 <context>
     <name>LayerEditDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Layer name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da camada: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção</translation>
     </message>
     <message>
         <source>Sorry, the layer name has been used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamentamos, o nome da camada já está a ser utilizado.</translation>
     </message>
 </context>
 <context>
     <name>LayerUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome</translation>
     </message>
     <message>
         <source>Save Start Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar medições ao iniciar</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visível</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova camada</translation>
     </message>
     <message>
         <source>Rename Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome da camada</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção</translation>
     </message>
     <message>
         <source>Sorry. The background layer can&apos;t be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamentamos, a camada de fundo não pode ser eliminada.</translation>
     </message>
     <message>
         <source>Sorry. The current layer can&apos;t be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamentamos, a camada atual não pode ser eliminada.</translation>
     </message>
     <message>
         <source>Successfully saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado com êxito.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The measurements could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar as medições.</translation>
     </message>
 </context>
 <context>
     <name>LevelsChartEx</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>LightFrequencyUI</name>
     <message>
         <source>Light Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência da rede</translation>
     </message>
     <message>
         <source>60HZ</source>
-        <translation type="unfinished"></translation>
+        <translation>60HZ</translation>
     </message>
     <message>
         <source>50HZ</source>
-        <translation type="unfinished"></translation>
+        <translation>50HZ</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished"></translation>
+        <translation>DC</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Definir </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>para </translation>
     </message>
 </context>
 <context>
     <name>LineProfileUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento</translation>
     </message>
     <message>
         <source>Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Fluo_Intensity_Data_</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados_intensidade_fluo_</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
     </message>
 </context>
 <context>
     <name>MagnificationManager</name>
     <message>
         <source>Connect succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligação estabelecida.</translation>
     </message>
     <message>
         <source>Connect failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na ligação.</translation>
     </message>
 </context>
 <context>
     <name>MathUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Aritmética</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrair</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicar</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
 </context>
 <context>
     <name>MeasureConfigManager</name>
     <message>
         <source>MetricsFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluxo de medição</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Parallel</source>
-        <translation type="unfinished"></translation>
+        <translation>Paralela</translation>
     </message>
     <message>
         <source>Perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>Perpendicular</translation>
     </message>
     <message>
         <source>Polyline</source>
-        <translation type="unfinished"></translation>
+        <translation>Polilinha</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polígono</translation>
     </message>
     <message>
         <source>RadiusCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo (raio)</translation>
     </message>
     <message>
         <source>3PointCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo (3 pontos)</translation>
     </message>
     <message>
         <source>DiameterCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo (diâmetro)</translation>
     </message>
     <message>
         <source>ConcentricCircles</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculos concêntricos</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco</translation>
     </message>
     <message>
         <source>3PointAngle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo (3 pontos)</translation>
     </message>
     <message>
         <source>4PointAngle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo (4 pontos)</translation>
     </message>
     <message>
         <source>4PointDoubleCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo duplo (4 pontos)</translation>
     </message>
     <message>
         <source>6PointDoubleCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo duplo (6 pontos)</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>HShapedLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha em H</translation>
     </message>
     <message>
         <source>3PointLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha (3 pontos)</translation>
     </message>
     <message>
         <source>MultiPointLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha multiponto</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Caneta</translation>
     </message>
     <message>
         <source>Roundness</source>
-        <translation type="unfinished"></translation>
+        <translation>Circularidade</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Perímetro</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Declive</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância</translation>
     </message>
     <message>
         <source>LongAxis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo maior</translation>
     </message>
     <message>
         <source>ShortAxis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo menor</translation>
     </message>
     <message>
         <source>Eccentricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Excentricidade</translation>
     </message>
     <message>
         <source>XCoordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenada X</translation>
     </message>
     <message>
         <source>YCoordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenada Y</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
     <name>MeasureSettingsSaveUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Group :</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo:</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor tudo</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» não pode ser um nome de grupo. Utilize um nome simples sem «/» nem «\» que não comece por «.».</translation>
     </message>
     <message>
         <source>Export Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar definições de gravação</translation>
     </message>
     <message>
         <source>measure_settings</source>
-        <translation type="unfinished"></translation>
+        <translation>definições_medição</translation>
     </message>
     <message>
         <source>Import Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar definições de gravação</translation>
     </message>
 </context>
 <context>
     <name>MeasureToolUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Undelete</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinado</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dados</translation>
     </message>
     <message>
         <source>Clean Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar medições</translation>
     </message>
     <message>
         <source>Are you sure to delete all measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar todas as medições?</translation>
     </message>
 </context>
 <context>
     <name>MeasureUI</name>
     <message>
         <source>Automatic Counting Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de contagem automática</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem por classes</translation>
     </message>
     <message>
         <source>Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de calibração</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmaras</translation>
     </message>
     <message>
         <source>Update device</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar dispositivos</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem câmara</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestão</translation>
     </message>
     <message>
         <source>Updating camera list ...</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualizar a lista de câmaras...</translation>
     </message>
 </context>
 <context>
     <name>MetaViewer</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na exportação.</translation>
     </message>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da imagem</translation>
     </message>
     <message>
         <source>Lost Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens perdidas</translation>
     </message>
 </context>
 <context>
     <name>MeteringAutoExposureConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Metering Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de medição:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Targeting Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível alvo:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração da exposição automática</translation>
     </message>
 </context>
 <context>
     <name>MetricsFlowUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>New Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo modelo</translation>
     </message>
     <message>
         <source>Name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nome: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Apply Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar modelo</translation>
     </message>
     <message>
         <source>Template :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo:</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>DataType</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandeza</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerância</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Real</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovado</translation>
     </message>
     <message>
         <source>Metrics Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluxo de medição</translation>
     </message>
     <message>
         <source>The name already exists. Still Save?</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome já existe. Guardar mesmo assim?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The template %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o modelo %1.</translation>
     </message>
     <message>
         <source>Are you sure to delete the metrics flow template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar o modelo de fluxo de medição?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>% Pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>% aprovados.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>MetricsFlow_</source>
-        <translation type="unfinished"></translation>
+        <translation>FluxoMedição_</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
     </message>
 </context>
 <context>
     <name>MultiImageToolUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>MultiTrackUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Start :</source>
-        <translation type="unfinished"></translation>
+        <translation>Início:</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura:</translation>
     </message>
     <message>
         <source>Channel Cycle :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo de canais:</translation>
     </message>
     <message>
         <source>Number of Tracks :</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pistas:</translation>
     </message>
     <message>
         <source>End :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
 </context>
 <context>
     <name>NamePrefixModifyDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Graphics Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefixo do nome de gráfico</translation>
     </message>
     <message>
         <source>Data Type Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefixo do nome de tipo de dados</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefixo</translation>
     </message>
 </context>
 <context>
     <name>NodeBrowser</name>
     <message>
         <source>Visibility :</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilidade:</translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do dispositivo</translation>
     </message>
     <message>
         <source>Stream Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do fluxo</translation>
     </message>
 </context>
 <context>
     <name>OKCancelUI</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>ObjectDataTypeSettingUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Target Data Settings :</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições dos dados de objetos:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Draw Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar objetos</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar relatório</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar contagem</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dados</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>AutoCount_</source>
-        <translation type="unfinished"></translation>
+        <translation>ContagemAuto_</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The report could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o relatório em %1.</translation>
     </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Display :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar:</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Região</translation>
     </message>
     <message>
         <source>Cutting Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de separação</translation>
     </message>
     <message>
         <source>Auto Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Separação automática</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>No Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem separação</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir</translation>
     </message>
     <message>
         <source>Include Boundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir limite</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar contagem</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguinte</translation>
     </message>
 </context>
 <context>
     <name>ObjectTally</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Perímetro</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro</translation>
     </message>
     <message>
         <source>Roundness</source>
-        <translation type="unfinished"></translation>
+        <translation>Circularidade</translation>
     </message>
     <message>
         <source>Center X</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro X</translation>
     </message>
     <message>
         <source>Center Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro Y</translation>
     </message>
     <message>
         <source>Long Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo maior</translation>
     </message>
     <message>
         <source>Short Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo menor</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral</translation>
     </message>
     <message>
         <source>Standard Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio padrão</translation>
     </message>
     <message>
         <source>Mean Gray Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de cinzento médio</translation>
     </message>
     <message>
         <source>Max Gray Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de cinzento máx.</translation>
     </message>
     <message>
         <source>Min Gray Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de cinzento mín.</translation>
     </message>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Função</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Soma</translation>
     </message>
     <message>
         <source>Count Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem</translation>
     </message>
     <message>
         <source>Automatic Counting Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de contagem automática</translation>
     </message>
     <message>
         <source>Automatic Counting Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de contagem automática</translation>
     </message>
     <message>
         <source>Automatic Counting Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas de contagem automática</translation>
     </message>
 </context>
 <context>
     <name>ParameterSaveUI</name>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Group :</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo:</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor tudo</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Save up to 50 groups!</source>
-        <translation type="unfinished"></translation>
+        <translation>É possível guardar no máximo 50 grupos!</translation>
     </message>
     <message>
         <source>Invalid group name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de grupo inválido!</translation>
     </message>
     <message>
         <source>Browse parameter path</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar caminho dos parâmetros</translation>
     </message>
 </context>
 <context>
     <name>PasswordSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Enter Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe:</translation>
     </message>
     <message>
         <source>Confirm Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar palavra-passe:</translation>
     </message>
     <message>
         <source>Password Hint :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica da palavra-passe:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Please enter password !</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a palavra-passe!</translation>
     </message>
     <message>
         <source>Passwords are inconsistent !</source>
-        <translation type="unfinished"></translation>
+        <translation>As palavras-passe não coincidem!</translation>
     </message>
     <message>
         <source>Please enter password hint !</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza uma dica para a palavra-passe!</translation>
     </message>
 </context>
 <context>
     <name>PhotonCountingUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Número:</translation>
     </message>
     <message>
         <source>Superposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Acumulação</translation>
     </message>
     <message>
         <source>Energy :</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia:</translation>
     </message>
     <message>
         <source>eV</source>
-        <translation type="unfinished"></translation>
+        <translation>eV</translation>
     </message>
     <message>
         <source>Recognition Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de reconhecimento:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>PictureStore</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagens</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>StdDev</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. pad.</translation>
     </message>
     <message>
         <source>SNR</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR</translation>
     </message>
     <message>
         <source>_ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>_ROI</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagem como...</translation>
     </message>
     <message>
         <source>The image could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a imagem em %1.</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrair fundo</translation>
     </message>
     <message>
         <source>Please open an image first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra primeiro uma imagem.</translation>
     </message>
     <message>
         <source>background image</source>
-        <translation type="unfinished"></translation>
+        <translation>imagem de fundo</translation>
     </message>
     <message>
         <source>reference image</source>
-        <translation type="unfinished"></translation>
+        <translation>imagem de referência</translation>
     </message>
     <message>
         <source>Please choose the %1 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha primeiro a %1.</translation>
     </message>
     <message>
         <source>The %1 %2 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a %1 %2.</translation>
     </message>
     <message>
         <source>The %1 %2 (%3) does not match the image (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 %2 (%3) não corresponde à imagem (%4).</translation>
     </message>
 </context>
 <context>
     <name>PostProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>PreProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>DPC :</source>
-        <translation type="unfinished"></translation>
+        <translation>DPC:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>3D Noise :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído 3D:</translation>
     </message>
     <message>
         <source>Flat Field Calibration :</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração de campo plano:</translation>
     </message>
     <message>
         <source> Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> Assistente</translation>
     </message>
     <message>
         <source>Dark Field Correction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção de escuro:</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigir</translation>
     </message>
     <message>
         <source>Frames :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Browse parameter path</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar caminho dos parâmetros</translation>
     </message>
     <message>
         <source>BIN Files(*.bin);;All Files(*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros BIN(*.bin);;Todos os ficheiros(*.*)</translation>
     </message>
 </context>
 <context>
     <name>PresetVault</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Fluorescence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescência</translation>
     </message>
     <message>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>Indústria</translation>
     </message>
 </context>
 <context>
     <name>PrismDocHeaderInfoDialog</name>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da imagem</translation>
     </message>
 </context>
 <context>
     <name>ProgressDlg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Unit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade: </translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Horizontal_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Declive horizontal</translation>
     </message>
     <message>
         <source>Vertical_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Declive vertical</translation>
     </message>
     <message>
         <source>Static_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Declive estático</translation>
     </message>
     <message>
         <source>Rolling_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Declive rolante</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Para baixo</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cima</translation>
     </message>
     <message>
         <source>Down-Up Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo baixo-cima</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Line Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de linha</translation>
     </message>
     <message>
         <source>Slit Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da fenda</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixa</translation>
     </message>
     <message>
         <source>Off(Water Cooling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado (arrefecimento a água)</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventoinha %1</translation>
     </message>
     <message>
         <source>Exposure Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início da exposição</translation>
     </message>
     <message>
         <source>Readout End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim da leitura</translation>
     </message>
     <message>
         <source>Global Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposição global</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo pronto</translation>
     </message>
     <message>
         <source>Measure Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta de medição</translation>
     </message>
     <message>
         <source>Measure Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada de medição</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grelha</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Régua</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de escala</translation>
     </message>
     <message>
         <source>Measure Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de medição</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração</translation>
     </message>
     <message>
         <source>Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de calibração</translation>
     </message>
     <message>
         <source>Metrics Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluxo de medição</translation>
     </message>
     <message>
         <source>Tool Properties Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de propriedades da ferramenta</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor</translation>
     </message>
     <message>
         <source>Line Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de linha</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Básico</translation>
     </message>
     <message>
         <source>Pseudo Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudocor</translation>
     </message>
     <message>
         <source>Color Composite</source>
-        <translation type="unfinished"></translation>
+        <translation>Composição de cor</translation>
     </message>
     <message>
         <source>Advanced Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processamento avançado</translation>
     </message>
     <message>
         <source>Manual Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem manual por classes</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem por classes</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma</translation>
     </message>
     <message>
         <source>Binaryzation</source>
-        <translation type="unfinished"></translation>
+        <translation>Binarização</translation>
     </message>
     <message>
         <source>Filter/Extract/Inverse Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar/Extrair/Inverter</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavização</translation>
     </message>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Consola</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedade</translation>
     </message>
     <message>
         <source>Automatic Counting Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de contagem automática</translation>
     </message>
     <message>
         <source>Automatic Counting Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas de contagem automática</translation>
     </message>
     <message>
         <source>Deconvolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconvolução</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Camera Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da câmara</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio de brancos</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução</translation>
     </message>
     <message>
         <source>File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de ficheiros</translation>
     </message>
     <message>
         <source>Delay Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura diferida</translation>
     </message>
     <message>
         <source>Exposure Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo da exposição</translation>
     </message>
     <message>
         <source>Genicam Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo GenICam</translation>
     </message>
     <message>
         <source>User Parameters Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de parâmetros do utilizador</translation>
     </message>
     <message>
         <source>Video Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de vídeo</translation>
     </message>
     <message>
         <source>Background Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção de fundo</translation>
     </message>
     <message>
         <source>Histogram(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma (direto)</translation>
     </message>
     <message>
         <source>ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>ROI</translation>
     </message>
     <message>
         <source>EDF(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF (direto)</translation>
     </message>
     <message>
         <source>Image Stitching(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Junção de imagens (direto)</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Outras definições</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquisição</translation>
     </message>
     <message>
         <source>Dark Field/Fluorescence Imaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo escuro/Fluorescência</translation>
     </message>
     <message>
         <source>Temperature Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo de temperatura</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focagem automática</translation>
     </message>
     <message>
         <source>Bit of Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade de bits</translation>
     </message>
     <message>
         <source>Trigger In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de disparo</translation>
     </message>
     <message>
         <source>Trigger Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída de disparo</translation>
     </message>
     <message>
         <source>Image Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processamento de imagem</translation>
     </message>
     <message>
         <source>Binning</source>
-        <translation type="unfinished"></translation>
+        <translation>Binning</translation>
     </message>
     <message>
         <source>Auxiliary Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições auxiliares</translation>
     </message>
     <message>
         <source>Rollingshutter Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo do obturador rolante</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de visualização</translation>
     </message>
     <message>
         <source>Pre-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-processamento</translation>
     </message>
     <message>
         <source>Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pós-processamento</translation>
     </message>
     <message>
         <source>ROI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise de ROI</translation>
     </message>
     <message>
         <source>Camera Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo da câmara</translation>
     </message>
     <message>
         <source>Full Vertical Binning</source>
-        <translation type="unfinished"></translation>
+        <translation>Binning vertical completo</translation>
     </message>
     <message>
         <source>Multi-track</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipista</translation>
     </message>
     <message>
         <source>Photon Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem de fotões</translation>
     </message>
     <message>
         <source>Spectral Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Focagem espetral</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation type="unfinished"></translation>
+        <translation>Step and Glue</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrair fundo</translation>
     </message>
     <message>
         <source>Background image mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem de fundo não corresponde!</translation>
     </message>
     <message>
         <source>Background image file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro da imagem de fundo não existe!</translation>
     </message>
     <message>
         <source>Reference image mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem de referência não corresponde!</translation>
     </message>
     <message>
         <source>Reference image file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro da imagem de referência não existe!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>Propriedades de desenho</translation>
     </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedade</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
     <name>QtVariantPropertyManager</name>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Família</translation>
     </message>
     <message>
         <source>Point Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho em pontos</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrito</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Itálico</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sublinhado</translation>
     </message>
     <message>
         <source>Strikeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasurado</translation>
     </message>
     <message>
         <source>Kerning</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerning</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa</translation>
     </message>
 </context>
 <context>
     <name>ROIAnalysisUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Export During Acquire</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar durante a aquisição</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>X :</source>
-        <translation type="unfinished"></translation>
+        <translation>X :</translation>
     </message>
     <message>
         <source>Y :</source>
-        <translation type="unfinished"></translation>
+        <translation>Y :</translation>
     </message>
     <message>
         <source>Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem:</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message>
         <source>Mean :</source>
-        <translation type="unfinished"></translation>
+        <translation>Média:</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.:</translation>
     </message>
     <message>
         <source>StdDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. pad.:</translation>
     </message>
     <message>
         <source>SNR :</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR:</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
 </context>
 <context>
     <name>ROIManager</name>
     <message>
         <source>Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho total</translation>
     </message>
     <message>
         <source>1/2</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2</translation>
     </message>
     <message>
         <source>1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4</translation>
     </message>
     <message>
         <source>1/8</source>
-        <translation type="unfinished"></translation>
+        <translation>1/8</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Única</translation>
     </message>
     <message>
         <source>Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Múltipla</translation>
     </message>
     <message>
         <source>Set ROI </source>
-        <translation type="unfinished"></translation>
+        <translation>Definir ROI </translation>
     </message>
     <message>
         <source>Set ROI Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir ROI com o tamanho total</translation>
     </message>
     <message>
         <source>MultiROI</source>
-        <translation type="unfinished"></translation>
+        <translation>ROI múltipla</translation>
     </message>
     <message>
         <source>It can support to select no more than 256 ROIs!</source>
-        <translation type="unfinished"></translation>
+        <translation>É possível selecionar no máximo 256 ROI!</translation>
     </message>
     <message>
         <source>The ROIs you selected are overlapped!</source>
-        <translation type="unfinished"></translation>
+        <translation>As ROI selecionadas sobrepõem-se!</translation>
     </message>
 </context>
 <context>
     <name>ROIUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Preset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição:</translation>
     </message>
     <message>
         <source>Manual :</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual:</translation>
     </message>
     <message>
         <source>Fast ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>ROI rápida</translation>
     </message>
     <message>
         <source>Set ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir ROI</translation>
     </message>
     <message>
         <source>StartX :</source>
-        <translation type="unfinished"></translation>
+        <translation>Início X:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>StartY :</source>
-        <translation type="unfinished"></translation>
+        <translation>Início Y:</translation>
     </message>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura:</translation>
     </message>
     <message>
         <source>320</source>
-        <translation type="unfinished"></translation>
+        <translation>320</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura:</translation>
     </message>
     <message>
         <source>Set Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
     <name>RegionSelectionUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Region :</source>
-        <translation type="unfinished"></translation>
+        <translation>Região:</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polígono</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar contagem</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguinte</translation>
     </message>
 </context>
 <context>
     <name>ReportConfigManager</name>
     <message>
         <source>Project Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do projeto:</translation>
     </message>
     <message>
         <source>Sample Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da amostra:</translation>
     </message>
     <message>
         <source>User Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do utilizador:</translation>
     </message>
     <message>
         <source>Notes :</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas:</translation>
     </message>
 </context>
 <context>
     <name>ReportUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Report Templates :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos de relatório:</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo</translation>
     </message>
     <message>
         <source>Project Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do projeto:</translation>
     </message>
     <message>
         <source>Sample Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da amostra:</translation>
     </message>
     <message>
         <source>User Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do utilizador:</translation>
     </message>
     <message>
         <source>Notes :</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas:</translation>
     </message>
     <message>
         <source>Image Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da imagem:</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da imagem</translation>
     </message>
     <message>
         <source>Measure Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de medição</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem por classes</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar relatório</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Report_1Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório_1imagem</translation>
     </message>
 </context>
 <context>
     <name>RollingScanUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>Line Time Delay :</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de linha:</translation>
     </message>
     <message>
         <source>Slit Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da fenda:</translation>
     </message>
     <message>
         <source>Rolling Speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de varrimento:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>µs/row</source>
-        <translation type="unfinished"></translation>
+        <translation>µs/linha</translation>
     </message>
     <message>
         <source>Readout Direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção de leitura:</translation>
     </message>
     <message>
         <source>Readout Direction Reset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Reposição da direção de leitura:</translation>
     </message>
 </context>
 <context>
     <name>RulerUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Show Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar régua</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Unit Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de unidade</translation>
     </message>
     <message>
         <source>Ruler Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da régua</translation>
     </message>
     <message>
         <source>Ruler Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da régua</translation>
     </message>
     <message>
         <source>Ruler Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da régua</translation>
     </message>
     <message>
         <source>Ruler Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra da régua</translation>
     </message>
     <message>
         <source>No Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem fundo</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
     </message>
 </context>
 <context>
     <name>SaveAsUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar em</translation>
     </message>
     <message>
         <source>To RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Para RAM</translation>
     </message>
     <message>
         <source>To Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Para disco</translation>
     </message>
     <message>
         <source>Frames per Stack :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens por pilha:</translation>
     </message>
     <message>
         <source>RAM Buffer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer RAM:</translation>
     </message>
     <message>
         <source>Acquire Buffer Capacity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade do buffer de aquisição:</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Acquire Buffer Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do buffer de aquisição:</translation>
     </message>
     <message>
         <source>Write Buffer Capacity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade do buffer de escrita:</translation>
     </message>
     <message>
         <source>Write Buffer Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do buffer de escrita:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>fr.</source>
-        <translation type="unfinished"></translation>
+        <translation>img.</translation>
     </message>
 </context>
 <context>
     <name>ScaleUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Show Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de escala</translation>
     </message>
     <message>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todos</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de escala</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientação</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisão</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do texto</translation>
     </message>
     <message>
         <source>Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra do texto</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do contorno</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura do contorno</translation>
     </message>
     <message>
         <source>No Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem fundo</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Em cima</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Em baixo</translation>
     </message>
 </context>
 <context>
     <name>SettingsHub</name>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagem</translation>
     </message>
     <message>
         <source>Please select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um ficheiro</translation>
     </message>
     <message>
         <source>Convert to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter para CSV</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Modify DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar DPI</translation>
     </message>
     <message>
         <source>Target DPI :</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI de destino:</translation>
     </message>
 </context>
 <context>
     <name>SheetWriter</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da imagem</translation>
     </message>
     <message>
         <source>Measure Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de medição</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem por classes</translation>
     </message>
     <message>
         <source>Report_</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório_</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir o relatório.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 não existe.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o modelo de relatório %1.</translation>
     </message>
     <message>
         <source>These reports could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever estes relatórios:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ShellFrame</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem câmara</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espetro</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise</translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>File Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização de ficheiros</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>VID</source>
-        <translation type="unfinished"></translation>
+        <translation>VID</translation>
     </message>
     <message>
         <source>PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID</translation>
     </message>
     <message>
         <source>Firmware Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de série do firmware</translation>
     </message>
     <message>
         <source>SN</source>
-        <translation type="unfinished"></translation>
+        <translation>SN</translation>
     </message>
     <message>
         <source>SDK Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de série do SDK</translation>
     </message>
     <message>
         <source>Histogram(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma (direto)</translation>
     </message>
 </context>
 <context>
     <name>ShotPipeline</name>
     <message>
         <source>Image Stitching(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Junção de imagens (direto)</translation>
     </message>
     <message>
         <source>EDF(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF (direto)</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process image stitching!</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente para a junção de imagens!</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process EDF!</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente para o EDF!</translation>
     </message>
     <message>
         <source>Please control the exposure time within 50MS and slowly move the stage!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha o tempo de exposição abaixo de 50 ms e mova a platina lentamente!</translation>
     </message>
     <message>
         <source>Save Success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado com êxito.</translation>
     </message>
     <message>
         <source>The memory usage is too high.(Memory&gt;Free Memory or Memory Usage&gt;85%)</source>
-        <translation type="unfinished"></translation>
+        <translation>A utilização de memória é demasiado elevada. (Memória &gt; memória livre ou utilização &gt; 85%)</translation>
     </message>
     <message>
         <source>Continuing with image stitching may cause the software to exit abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar a junção de imagens pode fazer com que o software termine de forma anormal.</translation>
     </message>
     <message>
         <source>Suggestion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestão:</translation>
     </message>
     <message>
         <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Clique no botão «Guardar» para guardar a imagem unida.</translation>
     </message>
     <message>
         <source>2.Close other running software to free up memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Feche outros programas em execução para libertar memória.</translation>
     </message>
     <message>
         <source>Succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Êxito</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>A imagem (%1 x %2) é demasiado pequena para %3 níveis de pirâmide: cada lado precisa de pelo menos %4 píxeis.</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>An instance has already been running. Do you want to kill process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma instância em execução. Pretende terminar esse processo?</translation>
     </message>
 </context>
 <context>
     <name>Spectrum2DDrawFrameBase</name>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagens</translation>
     </message>
     <message>
         <source>Pos : </source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.: </translation>
     </message>
     <message>
         <source>Value : </source>
-        <translation type="unfinished"></translation>
+        <translation>Valor: </translation>
     </message>
 </context>
 <context>
     <name>Spectrum3DDrawViewBase</name>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do píxel</translation>
     </message>
     <message>
         <source>Series Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição na série</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagens</translation>
     </message>
 </context>
 <context>
     <name>SpectrumFocusUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Focus Assistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Auxílio de focagem</translation>
     </message>
     <message>
         <source>Crosshair Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas de retícula</translation>
     </message>
     <message>
         <source>Threshold :</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar:</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>Spectral Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção espetral</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Measurement Position :</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição de medição:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>SpectrumInfoItem</name>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura:</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeis</translation>
     </message>
 </context>
 <context>
     <name>SpectrumPropertyUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>The Proportion of Blank Space above the Spectral Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporção de espaço livre acima da linha espetral</translation>
     </message>
     <message>
         <source>Spectral Line Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da linha espetral</translation>
     </message>
     <message>
         <source>Spectral Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da linha espetral</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo da linha</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura da linha</translation>
     </message>
     <message>
         <source>Peak Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades dos picos</translation>
     </message>
     <message>
         <source>Peak Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho dos picos</translation>
     </message>
     <message>
         <source>Peak Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor dos picos</translation>
     </message>
     <message>
         <source>Spectral Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Focagem espetral</translation>
     </message>
     <message>
         <source>Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra do texto</translation>
     </message>
 </context>
 <context>
     <name>SpectrumPropertyUIManager</name>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha contínua</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha tracejada</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha pontilhada</translation>
     </message>
     <message>
         <source>DashDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha traço-ponto</translation>
     </message>
     <message>
         <source>DashDotDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha traço-ponto-ponto</translation>
     </message>
 </context>
 <context>
     <name>SpectrumSaveManager</name>
     <message>
         <source>Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de píxel</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservado</translation>
     </message>
 </context>
 <context>
     <name>SpectrumSaveUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Número:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrair fundo</translation>
     </message>
     <message>
         <source>Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Reference :</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência:</translation>
     </message>
     <message>
         <source>Choose open path</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher caminho de abertura</translation>
     </message>
 </context>
 <context>
     <name>SpectrumStitchUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>File :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Overlap Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de sobreposição:</translation>
     </message>
     <message>
         <source>Overlap Data Ratio :</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporção de dados sobrepostos:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation type="unfinished"></translation>
+        <translation>Step and Glue</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razão</translation>
     </message>
     <message>
         <source>Open SPE File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ficheiro SPE</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The spectra could not be joined: every listed file must be a readable spectrum and each overlap width must fit both spectra it joins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível unir os espetros: cada ficheiro da lista tem de ser um espetro legível e cada largura de sobreposição tem de caber nos dois espetros que une.</translation>
     </message>
 </context>
 <context>
     <name>SpectrumView</name>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento</translation>
     </message>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do píxel</translation>
     </message>
 </context>
 <context>
     <name>SpectrumZoomUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>StainPicker</name>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>Fluorescence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescência</translation>
     </message>
     <message>
         <source>Add New Dye Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar tipo de corante</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>     Color :</source>
-        <translation type="unfinished"></translation>
+        <translation>     Cor:</translation>
     </message>
     <message>
         <source>Current :</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual:</translation>
     </message>
     <message>
         <source>RGB(255, 255, 255)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB(255, 255, 255)</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar cor</translation>
     </message>
     <message>
         <source>Add To New Dye</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a novo corante</translation>
     </message>
     <message>
         <source>Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>New Dye :</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo corante:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>StitchUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Stitching(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Junção (direto)</translation>
     </message>
     <message>
         <source>Speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Background Color :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho:</translation>
     </message>
     <message>
         <source>Memory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória:</translation>
     </message>
     <message>
         <source>Free Memory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória livre:</translation>
     </message>
     <message>
         <source>Memory Usage :</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilização de memória:</translation>
     </message>
     <message>
         <source>High Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta velocidade</translation>
     </message>
     <message>
         <source>High Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta qualidade</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
     <name>StringEditDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SubtractBackgroudUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrair fundo</translation>
     </message>
     <message>
         <source>Background Image : </source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de fundo: </translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Reference Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de referência:</translation>
     </message>
     <message>
         <source>TIFF Files(*.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros TIFF(*.tif *.tiff)</translation>
     </message>
     <message>
         <source>HVR Files(*.hvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros HVR(*.hvr)</translation>
     </message>
     <message>
         <source>Choose open path</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher caminho de abertura</translation>
     </message>
 </context>
 <context>
     <name>TemperatureMonitoringUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>TemperatureUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>TEC</source>
-        <translation type="unfinished"></translation>
+        <translation>TEC</translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. do refrigerador:</translation>
     </message>
     <message>
         <source>℃</source>
-        <translation type="unfinished"></translation>
+        <translation>℃</translation>
     </message>
     <message>
         <source>Current :</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual:</translation>
     </message>
     <message>
         <source>Fan Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da ventoinha</translation>
     </message>
     <message>
         <source>Fan Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da ventoinha:</translation>
     </message>
     <message>
         <source>Water Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrefecimento a água</translation>
     </message>
     <message>
         <source>Please make sure that water circulator is working normally,otherwise the fan will be reopened to avoid to burn the camera after several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifique-se de que o circulador de água funciona normalmente; caso contrário, a ventoinha volta a ligar-se após alguns minutos para evitar danificar a câmara.</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Definir </translation>
     </message>
     <message>
         <source>Fan Status </source>
-        <translation type="unfinished"></translation>
+        <translation>estado da ventoinha </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>para </translation>
     </message>
     <message>
         <source>Tec Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do TEC</translation>
     </message>
     <message>
         <source>Please confirm whether to place the camera in the vacuum chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme se pretende colocar a câmara na câmara de vácuo</translation>
     </message>
     <message>
         <source>Temperature Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo de temperatura</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>There is a risk of fogging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe risco de embaciamento.</translation>
     </message>
     <message>
         <source>Temperature Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de temperatura</translation>
     </message>
     <message>
         <source>Camera temperature is too high. Please check the environment around the camera and shut down the camera as soon as possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>A temperatura da câmara é demasiado elevada. Verifique o ambiente em redor da câmara e desligue-a assim que possível!</translation>
     </message>
 </context>
 <context>
     <name>TemplateReportUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Report Templates :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos de relatório:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar relatório</translation>
     </message>
     <message>
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação em lote</translation>
     </message>
     <message>
         <source>Image Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da imagem:</translation>
     </message>
     <message>
         <source>Batch export </source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação em lote </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Default template cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo predefinido não pode ser eliminado.</translation>
     </message>
     <message>
         <source>Report_</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório_</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
     </message>
 </context>
 <context>
     <name>TextEditDialog</name>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do texto</translation>
     </message>
     <message>
         <source>Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra do texto</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do tipo de letra</translation>
     </message>
     <message>
         <source>Text Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto</translation>
     </message>
 </context>
 <context>
     <name>TimeLapseUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Time-Lapse Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografia time-lapse</translation>
     </message>
     <message>
         <source>Interval Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo:</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Capture as Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar como imagens</translation>
     </message>
     <message>
         <source>Record as Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar como vídeo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Are you sure to close the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende fechar a janela?</translation>
     </message>
 </context>
 <context>
     <name>TriggerManager</name>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno</translation>
     </message>
     <message>
         <source>Standard(Overlap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão (com sobreposição)</translation>
     </message>
     <message>
         <source>Standard(Non-Overlap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão (sem sobreposição)</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>CC1</source>
-        <translation type="unfinished"></translation>
+        <translation>CC1</translation>
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo por software</translation>
     </message>
 </context>
 <context>
     <name>TriggerOutUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de saída de exposição:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo pronto</translation>
     </message>
     <message>
         <source>Edge :</source>
-        <translation type="unfinished"></translation>
+        <translation>Flanco:</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>Delay :</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura:</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Definir </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>para </translation>
     </message>
     <message>
         <source>Trigger Output Port </source>
-        <translation type="unfinished"></translation>
+        <translation>porta de saída de disparo </translation>
     </message>
     <message>
         <source>Trigger Output Kind </source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de saída de disparo </translation>
     </message>
     <message>
         <source>Trigger Output Edge </source>
-        <translation type="unfinished"></translation>
+        <translation>flanco de saída de disparo </translation>
     </message>
 </context>
 <context>
     <name>TriggerUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de disparo:</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparar</translation>
     </message>
     <message>
         <source>Trigger Level Select :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de disparo:</translation>
     </message>
     <message>
         <source>Frames/Signal :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens/sinal:</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Exposure :</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposição:</translation>
     </message>
     <message>
         <source>Timed</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizada</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Edge :</source>
-        <translation type="unfinished"></translation>
+        <translation>Flanco:</translation>
     </message>
     <message>
         <source>Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de exposição:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
     <message>
         <source>Signal Filter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de sinal:</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Definir </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>para </translation>
     </message>
     <message>
         <source>Trigger Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>modo de disparo </translation>
     </message>
     <message>
         <source>Exposure Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>modo de exposição </translation>
     </message>
     <message>
         <source>Edge </source>
-        <translation type="unfinished"></translation>
+        <translation>flanco </translation>
     </message>
 </context>
 <context>
     <name>VantorAutoExposureConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Exposure Time (Priority)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de exposição (prioridade)</translation>
     </message>
     <message>
         <source>Gain (Priority)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho (prioridade)</translation>
     </message>
     <message>
         <source>Maximum Exposure Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de exposição máx.:</translation>
     </message>
     <message>
         <source>Range : [1, 500]ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo: [1, 500]ms</translation>
     </message>
     <message>
         <source>Maximum Gain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho máx.:</translation>
     </message>
     <message>
         <source>Metering Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de medição:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Targeting Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível alvo:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração da exposição automática</translation>
     </message>
     <message>
         <source>Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo:</translation>
     </message>
     <message>
         <source>Range : [</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo: [</translation>
     </message>
 </context>
 <context>
     <name>VideoConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Encoder :</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador:</translation>
     </message>
     <message>
         <source>Playback Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de reprodução</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Video Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração de vídeo</translation>
     </message>
 </context>
 <context>
     <name>VideoRecordManager</name>
     <message>
         <source>Full Frame(No Compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem completa (sem compressão)</translation>
     </message>
     <message>
         <source>MPEG-4</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-4</translation>
     </message>
 </context>
 <context>
     <name>VideoRecordUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Video Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de vídeo</translation>
     </message>
     <message>
         <source>Format :</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>WMA</source>
-        <translation type="unfinished"></translation>
+        <translation>WMA</translation>
     </message>
     <message>
         <source>MOV</source>
-        <translation type="unfinished"></translation>
+        <translation>MOV</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Auto Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragem automática</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar</translation>
     </message>
     <message>
         <source>Voice Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar áudio</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
     <name>ViewRegistry</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmara</translation>
     </message>
     <message>
         <source>Adjustment(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste (direto)</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquisição</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processamento</translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise</translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espetro</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visível</translation>
     </message>
 </context>
 <context>
     <name>ViewToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>1 : 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 : 1</translation>
     </message>
     <message>
         <source>Black Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo preto</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecrã inteiro</translation>
     </message>
     <message>
         <source>Horizontal Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter horizontalmente</translation>
     </message>
     <message>
         <source>Vertical Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter verticalmente</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodar</translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagem como...</translation>
     </message>
     <message>
         <source>Image Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imagem</translation>
     </message>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da imagem</translation>
     </message>
     <message>
         <source>Close Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar comparação</translation>
     </message>
 </context>
 <context>
     <name>WaveDesk</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagens</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>StdDev</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. pad.</translation>
     </message>
     <message>
         <source>SNR</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>WhiteBalanceUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Auto White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio de brancos automático</translation>
     </message>
     <message>
         <source>Area White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio de brancos por área</translation>
     </message>
     <message>
         <source>Red :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Green :</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde:</translation>
     </message>
     <message>
         <source>Blue :</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul:</translation>
     </message>
     <message>
         <source>CCT :</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. cor:</translation>
     </message>
     <message>
         <source>Black Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio de pretos</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
 </context>
 <context>
     <name>WidgetSwitchUI</name>
     <message>
         <source>Show File Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar diretório de ficheiros</translation>
     </message>
     <message>
         <source>Modify DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar DPI</translation>
     </message>
     <message>
         <source>Convert to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter para CSV</translation>
     </message>
     <message>
         <source>Batch Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Processamento em lote</translation>
     </message>
 </context>
 <context>
     <name>ZoomUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>1 : 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 : 1</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
 </context>
 </TS>

@@ -5,419 +5,420 @@
     <name>AboutDialog</name>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
 </context>
 <context>
     <name>AcquireProgressUI</name>
     <message>
         <source>To RAM : </source>
-        <translation type="unfinished"></translation>
+        <translation>A RAM: </translation>
     </message>
     <message>
         <source>Record : </source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación: </translation>
     </message>
     <message>
         <source>To Disk : </source>
-        <translation type="unfinished"></translation>
+        <translation>A disco: </translation>
     </message>
     <message>
         <source>Converting to TIF : </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión a TIF: </translation>
     </message>
     <message>
         <source>Total Time : </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo total: </translation>
     </message>
     <message>
         <source>Delaying : </source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo: </translation>
     </message>
 </context>
 <context>
     <name>AcquireUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Use Fixed Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar ruta fija</translation>
     </message>
     <message>
         <source>Use Dialog Select Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir ruta con diálogo</translation>
     </message>
     <message>
         <source>Path :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta:</translation>
     </message>
     <message>
         <source>  ...  </source>
-        <translation type="unfinished"></translation>
+        <translation>  ...  </translation>
     </message>
     <message>
         <source>File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Total Frame :</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de imágenes:</translation>
     </message>
     <message>
         <source>Total Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo total:</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Delay Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo:</translation>
     </message>
     <message>
         <source>Save the Adjusted Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la imagen ajustada</translation>
     </message>
     <message>
         <source>Image Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos de imagen</translation>
     </message>
     <message>
         <source>Keep Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener vista en directo</translation>
     </message>
     <message>
         <source>Keep live preview updated while acquiring</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir actualizando la vista en directo durante la adquisición</translation>
     </message>
     <message>
         <source>Depth Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de profundidad</translation>
     </message>
     <message>
         <source>9~15bit Convert To 16bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir 9~15 bits a 16 bits</translation>
     </message>
     <message>
         <source>Choose capture path</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir ruta de captura</translation>
     </message>
     <message>
         <source>The file name cannot contain any
 of the following characters:\/:*?&quot;&lt;&gt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo no puede contener
+ninguno de estos caracteres:\/:*?&quot;&lt;&gt;|</translation>
     </message>
 </context>
 <context>
     <name>AddCustomDyeTypeDialog</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Please enter a type Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre de tipo.</translation>
     </message>
     <message>
         <source>Name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre ya existe.</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Dye Type Name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del tipo de colorante: </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
     <name>AdvancedProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Image Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Unión de imágenes</translation>
     </message>
     <message>
         <source>Stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Unión</translation>
     </message>
     <message>
         <source>Extend Depth of Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de campo extendida</translation>
     </message>
     <message>
         <source>EDF</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF</translation>
     </message>
     <message>
         <source>High-Dynamic Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto rango dinámico</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>EDF Quality :</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad EDF:</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Stereo Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo baja</translation>
     </message>
     <message>
         <source>Stereo High</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo alta</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size and have overlapping fields of view to produce a segmented panorama or high-resolution image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione varias imágenes del mismo tamaño con campos de visión superpuestos para crear un panorama unido o una imagen de alta resolución.</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size but captured at different depth of field to focus stacking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione varias imágenes del mismo tamaño tomadas a distintas profundidades de enfoque para el apilamiento de enfoque.</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size but captured at different exposures to reconstruct a picture with light and dark details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione varias imágenes del mismo tamaño tomadas con distintas exposiciones para reconstruir una imagen con detalle en luces y sombras.</translation>
     </message>
 </context>
 <context>
     <name>AngleItem</name>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
 </context>
 <context>
     <name>AutoCountPropertyUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fuente</translation>
     </message>
     <message>
         <source>Target Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del objeto</translation>
     </message>
     <message>
         <source>Contour Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del contorno</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
 </context>
 <context>
     <name>AutoCountStatisticsUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>AutoCountTableUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>AutoCountUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Start Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
 </context>
 <context>
     <name>AuxiliarySettingUI</name>
     <message>
         <source>Test Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de prueba:</translation>
     </message>
     <message>
         <source>Work Indicator Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de funcionamiento</translation>
     </message>
     <message>
         <source>Windows Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Calefacción de ventana</translation>
     </message>
     <message>
         <source>Test Image Mode Select </source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de imagen de prueba </translation>
     </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>
     <message>
         <source>Batch Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento por lotes</translation>
     </message>
     <message>
         <source>Extract HVR to TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer HVR a TIF</translation>
     </message>
     <message>
         <source>Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Please select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un directorio</translation>
     </message>
     <message>
         <source>Please select a valid directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un directorio válido</translation>
     </message>
     <message>
         <source>No HVR files found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron archivos HVR</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando...</translation>
     </message>
     <message>
         <source>Converting %1 (%2 / %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo %1 (%2 / %3)</translation>
     </message>
     <message>
         <source>Cancelled. Success: %1, Failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado. Correctos: %1, con error: %2</translation>
     </message>
     <message>
         <source>Finished. Success: %1, Failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado. Correctos: %1, con error: %2</translation>
     </message>
 </context>
 <context>
     <name>BinningManager</name>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio</translation>
     </message>
 </context>
 <context>
     <name>BinningUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>1x1</source>
-        <translation type="unfinished"></translation>
+        <translation>1x1</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Horizontal :</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal:</translation>
     </message>
     <message>
         <source>Vertical :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical:</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrado</translation>
     </message>
     <message>
         <source>Binning Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de binning:</translation>
     </message>
     <message>
         <source>Extended DR</source>
-        <translation type="unfinished"></translation>
+        <translation>RD extendido</translation>
     </message>
     <message>
         <source>When Extended Dynamic Range is enabled,
@@ -425,6726 +426,6739 @@ and if using binning,the bit depth of the
 image will be extended to 32-Bit to provide 
 headroom for the summation of the pixels.
 32-Bit Mode is enabled. </source>
-        <translation type="unfinished"></translation>
+        <translation>Con el rango dinámico extendido activado
+y usando binning, la profundidad de bits
+de la imagen se amplía a 32 bits para dejar
+margen a la suma de los píxeles.
+Modo de 32 bits activado. </translation>
     </message>
 </context>
 <context>
     <name>CalibrationTableUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Password Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar contraseña</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Pixels :</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles:</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Electric Nose Wheel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del revólver motorizado</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>TotalPixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles totales</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Unit/Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad/píxel</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>Name already exists, please re-fill in a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre ya existe; introduzca otro nombre.</translation>
     </message>
     <message>
         <source>Are you sure to delete the calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar la calibración?</translation>
     </message>
     <message>
         <source>INI File(*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo INI(*.ini)</translation>
     </message>
     <message>
         <source>Load Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar tabla de calibración</translation>
     </message>
     <message>
         <source>Save Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar tabla de calibración</translation>
     </message>
 </context>
 <context>
     <name>CalibrationUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar</translation>
     </message>
     <message>
         <source>Pixels :</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles:</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud:</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Name already exists, please re-fill in a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre ya existe; introduzca otro nombre.</translation>
     </message>
     <message>
         <source>The length or pixels of calibration can&apos;t be zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud o los píxeles de la calibración no pueden ser cero.</translation>
     </message>
     <message>
         <source>Apply success!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Aplicado correctamente!</translation>
     </message>
 </context>
 <context>
     <name>CameraAdjustUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Hue :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Saturation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación:</translation>
     </message>
     <message>
         <source>Brightness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo:</translation>
     </message>
     <message>
         <source>Contrast :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste:</translation>
     </message>
     <message>
         <source>Gamma :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>Sharpness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez:</translation>
     </message>
     <message>
         <source>Permeability :</source>
-        <translation type="unfinished"></translation>
+        <translation>Claridad:</translation>
     </message>
     <message>
         <source>Offset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset:</translation>
     </message>
     <message>
         <source>Shooting Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de captura</translation>
     </message>
     <message>
         <source>Image Enhance Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen mejorada</translation>
     </message>
     <message>
         <source>Detail Enhance :</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce de detalle:</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>Denoise :</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido:</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
 </context>
 <context>
     <name>CameraLevelsChart</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Auto Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín. auto</translation>
     </message>
     <message>
         <source>Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango:</translation>
     </message>
     <message>
         <source>Auto Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. auto</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento:</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.:</translation>
     </message>
     <message>
         <source>Mean :</source>
-        <translation type="unfinished"></translation>
+        <translation>Media:</translation>
     </message>
     <message>
         <source>StdDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. est.:</translation>
     </message>
     <message>
         <source>Ignore :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Logarithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarítmico</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
 </context>
 <context>
     <name>CameraLogManager</name>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>DateTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>
     <name>CameraLogUI</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>
     <name>CameraManager</name>
     <message>
         <source>Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocando</translation>
     </message>
     <message>
         <source>Focus completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque completado</translation>
     </message>
     <message>
         <source>Defocus</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfocado</translation>
     </message>
 </context>
 <context>
     <name>CameraPropertyUI</name>
     <message>
         <source>Water Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigeración por agua</translation>
     </message>
     <message>
         <source>Please make sure that water circulator is working normally,otherwise the fan will be reopened to avoid to burn the camera after several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de que el circulador de agua funciona correctamente; de lo contrario, el ventilador se volverá a encender al cabo de unos minutos para evitar que la cámara se queme.</translation>
     </message>
     <message>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.:</translation>
     </message>
     <message>
         <source>Increment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento:</translation>
     </message>
 </context>
 <context>
     <name>CameraStainPicker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>CameraTypeSetDialog</name>
     <message>
         <source>Select Camera Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar tipo de cámara</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer</translation>
     </message>
 </context>
 <context>
     <name>CameraUI</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Adquisición</translation>
     </message>
 </context>
 <context>
     <name>CameraUpdateThread</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Image opening failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la imagen.</translation>
     </message>
     <message>
         <source>Camera connected successfully and enjoy </source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara conectada correctamente. Disfrute de </translation>
     </message>
 </context>
 <context>
     <name>CapturePreviewUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>En directo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>ClassCountManager</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase</translation>
     </message>
 </context>
 <context>
     <name>ClassCountTableUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Total Class :</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de clases:</translation>
     </message>
     <message>
         <source>Total Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento total:</translation>
     </message>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a Excel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>ClassCount_</source>
-        <translation type="unfinished"></translation>
+        <translation>RecuentoClases_</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
 </context>
 <context>
     <name>ClassCountUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The class name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de clase ya existe.</translation>
     </message>
 </context>
 <context>
     <name>ConfigDialog</name>
     <message>
         <source>Coordinate Axis(X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejes de coordenadas(X/Y)</translation>
     </message>
     <message>
         <source>Curve(X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas(X/Y)</translation>
     </message>
     <message>
         <source>Colorimetric Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta de color</translation>
     </message>
     <message>
         <source>Shortcut Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas rápidas</translation>
     </message>
     <message>
         <source>Status Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo de estado</translation>
     </message>
     <message>
         <source>Please select application type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el tipo de aplicación:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Physics</source>
-        <translation type="unfinished"></translation>
+        <translation>Física</translation>
     </message>
     <message>
         <source>Please select display mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el modo de visualización:</translation>
     </message>
     <message>
         <source>GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU</translation>
     </message>
     <message>
         <source>CPU </source>
-        <translation type="unfinished"></translation>
+        <translation>CPU </translation>
     </message>
     <message>
         <source>Visibility Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilidad</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de vista previa</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The setting will take effect after restarting application.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración se aplicará tras reiniciar la aplicación.</translation>
     </message>
 </context>
 <context>
     <name>ConversionFormulaConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Conversion Formula :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula de conversión:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Conversion Formula Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar fórmula de conversión</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Conversation formula is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fórmula de conversión no es válida.</translation>
     </message>
 </context>
 <context>
     <name>Coordinator</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Image is too large to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen es demasiado grande para abrirla.</translation>
     </message>
     <message>
         <source>Insufficient memory to open image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente para abrir la imagen.</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>Image saving failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen.</translation>
     </message>
 </context>
 <context>
     <name>CoverUI</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <source>Select Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar máscara</translation>
     </message>
     <message>
         <source>Set Area and Coordinate of Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir área y coordenadas de la máscara</translation>
     </message>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho:</translation>
     </message>
     <message>
         <source>320</source>
-        <translation type="unfinished"></translation>
+        <translation>320</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto:</translation>
     </message>
     <message>
         <source>StartX :</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio X:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>StartY :</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio Y:</translation>
     </message>
     <message>
         <source>Transparency :</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>CursorUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Cross Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de cruz</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea continua</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de puntos</translation>
     </message>
     <message>
         <source>Cross Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la cruz</translation>
     </message>
     <message>
         <source>Pickbox Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del cuadro de selección</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
 </context>
 <context>
     <name>DarkFieldCorrectDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Dark Field Correction Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de corrección de imagen oscura</translation>
     </message>
     <message>
         <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponga la cámara en oscuridad, elija el número de imágenes y pulse el botón «Corregir» para activar la «Corrección de imagen oscura».</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>DeviceDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
 </context>
 <context>
     <name>DisplayModeUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>General View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista general</translation>
     </message>
     <message>
         <source>Physics View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista física</translation>
     </message>
     <message>
         <source>2D With Peak Labels View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 2D con etiquetas de picos</translation>
     </message>
     <message>
         <source>2D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 2D</translation>
     </message>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 3D</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Peak Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de picos:</translation>
     </message>
     <message>
         <source>X-Axis Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del eje X</translation>
     </message>
     <message>
         <source>Label :</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta:</translation>
     </message>
     <message>
         <source>Unit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad:</translation>
     </message>
     <message>
         <source>Conversion Formula :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula de conversión:</translation>
     </message>
     <message>
         <source>X=</source>
-        <translation type="unfinished"></translation>
+        <translation>X=</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxel</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de onda</translation>
     </message>
 </context>
 <context>
     <name>DisplayModeUIManager</name>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxel</translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de onda</translation>
     </message>
 </context>
 <context>
     <name>DrawPropertyUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todos</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo de nombre</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nombre</translation>
     </message>
     <message>
         <source>Show Data Type Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nombre del tipo de dato</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea</translation>
     </message>
     <message>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de línea</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea continua</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea discontinua</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de puntos</translation>
     </message>
     <message>
         <source>DashDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de trazo y punto</translation>
     </message>
     <message>
         <source>DashDotDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de trazo y dos puntos</translation>
     </message>
     <message>
         <source>Graphics Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del gráfico</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fuente</translation>
     </message>
     <message>
         <source>No Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fondo</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Link Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de referencia</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Graphics Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del gráfico</translation>
     </message>
     <message>
         <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún gráfico seleccionado. No se puede editar el nombre del gráfico.</translation>
     </message>
 </context>
 <context>
     <name>EDFUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>EDF(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF (en directo)</translation>
     </message>
     <message>
         <source>Quality :</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Stereo Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo baja</translation>
     </message>
     <message>
         <source>Stereo High</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo alta</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>EnterPasswordDialog</name>
     <message>
         <source>Please Enter Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña:</translation>
     </message>
     <message>
         <source>Password hint :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista de la contraseña:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Incorrect password .</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta.</translation>
     </message>
 </context>
 <context>
     <name>ExposureControlManager</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Area </source>
-        <translation type="unfinished"></translation>
+        <translation>Área </translation>
     </message>
     <message>
         <source>High Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto dinámico</translation>
     </message>
     <message>
         <source>High Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia alta</translation>
     </message>
     <message>
         <source>Low Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia baja</translation>
     </message>
     <message>
         <source>High Gain_HS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia alta_HS</translation>
     </message>
     <message>
         <source>Low Gain_HS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia baja_HS</translation>
     </message>
     <message>
         <source>High Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta sensibilidad</translation>
     </message>
     <message>
         <source>High Dynamic_16bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto dinámico_16bit</translation>
     </message>
     <message>
         <source>High Gain_12bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia alta_12bit</translation>
     </message>
     <message>
         <source>Low Gain_12bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia baja_12bit</translation>
     </message>
     <message>
         <source>High Gain_14bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia alta_14bit</translation>
     </message>
     <message>
         <source>High Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta velocidad</translation>
     </message>
     <message>
         <source>Global Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio global</translation>
     </message>
     <message>
         <source>Global Reset(HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio global (HDR)</translation>
     </message>
     <message>
         <source>Global Reset(H.Speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio global (alta vel.)</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>HighGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia alta</translation>
     </message>
     <message>
         <source>LowGain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia baja</translation>
     </message>
     <message>
         <source>Low Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo ruido</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolling</translation>
     </message>
 </context>
 <context>
     <name>ExposureUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de ganancia:</translation>
     </message>
     <message>
         <source>Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>Gain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia:</translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de exposición:</translation>
     </message>
     <message>
         <source>AE Once</source>
-        <translation type="unfinished"></translation>
+        <translation>AE una vez</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar autoexposición</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Target :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel deseado:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de exposición:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
     <message>
         <source>Resolution :</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución:</translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de imagen:</translation>
     </message>
     <message>
         <source>fps</source>
-        <translation type="unfinished"></translation>
+        <translation>fps</translation>
     </message>
     <message>
         <source>Shutter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador:</translation>
     </message>
     <message>
         <source>Parameter max: </source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. del parámetro: </translation>
     </message>
     <message>
         <source>Set Exposure Mode To </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar modo de exposición a </translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar </translation>
     </message>
     <message>
         <source>Resolution </source>
-        <translation type="unfinished"></translation>
+        <translation>resolución </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>a </translation>
     </message>
 </context>
 <context>
     <name>ExtendAboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>FVBUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Area Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de área</translation>
     </message>
     <message>
         <source>FVB</source>
-        <translation type="unfinished"></translation>
+        <translation>FVB</translation>
     </message>
     <message>
         <source>Auto FVB</source>
-        <translation type="unfinished"></translation>
+        <translation>FVB automático</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Top :</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior:</translation>
     </message>
     <message>
         <source>Bottom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior:</translation>
     </message>
     <message>
         <source>Speeding up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleración</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Speeding up needs a band of at least 4 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aceleración necesita una banda de al menos 4 filas.</translation>
     </message>
 </context>
 <context>
     <name>FileSaveManager</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
 </context>
 <context>
     <name>FileSystemView</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritorio</translation>
     </message>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Este equipo</translation>
     </message>
 </context>
 <context>
     <name>FilmStrip</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe.</translation>
     </message>
     <message>
         <source>Image open failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la imagen.</translation>
     </message>
     <message>
         <source>Are you sure to close all image?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea cerrar todas las imágenes?</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar?</translation>
     </message>
     <message>
         <source>Delete Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Rename Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el nombre.</translation>
     </message>
 </context>
 <context>
     <name>FilmStripMenu</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Close </source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar </translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar todo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>Save Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar comparación</translation>
     </message>
     <message>
         <source>Extract to HVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer a HVR</translation>
     </message>
     <message>
         <source>Extract to TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer a TIF</translation>
     </message>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de imagen</translation>
     </message>
 </context>
 <context>
     <name>FlatFieldCorrectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Flat Field Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de campo plano</translation>
     </message>
     <message>
         <source>Please make background area blank, then click next button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deje vacía la zona de fondo y pulse el botón «Siguiente».</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The camera did not finish the flat field calibration in time. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara no terminó a tiempo la calibración de campo plano. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Please change background and click OK button to finish the flat fielding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie el fondo y pulse el botón «Aceptar» para terminar la corrección de campo plano.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>FocusUI</name>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoenfoque</translation>
     </message>
     <message>
         <source>Continuous Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque continuo</translation>
     </message>
     <message>
         <source>One-Shot AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF único</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Focus Position :</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de enfoque:</translation>
     </message>
     <message>
         <source>22.8</source>
-        <translation type="unfinished"></translation>
+        <translation>22.8</translation>
     </message>
     <message>
         <source>-2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>-2.4</translation>
     </message>
     <message>
         <source>C-Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montura C</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Whether to save current measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar las mediciones actuales?</translation>
     </message>
     <message>
         <source>Delete all measurement data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se eliminarán todos los datos de medición!</translation>
     </message>
 </context>
 <context>
     <name>FrameProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Frame Integral/3D Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración de imágenes/Reducción de ruido 3D</translation>
     </message>
     <message>
         <source>Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Frames :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes:</translation>
     </message>
     <message>
         <source>Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo:</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Frame Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración de imágenes</translation>
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido 3D</translation>
     </message>
 </context>
 <context>
     <name>FrameSaveManager</name>
     <message>
         <source>Image Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>There is not enough memory to save image!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay memoria suficiente para guardar la imagen!</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir «%1»; la captura se ha detenido.</translation>
     </message>
     <message>
         <source>Disk space not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio en disco insuficiente.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar</translation>
     </message>
     <message>
         <source>Record failed. Set append record mode error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de grabación. No se pudo establecer el modo de anexado.</translation>
     </message>
     <message>
         <source>Record failed. Create file error, the frame size is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de grabación. No se pudo crear el archivo: el tamaño de imagen es demasiado grande.</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Save failed. Please set the total time to be greater than the exposure time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar. El tiempo total debe ser mayor que el tiempo de exposición.</translation>
     </message>
     <message>
         <source>Acquisition finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adquisición terminada.</translation>
     </message>
     <message>
         <source>Frames not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes no escritas: %1</translation>
     </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>GaugeDesk</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>The annotation file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de anotaciones.</translation>
     </message>
     <message>
         <source>The file is not a valid annotation file (layer count).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un archivo de anotaciones válido (número de capas).</translation>
     </message>
     <message>
         <source>The annotation file is damaged (layer %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de anotaciones está dañado (capa %1).</translation>
     </message>
     <message>
         <source>The annotation file is damaged (layer %1, graphic %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de anotaciones está dañado (capa %1, gráfico %2).</translation>
     </message>
     <message>
         <source>The annotation file is damaged: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de anotaciones está dañado: %1.</translation>
     </message>
     <message>
         <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió el gráfico %1 de la capa «%2»: no hay cargada ninguna herramienta de medición del tipo %3.</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir contraseña</translation>
     </message>
 </context>
 <context>
     <name>GenICamExUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Operation Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de funcionamiento:</translation>
     </message>
     <message>
         <source>AcquisitionLineRate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de línea:</translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de exposición:</translation>
     </message>
     <message>
         <source>TDI Stages P1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapas TDI P1:</translation>
     </message>
     <message>
         <source>Scan Direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de escaneo:</translation>
     </message>
     <message>
         <source>Pixel Format :</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de píxel:</translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de disparo:</translation>
     </message>
     <message>
         <source>AnalogGain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia analógica:</translation>
     </message>
     <message>
         <source>DigitalGain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia digital:</translation>
     </message>
     <message>
         <source>Advanced Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración avanzada</translation>
     </message>
 </context>
 <context>
     <name>GraphicsDataUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Real-time Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en tiempo real</translation>
     </message>
     <message>
         <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a Excel</translation>
     </message>
     <message>
         <source>Export to TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a TXT</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Measurement_Data_</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos_medición_</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <source>Can&apos;t open file for writting!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede abrir el archivo para escribir!</translation>
     </message>
 </context>
 <context>
     <name>GridUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cuadrícula</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Line Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de líneas</translation>
     </message>
     <message>
         <source>Line Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de líneas</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea</translation>
     </message>
     <message>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de línea</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea continua</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea discontinua</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de puntos</translation>
     </message>
     <message>
         <source>DashDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de trazo y punto</translation>
     </message>
     <message>
         <source>DashDotDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de trazo y dos puntos</translation>
     </message>
     <message>
         <source>Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de línea</translation>
     </message>
 </context>
 <context>
     <name>HLMainWindow</name>
     <message>
         <source>The RAM is full, if you continue to operate, such as measure, stitch or EDF, the results may not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La RAM está llena; si continúa trabajando (medición, unión o EDF), es posible que no se guarden los resultados.</translation>
     </message>
     <message>
         <source>The following ways to free RAM are recommended:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se recomiendan estas formas de liberar RAM:</translation>
     </message>
     <message>
         <source>1. Clean up the thumbnails;</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Limpiar las miniaturas;</translation>
     </message>
     <message>
         <source>2. Close the third party applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Cerrar las aplicaciones de terceros.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>
     <name>HLMoreInfoDialog</name>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>bits</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información</translation>
     </message>
     <message>
         <source>Camera Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la cámara</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>File Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del archivo</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de modificación</translation>
     </message>
     <message>
         <source>Process Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de proceso</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operativo</translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM</translation>
     </message>
 </context>
 <context>
     <name>HLMultiRoiDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
 </context>
 <context>
     <name>HVAboutDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>HVFadeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
 </context>
 <context>
     <name>HVInformationDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>HVPhysicalInfoDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>HistogramDrawUI</name>
     <message>
         <source>Gamma:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>HotPlugManager</name>
     <message>
         <source>Please wait while the camera connection is updating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere mientras se actualiza la conexión de la cámara.</translation>
     </message>
     <message>
         <source>Add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo añadido</translation>
     </message>
     <message>
         <source>Remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo quitado</translation>
     </message>
 </context>
 <context>
     <name>HotplugBusyDialog</name>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>HvrConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Convert to TIF after Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir a TIF tras la adquisición</translation>
     </message>
     <message>
         <source>TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF</translation>
     </message>
     <message>
         <source>PAGEDRASTER</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGEDRASTER</translation>
     </message>
     <message>
         <source>HVR Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración HVR</translation>
     </message>
 </context>
 <context>
     <name>IconRender</name>
     <message>
         <source>Add To Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a favoritos</translation>
     </message>
     <message>
         <source>Cd Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir un nivel</translation>
     </message>
     <message>
         <source>Support Large Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Admitir imágenes grandes</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Please choose two or more than two images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione dos o más imágenes.</translation>
     </message>
     <message>
         <source>Image size mismatch. Please reselect the same size image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tamaños de imagen no coinciden. Vuelva a seleccionar imágenes del mismo tamaño.</translation>
     </message>
 </context>
 <context>
     <name>IconRenderMenu</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
 </context>
 <context>
     <name>IconRenderView</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>A folder cannot be pasted into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede pegar una carpeta dentro de sí misma.</translation>
     </message>
     <message>
         <source>Paste Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo pegar.</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar?</translation>
     </message>
     <message>
         <source>Delete Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Rename Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el nombre.</translation>
     </message>
     <message>
         <source>newfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>nueva carpeta</translation>
     </message>
     <message>
         <source>New Folder Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta.</translation>
     </message>
 </context>
 <context>
     <name>ImageAdjustUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Brightness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Gamma :</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>1.00</source>
-        <translation type="unfinished"></translation>
+        <translation>1.00</translation>
     </message>
     <message>
         <source>Contrast :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste:</translation>
     </message>
     <message>
         <source>Saturation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación:</translation>
     </message>
     <message>
         <source>Sharpness :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez:</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
 </context>
 <context>
     <name>ImageBinarizationUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Threshold :</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
     <name>ImageCaptureUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Image Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de imagen</translation>
     </message>
     <message>
         <source>Format :</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>HVR</source>
-        <translation type="unfinished"></translation>
+        <translation>HVR</translation>
     </message>
     <message>
         <source>HVR Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración HVR</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG</translation>
     </message>
     <message>
         <source>Jpg Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración JPG</translation>
     </message>
     <message>
         <source>DICOM</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>ImageColorUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Color : </source>
-        <translation type="unfinished"></translation>
+        <translation>Color: </translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
 </context>
 <context>
     <name>ImageConfigManager</name>
     <message>
         <source>Please select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un archivo</translation>
     </message>
 </context>
 <context>
     <name>ImageDeconvolutionUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Iterations :</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteraciones:</translation>
     </message>
     <message>
         <source>Kernel Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del núcleo:</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process deconvolution!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Memoria insuficiente para la deconvolución!</translation>
     </message>
     <message>
         <source>Calculating</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando</translation>
     </message>
 </context>
 <context>
     <name>ImageFluorescenceUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Select Source Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar imágenes de origen</translation>
     </message>
     <message>
         <source>Composite</source>
-        <translation type="unfinished"></translation>
+        <translation>Componer</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>X : </source>
-        <translation type="unfinished"></translation>
+        <translation>X : </translation>
     </message>
     <message>
         <source>Y : </source>
-        <translation type="unfinished"></translation>
+        <translation>Y : </translation>
     </message>
 </context>
 <context>
     <name>ImageInfoUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Rotate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación:</translation>
     </message>
     <message>
         <source>Zoom :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Pos :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.:</translation>
     </message>
     <message>
         <source>32bit Depth Scale :</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de 32 bits:</translation>
     </message>
     <message>
         <source>Value :</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor:</translation>
     </message>
     <message>
         <source>RGB :</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB:</translation>
     </message>
     <message>
         <source>Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño:</translation>
     </message>
 </context>
 <context>
     <name>ImageLevelsChart</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango:</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Export Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar valores de píxel</translation>
     </message>
     <message>
         <source>Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento:</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.:</translation>
     </message>
     <message>
         <source>Mean :</source>
-        <translation type="unfinished"></translation>
+        <translation>Media:</translation>
     </message>
     <message>
         <source>StdDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. est.:</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>StdDev</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. est.</translation>
     </message>
     <message>
         <source>Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de píxel</translation>
     </message>
 </context>
 <context>
     <name>ImageNavigateUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Return Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la cámara</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
     <name>ImageSaveManager</name>
     <message>
         <source>No lost frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imágenes perdidas.</translation>
     </message>
     <message>
         <source>Lost frame: </source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes perdidas: </translation>
     </message>
     <message>
         <source>Image Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>There is not enough memory to save image!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay memoria suficiente para guardar la imagen!</translation>
     </message>
 </context>
 <context>
     <name>ImageSegmentUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentación</translation>
     </message>
     <message>
         <source>Auto Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto claro</translation>
     </message>
     <message>
         <source>Auto Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto oscuro</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Morphological Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento morfológico</translation>
     </message>
     <message>
         <source>Dilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatar</translation>
     </message>
     <message>
         <source>Erode</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosionar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Fill Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar huecos</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar recuento</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Smooth Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de suavizado:</translation>
     </message>
     <message>
         <source>Radius : </source>
-        <translation type="unfinished"></translation>
+        <translation>Radio: </translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Gaussian Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque gaussiano</translation>
     </message>
     <message>
         <source>Box Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de caja</translation>
     </message>
     <message>
         <source>Median Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque de mediana</translation>
     </message>
 </context>
 <context>
     <name>ImageStainPicker</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>ImageSubtractBackgroundUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Background Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de fondo:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Reference Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de referencia:</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Restar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
     <name>ImageUI</name>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesar</translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
 </context>
 <context>
     <name>InformationMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar</translation>
     </message>
     <message>
         <source>Basis :</source>
-        <translation type="unfinished"></translation>
+        <translation>Base:</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxel</translation>
     </message>
     <message>
         <source>Horizontal(H) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal (H):</translation>
     </message>
     <message>
         <source>Vertical(V) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical (V):</translation>
     </message>
     <message>
         <source>Keep Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener relación de aspecto</translation>
     </message>
     <message>
         <source>Jpg Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración JPG</translation>
     </message>
 </context>
 <context>
     <name>LanguageUI</name>
     <message>
         <source>Language (Take effect after restarting application)</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma (se aplica tras reiniciar la aplicación)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Language Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de idioma</translation>
     </message>
     <message>
         <source>The setting will take effect after restarting application.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración se aplicará tras reiniciar la aplicación.</translation>
     </message>
 </context>
 <context>
     <name>LayerEditDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Layer name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la capa: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Sorry, the layer name has been used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, ese nombre de capa ya está en uso.</translation>
     </message>
 </context>
 <context>
     <name>LayerUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Save Start Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar mediciones al inicio</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva capa</translation>
     </message>
     <message>
         <source>Rename Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de capa</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Sorry. The background layer can&apos;t be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, la capa de fondo no se puede eliminar.</translation>
     </message>
     <message>
         <source>Sorry. The current layer can&apos;t be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, la capa actual no se puede eliminar.</translation>
     </message>
     <message>
         <source>Successfully saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado correctamente.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The measurements could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las mediciones.</translation>
     </message>
 </context>
 <context>
     <name>LevelsChartEx</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>LightFrequencyUI</name>
     <message>
         <source>Light Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de red</translation>
     </message>
     <message>
         <source>60HZ</source>
-        <translation type="unfinished"></translation>
+        <translation>60HZ</translation>
     </message>
     <message>
         <source>50HZ</source>
-        <translation type="unfinished"></translation>
+        <translation>50HZ</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished"></translation>
+        <translation>DC</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>a </translation>
     </message>
 </context>
 <context>
     <name>LineProfileUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Fluo_Intensity_Data_</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos_intensidad_fluo_</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
 </context>
 <context>
     <name>MagnificationManager</name>
     <message>
         <source>Connect succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado correctamente.</translation>
     </message>
     <message>
         <source>Connect failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión.</translation>
     </message>
 </context>
 <context>
     <name>MathUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Aritmética</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Restar</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicar</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
 </context>
 <context>
     <name>MeasureConfigManager</name>
     <message>
         <source>MetricsFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo de medición</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Parallel</source>
-        <translation type="unfinished"></translation>
+        <translation>Paralela</translation>
     </message>
     <message>
         <source>Perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>Perpendicular</translation>
     </message>
     <message>
         <source>Polyline</source>
-        <translation type="unfinished"></translation>
+        <translation>Polilínea</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polígono</translation>
     </message>
     <message>
         <source>RadiusCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo (radio)</translation>
     </message>
     <message>
         <source>3PointCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo (3 puntos)</translation>
     </message>
     <message>
         <source>DiameterCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo (diámetro)</translation>
     </message>
     <message>
         <source>ConcentricCircles</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculos concéntricos</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco</translation>
     </message>
     <message>
         <source>3PointAngle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo (3 puntos)</translation>
     </message>
     <message>
         <source>4PointAngle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo (4 puntos)</translation>
     </message>
     <message>
         <source>4PointDoubleCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble círculo (4 puntos)</translation>
     </message>
     <message>
         <source>6PointDoubleCircle</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble círculo (6 puntos)</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>HShapedLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea en H</translation>
     </message>
     <message>
         <source>3PointLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea (3 puntos)</translation>
     </message>
     <message>
         <source>MultiPointLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea multipunto</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>Roundness</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondez</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Perímetro</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <source>LongAxis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje mayor</translation>
     </message>
     <message>
         <source>ShortAxis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje menor</translation>
     </message>
     <message>
         <source>Eccentricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Excentricidad</translation>
     </message>
     <message>
         <source>XCoordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenada X</translation>
     </message>
     <message>
         <source>YCoordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenada Y</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
     <name>MeasureSettingsSaveUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Group :</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo:</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no puede ser un nombre de grupo. Use un nombre simple sin «/» ni «\» que no empiece por «.».</translation>
     </message>
     <message>
         <source>Export Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar configuración de guardado</translation>
     </message>
     <message>
         <source>measure_settings</source>
-        <translation type="unfinished"></translation>
+        <translation>config_medición</translation>
     </message>
     <message>
         <source>Import Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar configuración de guardado</translation>
     </message>
 </context>
 <context>
     <name>MeasureToolUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Undelete</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinado</translation>
     </message>
     <message>
         <source>Data Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dato</translation>
     </message>
     <message>
         <source>Clean Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar mediciones</translation>
     </message>
     <message>
         <source>Are you sure to delete all measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar todas las mediciones?</translation>
     </message>
 </context>
 <context>
     <name>MeasureUI</name>
     <message>
         <source>Automatic Counting Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de recuento automático</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento por clases</translation>
     </message>
     <message>
         <source>Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de calibración</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámaras</translation>
     </message>
     <message>
         <source>Update device</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar dispositivos</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cámara</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Updating camera list ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando la lista de cámaras...</translation>
     </message>
 </context>
 <context>
     <name>MetaViewer</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar.</translation>
     </message>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de imagen</translation>
     </message>
     <message>
         <source>Lost Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes perdidas</translation>
     </message>
 </context>
 <context>
     <name>MeteringAutoExposureConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Metering Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de medición:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Targeting Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel objetivo:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar autoexposición</translation>
     </message>
 </context>
 <context>
     <name>MetricsFlowUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>New Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva plantilla</translation>
     </message>
     <message>
         <source>Name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Apply Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar plantilla</translation>
     </message>
     <message>
         <source>Template :</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla:</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>DataType</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Real</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobado</translation>
     </message>
     <message>
         <source>Metrics Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo de medición</translation>
     </message>
     <message>
         <source>The name already exists. Still Save?</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre ya existe. ¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The template %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la plantilla %1.</translation>
     </message>
     <message>
         <source>Are you sure to delete the metrics flow template?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar la plantilla de flujo de medición?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>% Pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>% aprobado.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>MetricsFlow_</source>
-        <translation type="unfinished"></translation>
+        <translation>FlujoMedición_</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
 </context>
 <context>
     <name>MultiImageToolUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>MultiTrackUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Start :</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio:</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto:</translation>
     </message>
     <message>
         <source>Channel Cycle :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo de canales:</translation>
     </message>
     <message>
         <source>Number of Tracks :</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pistas:</translation>
     </message>
     <message>
         <source>End :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
 </context>
 <context>
     <name>NamePrefixModifyDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Graphics Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo de nombre de gráfico</translation>
     </message>
     <message>
         <source>Data Type Name Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo de nombre de tipo de dato</translation>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo</translation>
     </message>
 </context>
 <context>
     <name>NodeBrowser</name>
     <message>
         <source>Visibility :</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilidad:</translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del dispositivo</translation>
     </message>
     <message>
         <source>Stream Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del flujo</translation>
     </message>
 </context>
 <context>
     <name>OKCancelUI</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>ObjectDataTypeSettingUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Target Data Settings :</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de datos de objetos:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Draw Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar objetos</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar informe</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar recuento</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Data Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dato</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>AutoCount_</source>
-        <translation type="unfinished"></translation>
+        <translation>RecuentoAuto_</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The report could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el informe en %1.</translation>
     </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Display :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar:</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Región</translation>
     </message>
     <message>
         <source>Cutting Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de separación</translation>
     </message>
     <message>
         <source>Auto Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación automática</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>No Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin separación</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>Include Boundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir borde</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar recuento</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
     <name>ObjectTally</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Perímetro</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diámetro</translation>
     </message>
     <message>
         <source>Roundness</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondez</translation>
     </message>
     <message>
         <source>Center X</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro X</translation>
     </message>
     <message>
         <source>Center Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro Y</translation>
     </message>
     <message>
         <source>Long Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje mayor</translation>
     </message>
     <message>
         <source>Short Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje menor</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral</translation>
     </message>
     <message>
         <source>Standard Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación estándar</translation>
     </message>
     <message>
         <source>Mean Gray Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de gris medio</translation>
     </message>
     <message>
         <source>Max Gray Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de gris máx.</translation>
     </message>
     <message>
         <source>Min Gray Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de gris mín.</translation>
     </message>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Función</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Count Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <source>Automatic Counting Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de recuento automático</translation>
     </message>
     <message>
         <source>Automatic Counting Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de recuento automático</translation>
     </message>
     <message>
         <source>Automatic Counting Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de recuento automático</translation>
     </message>
 </context>
 <context>
     <name>ParameterSaveUI</name>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Group :</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo:</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Save up to 50 groups!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se pueden guardar 50 grupos como máximo!</translation>
     </message>
     <message>
         <source>Invalid group name!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nombre de grupo no válido!</translation>
     </message>
     <message>
         <source>Browse parameter path</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar ruta de parámetros</translation>
     </message>
 </context>
 <context>
     <name>PasswordSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Enter Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña:</translation>
     </message>
     <message>
         <source>Confirm Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme la contraseña:</translation>
     </message>
     <message>
         <source>Password Hint :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista de la contraseña:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Please enter password !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Introduzca una contraseña!</translation>
     </message>
     <message>
         <source>Passwords are inconsistent !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Las contraseñas no coinciden!</translation>
     </message>
     <message>
         <source>Please enter password hint !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Introduzca una pista para la contraseña!</translation>
     </message>
 </context>
 <context>
     <name>PhotonCountingUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Número:</translation>
     </message>
     <message>
         <source>Superposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Acumulación</translation>
     </message>
     <message>
         <source>Energy :</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía:</translation>
     </message>
     <message>
         <source>eV</source>
-        <translation type="unfinished"></translation>
+        <translation>eV</translation>
     </message>
     <message>
         <source>Recognition Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de reconocimiento:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>PictureStore</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>StdDev</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. est.</translation>
     </message>
     <message>
         <source>SNR</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR</translation>
     </message>
     <message>
         <source>_ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>_ROI</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen como...</translation>
     </message>
     <message>
         <source>The image could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen en %1.</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Restar fondo</translation>
     </message>
     <message>
         <source>Please open an image first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra primero una imagen.</translation>
     </message>
     <message>
         <source>background image</source>
-        <translation type="unfinished"></translation>
+        <translation>imagen de fondo</translation>
     </message>
     <message>
         <source>reference image</source>
-        <translation type="unfinished"></translation>
+        <translation>imagen de referencia</translation>
     </message>
     <message>
         <source>Please choose the %1 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija primero la %1.</translation>
     </message>
     <message>
         <source>The %1 %2 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la %1 %2.</translation>
     </message>
     <message>
         <source>The %1 %2 (%3) does not match the image (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>La %1 %2 (%3) no coincide con la imagen (%4).</translation>
     </message>
 </context>
 <context>
     <name>PostProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>PreProcessUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>DPC :</source>
-        <translation type="unfinished"></translation>
+        <translation>DPC:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>3D Noise :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido 3D:</translation>
     </message>
     <message>
         <source>Flat Field Calibration :</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de campo plano:</translation>
     </message>
     <message>
         <source> Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation> Asistente</translation>
     </message>
     <message>
         <source>Dark Field Correction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de imagen oscura:</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir</translation>
     </message>
     <message>
         <source>Frames :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Browse parameter path</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar ruta de parámetros</translation>
     </message>
     <message>
         <source>BIN Files(*.bin);;All Files(*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos BIN(*.bin);;Todos los archivos(*.*)</translation>
     </message>
 </context>
 <context>
     <name>PresetVault</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Fluorescence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescencia</translation>
     </message>
     <message>
         <source>Industry</source>
-        <translation type="unfinished"></translation>
+        <translation>Industria</translation>
     </message>
 </context>
 <context>
     <name>PrismDocHeaderInfoDialog</name>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de imagen</translation>
     </message>
 </context>
 <context>
     <name>ProgressDlg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Unit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad: </translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Horizontal_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente horizontal</translation>
     </message>
     <message>
         <source>Vertical_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente vertical</translation>
     </message>
     <message>
         <source>Static_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente estática</translation>
     </message>
     <message>
         <source>Rolling_Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente rodante</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Down-Up Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo abajo-arriba</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Line Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de línea</translation>
     </message>
     <message>
         <source>Slit Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de rendija</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Off(Water Cooling)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado (refrigeración por agua)</translation>
     </message>
     <message>
         <source>Fan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador %1</translation>
     </message>
     <message>
         <source>Exposure Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de exposición</translation>
     </message>
     <message>
         <source>Readout End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de lectura</translation>
     </message>
     <message>
         <source>Global Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición global</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo listo</translation>
     </message>
     <message>
         <source>Measure Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de medición</translation>
     </message>
     <message>
         <source>Measure Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa de medición</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de escala</translation>
     </message>
     <message>
         <source>Measure Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de medición</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>Calibration Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de calibración</translation>
     </message>
     <message>
         <source>Metrics Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo de medición</translation>
     </message>
     <message>
         <source>Tool Properties Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de propiedades de herramientas</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor</translation>
     </message>
     <message>
         <source>Line Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de línea</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Básico</translation>
     </message>
     <message>
         <source>Pseudo Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudocolor</translation>
     </message>
     <message>
         <source>Color Composite</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición de color</translation>
     </message>
     <message>
         <source>Advanced Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento avanzado</translation>
     </message>
     <message>
         <source>Manual Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento manual por clases</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento por clases</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma</translation>
     </message>
     <message>
         <source>Binaryzation</source>
-        <translation type="unfinished"></translation>
+        <translation>Binarización</translation>
     </message>
     <message>
         <source>Filter/Extract/Inverse Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar/Extraer/Invertir</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado</translation>
     </message>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Consola</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedad</translation>
     </message>
     <message>
         <source>Automatic Counting Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de recuento automático</translation>
     </message>
     <message>
         <source>Automatic Counting Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de recuento automático</translation>
     </message>
     <message>
         <source>Deconvolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Deconvolución</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla</translation>
     </message>
     <message>
         <source>Camera Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la cámara</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de blancos</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado de archivos</translation>
     </message>
     <message>
         <source>Delay Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura diferida</translation>
     </message>
     <message>
         <source>Exposure Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de exposición</translation>
     </message>
     <message>
         <source>Genicam Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control GenICam</translation>
     </message>
     <message>
         <source>User Parameters Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de parámetros de usuario</translation>
     </message>
     <message>
         <source>Video Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de vídeo</translation>
     </message>
     <message>
         <source>Background Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de fondo</translation>
     </message>
     <message>
         <source>Histogram(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma (en directo)</translation>
     </message>
     <message>
         <source>ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>ROI</translation>
     </message>
     <message>
         <source>EDF(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF (en directo)</translation>
     </message>
     <message>
         <source>Image Stitching(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unión de imágenes (en directo)</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros ajustes</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Adquisición</translation>
     </message>
     <message>
         <source>Dark Field/Fluorescence Imaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo oscuro/Fluorescencia</translation>
     </message>
     <message>
         <source>Temperature Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de temperatura</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoenfoque</translation>
     </message>
     <message>
         <source>Bit of Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de bits</translation>
     </message>
     <message>
         <source>Trigger In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de disparo</translation>
     </message>
     <message>
         <source>Trigger Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de disparo</translation>
     </message>
     <message>
         <source>Image Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento de imagen</translation>
     </message>
     <message>
         <source>Binning</source>
-        <translation type="unfinished"></translation>
+        <translation>Binning</translation>
     </message>
     <message>
         <source>Auxiliary Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes auxiliares</translation>
     </message>
     <message>
         <source>Rollingshutter Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control del obturador rodante</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de visualización</translation>
     </message>
     <message>
         <source>Pre-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Preprocesamiento</translation>
     </message>
     <message>
         <source>Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Posprocesamiento</translation>
     </message>
     <message>
         <source>ROI Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de ROI</translation>
     </message>
     <message>
         <source>Camera Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de la cámara</translation>
     </message>
     <message>
         <source>Full Vertical Binning</source>
-        <translation type="unfinished"></translation>
+        <translation>Binning vertical completo</translation>
     </message>
     <message>
         <source>Multi-track</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipista</translation>
     </message>
     <message>
         <source>Photon Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento de fotones</translation>
     </message>
     <message>
         <source>Spectral Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque espectral</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation type="unfinished"></translation>
+        <translation>Step and Glue</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Restar fondo</translation>
     </message>
     <message>
         <source>Background image mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La imagen de fondo no coincide!</translation>
     </message>
     <message>
         <source>Background image file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo de imagen de fondo no existe!</translation>
     </message>
     <message>
         <source>Reference image mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La imagen de referencia no coincide!</translation>
     </message>
     <message>
         <source>Reference image file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo de imagen de referencia no existe!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Draw Property</source>
+        <translation>Propiedades de dibujo</translation>
     </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedad</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
     <name>QtVariantPropertyManager</name>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia</translation>
     </message>
     <message>
         <source>Point Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño en puntos</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Strikeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachado</translation>
     </message>
     <message>
         <source>Kerning</source>
-        <translation type="unfinished"></translation>
+        <translation>Interletraje</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa</translation>
     </message>
 </context>
 <context>
     <name>ROIAnalysisUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Export During Acquire</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar durante la adquisición</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>X :</source>
-        <translation type="unfinished"></translation>
+        <translation>X :</translation>
     </message>
     <message>
         <source>Y :</source>
-        <translation type="unfinished"></translation>
+        <translation>Y :</translation>
     </message>
     <message>
         <source>Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento:</translation>
     </message>
     <message>
         <source>Min :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message>
         <source>Mean :</source>
-        <translation type="unfinished"></translation>
+        <translation>Media:</translation>
     </message>
     <message>
         <source>Max :</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.:</translation>
     </message>
     <message>
         <source>StdDev :</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. est.:</translation>
     </message>
     <message>
         <source>SNR :</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR:</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
     <name>ROIManager</name>
     <message>
         <source>Full Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño completo</translation>
     </message>
     <message>
         <source>1/2</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2</translation>
     </message>
     <message>
         <source>1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4</translation>
     </message>
     <message>
         <source>1/8</source>
-        <translation type="unfinished"></translation>
+        <translation>1/8</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Única</translation>
     </message>
     <message>
         <source>Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Múltiple</translation>
     </message>
     <message>
         <source>Set ROI </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar ROI </translation>
     </message>
     <message>
         <source>Set ROI Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar ROI a tamaño completo</translation>
     </message>
     <message>
         <source>MultiROI</source>
-        <translation type="unfinished"></translation>
+        <translation>ROI múltiple</translation>
     </message>
     <message>
         <source>It can support to select no more than 256 ROIs!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se pueden seleccionar como máximo 256 ROI!</translation>
     </message>
     <message>
         <source>The ROIs you selected are overlapped!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Las ROI seleccionadas se superponen!</translation>
     </message>
 </context>
 <context>
     <name>ROIUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Preset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste:</translation>
     </message>
     <message>
         <source>Manual :</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual:</translation>
     </message>
     <message>
         <source>Fast ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>ROI rápida</translation>
     </message>
     <message>
         <source>Set ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar ROI</translation>
     </message>
     <message>
         <source>StartX :</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio X:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>StartY :</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio Y:</translation>
     </message>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho:</translation>
     </message>
     <message>
         <source>320</source>
-        <translation type="unfinished"></translation>
+        <translation>320</translation>
     </message>
     <message>
         <source>Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto:</translation>
     </message>
     <message>
         <source>Set Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa</translation>
     </message>
 </context>
 <context>
     <name>RegionSelectionUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Region :</source>
-        <translation type="unfinished"></translation>
+        <translation>Región:</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polígono</translation>
     </message>
     <message>
         <source>Restart Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar recuento</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
     <name>ReportConfigManager</name>
     <message>
         <source>Project Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del proyecto:</translation>
     </message>
     <message>
         <source>Sample Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la muestra:</translation>
     </message>
     <message>
         <source>User Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>Notes :</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas:</translation>
     </message>
 </context>
 <context>
     <name>ReportUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Report Templates :</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas de informe:</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Project Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del proyecto:</translation>
     </message>
     <message>
         <source>Sample Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la muestra:</translation>
     </message>
     <message>
         <source>User Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>Notes :</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas:</translation>
     </message>
     <message>
         <source>Image Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de imagen:</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de imagen</translation>
     </message>
     <message>
         <source>Measure Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de medición</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento por clases</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar informe</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Report_1Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe_1imagen</translation>
     </message>
 </context>
 <context>
     <name>RollingScanUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>Line Time Delay :</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de línea:</translation>
     </message>
     <message>
         <source>Slit Height :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de rendija:</translation>
     </message>
     <message>
         <source>Rolling Speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de barrido:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>µs/row</source>
-        <translation type="unfinished"></translation>
+        <translation>µs/fila</translation>
     </message>
     <message>
         <source>Readout Direction :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de lectura:</translation>
     </message>
     <message>
         <source>Readout Direction Reset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio de dirección de lectura:</translation>
     </message>
 </context>
 <context>
     <name>RulerUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Show Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar regla</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Unit Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de unidad</translation>
     </message>
     <message>
         <source>Ruler Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de la regla</translation>
     </message>
     <message>
         <source>Ruler Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la regla</translation>
     </message>
     <message>
         <source>Ruler Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la regla</translation>
     </message>
     <message>
         <source>Ruler Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de la regla</translation>
     </message>
     <message>
         <source>No Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fondo</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
 </context>
 <context>
     <name>SaveAsUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en</translation>
     </message>
     <message>
         <source>To RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>A RAM</translation>
     </message>
     <message>
         <source>To Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>A disco</translation>
     </message>
     <message>
         <source>Frames per Stack :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes por pila:</translation>
     </message>
     <message>
         <source>RAM Buffer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Búfer de RAM:</translation>
     </message>
     <message>
         <source>Acquire Buffer Capacity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad del búfer de adquisición:</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Acquire Buffer Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del búfer de adquisición:</translation>
     </message>
     <message>
         <source>Write Buffer Capacity :</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad del búfer de escritura:</translation>
     </message>
     <message>
         <source>Write Buffer Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del búfer de escritura:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>fr.</source>
-        <translation type="unfinished"></translation>
+        <translation>imág.</translation>
     </message>
 </context>
 <context>
     <name>ScaleUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Show Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de escala</translation>
     </message>
     <message>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todos</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de escala</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del texto</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del borde</translation>
     </message>
     <message>
         <source>No Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fondo</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
 </context>
 <context>
     <name>SettingsHub</name>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>Please select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un archivo</translation>
     </message>
     <message>
         <source>Convert to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir a CSV</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado</translation>
     </message>
     <message>
         <source>Modify DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar PPP</translation>
     </message>
     <message>
         <source>Target DPI :</source>
-        <translation type="unfinished"></translation>
+        <translation>PPP de destino:</translation>
     </message>
 </context>
 <context>
     <name>SheetWriter</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de imagen</translation>
     </message>
     <message>
         <source>Measure Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de medición</translation>
     </message>
     <message>
         <source>Class Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento por clases</translation>
     </message>
     <message>
         <source>Report_</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe_</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el informe.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 no existe.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la plantilla de informe %1.</translation>
     </message>
     <message>
         <source>These reports could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir estos informes:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ShellFrame</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cámara</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>File Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de archivos</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>VID</source>
-        <translation type="unfinished"></translation>
+        <translation>VID</translation>
     </message>
     <message>
         <source>PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID</translation>
     </message>
     <message>
         <source>Firmware Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie del firmware</translation>
     </message>
     <message>
         <source>SN</source>
-        <translation type="unfinished"></translation>
+        <translation>SN</translation>
     </message>
     <message>
         <source>SDK Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie del SDK</translation>
     </message>
     <message>
         <source>Histogram(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma (en directo)</translation>
     </message>
 </context>
 <context>
     <name>ShotPipeline</name>
     <message>
         <source>Image Stitching(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unión de imágenes (en directo)</translation>
     </message>
     <message>
         <source>EDF(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>EDF (en directo)</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process image stitching!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Memoria insuficiente para la unión de imágenes!</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process EDF!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Memoria insuficiente para EDF!</translation>
     </message>
     <message>
         <source>Please control the exposure time within 50MS and slowly move the stage!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga el tiempo de exposición por debajo de 50 ms y mueva la platina despacio.</translation>
     </message>
     <message>
         <source>Save Success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado correctamente.</translation>
     </message>
     <message>
         <source>The memory usage is too high.(Memory&gt;Free Memory or Memory Usage&gt;85%)</source>
-        <translation type="unfinished"></translation>
+        <translation>El uso de memoria es demasiado alto. (Memoria &gt; memoria libre o uso de memoria &gt; 85%)</translation>
     </message>
     <message>
         <source>Continuing with image stitching may cause the software to exit abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar con la unión de imágenes puede provocar un cierre inesperado del programa.</translation>
     </message>
     <message>
         <source>Suggestion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencia:</translation>
     </message>
     <message>
         <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Pulse el botón «Guardar» para guardar la imagen unida.</translation>
     </message>
     <message>
         <source>2.Close other running software to free up memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Cierre otros programas en ejecución para liberar memoria.</translation>
     </message>
     <message>
         <source>Succeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
+        <translation>La imagen (%1 x %2) es demasiado pequeña para %3 niveles de pirámide: cada lado necesita al menos %4 píxeles.</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>An instance has already been running. Do you want to kill process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay una instancia en ejecución. ¿Desea finalizar ese proceso?</translation>
     </message>
 </context>
 <context>
     <name>Spectrum2DDrawFrameBase</name>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas</translation>
     </message>
     <message>
         <source>Pos : </source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.: </translation>
     </message>
     <message>
         <source>Value : </source>
-        <translation type="unfinished"></translation>
+        <translation>Valor: </translation>
     </message>
 </context>
 <context>
     <name>Spectrum3DDrawViewBase</name>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxel</translation>
     </message>
     <message>
         <source>Series Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición en la serie</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas</translation>
     </message>
 </context>
 <context>
     <name>SpectrumFocusUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Focus Assistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda al enfoque</translation>
     </message>
     <message>
         <source>Crosshair Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de cruz</translation>
     </message>
     <message>
         <source>Threshold :</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral:</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>Spectral Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección espectral</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Measurement Position :</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de medición:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>SpectrumInfoItem</name>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho:</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles</translation>
     </message>
 </context>
 <context>
     <name>SpectrumPropertyUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>The Proportion of Blank Space above the Spectral Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de espacio libre sobre la línea espectral</translation>
     </message>
     <message>
         <source>Spectral Line Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la línea espectral</translation>
     </message>
     <message>
         <source>Spectral Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la línea espectral</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de línea</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea</translation>
     </message>
     <message>
         <source>Peak Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de los picos</translation>
     </message>
     <message>
         <source>Peak Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de los picos</translation>
     </message>
     <message>
         <source>Peak Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de los picos</translation>
     </message>
     <message>
         <source>Spectral Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque espectral</translation>
     </message>
     <message>
         <source>Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del texto</translation>
     </message>
 </context>
 <context>
     <name>SpectrumPropertyUIManager</name>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea continua</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea discontinua</translation>
     </message>
     <message>
         <source>Dot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de puntos</translation>
     </message>
     <message>
         <source>DashDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de trazo y punto</translation>
     </message>
     <message>
         <source>DashDotDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de trazo y dos puntos</translation>
     </message>
 </context>
 <context>
     <name>SpectrumSaveManager</name>
     <message>
         <source>Pixel Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de píxel</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservado</translation>
     </message>
 </context>
 <context>
     <name>SpectrumSaveUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Número:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>TIF</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Restar fondo</translation>
     </message>
     <message>
         <source>Background :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Reference :</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia:</translation>
     </message>
     <message>
         <source>Choose open path</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir ruta de apertura</translation>
     </message>
 </context>
 <context>
     <name>SpectrumStitchUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>File :</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Overlap Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de solapamiento:</translation>
     </message>
     <message>
         <source>Overlap Data Ratio :</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de datos solapados:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation type="unfinished"></translation>
+        <translation>Step and Glue</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción</translation>
     </message>
     <message>
         <source>Open SPE File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo SPE</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>The spectra could not be joined: every listed file must be a readable spectrum and each overlap width must fit both spectra it joins.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron unir los espectros: cada archivo de la lista debe ser un espectro legible y cada ancho de solapamiento debe caber en los dos espectros que une.</translation>
     </message>
 </context>
 <context>
     <name>SpectrumView</name>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Pixel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de píxel</translation>
     </message>
 </context>
 <context>
     <name>SpectrumZoomUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
     <name>StainPicker</name>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>Fluorescence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescencia</translation>
     </message>
     <message>
         <source>Add New Dye Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tipo de colorante</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>     Color :</source>
-        <translation type="unfinished"></translation>
+        <translation>     Color:</translation>
     </message>
     <message>
         <source>Current :</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual:</translation>
     </message>
     <message>
         <source>RGB(255, 255, 255)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB(255, 255, 255)</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar color</translation>
     </message>
     <message>
         <source>Add To New Dye</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a nuevo colorante</translation>
     </message>
     <message>
         <source>Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>New Dye :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo colorante:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>StitchUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Stitching(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unión (en directo)</translation>
     </message>
     <message>
         <source>Speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Background Color :</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source>Memory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria:</translation>
     </message>
     <message>
         <source>Free Memory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria libre:</translation>
     </message>
     <message>
         <source>Memory Usage :</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de memoria:</translation>
     </message>
     <message>
         <source>High Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta velocidad</translation>
     </message>
     <message>
         <source>High Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta calidad</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>StringEditDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SubtractBackgroudUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Subtract Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Restar fondo</translation>
     </message>
     <message>
         <source>Background Image : </source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de fondo: </translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Reference Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de referencia:</translation>
     </message>
     <message>
         <source>TIFF Files(*.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos TIFF(*.tif *.tiff)</translation>
     </message>
     <message>
         <source>HVR Files(*.hvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos HVR(*.hvr)</translation>
     </message>
     <message>
         <source>Choose open path</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir ruta de apertura</translation>
     </message>
 </context>
 <context>
     <name>TemperatureMonitoringUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>TemperatureUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>TEC</source>
-        <translation type="unfinished"></translation>
+        <translation>TEC</translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. del refrigerador:</translation>
     </message>
     <message>
         <source>℃</source>
-        <translation type="unfinished"></translation>
+        <translation>℃</translation>
     </message>
     <message>
         <source>Current :</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual:</translation>
     </message>
     <message>
         <source>Fan Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del ventilador</translation>
     </message>
     <message>
         <source>Fan Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del ventilador:</translation>
     </message>
     <message>
         <source>Water Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigeración por agua</translation>
     </message>
     <message>
         <source>Please make sure that water circulator is working normally,otherwise the fan will be reopened to avoid to burn the camera after several minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de que el circulador de agua funciona correctamente; de lo contrario, el ventilador se volverá a encender al cabo de unos minutos para evitar que la cámara se queme.</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar </translation>
     </message>
     <message>
         <source>Fan Status </source>
-        <translation type="unfinished"></translation>
+        <translation>estado del ventilador </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>a </translation>
     </message>
     <message>
         <source>Tec Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del TEC</translation>
     </message>
     <message>
         <source>Please confirm whether to place the camera in the vacuum chamber</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme si desea colocar la cámara en la cámara de vacío</translation>
     </message>
     <message>
         <source>Temperature Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de temperatura</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>There is a risk of fogging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay riesgo de empañamiento.</translation>
     </message>
     <message>
         <source>Temperature Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de temperatura</translation>
     </message>
     <message>
         <source>Camera temperature is too high. Please check the environment around the camera and shut down the camera as soon as possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>La temperatura de la cámara es demasiado alta. Compruebe el entorno de la cámara y apáguela lo antes posible.</translation>
     </message>
 </context>
 <context>
     <name>TemplateReportUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Report Templates :</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas de informe:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Export Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar informe</translation>
     </message>
     <message>
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación por lotes</translation>
     </message>
     <message>
         <source>Image Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de imagen:</translation>
     </message>
     <message>
         <source>Batch export </source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación por lotes </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Default template cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plantilla predeterminada no se puede eliminar.</translation>
     </message>
     <message>
         <source>Report_</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe_</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
 </context>
 <context>
     <name>TextEditDialog</name>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Text Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del texto</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente</translation>
     </message>
     <message>
         <source>Text Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto</translation>
     </message>
 </context>
 <context>
     <name>TimeLapseUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Time-Lapse Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografía a intervalos</translation>
     </message>
     <message>
         <source>Interval Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo:</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Capture as Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar como imágenes</translation>
     </message>
     <message>
         <source>Record as Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar como vídeo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Are you sure to close the window?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea cerrar la ventana?</translation>
     </message>
 </context>
 <context>
     <name>TriggerManager</name>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno</translation>
     </message>
     <message>
         <source>Standard(Overlap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar (con solapamiento)</translation>
     </message>
     <message>
         <source>Standard(Non-Overlap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar (sin solapamiento)</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>CC1</source>
-        <translation type="unfinished"></translation>
+        <translation>CC1</translation>
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo por software</translation>
     </message>
 </context>
 <context>
     <name>TriggerOutUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de salida de exposición:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo listo</translation>
     </message>
     <message>
         <source>Edge :</source>
-        <translation type="unfinished"></translation>
+        <translation>Flanco:</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>Delay :</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
     <message>
         <source>Width :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho:</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>a </translation>
     </message>
     <message>
         <source>Trigger Output Port </source>
-        <translation type="unfinished"></translation>
+        <translation>puerto de salida de disparo </translation>
     </message>
     <message>
         <source>Trigger Output Kind </source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de salida de disparo </translation>
     </message>
     <message>
         <source>Trigger Output Edge </source>
-        <translation type="unfinished"></translation>
+        <translation>flanco de salida de disparo </translation>
     </message>
 </context>
 <context>
     <name>TriggerUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de disparo:</translation>
     </message>
     <message>
         <source>Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparar</translation>
     </message>
     <message>
         <source>Trigger Level Select :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de disparo:</translation>
     </message>
     <message>
         <source>Frames/Signal :</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes/señal:</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Exposure :</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición:</translation>
     </message>
     <message>
         <source>Timed</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizada</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Edge :</source>
-        <translation type="unfinished"></translation>
+        <translation>Flanco:</translation>
     </message>
     <message>
         <source>Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de exposición:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
     <message>
         <source>Signal Filter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de señal:</translation>
     </message>
     <message>
         <source>Set </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>a </translation>
     </message>
     <message>
         <source>Trigger Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>modo de disparo </translation>
     </message>
     <message>
         <source>Exposure Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>modo de exposición </translation>
     </message>
     <message>
         <source>Edge </source>
-        <translation type="unfinished"></translation>
+        <translation>flanco </translation>
     </message>
 </context>
 <context>
     <name>VantorAutoExposureConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Exposure Time (Priority)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de exposición (prioridad)</translation>
     </message>
     <message>
         <source>Gain (Priority)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia (prioridad)</translation>
     </message>
     <message>
         <source>Maximum Exposure Time :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de exposición máx.:</translation>
     </message>
     <message>
         <source>Range : [1, 500]ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango: [1, 500]ms</translation>
     </message>
     <message>
         <source>Maximum Gain :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia máx.:</translation>
     </message>
     <message>
         <source>Metering Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de medición:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Targeting Level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel objetivo:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar autoexposición</translation>
     </message>
     <message>
         <source>Range :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango:</translation>
     </message>
     <message>
         <source>Range : [</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango: [</translation>
     </message>
 </context>
 <context>
     <name>VideoConfigDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Encoder :</source>
-        <translation type="unfinished"></translation>
+        <translation>Códec:</translation>
     </message>
     <message>
         <source>Playback Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de reproducción</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Video Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de vídeo</translation>
     </message>
 </context>
 <context>
     <name>VideoRecordManager</name>
     <message>
         <source>Full Frame(No Compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen completa (sin compresión)</translation>
     </message>
     <message>
         <source>MPEG-4</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-4</translation>
     </message>
 </context>
 <context>
     <name>VideoRecordUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Video Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de vídeo</translation>
     </message>
     <message>
         <source>Format :</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>WMA</source>
-        <translation type="unfinished"></translation>
+        <translation>WMA</translation>
     </message>
     <message>
         <source>MOV</source>
-        <translation type="unfinished"></translation>
+        <translation>MOV</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Auto Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parada automática</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar</translation>
     </message>
     <message>
         <source>Voice Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar audio</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>ViewRegistry</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Adjustment(Live)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste (en directo)</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Adquisición</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesar</translation>
     </message>
     <message>
         <source>Automatic Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
 </context>
 <context>
     <name>ViewToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>1 : 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 : 1</translation>
     </message>
     <message>
         <source>Black Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo negro</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Horizontal Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>Vertical Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen como...</translation>
     </message>
     <message>
         <source>Image Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imagen</translation>
     </message>
     <message>
         <source>Image Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de imagen</translation>
     </message>
     <message>
         <source>Close Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar comparación</translation>
     </message>
 </context>
 <context>
     <name>WaveDesk</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>StdDev</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. est.</translation>
     </message>
     <message>
         <source>SNR</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>WhiteBalanceUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Auto White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de blancos automático</translation>
     </message>
     <message>
         <source>Area White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de blancos por área</translation>
     </message>
     <message>
         <source>Red :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Green :</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde:</translation>
     </message>
     <message>
         <source>Blue :</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul:</translation>
     </message>
     <message>
         <source>CCT :</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. color:</translation>
     </message>
     <message>
         <source>Black Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de negros</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
 </context>
 <context>
     <name>WidgetSwitchUI</name>
     <message>
         <source>Show File Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar directorio de archivos</translation>
     </message>
     <message>
         <source>Modify DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar PPP</translation>
     </message>
     <message>
         <source>Convert to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir a CSV</translation>
     </message>
     <message>
         <source>Batch Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento por lotes</translation>
     </message>
 </context>
 <context>
     <name>ZoomUI</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>1 : 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 : 1</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,11 @@ bool BatchPixels::InitEDF(int height, int width, int channels, int layers)
         return false;
     if (g_setup.ready)
         uinitEdf();
-    initEdf(height, width, channels, std::clamp(layers, 0, 5));
+    g_setup = {};
+    // The library refuses sides below 2^layers: then nothing is set up and
+    // every merge would be refused.
+    if (!initEdf(height, width, channels, std::clamp(layers, 0, 5)))
+        return false;
     g_setup = {height, width, channels, true};
     return true;
 }

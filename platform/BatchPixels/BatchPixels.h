@@ -14,7 +14,8 @@ class BATCHPIXELS_EXPORT BatchPixels
 {
 public:
     // Frames of height x width pixels with `channels` channels; `layers`
-    // pyramid levels (clamped to 0 .. 5). False for an impossible geometry.
+    // pyramid levels (clamped to 0 .. 5). False for an impossible geometry,
+    // among them a side below 2^layers; nothing is set up then.
     static bool InitEDF(int height, int width, int channels, int layers);
     // Merges `frame` into `accumulation` (same geometry) in place: each pixel
     // of the accumulation takes its value from the better-focused of the two.

@@ -94,7 +94,8 @@ bool ReadDecodablePageInfo(TIFF* tif, PageInfo& info, const QString& path, int p
 // photometric interpretation, palette and compression. It stops at the first
 // strip or tile that cannot be read, so a cut-off page gives no picture
 // rather than whatever the buffer held. Its colour comes premultiplied by
-// alpha, and the picture says so.
+// alpha, and the picture says so (pages with unassociated alpha are read as
+// stored instead, see ReadStoredAlphaPage).
 QImage ReadRgbaPage(TIFF* tif, const PageInfo& info)
 {
     QImage image(int(info.width), int(info.height), QImage::Format_RGBA8888_Premultiplied);
@@ -109,6 +110,53 @@ QImage ReadRgbaPage(TIFF* tif, const PageInfo& info)
     // Grey or colour with extra samples keeps alpha (opaque when there is none).
     const bool extra = info.photometric != PHOTOMETRIC_PALETTE && (info.samples == 2 || info.samples >= 4);
     return extra ? image : image.convertToFormat(QImage::Format_RGB888);
+}
+
+// Whether the page's first extra sample is alpha not premultiplied into
+// the colour (ExtraSamples = 2, as tifffile and Pillow write RGBA).
+bool HasUnassociatedAlpha(TIFF* tif, const PageInfo& info)
+{
+    const int colour = info.photometric == PHOTOMETRIC_RGB ? 3 : info.photometric == PHOTOMETRIC_MINISBLACK ? 1 : 0;
+    if (colour == 0 || info.samples <= colour)
+        return false;
+    uint16_t count = 0;
+    uint16_t* types = nullptr;
+    return TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &count, &types) && count > 0 && types &&
+           types[0] == EXTRASAMPLE_UNASSALPHA;
+}
+
+bool ReadPixels(TIFF* tif, const PageInfo& info, cv::Mat& mat, uint16_t sample);
+
+// 8-bit grey or RGB with unassociated alpha: the samples as stored, alpha
+// beside them (libtiff's RGBA reader would premultiply the colour, zeroing it
+// wherever alpha is 0). The picture is not premultiplied.
+QImage ReadStoredAlphaPage(TIFF* tif, const PageInfo& info)
+{
+    const int colour = info.photometric == PHOTOMETRIC_RGB ? 3 : 1;
+    std::vector<cv::Mat> planes; // colour samples, then alpha
+    if (info.planar == PLANARCONFIG_SEPARATE) {
+        for (int s = 0; s <= colour; ++s) {
+            cv::Mat plane(int(info.height), int(info.width), CV_8UC1);
+            if (!ReadPixels(tif, info, plane, uint16_t(s)))
+                return QImage();
+            planes.push_back(plane);
+        }
+    } else {
+        cv::Mat all(int(info.height), int(info.width), CV_8UC(info.samples));
+        if (!ReadPixels(tif, info, all, 0))
+            return QImage();
+        std::vector<cv::Mat> samples;
+        cv::split(all, samples);
+        planes.assign(samples.begin(), samples.begin() + colour + 1);
+    }
+    QImage image(int(info.width), int(info.height), QImage::Format_RGBA8888);
+    if (image.isNull())
+        return QImage();
+    cv::Mat rgba(image.height(), image.width(), CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
+    const std::vector<cv::Mat> order = colour == 3 ? planes
+                                                   : std::vector<cv::Mat>{planes[0], planes[0], planes[0], planes[1]};
+    cv::merge(order, rgba);
+    return image;
 }
 
 int CvDepth(const PageInfo& info)
@@ -220,8 +268,13 @@ QImage ReadTiffPage(const QString& path, int page)
     PageInfo info;
     if (!ReadDecodablePageInfo(tif.get(), info, path, page))
         return QImage();
-    const QImage image = info.bits <= 8 && info.format != SAMPLEFORMAT_IEEEFP ? ReadRgbaPage(tif.get(), info)
-                                                                               : ReadDeepPage(tif.get(), info);
+    QImage image;
+    if (info.bits == 8 && info.format != SAMPLEFORMAT_IEEEFP && HasUnassociatedAlpha(tif.get(), info))
+        image = ReadStoredAlphaPage(tif.get(), info);
+    else if (info.bits <= 8 && info.format != SAMPLEFORMAT_IEEEFP)
+        image = ReadRgbaPage(tif.get(), info);
+    else
+        image = ReadDeepPage(tif.get(), info);
     if (image.isNull())
         qCWarning(lcTiff, "%s page %d: the pixel data is damaged, cut off or of an unsupported layout",
                   qPrintable(path), page);

@@ -432,4 +432,9 @@ int HLCAM_Sim_SetFlatFieldStalled(HLCAM* cam, int stalled)
     return WithDevice(cam, [stalled](CameraDevice& d) { return d.SimSetFlatFieldStalled(stalled != 0); });
 }
 
+int HLCAM_Sim_GetRecordAppendMode(HLCAM* cam)
+{
+    return WithDevice(cam, [](CameraDevice& d) { return d.SimGetRecordAppendMode(); });
+}
+
 } // extern "C"

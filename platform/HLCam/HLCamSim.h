@@ -54,6 +54,11 @@ HLCAM_EXPORT int HLCAM_Sim_SetHighTemperatureAlarm(struct _tagHLCAM* cam, int va
 #define HLCAM_SIM_FLAT_FIELD_STEP_FRAMES 3
 HLCAM_EXPORT int HLCAM_Sim_SetFlatFieldStalled(struct _tagHLCAM* cam, int stalled);
 
+/* The record append mode (HLCAM_REC_APPEND_*) last set on the open camera
+ * `cam` with HLCAM_Rec_SetAppendMode (HLCAM_REC_APPEND_DIRECT before any);
+ * HLCAM_ERR_INVALID_HANDLE for a camera that is not open. */
+HLCAM_EXPORT int HLCAM_Sim_GetRecordAppendMode(struct _tagHLCAM* cam);
+
 #ifdef __cplusplus
 }
 #endif

@@ -10,21 +10,30 @@ NodeWorker* NodeWorker::GetInstance()
     return instance;
 }
 
-void NodeWorker::Publish(const Nodes& nodes, std::vector<HLCAM_ELEMENT*>& list)
+void NodeWorker::Publish(Nodes& fresh, Nodes& nodes, std::vector<HLCAM_ELEMENT*>& list)
 {
-    list.clear();
-    for (const std::unique_ptr<Node>& node : nodes)
-        list.push_back(&node->element);
+    std::vector<HLCAM_ELEMENT*> pointers;
+    pointers.reserve(fresh.size());
+    for (const std::unique_ptr<Node>& node : fresh)
+        pointers.push_back(&node->element);
+    {
+        std::lock_guard<std::mutex> lock(listMutex);
+        nodes.swap(fresh);
+        list.swap(pointers);
+    }
+    // `fresh` now holds the old records: freed here, outside the lock.
 }
 
 void NodeWorker::Clear()
 {
+    Nodes oldElements, oldUpdates, oldPolled;
+    std::lock_guard<std::mutex> lock(listMutex);
     elementList.clear();
     updateList.clear();
     pollingList.clear();
-    elements.clear();
-    updates.clear();
-    polled.clear();
+    elements.swap(oldElements);
+    updates.swap(oldUpdates);
+    polled.swap(oldPolled);
 }
 
 namespace {
@@ -46,13 +55,14 @@ void ReadText(HLCAM* camera, HLCAM_ELEMENT& element, std::vector<char>& text)
 void NodeWorker::ReadNodes(HLCAM* camera)
 {
     Clear();
+    Nodes fresh;
     if (camera) {
         HLCAM_ELEMENT record{}; // a null name: the SDK puts in its own copy
         const char* name = "Root";
         if (HLCAM_GenICam_ElementAttr(camera, &record, name, HLXML_DEVICE_CAMERA) == HLCAM_OK) {
             auto node = std::make_unique<Node>();
             node->element = record;
-            elements.push_back(std::move(node));
+            fresh.push_back(std::move(node));
         }
         // Bounded: a tree never has more nodes than this.
         for (int i = 0; i < 100000; ++i) {
@@ -63,28 +73,37 @@ void NodeWorker::ReadNodes(HLCAM* camera)
             node->element = next;
             name = next.pName;
             ReadText(camera, node->element, node->text);
-            elements.push_back(std::move(node));
+            fresh.push_back(std::move(node));
         }
     }
-    Publish(elements, elementList);
+    Publish(fresh, elements, elementList);
     emit signalInitNodeBrowser();
 }
 
 void NodeWorker::ReadInto(HLCAM* camera, bool polledOnly, Nodes& nodes, std::vector<HLCAM_ELEMENT*>& list)
 {
-    nodes.clear();
-    for (const std::unique_ptr<Node>& source : elements) {
-        const HLCAM_ELEMENT& e = source->element;
-        if (!e.pName || e.nType == HLCAM_ELEM_CATEGORY || (polledOnly && e.nPollingTime == 0))
-            continue;
+    // The names to read, taken under the lock: the element set may be
+    // replaced on another thread meanwhile (the names are the SDK's texts).
+    std::vector<const char*> names;
+    {
+        std::lock_guard<std::mutex> lock(listMutex);
+        for (const std::unique_ptr<Node>& source : elements) {
+            const HLCAM_ELEMENT& e = source->element;
+            if (!e.pName || e.nType == HLCAM_ELEM_CATEGORY || (polledOnly && e.nPollingTime == 0))
+                continue;
+            names.push_back(e.pName);
+        }
+    }
+    Nodes fresh;
+    for (const char* name : names) {
         auto node = std::make_unique<Node>();
-        node->element.pName = e.pName;
-        if (camera && HLCAM_GenICam_ElementAttr(camera, &node->element, e.pName, HLXML_DEVICE_CAMERA) != HLCAM_OK)
+        node->element.pName = name;
+        if (camera && HLCAM_GenICam_ElementAttr(camera, &node->element, name, HLXML_DEVICE_CAMERA) != HLCAM_OK)
             continue;
         ReadText(camera, node->element, node->text);
-        nodes.push_back(std::move(node));
+        fresh.push_back(std::move(node));
     }
-    Publish(nodes, list);
+    Publish(fresh, nodes, list);
 }
 
 void NodeWorker::ReadValues(HLCAM* camera)

@@ -10,9 +10,11 @@
 // This stand-in does its reads when its caller asks (ReadNodes, ReadValues,
 // ReadPolledValues) on the caller's thread and emits the matching signal;
 // a caller on another thread than the browser's gets the signals queued.
-// The list pointers stay valid for the worker's life; a list's records stay
-// valid until the next read of that list. The records' texts are the SDK's
-// and stay valid while the camera is open.
+// The list pointers stay valid for the worker's life. A read builds its
+// records aside and puts them in place under the list lock, so a reader on
+// another thread holds LockLists() while it walks a list: the records it
+// sees stay valid until it lets the lock go. The records' texts are the
+// SDK's and stay valid while the camera is open.
 #include "nodeworker_export.h"
 
 #include "HLCam.h"
@@ -21,6 +23,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class NODEWORKER_EXPORT NodeWorker : public QObject
@@ -33,6 +36,10 @@ public:
     std::vector<HLCAM_ELEMENT*>* GetElementNodeList() { return &elementList; }
     std::vector<HLCAM_ELEMENT*>* GetUpdateElementNodeList() { return &updateList; }
     std::vector<HLCAM_ELEMENT*>* GetPollingTimeElementNodeList() { return &pollingList; }
+
+    // Held while walking a list on another thread than the reads': no read
+    // replaces or frees records meanwhile. Never held across a read.
+    std::unique_lock<std::mutex> LockLists() { return std::unique_lock<std::mutex>(listMutex); }
 
     // Set by the browser to ask for a re-read of the camera's node values;
     // ReadValues clears it.
@@ -70,8 +77,14 @@ private:
         std::vector<char> text;
     };
     using Nodes = std::vector<std::unique_ptr<Node>>;
-    static void Publish(const Nodes& nodes, std::vector<HLCAM_ELEMENT*>& list);
+    // Puts `fresh` in place of `nodes` and its records into `list` under the
+    // list lock; the old records are freed after the lock is let go.
+    void Publish(Nodes& fresh, Nodes& nodes, std::vector<HLCAM_ELEMENT*>& list);
     void ReadInto(HLCAM* camera, bool polledOnly, Nodes& nodes, std::vector<HLCAM_ELEMENT*>& list);
+
+    // Guards the three node sets and the three lists. The element set is
+    // only replaced under it, and read by ReadInto under it.
+    std::mutex listMutex;
 
     Nodes elements;
     Nodes updates;

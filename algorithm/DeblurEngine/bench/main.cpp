@@ -1,110 +1,208 @@
 // Blind deconvolution against scikit-image's non-blind restorations on the
-// same blurred files, in one run: our deconvCalc (PSF estimated from the
-// image, 3 passes, 7 x 7) beside Richardson-Lucy (10, 30, 50 iterations) and
-// Wiener (three balances), both given the true PSF. Prints wall time of the
-// call alone and PSNR against the sharp truth on the sample scale, and the
-// time ratio to Richardson-Lucy at 30 iterations.
-// Run from the release build: build/release/bin/DeblurEngine_bench
+// same blurred, noisy scenes: a 2048 x 2048 16-bit grey one and a 1920 x 1080
+// 8-bit colour one, both blurred by a Gaussian of sigma 1.5 and given noise
+// of 0.5 % of full scale. Ours estimates the PSF from the image (3 passes,
+// with the deconvolution pane's default 21 x 21 kernel and with 7 x 7);
+// Richardson-Lucy (30 iterations) and Wiener (the best of three balances)
+// are given the true PSF.
+//
+// Prints one table per scene: PSNR over the interior against the sharp
+// scene, and the median wall time of ours (set-up, deconvolution and release,
+// as the pane's calculation runs them) and of Richardson-Lucy (the restoration
+// call alone, in a fresh Python process each round), measured alternately,
+// with their ratio. The load average is printed before and after.
+//
+// Run from the release build: build/release/bin/DeblurEngine_bench [rounds]
+// (default 3). Needs /usr/bin/python3 with scikit-image.
 #include "DeblurEngine.h"
 #include "deblur_fixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
+constexpr double kSigma = 1.5;
+constexpr double kNoise = 0.005;
+constexpr int kTruePsfSize = 13;
+constexpr int kPasses = 3;
+constexpr int kMargin = 16;
+
+// mode rl: one timed Richardson-Lucy of 30 iterations; mode wiener: three
+// balances. Each prints "name<TAB>seconds<TAB>PSNR" lines.
 const char* kPeer = R"(
 import sys, time, numpy as np
 from skimage import restoration
-d, h, w, ch, peak = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), float(sys.argv[5])
+d, h, w, ch, peak, margin, mode = (sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]),
+                                   float(sys.argv[5]), int(sys.argv[6]), sys.argv[7])
 dtype = np.uint16 if peak > 255 else np.uint8
 shape = (h, w, ch) if ch > 1 else (h, w)
 blurred = np.fromfile(d + '/blurred', dtype).reshape(shape).astype(np.float64) / peak
 truth = np.fromfile(d + '/truth', dtype).reshape(shape).astype(np.float64)
-psf = np.fromfile(d + '/psf', np.float32).reshape(7, 7).astype(np.float64)
+k = int(round(np.sqrt(np.fromfile(d + '/psf', np.float32).size)))
+psf = np.fromfile(d + '/psf', np.float32).reshape(k, k).astype(np.float64)
 def planes(f):
     if ch == 1:
         return f(blurred)
     return np.stack([f(blurred[..., c]) for c in range(ch)], axis=-1)
 def psnr(x):
-    q = np.clip(np.trunc(x * peak), 0, peak)
-    mse = np.mean((q - truth) ** 2)
+    q = np.clip(np.round(x * peak), 0, peak)
+    m = slice(margin, -margin)
+    mse = np.mean((q[m, m] - truth[m, m]) ** 2)
     return 10 * np.log10(peak * peak / max(mse, 1e-12))
-runs = [('richardson_lucy %d' % n, lambda n=n: planes(lambda p: restoration.richardson_lucy(p, psf, num_iter=n)))
-        for n in (10, 30, 50)]
-runs += [('wiener %g' % b, lambda b=b: planes(lambda p: restoration.wiener(p, psf, balance=b)))
-         for b in (0.001, 0.01, 0.1)]
+if mode == 'rl':
+    runs = [('richardson_lucy 30', lambda: planes(lambda p: restoration.richardson_lucy(p, psf, num_iter=30)))]
+else:
+    runs = [('wiener %g' % b, lambda b=b: planes(lambda p: restoration.wiener(p, psf, balance=b)))
+            for b in (0.001, 0.01, 0.1)]
 for name, run in runs:
     t = time.perf_counter(); out = run(); t = time.perf_counter() - t
     print('%s\t%.3f\t%.2f' % (name, t, psnr(out)), flush=True)
 )";
 
-template <typename T>
-void compare(const char* title, int h, int w, int channels, int dataType, double peak)
+struct PeerLine {
+    std::string name;
+    double seconds = 0;
+    double psnr = 0;
+};
+
+std::vector<PeerLine> runPeer(const deblurfix::TempDir& dir, int h, int w, int channels, double peak,
+                              const char* mode)
 {
-    const int k = 7;
-    const auto scene = deblurfix::sharpScene(h, w);
-    const auto psf = deblurfix::gaussianKernel(k, 1.5);
+    std::ostringstream args;
+    args << dir.path << ' ' << h << ' ' << w << ' ' << channels << ' ' << peak << ' ' << kMargin << ' ' << mode;
+    std::string text;
+    deblurfix::runPython(kPeer, args.str(), &text);
+    std::vector<PeerLine> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream f(line);
+        PeerLine p;
+        std::string seconds, db;
+        if (std::getline(f, p.name, '\t') && std::getline(f, seconds, '\t') && std::getline(f, db)) {
+            p.seconds = std::atof(seconds.c_str());
+            p.psnr = std::atof(db.c_str());
+            lines.push_back(p);
+        }
+    }
+    return lines;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+std::string loadAverage()
+{
+    std::ifstream f("/proc/loadavg");
+    std::string a, b, c;
+    f >> a >> b >> c;
+    return a + " " + b + " " + c;
+}
+
+// Our whole calculation as the pane runs it; the engine's own diagnostics
+// on standard output are kept out of the table.
+template <typename T>
+double ours(const std::vector<T>& in, std::vector<T>& out, int h, int w, int channels, int dataType, int k,
+            bool* ok)
+{
+    std::fflush(stdout);
+    const int saved = ::dup(1);
+    const int devnull = ::open("/dev/null", O_WRONLY);
+    ::dup2(devnull, 1);
+    const auto start = std::chrono::steady_clock::now();
+    *ok = initDeconv(h, w, channels, dataType, kPasses, k);
+    initStopFlagAndPer();
+    *ok = *ok && deconvCalc(in.data(), dataType, channels, h, w, out.data());
+    uinitDeconv();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fflush(stdout);
+    ::dup2(saved, 1);
+    ::close(saved);
+    ::close(devnull);
+    return seconds;
+}
+
+template <typename T>
+void compare(const char* title, int h, int w, int channels, int dataType, double peak, int rounds)
+{
+    const auto scene = deblurfix::cellScene(h, w);
+    const auto psf = deblurfix::gaussianKernel(kTruePsfSize, kSigma);
     const auto truth = deblurfix::toSamples<T>(scene, channels, peak);
-    const auto blurred = deblurfix::toSamples<T>(deblurfix::blur(scene, h, w, psf, k), channels, peak);
+    const auto blurred =
+        deblurfix::noisySamples<T>(deblurfix::blur(scene, h, w, psf, kTruePsfSize), channels, peak, kNoise);
     deblurfix::TempDir dir;
     deblurfix::writeRaw(dir.file("blurred"), blurred.data(), blurred.size());
     deblurfix::writeRaw(dir.file("truth"), truth.data(), truth.size());
     deblurfix::writeRaw(dir.file("psf"), psf.data(), psf.size());
 
-    std::vector<T> out(blurred.size());
-    if (!initDeconv(h, w, channels, dataType, 3, k)) {
-        std::printf("%s: set-up failed\n", title);
-        return;
+    const int kernels[] = {21, 7};
+    std::map<int, std::vector<double>> ourTimes;
+    std::map<int, double> ourPsnr;
+    std::map<int, bool> ourOk;
+    std::vector<double> rlTimes;
+    double rlPsnr = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (int k : kernels) {
+            std::vector<T> out(blurred.size());
+            bool ok = false;
+            ourTimes[k].push_back(ours(blurred, out, h, w, channels, dataType, k, &ok));
+            ourOk[k] = ok;
+            ourPsnr[k] = deblurfix::interiorPsnr(out, truth, h, w, channels, peak, kMargin);
+        }
+        for (const PeerLine& p : runPeer(dir, h, w, channels, peak, "rl")) {
+            rlTimes.push_back(p.seconds);
+            rlPsnr = p.psnr;
+        }
     }
-    initStopFlagAndPer();
-    // Our diagnostics go to standard output; keep them out of the table.
-    std::fflush(stdout);
-    const auto start = std::chrono::steady_clock::now();
-    const bool ok = deconvCalc(blurred.data(), dataType, channels, h, w, out.data());
-    const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    uinitDeconv();
+    PeerLine wiener;
+    for (const PeerLine& p : runPeer(dir, h, w, channels, peak, "wiener"))
+        if (p.psnr > wiener.psnr)
+            wiener = p;
 
-    std::string peer;
-    std::ostringstream args;
-    args << dir.path << ' ' << h << ' ' << w << ' ' << channels << ' ' << peak;
-    deblurfix::runPython(kPeer, args.str(), &peer);
-
-    std::printf("\n== %s (%d x %d, %d channel(s), %d worker threads, %u cores) ==\n", title, w, h, channels,
-                std::getenv("VISTRAND_DEBLUR_THREADS") ? std::atoi(std::getenv("VISTRAND_DEBLUR_THREADS")) : 0,
-                std::thread::hardware_concurrency());
-    std::printf("%-22s %10s %9s\n", "method", "seconds", "PSNR dB");
-    std::printf("%-22s %10s %9.2f\n", "blurred input", "-", deblurfix::psnr(blurred, truth, peak));
-    std::printf("%-22s %10.3f %9.2f%s\n", "ours (blind)", ours, deblurfix::psnr(out, truth, peak),
-                ok ? "" : "  (FAILED)");
-    double rl30 = 0;
-    std::istringstream lines(peer);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream f(line);
-        std::string name, seconds, db;
-        std::getline(f, name, '\t');
-        std::getline(f, seconds, '\t');
-        std::getline(f, db, '\t');
-        std::printf("%-22s %10s %9s\n", ("skimage " + name).c_str(), seconds.c_str(), db.c_str());
-        if (name == "richardson_lucy 30")
-            rl30 = std::atof(seconds.c_str());
+    const double rl = median(rlTimes);
+    std::printf("\n== %s, %d x %d, sigma %.1f, noise %.1f %% (%d rounds) ==\n", title, w, h, kSigma, 100 * kNoise,
+                rounds);
+    std::printf("%-38s %9s %10s %9s\n", "method", "PSNR dB", "seconds", "vs RL 30");
+    std::printf("%-38s %9.2f %10s %9s\n", "blurred input",
+                deblurfix::interiorPsnr(blurred, truth, h, w, channels, peak, kMargin), "-", "-");
+    for (int k : kernels) {
+        char name[64];
+        std::snprintf(name, sizeof name, "ours, blind, %d passes, %dx%d%s", kPasses, k, k,
+                      k == 21 ? " (pane)" : "");
+        const double t = median(ourTimes[k]);
+        std::printf("%-38s %9.2f %10.3f %8.2fx%s\n", name, ourPsnr[k], t, rl > 0 ? t / rl : 0.0,
+                    ourOk[k] ? "" : "  FAILED");
     }
-    if (rl30 > 0)
-        std::printf("time ratio ours / richardson_lucy 30: %.2fx (target at most 0.33x)\n", ours / rl30);
+    std::printf("%-38s %9.2f %10.3f %8.2fx\n", "skimage richardson_lucy 30, true PSF", rlPsnr, rl, 1.0);
+    std::printf("%-38s %9.2f %10.3f %9s\n", ("skimage " + wiener.name + ", true PSF").c_str(), wiener.psnr,
+                wiener.seconds, "-");
     std::fflush(stdout);
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    compare<uint16_t>("16-bit grey", 2048, 2048, 1, 1, 65535.0);
-    compare<uint8_t>("8-bit RGB", 1080, 1920, 3, 0, 255.0);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    std::printf("load average before: %s\n", loadAverage().c_str());
+    compare<uint16_t>("16-bit grey", 2048, 2048, 1, 1, 65535.0, rounds);
+    compare<uint8_t>("8-bit colour", 1080, 1920, 3, 0, 255.0, rounds);
+    std::printf("\nload average after: %s\n", loadAverage().c_str());
     return 0;
 }

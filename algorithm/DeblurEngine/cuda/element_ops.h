@@ -165,6 +165,12 @@ DEBLUR_HD inline float addColourQuotients(float sum, float d, float sqrtEps, flo
     return sum;
 }
 
+// Kernel values below this fraction of the largest are cleared after every
+// kernel update. Small enough to keep the tails of a wide blur; large enough
+// to clear the low values that noise scatters over a large kernel, which
+// would otherwise add up to a blur much wider than the real one.
+constexpr double kKernelThreshold = 0.01;
+
 // Host routine of the kernel update: clears the values below `factor` times
 // the largest (the largest taken from 0) and returns the float sum of what
 // remains, in element order.

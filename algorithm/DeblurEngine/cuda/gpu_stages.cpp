@@ -20,7 +20,6 @@ constexpr float kBeta = 0.0005f;
 constexpr float kP = 0.1f;
 constexpr float kGamma = 0.001f;
 constexpr float kCgTolerance = 0.0001f;
-constexpr double kThreshold = 0.0005;
 constexpr int kReweightPasses = 5;
 constexpr int kCgIterations = 5;
 const float kSqrtEps = static_cast<float>(std::sqrt(2.2204e-16));
@@ -216,7 +215,7 @@ bool estimatePsfCL(GpuRun& run, const Complex* bx, const Complex* by, const floa
     const int kk = k * k;
     if (!otf2psfCuda(run.device, run.kernels, kspec, plan, rows, cols, k, host) || !run.device.synchronize())
         return false;
-    const float s = thresholdKernel(host, kk, kThreshold);
+    const float s = thresholdKernel(host, kk, kKernelThreshold);
     if (!(s > 0.0f) || !std::isfinite(s))
         return true;
     run.device.copy(psf, host, floats(kk));
@@ -231,12 +230,11 @@ void printFormatted(const char* format, float value)
     algo::stdoutLine(text);
 }
 
-// lam := min(50 lambda, 1) and the floored denominator |K|^2 + lam |L|^2 into wXCuda.
+// The floored denominator |K|^2 + lam |L|^2 into wXCuda, lam being the
+// multiplier the search found (where the residual matches the noise power).
 float filterDenominator(GpuRun& run, float lambda, const float* lapPower, const float* psfPower, int n, float* out)
 {
-    float lam = 50.0f * lambda;
-    if (!(1.0f > lam))
-        lam = 1.0f;
+    const float lam = lambda;
     run.kernels.denominator(lapPower, psfPower, lam, kSqrtEps, n, out);
     return lam;
 }
@@ -303,8 +301,6 @@ bool psfEstimationCuda(GpuRun& run, float* image, int rows, int cols, int iterat
 {
     const int k = run.kernel;
     float* psf = buf("debOutCuda");
-    float* bordered = buf("esguiYiImgInGauBoundCuda");
-    float* filtered = buf("esguiYiImgInGauBoundFilterCuda");
     float* gx = buf("gradXFilterOutCuda");
     float* gy = buf("gradYFilterOutCuda");
     auto* inX = buf<Complex>("blurredXComplexInCuda");
@@ -316,7 +312,7 @@ bool psfEstimationCuda(GpuRun& run, float* image, int rows, int cols, int iterat
     float* lap = buf("RealLapotfCuda");
     float* lx = buf("latentXOutCuda");
     float* ly = buf("latentYOutCuda");
-    if (!image || !psfOut || !psf || !bordered || !filtered || !gx || !gy || !inX || !inY || !bx || !by ||
+    if (!image || !psfOut || !psf || !gx || !gy || !inX || !inY || !bx || !by ||
         !lapHost || !lapOtf || !lap || !lx || !ly)
         return missing();
     const int kk = k * k;
@@ -326,9 +322,8 @@ bool psfEstimationCuda(GpuRun& run, float* image, int rows, int cols, int iterat
     psfOut[centre * k + centre] = 1.0f;
     run.device.copy(psf, psfOut, floats(kk));
 
-    run.kernels.replicatedBorder(image, rows, cols, bordered);
-    run.kernels.gaussian(bordered, gaussWeights(), rows + 62, cols + 62, filtered);
-    run.kernels.centre(filtered, rows, cols, image);
+    // The gradients of the image itself, not of a smoothed copy (whose blur
+    // would end up in the estimate).
     run.kernels.gradients(image, rows, cols, gx, gy);
     const DeviceApi::Plan plan = gpuPlan(kPlanBound);
     if (!forwardOfRealCuda(run.device, run.kernels, plan, gx, rows, cols, inX, bx) ||
@@ -524,8 +519,8 @@ bool deconvregRgbCuda(GpuRun& run, float* const planes[3], float noisePower, int
     setProgress(0.7f);
     copyCommonTerms(run, f, n);
     algo::stdoutLine("ppppppppin");
-    const float target =
-        static_cast<float>(h) * noisePower * static_cast<float>(w) * static_cast<float>(run.channels);
+    // The noise power of a colour image already counts its three planes.
+    const float target = static_cast<float>(h) * noisePower * static_cast<float>(w);
     const float lambda = searchLagrangeRgbCuda(1e-9f, 1e9f, target, h, w);
     printFormatted("%.10f", lambda);
     float* den = f.tn;
@@ -578,7 +573,7 @@ float searchLagrangeCuda(float lower, float upper, float target, int h, int w)
             return static_cast<float>(static_cast<double>(sum) + q);
         });
     };
-    return brentMinimise(residual, lower, upper, kMaxSearchEvaluations);
+    return brentMinimiseLog(residual, lower, upper, kMaxSearchEvaluations);
 }
 
 float searchLagrangeRgbCuda(float lower, float upper, float target, int h, int w)
@@ -598,7 +593,7 @@ float searchLagrangeRgbCuda(float lower, float upper, float target, int h, int w
         second << std::fabs(x - xm) << "xf" << x << xm;
         algo::stdoutLine(second.str());
     };
-    return brentMinimise(residual, lower, upper, kMaxSearchEvaluations, onPass);
+    return brentMinimiseLog(residual, lower, upper, kMaxSearchEvaluations, onPass);
 }
 
 }  // namespace deblur::gpu

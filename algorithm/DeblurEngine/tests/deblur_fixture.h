@@ -54,6 +54,46 @@ inline std::vector<float> sharpScene(int h, int w, unsigned seed = 7)
     return img;
 }
 
+// A sharp scene in 0..1 without a repeating pattern, like a field of cells
+// or beads: a gentle background slope, discs of 2 to 14 pixels radius at
+// random places and brightness, and a few straight fibres 1 to 3 pixels wide.
+inline std::vector<float> cellScene(int h, int w, unsigned seed = 11)
+{
+    std::vector<float> img(static_cast<size_t>(h) * w);
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            img[static_cast<size_t>(r) * w + c] = 0.15f + 0.15f * (r + c) / static_cast<float>(h + w);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> u(0.0f, 1.0f);
+    const int discs = std::max(8, h * w / 900);
+    for (int d = 0; d < discs; ++d) {
+        const float cy = u(rng) * h;
+        const float cx = u(rng) * w;
+        const float rad = 2.0f + 12.0f * u(rng);
+        const float level = 0.3f + 0.65f * u(rng);
+        const int r0 = std::max(0, static_cast<int>(cy - rad)), r1 = std::min(h - 1, static_cast<int>(cy + rad) + 1);
+        const int c0 = std::max(0, static_cast<int>(cx - rad)), c1 = std::min(w - 1, static_cast<int>(cx + rad) + 1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                if ((r - cy) * (r - cy) + (c - cx) * (c - cx) <= rad * rad)
+                    img[static_cast<size_t>(r) * w + c] = level;
+    }
+    const int fibres = std::max(3, (h + w) / 100);
+    for (int f = 0; f < fibres; ++f) {
+        const float cy = u(rng) * h;
+        const float cx = u(rng) * w;
+        const float angle = 3.14159265f * u(rng);
+        const float ny = std::cos(angle), nx = -std::sin(angle);
+        const float half = 0.5f + u(rng);
+        const float level = 0.05f + 0.9f * u(rng);
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c)
+                if (std::fabs((r - cy) * ny + (c - cx) * nx) <= half)
+                    img[static_cast<size_t>(r) * w + c] = level;
+    }
+    return img;
+}
+
 // Uniform random values in [low, high).
 inline std::vector<float> randomPlane(int h, int w, unsigned seed, float low = -1.0f, float high = 2.0f)
 {
@@ -112,6 +152,42 @@ std::vector<T> toSamples(const std::vector<float>& img, int channels, double pea
                 static_cast<T>(std::lround(std::clamp(img[i] * gain, 0.0, 1.0) * peak));
         }
     return out;
+}
+
+// Like toSamples, with independent Gaussian noise of standard deviation
+// `noise` (on the 0..1 scale) added to every sample before it is rounded.
+template <typename T>
+std::vector<T> noisySamples(const std::vector<float>& img, int channels, double peak, double noise,
+                            unsigned seed = 5)
+{
+    std::mt19937 rng(seed);
+    std::normal_distribution<double> n(0.0, noise);
+    std::vector<T> out(img.size() * channels);
+    for (size_t i = 0; i < img.size(); ++i)
+        for (int c = 0; c < channels; ++c) {
+            const double gain = 1.0 - 0.08 * c;
+            out[i * channels + c] =
+                static_cast<T>(std::lround(std::clamp(img[i] * gain + n(rng), 0.0, 1.0) * peak));
+        }
+    return out;
+}
+
+// PSNR over the interior: a frame of `margin` pixels is left out, where a
+// restoration depends on how the image is continued beyond its border.
+template <typename T>
+double interiorPsnr(const std::vector<T>& a, const std::vector<T>& b, int h, int w, int channels, double peak,
+                    int margin)
+{
+    double se = 0;
+    size_t count = 0;
+    for (int r = margin; r < h - margin; ++r)
+        for (size_t i = (static_cast<size_t>(r) * w + margin) * channels;
+             i < (static_cast<size_t>(r) * w + w - margin) * channels; ++i) {
+            const double d = double(a[i]) - double(b[i]);
+            se += d * d;
+            ++count;
+        }
+    return 10.0 * std::log10(peak * peak / std::max(se / std::max<size_t>(count, 1), 1e-12));
 }
 
 template <typename T>

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <thread>
@@ -247,6 +248,18 @@ TEST_F(DeblurPipeline, FastRunStaysWithinTheStraightSingleThreadedReference)
         EXPECT_NEAR(kernels[0][i], kernels[1][i], 1e-5 * kernels[0][24]);
 }
 
+// The deconvolution pane's default settings: 3 passes, kernel index 7 (21 x 21).
+constexpr int kPanePasses = 3;
+constexpr int kPaneKernel = 21;
+// Noise of the blurred scenes and of the sharp one, on the 0..1 scale. The
+// filter's noise power is a variance of 1e-5 (about 0.3 %): the sharp scene
+// carries noise above that, as a camera image does.
+constexpr double kBlurredNoise = 0.005;
+constexpr double kSharpNoise = 0.01;
+// PSNR leaves out a frame this wide, where every restoration depends on how
+// the image is continued beyond its border.
+constexpr int kMargin = 16;
+
 struct SceneCase {
     const char* name;
     int channels;
@@ -255,52 +268,94 @@ struct SceneCase {
 
 void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
 
-class DeblurScenes : public DeblurPipeline, public ::testing::WithParamInterface<SceneCase> {};
+class DeblurScenes : public DeblurPipeline, public ::testing::WithParamInterface<SceneCase> {
+protected:
+    struct Outcome {
+        double before = 0;  // PSNR of the input against the sharp scene
+        double after = 0;   // and of the result
+        std::vector<float> psf;
+    };
 
-template <typename T>
-void restoresScene(int channels, int dataType, double peak)
-{
-    const int h = 512;
-    const int w = 512;
-    const int k = 7;
-    const auto scene = deblurfix::sharpScene(h, w);
-    const auto truth = deblurfix::toSamples<T>(scene, channels, peak);
-    const auto blurred =
-        deblurfix::toSamples<T>(deblurfix::blur(scene, h, w, deblurfix::gaussianKernel(k, 1.5), k), channels, peak);
-    std::vector<T> out(blurred.size());
-    ASSERT_TRUE(initDeconv(h, w, channels, dataType, 3, k));
-    initStopFlagAndPer();
-    ASSERT_TRUE(deconvCalc(blurred.data(), dataType, channels, h, w, out.data()));
-
-    const float* psf = deblur::workspace().b.debOutCpu;
-    double sum = 0;
-    int peakAt = 0;
-    for (int i = 0; i < k * k; ++i) {
-        sum += psf[i];
-        if (psf[i] > psf[peakAt])
-            peakAt = i;
+    // The sharp cell scene, blurred by a Gaussian of `sigma` (none for 0) and
+    // given noise, through deconvCalc with the pane's settings.
+    template <typename T>
+    Outcome run(double sigma, double noise, double peak)
+    {
+        const SceneCase& c = GetParam();
+        const int h = 256;
+        const int w = 288;
+        const auto scene = deblurfix::cellScene(h, w);
+        const auto observed =
+            sigma > 0 ? deblurfix::blur(scene, h, w, deblurfix::gaussianKernel(kPaneKernel, sigma), kPaneKernel)
+                      : scene;
+        const auto truth = deblurfix::toSamples<T>(scene, c.channels, peak);
+        const auto in = deblurfix::noisySamples<T>(observed, c.channels, peak, noise);
+        std::vector<T> out(in.size());
+        Outcome o;
+        testing::internal::CaptureStdout();  // the stages' diagnostics
+        const bool set = initDeconv(h, w, c.channels, c.dataType, kPanePasses, kPaneKernel);
+        const bool done = set && deconvCalc(in.data(), c.dataType, c.channels, h, w, out.data());
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(done);
+        const float* psf = deblur::workspace().b.debOutCpu;
+        o.psf.assign(psf, psf + kPaneKernel * kPaneKernel);
+        uinitDeconv();
+        o.before = deblurfix::interiorPsnr(in, truth, h, w, c.channels, peak, kMargin);
+        o.after = deblurfix::interiorPsnr(out, truth, h, w, c.channels, peak, kMargin);
+        return o;
     }
-    EXPECT_NEAR(sum, 1.0, 1e-5);
-    EXPECT_LE(std::abs(peakAt / k - k / 2), 1);
-    EXPECT_LE(std::abs(peakAt % k - k / 2), 1);
-    const double before = deblurfix::psnr(blurred, truth, peak);
-    const double after = deblurfix::psnr(out, truth, peak);
-    // Colour images are regularised harder: their residual target carries the
-    // channel count twice, so the multiplier reaches its cap of 1 and the
-    // filter trades sharpness for smoothness.
-    if (channels == 1)
-        EXPECT_GT(after, before + 0.1) << "blurred " << before << " dB, restored " << after << " dB";
-    else
-        EXPECT_GT(after, before - 1.0) << "blurred " << before << " dB, restored " << after << " dB";
+
+    Outcome run(double sigma, double noise)
+    {
+        return GetParam().dataType == 1 ? run<uint16_t>(sigma, noise, 65535.0) : run<uint8_t>(sigma, noise, 255.0);
+    }
+};
+
+// Spread of a kernel about its centre of mass: the sigma of a Gaussian.
+double kernelWidth(const std::vector<float>& psf, int k)
+{
+    double s = 0, cy = 0, cx = 0;
+    for (int r = 0; r < k; ++r)
+        for (int c = 0; c < k; ++c) {
+            s += psf[r * k + c];
+            cy += psf[r * k + c] * r;
+            cx += psf[r * k + c] * c;
+        }
+    cy /= s;
+    cx /= s;
+    double v = 0;
+    for (int r = 0; r < k; ++r)
+        for (int c = 0; c < k; ++c)
+            v += psf[r * k + c] * ((r - cy) * (r - cy) + (c - cx) * (c - cx));
+    return std::sqrt(v / s / 2);
 }
 
-TEST_P(DeblurScenes, BlurredSceneGetsCloserToTheTruth)
+TEST_P(DeblurScenes, BlurredSceneComesAtLeastOneDecibelCloserToTheTruth)
 {
-    const SceneCase& c = GetParam();
-    if (c.dataType == 1)
-        restoresScene<uint16_t>(c.channels, 1, 65535.0);
-    else
-        restoresScene<uint8_t>(c.channels, 0, 255.0);
+    for (double sigma : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "sigma " << sigma);
+        const Outcome o = run(sigma, kBlurredNoise);
+        EXPECT_GE(o.after, o.before + 1.0) << "blurred " << o.before << " dB, restored " << o.after << " dB";
+        double sum = 0;
+        for (float v : o.psf) {
+            EXPECT_GE(v, 0.0f);
+            sum += v;
+        }
+        EXPECT_NEAR(sum, 1.0, 1e-5);
+        // The estimate is a blur of about the right size, neither a point nor
+        // a spread over the whole kernel.
+        const double width = kernelWidth(o.psf, kPaneKernel);
+        EXPECT_GT(width, 0.5 * sigma);
+        EXPECT_LT(width, 2.5 * sigma);
+    }
+}
+
+TEST_P(DeblurScenes, SharpSceneStaysWithinHalfADecibelAndItsKernelIsAPoint)
+{
+    const Outcome o = run(0.0, kSharpNoise);
+    EXPECT_GE(o.after, o.before - 0.5) << "input " << o.before << " dB, result " << o.after << " dB";
+    const int centre = (kPaneKernel / 2) * kPaneKernel + kPaneKernel / 2;
+    EXPECT_GT(o.psf[centre], 0.9f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DeblurScenes,

@@ -230,4 +230,107 @@ TEST_F(DeblurPrimitives, MultiplierSearchEndsWhenTheMinimumLiesAtTheUpperEnd)
     EXPECT_GT(x, 0.999e9f);
 }
 
+TEST_F(DeblurPrimitives, LogarithmicSearchFindsSmallMultipliersUnderAFlatTop)
+{
+    // Shaped like the residual's distance from its target: it rises through
+    // the target at `root` and levels off far above it. A search over the
+    // multiplier itself cannot tell values under its tolerance (3.3e-5)
+    // apart, and on the flat top it may end at the upper end of the interval.
+    for (float root : {3e-8f, 2e-5f, 4e-3f, 0.5f, 700.0f}) {
+        SCOPED_TRACE(root);
+        int evaluations = 0;
+        const float x = brentMinimiseLog(
+            [&](float lambda) {
+                ++evaluations;
+                return std::fabs(2.0f * lambda / (lambda + root) - 1.0f);
+            },
+            1e-9f, 1e9f, kMaxSearchEvaluations);
+        EXPECT_NEAR(x, root, 1e-3f * root);
+        EXPECT_LT(evaluations, 100);
+    }
+}
+
+// A blurred, noisy plane in 0..1 (no quantisation) and its true 7 x 7 PSF.
+struct FilterFixture {
+    int h = 128;
+    int w = 144;
+    int k = 7;
+    std::vector<float> psf = deblurfix::gaussianKernel(7, 1.5);
+    std::vector<float> plane;
+    FilterFixture()
+    {
+        plane = deblurfix::blur(deblurfix::cellScene(h, w), h, w, psf, k);
+        std::mt19937 rng(9);
+        std::normal_distribution<float> noise(0.0f, 0.002f);
+        for (float& v : plane)
+            v += noise(rng);
+    }
+    // Sets up for `channels` planes and prepares the taper and the transfer
+    // functions of the true PSF.
+    void prepare(int channels) const
+    {
+        ASSERT_TRUE(initDeconv(h, w, channels, 0, 0, k));
+        Workspace& ws = workspace();
+        std::copy(psf.begin(), psf.end(), ws.b.debOutCpu);
+        edgetaperPrepare(ws, h, w, k);
+    }
+    float noisePower() const { return static_cast<float>(static_cast<double>(h) * 1e-5 * w); }
+};
+
+TEST_F(DeblurPrimitives, FilterLeavesAResidualEqualToTheNoisePower)
+{
+    // The multiplier is chosen where the filtered plane, blurred again by the
+    // PSF, differs from the observed plane by the noise power: a mean square
+    // of 1e-5 per pixel.
+    const FilterFixture f;
+    f.prepare(1);
+    Buffers& b = workspace().b;
+    std::copy(f.plane.begin(), f.plane.end(), b.rOut);
+    edgetaper(workspace(), b.rOut, f.h, f.w, b.rOut);
+    const std::vector<float> observed(b.rOut, b.rOut + f.h * f.w);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(deconvreg(workspace(), f.noisePower(), f.h, f.w));
+    std::cerr << testing::internal::GetCapturedStdout();
+    const int c = f.k / 2;
+    double squares = 0;
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x) {
+            // The result blurred circularly by the PSF, as the filter models it.
+            double blurred = 0;
+            for (int i = 0; i < f.k; ++i)
+                for (int j = 0; j < f.k; ++j) {
+                    const int yy = ((y - (i - c)) % f.h + f.h) % f.h;
+                    const int xx = ((x - (j - c)) % f.w + f.w) % f.w;
+                    blurred += f.psf[i * f.k + j] * b.rOut[yy * f.w + xx];
+                }
+            const double r = observed[y * f.w + x] - blurred;
+            squares += r * r;
+        }
+    EXPECT_NEAR(squares / (f.h * f.w), 1e-5, 0.05e-5);
+}
+
+TEST_F(DeblurPrimitives, ColourFilterOfThreeEqualPlanesEqualsTheGreyFilter)
+{
+    // The pipelines pass the noise power of all planes together: three times
+    // the grey one for colour. Three equal planes must come out as the grey
+    // plane does.
+    const FilterFixture f;
+    const size_t n = static_cast<size_t>(f.h) * f.w;
+    f.prepare(3);
+    Buffers& b = workspace().b;
+    for (float* p : {b.rOut, b.gOut, b.bOut})
+        std::copy(f.plane.begin(), f.plane.end(), p);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(deconvregRgb(workspace(), 3.0f * f.noisePower(), f.h, f.w));
+    const std::vector<float> colour(b.rOut, b.rOut + n);
+    EXPECT_EQ(colour, std::vector<float>(b.bOut, b.bOut + n));
+    std::copy(f.plane.begin(), f.plane.end(), b.rOut);
+    ASSERT_TRUE(deconvreg(workspace(), f.noisePower(), f.h, f.w));
+    testing::internal::GetCapturedStdout();
+    double worst = 0;
+    for (size_t i = 0; i < n; ++i)
+        worst = std::max(worst, std::fabs(double(colour[i]) - b.rOut[i]));
+    EXPECT_LT(worst, 1e-4);
+}
+
 }  // namespace

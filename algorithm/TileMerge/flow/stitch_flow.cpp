@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <sstream>
 #include <string>
 #include <chrono>
@@ -103,6 +104,30 @@ void StitchFlow::release()
 int StitchFlow::stitch(const uint8_t* reference, const uint8_t* current, uint32_t continuing, uint32_t scale,
                         int32_t hintX, int32_t hintY, bool overlapOnly, const StitchModes& modes, uint64_t* topLeft,
                         uint64_t* bottomRight, cv::Mat* panoramaOut, StitchFlags* result)
+{
+    referenceInTemplate_ = false;
+    referenceWritten_ = false;
+    try {
+        return stitchStep(reference, current, continuing, scale, hintX, hintY, overlapOnly, modes, topLeft,
+                          bottomRight, panoramaOut, result);
+    } catch (const std::exception& e) {
+        algo::stdoutLine(std::string("stichingImagedJoint failed: ") + e.what());
+    } catch (...) {
+        algo::stdoutLine("stichingImagedJoint failed");
+    }
+    // The frame was not placed. Unless the blend already wrote the kept
+    // reference, it goes back to where it was; the panorama only changes
+    // whole, so its box is the one of the last placed frame.
+    if (!referenceWritten_)
+        restoreReference();
+    flags_.stitch_flags = 0;
+    writeOutputs(topLeft, bottomRight, panoramaOut, result);
+    return -1;
+}
+
+int StitchFlow::stitchStep(const uint8_t* reference, const uint8_t* current, uint32_t continuing, uint32_t scale,
+                           int32_t hintX, int32_t hintY, bool overlapOnly, const StitchModes& modes,
+                           uint64_t* topLeft, uint64_t* bottomRight, cv::Mat* panoramaOut, StitchFlags* result)
 {
     if (current == nullptr)
         algo::stdoutLine("thedestImage is NULL");

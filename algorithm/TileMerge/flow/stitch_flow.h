@@ -70,6 +70,9 @@ public:
     // Starts both workers and sizes the run; false when a worker cannot start.
     // The run's size limit is limA x limB.
     bool init(int rows, int cols, int channels, int p, uint32_t limA, uint32_t limB);
+    // One frame. Nothing thrown leaves it: a failure on the way (memory for
+    // a growing panorama, an OpenCV error) leaves the kept reference and the
+    // panorama as before the frame, reports their state and returns -1.
     int stitch(const uint8_t* reference, const uint8_t* current, uint32_t continuing, uint32_t scale, int32_t hintX,
                int32_t hintY, bool overlapOnly, const StitchModes& modes, uint64_t* topLeft, uint64_t* bottomRight,
                cv::Mat* panoramaOut, StitchFlags* result);
@@ -77,6 +80,9 @@ public:
     void release();
 
 private:
+    int stitchStep(const uint8_t* reference, const uint8_t* current, uint32_t continuing, uint32_t scale,
+                   int32_t hintX, int32_t hintY, bool overlapOnly, const StitchModes& modes, uint64_t* topLeft,
+                   uint64_t* bottomRight, cv::Mat* panoramaOut, StitchFlags* result);
     bool offsetStep(const uint8_t* reference, const uint8_t* current, uint32_t continuing, const StitchModes& modes);
     int matchStep();
     void overlapStatistics();

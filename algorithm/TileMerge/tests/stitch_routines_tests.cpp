@@ -201,6 +201,31 @@ TEST(DescriptorMatching, AmbiguousReferencesAreNotMatched)
     EXPECT_EQ(pairs[0].reference, 0u);
 }
 
+// A distance is the sum of the squared entry differences, each square an
+// integer added to a single-precision sum in entry order, so that every path
+// decides alike. Two references holding the same entries in opposite orders
+// are equally far in exact arithmetic, but not in that sum: with a ratio of
+// 1 the one whose ordered sum is smaller is matched.
+TEST(DescriptorMatching, DistancesAreSinglePrecisionSumsInEntryOrder)
+{
+    std::vector<uint16_t> table(2 * kDescriptorLength), cur(kDescriptorLength, 0);
+    for (int e = 0; e < kDescriptorLength; ++e) {
+        table[e] = static_cast<uint16_t>(30000 + 37 * e);
+        table[2 * kDescriptorLength - 1 - e] = table[e];
+    }
+    float sums[2] = {0.0f, 0.0f};
+    for (int i = 0; i < 2; ++i)
+        for (int e = 0; e < kDescriptorLength; ++e) {
+            const int64_t d = table[i * kDescriptorLength + e] - cur[e];
+            sums[i] += static_cast<float>(d * d);
+        }
+    ASSERT_NE(sums[0], sums[1]) << "the orders must round differently";
+    std::vector<MatchPair> pairs;
+    ASSERT_TRUE(calacDistanceIndexFun(table.data(), 2, cur.data(), 1, 1.0f, pairs));
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].reference, sums[0] < sums[1] ? 0u : 1u);
+}
+
 TEST(TranslationConsensus, FindsTheCommonShiftAndDropsOutliers)
 {
     std::vector<SPoint> ref, cur;

@@ -167,6 +167,70 @@ TEST_F(StitchRun, FailedAndRejectedFramesLeaveTheReferenceForTheNextFrame)
     EXPECT_NEAR(r.flags.position.y, first.flags.position.y - 40, 2);
 }
 
+// Refuses every default allocation above a size: the memory for a growing
+// panorama runs out while smaller buffers are still found.
+class RefusingLargeAllocator : public cv::MatAllocator {
+public:
+    explicit RefusingLargeAllocator(size_t limit) : limit_(limit) {}
+    cv::UMatData* allocate(int dims, const int* sizes, int type, void* data, size_t* step, cv::AccessFlag flags,
+                           cv::UMatUsageFlags usage) const override
+    {
+        size_t total = CV_ELEM_SIZE(type);
+        for (int i = 0; i < dims; ++i)
+            total *= static_cast<size_t>(sizes[i]);
+        if (data == nullptr && total > limit_)
+            CV_Error(cv::Error::StsNoMem, "refused for the test");
+        return cv::Mat::getStdAllocator()->allocate(dims, sizes, type, data, step, flags, usage);
+    }
+    bool allocate(cv::UMatData* u, cv::AccessFlag flags, cv::UMatUsageFlags usage) const override
+    {
+        return cv::Mat::getStdAllocator()->allocate(u, flags, usage);
+    }
+    void deallocate(cv::UMatData* u) const override { cv::Mat::getStdAllocator()->deallocate(u); }
+
+private:
+    size_t limit_;
+};
+
+// A frame whose placement needs the panorama to grow, when the memory for
+// that runs out: the call fails with the panorama's box as it stands, and
+// the next frame is matched against the last placed one, not a stale one.
+TEST_F(StitchRun, AFailureWhileThePanoramaGrowsKeepsTheReferenceAndReportsTheBox)
+{
+    const cv::Mat source = fixture::specimen(kRows + 40, 3500, CV_8UC1, 5);
+    ASSERT_TRUE(initJoint(kRows, kCols, 1, 8, 20000, 20000, 0, 0));
+    const int step = 200;
+    const auto frameAt = [&](int k) { return fixture::cutFrame(source, 10 + k * step, 20, kRows, kCols); };
+    const auto first = frameAt(0);
+    // Placed at x = 2760 + 200k: frame 14 passes the 6000 columns.
+    CallResult last;
+    for (int k = 1; k <= 13; ++k) {
+        last = stitch(k == 1 ? &first : nullptr, frameAt(k), k > 1);
+        ASSERT_EQ(last.rc, 0) << k;
+        ASSERT_EQ(last.flags.stitch_flags, 1) << k;
+    }
+    ASSERT_EQ(last.panorama.cols, 6000);
+
+    RefusingLargeAllocator refusing(size_t(20) << 20);
+    cv::MatAllocator* const previous = cv::Mat::getDefaultAllocator();
+    cv::Mat::setDefaultAllocator(&refusing);
+    const CallResult failed = stitch(nullptr, frameAt(14), true);
+    cv::Mat::setDefaultAllocator(previous);
+    EXPECT_EQ(failed.rc, -1);
+    EXPECT_EQ(failed.flags.stitch_flags, 0);
+    EXPECT_EQ(failed.topLeft, last.topLeft) << "the box as it stands, not zero";
+    EXPECT_EQ(failed.bottomRight, last.bottomRight);
+    EXPECT_EQ(failed.panorama.cols, 6000);
+
+    // Memory is back: the same frame is matched against frame 13 and placed.
+    const CallResult r = stitch(nullptr, frameAt(14), true);
+    ASSERT_EQ(r.rc, 0);
+    EXPECT_NEAR(r.flags.offset.x, step, 1);
+    EXPECT_NEAR(r.flags.offset.y, 0, 1);
+    EXPECT_EQ(r.flags.stitch_flags, 1);
+    EXPECT_GT(r.panorama.cols, 6000) << "the panorama grew";
+}
+
 TEST_F(StitchRun, ANewPanoramaIsEmptyOutsideItsContentAndOutlivesTheRun)
 {
     for (int type : {CV_8UC3, CV_8UC1}) {

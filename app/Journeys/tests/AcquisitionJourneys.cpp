@@ -1,6 +1,7 @@
 // Acquisition journeys: the live image, then captures of stills, sequences,
 // time-lapse series and video through the capture buttons and the
-// "Acquisition" page, each written file read back by an independent reader.
+// "Acquisition" page, each written file read back by an independent reader
+// (tifffile, the numpy reader of raw sequences in readers/, ffprobe).
 //
 // Adding a journey: a TEST_F(AcquisitionJourneys, ...) that calls
 // StartProgram with the simulated cameras it needs, then acts only through
@@ -12,18 +13,82 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 
 #include <algorithm>
+#include <QPushButton>
 
 namespace {
 
 class AcquisitionJourneys : public Journey
 {
+protected:
+    // Clicks `start` (the capture button by default) and waits until the
+    // capture has ended and written one more file matching `pattern`;
+    // returns that file.
+    QString CaptureOne(const QString& pattern, QAbstractButton* start = nullptr, int limitMs = 60000)
+    {
+        const QStringList before = FilesBelow(DefaultSaveFolder(), pattern);
+        Click(start ? start : CaptureButton());
+        EXPECT_SOON(FilesBelow(DefaultSaveFolder(), pattern).size() == before.size() + 1 &&
+                        CaptureButton()->objectName() == "pushButtonCapture" && Window()->isEnabled(),
+                    limitMs)
+            << "no new " << pattern << " in " << FilesBelow(DefaultSaveFolder(), "*");
+        for (const QString& file : FilesBelow(DefaultSaveFolder(), pattern))
+            if (!before.contains(file))
+                return file;
+        return QString();
+    }
+
+    // Ticks or unticks `box` with a click, as needed.
+    void SetTicked(QAbstractButton* box, bool ticked)
+    {
+        ASSERT_TRUE(box);
+        if (box->isChecked() != ticked)
+            Click(box);
+        EXPECT_EQ(ticked, box->isChecked()) << box->objectName();
+    }
+
+    // The lines of the "Camera Log" bottom tab.
+    QStringList CameraLog()
+    {
+        QStringList lines;
+        if (auto* table = Pane("Camera Log")->findChild<QTableWidget*>("tableWidget"))
+            for (int row = 0; row < table->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < table->columnCount(); ++column)
+                    if (QTableWidgetItem* item = table->item(row, column))
+                        cells << item->text();
+                lines << cells.join(' ');
+            }
+        return lines;
+    }
 };
+
+// What the numpy reader of raw sequences finds in `path`.
+QJsonObject ReadHvr(const QString& path)
+{
+    const ReaderResult read =
+        RunPython(QString("import runpy, sys\nsys.argv = sys.argv[1:]\nrunpy.run_path(sys.argv[0], run_name='__main__')"),
+                  {QStringLiteral(VISTRAND_SOURCE_DIR "/app/Journeys/tests/readers/hvr_frames.py"), path});
+    EXPECT_EQ(0, read.exitCode) << read.out << read.err;
+    return QJsonDocument::fromJson(read.out.toUtf8()).object();
+}
+
+QList<double> Numbers(const QJsonValue& array)
+{
+    QList<double> numbers;
+    for (const QJsonValue& value : array.toArray())
+        numbers << value.toDouble();
+    return numbers;
+}
 
 // The still's size and sample type as tifffile reads them: "WxH dtype".
 QString TiffShape(const QString& path)
@@ -50,97 +115,7 @@ int GreySpread(const QImage& image)
     return high - low;
 }
 
-// A reader of ".hvr" raw sequences from the file format's table alone
-// (numpy): the frame count and, per frame, its index, its time stamp and
-// whether its pixels hold a picture (more than one grey).
-const char* kRawSequenceReader = R"PY(
-import sys, struct, numpy as np
-data = open(sys.argv[1], 'rb').read()
-header, = struct.unpack_from('<H', data, 8)
-width, height = struct.unpack_from('<HH', data, 12)
-elem = data[23]
-size, = struct.unpack_from('<I', data, 32)
-block = header + size
-frames = len(data) // block
-print(frames, width, height, len(data) % block)
-for i in range(frames):
-    b = data[i * block:(i + 1) * block]
-    index, = struct.unpack_from('<I', b, 28)
-    stamp, = struct.unpack_from('<d', b, 320)
-    px = np.frombuffer(b, dtype='<u2' if elem == 2 else 'u1', offset=header, count=size // elem)
-    print(index, stamp, int(px.max() > px.min()))
-)PY";
-
 } // namespace
-
-TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
-{
-    StartProgram("orvek880:1024x1024");
-    // The shortest exposure: the camera runs at its top rate.
-    ShowCameraPage("Camera");
-    DockShell* exposure = Pane("Exposure Control");
-    Choose(Find<QComboBox>("comboBoxExposureMode", exposure), "Manual");
-    TypeInto(Find<QSpinBox>("spinBoxMillisecond", exposure), "1");
-
-    // 200 frames written to disk as they come, into one raw sequence.
-    ShowCameraPage("Acquisition");
-    auto* raw = Find<QCheckBox>("checkBoxHVR");
-    auto* tif = Find<QCheckBox>("checkBoxTIF");
-    ASSERT_TRUE(raw && tif);
-    if (!raw->isChecked())
-        Click(raw);
-    if (tif->isChecked())
-        Click(tif);
-    ASSERT_TRUE(raw->isChecked() && !tif->isChecked());
-    Click(Find<QRadioButton>("radioButtonDisk"));
-    TypeInto(Find<QSpinBox>("spinBoxFramesPerStack"), "1000");
-    Click(Find<QRadioButton>("radioButtonTotalFrame"));
-    TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), "200");
-    WaitForLiveImages(3);
-
-    const int tiles = StripFiles().size();
-    Click(Find<QPushButton>("pushButtonCaptureImage"));
-    // The progress panel over the live view counts the frames written (and
-    // would show those dropped for want of room); its last lines are read
-    // while it is up.
-    QWidget* panel = Window()->findChild<QWidget*>("AcquireProgressUI");
-    ASSERT_TRUE(panel);
-    ASSERT_SOON(panel->isVisible(), 20000) << "the progress panel shows while the capture runs";
-    auto* framesLine = panel->findChild<QLabel*>("labelFrames");
-    auto* secondLine = panel->findChild<QLabel*>("labelTime");
-    ASSERT_TRUE(framesLine && secondLine);
-    QStringList seen;
-    const auto watch = [&] {
-        if (panel->isVisible())
-            for (const QString& line : {framesLine->text(), secondLine->text()})
-                if (!line.isEmpty() && !seen.contains(line))
-                    seen << line;
-    };
-    ASSERT_SOON((watch(), StripFiles().size() == tiles + 1), 120000) << "the capture ends in the file strip";
-    EXPECT_SOON((watch(), panel->isHidden()), 10000);
-    EXPECT_TRUE(seen.contains("To Disk : 200 / 200")) << seen;
-    for (const QString& line : seen)
-        EXPECT_FALSE(line.startsWith("Dropped")) << seen;
-
-    // Every frame of the camera, in order, in the one file the strip shows.
-    const QString sequence = StripFiles().value(0);
-    ASSERT_TRUE(sequence.endsWith(".hvr")) << StripFiles();
-    EXPECT_EQ(QStringList{sequence}, FilesBelow(DefaultSaveFolder(), "*.hvr"));
-    const ReaderResult read = RunPython(kRawSequenceReader, {sequence});
-    ASSERT_EQ(0, read.exitCode) << read.err;
-    const QStringList lines = read.out.split('\n');
-    EXPECT_EQ("200 1024 1024 0", lines.value(0)) << "200 whole frames";
-    double previous = -1.0;
-    for (int i = 0; i < 200; ++i) {
-        const QStringList f = lines.value(i + 1).split(' ');
-        ASSERT_EQ(3, f.size()) << read.out;
-        EXPECT_EQ(QString::number(i), f[0]) << "frame " << i << " is the camera's frame " << f[0];
-        EXPECT_GT(f[1].toDouble(), previous) << "frame " << i;
-        previous = f[1].toDouble();
-        EXPECT_EQ("1", f[2]) << "frame " << i << " holds a picture";
-    }
-    Screenshot("journey-sequence-at-full-rate");
-}
 
 TEST_F(AcquisitionJourneys, LiveViewThenCapture)
 {
@@ -163,7 +138,7 @@ TEST_F(AcquisitionJourneys, LiveViewThenCapture)
         Choose(depth, choice);
         WaitForLiveImages(2);
         const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
-        Click(Find<QPushButton>("pushButtonCapture"));
+        Click(CaptureButton());
         ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
         QString still;
         for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
@@ -174,4 +149,159 @@ TEST_F(AcquisitionJourneys, LiveViewThenCapture)
         EXPECT_EQ(QString("640x480 %1").arg(deep ? "uint16" : "uint8"), TiffShape(still));
     }
     Screenshot("journey-live-view-then-capture");
+}
+
+TEST_F(AcquisitionJourneys, SequencesToRawAndMultiPageTiffAndATimeLapse)
+{
+    StartProgram("orvek880:320x240");
+    ShowCameraPage("Acquisition");
+    auto* tif = Find<QCheckBox>("checkBoxTIF");
+    auto* raw = Find<QCheckBox>("checkBoxHVR");
+    SetTicked(raw, true);
+    SetTicked(tif, false);
+    Click(Find<QRadioButton>("radioButtonTotalFrame"));
+    TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), "50");
+    TypeInto(Find<QSpinBox>("spinBoxFramesPerStack"), "50");
+
+    // 50 frames into one raw sequence: all there, one after the other.
+    const QString sequenceFile = CaptureOne("*.hvr");
+    QJsonObject sequence = ReadHvr(sequenceFile);
+    EXPECT_EQ(50, sequence["frames"].toInt()) << sequenceFile;
+    EXPECT_EQ(QJsonArray({"320x240"}), sequence["sizes"].toArray());
+    EXPECT_EQ(QJsonArray({2}), sequence["sampleBytes"].toArray());
+    const QList<double> indices = Numbers(sequence["indices"]);
+    for (int i = 1; i < indices.size(); ++i)
+        EXPECT_EQ(indices[i - 1] + 1, indices[i]) << "frame " << i << " of " << sequenceFile;
+    EXPECT_TRUE(sequence["pixelsDiffer"].toBool()) << "the frames are the camera's, not one copied";
+    EXPECT_TRUE(CameraLog().filter("Lost frame").isEmpty()) << CameraLog();
+    EXPECT_TRUE(CameraLog().filter("not written").isEmpty()) << CameraLog();
+    EXPECT_SOON(StripFiles().contains(sequenceFile), 10000) << StripFiles();
+
+    // The same as a multi-page TIFF.
+    SetTicked(tif, true);
+    SetTicked(raw, false);
+    const QString pages = CaptureOne("*.tif");
+    const ReaderResult read = RunPython("import sys, tifffile\n"
+                                        "with tifffile.TiffFile(sys.argv[1]) as t:\n"
+                                        "    s = set('%dx%d %s' % (p.shape[1], p.shape[0], p.dtype) for p in t.pages)\n"
+                                        "    print(len(t.pages), ' '.join(sorted(s)))",
+                                        {pages});
+    EXPECT_EQ(0, read.exitCode) << read.err;
+    EXPECT_EQ("50 320x240 uint16", read.out) << pages;
+    EXPECT_TRUE(CameraLog().filter("Lost frame").isEmpty()) << CameraLog();
+
+    // A time-lapse into a raw sequence: three frames a second apart.
+    SetTicked(raw, true);
+    SetTicked(tif, false);
+    TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), "3");
+    TypeInto(Find<QSpinBox>("spinBoxIntervalTimeSecond"), "1");
+    const QString lapse = CaptureOne("*.hvr", Find<QPushButton>("pushButtonCaptureAsFrames"));
+    sequence = ReadHvr(lapse);
+    EXPECT_EQ(3, sequence["frames"].toInt()) << lapse;
+    const QList<double> stamps = Numbers(sequence["timeStamps"]);
+    ASSERT_EQ(3, stamps.size());
+    for (int i = 1; i < 3; ++i)
+        EXPECT_NEAR(1000.0, stamps[i] - stamps[i - 1], 250.0)
+            << "time stamps " << stamps[0] << ", " << stamps[1] << ", " << stamps[2] << " ms";
+}
+
+TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
+{
+    StartProgram("orvek880:1024x1024");
+    // The shortest exposure: the camera runs at its top rate.
+    ShowCameraPage("Camera");
+    DockShell* exposure = Pane("Exposure Control");
+    Choose(Find<QComboBox>("comboBoxExposureMode", exposure), "Manual");
+    TypeInto(Find<QSpinBox>("spinBoxMillisecond", exposure), "1");
+
+    // 200 frames written to disk as they come, into one raw sequence.
+    ShowCameraPage("Acquisition");
+    SetTicked(Find<QCheckBox>("checkBoxHVR"), true);
+    SetTicked(Find<QCheckBox>("checkBoxTIF"), false);
+    Click(Find<QRadioButton>("radioButtonDisk"));
+    TypeInto(Find<QSpinBox>("spinBoxFramesPerStack"), "1000");
+    Click(Find<QRadioButton>("radioButtonTotalFrame"));
+    TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), "200");
+    WaitForLiveImages(3);
+
+    const int tiles = StripFiles().size();
+    Click(Find<QPushButton>("pushButtonCaptureImage"));
+    // The progress panel over the live view counts the frames written (and
+    // would show those dropped for want of room); its lines are read while
+    // it is up.
+    QWidget* panel = Window()->findChild<QWidget*>("AcquireProgressUI");
+    ASSERT_TRUE(panel);
+    ASSERT_SOON(panel->isVisible(), 20000) << "the progress panel shows while the capture runs";
+    auto* framesLine = panel->findChild<QLabel*>("labelFrames");
+    auto* secondLine = panel->findChild<QLabel*>("labelTime");
+    ASSERT_TRUE(framesLine && secondLine);
+    QStringList seen;
+    const auto watch = [&] {
+        if (panel->isVisible())
+            for (const QString& line : {framesLine->text(), secondLine->text()})
+                if (!line.isEmpty() && !seen.contains(line))
+                    seen << line;
+    };
+    ASSERT_SOON((watch(), StripFiles().size() == tiles + 1), 120000) << "the capture ends in the file strip";
+    EXPECT_SOON((watch(), panel->isHidden()), 10000);
+    EXPECT_TRUE(seen.contains("To Disk : 200 / 200")) << seen;
+    for (const QString& line : seen)
+        EXPECT_FALSE(line.startsWith("Dropped")) << seen;
+    EXPECT_TRUE(CameraLog().filter("Lost frame").isEmpty()) << CameraLog();
+
+    // Every frame of the camera, in order, in the one file the strip shows,
+    // as the numpy reader of raw sequences finds it.
+    const QString sequenceFile = StripFiles().value(0);
+    ASSERT_TRUE(sequenceFile.endsWith(".hvr")) << StripFiles();
+    EXPECT_EQ(QStringList{sequenceFile}, FilesBelow(DefaultSaveFolder(), "*.hvr"));
+    const QJsonObject sequence = ReadHvr(sequenceFile);
+    EXPECT_EQ(200, sequence["frames"].toInt()) << "200 whole frames";
+    EXPECT_EQ(QJsonArray({"1024x1024"}), sequence["sizes"].toArray());
+    const QList<double> indices = Numbers(sequence["indices"]);
+    const QList<double> stamps = Numbers(sequence["timeStamps"]);
+    ASSERT_EQ(200, indices.size());
+    ASSERT_EQ(200, stamps.size());
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(i, indices[i]) << "frame " << i << " is the camera's frame " << indices[i];
+        if (i > 0)
+            EXPECT_GT(stamps[i], stamps[i - 1]) << "frame " << i;
+    }
+    EXPECT_TRUE(sequence["pixelsDiffer"].toBool()) << "the frames are the camera's, not one copied";
+    Screenshot("journey-sequence-at-full-rate");
+}
+
+TEST_F(AcquisitionJourneys, TwoSecondsOfVideo)
+{
+    StartProgram("orvek880:320x240");
+    ShowCameraPage("Acquisition");
+    Click(Find<QRadioButton>("radioButtonTotalTime"));
+    TypeInto(Find<QSpinBox>("spinBoxTotalTimeSecond"), "2");
+    Click(Find<QRadioButton>("radioButtonAVI"));
+    SetTicked(Find<QCheckBox>("checkBoxAutoStop"), true);
+    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.avi");
+    Click(Find<QPushButton>("pushButtonVideoRecord"));
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.avi").size() == before.size() + 1 &&
+                    CaptureButton()->objectName() == "pushButtonCapture" && Window()->isEnabled(),
+                60000)
+        << FilesBelow(DefaultSaveFolder(), "*");
+    const QString video = FilesBelow(DefaultSaveFolder(), "*.avi").last();
+    const ReaderResult probe = RunReader("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
+                                                     "-show_entries", "stream=width,height,nb_read_frames,r_frame_rate",
+                                                     "-of", "default=noprint_wrappers=1", video});
+    ASSERT_EQ(0, probe.exitCode) << probe.err;
+    QMap<QString, QString> stream;
+    for (const QString& line : probe.out.split('\n'))
+        stream[line.section('=', 0, 0)] = line.section('=', 1);
+    EXPECT_EQ("320", stream["width"]) << probe.out;
+    EXPECT_EQ("240", stream["height"]) << probe.out;
+    const double frames = stream["nb_read_frames"].toDouble();
+    const QStringList rate = stream["r_frame_rate"].split('/');
+    const double fps = rate.value(0).toDouble() / std::max(1.0, rate.value(1).toDouble());
+    // Two seconds of the camera's frames, played at the rate measured: never
+    // longer than recorded; fewer frames than the camera's rate only where
+    // a loaded machine kept the writer behind.
+    ASSERT_GT(fps, 0) << probe.out;
+    EXPECT_GE(frames, 20) << probe.out;
+    EXPECT_LE(frames / fps, 2.5) << frames << " frames at " << fps << " fps";
+    EXPECT_SOON(StripFiles().contains(video), 10000);
 }

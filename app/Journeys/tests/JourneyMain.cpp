@@ -1,7 +1,9 @@
 // The journeys' entry point: every journey starts like a first program start
 // on a new machine, with a fresh home folder (the default save folder lies
 // below it) and configuration folder, on the offscreen platform unless a
-// display is there to draw on (DISPLAY set, QT_QPA_PLATFORM unset).
+// display is there to draw on (DISPLAY set, QT_QPA_PLATFORM unset). A journey
+// run as another journey's next start (VISTRAND_JOURNEY_HOME set) takes that
+// journey's home and configuration instead.
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -10,10 +12,11 @@
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
+    const QByteArray earlier = qgetenv("VISTRAND_JOURNEY_HOME");
+    qputenv("HOME", earlier.isEmpty() ? home.path().toUtf8() : earlier);
     for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qunsetenv(folder);
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", earlier.isEmpty() ? home.path().toUtf8() : earlier);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

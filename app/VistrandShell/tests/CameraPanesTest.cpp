@@ -228,7 +228,7 @@ TEST_F(CameraPanes, TheConfigDialogListsThePanesAndAnUntickedOneStaysHiddenAfter
     for (const char* row : {"Temperature Control+", "Trigger In+", "Auxiliary Setting+"})
         EXPECT_TRUE(hardware.contains(row)) << row;
     EXPECT_FALSE(hardware.contains("Rollingshutter Control+"));
-    EXPECT_EQ(QStringList({"Camera Log+", "Temperature+"}), ConfigRows(dialog, "Data"));
+    EXPECT_EQ(QStringList({"Camera Log+", "Temperature+", "Histogram(Live)+"}), ConfigRows(dialog, "Data"));
 
     ConfigRow(dialog, "Camera", "Exposure Control")->setCheckState(Qt::Unchecked);
     EXPECT_TRUE(Pane("Exposure Control")->isHidden());
@@ -279,5 +279,5 @@ TEST_F(CameraPanes, SecondStartOfTheConfigTest)
     ConfigDialog dialog;
     EXPECT_EQ(QStringList({"Exposure Control-", "ROI+", "Binning+", "User Parameters Group+"}),
               ConfigRows(dialog, "Camera"));
-    EXPECT_EQ(QStringList({"Camera Log-", "Temperature+"}), ConfigRows(dialog, "Data"));
+    EXPECT_EQ(QStringList({"Camera Log-", "Temperature+", "Histogram(Live)+"}), ConfigRows(dialog, "Data"));
 }

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <ctime>
 
 namespace {
 
@@ -161,6 +162,43 @@ TEST(CrashDumpName, IsTheLocalTimeInTheFixedFormatWrittenWithoutTheLibrary)
         EXPECT_EQ(expected.toStdString(), std::string(name, length)) << seconds;
         EXPECT_EQ('\0', name[length]);
     }
+}
+
+// The dump is named in the local time of the crash, not in the offset the
+// zone had when the handler was installed: a crash after a daylight-saving
+// change is an hour on.
+TEST(CrashDumpName, TakesTheZonesOffsetAtTheMomentOfTheCrash)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    ::tzset();
+    QTemporaryDir folder;
+    ASSERT_FALSE(CrashHandler::Install(folder.path()).isEmpty());
+    const int year = QDate::currentDate().year() + 1;
+    const auto utc = [year](int month, int day, int hour, int minute, int second) {
+        return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC).toSecsSinceEpoch();
+    };
+    // Summer time begins on the last Sunday of March at 01:00 UTC.
+    QDate change(year, 3, 31);
+    while (change.dayOfWeek() != Qt::Sunday)
+        change = change.addDays(-1);
+    const qint64 switchAt = QDateTime(change, QTime(1, 0), Qt::UTC).toSecsSinceEpoch();
+    const struct
+    {
+        qint64 moment;
+        qint64 offset;
+    } cases[] = {{utc(1, 15, 12, 0, 0), 3600},
+                 {switchAt - 1, 3600},
+                 {switchAt, 7200},
+                 {utc(7, 15, 12, 0, 0), 7200},
+                 {utc(12, 1, 12, 0, 0), 3600}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.moment + c.offset, CrashHandler::LocalSeconds(c.moment)) << c.moment;
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    ::tzset();
 }
 
 } // namespace

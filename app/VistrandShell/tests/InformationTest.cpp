@@ -236,7 +236,24 @@ TEST(Information, EveryLanguageOfTheChooserHasABuiltInTranslationButEnglish)
         const QString file = LanguageManager::TranslationFileFor(country);
         QTranslator translator;
         EXPECT_TRUE(translator.load(file)) << file.toStdString();
+        // A few texts of the main window, a pane and a message: the compiled
+        // catalogue carries the translations, not only the source texts.
+        const struct
+        {
+            const char* context;
+            const char* source;
+        } samples[] = {{"InformationMenu", "Language"},
+                       {"QObject", "Exposure Control"},
+                       {"ViewRegistry", "Process"},
+                       {"FrameSaveManager", "Could not write \"%1\"; the capture has stopped."}};
+        for (const auto& sample : samples) {
+            const QString text = translator.translate(sample.context, sample.source);
+            EXPECT_FALSE(text.isEmpty()) << file.toStdString() << " " << sample.source;
+            EXPECT_NE(text, QString::fromUtf8(sample.source)) << file.toStdString() << " " << sample.source;
+        }
     }
+    // The Netherlands and English have no catalogue: the source texts show.
+    EXPECT_FALSE(QFile::exists(LanguageManager::TranslationFileFor(QLocale::Netherlands)));
     EXPECT_FALSE(QFile::exists(LanguageManager::TranslationFileFor(QLocale::UnitedStates)));
 }
 

@@ -84,4 +84,16 @@ TEST(BatchPixels, FramesThatDoNotFitAreRefusedAndTheAccumulationStays)
     EXPECT_FALSE(BatchPixels::InitEDF(0, 64, 1, 3));
     BatchPixels::UninitEDF();
     EXPECT_EQ(cv::countNonZero(acc != 1000), 0);
+
+    // A side below 2^layers is refused by the merge library: the set-up says
+    // so, and the frames of that size are refused rather than merged as
+    // nothing.
+    cv::Mat thin(64, 16, CV_16UC1, cv::Scalar(1000));
+    HVCAM_FRAME thinAcc = RecordOf(thin);
+    cv::Mat thinFrame(64, 16, CV_16UC1, cv::Scalar(5));
+    HVCAM_FRAME thinIn = RecordOf(thinFrame);
+    EXPECT_FALSE(BatchPixels::InitEDF(64, 16, 1, 5));
+    EXPECT_FALSE(BatchPixels::EDF(&thinIn, &thinAcc));
+    EXPECT_TRUE(BatchPixels::InitEDF(64, 16, 1, 4));
+    BatchPixels::UninitEDF();
 }

@@ -36,6 +36,7 @@ public:
     virtual int SimSetHighTemperatureAlarm(int) { return HLCAM_ERR_NOT_SUPPORTED; }
     // Simulation only: keeps a running flat-field calibration step from ending.
     virtual int SimSetFlatFieldStalled(bool) { return HLCAM_ERR_NOT_SUPPORTED; }
+    virtual int SimGetRecordAppendMode() { return HLCAM_ERR_NOT_SUPPORTED; }
 
     virtual int GetROI(HLCAM_ROI_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int SetROI(const HLCAM_ROI_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }

@@ -113,6 +113,7 @@ public:
     int RecAppend(const HLCAM_FRAME& frame);
     int RecStop();
     int RecSetAppendMode(int mode);
+    int SimGetRecordAppendMode() override;
     int SaveImage(const HLCAM_FILE_ATTR& file);
     int SaveProfile(const char* name);
     int LoadProfile(const char* name);

@@ -95,6 +95,7 @@ int Device::RecAppend(const HLCAM_FRAME& frame)
 int Device::RecStop() { return recorder_.Stop(); }
 
 int Device::RecSetAppendMode(int mode) { return recorder_.SetAppendMode(mode); }
+int Device::SimGetRecordAppendMode() { return recorder_.AppendMode(); }
 
 // ---- Image files ------------------------------------------------------------------------
 

@@ -74,6 +74,12 @@ int Recorder::SetAppendMode(int mode)
     return HLCAM_OK;
 }
 
+int Recorder::AppendMode() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return appendMode_;
+}
+
 bool Recorder::Running() const
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -17,6 +17,7 @@ public:
     int Append(const cv::Mat& image);
     int Stop();
     int SetAppendMode(int mode);
+    int AppendMode() const;
     bool Running() const;
 
 private:

@@ -55,12 +55,18 @@ HistogramCalculateManager::HistogramCalculateManager()
     monotonic.start();
     clock = [this] { return monotonic.elapsed(); };
     lastStatistics = clock();
+    // Allocated once for the manager's life: the pane reads its buffer
+    // after a queued delivery, whenever that arrives.
+    histogramBuffer.assign(size_t(kBins), 0u);
+    displayBuffer.assign(size_t(kBins), 0u);
+    spareBuffer.assign(size_t(kBins), 0u);
+    info.histogram = histogramBuffer.data();
+    info.display = displayBuffer.data();
+    info.spareDisplay = spareBuffer.data();
+    info.mutex = &bufferMutex;
 }
 
-HistogramCalculateManager::~HistogramCalculateManager()
-{
-    Release();
-}
+HistogramCalculateManager::~HistogramCalculateManager() = default;
 
 void HistogramCalculateManager::SetClock(std::function<qint64()> newClock)
 {
@@ -70,22 +76,21 @@ void HistogramCalculateManager::SetClock(std::function<qint64()> newClock)
 
 bool HistogramCalculateManager::Create()
 {
-    Release();
-    info.histogram = new uint32_t[kBins]();
-    info.display = new uint32_t[kBins]();
-    info.spareDisplay = new uint32_t[kBins]();
-    info.mutex = new QMutex();
+    // A new camera starts from empty counts. The spare buffer is the pane's
+    // own until its next swap: left alone.
+    QMutexLocker lock(info.mutex);
+    std::fill_n(info.histogram, kBins, 0u);
+    std::fill_n(info.display, kBins, 0u);
+    info.dataReady = false;
     return info.histogram && info.display && info.spareDisplay && info.mutex;
 }
 
 void HistogramCalculateManager::Release()
 {
-    delete[] info.histogram;
-    delete[] info.display;
-    delete[] info.spareDisplay;
-    delete info.mutex;
-    info.histogram = info.display = info.spareDisplay = nullptr;
-    info.mutex = nullptr;
+    // The buffers stay (a delivery may still be queued to the pane); only
+    // the pending one is withdrawn.
+    QMutexLocker lock(info.mutex);
+    info.dataReady = false;
 }
 
 void HistogramCalculateManager::CalcHistogramStatistics(HVCAM_FRAME& frame)

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct HISTOGRAM_INFO
 {
@@ -65,7 +66,11 @@ public:
     HistogramCalculateManager();
     ~HistogramCalculateManager() override;
 
+    // A camera opens: empties the histogram copy and the display histogram
+    // (under the record's mutex). The buffers and the mutex themselves are
+    // made once with the manager and live as long as it does.
     bool Create();
+    // The camera closes: withdraws a histogram not yet taken by the pane.
     void Release();
 
     // Per frame, preview thread; the record's buffer points at the block.
@@ -106,6 +111,11 @@ private:
     void ConvertHistogramData(int copiedBits);
 
     HISTOGRAM_INFO info;
+    // The record's buffers and mutex, made once with the manager.
+    std::vector<uint32_t> histogramBuffer;
+    std::vector<uint32_t> displayBuffer;
+    std::vector<uint32_t> spareBuffer;
+    QMutex bufferMutex;
     // Guards info's flags and line-profile parameters, and lineProfile.
     mutable QMutex settingsMutex;
     QString configPath;

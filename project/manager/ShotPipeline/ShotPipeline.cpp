@@ -71,7 +71,11 @@ int ShotPipeline::StartProcess(int type)
         return 0;
     if (!Init())
         return 0;
-    SetCameraParameter();
+    if (!SetCameraParameter()) {
+        RestoreCameraParameter();
+        Uninit();
+        return 0;
+    }
     while (frameSemaphore.tryAcquire()) {
     }
     processedFrames = 0;
@@ -166,11 +170,11 @@ bool ShotPipeline::Uninit()
     return true;
 }
 
-void ShotPipeline::SetCameraParameter()
+bool ShotPipeline::SetCameraParameter()
 {
     DeviceCore* camera = DeviceCore::GetInstance();
     if (!camera)
-        return;
+        return true;
     camera->SetCapaValue(kCapaAutoFocus, 0);
     if (IsStitchProcess()) {
         savedAutoExposure = camera->GetAutoExposure();
@@ -187,8 +191,23 @@ void ShotPipeline::SetCameraParameter()
         if (savedFlatField)
             camera->SetCapaValue(kCapaFlatField, 0);
         const HVCAM_FRAME t = ShotStore::GetInstance()->CurrentFrame();
-        BatchPixels::InitEDF(t.height, t.width, t.channels, ImageStitchManager::GetInstance()->GetEDFPyramidLayer());
+        const int layers = ImageStitchManager::GetInstance()->GetEDFPyramidLayer();
+        if (!BatchPixels::InitEDF(t.height, t.width, t.channels, layers)) {
+            // Every merge would be refused: say so instead of merging nothing.
+            const int side = 1 << std::clamp(layers, 0, 5);
+            SHOT_WARN("[ShotPipeline::SetCameraParameter]: EDF refused for %dx%d with %d layers", int(t.width),
+                      int(t.height), layers);
+            SettingsHub::GetInstance()->ShowMessageBox(
+                tr("EDF(Live)"),
+                tr("The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.")
+                    .arg(t.width)
+                    .arg(t.height)
+                    .arg(layers)
+                    .arg(side));
+            return false;
+        }
     }
+    return true;
 }
 
 void ShotPipeline::RestoreCameraParameter()

@@ -99,7 +99,9 @@ private:
     bool Uninit();
     bool ProcessCheck();
     bool IsMemoryEnough();
-    void SetCameraParameter();
+    // False when live focus merging cannot be set up for the frame (told
+    // to the user); the caller then restores and releases.
+    bool SetCameraParameter();
     void RestoreCameraParameter();
     bool ImageEDF(HVCAM_FRAME* frame, HVCAM_FRAME* accumulation);
     bool ImageStitch(HVCAM_FRAME* frame);

@@ -131,10 +131,14 @@ private:
     QMutex keptFrameMutex; // guards keptFrame
     HVCAM_FRAME keptFrame{};
 
-    // ROI table; used on one thread at a time (the save thread, or the GUI
-    // thread for the dialog export while no capture runs).
+    // ROI table: written by the save thread during a capture and by the GUI
+    // thread's dialog export; both under roiMutex.
+    QMutex roiMutex; // guards roiFile and roiFrameCount
     QFile roiFile;
     int roiFrameCount = 0;
+    // The per-frame export with roiMutex held.
+    void AppendROITable(const QVector<QRectF>& rects, const HVCAM_FRAME& frame, QString fileName);
+    void CloseROIFileLocked();
     SaveFileQuestion saveFileQuestion;
 
     // Photon counting (the save thread's own).

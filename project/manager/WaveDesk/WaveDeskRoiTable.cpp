@@ -14,6 +14,12 @@ void WaveDesk::ExportROIAnalysisInfo(QVector<QRectF> rects, HVCAM_FRAME frame, Q
 {
     if (rects.isEmpty())
         return;
+    QMutexLocker lock(&roiMutex);
+    AppendROITable(rects, frame, fileName);
+}
+
+void WaveDesk::AppendROITable(const QVector<QRectF>& rects, const HVCAM_FRAME& frame, QString fileName)
+{
     if (!roiFile.isOpen()) {
         if (fileName.isEmpty())
             fileName = FileSaveManager::GetInstance()->GetFileSavePath(true, QString()) + ".csv";
@@ -67,17 +73,24 @@ void WaveDesk::ExportROIAnalysisInfo(QVector<QRectF> rects)
         return;
     }
     // The table of a capture in progress is neither mixed into this one nor
-    // closed by it.
+    // closed by it; the save thread waits for the whole export.
+    QMutexLocker lock(&roiMutex);
     if (roiFile.isOpen()) {
         qCWarning(lcWaveDesk, "ROI table of the running capture is open; export to %s refused",
                   qUtf8Printable(name));
         return;
     }
-    ExportROIAnalysisInfo(rects, frame, name);
-    CloseROIFile();
+    AppendROITable(rects, frame, name);
+    CloseROIFileLocked();
 }
 
 void WaveDesk::CloseROIFile()
+{
+    QMutexLocker lock(&roiMutex);
+    CloseROIFileLocked();
+}
+
+void WaveDesk::CloseROIFileLocked()
 {
     if (roiFile.isOpen())
         roiFile.close();

@@ -139,6 +139,8 @@ public:
     void GetPixelFormatList(std::vector<char*>& list) override;
     int GetPixelFormat() override;
     char* GetPixelFormatString() override;
+    // The pixel-format node's value: a format change is a depth change.
+    int GetBitOfDepthIndex() override;
     void SetPixelFormat(int format) override;
     bool IsSupportPixelSize() override;
     void GetPixelSizeList(std::vector<char*>& list) override;

@@ -263,6 +263,7 @@ bool GenIDeviceCore::IsSupportPixelFormat() { return IsSupport(GetPixelFormatNod
 void GenIDeviceCore::GetPixelFormatList(std::vector<char*>& list) { GetElementList(list, GetPixelFormatNodeName()); }
 int GenIDeviceCore::GetPixelFormat() { return static_cast<int>(ReadInteger(GetPixelFormatNodeName())); }
 char* GenIDeviceCore::GetPixelFormatString() { return GetGenICamElementString(GetPixelFormatNodeName()); }
+int GenIDeviceCore::GetBitOfDepthIndex() { return GetPixelFormat(); }
 void GenIDeviceCore::SetPixelFormat(int format) { SetIfChanged(GetPixelFormatNodeName(), format); }
 
 bool GenIDeviceCore::IsSupportPixelSize() { return IsSupport(GetPixelSizeNodeName(), HLXML_DEVICE_CAMERA); }

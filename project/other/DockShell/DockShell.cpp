@@ -5,12 +5,33 @@
 #include "SignalHub.h"
 #include "TitleBar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QVBoxLayout>
 
 QList<DockShell*> DockShell::paneList;
 QMap<int, QString> DockShell::uiTypeTitleMap;
+
+namespace {
+
+// The title table holds the titles translated when it was built: another
+// translation installed in the application (a start of the main window in
+// another language) makes it stale, and the next title builds it anew.
+bool titleTableStale = false;
+
+class TitleTableLanguageWatch : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            titleTableStale = true;
+        return false;
+    }
+};
+
+} // namespace
 
 DockShell::DockShell(QWidget* parent)
     : QFrame(parent)
@@ -158,6 +179,14 @@ void DockShell::BindConnections()
 
 void DockShell::EnsureTitleMap()
 {
-    if (uiTypeTitleMap.isEmpty())
+    static TitleTableLanguageWatch* watch = nullptr;
+    if (!watch && QCoreApplication::instance()) {
+        watch = new TitleTableLanguageWatch;
+        watch->moveToThread(QCoreApplication::instance()->thread());
+        QCoreApplication::instance()->installEventFilter(watch);
+    }
+    if (uiTypeTitleMap.isEmpty() || titleTableStale) {
         uiTypeTitleMap = InitUITypeTitleMap();
+        titleTableStale = false;
+    }
 }

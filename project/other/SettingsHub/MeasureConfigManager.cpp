@@ -166,6 +166,8 @@ void MeasureConfigManager::SetMetricsFlowNewTemplateName(const QString& name)
 void MeasureConfigManager::SetDefault()
 {
     Init();
+    // The saved templates are files, not settings: they stay listed.
+    RefreshMetricsFlowTemplateNameList();
     SaveConfig();
 }
 

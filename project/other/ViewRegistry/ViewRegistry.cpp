@@ -60,6 +60,15 @@ QString ViewRegistry::GetGroupName(int group)
     return groupNameMap.value(group);
 }
 
+QString ViewRegistry::PaneTitle(const QString& name)
+{
+    // The pane titles are translated in "QObject" (see DockShellTitles.cpp);
+    // pane names shown nowhere else are listed here for the catalogues.
+    static const char* const onlyHere[] = {QT_TRANSLATE_NOOP("QObject", "Draw Property")};
+    Q_UNUSED(onlyHere);
+    return QCoreApplication::translate("QObject", name.toUtf8().constData());
+}
+
 QString ViewRegistry::ConfigFolder()
 {
     return CommonKit::GetStandardPathFolder(QStandardPaths::AppConfigLocation, QStringLiteral("/pluginConfig"));

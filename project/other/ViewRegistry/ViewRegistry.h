@@ -55,6 +55,10 @@ public:
     QWidget* GetBottomConfigUI();
 
     static QString GetGroupName(int group);
+    // A pane's name as the user reads it: the plug-in's name translated in
+    // the context "QObject", where the pane titles are. Bottom tabs and the
+    // configuration tree show it; the plug-in's own name stays the key.
+    static QString PaneTitle(const QString& name);
     static const QList<HVControlInterface*>& PluginList() { return pluginList; }
     static const QList<HVControlInterface*>& BottomPluginList() { return bottomPluginList; }
     static QTabWidget* BottomTabWidget() { return bottomTabWidget; }

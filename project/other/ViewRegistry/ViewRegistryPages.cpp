@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QSpacerItem>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -52,6 +53,18 @@ QTabWidget* ViewRegistry::GetScrollArea(int first, int last, const QStringList& 
     return tabs;
 }
 
+namespace {
+
+// A bottom tab shows the pane's translated name and keeps the plug-in's own
+// name as its data, so that a tab can be found by either.
+void AddBottomTab(QTabWidget* tabs, QWidget* pane, const QString& name)
+{
+    const int index = tabs->addTab(pane, ViewRegistry::PaneTitle(name));
+    tabs->tabBar()->setTabData(index, name);
+}
+
+} // namespace
+
 void ViewRegistry::SetBottomPanelDeckPanel(QTabWidget* tabWidget)
 {
     bottomTabWidget = tabWidget;
@@ -68,7 +81,7 @@ void ViewRegistry::SetBottomPanelDeckPanel(QTabWidget* tabWidget)
         bottomPluginList.append(plugin);
         ownBottomPlugins.append(plugin);
         if (shown)
-            tabWidget->addTab(pane, info.name);
+            AddBottomTab(tabWidget, pane, info.name);
     }
     connect(tabWidget, &QObject::destroyed, this, &ViewRegistry::slotRemoveBottomPanel, Qt::UniqueConnection);
 }
@@ -114,7 +127,7 @@ void ViewRegistry::UpdateBottomTabWidget(int fromRow, int toRow)
         if (!pane || !pane->IsSupport() || !info.visible)
             continue;
         if (info.row < fromRow || info.row > toRow)
-            tabs->addTab(pane, info.name);
+            AddBottomTab(tabs, pane, info.name);
     }
     tabs->blockSignals(blocked);
 }
@@ -125,7 +138,7 @@ void ViewRegistry::setBottomPanelCurrentIndex(const QString& title)
     if (!tabs)
         return;
     for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == title) {
+        if (tabs->tabText(i) == title || tabs->tabBar()->tabData(i).toString() == title) {
             tabs->setCurrentIndex(i);
             return;
         }

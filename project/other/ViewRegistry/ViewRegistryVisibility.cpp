@@ -23,7 +23,7 @@ void ViewRegistry::SetVisible(const QString& groupName, const QString& name, boo
     if (group >= 0) {
         for (HVControlInterface* plugin : qAsConst(pluginList)) {
             const PLUGIN_UI_INFO info = plugin->GetInfo();
-            if (info.group == group && info.name == name) {
+            if (info.group == group && (info.name == name || PaneTitle(info.name) == name)) {
                 plugin->SetVisible(flag);
                 if (info.location == 1)
                     UpdateBottomTabWidget(viewType);
@@ -87,7 +87,7 @@ void ViewRegistry::AppendConfig(QStandardItemModel* model)
             DockShell* pane = plugin->GetWidget();
             if (info.group != group || !info.defaultVisible || !pane || !pane->IsSupport())
                 continue;
-            auto* item = new QStandardItem(info.name);
+            auto* item = new QStandardItem(PaneTitle(info.name));
             item->setCheckable(true);
             item->setEditable(false);
             item->setCheckState(info.visible ? Qt::Checked : Qt::Unchecked);

@@ -92,7 +92,11 @@ void CameraPropertyUI::InitUI()
     parts.Create(this);
     const int level = camera->GetCapaValue(kCapaVisibility);
 
-    for (const HLCAM_ELEMENT* element : *NodeWorker::GetInstance()->GetElementNodeList()) {
+    // The camera thread may read the tree again meanwhile: its records stay
+    // valid while the lock is held.
+    NodeWorker* worker = NodeWorker::GetInstance();
+    const auto lock = worker->LockLists();
+    for (const HLCAM_ELEMENT* element : *worker->GetElementNodeList()) {
         if (!element || element->nVisibility > 2 || !element->pName)
             continue;
         if (element->nType == HLCAM_ELEM_CATEGORY) {
@@ -205,60 +209,71 @@ void CameraPropertyUI::slotUpdateNodeListUI()
     if (!camera || !camera->IsSupportGenicamCamera() || !parts.variantManager)
         return;
     ready = false;
-    const std::vector<HLCAM_ELEMENT*>& list = *NodeWorker::GetInstance()->GetUpdateElementNodeList();
-    for (const HLCAM_ELEMENT* element : list) {
-        if (!element || !element->pName)
-            continue;
-        QtProperty* property = parts.plainNameToProperty.value(NameOf(*element));
-        QtVariantProperty* p = parts.variantManager->variantProperty(property);
-        if (!property)
-            continue;
-        switch (element->nType) {
-        case HLCAM_ELEM_INTEGER:
-        case HLCAM_ELEM_BOOLEAN: {
-            const QString text = RepresentationText(*element, false);
-            if (!p)
+    bool depthChanged = false;
+    size_t count = 0;
+    {
+        // The poll thread replaces the records every round: they stay valid
+        // while the lock is held. The depth step runs after it is let go.
+        NodeWorker* worker = NodeWorker::GetInstance();
+        const auto lock = worker->LockLists();
+        const std::vector<HLCAM_ELEMENT*>& list = *worker->GetUpdateElementNodeList();
+        count = list.size();
+        for (const HLCAM_ELEMENT* element : list) {
+            if (!element || !element->pName)
+                continue;
+            QtProperty* property = parts.plainNameToProperty.value(NameOf(*element));
+            QtVariantProperty* p = parts.variantManager->variantProperty(property);
+            if (!property)
+                continue;
+            switch (element->nType) {
+            case HLCAM_ELEM_INTEGER:
+            case HLCAM_ELEM_BOOLEAN: {
+                const QString text = RepresentationText(*element, false);
+                if (!p)
+                    break;
+                if (!text.isEmpty())
+                    p->setValue(text);
+                else if (NodeRules::IsWideRange(*element))
+                    p->setValue(QString::number(element->vValue.n));
+                else if (element->nType == HLCAM_ELEM_BOOLEAN)
+                    p->setValue(element->vValue.n != 0);
+                else
+                    SetNumber(p, *element);
                 break;
-            if (!text.isEmpty())
-                p->setValue(text);
-            else if (NodeRules::IsWideRange(*element))
-                p->setValue(QString::number(element->vValue.n));
-            else if (element->nType == HLCAM_ELEM_BOOLEAN)
-                p->setValue(element->vValue.n != 0);
-            else
-                SetNumber(p, *element);
-            break;
-        }
-        case HLCAM_ELEM_FLOAT:
-            if (p)
-                SetNumber(p, *element);
-            break;
-        case HLCAM_ELEM_STRING:
-            if (p)
-                p->setValue(QString::fromLocal8Bit(element->pData ? element->pData : ""));
-            break;
-        case HLCAM_ELEM_ENUMERATION:
-            if (p) {
-                p->setAttribute("enumNames", EntryNames(*element));
-                p->setValue(int(element->vValue.n));
             }
-            break;
-        default:
-            break;
-        }
-        if (qstrcmp(element->pName, "PixelFormat") == 0) {
-            const int index = camera->GetBitOfDepthIndex();
-            if (index != rememberedDepthIndex) {
-                NODE_DEBUG("UpdateDepth ................%d %d", index, rememberedDepthIndex);
-                rememberedDepthIndex = index;
-                DepthStep();
+            case HLCAM_ELEM_FLOAT:
+                if (p)
+                    SetNumber(p, *element);
+                break;
+            case HLCAM_ELEM_STRING:
+                if (p)
+                    p->setValue(QString::fromLocal8Bit(element->pData ? element->pData : ""));
+                break;
+            case HLCAM_ELEM_ENUMERATION:
+                if (p) {
+                    p->setAttribute("enumNames", EntryNames(*element));
+                    p->setValue(int(element->vValue.n));
+                }
+                break;
+            default:
+                break;
             }
+            if (qstrcmp(element->pName, "PixelFormat") == 0) {
+                const int index = camera->GetBitOfDepthIndex();
+                if (index != rememberedDepthIndex) {
+                    NODE_DEBUG("UpdateDepth ................%d %d", index, rememberedDepthIndex);
+                    rememberedDepthIndex = index;
+                    depthChanged = true;
+                }
+            }
+            property->setToolTip(NodeRules::ToolTip(*element));
+            property->setEnabled(NodeRules::IsWritable(*element));
         }
-        property->setToolTip(NodeRules::ToolTip(*element));
-        property->setEnabled(NodeRules::IsWritable(*element));
     }
+    if (depthChanged)
+        DepthStep();
     ready = true;
-    NODE_DEBUG("refresh node: %d All node count:%d", int(parts.plainNameToProperty.size()), int(list.size()));
+    NODE_DEBUG("refresh node: %d All node count:%d", int(parts.plainNameToProperty.size()), int(count));
 }
 
 void CameraPropertyUI::slotUpdatePollingTimeNodeListUI()
@@ -266,7 +281,9 @@ void CameraPropertyUI::slotUpdatePollingTimeNodeListUI()
     if (!DeviceCore::GetInstance() || !parts.variantManager)
         return;
     ready = false;
-    for (const HLCAM_ELEMENT* element : *NodeWorker::GetInstance()->GetPollingTimeElementNodeList()) {
+    NodeWorker* worker = NodeWorker::GetInstance();
+    const auto lock = worker->LockLists();
+    for (const HLCAM_ELEMENT* element : *worker->GetPollingTimeElementNodeList()) {
         if (!element || !element->pName)
             continue;
         QtProperty* property = parts.polledNameToProperty.value(NameOf(*element));

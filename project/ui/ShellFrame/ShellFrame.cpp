@@ -66,13 +66,25 @@ ShellFrame::~ShellFrame()
             stack->RestoreDrawFrame();
     }
     delete compareFrame;
-    delete iconRender;
-    delete fileSystemView;
+    // Owned by the window's stacks once placed: deleted here only when
+    // never placed, or still there (a widget leaves its parent when deleted).
+    delete iconRender.data();
+    delete fileSystemView.data();
     delete measureUI;
     delete imageUI;
     delete cameraUI;
     if (instance == this)
         instance = nullptr;
+}
+
+FileSystemView* ShellFrame::GetFileSystemView() const
+{
+    return fileSystemView;
+}
+
+IconRender* ShellFrame::GetIconRender() const
+{
+    return iconRender;
 }
 
 void ShellFrame::InitMainUI(QWidget* parent)
@@ -151,6 +163,8 @@ void ShellFrame::slotUpdateUseArea()
     const bool physics = UseAreaManager::GetInstance()->IsPhysicsArea();
     if (physics && rightTabs->count() == 3) {
         rightTabs->insertTab(0, GetSpectrumWidget(), tr("Spectrum"));
+        // The new page took the spectrum panes from the one dropped before.
+        PaneHosts::DropEmptiedPages();
     } else if (!physics && rightTabs->count() == 4) {
         QWidget* spectrum = rightTabs->widget(0);
         rightTabs->removeTab(0);

@@ -84,8 +84,8 @@ public:
     ImageUI* GetImageUI() const { return imageUI; }
     MeasureUI* GetMeasureUI() const { return measureUI; }
     CompareFrame* GetCompareFrame() const { return compareFrame; }
-    FileSystemView* GetFileSystemView() const { return fileSystemView; }
-    IconRender* GetIconRender() const { return iconRender; }
+    FileSystemView* GetFileSystemView() const;
+    IconRender* GetIconRender() const;
     WidgetSwitchUI* GetWidgetSwitchUI() const { return widgetSwitchUI; }
 
 public slots:
@@ -109,8 +109,10 @@ private:
     void LeaveCompare(int view);
     void UpdateViewStacks();
 
-    FileSystemView* fileSystemView = nullptr;
-    IconRender* iconRender = nullptr;
+    // Both go into the window's stacks, which own them from then on; until
+    // then (and when the window went first) the pointers tell.
+    QPointer<FileSystemView> fileSystemView;
+    QPointer<IconRender> iconRender;
     CameraUI* cameraUI = nullptr;
     ImageUI* imageUI = nullptr;
     MeasureUI* measureUI = nullptr;

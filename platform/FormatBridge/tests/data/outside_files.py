@@ -120,8 +120,15 @@ def tiff_group():
     index = rng.integers(0, 256, (H, W), dtype=np.uint8)
     expect(tw('palette8.tif', index, photometric='palette', colormap=pal),
            (pal[:, index] >> 8).transpose(1, 2, 0))
-    expect(tw('rgba8.tif', rgba8, photometric='rgb', extrasamples=['unassalpha']), premultiply(rgba8),
-           premultiplied=True)
+    # Unassociated alpha reads as stored, colour kept where alpha is 0;
+    # associated alpha is stored premultiplied and reads so.
+    expect(tw('rgba8.tif', rgba8, photometric='rgb', extrasamples=['unassalpha']), rgba8)
+    expect(tw('rgba8_planar.tif', rgba8.transpose(2, 0, 1), photometric='rgb', planarconfig='separate',
+              extrasamples=['unassalpha']), rgba8)
+    expect(tw('greya8.tif', np.dstack([grey8, alpha]), photometric='minisblack', extrasamples=['unassalpha']),
+           np.dstack([grey8, grey8, grey8, alpha]))
+    expect(tw('rgba8_assoc.tif', premultiply(rgba8), photometric='rgb', extrasamples=['assocalpha']),
+           premultiply(rgba8), premultiplied=True)
     # Two pages of different sizes; the second is read.
     with tifffile.TiffWriter(path('pages.tif')) as t:
         t.write(grey8)
@@ -138,15 +145,11 @@ def tiff_group():
          stretch(grey16), 1),
         ('rgb16_zip_pred_be.tif', ['-c', 'zip:2', '-B'], 'rgb16_planar.tif', stretch(rgb16), 1),
         ('float32_zip_pred3.tif', ['-c', 'zip:3'], 'float32.tif', stretch(f32), 1),
-        ('rgba8_lzw_tiled.tif', ['-c', 'lzw', '-t', '-w', '32', '-l', '32'], 'rgba8.tif', premultiply(rgba8),
-         0),
+        ('rgba8_lzw_tiled.tif', ['-c', 'lzw', '-t', '-w', '32', '-l', '32'], 'rgba8.tif', rgba8, 0),
         ('grey8_bigtiff.tif', ['-8', '-c', 'zip'], 'grey8.tif', grey8, 0),
     ]:
         if run('tiffcp', *args, path(source), path(name)):
-            if name.startswith('rgba'):
-                expect(name, pixels, premultiplied=True)
-            else:
-                expect(name, pixels, tol)
+            expect(name, pixels, tol)
 
     # Pillow: bilevel, its compressions, RGBA.
     bits = (grey8 > 127)
@@ -159,7 +162,7 @@ def tiff_group():
     Image.fromarray(grey8).save(path('pil_grey_packbits.tif'), compression='packbits')
     expect('pil_grey_packbits.tif', grey8)
     Image.fromarray(rgba8, 'RGBA').save(path('pil_rgba.tif'), compression='tiff_deflate')
-    expect('pil_rgba.tif', premultiply(rgba8), premultiplied=True)
+    expect('pil_rgba.tif', rgba8)
     Image.fromarray(index, 'P').save(path('pil_palette.tif'))  # grey ramp palette
     expect('pil_palette.tif', np.dstack([index] * 3))
     if CONVERT:

@@ -220,6 +220,9 @@ TEST_F(DarkFieldTest, TheCoefficientFileRoundTripsAndBadFilesChangeNothing)
     Block block(8, 4, 3, 2);
     for (int i = 0; i < block.Count(); ++i)
         block.Set(i, uint32_t(1000 + 7 * i));
+    // Taken with the horizontal mirror on and the vertical one off.
+    mirrorH = true;
+    mirrorV = false;
     manager.SetTotalFrameNumber(1);
     manager.SetCorrectStep(1);
     manager.DarkFieldCorrect(block.frame);
@@ -236,6 +239,8 @@ TEST_F(DarkFieldTest, TheCoefficientFileRoundTripsAndBadFilesChangeNothing)
     file.close();
     ASSERT_EQ(40 + int(gains.size()), bytes.size());
     EXPECT_EQ(1, bytes[0]);
+    EXPECT_EQ(0, bytes[1]) << "vertical mirror";
+    EXPECT_EQ(1, bytes[2]) << "horizontal mirror";
     EXPECT_EQ(2, bytes[3]);
     uint16_t w, h;
     int32_t size, total;

@@ -35,10 +35,18 @@ TEST_P(PresetBuiltInGroups, ListStartsWithTheCamerasBuiltInGroupsAndCountsUserGr
     EXPECT_EQ(QString::number(kind.builtIn.size()), section.value("currentGroupIndex").toString());
     EXPECT_EQ("false", section.value("firstUseFlag").toString());
 
-    // Built-in groups cannot be deleted; their files (none) and the list stay.
+    // Built-in groups cannot be deleted: a file of theirs, the list and the
+    // current group stay (a delete would remove the file and go back to 0).
+    const int current = Vault()->GetCurrentGroupID();
+    ASSERT_NE(0, current);
     for (const QString& name : kind.refusedDeletes) {
+        QFile file(PresetPath(name));
+        ASSERT_TRUE(file.exists() || (file.open(QIODevice::WriteOnly) && file.write("[PresetVault]\n") > 0));
+        file.close();
         Vault()->DeleteParameter(name);
         EXPECT_EQ(expected, Vault()->GetParameterGroupNameList()) << qPrintable(name);
+        EXPECT_TRUE(QFile::exists(PresetPath(name))) << qPrintable(name);
+        EXPECT_EQ(current, Vault()->GetCurrentGroupID()) << qPrintable(name);
     }
 }
 

@@ -1,10 +1,12 @@
 // Preset file names and the refusal of names that would leave the folder.
 #include "PresetFixture.h"
+#include "UseAreaManager.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -56,6 +58,26 @@ TEST(PresetFileNames, WithoutACameraTheNameHasNoCameraPart)
 {
     EXPECT_EQ("configLab.ini", PresetVault::GetCameraConfigFileName("Lab"));
     EXPECT_EQ("config.ini", PresetVault::GetCameraConfigFileName(QString()));
+}
+
+// Each use area keeps its presets in a folder of its own beside the
+// program's other settings.
+TEST(PresetFileNames, EachUseAreaHasItsOwnPresetFolder)
+{
+    UseAreaManager* areas = UseAreaManager::GetInstance();
+    const int before = areas->GetUseArea();
+    const QString settings = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const struct
+    {
+        int area;
+        const char* folder;
+    } cases[] = {{0, "/CamConfig_General"}, {1, "/CamConfig_Physics"}, {2, "/CamConfig"}};
+    for (const auto& c : cases) {
+        areas->SetUseArea(c.area);
+        ASSERT_EQ(c.area, areas->GetUseArea());
+        EXPECT_EQ(settings + c.folder, PresetVault::GetCameraConfigPath()) << c.area;
+    }
+    areas->SetUseArea(before);
 }
 
 // Every file below `root`, relative to it.

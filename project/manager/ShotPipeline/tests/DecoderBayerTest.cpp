@@ -133,3 +133,29 @@ TEST(DecoderBayer, InteriorMatchesOpenCvBilinear)
             EXPECT_GT(checked, 35 * 48 * 2);
         }
 }
+
+// Green at a green site is (4 C + NW + NE + SW + SE) >> 3, except the first
+// interior pixel of a row whose first interior pixel is green: it keeps its
+// own sample. The OpenCV comparison leaves exactly these pixels out.
+TEST(DecoderBayer, GreenAtGreenSitesWeighsItselfFourTimesAndItsDiagonalsOnce)
+{
+    // BayerRG8: red at (0, 0), green wherever row + column is odd.
+    cv::Mat raw(5, 5, CV_8U, cv::Scalar(0));
+    int next = 0;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x)
+            if ((y + x) & 1)
+                raw.at<uint8_t>(y, x) = uint8_t((37 * next * next + 11) % 230 + 10), ++next;
+    const cv::Mat out = Decode(raw, 0x01080009, false);
+    const auto g = [&](int y, int x) { return int(raw.at<uint8_t>(y, x)); };
+    const auto smoothed = [&](int y, int x) {
+        return (4 * g(y, x) + g(y - 1, x - 1) + g(y - 1, x + 1) + g(y + 1, x - 1) + g(y + 1, x + 1)) >> 3;
+    };
+    for (const cv::Point site : {cv::Point(2, 1), cv::Point(3, 2), cv::Point(2, 3)}) { // (x, y)
+        ASSERT_NE(g(site.y, site.x), smoothed(site.y, site.x)) << site;
+        EXPECT_EQ(int(out.at<cv::Vec3b>(site)[1]), smoothed(site.y, site.x)) << site;
+    }
+    // Row 2 is a red row: its first interior pixel (2, 1) is green and keeps it.
+    ASSERT_NE(g(2, 1), smoothed(2, 1));
+    EXPECT_EQ(int(out.at<cv::Vec3b>(2, 1)[1]), g(2, 1));
+}

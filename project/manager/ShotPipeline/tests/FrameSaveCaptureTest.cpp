@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "HLCam.h"
+#include "HLCamSim.h"
 #include "MediaCodecs.h"
 
 #include <csignal>
@@ -353,6 +355,42 @@ TEST_F(CaptureTest, RecordedVideoReadsBackAndAnEmptyRecordLeavesNoFile)
     ASSERT_TRUE(WaitFinished());
     EXPECT_TRUE(Files("*.avi").isEmpty());
     EXPECT_TRUE(settings->nameList.isEmpty());
+}
+
+// The append mode handed to the recorder: buffered wherever frames may come
+// faster than the encoder takes them (RAM saving, a delay record, a record
+// stopped by its frame count), direct for a plain record stopped by time.
+TEST_F(CaptureTest, RecordsHandTheRecorderTheirAppendMode)
+{
+    settings->SetVideoFormat(0);
+    const struct
+    {
+        bool delay, ram, byCount;
+        int mode;
+    } cases[] = {
+        {true, false, false, HLCAM_REC_APPEND_BUFFERED}, // time-limited delay record
+        {false, false, false, HLCAM_REC_APPEND_DIRECT},  // record stopped by time
+        {false, false, true, HLCAM_REC_APPEND_BUFFERED}, // record stopped by count
+        {false, true, true, HLCAM_REC_APPEND_BUFFERED},  // through RAM
+    };
+    HLCAM* handle = camera->GetCameraHandle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        ASSERT_EQ(HLCAM_OK, HLCAM_Rec_SetAppendMode(handle, c.mode == HLCAM_REC_APPEND_DIRECT
+                                                                ? HLCAM_REC_APPEND_BUFFERED
+                                                                : HLCAM_REC_APPEND_DIRECT));
+        settings->SetRamSaveChecked(c.ram);
+        settings->SetTotalFrameChecked(c.byCount);
+        settings->SetTotalFrame(3, 0);
+        settings->SetIntervalTime(c.delay ? FileSaveManager::TIME_MIN_S_MS{0, 1, 0} : FileSaveManager::TIME_MIN_S_MS{});
+        manager->FrameSave(true, c.delay);
+        ASSERT_TRUE(manager->IsSaving());
+        EXPECT_EQ(c.delay, manager->IsDelayRecord());
+        EXPECT_EQ(c.mode, HLCAM_Sim_GetRecordAppendMode(handle));
+        manager->StopSaving();
+        ASSERT_TRUE(WaitFinished());
+    }
+    settings->SetIntervalTime({});
 }
 
 TEST_F(CaptureTest, RefusesRecordsThatDoNotFitTheBlock)

@@ -173,6 +173,31 @@ TEST_F(LiveTest, AdmissionByMemoryExposureAndTheSaveThread)
     QTest::qWaitFor([&] { return saver->IsSaveFinished(); }, 5000);
 }
 
+// A frame too small for the chosen pyramid: live focus merging refuses to
+// start and says why, instead of running and merging nothing.
+TEST_F(LiveTest, EDFRefusesAFrameSmallerThanItsPyramidAndSaysWhy)
+{
+    Template t(64, 16);
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    ImageStitchManager* stitch = ImageStitchManager::GetInstance();
+    const int layerIndex = stitch->GetEDFPyramidLayerIndex();
+    stitch->SetEDFPyramidLayerIndex(4); // 5 layers: sides of 32 and more
+    ASSERT_EQ(5, stitch->GetEDFPyramidLayer());
+    EXPECT_EQ(0, live->StartProcess(2));
+    EXPECT_FALSE(live->isRunning());
+    ASSERT_EQ(1, messages.size());
+    EXPECT_EQ(QString("The frame (64 x 16) is too small for 5 pyramid layers: each side needs at least 32 pixels."),
+              messages.first().at(1).toString());
+
+    stitch->SetEDFPyramidLayerIndex(3); // 4 layers: 16 is enough
+    EXPECT_EQ(1, live->StartProcess(2));
+    EXPECT_TRUE(live->isRunning());
+    EXPECT_EQ(1, messages.size());
+    live->StartProcess(2);
+    ASSERT_TRUE(WaitStopped());
+    stitch->SetEDFPyramidLayerIndex(layerIndex);
+}
+
 TEST_F(LiveTest, HandOverSwapsBuffersAndScalesTwelveBitSamples)
 {
     Template t(64, 48);

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 // 50 x 20, flat 90; rows 5..14 of columns 10..29 hold 100 (left half) and
@@ -115,4 +118,39 @@ TEST_F(RoiTableTest, TheDialogExportWritesTheLastDetectedFrameIntoTheChosenFile)
     desk.CloseROIFile();
     EXPECT_FALSE(QFileInfo::exists(answer));
     EXPECT_EQ("Frame0\n" + kFrameBlock + "Frame1\n" + kFrameBlock, ReadAll(capture));
+}
+
+// A capture's table written on the save thread while the user exports from
+// the dialog: the capture's table gets its own frames only, in order, and is
+// never closed under it; a dialog export is either refused or complete.
+TEST_F(RoiTableTest, TheDialogExportDuringACaptureNeitherJoinsNorClosesItsTable)
+{
+    FrameBlock frame = TwoRegionFrame();
+    desk.DoSpectralineAutoDetect(frame.Frame());
+    int exports = 0;
+    desk.SetSaveFileQuestion([&](QWidget*, const QString&, const QString&, const QString&) {
+        return dir.filePath(QStringLiteral("dialog%1.csv").arg(exports++));
+    });
+    const QString capture = dir.filePath("capture.csv");
+    constexpr int kFrames = 150;
+    std::atomic<bool> done{false};
+    std::thread save([&] {
+        for (int i = 0; i < kFrames; ++i)
+            desk.ExportROIAnalysisInfo(kRects, frame.Frame(), capture);
+        desk.CloseROIFile();
+        done = true;
+    });
+    while (!done)
+        desk.ExportROIAnalysisInfo(kRects);
+    save.join();
+
+    QByteArray expected;
+    for (int i = 0; i < kFrames; ++i)
+        expected += "Frame" + QByteArray::number(i) + "\n" + kFrameBlock;
+    EXPECT_EQ(expected, ReadAll(capture));
+    for (int i = 0; i < exports; ++i) {
+        const QString path = dir.filePath(QStringLiteral("dialog%1.csv").arg(i));
+        if (QFileInfo::exists(path))
+            EXPECT_EQ("Frame0\n" + kFrameBlock, ReadAll(path)) << i;
+    }
 }

@@ -368,3 +368,24 @@ TEST(Deconvolution, AStopFromAnotherThreadLeavesTheImageAsItWas)
     Load(small, little);
     EXPECT_TRUE(small.Deconcolution(1, 3));
 }
+
+// The saturation slider's -180 .. 180 maps onto the adjustment's -255 .. 255:
+// 90 is AdjustSaturation(127), and -180 takes every colour out.
+TEST(Adjustments, SaturationScalesTheSliderOntoTheAdjustmentsRange)
+{
+    const cv::Mat original = Pattern(16, 10, CV_8UC3);
+    PixelModel model;
+    Load(model, original);
+    ASSERT_TRUE(model.Saturate(90));
+    cv::Mat expected;
+    ImageAdjust::AdjustSaturation(127, original, expected);
+    EXPECT_TRUE(SameMat(*model.GetCurMat(), expected));
+
+    ASSERT_TRUE(model.Saturate(-180));
+    std::vector<cv::Mat> channels;
+    cv::split(*model.GetCurMat(), channels);
+    ASSERT_EQ(channels.size(), 3u);
+    EXPECT_EQ(cv::countNonZero(channels[0] != channels[1]) + cv::countNonZero(channels[1] != channels[2]), 0)
+        << "grey";
+    EXPECT_FALSE(SameMat(*model.GetCurMat(), original));
+}

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTest>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -60,6 +61,35 @@ TEST(DockShellTitles, TableHasAllTypesWithTheSharedTitles)
     for (int type = 1; type < DockShell::PaneTypeCount; ++type)
         distinct.insert(DockShell::GetTitle(type));
     EXPECT_EQ(distinct.size(), DockShell::PaneTypeCount - 1 - 5);
+}
+
+namespace {
+
+// One pane title in another language.
+class TitleTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "QObject") == 0 && qstrcmp(source, "Measure Tool") == 0 ? QStringLiteral("Messwerkzeug")
+                                                                                          : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// Titles follow the installed translation: a main window built after another
+// language was installed shows that language, not the one of the first start.
+TEST(DockShellTitles, TitlesFollowTheInstalledTranslation)
+{
+    EXPECT_EQ(DockShell::GetTitle(1), QStringLiteral("Measure Tool"));
+    TitleTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(DockShell::GetTitle(1), QStringLiteral("Messwerkzeug"));
+    EXPECT_EQ(DockShell::GetTitle(10), QStringLiteral("Messwerkzeug")) << "the repeat of type 1";
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(DockShell::GetTitle(1), QStringLiteral("Measure Tool"));
 }
 
 TEST(DockShellPaneList, FirstPaneOfATypeAnswersAndFramedPanesAreNotListed)

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,7 +66,7 @@ QStringList TabTitles(QTabWidget* tabs)
     return titles;
 }
 
-// Copies the built test plug-ins into plugins/<unique>/{side,bottom}/ui
+// Copies the built test plug-ins into plugins/<unique>/{side,bottom,rows}/ui
 // beside the test program, with a file that is no plug-in among them. Each
 // case has a configuration folder of its own, so no case reads the
 // pluginConfig.ini files that an earlier one wrote.
@@ -81,7 +82,7 @@ protected:
         QDir(appDir).mkpath(QStringLiteral("plugins"));
         root = std::make_unique<QTemporaryDir>(appDir + QStringLiteral("/plugins/vrtest-XXXXXX"));
         ASSERT_TRUE(root->isValid());
-        for (const QString& folder : {QStringLiteral("side"), QStringLiteral("bottom")}) {
+        for (const QString& folder : {QStringLiteral("side"), QStringLiteral("bottom"), QStringLiteral("rows")}) {
             const QString target = root->path() + QLatin1Char('/') + folder + QStringLiteral("/ui");
             ASSERT_TRUE(QDir().mkpath(target));
             QDir source(QStringLiteral(VR_TEST_PLUGIN_DIR "/") + folder);
@@ -244,6 +245,21 @@ TEST_F(ViewRegistryTest, BottomTabsFollowTheViewAndTheSwitches)
     EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
+// The camera view leaves rows 3 to 5 out, the image view rows 0 to 2: panes
+// on the first and last rows of each range and just beside them.
+TEST_F(ViewRegistryTest, BottomTabRangesEndOnTheirBoundaryRows)
+{
+    TestHost host;
+    host.LoadUIPluginAndInitUI(Folder("rows"), &parent, true);
+    auto tabs = std::make_unique<QTabWidget>();
+    tabs->addTab(new QWidget, QStringLiteral("Main"));
+    host.SetBottomPanelDeckPanel(tabs.get());
+    ViewRegistry::UpdateBottomTabWidget(0);
+    EXPECT_EQ(TabTitles(tabs.get()), (QStringList{"Main", "Row Two", "Row Six"}));
+    ViewRegistry::UpdateBottomTabWidget(1);
+    EXPECT_EQ(TabTitles(tabs.get()), (QStringList{"Main", "Row Three", "Row Five", "Row Six"}));
+}
+
 TEST_F(ViewRegistryTest, BottomOperationsDoNothingWithoutATabWidget)
 {
     TestHost host;
@@ -370,6 +386,71 @@ TEST_F(ViewRegistryTest, TableClicksSwitchOnlyInTheVisibleColumnAndSave)
     QSettings saved(host.CommonConfigFile(), QSettings::IniFormat);
     EXPECT_EQ(saved.value(QStringLiteral("Beta/visible")).toBool(), false);
     EXPECT_EQ(saved.value(QStringLiteral("Alpha/visible")).toBool(), true);
+}
+
+namespace {
+
+// Gives two bottom panes names in another language, in the context of the
+// pane titles.
+class PaneNameTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "QObject") != 0)
+            return QString();
+        if (qstrcmp(source, "Image Table") == 0)
+            return QStringLiteral("Bildtabelle");
+        if (qstrcmp(source, "Both Table") == 0)
+            return QStringLiteral("Beide Tabellen");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// In another language the bottom tabs and the configuration tree show the
+// translated pane names; tabs are raised by either name, and the settings
+// keep the plug-in's own name.
+TEST_F(ViewRegistryTest, PanesShowTranslatedNamesAndKeepTheirOwnAsKey)
+{
+    PaneNameTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    struct Uninstall
+    {
+        QTranslator* t;
+        ~Uninstall() { QCoreApplication::removeTranslator(t); }
+    } uninstall{&translator};
+
+    TestHost host;
+    host.LoadUIPluginAndInitUI(Folder("bottom"), &parent, true);
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, QStringLiteral("Main"));
+    host.SetBottomPanelDeckPanel(&tabs);
+    ViewRegistry::UpdateBottomTabWidget(1);
+    EXPECT_EQ(TabTitles(&tabs), (QStringList{"Main", "Beide Tabellen", "Bildtabelle"}));
+
+    for (const QString& name : {QStringLiteral("Bildtabelle"), QStringLiteral("Image Table")}) {
+        host.setBottomPanelCurrentIndex(QStringLiteral("Main"));
+        host.setBottomPanelCurrentIndex(name);
+        EXPECT_EQ(tabs.tabText(tabs.currentIndex()), QStringLiteral("Bildtabelle")) << name.toStdString();
+    }
+
+    QStandardItemModel model;
+    ViewRegistry::AppendConfig(&model);
+    ASSERT_EQ(model.rowCount(), 1);
+    QStringList rows;
+    for (int c = 0; c < model.item(0)->rowCount(); ++c)
+        rows.append(model.item(0)->child(c)->text());
+    EXPECT_EQ(rows, (QStringList{"Beide Tabellen", "Bildtabelle"}));
+
+    // The configuration dialog passes the row's text back.
+    ViewRegistry::SetVisible(QStringLiteral("Data"), QStringLiteral("Bildtabelle"), false);
+    EXPECT_FALSE(Find("Image Table")->GetInfo().visible);
+    EXPECT_EQ(TabTitles(&tabs), (QStringList{"Main", "Beide Tabellen"}));
+    QSettings saved(host.CommonConfigFile(), QSettings::IniFormat);
+    EXPECT_EQ(saved.value(QStringLiteral("Image Table/visible"), true).toBool(), false);
 }
 
 TEST_F(ViewRegistryTest, VisibilitySurvivesThroughThePluginConfigFile)

@@ -12,7 +12,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -212,9 +215,17 @@ TEST_F(DevicePage, TheFirstUpdateListRunsTheDepthStepAndRefreshesValues)
     EXPECT_EQ(1, depth.count());
     ReadValues();
     EXPECT_EQ(1, depth.count());
+    // A pixel format changed behind the page is a depth change: the step
+    // runs once for it, and again when the format goes back.
     WriteNode("PixelFormat", 1);
     ReadValues();
     EXPECT_EQ(1, DeviceProperty("PixelFormat")->value().toInt());
+    EXPECT_EQ(2, depth.count());
+    ReadValues();
+    EXPECT_EQ(2, depth.count());
+    WriteNode("PixelFormat", 0);
+    ReadValues();
+    EXPECT_EQ(3, depth.count());
 
     // The update list refreshes values that changed behind the page.
     WriteNode("Width", 48);
@@ -263,6 +274,39 @@ TEST_F(DevicePage, FrameCounterShowsTheCountUnsignedAndTabsAreTitled)
     ASSERT_EQ(1, tabs->count()) << "no grabber: one page";
     EXPECT_EQ("Device Properties", tabs->tabText(0));
     EXPECT_EQ(nullptr, browser->StreamPage());
+}
+
+// The poll thread re-reads the values every round and the camera thread the
+// whole tree, while the page walks the lists after their queued signals: the
+// page must never read records a later round freed.
+TEST_F(DevicePage, ReadsOnOtherThreadsNeverLeaveThePageReadingFreedRecords)
+{
+    NodeWorker* worker = NodeWorker::GetInstance();
+    HLCAM* handle = camera->GetCameraHandle();
+    // Counted after the page's own slot: the rounds keep one delivery in
+    // flight, so the page walks a list while the next round replaces it.
+    std::atomic<int> handled{0};
+    QObject::connect(worker, &NodeWorker::signalUpdateNodeListUI, Device(), [&handled] { ++handled; });
+    std::atomic<bool> done{false};
+    std::thread poll([&] {
+        for (int round = 0; round < 60; ++round) {
+            for (int wait = 0; handled < round - 1 && wait < 2000; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            worker->ReadValues(handle);
+            worker->ReadPolledValues(handle);
+            if (round % 20 == 10)
+                worker->ReadNodes(handle);
+        }
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents();
+    poll.join();
+    QCoreApplication::processEvents();
+
+    WriteNode("PolledCounter", 5);
+    ReadPolled();
+    EXPECT_DOUBLE_EQ(5.0, DeviceProperty("PolledCounter")->value().toDouble());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "GaugeDesk.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QValidator>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -16,18 +18,34 @@ QStringList Units()
             QStringLiteral("mil")};
 }
 
-double ReadPositive(const QString& text)
+double ReadPositive(const QString& text, const QLocale& locale)
 {
+    QLocale typed = locale;
+    typed.setNumberOptions(typed.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    double value = typed.toDouble(text.trimmed(), &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(text.trimmed(), &ok);
     return ok && std::isfinite(value) && value > 0 ? value : 0.0;
 }
 
-CalibrationManager::HVCALIBRATION* CreateRecord(const QString& name, const QString& length, const QString& pixels,
-                                                const QString& unit, GaugeDesk* desk)
+QLocale TypingLocale()
 {
-    const double lengthValue = ReadPositive(length);
-    const double pixelValue = ReadPositive(pixels);
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+QLocale FieldLocale(const QLineEdit* field)
+{
+    return field && field->validator() ? field->validator()->locale() : QLocale();
+}
+
+CalibrationManager::HVCALIBRATION* CreateRecord(const QString& name, const QString& length, const QString& pixels,
+                                                const QString& unit, GaugeDesk* desk, const QLocale& locale)
+{
+    const double lengthValue = ReadPositive(length, locale);
+    const double pixelValue = ReadPositive(pixels, locale);
     if (lengthValue == 0 || pixelValue == 0)
         return nullptr;
     QString resolution;

@@ -66,6 +66,7 @@ CalibrationTableUI::CalibrationTableUI(QWidget* parent) : DockShell(parent), ui(
     ui->comboBoxUnit->installEventFilter(this);
 
     auto* validator = new QDoubleValidator(this);
+    validator->setLocale(calibration_form::TypingLocale());
     ui->lineEditLength->setValidator(validator);
     ui->lineEditPixels->setValidator(validator);
 
@@ -203,7 +204,8 @@ void CalibrationTableUI::on_pushButtonAdd_clicked()
     }
     CalibrationManager::HVCALIBRATION* record =
         calibration_form::CreateRecord(ui->lineEditName->text(), ui->lineEditLength->text(),
-                                       ui->lineEditPixels->text(), ui->comboBoxUnit->currentText(), CurrentDesk());
+                                       ui->lineEditPixels->text(), ui->comboBoxUnit->currentText(), CurrentDesk(),
+                                       calibration_form::FieldLocale(ui->lineEditLength));
     if (!record)
         return;
     calibrations->AddCalibration(record); // the manager owns it now
@@ -234,7 +236,8 @@ void CalibrationTableUI::on_pushButtonEdit_clicked()
     CalibrationManager* calibrations = CalibrationManager::GetInstance();
     std::unique_ptr<CalibrationManager::HVCALIBRATION> record(
         calibration_form::CreateRecord(name, ui->lineEditLength->text(), ui->lineEditPixels->text(),
-                                       ui->comboBoxUnit->currentText(), CurrentDesk()));
+                                       ui->comboBoxUnit->currentText(), CurrentDesk(),
+                                       calibration_form::FieldLocale(ui->lineEditLength)));
     if (!record)
         return;
     // The edit corrects the measurement; the scale bar keeps the look the

@@ -24,6 +24,7 @@ CalibrationUI::CalibrationUI(QWidget* parent) : DockShell(parent), ui(new Ui::Ca
 
     ui->comboBoxUnit->addItems(calibration_form::Units());
     auto* validator = new QDoubleValidator(this);
+    validator->setLocale(calibration_form::TypingLocale());
     ui->lineEditLength->setValidator(validator);
     ui->lineEditPixels->setValidator(validator);
     const int icon = CommonKit::GetActualSize(20);
@@ -74,7 +75,8 @@ void CalibrationUI::on_pushButtonApply_clicked()
     GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk();
     CalibrationManager::HVCALIBRATION* record =
         calibration_form::CreateRecord(name, ui->lineEditLength->text(), ui->lineEditPixels->text(),
-                                       ui->comboBoxUnit->currentText(), desk);
+                                       ui->comboBoxUnit->currentText(), desk,
+                                       calibration_form::FieldLocale(ui->lineEditLength));
     if (!record) {
         NoticeBox::about(this, tr("Calibration"), tr("The length or pixels of calibration can't be zero."));
     } else {

@@ -115,8 +115,8 @@ void GraphicsDataUI::UpdatePanelDeck()
             table->setItem(tableRow, c, new QTableWidgetItem(cells.at(c)));
         table->setRowHeight(tableRow, rowHeight);
     }
-    if (MeasureConfigManager::GetInstance()->IsRealtimeSave())
-        ui->checkBoxRealTimeSave->setChecked(true);
+    // Both ways: the drawing-property pane's Default clears the flag.
+    ui->checkBoxRealTimeSave->setChecked(MeasureConfigManager::GetInstance()->IsRealtimeSave());
 }
 
 void GraphicsDataUI::UpdateObserver(int message, void* param)

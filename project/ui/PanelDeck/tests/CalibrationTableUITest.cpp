@@ -190,6 +190,41 @@ TEST_F(CalibrationTablePane, AddAndEditWorkAndRefuseNameClashesZeroesAndTheDefau
     EXPECT_DOUBLE_EQ(1.0, Calibrations()->GetCalibration(0)->UnitPixel);
 }
 
+// Under a German locale the fields take a decimal comma as typed; the value
+// is read the way the validator accepted it, and text the program wrote
+// (a table row copied into the form) still reads as written.
+TEST_F(CalibrationTablePane, FieldsAreReadInTheLocaleTheirValidatorAcceptedThemIn)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    pane.reset(static_cast<CalibrationTableUI*>(PanelDeck::GetCalibrationTableUI(nullptr)));
+    QLocale::setDefault(before);
+    pane->show();
+    pane->UpdatePanelDeck();
+
+    Fill("Komma", "", "", "mm");
+    QTest::keyClicks(Edit("lineEditPixels"), "4");
+    QTest::keyClicks(Edit("lineEditLength"), "0,5");
+    ASSERT_EQ("0,5", Edit("lineEditLength")->text()) << "the validator takes the comma";
+    EXPECT_EQ(QStringList(), RunWithModals([&] { Button("pushButtonAdd")->click(); }, {}));
+    ASSERT_EQ(2, Calibrations()->GetCalibrationCount());
+    EXPECT_DOUBLE_EQ(0.5, Calibrations()->GetCurrentCalibration().Length);
+    EXPECT_DOUBLE_EQ(0.125, Calibrations()->GetCurrentCalibration().UnitPixel);
+
+    // "1.500" in German could be fifteen hundred: the fields refuse the
+    // group separator, so it can only be the program's 1.5.
+    Edit("lineEditLength")->clear();
+    QTest::keyClicks(Edit("lineEditLength"), "1.500");
+    EXPECT_NE("1.500", Edit("lineEditLength")->text());
+
+    // A row copied into the form holds the program's "100.000": one hundred.
+    const int row = RowOf("Komma");
+    ClickCell(row, 1);
+    Edit("lineEditLength")->setText("100.000");
+    EXPECT_EQ(QStringList(), RunWithModals([&] { Button("pushButtonEdit")->click(); }, {}));
+    EXPECT_DOUBLE_EQ(100.0, Calibrations()->GetCurrentCalibration().Length);
+}
+
 TEST_F(CalibrationTablePane, ColumnZeroMakesARowCurrentOtherColumnsOnlyFillTheForm)
 {
     Add("A", "100", "1", "mm");

@@ -10,6 +10,8 @@
 #include "PanelDeck.h"
 #include "measure/DrawPropertyUI.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QSettings>
 #include <QSignalSpy>
@@ -224,9 +226,20 @@ TEST_F(DrawPropertyPane, GlobalRowsSetTheMeasurementSettingsAndDefaultResetsThem
         EXPECT_EQ(!was, c.stored());
     }
 
+    // A saved metrics-flow template is a file: Default keeps it listed.
+    QDir().mkpath(MeasureConfigManager::MetricsFlowFolder());
+    const QString kept = QStringLiteral("kept_%1").arg(QCoreApplication::applicationPid());
+    QFile templateFile(MeasureConfigManager::MetricsFlowFolder() + "/" + kept + ".ini");
+    ASSERT_TRUE(templateFile.open(QIODevice::WriteOnly));
+    templateFile.close();
+    config->RefreshMetricsFlowTemplateNameList();
+    ASSERT_TRUE(config->GetMetricsFlowTemplateNameList().contains(kept));
+
     CanvasShapes* line = Draw(view.get(), CanvasShapes::LINE, {50, 100}, {250, 100});
     ChooseColour(pane.get(), "GrpColor", QColor(1, 2, 3));
     Child<QPushButton>(pane.get(), "pushButtonDefault")->click();
+    EXPECT_TRUE(config->GetMetricsFlowTemplateNameList().contains(kept));
+    templateFile.remove();
     EXPECT_EQ(3, config->GetDataPrecision());
     EXPECT_EQ("3", Shown(pane.get(), "Precision"));
     EXPECT_FALSE(config->IsGraphicsNameVisible());

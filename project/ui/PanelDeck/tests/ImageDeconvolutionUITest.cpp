@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <cmath>
 #include <functional>
@@ -162,6 +163,62 @@ TEST_F(ImageDeconvolutionTest, ACalculationPreviewsItsResultWhichApplyKeepsAndRe
     Find<QPushButton>("pushButtonApply")->click(); // Apply (6)
     EXPECT_TRUE(SameMat(result, *Model()->GetBakMat()));
     EXPECT_TRUE(SameMat(result, Model()->GetMat()));
+}
+
+TEST_F(ImageDeconvolutionTest, WithTheDefaultSettingsABlurredStillComesOutSharper)
+{
+    // The settings the pane starts with: 3 iterations, kernel 21 x 21.
+    Find<QSlider>("horizontalSliderNumIters")->setValue(3);
+    Find<QSlider>("horizontalSliderKernelSize")->setValue(7);
+    ASSERT_EQ(3, SettingsHub::GetInstance()->GetInterationsNumber());
+    ASSERT_EQ("21", Find<QLabel>("labelValueKernelSize")->text());
+
+    // Discs and fibres on a slope, blurred by a Gaussian of sigma 1.5 with
+    // noise of 0.5 % of full scale.
+    cv::Mat sharp(256, 288, CV_32F);
+    for (int y = 0; y < sharp.rows; ++y)
+        for (int x = 0; x < sharp.cols; ++x)
+            sharp.at<float>(y, x) = 40.0f + 40.0f * (x + y) / float(sharp.rows + sharp.cols);
+    cv::RNG rng(17);
+    for (int i = 0; i < 90; ++i)
+        cv::circle(sharp, cv::Point(rng.uniform(0, sharp.cols), rng.uniform(0, sharp.rows)), rng.uniform(2, 14),
+                   cv::Scalar(rng.uniform(70, 245)), cv::FILLED);
+    for (int i = 0; i < 5; ++i)
+        cv::line(sharp, cv::Point(rng.uniform(0, sharp.cols), 0), cv::Point(rng.uniform(0, sharp.cols), sharp.rows),
+                 cv::Scalar(rng.uniform(10, 245)), 2);
+    cv::Mat blurred, noise(sharp.size(), CV_32F);
+    cv::GaussianBlur(sharp, blurred, cv::Size(0, 0), 1.5, 1.5, cv::BORDER_REFLECT_101);
+    rng.fill(noise, cv::RNG::NORMAL, 0.0, 0.005 * 255);
+    blurred += noise;
+
+    const cv::Rect interior(16, 16, sharp.cols - 32, sharp.rows - 32);
+    for (int channels : {1, 3}) {
+        SCOPED_TRACE(channels);
+        cv::Mat truth, input;
+        if (channels == 1) {
+            sharp.convertTo(truth, CV_8U);
+            blurred.convertTo(input, CV_8U);
+        } else {
+            // Three planes of different gains.
+            std::vector<cv::Mat> t, b;
+            for (double gain : {1.0, 0.9, 0.8}) {
+                t.push_back(sharp * gain);
+                b.push_back(blurred * gain);
+            }
+            cv::merge(t, truth);
+            cv::merge(b, input);
+            truth.convertTo(truth, CV_8UC3);
+            input.convertTo(input, CV_8UC3);
+        }
+        ASSERT_TRUE(Open(input));
+        Calculate([](QDialog*) {});
+        const cv::Mat result = Model()->GetMat();
+        ASSERT_EQ(input.type(), result.type());
+        const double before = cv::PSNR(input(interior), truth(interior));
+        const double after = cv::PSNR(result(interior), truth(interior));
+        EXPECT_GE(after, before + 1.0) << "blurred " << before << " dB, deconvolved " << after << " dB";
+        Find<QPushButton>("pushButtonCancel")->click(); // Reset
+    }
 }
 
 TEST_F(ImageDeconvolutionTest, CancelStopsTheWorkerOnceAndTheBarNeverFalls)

@@ -86,4 +86,42 @@ TEST_F(LiveHistogram, PaneSwapsWhileTheAcquisitionThreadNeverWaits)
     EXPECT_TRUE(LiveView::GetInstance()->StopPreview());
 }
 
+// The camera thread closes and opens the camera (Release, Create) while
+// deliveries are on their way to the pane: the record the pane reads keeps
+// its buffers and its mutex.
+TEST_F(LiveHistogram, ReopeningTheCameraKeepsTheBuffersThePaneReads)
+{
+    HistogramCalculateManager* histogram = HistogramCalculateManager::GetInstance();
+    ASSERT_TRUE(histogram->Create());
+    FileSaveManager::GetInstance()->SetKeepPreviewChecked(true);
+    auto now = std::make_shared<std::atomic<qint64>>(0);
+    histogram->SetClock([now] { return now->fetch_add(1000) + 1000; });
+    auto shown = std::make_shared<std::atomic<int>>(0);
+    QObject::connect(histogram, &HistogramCalculateManager::SignalUpdateHistogram, pane.get(),
+                     [shown](void*) { ++*shown; });
+    pane->UpdatePanelDeck();
+    ASSERT_TRUE(LiveView::GetInstance()->StartPreview());
+    ASSERT_SOON(*shown >= 3, 60000);
+
+    HISTOGRAM_INFO* info = histogram->GetHistogramInfo();
+    QMutex* const mutex = info->mutex;
+    std::atomic<bool> done{false};
+    std::thread camera([&] {
+        for (int i = 0; i < 300; ++i) {
+            histogram->Release();
+            std::this_thread::yield();
+            histogram->Create();
+        }
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents();
+    camera.join();
+    EXPECT_EQ(mutex, info->mutex);
+    const int before = *shown;
+    ASSERT_SOON(*shown >= before + 3, 60000);
+    EXPECT_FALSE(pane->Chart()->Plot()->ShownBins().empty());
+    EXPECT_TRUE(LiveView::GetInstance()->StopPreview());
+}
+
 } // namespace

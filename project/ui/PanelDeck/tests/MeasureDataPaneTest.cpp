@@ -250,6 +250,16 @@ print(ws.max_row, rows[0][col], rows[1][col], rows[2][col])
     view->DrawLine({50, 400}, {450, 400});
     EXPECT_EQ("3", RunPython("import sys, openpyxl; print(openpyxl.load_workbook(sys.argv[1]).worksheets[0].max_row)",
                              {workbook}));
+
+    // The drawing-property pane's Default switches the saving off: the box
+    // shows it at the next refresh instead of staying ticked.
+    box->click();
+    ASSERT_TRUE(box->isChecked());
+    std::unique_ptr<QWidget> properties(PanelDeck::GetDrawPropertyUI(nullptr));
+    Child<QPushButton>(properties.get(), "pushButtonDefault")->click();
+    EXPECT_FALSE(MeasureConfigManager::GetInstance()->IsRealtimeSave());
+    MeasureConfigManager::GetInstance()->NotifyMeasureGraphicsListChanged(); // the table refreshes
+    EXPECT_FALSE(box->isChecked());
 }
 
 TEST_F(MeasureDataPane, TheReportTemplateKeepsItsCellsAndGainsTheDataRows)

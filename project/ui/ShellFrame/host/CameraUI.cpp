@@ -78,13 +78,25 @@ void CameraUI::slotUpdateUI()
 void CameraUI::UpdateUI()
 {
     DeviceCore* camera = DeviceCore::GetInstance();
-    // Panes are usable exactly while a camera is open, so a reconnect gives
-    // them back.
+    // Without a camera no pane is usable. With one, each pane's own rule
+    // decides in its update: a reconnect gives back only the panes that
+    // this host disabled, before they update, and never enables a pane
+    // that locked itself.
+    if (camera) {
+        for (const QPointer<DockShell>& pane : qAsConst(disabledWithoutCamera))
+            if (pane)
+                pane->setEnabled(true);
+        disabledWithoutCamera.clear();
+    }
     for (int i = plugins.size() - 1; i >= 0; --i) {
         HVControlInterface* plugin = plugins.at(i);
         plugin->UpdatePanelDeck();
-        if (DockShell* pane = plugin->GetWidget())
-            pane->setEnabled(camera != nullptr);
+        DockShell* pane = plugin->GetWidget();
+        if (!camera && pane) {
+            pane->setEnabled(false);
+            if (!disabledWithoutCamera.contains(pane))
+                disabledWithoutCamera.append(pane);
+        }
     }
     if (capturePreviewUI)
         capturePreviewUI->slotUpdateUI();

@@ -2,12 +2,17 @@
 // The host of the camera pane plug-ins: the camera tabs ("Camera",
 // "Adjustment", "Hardware" when the camera has it, "Acquisition") under the
 // Live and Capture buttons in the left panel, and the camera's centre page
-// (the live view stack). It keeps the panes enabled exactly while a camera
-// is open. GUI thread only.
+// (the live view stack). It disables the panes while no camera is open and
+// gives back only what it took when a camera comes: whether a pane is usable
+// with a camera is the pane's own rule (locked while a capture or live
+// processing runs, the region in trigger mode ...). GUI thread only.
 #include "ViewRegistry.h"
 #include "shellframe_export.h"
 
+#include <QList>
 #include <QPointer>
+
+class DockShell;
 
 class CameraSpectrumStackedWidget;
 class CameraStackedWidget;
@@ -31,8 +36,9 @@ public:
     QStackedWidget* CreateCenterPage(QWidget* parent);
     // Page 1 outside the general spectrometer display mode, else page 0.
     void UpdateDisplayMode();
-    // Refreshes every pane, the capture buttons, the tabs, the live stack
-    // and the bottom tabs.
+    // Refreshes every pane (disabling it without a camera, never enabling a
+    // pane that its own rule locked), the capture buttons, the tabs, the
+    // live stack and the bottom tabs.
     void UpdateUI();
     // Rebuilds the tabs from index 2 on: "Hardware" (when `hardware`) and
     // "Acquisition".
@@ -55,4 +61,6 @@ private:
     QPointer<QStackedWidget> centerPage;
     QPointer<CameraStackedWidget> liveStack;
     QPointer<CameraSpectrumStackedWidget> spectrumStack;
+    // The panes this host disabled for want of a camera.
+    QList<QPointer<DockShell>> disabledWithoutCamera;
 };

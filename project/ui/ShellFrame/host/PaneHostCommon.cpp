@@ -5,6 +5,8 @@
 #include "DockShell.h"
 #include "spectrum/SpectrumStackedWidgetBase.h"
 
+#include <QList>
+#include <QPointer>
 #include <QStackedWidget>
 
 #include <QWidget>
@@ -34,10 +36,36 @@ QString PaneHosts::TabStyleSheet(int tabs)
                              CommonKit::GetActualSize(25), width, CommonKit::GetActualSize(2));
 }
 
+namespace {
+// Pages taken out of their tab widget while they still held panes.
+QList<QPointer<QWidget>>& KeptPages()
+{
+    static QList<QPointer<QWidget>> pages;
+    return pages;
+}
+} // namespace
+
 void PaneHosts::DropPage(QWidget* page)
 {
-    if (page && page->findChildren<DockShell*>().isEmpty())
-        page->deleteLater();
+    if (page && !KeptPages().contains(page))
+        KeptPages().append(page);
+    DropEmptiedPages();
+}
+
+void PaneHosts::DropEmptiedPages()
+{
+    QList<QPointer<QWidget>>& kept = KeptPages();
+    for (auto it = kept.begin(); it != kept.end();) {
+        QWidget* page = it->data();
+        if (!page) {
+            it = kept.erase(it); // its parent took it along
+        } else if (page->findChildren<DockShell*>().isEmpty()) {
+            page->deleteLater();
+            it = kept.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void PaneHosts::ShowDisplayModePage(QStackedWidget* pages, SpectrumStackedWidgetBase* spectrum)

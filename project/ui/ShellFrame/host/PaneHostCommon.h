@@ -24,8 +24,11 @@ SHELLFRAME_EXPORT QString TabStyleSheet(int tabs);
 
 // Deletes a page taken out of a tab widget once its panes have moved to a
 // newer page; a page that still holds panes stays where it is, unshown, so
-// its panes live on.
+// its panes live on, and is deleted by a later DropPage or
+// DropEmptiedPages once a newer page has taken them over.
 SHELLFRAME_EXPORT void DropPage(QWidget* page);
+// Deletes the pages kept by DropPage that hold no pane any more.
+SHELLFRAME_EXPORT void DropEmptiedPages();
 
 // A host's centre page stack shows the spectrum stack (page 1) outside the
 // general spectrometer display mode, the picture stack (page 0) in it; the

@@ -82,8 +82,9 @@ TEST_F(PaneHosts, WithoutACameraEveryCameraPaneIsDisabledAndTheStoredTabIsNotRes
     EXPECT_FALSE(host.GetCapturePreviewUI()->isEnabled());
 }
 
-// A reconnected camera gets its panes back; the tabs follow its hardware
-// support, 93 pixels wide for four tabs and 124 for three.
+// A reconnected camera gets back the panes the host disabled without it,
+// never one that its own rule locked; the tabs follow its hardware support,
+// 93 pixels wide for four tabs and 124 for three.
 TEST_F(PaneHosts, CameraTabsFollowTheCameraAndItsPanesComeBackWithIt)
 {
     CameraUI host;
@@ -119,6 +120,12 @@ TEST_F(PaneHosts, CameraTabsFollowTheCameraAndItsPanesComeBackWithIt)
         EXPECT_EQ(tabs->currentIndex(), 1);
         for (HVControlInterface* plugin : host.Plugins())
             EXPECT_TRUE(plugin->GetWidget()->isEnabled()) << plugin->GetInfo().name.toStdString();
+        // A pane locked by its own rule (a capture, live processing) stays
+        // locked through the host's refresh.
+        record->setEnabled(false);
+        host.UpdateUI();
+        EXPECT_FALSE(record->isEnabled()) << "the host enabled a pane that locked itself";
+        record->setEnabled(true);
         EXPECT_TRUE(OnTab(tabs, tabs->count() - 1, record));
         EXPECT_EQ(OnTab(tabs, 2, fan), c.hardware);
         EXPECT_TRUE(fan) << "the hardware pane outlives its hidden page";

@@ -38,7 +38,9 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -368,4 +370,52 @@ TEST_F(Shell, OutsideTheGeneralDisplayModeBothHostsShowTheirSpectrumStacks)
     spectrum->SetDisplayModeGeneral();
     EXPECT_EQ(live->currentWidget(), liveStack);
     EXPECT_EQ(still->currentWidget(), stillStack);
+}
+
+// Every use-area round and hardware switch builds new side pages: the old
+// ones go once their panes have moved, instead of one page more per round.
+TEST_F(Shell, SwitchingUseAreaAndHardwareLeavesNoEmptiedPageBehind)
+{
+    auto pageCount = [](QWidget* tabs) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return tabs->findChildren<QScrollArea*>().size();
+    };
+    QTabWidget* right = shell->GetRightTabWidget();
+    UseAreaManager::GetInstance()->SetUseArea(1);
+    UseAreaManager::GetInstance()->SetUseArea(0);
+    UseAreaManager::GetInstance()->SetUseArea(1);
+    const int rightPages = pageCount(right);
+    for (int round = 0; round < 3; ++round) {
+        UseAreaManager::GetInstance()->SetUseArea(0);
+        UseAreaManager::GetInstance()->SetUseArea(1);
+    }
+    EXPECT_EQ(rightPages, pageCount(right));
+    EXPECT_EQ(right->widget(0)->findChildren<DockShell*>().size(), 1) << "the spectrum pane lives on";
+    UseAreaManager::GetInstance()->SetUseArea(0);
+
+    CameraUI* host = shell->GetCameraUI();
+    QTabWidget* cameraTabs = host->GetCameraTabWidget();
+    host->UpdateTabs(true);
+    host->UpdateTabs(false);
+    host->UpdateTabs(true);
+    const int cameraPages = pageCount(cameraTabs);
+    for (int round = 0; round < 3; ++round) {
+        host->UpdateTabs(false);
+        host->UpdateTabs(true);
+    }
+    EXPECT_EQ(cameraPages, pageCount(cameraTabs));
+    EXPECT_EQ(TabTitles(cameraTabs).mid(2), (QStringList{"Hardware", "Acquisition"}));
+}
+
+// The window owns the file view and the thumbnail view once they are in its
+// stacks: a window that goes first leaves the shell nothing to delete twice.
+TEST_F(Shell, AShellOutlivingItsWindowDeletesNothingTheWindowTookAlong)
+{
+    QPointer<IconRender> icons = shell->GetIconRender();
+    ASSERT_TRUE(icons);
+    delete shell->GetCenterStackedWidget();
+    delete shell->GetLeftStackedWidget();
+    EXPECT_FALSE(icons);
+    EXPECT_EQ(nullptr, shell->GetFileSystemView());
+    delete shell;
 }
