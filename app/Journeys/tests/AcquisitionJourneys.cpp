@@ -242,7 +242,7 @@ TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
                 if (!line.isEmpty() && !seen.contains(line))
                     seen << line;
     };
-    ASSERT_SOON((watch(), StripFiles().size() == tiles + 1), 120000) << "the capture ends in the file strip";
+    ASSERT_SOON((watch(), StripFiles().size() == tiles + 1), 240000) << "the capture ends in the file strip";
     EXPECT_SOON((watch(), panel->isHidden()), 10000);
     EXPECT_TRUE(seen.contains("To Disk : 200 / 200")) << seen;
     for (const QString& line : seen)

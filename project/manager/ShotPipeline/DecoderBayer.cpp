@@ -6,6 +6,7 @@
 #include <opencv2/core.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -370,17 +371,40 @@ void ReconstructRows(T* dst, const T* src, int w, int y0, int y1, int phase, boo
     }
 }
 
+// The interior rows of a frame in bands: each band ends with a release on
+// `done`, which the caller acquires once the loop has returned, before the
+// body goes away. The bands' work is then ordered before what follows by our
+// own code, not only by the thread pool's join (oneTBB is not seen by the
+// thread sanitizer).
+template <typename T>
+struct BandBody : cv::ParallelLoopBody
+{
+    T* dst;
+    const T* src;
+    int w, phase;
+    bool swap;
+    simd::Level level;
+    mutable std::atomic<int> done{0};
+
+    BandBody(T* d, const T* s, int width, int p, bool sw, simd::Level l)
+        : dst(d), src(s), w(width), phase(p), swap(sw), level(l)
+    {
+    }
+    void operator()(const cv::Range& rows) const override
+    {
+        ReconstructRows(dst, src, w, rows.start, rows.end, phase, swap, level);
+        done.fetch_add(1, std::memory_order_release);
+    }
+};
+
 template <typename T>
 void ReconstructFrame(T* dst, const T* src, int w, int h, int phase, bool swap)
 {
-    const simd::Level level = simd::Current();
     // Bands of rows on OpenCV's worker threads (as many as cv::setNumThreads
     // allows), about 64 k pixels each.
-    const double bands = double(w) * h / double(1 << 16);
-    cv::parallel_for_(
-        cv::Range(1, h - 1),
-        [&](const cv::Range& rows) { ReconstructRows(dst, src, w, rows.start, rows.end, phase, swap, level); },
-        bands);
+    const BandBody<T> body(dst, src, w, phase, swap, simd::Current());
+    cv::parallel_for_(cv::Range(1, h - 1), body, double(w) * h / double(1 << 16));
+    (void)body.done.load(std::memory_order_acquire);
     const size_t outStep = size_t(w) * 3;
     std::memcpy(dst, dst + outStep, outStep * sizeof(T));
     std::memcpy(dst + (h - 1) * outStep, dst + (h - 2) * outStep, outStep * sizeof(T));
