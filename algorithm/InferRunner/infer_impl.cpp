@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -20,6 +21,8 @@ namespace tintnet {
 namespace {
 
 constexpr const char* kPrefix = "[HALVANE]:";
+// Elements of the largest input tensor accepted (4 GiB of floats).
+constexpr int64_t kMaxInputElements = int64_t(1) << 30;
 
 // The path check of the model file: a byte 0x9B or one from 0xBB to 0xFD
 // (the bracket expression that spells the ideograph range in the GBK code
@@ -120,15 +123,24 @@ bool InferImpl::setUpSession()
             if (in.elementType != 1)
                 throw std::runtime_error("model input " + in.name + " is not of type float");
             inputNames_.push_back(in.name);
+            // Only the first input is fed: its shape is the one of the image.
+            if (inputNames_.size() > 1)
+                continue;
             for (int64_t d : in.dims) {
                 // A symbolic dimension (a batch axis) is taken as one image.
                 const int64_t dim = d < 0 ? 1 : d;
+                // The shape comes from the model file: every dimension must
+                // fit the network library's int, and the element count is
+                // multiplied without overflow and bounded, so that the
+                // buffers sized from it hold every element the network reads.
+                if (dim > std::numeric_limits<int>::max() || (dim != 0 && inputElementCount_ > kMaxInputElements / dim))
+                    throw std::runtime_error("model input " + in.name + " has more elements than an image can hold");
                 inputShape_.push_back(dim);
                 inputElementCount_ *= dim;
             }
             std::cout << std::endl;
         }
-        if (inputNames_.empty() || inputElementCount_ <= 0 || inputElementCount_ > (int64_t(1) << 30))
+        if (inputNames_.empty() || inputElementCount_ <= 0)
             throw std::runtime_error("model has no usable input tensor");
         inputBuffer_.assign(static_cast<size_t>(inputElementCount_), 0.0f);
         for (const TensorSignature& out : signature.outputs)

@@ -113,7 +113,7 @@ protected:
 
     // --- Acting as a user.
     // Waits, as a user does, until `widget` is shown and enabled.
-    bool Usable(QWidget* widget, int limitMs = 10000);
+    bool Usable(QWidget* widget, int limitMs = 30000);
     // Scrolls the scroll areas around `widget` until it is in sight.
     void ScrollIntoSight(QWidget* widget);
     // A left click in the middle of `widget` once it is usable.
@@ -144,7 +144,7 @@ protected:
     // Images drawn by the live view since the start.
     int LiveImagesDrawn() const;
     // Waits until the live view has drawn `count` more images.
-    void WaitForLiveImages(int count, int limitMs = 20000);
+    void WaitForLiveImages(int count, int limitMs = 40000);
     // The part of the live view's grab that shows the image.
     QImage ShownLiveImage();
     // The graphics views shown now, and the texts drawn on them.

@@ -88,6 +88,7 @@ ND_RESULT QueuePairImpl::Receive(void* request_context, const ND2_SGE sge[], uin
     if (posted.size() >= depth)
         return ND_INSUFFICIENT_RESOURCES;
     posted.push_back(Posted{request_context, sge[0]});
+    ++state().posted_receives;
     state().cv.notify_all();
     return ND_SUCCESS;
 }
@@ -96,6 +97,7 @@ void QueuePairImpl::cancel_posted_locked()
 {
     for (const Posted& p : posted)
         receive_queue->results.push_back(ND2_RESULT{ND_CANCELED, 0, context, p.context, Nd2RequestTypeReceive});
+    state().posted_receives -= posted.size();
     posted.clear();
 }
 
@@ -120,6 +122,7 @@ void QueuePairImpl::on_last_release()
     CompletionQueueImpl* queue = nullptr;
     {
         std::lock_guard<std::mutex> lock(state().mutex);
+        state().posted_receives -= posted.size();
         posted.clear();
         if (connection) {
             connection->state = Connection::State::Closed;

@@ -83,6 +83,7 @@ ND_RESULT Peer::send(const void* data, std::size_t size, uint32_t timeout_ms)
         return ND_INVALID_DEVICE_STATE;
     const QueuePairImpl::Posted receive = qp->posted.front();
     qp->posted.pop_front();
+    --state().posted_receives;
     ND_RESULT status = ND_SUCCESS;
     const auto* target = static_cast<const uint8_t*>(receive.sge.Buffer);
     const auto found = s.registrations.find(receive.sge.MemoryRegionToken);

@@ -54,6 +54,7 @@ struct ProviderState
     int startup_references = 0;
     std::size_t live_objects = 0;
     uint64_t registrations_made = 0;
+    std::size_t posted_receives = 0; // on every queue pair together
     uint32_t next_token = 0x100;
     bool flood = false;
     std::map<uint32_t, Registration> registrations; // by token

@@ -237,6 +237,12 @@ std::size_t registered_regions()
     return state().registrations.size();
 }
 
+std::size_t posted_receives()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().posted_receives;
+}
+
 uint64_t registrations_made()
 {
     std::lock_guard<std::mutex> lock(state().mutex);

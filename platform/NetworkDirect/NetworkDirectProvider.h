@@ -64,6 +64,7 @@ NETWORKDIRECT_EXPORT std::size_t live_objects();       // provider objects not y
 NETWORKDIRECT_EXPORT std::size_t registered_regions(); // registrations in force
 NETWORKDIRECT_EXPORT std::size_t listeners_bound();
 NETWORKDIRECT_EXPORT uint64_t registrations_made(); // successful Register calls so far
+NETWORKDIRECT_EXPORT std::size_t posted_receives(); // receives posted and not yet completed or cancelled
 
 struct Connection;
 

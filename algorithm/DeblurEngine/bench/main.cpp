@@ -10,7 +10,8 @@
 // scene, and the median wall time of ours (set-up, deconvolution and release,
 // as the pane's calculation runs them) and of Richardson-Lucy (the restoration
 // call alone, in a fresh Python process each round), measured alternately,
-// with their ratio. The load average is printed before and after.
+// with their ratio; ours also on one worker thread, which on a loaded
+// machine can be the faster. The load average is printed before and after.
 //
 // Run from the release build: build/release/bin/DeblurEngine_bench [rounds]
 // (default 3). Needs /usr/bin/python3 with scikit-image.
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,9 @@ double ours(const std::vector<T>& in, std::vector<T>& out, int h, int w, int cha
     return seconds;
 }
 
+// VISTRAND_DEBLUR_THREADS as the bench was started with (empty: unset).
+std::string defaultThreads;
+
 template <typename T>
 void compare(const char* title, int h, int w, int channels, int dataType, double peak, int rounds)
 {
@@ -151,19 +156,30 @@ void compare(const char* title, int h, int w, int channels, int dataType, double
     deblurfix::writeRaw(dir.file("truth"), truth.data(), truth.size());
     deblurfix::writeRaw(dir.file("psf"), psf.data(), psf.size());
 
-    const int kernels[] = {21, 7};
+    // Our runs: kernel size and worker threads (0: the default).
+    struct Run {
+        int k;
+        int threads;
+    };
+    const Run runs[] = {{21, 0}, {7, 0}, {21, 1}};
     std::map<int, std::vector<double>> ourTimes;
     std::map<int, double> ourPsnr;
     std::map<int, bool> ourOk;
     std::vector<double> rlTimes;
     double rlPsnr = 0;
     for (int round = 0; round < rounds; ++round) {
-        for (int k : kernels) {
+        for (size_t r = 0; r < std::size(runs); ++r) {
+            if (runs[r].threads > 0)
+                ::setenv("VISTRAND_DEBLUR_THREADS", std::to_string(runs[r].threads).c_str(), 1);
+            else if (defaultThreads.empty())
+                ::unsetenv("VISTRAND_DEBLUR_THREADS");
+            else
+                ::setenv("VISTRAND_DEBLUR_THREADS", defaultThreads.c_str(), 1);
             std::vector<T> out(blurred.size());
             bool ok = false;
-            ourTimes[k].push_back(ours(blurred, out, h, w, channels, dataType, k, &ok));
-            ourOk[k] = ok;
-            ourPsnr[k] = deblurfix::interiorPsnr(out, truth, h, w, channels, peak, kMargin);
+            ourTimes[r].push_back(ours(blurred, out, h, w, channels, dataType, runs[r].k, &ok));
+            ourOk[r] = ok;
+            ourPsnr[r] = deblurfix::interiorPsnr(out, truth, h, w, channels, peak, kMargin);
         }
         for (const PeerLine& p : runPeer(dir, h, w, channels, peak, "rl")) {
             rlTimes.push_back(p.seconds);
@@ -181,13 +197,13 @@ void compare(const char* title, int h, int w, int channels, int dataType, double
     std::printf("%-38s %9s %10s %9s\n", "method", "PSNR dB", "seconds", "vs RL 30");
     std::printf("%-38s %9.2f %10s %9s\n", "blurred input",
                 deblurfix::interiorPsnr(blurred, truth, h, w, channels, peak, kMargin), "-", "-");
-    for (int k : kernels) {
+    for (size_t r = 0; r < std::size(runs); ++r) {
         char name[64];
-        std::snprintf(name, sizeof name, "ours, blind, %d passes, %dx%d%s", kPasses, k, k,
-                      k == 21 ? " (pane)" : "");
-        const double t = median(ourTimes[k]);
-        std::printf("%-38s %9.2f %10.3f %8.2fx%s\n", name, ourPsnr[k], t, rl > 0 ? t / rl : 0.0,
-                    ourOk[k] ? "" : "  FAILED");
+        std::snprintf(name, sizeof name, "ours, blind, %d passes, %dx%d%s%s", kPasses, runs[r].k, runs[r].k,
+                      runs[r].k == 21 ? " (pane)" : "", runs[r].threads == 1 ? ", 1 thread" : "");
+        const double t = median(ourTimes[r]);
+        std::printf("%-38s %9.2f %10.3f %8.2fx%s\n", name, ourPsnr[r], t, rl > 0 ? t / rl : 0.0,
+                    ourOk[r] ? "" : "  FAILED");
     }
     std::printf("%-38s %9.2f %10.3f %8.2fx\n", "skimage richardson_lucy 30, true PSF", rlPsnr, rl, 1.0);
     std::printf("%-38s %9.2f %10.3f %9s\n", ("skimage " + wiener.name + ", true PSF").c_str(), wiener.psnr,
@@ -200,6 +216,8 @@ void compare(const char* title, int h, int w, int channels, int dataType, double
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    if (const char* t = std::getenv("VISTRAND_DEBLUR_THREADS"))
+        defaultThreads = t;
     std::printf("load average before: %s\n", loadAverage().c_str());
     compare<uint16_t>("16-bit grey", 2048, 2048, 1, 1, 65535.0, rounds);
     compare<uint8_t>("8-bit colour", 1080, 1920, 3, 0, 255.0, rounds);

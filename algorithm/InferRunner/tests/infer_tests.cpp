@@ -173,6 +173,27 @@ TEST_F(InferRunnerTest, ZeroSumRowIsLeftWithAWarningAndWrongSizeIsRefused)
     }
 }
 
+TEST_F(InferRunnerTest, InputShapesBeyondAnImageAreRefusedBeforeAnythingIsSizedFromThem)
+{
+    // Dimensions from a crafted model file: a product that wraps around in
+    // 64 bits to 131073 elements while the network would read 65537 x 65537
+    // of them; a dimension beyond the network library's int; and simply
+    // too many elements.
+    const char* shapes[] = {"281470681808897,65537", "4294967297,1", "1,3,32768,32768"};
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        const std::string plain = std::string("plain-shape-") + shape;
+        ASSERT_TRUE(makePlain(plain, std::string("shape=") + shape));
+        const std::string model = encipher(plain, plain + ".halvane", kBuiltInKey, kBuiltInIv);
+        testing::internal::CaptureStdout();
+        auto engine = tintnet::load(model.c_str(), -1);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(engine);
+        EXPECT_NE(log.find("model input image has more elements than an image can hold"), std::string::npos) << log;
+        EXPECT_NE(log.find("[HALVANE]:Create session failed."), std::string::npos) << log;
+    }
+}
+
 TEST_F(InferRunnerTest, SetUpFailuresSayWhyAndGiveNoEngine)
 {
     // A plain text whose last byte is no valid padding, enciphered without padding.

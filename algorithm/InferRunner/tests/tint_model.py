@@ -1,11 +1,12 @@
 """Makes the test model of the colour correction engine and its expected
 results, independently of the engine.
 
-  tint_model.py plain OUT [zero-row]
+  tint_model.py plain OUT [zero-row | shape=D1,D2,...]
       Writes an ONNX model (opset 11: input [1, 3, 4, 4] float, Flatten,
       MatMul, Add, output [1, 2]) followed by 65 little-endian floats: 13
       quartic polynomials, highest power first. With "zero-row" the second
-      matrix row is 1, -1, 0 for every temperature.
+      matrix row is 1, -1, 0 for every temperature; "shape=" declares other
+      input dimensions (as a crafted model would).
   tint_model.py expect PLAIN DATA
       Prints the 12 result values for the image bytes in DATA, computed with
       numpy from the weights inside PLAIN.
@@ -36,7 +37,7 @@ def coefficients(zero_row):
     return c
 
 
-def make_plain(path, zero_row):
+def make_plain(path, zero_row, dims=(1, 3, 4, 4)):
     rng = np.random.default_rng(5)
     w = (rng.normal(size=(48, 2)) * 0.05).astype(np.float32)
     # The bias's first value makes an all-zero image give a first output of 0.05.
@@ -46,7 +47,7 @@ def make_plain(path, zero_row):
          helper.make_node('MatMul', ['flat', 'weights'], ['product']),
          helper.make_node('Add', ['product', 'bias'], ['estimate'])],
         'tint',
-        [helper.make_tensor_value_info('image', TensorProto.FLOAT, [1, 3, 4, 4])],
+        [helper.make_tensor_value_info('image', TensorProto.FLOAT, list(dims))],
         [helper.make_tensor_value_info('estimate', TensorProto.FLOAT, [1, 2])],
         [numpy_helper.from_array(w, 'weights'), numpy_helper.from_array(b, 'bias')])
     model = helper.make_model(graph, opset_imports=[helper.make_opsetid('', 11)])
@@ -84,6 +85,10 @@ def expect(plain_path, data_path):
 
 if __name__ == '__main__':
     if sys.argv[1] == 'plain':
-        make_plain(sys.argv[2], len(sys.argv) > 3 and sys.argv[3] == 'zero-row')
+        option = sys.argv[3] if len(sys.argv) > 3 else ''
+        if option.startswith('shape='):
+            make_plain(sys.argv[2], False, [int(d) for d in option[6:].split(',')])
+        else:
+            make_plain(sys.argv[2], option == 'zero-row')
     else:
         expect(sys.argv[2], sys.argv[3])

@@ -3,7 +3,8 @@
 // the camera's automatics, the result's thumbnail and file and the
 // stitching overlay checked as the user meets them; the live histogram's
 // statistics following the camera while the user goes through the bottom
-// tabs.
+// tabs; the dark- and flat-field wizards of the "Pre-Processing" pane, white
+// balance and pseudo colour, each seen in the live image.
 //
 // Adding a journey: see AcquisitionJourneys.cpp. These journeys run threads
 // of the program's own (the live-processing worker) and are named in
@@ -17,7 +18,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSlider>
 #include <QTabWidget>
+
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -49,6 +54,36 @@ QString ImageShape(const QString& path)
                                         {path});
     EXPECT_EQ(0, read.exitCode) << read.err;
     return read.out;
+}
+
+double MeanOf(const QImage& image, const QRect& area, int channel = -1)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2, ++count) {
+            const QRgb pixel = image.pixel(x, y);
+            sum += channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : channel == 2 ? qBlue(pixel) : qGray(pixel);
+        }
+    return count ? sum / count : 0;
+}
+
+// The standard deviation of the grey levels of `image`.
+double SpreadOf(const QImage& image)
+{
+    double sum = 0;
+    double squares = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2, ++count) {
+            const double grey = qGray(image.pixel(x, y));
+            sum += grey;
+            squares += grey * grey;
+        }
+    if (count == 0)
+        return 0;
+    const double mean = sum / count;
+    return std::sqrt(std::max(0.0, squares / count - mean * mean));
 }
 
 } // namespace
@@ -135,4 +170,103 @@ TEST_F(LiveProcessingJourneys, TheLiveHistogramKeepsUpdatingAfterTheUserWentThro
     TypeInto(milliseconds, "20");
     EXPECT_SOON(mean->text().toDouble() > dark * 1.2 + 1, 15000)
         << "the mean stayed at " << mean->text() << " (was " << dark << ")";
+}
+
+TEST_F(LiveProcessingJourneys, DarkAndFlatFieldWizardsAndPseudoColourOnTheLiveImage)
+{
+    StartProgram("orvek880:512x512");
+    ShowCameraPage("Camera");
+    Choose(Find<QComboBox>("comboBoxExposureMode", Pane("Exposure Control")), "Manual");
+    ShowCameraPage("Adjustment");
+    DockShell* pre = Pane("Pre-Processing");
+    ASSERT_TRUE(pre);
+
+    // The flat-field wizard's two steps run on the camera, which then
+    // corrects its shading: the pane shows the calibration on and the live
+    // image goes on.
+    auto* flatOn = Find<QCheckBox>("checkBoxFlatFieldCorrect", pre);
+    ASSERT_TRUE(flatOn);
+    auto flat = AnswerNextDialog([this](QDialog* dialog) {
+        auto* next = dialog->findChild<QPushButton*>("pushButtonNext_OK");
+        ASSERT_TRUE(next);
+        Click(next);
+        ASSERT_SOON(next->isEnabled() && next->text() == "OK", 30000) << next->text();
+        Click(next);
+        EXPECT_SOON(!dialog->isVisible(), 30000) << "the wizard ends with OK";
+    });
+    Click(Find<QPushButton>("pushButtonFlatFieldCorrectWizard", pre));
+    ASSERT_FALSE(flat->isEmpty()) << "the flat-field wizard opened";
+    EXPECT_SOON(flatOn->isChecked(), 10000) << "the calibration is on after the wizard";
+    WaitForLiveImages(4);
+
+    // The dark-field correction evens out the frames it was taken of: taken
+    // of the scene itself, it leaves a nearly flat picture.
+    const double textured = SpreadOf(ShownLiveImage());
+    auto dark = AnswerNextDialog([this](QDialog* dialog) {
+        auto* next = dialog->findChild<QPushButton*>("pushButtonNext");
+        ASSERT_TRUE(next);
+        Click(next);
+        ASSERT_SOON(next->isEnabled() && next->text() == "OK", 60000) << next->text();
+        Click(next);
+        EXPECT_SOON(!dialog->isVisible(), 30000) << "the wizard ends with OK";
+    });
+    Click(Find<QPushButton>("pushButtonDarkfieldCorrect", pre));
+    ASSERT_FALSE(dark->isEmpty()) << "the dark-field wizard opened";
+    auto* darkOn = Find<QCheckBox>("checkBoxDarkfieldCorrect", pre);
+    if (!darkOn->isChecked())
+        Click(darkOn);
+    WaitForLiveImages(4);
+    const double corrected = SpreadOf(ShownLiveImage());
+    EXPECT_LT(corrected, textured * 0.5) << "grey spread " << textured << " -> " << corrected;
+    Click(darkOn);
+    WaitForLiveImages(4);
+    EXPECT_GT(SpreadOf(ShownLiveImage()), textured * 0.7) << "the correction is off again";
+
+    // Pseudo colour turns the grey picture into colours.
+    DockShell* pseudo = Pane("Pseudo Color");
+    ASSERT_TRUE(pseudo);
+    auto* apply = Find<QCheckBox>("checkBoxApply", pseudo);
+    ASSERT_TRUE(apply);
+    if (!apply->isChecked())
+        Click(apply);
+    Choose(Find<QComboBox>("comboBoxDyeMode", pseudo), "Palette");
+    Click(Find<QPushButton>("pushButtonPseudoColor", pseudo));
+    WaitForLiveImages(4);
+    const QImage coloured = ShownLiveImage();
+    Screenshot("journey-pseudo-colour");
+    const double spread = std::abs(MeanOf(coloured, coloured.rect(), 0) - MeanOf(coloured, coloured.rect(), 1)) +
+                          std::abs(MeanOf(coloured, coloured.rect(), 1) - MeanOf(coloured, coloured.rect(), 2));
+    EXPECT_GT(spread, 10) << "red, green and blue differ in the live image";
+    Click(apply);
+    WaitForLiveImages(4);
+    const QImage grey = ShownLiveImage();
+    EXPECT_NEAR(MeanOf(grey, grey.rect(), 0), MeanOf(grey, grey.rect(), 2), 1.0) << "grey again without it";
+}
+
+TEST_F(LiveProcessingJourneys, WhiteBalanceEvensTheColoursOfTheLiveImage)
+{
+    StartProgram("vantor8:640x480");
+    ShowCameraPage("Adjustment");
+    DockShell* balance = Pane("White Balance");
+    auto* automatic = Find<QCheckBox>("checkBoxAutoWhiteBalance", balance);
+    ASSERT_TRUE(automatic);
+    if (automatic->isChecked())
+        Click(automatic);
+    // A strong red cast by hand.
+    auto* red = Find<QSlider>("horizontalSliderRed", balance);
+    ASSERT_TRUE(red);
+    red->setFocus();
+    QTest::keyClick(red, Qt::Key_End);
+    WaitForLiveImages(4);
+    QImage shown = ShownLiveImage();
+    const double castRed = MeanOf(shown, shown.rect(), 0);
+    const double castBlue = MeanOf(shown, shown.rect(), 2);
+    EXPECT_GT(castRed, castBlue * 1.3) << "red " << castRed << ", blue " << castBlue;
+
+    Click(automatic);
+    EXPECT_SOON((shown = ShownLiveImage(), std::abs(MeanOf(shown, shown.rect(), 0) - MeanOf(shown, shown.rect(), 2)) <
+                                               0.15 * MeanOf(shown, shown.rect(), 1)),
+                20000)
+        << "red " << MeanOf(shown, shown.rect(), 0) << ", green " << MeanOf(shown, shown.rect(), 1) << ", blue "
+        << MeanOf(shown, shown.rect(), 2);
 }

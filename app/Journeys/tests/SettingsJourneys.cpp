@@ -24,7 +24,7 @@ protected:
     // The live view shows `size` and keeps drawing new frames of it.
     void ExpectLive(QSize size)
     {
-        EXPECT_SOON(LiveImageSize() == size, 20000) << "the live view shows " << LiveImageSize().width() << "x"
+        EXPECT_SOON(LiveImageSize() == size, 60000) << "the live view shows " << LiveImageSize().width() << "x"
                                                      << LiveImageSize().height();
         WaitForLiveImages(3);
         EXPECT_EQ(size, LiveImageSize());

@@ -11,6 +11,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kReceiveBufferSize = 4096;
+constexpr int kLateReads = 16; // datagrams read after an attempt's deadline
 constexpr uint32_t kHeartbeatRegister = 0xA094;
 constexpr uint32_t kCcpRegister = 0x0A00;
 
@@ -167,15 +168,20 @@ int32_t CGvcpModule::send_gvcp_pkt_timeout(GvcpPacket request, uint32_t attempt_
                       sent);
             Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                             std::chrono::milliseconds(attempt_ms));
+            int late_reads = 0;
             for (;;) {
+                // Past the deadline the socket is still looked at: on a busy
+                // machine this thread may run again only after the answer
+                // arrived, which is then taken rather than sent for again
+                // (what waits is read, a bounded number of datagrams).
                 const int64_t remaining = ms_until(deadline);
-                if (remaining < 1) {
-                    LOG_INFO("GVCP response deadline exceeded (initial timeout {} ms)", attempt_ms);
-                    result = GEV_ERR_TIMEOUT;
-                    break;
-                }
-                const int waited = sock::wait_readable(m_socket->handle(), static_cast<int>(remaining));
+                const int waited =
+                    remaining < 1 && ++late_reads > kLateReads
+                        ? 1
+                        : sock::wait_readable(m_socket->handle(), static_cast<int>(remaining > 0 ? remaining : 0));
                 if (waited == 1) {
+                    if (remaining < 1)
+                        LOG_INFO("GVCP response deadline exceeded (initial timeout {} ms)", attempt_ms);
                     result = GEV_ERR_TIMEOUT;
                     break;
                 }

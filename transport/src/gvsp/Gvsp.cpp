@@ -144,12 +144,21 @@ int32_t CGvspModule::set_transport_type(uint32_t type)
         replacement->open();
         if (m_channel) {
             m_channel->stop_acquisition();
+            m_channel->close();
+            // Every buffer the old channel held, the pre-submitted ones too,
+            // goes back to the pool's free queue: the next start hands it to
+            // the new channel.
             if (m_buffer_manager) {
                 for (const auto& buffer : m_channel->take_released_buffers())
                     m_buffer_manager->release_buffer(buffer);
             }
-            m_channel->close();
         }
+        // The camera's stream channel is pointed at the new channel (and a
+        // socket channel sizes its queues); this fails harmlessly while the
+        // device is not connected, whose next connection does it.
+        const int32_t configured = replacement->initialize_stream_channel_config();
+        if (configured != 0)
+            LOG_WARN("stream channel of the new transport not configured yet, status {}", configured);
         std::atomic_store(&m_channel, std::shared_ptr<IStreamChnlProxy>(std::move(replacement)));
         m_transport_type.store(type);
         return 0;
@@ -178,6 +187,8 @@ int32_t CGvspModule::set_frame_buffer_num(uint32_t count, uint64_t buffer_size, 
             if (count == 0)
                 LOG_DEBUG("Revoking all buffers when node_num is 0");
             m_channel->revoke_all_buffers();
+            // What the channel gave back is the pool's to lay out again below.
+            m_channel->take_released_buffers();
         }
         LOG_INFO("Setting up internal buffers: count={}, size={} bytes", count, buffer_size);
         const std::vector<const void*> before = m_buffer_manager->announced_addresses();
@@ -318,6 +329,18 @@ int32_t CGvspModule::start_acquisition()
                 return status;
         } else {
             LOG_DEBUG("Reusing existing streaming thread");
+        }
+        // Free buffers go to the channel before the camera is told to start,
+        // so that the first frames find one (the submit thread takes over
+        // once streaming).
+        for (uint32_t n = available_slots(m_channel->get_active_buffer_count()); n > 0; --n) {
+            BufferPtr buffer = m_buffer_manager->acquire_buffer();
+            if (!buffer)
+                break;
+            if (m_channel->submit_buffer(buffer) != submit_result::kTaken) {
+                m_buffer_manager->release_buffer(buffer);
+                break;
+            }
         }
         // The channel starts first: a channel that cannot start leaves the
         // module stopped, with the channel's own start undone.
@@ -496,14 +519,11 @@ void CGvspModule::handle_idle_state(SubmitContext& context)
         backoff_ms = 10;
     else if (context.idle_count < 100)
         backoff_ms = 50;
-    if (context.input == 0 && context.active == 0) {
-        m_buffer_manager->wait_for_free_buffer(backoff_ms);
-        return;
-    }
+    // Nothing to hand over: the pool signals a buffer given back to its free
+    // queue, and stop wakes this wait too, so it does not poll while the
+    // caller's buffers go back to the channel directly.
     if (context.input == 0) {
-        std::unique_lock<std::mutex> lock(m_submit_mutex);
-        m_submit_cv.wait_for(lock, std::chrono::milliseconds(2),
-                             [this] { return !m_streaming.load() || m_exit.load(); });
+        m_buffer_manager->wait_for_free_buffer(context.active == 0 ? backoff_ms : 100);
         return;
     }
     // Buffers wait but the channel has no free slot: wait for a change.

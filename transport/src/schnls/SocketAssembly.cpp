@@ -170,6 +170,19 @@ std::shared_ptr<FrameAssembly> CSocketStreamChannel::find_or_create_frame(const 
         m_available_buffers.push_front(std::move(buffer));
         return nullptr;
     }
+    // The block's id and id mode come from the packet's own header, so that
+    // a block whose leader never arrives is delivered under its id, not
+    // under 0 or the id of the buffer's previous block; the other leader
+    // fields start empty until a leader fills them.
+    buffer->m_frame_id = block_id;
+    buffer->m_extended_id = extended;
+    buffer->m_timestamp = 0;
+    buffer->m_missing_packets = 0;
+    for (BufferSegment& segment : buffer->m_segments) {
+        segment.state = 0;
+        segment.pixel_format = segment.size_x = segment.size_y = 0;
+        segment.offset_x = segment.offset_y = segment.padding_x = segment.padding_y = 0;
+    }
     auto frame = std::make_shared<FrameAssembly>();
     const uint64_t now = now_us();
     frame->buffer = std::move(buffer);
@@ -385,24 +398,9 @@ void CSocketStreamChannel::close_frame(FrameAssembly& frame)
 void CSocketStreamChannel::check_frame_completion(uint64_t now)
 {
     bool delivered = false;
-    for (auto it = m_frame_order.begin(); it != m_frame_order.end();) {
-        const auto found = m_frames.find(*it);
-        if (found == m_frames.end()) {
-            it = m_frame_order.erase(it);
-            continue;
-        }
-        std::shared_ptr<FrameAssembly> frame = found->second;
-        std::lock_guard<std::mutex> lock(frame->mutex);
-        if (frame->all_received()) {
-            complete_frame_to_output_locked(*frame);
-            m_frames.erase(found);
-            it = m_frame_order.erase(it);
-            delivered = true;
-        } else {
-            ++it;
-        }
-    }
     const bool never = m_packet_resend_policy.load() == NEVER;
+    // Oldest first, so that frames leave in their order: a complete block is
+    // delivered and a stale one timed out, until a block that is neither.
     while (!m_frame_order.empty()) {
         const auto found = m_frames.find(m_frame_order.front());
         if (found == m_frames.end()) {
@@ -411,6 +409,13 @@ void CSocketStreamChannel::check_frame_completion(uint64_t now)
         }
         std::shared_ptr<FrameAssembly> frame = found->second;
         std::lock_guard<std::mutex> lock(frame->mutex);
+        if (frame->all_received()) {
+            complete_frame_to_output_locked(*frame);
+            m_frames.erase(found);
+            m_frame_order.pop_front();
+            delivered = true;
+            continue;
+        }
         if (frame->frame_id == m_last_frame_id && frame->last_valid_packet == 0)
             break;
         uint64_t threshold = m_frame_retention_time_us.load();
@@ -435,6 +440,25 @@ void CSocketStreamChannel::check_frame_completion(uint64_t now)
         m_frames.erase(found);
         m_frame_order.pop_front();
         delivered = true;
+    }
+    // Newer blocks that are complete do not wait for an older one that is
+    // still filling.
+    for (auto it = m_frame_order.begin(); it != m_frame_order.end();) {
+        const auto found = m_frames.find(*it);
+        if (found == m_frames.end()) {
+            it = m_frame_order.erase(it);
+            continue;
+        }
+        std::shared_ptr<FrameAssembly> frame = found->second;
+        std::lock_guard<std::mutex> lock(frame->mutex);
+        if (frame->all_received()) {
+            complete_frame_to_output_locked(*frame);
+            m_frames.erase(found);
+            it = m_frame_order.erase(it);
+            delivered = true;
+        } else {
+            ++it;
+        }
     }
     if (delivered)
         m_output_cv.notify_one();
@@ -466,8 +490,7 @@ void CSocketStreamChannel::drain_packet_queue()
     std::vector<ReceivedPacket> drained(n);
     const std::size_t got = m_packet_queue.pop_batch(drained.data(), drained.size());
     for (std::size_t i = 0; i < got; ++i)
-        if (drained[i].buffer_index != kNoPacketBuffer && m_packet_pool.capacity() != 0)
-            m_packet_pool.release(drained[i].buffer_index);
+        release_packet(drained[i]);
     LOG_INFO("Drained {} packets from queue (dropped to avoid processing stale data)", got);
 }
 
@@ -489,25 +512,25 @@ void CSocketStreamChannel::drain_socket_receive_buffer()
     const auto started = std::chrono::steady_clock::now();
     int failures = 0;
     uint64_t drained = 0;
+    // Everything already waiting is taken, however long a busy machine
+    // makes that; then a short wait for datagrams still in flight. Only a
+    // camera that keeps sending makes the drain give up.
     for (;;) {
         const auto waited =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-        if (waited > 10) {
-            LOG_DEBUG("Socket drain timeout after {}ms, stopping drain process", waited);
-            break;
-        }
         const ssize_t got = ::recv(fd, scratch.data(), scratch.size(), MSG_DONTWAIT | MSG_TRUNC);
-        if (got > 0) {
-            ++drained;
+        if (got >= 0) {
+            ++drained; // (an empty datagram counts too)
             failures = 0;
-        } else if (got == 0) {
-            ++drained; // an empty datagram
-            failures = 0;
-        } else {
-            if (++failures >= 3)
+            if (waited > 1000) {
+                LOG_DEBUG("Socket drain timeout after {}ms, stopping drain process", waited);
                 break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            continue;
         }
+        if (++failures >= 3 || waited > 10)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     if (drained)
         LOG_INFO("Drained {} packets from socket receive buffer", drained);

@@ -3,7 +3,10 @@
 #include "schnls/SocketChannel.h"
 
 #include <arpa/inet.h>
+#include <linux/filter.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,6 +69,13 @@ bool CSocketStreamChannel::open()
     const int fd = m_socket_module->handle();
     sock::set_reuse_addr(fd);
     m_socket_module->set_receive_buffer_size(static_cast<int>(m_socket_receive_buffer_size));
+    // The receive thread waits inside its receive, at most 10 ms at a time,
+    // so that one system call takes a whole batch; the other readers of the
+    // socket (the test packets, the drain) do not wait.
+    int blocking = 0;
+    ::ioctl(fd, FIONBIO, &blocking);
+    timeval wait{0, 10000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     if (m_bind_ip.empty()) {
         sockaddr_in any{};
         any.sin_family = AF_INET;
@@ -141,13 +151,21 @@ void CSocketStreamChannel::close()
         m_receive_thread_started.store(false);
         LOG_INFO("GVSP receive thread joined and reset");
     }
+    drain_packet_queue();
+    m_ring.close();
+    m_ring_tried = false;
+    m_ring_in_use.store(false);
     m_packet_queue.reset();
     m_packet_pool.reset();
     {
+        // The buffers still held (submitted ahead of a start) go back to the
+        // stream module with the others it takes after a close.
         std::lock_guard<std::mutex> lock(m_frames_mutex);
+        for (auto* queue : {&m_available_buffers, &m_completed_buffers})
+            for (auto& buffer : *queue)
+                m_released_buffers.push_back(std::move(buffer));
         m_available_buffers.clear();
         m_completed_buffers.clear();
-        m_released_buffers.clear();
         m_held_buffers.clear();
         m_registered_buffers.clear();
         m_ready_buffer_count.store(0);
@@ -439,6 +457,8 @@ int32_t CSocketStreamChannel::start_acquisition()
         LOG_ERROR("Socket channel not opened");
         return GEV_ERR_NOT_AVAILABLE;
     }
+    // After a stop, the stream is taken up again at its next leader.
+    const bool restarted = m_resume_frame_id.load() != 0;
     {
         std::lock_guard<std::mutex> lock(m_frames_mutex);
         m_first_packet_pending = true;
@@ -449,6 +469,8 @@ int32_t CSocketStreamChannel::start_acquisition()
         std::lock_guard<std::mutex> lock(m_receive_mutex);
         m_last_seen_block_id = ~0ull;
         m_frame_tracker.clear();
+        m_tracked_info = nullptr;
+        m_receive_awaits_leader = restarted;
     }
     m_check_requested.store(false);
     if (!ensure_thread(m_process_thread, m_process_thread_started, m_process_thread_exit,
@@ -462,9 +484,17 @@ int32_t CSocketStreamChannel::start_acquisition()
     if (!ensure_thread(m_check_thread, m_check_thread_started, m_check_thread_exit, &CSocketStreamChannel::check_thread,
                        "check"))
         return GEV_ERR_UNEXPECTED;
-    m_discard_stale_frames.store(m_resume_frame_id.load() != 0);
+    m_discard_stale_frames.store(restarted);
     drain_packet_queue();
     prepare_for_start();
+    open_receive_ring();
+    if (m_ring.is_open()) {
+        // What the ring kept since the last acquisition is not this one's.
+        const uint64_t skipped = m_ring.skip_filled_blocks();
+        if (skipped)
+            LOG_INFO("Skipped {} packets left in the receive ring", skipped);
+        m_ring.take_kernel_drops();
+    }
     {
         std::lock_guard<std::mutex> lock(m_frames_mutex);
         if (!m_frames.empty()) {
@@ -508,6 +538,13 @@ int32_t CSocketStreamChannel::stop_acquisition()
     m_check_cv.notify_all();
     m_receive_cv.notify_all();
     m_process_cv.notify_all();
+    // The receive thread ends its last receive (at most its 10 ms wait) and
+    // hands nothing more over; then the process thread ends its batch.
+    {
+        std::unique_lock<std::mutex> lock(m_receive_mutex);
+        if (!m_receive_cv.wait_for(lock, std::chrono::seconds(2), [this] { return m_receive_idle.load(); }))
+            LOG_WARN("wait for the receive thread to go idle timed out");
+    }
     wait_for_process_idle();
     for (int i = 0; i < 50 && m_packet_queue.capacity() != 0 && m_packet_queue.size() != 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -543,6 +580,43 @@ int32_t CSocketStreamChannel::stop_acquisition()
              m_stats.received_packets.load(), m_stats.missing_packets.load(), packet_loss,
              m_stats.frames_completed.load(), m_stats.missing_frames.load(), frame_loss,
              m_stats.completed_with_resend.load());
+    if (m_ring.is_open()) {
+        const uint64_t drops = m_ring.take_kernel_drops();
+        if (drops)
+            LOG_WARN("The receive ring had no room for {} packets", drops);
+    }
     m_stats.reset();
     return result;
+}
+
+void CSocketStreamChannel::open_receive_ring()
+{
+    if (m_ring_tried)
+        return;
+    m_ring_tried = true;
+    const int fd = m_socket_handle.load();
+    if (fd == sock::kInvalidSocket)
+        return;
+    const sockaddr_storage local = sock::get_local_addr(fd);
+    if (local.ss_family != AF_INET)
+        return;
+    const auto* address = reinterpret_cast<const sockaddr_in*>(&local);
+    std::string why;
+    if (!m_ring.open(ntohl(address->sin_addr.s_addr), ntohs(address->sin_port), m_camera_ipv4.load(),
+                     m_payload_size.load(), why)) {
+        LOG_INFO("Receive ring not available ({}), the stream comes through the UDP socket", why);
+        return;
+    }
+    // The socket keeps the port (no "port unreachable" goes back to the
+    // camera) but takes none of the datagrams the ring receives.
+    sock_filter drop_all[] = {BPF_STMT(BPF_RET | BPF_K, 0)};
+    sock_fprog program{1, drop_all};
+    if (::setsockopt(fd, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) != 0) {
+        LOG_WARN("Receive ring not used: the socket's filter cannot be set, error {}", format_system_error(errno));
+        m_ring.close();
+        return;
+    }
+    drain_socket_receive_buffer();
+    m_ring_in_use.store(true);
+    LOG_INFO("The stream comes through a receive ring of {} blocks", m_ring.block_count());
 }

@@ -25,7 +25,9 @@
 
 #include "gvsp/StreamChannel.h"
 #include "schnls/FrameAssembly.h"
+#include "schnls/PacketIdSet.h"
 #include "schnls/PacketQueue.h"
+#include "schnls/ReceiveRing.h"
 #include "socket/Socket.h"
 
 enum PacketResendPolicy : uint32_t
@@ -64,7 +66,7 @@ struct SocketStreamStats
 // Receive-side record of one block: which packets the receive thread saw.
 struct FramePacketInfo
 {
-    std::unordered_set<uint32_t> received_ids;
+    PacketIdSet received_ids;
     uint32_t expected_packets = 0;
     uint32_t received_payload = 0;
     uint32_t max_contiguous_id = 0;
@@ -74,7 +76,7 @@ struct FramePacketInfo
     bool extended_ids = false;
     bool resend_requested = false;
     bool resend_abandoned = false;
-    std::unordered_set<uint32_t> requested_ids;
+    PacketIdSet requested_ids;
     uint64_t trailer_time_us = 0;
     uint64_t first_seen_us = 0;
     uint64_t last_update_us = 0;
@@ -141,6 +143,8 @@ public:
     PacketResendPolicy packet_resend_policy() const { return m_packet_resend_policy.load(); }
     uint32_t release_threshold() const;
     uint64_t packet_queue_pool_size() const { return m_packet_queue_pool_size; }
+    // Whether the stream arrives through the receive ring of a packet socket.
+    bool uses_receive_ring() const { return m_ring_in_use.load(); }
 
     // Settings read from the camera and the configuration.
     void initialize_packet_resend_policy();
@@ -160,6 +164,9 @@ public:
     void get_scps_packet_size_bounds(uint32_t& min, uint32_t& max, uint32_t& inc);
     uint32_t auto_scps_packet_size(uint32_t min, uint32_t max, uint32_t inc);
     bool test_packet_check(uint32_t packet_size);
+    // The camera's own packet size: SCPS0, else its GevSCPSPacketSize; 0
+    // when neither can be read.
+    uint32_t camera_packet_size();
     // How long one try of a test waits for the test packet (1000 ms).
     void set_test_packet_wait_ms(uint32_t wait_ms) { m_test_packet_wait_ms.store(wait_ms); }
 
@@ -198,10 +205,40 @@ private:
     void receive_thread();
     void process_thread();
     void check_thread();
-    // One receive batch; false when the thread has to end.
-    bool receive_batch(int socket, std::vector<ReceivedPacket>& batch, uint64_t& size_before,
-                       uint64_t& size_after);
-    void process_gvsp_packet(const ReceivedPacket& packet);
+    // Packet buffers the receive thread holds for its next receive.
+    struct ReceiveStash
+    {
+        uint32_t indices[64];
+        std::size_t held = 0;
+        void give_back(PacketBufferPool& pool);
+    };
+    // One receive from the UDP socket, of every datagram waiting (up to 64).
+    // Returns the number of datagrams taken.
+    std::size_t receive_batch(int socket, std::vector<ReceivedPacket>& batch, ReceiveStash& stash,
+                              uint64_t& size_before, uint64_t& size_after);
+    // One block of the receive ring.
+    void receive_ring_block(std::vector<ReceivedPacket>& batch, uint64_t& size_before, uint64_t& size_after);
+    // The receive thread's checks of one datagram and its loss records;
+    // fills the record's header fields, false when the datagram is dropped.
+    bool accept_datagram(const uint8_t* data, std::size_t size, uint32_t sender_ipv4, ReceivedPacket& out);
+    // Gives a datagram's buffer back: to the pool, or its ring block.
+    void release_packet(const ReceivedPacket& packet);
+    // Opens the receive ring when the process may (at a start, threads idle).
+    void open_receive_ring();
+    // What the process thread carries from one packet of a batch to the
+    // next: the block it holds locked, and the counts and the check request
+    // it hands on once per batch.
+    struct ProcessBatch
+    {
+        std::shared_ptr<FrameAssembly> frame;
+        std::unique_lock<std::mutex> lock; // of frame->mutex
+        uint64_t now = 0;
+        uint64_t packets = 0;
+        uint64_t bytes = 0;
+        bool wake_check = false;
+        void finish(CSocketStreamChannel& channel);
+    };
+    void process_gvsp_packet(const ReceivedPacket& packet, ProcessBatch& batch);
     void log_performance_stats(uint64_t size_before, uint64_t size_after, const char* thread_name);
 
     // Frame assembly (process thread, check thread, start and stop).
@@ -265,10 +302,14 @@ private:
     std::atomic<bool> m_receive_thread_started{false};
     std::atomic<bool> m_is_receiving{false};
     std::atomic<bool> m_receive_thread_exit{false};
+    std::atomic<bool> m_receive_idle{true}; // between acquisitions, holding no packet
     std::mutex m_receive_mutex;
     std::condition_variable m_receive_cv;
     FrameTracker m_frame_tracker;        // receive thread only while acquiring
     uint64_t m_last_seen_block_id = ~0ull; // receive thread only while acquiring
+    bool m_receive_awaits_leader = false;  // receive thread only while acquiring
+    FramePacketInfo* m_tracked_info = nullptr; // the record of m_tracked_block in m_frame_tracker
+    uint64_t m_tracked_block = 0;
     uint32_t m_bound_cpu = 0xFFFFFFFF;
 
     std::thread m_process_thread;
@@ -279,6 +320,9 @@ private:
     std::atomic<bool> m_process_idle{true};
     PacketQueue m_packet_queue;
     PacketBufferPool m_packet_pool;
+    CReceiveRing m_ring;                // opened at the first start when the process may
+    bool m_ring_tried = false;          // the opening was tried (once per channel)
+    std::atomic<bool> m_ring_in_use{false};
 
     std::thread m_check_thread;
     std::atomic<bool> m_check_thread_started{false};

@@ -404,6 +404,17 @@ void CSocketStreamChannel::get_scps_packet_size_bounds(uint32_t& min, uint32_t& 
         m_scps_packet_size.store(max);
 }
 
+uint32_t CSocketStreamChannel::camera_packet_size()
+{
+    uint32_t value = 0;
+    if (send_read_reg_command(kRegScps0, &value) == 0 && (value & 0xFFFF) != 0)
+        return value & 0xFFFF;
+    int64_t feature = 0;
+    if (get_integer_feature_value("GevSCPSPacketSize", &feature) == 0 && feature > 0 && feature <= 0xFFFF)
+        return static_cast<uint32_t>(feature);
+    return 0;
+}
+
 bool CSocketStreamChannel::test_packet_check(uint32_t packet_size)
 {
     const int fd = m_socket_handle.load();
@@ -499,11 +510,22 @@ uint32_t CSocketStreamChannel::auto_scps_packet_size(uint32_t min, uint32_t max,
         LOG_INFO("Using default GevSCPSPacketSize bounds: min={}, max={}, increment={}", min, max, inc);
     else
         LOG_INFO("Using GevSCPSPacketSize bounds from GenICam: min={}, max={}, increment={}", min, max, inc);
+    // The size the camera streams with before the search changes it: kept
+    // when no test packet comes back at all.
+    const uint32_t camera_size = camera_packet_size();
     LOG_INFO("Testing minimum packet size: {} bytes", min);
     if (configure_stream_channel_packet_size(min) != 0 || !test_packet_check(min)) {
-        LOG_WARN("Minimum packet size {} test failed, using as fallback", min);
-        m_scps_packet_size.store(min);
-        return min;
+        // A camera that fires no test packets, or a path that filters them,
+        // says nothing about the size the path carries; the minimum (46 bytes
+        // by default) would carry no image at all.
+        const uint32_t kept = camera_size != 0 ? camera_size : min;
+        LOG_WARN("Minimum packet size {} test failed: no test packet came back, keeping the camera's packet size {} "
+                 "bytes",
+                 min, kept);
+        if (configure_stream_channel_packet_size(kept) != 0)
+            LOG_WARN("Failed to set packet size {} to device", kept);
+        m_scps_packet_size.store(kept);
+        return kept;
     }
     // Sizes above what the receive buffer holds can never pass a test.
     const uint32_t top = std::max(min, std::min(max, kLargestTestablePacket));

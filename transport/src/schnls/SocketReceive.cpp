@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t kReceiveBatch = 64;
 constexpr std::size_t kProcessBatch = 64;
 constexpr int kSocketWaitMs = 10;
-constexpr int kMaxReceiveErrors = 3;
+constexpr int kGatherUs = 1000; // the pause after a receive that did not fill a batch
 constexpr int kBusyDequeues = 3;
 constexpr uint64_t kStatsIntervalUs = 5000 * 1000;
 constexpr double kUsageWarning = 80.0;
@@ -74,13 +74,12 @@ void CSocketStreamChannel::flush_received_packet_batch(std::vector<ReceivedPacke
         LOG_WARN("Packet queue full, dropped {} packets (enqueued={}/{}, queue_size={})", batch.size() - pushed,
                  pushed, batch.size(), size_after);
         for (std::size_t i = pushed; i < batch.size(); ++i)
-            if (batch[i].buffer_index != kNoPacketBuffer && m_packet_pool.capacity() != 0)
-                m_packet_pool.release(batch[i].buffer_index);
+            release_packet(batch[i]);
     }
     {
         std::lock_guard<std::mutex> lock(m_process_mutex);
     }
-    m_process_cv.notify_one();
+    m_process_cv.notify_all();
     const uint64_t max_queue = m_stats.max_queue_size.load();
     if (size_after > max_queue) {
         m_stats.max_queue_size.store(size_after);
@@ -176,6 +175,21 @@ void CSocketStreamChannel::log_performance_stats(uint64_t size_before, uint64_t 
                  thread_name, size_after, capacity ? capacity - 1 : 0, queue_usage);
 }
 
+void CSocketStreamChannel::release_packet(const ReceivedPacket& packet)
+{
+    if (packet.buffer_index != kNoPacketBuffer && m_packet_pool.capacity() != 0)
+        m_packet_pool.release(packet.buffer_index);
+    if (packet.ring_block != kNoPacketBuffer)
+        m_ring.release(packet.ring_block);
+}
+
+void CSocketStreamChannel::ReceiveStash::give_back(PacketBufferPool& pool)
+{
+    for (std::size_t i = 0; i < held; ++i)
+        pool.release(indices[i]);
+    held = 0;
+}
+
 void CSocketStreamChannel::receive_thread()
 {
     if (set_thread_priority_above_normal())
@@ -183,6 +197,7 @@ void CSocketStreamChannel::receive_thread()
     else
         LOG_WARN("Failed to set receive thread priority, continuing with default priority");
     LOG_INFO("GVSP receive thread started, waiting for acquisition to begin...");
+    ReceiveStash stash;
     try {
         std::vector<ReceivedPacket> batch;
         batch.reserve(kReceiveBatch);
@@ -195,6 +210,7 @@ void CSocketStreamChannel::receive_thread()
                     LOG_DEBUG("GVSP receive work completed, thread returning to wait state...");
                     break;
                 }
+                m_receive_idle.store(false);
                 LOG_DEBUG("GVSP receive thread activated, starting receive work...");
             }
             // The loss records belong to this thread while it works; start
@@ -203,21 +219,28 @@ void CSocketStreamChannel::receive_thread()
             uint64_t size_before = 0, size_after = 0;
             bool keep_running = true;
             while (m_is_receiving.load() && !m_receive_thread_exit.load()) {
+                if (m_ring.is_open()) {
+                    receive_ring_block(batch, size_before, size_after);
+                    continue;
+                }
                 const int fd = m_socket_handle.load();
                 if (fd == sock::kInvalidSocket) {
                     LOG_ERROR("Socket invalid, exiting receive thread");
                     keep_running = false;
                     break;
                 }
-                if (sock::wait_readable(fd, kSocketWaitMs) != 0)
-                    continue;
-                if (!receive_batch(fd, batch, size_before, size_after)) {
-                    keep_running = false;
-                    break;
-                }
+                // A receive that found only part of a batch means the camera
+                // sends more slowly than this thread takes: a short pause lets
+                // the next batch gather in the socket's buffer, instead of a
+                // wake-up for every datagram or two.
+                const std::size_t got = receive_batch(fd, batch, stash, size_before, size_after);
+                if (got > 0 && got < kReceiveBatch)
+                    std::this_thread::sleep_for(std::chrono::microseconds(kGatherUs));
             }
+            stash.give_back(m_packet_pool);
             if (elapsed_us(started) >= kStatsIntervalUs)
                 log_performance_stats(size_before, size_after, "receive_thread");
+            set_flag(m_receive_idle, true, m_receive_mutex, m_receive_cv);
             if (!keep_running)
                 break;
         }
@@ -226,124 +249,146 @@ void CSocketStreamChannel::receive_thread()
     } catch (...) {
         LOG_ERROR("Unknown exception in receive thread");
     }
+    stash.give_back(m_packet_pool);
+    set_flag(m_receive_idle, true, m_receive_mutex, m_receive_cv);
     LOG_INFO("GVSP receive thread stopped");
 }
 
-bool CSocketStreamChannel::receive_batch(int fd, std::vector<ReceivedPacket>& batch, uint64_t& size_before,
-                                         uint64_t& size_after)
+bool CSocketStreamChannel::accept_datagram(const uint8_t* data, std::size_t size, uint32_t sender_ipv4,
+                                           ReceivedPacket& out)
 {
-    // Datagrams are taken with recvmmsg, several per call, each into its own
-    // packet buffer. Buffers taken for slots that stay empty are kept for
-    // the next call of the batch and given back at its end.
+    if (!from_camera(sender_ipv4)) {
+        m_stats.foreign_packets.fetch_add(1, std::memory_order_relaxed);
+        return false;
+    }
+    if (size == 0) {
+        LOG_DEBUG("Socket closed by peer");
+        return false;
+    }
+    if (size < 2) {
+        LOG_WARN("Received packet size {} is less than GvspPacket size, an error packet will be discarded, "
+                 "release buffer id {}",
+                 size, out.buffer_index);
+        return false;
+    }
+    const uint16_t status = gvsp_status(data, size);
+    const uint64_t block_id = gvsp_block_id(data, size);
+    const uint32_t packet_id = gvsp_packet_id(data, size);
+    const uint8_t format = gvsp_packet_format(data, size);
+    if (status & gvsp_format::kErrorStatusBit) {
+        LOG_WARN("Received packet status is error, discard: frame_id={}, packet_id={}, content_type={}, "
+                 "status=0x{:04x}, size={}",
+                 block_id, packet_id, format, status, size);
+        return false;
+    }
+    // After a restart the stream begins at a leader; what comes before it is
+    // the rest of a block sent before the stop. Its id says nothing: many
+    // cameras number from 1 again at each start.
+    if (m_receive_awaits_leader) {
+        if (format != gvsp_format::kLeader)
+            return false;
+        m_receive_awaits_leader = false;
+    }
+    detect_packet_loss_in_receive_thread(block_id, packet_id, out.receive_time_us, m_frame_tracker, data, size);
+    out.size = size;
+    out.packet_format = format;
+    out.block_id = block_id;
+    out.packet_id = packet_id;
+    out.data = data;
+    return true;
+}
+
+std::size_t CSocketStreamChannel::receive_batch(int fd, std::vector<ReceivedPacket>& batch, ReceiveStash& stash,
+                                                uint64_t& size_before, uint64_t& size_after)
+{
+    // One call takes every datagram waiting, up to a batch, each into its own
+    // packet buffer; it waits (the socket's receive time-out, 10 ms) only
+    // while none is there. The buffers of empty slots stay for the next call.
+    while (stash.held < kReceiveBatch) {
+        const uint32_t index = m_packet_pool.acquire();
+        if (index == kNoPacketBuffer)
+            break;
+        stash.indices[stash.held++] = index;
+    }
+    if (stash.held == 0) {
+        LOG_WARN("Packet buffer pool empty, will cause packet loss");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 0;
+    }
     mmsghdr messages[kReceiveBatch];
     iovec vectors[kReceiveBatch];
     sockaddr_in senders[kReceiveBatch];
-    uint32_t indices[kReceiveBatch];
-    std::size_t held = 0; // indices[0..held) are taken from the pool, unused
-    std::size_t count = 0;
-    int errors = 0;
-    uint64_t now = now_us();
+    for (std::size_t i = 0; i < stash.held; ++i) {
+        vectors[i].iov_base = m_packet_pool.data(stash.indices[i]);
+        vectors[i].iov_len = PACKET_BUFFER_SIZE;
+        messages[i].msg_hdr = msghdr{};
+        messages[i].msg_hdr.msg_iov = &vectors[i];
+        messages[i].msg_hdr.msg_iovlen = 1;
+        messages[i].msg_hdr.msg_name = &senders[i];
+        messages[i].msg_hdr.msg_namelen = sizeof senders[i];
+    }
+    const int got = ::recvmmsg(fd, messages, static_cast<unsigned>(stash.held), MSG_WAITFORONE, nullptr);
+    if (got <= 0) {
+        if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            LOG_WARN("UDP receive failed, error {}", format_system_error(errno));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return 0;
+    }
+    const std::size_t filled = static_cast<std::size_t>(got);
+    const uint64_t now = now_us();
     batch.clear();
-    while (count < kReceiveBatch && m_is_receiving.load() && !m_receive_thread_exit.load()) {
-        while (held < kReceiveBatch - count) {
-            const uint32_t index = m_packet_pool.acquire();
-            if (index == kNoPacketBuffer)
-                break;
-            indices[held++] = index;
-        }
-        const std::size_t slots = std::min(held, kReceiveBatch - count);
-        if (slots == 0) {
-            LOG_WARN("Packet buffer pool empty, will cause packet loss");
-            break;
-        }
-        for (std::size_t i = 0; i < slots; ++i) {
-            vectors[i].iov_base = m_packet_pool.data(indices[i]);
-            vectors[i].iov_len = PACKET_BUFFER_SIZE;
-            std::memset(&messages[i], 0, sizeof messages[i]);
-            messages[i].msg_hdr.msg_iov = &vectors[i];
-            messages[i].msg_hdr.msg_iovlen = 1;
-            messages[i].msg_hdr.msg_name = &senders[i];
-            messages[i].msg_hdr.msg_namelen = sizeof senders[i];
-        }
-        const int got = ::recvmmsg(fd, messages, static_cast<unsigned>(slots), MSG_DONTWAIT, nullptr);
-        if (got <= 0) {
-            const bool would_block = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-            if (got < 0 && !would_block)
-                LOG_WARN("UDP receive failed, error {}", format_system_error(errno));
-            // An emptied socket ends the batch once it delivered something;
-            // other failures end it after three.
-            if ((would_block && count > 0) || ++errors >= kMaxReceiveErrors)
-                break;
-            std::this_thread::sleep_for(std::chrono::microseconds(1));
+    for (std::size_t i = 0; i < filled; ++i) {
+        ReceivedPacket packet;
+        packet.buffer_index = stash.indices[i];
+        packet.receive_time_us = now;
+        const bool truncated = (messages[i].msg_hdr.msg_flags & MSG_TRUNC) != 0;
+        if (truncated)
+            LOG_WARN("UDP receive failed, error {}", format_system_error(EMSGSIZE));
+        if (truncated || !accept_datagram(m_packet_pool.data(packet.buffer_index), messages[i].msg_len,
+                                          ntohl(senders[i].sin_addr.s_addr), packet)) {
+            m_packet_pool.release(packet.buffer_index);
             continue;
         }
-        const std::size_t filled = static_cast<std::size_t>(got);
-        for (std::size_t i = 0; i < filled; ++i) {
-            const uint32_t index = indices[i];
-            const std::size_t size = messages[i].msg_len;
-            const uint8_t* data = m_packet_pool.data(index);
-            if (messages[i].msg_hdr.msg_flags & MSG_TRUNC) {
-                LOG_WARN("UDP receive failed, error {}", format_system_error(EMSGSIZE));
-                m_packet_pool.release(index);
-                continue;
-            }
-            if (!from_camera(ntohl(senders[i].sin_addr.s_addr))) {
-                m_stats.foreign_packets.fetch_add(1, std::memory_order_relaxed);
-                m_packet_pool.release(index);
-                continue;
-            }
-            if (size == 0) {
-                LOG_DEBUG("Socket closed by peer");
-                m_packet_pool.release(index);
-                continue;
-            }
-            if (size < 2) {
-                LOG_WARN("Received packet size {} is less than GvspPacket size, an error packet will be discarded, "
-                         "release buffer id {}",
-                         size, index);
-                m_packet_pool.release(index);
-                continue;
-            }
-            const uint16_t status = gvsp_status(data, size);
-            const uint64_t block_id = gvsp_block_id(data, size);
-            const uint32_t packet_id = gvsp_packet_id(data, size);
-            const uint8_t format = gvsp_packet_format(data, size);
-            if (status & gvsp_format::kErrorStatusBit) {
-                LOG_WARN("Received packet status is error, discard: frame_id={}, packet_id={}, content_type={}, "
-                         "status=0x{:04x}, size={}",
-                         block_id, packet_id, format, status, size);
-                m_packet_pool.release(index);
-                continue;
-            }
-            const uint64_t resume_id = m_resume_frame_id.load(std::memory_order_relaxed);
-            if (m_discard_stale_frames.load(std::memory_order_relaxed) && resume_id != 0 &&
-                block_id_distance(block_id, resume_id, gvsp_extended_ids(data, size)) <= 0) {
-                m_packet_pool.release(index);
-                continue;
-            }
-            detect_packet_loss_in_receive_thread(block_id, packet_id, now, m_frame_tracker, data, size);
-            batch.push_back(ReceivedPacket{index, size, format, block_id, packet_id, now});
-            ++count;
-            now = now_us();
-            if (format == gvsp_format::kTrailer)
-                flush_received_packet_batch(batch, size_before, size_after);
-        }
-        // The unused buffers move to the front for the next call.
-        std::memmove(indices, indices + filled, (held - filled) * sizeof indices[0]);
-        held -= filled;
-        errors = 0;
-        // Fewer datagrams than slots: the socket is empty, so the batch
-        // ends without another receive that would only find nothing.
-        if (filled < slots)
-            break;
+        batch.push_back(packet);
+        if (packet.packet_format == gvsp_format::kTrailer)
+            flush_received_packet_batch(batch, size_before, size_after);
     }
-    for (std::size_t i = 0; i < held; ++i)
-        m_packet_pool.release(indices[i]);
+    // The unused buffers move to the front for the next call.
+    std::memmove(stash.indices, stash.indices + filled, (stash.held - filled) * sizeof stash.indices[0]);
+    stash.held -= filled;
     m_stats.receive_cycles.fetch_add(1, std::memory_order_relaxed);
-    if (count)
-        m_stats.cycle_packets.fetch_add(count, std::memory_order_relaxed);
+    m_stats.cycle_packets.fetch_add(filled, std::memory_order_relaxed);
     flush_received_packet_batch(batch, size_before, size_after);
-    return true;
+    return filled;
+}
+
+void CSocketStreamChannel::receive_ring_block(std::vector<ReceivedPacket>& batch, uint64_t& size_before,
+                                              uint64_t& size_after)
+{
+    uint32_t block = 0;
+    if (!m_ring.begin_block(kSocketWaitMs, block))
+        return;
+    const uint64_t now = now_us();
+    std::size_t count = 0;
+    batch.clear();
+    CReceiveRing::Datagram datagram;
+    while (m_ring.next(datagram)) {
+        ReceivedPacket packet;
+        packet.receive_time_us = now;
+        ++count;
+        if (!accept_datagram(datagram.data, datagram.size, datagram.sender_ipv4, packet))
+            continue;
+        packet.ring_block = block;
+        m_ring.retain(block);
+        batch.push_back(packet);
+        if (packet.packet_format == gvsp_format::kTrailer || batch.size() >= kReceiveBatch)
+            flush_received_packet_batch(batch, size_before, size_after);
+    }
+    flush_received_packet_batch(batch, size_before, size_after);
+    m_ring.end_block();
+    m_stats.receive_cycles.fetch_add(1, std::memory_order_relaxed);
+    m_stats.cycle_packets.fetch_add(count, std::memory_order_relaxed);
 }
 
 void CSocketStreamChannel::process_thread()
@@ -376,7 +421,7 @@ void CSocketStreamChannel::process_thread()
                         break;
                     discarded += got;
                     for (std::size_t i = 0; i < got; ++i)
-                        m_packet_pool.release(packets[i].buffer_index);
+                        release_packet(packets[i]);
                 }
                 if (discarded)
                     LOG_INFO("Discarding {} stale packets from queue after receiving stopped", discarded);
@@ -390,11 +435,13 @@ void CSocketStreamChannel::process_thread()
                 const std::size_t got = m_packet_queue.pop_batch(packets, kProcessBatch);
                 if (got == 0) {
                     // A few quick retries, then a wait for the receive
-                    // thread's next hand-over (it signals every batch)
-                    // instead of a sleeping spin.
+                    // thread's next hand-over: it signals every batch while
+                    // holding this mutex, and so do stop and close, so the
+                    // wait needs no time-out that would wake the thread
+                    // between frames.
                     if (++empty >= kBusyDequeues) {
                         std::unique_lock<std::mutex> lock(m_process_mutex);
-                        m_process_cv.wait_for(lock, std::chrono::milliseconds(1), [this] {
+                        m_process_cv.wait(lock, [this] {
                             return m_packet_queue.size() != 0 || !m_is_receiving.load() ||
                                    m_process_thread_exit.load();
                         });
@@ -406,12 +453,15 @@ void CSocketStreamChannel::process_thread()
                 // Per batch, so below the default level.
                 LOG_TRACE("process_thread batch begin: dequeued={}, acquisition_active={}, first_frame_id={}", got,
                           m_acquisition_active.load(), packets[0].block_id);
+                ProcessBatch batch;
+                batch.now = now_us();
                 for (std::size_t i = 0; i < got; ++i) {
                     if (!m_acquisition_active.load())
-                        m_packet_pool.release(packets[i].buffer_index);
+                        release_packet(packets[i]);
                     else
-                        process_gvsp_packet(packets[i]);
+                        process_gvsp_packet(packets[i], batch);
                 }
+                batch.finish(*this);
                 if (elapsed_us(started) >= kStatsIntervalUs) {
                     log_performance_stats(before, after, "process_thread");
                     started = now_us();
@@ -471,10 +521,35 @@ void CSocketStreamChannel::check_thread()
     LOG_INFO("GVSP check thread stopped");
 }
 
-void CSocketStreamChannel::process_gvsp_packet(const ReceivedPacket& packet)
+void CSocketStreamChannel::ProcessBatch::finish(CSocketStreamChannel& channel)
 {
-    PacketBufferGuard guard(&m_packet_pool, packet.buffer_index);
-    const uint8_t* data = m_packet_pool.data(packet.buffer_index);
+    if (lock.owns_lock())
+        lock.unlock();
+    frame.reset();
+    if (packets) {
+        channel.m_stats.received_packets.fetch_add(packets, std::memory_order_relaxed);
+        channel.m_stats.received_bytes.fetch_add(bytes, std::memory_order_relaxed);
+        packets = bytes = 0;
+    }
+    if (wake_check) {
+        {
+            std::lock_guard<std::mutex> check(channel.m_check_mutex);
+            channel.m_check_requested.store(true);
+        }
+        channel.m_check_cv.notify_one();
+        wake_check = false;
+    }
+}
+
+void CSocketStreamChannel::process_gvsp_packet(const ReceivedPacket& packet, ProcessBatch& batch)
+{
+    struct Release
+    {
+        CSocketStreamChannel& channel;
+        const ReceivedPacket& packet;
+        ~Release() { channel.release_packet(packet); }
+    } release{*this, packet};
+    const uint8_t* data = packet.data;
     const std::size_t size = static_cast<std::size_t>(packet.size);
     if (packet.packet_format == gvsp_format::kLeader) {
         if (size < 2) {
@@ -489,96 +564,93 @@ void CSocketStreamChannel::process_gvsp_packet(const ReceivedPacket& packet)
             return;
         }
     }
-    std::shared_ptr<FrameAssembly> frame;
-    {
-        std::lock_guard<std::mutex> lock(m_frames_mutex);
-        if (m_discard_stale_frames.load()) {
-            const bool extended = gvsp_extended_ids(data, size);
-            if (packet.packet_format == gvsp_format::kLeader &&
-                block_id_distance(packet.block_id, m_resume_frame_id, extended) > 0) {
+    // Packets of the block whose record is held go straight to it: the
+    // table is looked up once per run of packets of one block, not per
+    // packet. A block leaves the table only once closed, under its own lock.
+    if (!(batch.frame && batch.frame->frame_id == packet.block_id && batch.lock.owns_lock())) {
+        if (batch.lock.owns_lock())
+            batch.lock.unlock(); // never held while the table's mutex is taken
+        batch.frame.reset();
+        std::shared_ptr<FrameAssembly> frame;
+        {
+            std::lock_guard<std::mutex> lock(m_frames_mutex);
+            if (m_discard_stale_frames.load()) {
+                if (packet.packet_format != gvsp_format::kLeader)
+                    return;
+                // The first leader after a restart is the new reference,
+                // whatever its id: the camera may have started its
+                // numbering again.
                 m_discard_stale_frames.store(false);
                 LOG_DEBUG("Stream resync: first leader after restart, frame_id={}, resumed_last={}", packet.block_id,
                           m_resume_frame_id.load());
-            } else {
-                return;
-            }
-        }
-        if (m_first_packet_pending) {
-            if (m_resume_frame_id == 0)
                 m_last_frame_id = packet.block_id - 1;
-            m_first_packet_pending = false;
-            LOG_DEBUG("First packet received, frame_id={}, last_frame_id={}", packet.block_id, m_last_frame_id);
+                m_first_packet_pending = false;
+            }
+            if (m_first_packet_pending) {
+                m_last_frame_id = packet.block_id - 1;
+                m_first_packet_pending = false;
+                LOG_DEBUG("First packet received, frame_id={}, last_frame_id={}", packet.block_id, m_last_frame_id);
+            }
+            // Leaders create blocks; so does a payload of a newer block whose
+            // leader was lost or is late, so that a resent leader can still
+            // complete it.
+            const bool creates = packet.packet_format == gvsp_format::kLeader ||
+                                 packet.packet_format == gvsp_format::kPayload;
+            frame = find_or_create_frame(creates ? data : nullptr, creates ? size : 0, packet.block_id);
         }
-        // Leaders create blocks; so does a payload of a newer block whose
-        // leader was lost or is late, so that a resent leader can still
-        // complete it.
-        const bool creates = packet.packet_format == gvsp_format::kLeader ||
-                             packet.packet_format == gvsp_format::kPayload;
-        frame = find_or_create_frame(creates ? data : nullptr, creates ? size : 0, packet.block_id);
+        if (!frame)
+            return;
+        batch.frame = std::move(frame);
+        batch.lock = std::unique_lock<std::mutex>(batch.frame->mutex);
     }
-    if (!frame)
+    FrameAssembly& frame = *batch.frame;
+    // The check thread may have delivered the block meanwhile: its buffer
+    // belongs to the reaper now.
+    if (frame.closed)
         return;
-    bool wake_check = false;
-    {
-        std::lock_guard<std::mutex> lock(frame->mutex);
-        // The check thread may have delivered the block between the look-up
-        // and this lock: its buffer belongs to the reaper now.
-        if (frame->closed)
-            return;
-        if (packet.packet_id < frame->received_packets.size() && frame->received_packets[packet.packet_id]) {
-            LOG_TRACE("Duplicated packet: frame_id={}, packet_id={}", packet.block_id, packet.packet_id);
-            m_stats.duplicate_packets.fetch_add(1, std::memory_order_relaxed);
-            return;
-        }
-        bool accepted = false;
-        switch (packet.packet_format) {
-        case gvsp_format::kLeader:
-            accepted = process_leader_packet(*frame, data, size, packet.packet_id);
-            wake_check = true;
-            break;
-        case gvsp_format::kTrailer:
-            accepted = process_trailer_packet(*frame, packet.block_id, packet.packet_id);
-            wake_check = true;
-            break;
-        case gvsp_format::kPayload:
-            if (data && size >= 2) {
-                const uint8_t* payload = gvsp_payload_data(data, size);
-                const std::size_t payload_size = gvsp_payload_size(data, size);
-                if (payload && payload_size)
-                    accepted = process_payload_packet(*frame, payload, payload_size, packet.block_id,
-                                                      packet.packet_id);
-            }
-            if (!frame->has_leader) {
-                if (frame->frame_id != m_last_check_block_id) {
-                    m_last_check_block_id = frame->frame_id;
-                    wake_check = true;
-                }
-            }
-            break;
-        default:
-            LOG_WARN("Unknown content type: {}", packet.packet_format);
-            break;
-        }
-        // A packet counts as arrived only once its handler accepted it, so
-        // that a block never completes with bytes that were not written.
-        if (accepted) {
-            m_stats.received_packets.fetch_add(1, std::memory_order_relaxed);
-            m_stats.received_bytes.fetch_add(size, std::memory_order_relaxed);
-            frame->last_packet_time = now_us();
-            frame->mark_received(packet.packet_id);
-            // A packet that completes the block (a resent one, or one that
-            // came late) has it delivered now rather than at the next leader.
-            if (frame->all_received())
-                wake_check = true;
-        }
-        if (packet.packet_format == gvsp_format::kLeader || packet.packet_format == gvsp_format::kTrailer)
-            m_last_check_block_id = packet.block_id;
+    if (packet.packet_id < frame.received_packets.size() && frame.received_packets[packet.packet_id]) {
+        LOG_TRACE("Duplicated packet: frame_id={}, packet_id={}", packet.block_id, packet.packet_id);
+        m_stats.duplicate_packets.fetch_add(1, std::memory_order_relaxed);
+        return;
     }
-    if (wake_check) {
-        {
-            std::lock_guard<std::mutex> lock(m_check_mutex);
-            m_check_requested.store(true);
+    bool accepted = false;
+    switch (packet.packet_format) {
+    case gvsp_format::kLeader:
+        accepted = process_leader_packet(frame, data, size, packet.packet_id);
+        batch.wake_check = true;
+        break;
+    case gvsp_format::kTrailer:
+        accepted = process_trailer_packet(frame, packet.block_id, packet.packet_id);
+        batch.wake_check = true;
+        break;
+    case gvsp_format::kPayload:
+        if (data && size >= 2) {
+            const uint8_t* payload = gvsp_payload_data(data, size);
+            const std::size_t payload_size = gvsp_payload_size(data, size);
+            if (payload && payload_size)
+                accepted = process_payload_packet(frame, payload, payload_size, packet.block_id, packet.packet_id);
         }
-        m_check_cv.notify_one();
+        if (!frame.has_leader && frame.frame_id != m_last_check_block_id) {
+            m_last_check_block_id = frame.frame_id;
+            batch.wake_check = true;
+        }
+        break;
+    default:
+        LOG_WARN("Unknown content type: {}", packet.packet_format);
+        break;
     }
+    // A packet counts as arrived only once its handler accepted it, so that
+    // a block never completes with bytes that were not written.
+    if (accepted) {
+        ++batch.packets;
+        batch.bytes += size;
+        frame.last_packet_time = batch.now;
+        frame.mark_received(packet.packet_id);
+        // A packet that completes the block (a resent one, or one that came
+        // late) has it delivered now rather than at the next leader.
+        if (frame.all_received())
+            batch.wake_check = true;
+    }
+    if (packet.packet_format == gvsp_format::kLeader || packet.packet_format == gvsp_format::kTrailer)
+        m_last_check_block_id = packet.block_id;
 }

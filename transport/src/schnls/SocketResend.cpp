@@ -17,11 +17,9 @@ uint32_t max_received_payload_id(const FramePacketInfo& info)
 {
     if (info.expected_packets < 2)
         return 0;
-    const uint32_t top = expected_payload(info);
     uint32_t best = 0;
-    for (uint32_t id : info.received_ids)
-        if (id >= 1 && id <= top && id > best)
-            best = id;
+    if (!info.received_ids.highest_up_to(expected_payload(info), best))
+        return 0;
     return best;
 }
 
@@ -45,9 +43,17 @@ void CSocketStreamChannel::detect_packet_loss_in_receive_thread(uint64_t block_i
 {
     const uint8_t format = gvsp_packet_format(packet, length);
     const bool extended = gvsp_extended_ids(packet, length);
-    resend_skipped_frames(block_id, tracker);
-    cleanup_expired_frame_packet_info(block_id, now, tracker);
-    FramePacketInfo& info = tracker[block_id];
+    // The skipped blocks and the expired records change only when the
+    // stream moves to another block; within a block the record found for
+    // the first packet serves the next ones (records of an unordered map
+    // stay where they are until they are erased).
+    if (block_id != m_last_seen_block_id || !m_tracked_info || m_tracked_block != block_id) {
+        resend_skipped_frames(block_id, tracker);
+        cleanup_expired_frame_packet_info(block_id, now, tracker);
+        m_tracked_info = &tracker[block_id];
+        m_tracked_block = block_id;
+    }
+    FramePacketInfo& info = *m_tracked_info;
     if (info.received_ids.empty()) {
         info.first_seen_us = now;
         info.extended_ids = extended;
@@ -60,7 +66,7 @@ void CSocketStreamChannel::detect_packet_loss_in_receive_thread(uint64_t block_i
         return;
     const bool gap = format == gvsp_format::kPayload && packet_id >= 1 && packet_id > info.max_contiguous_id + 1;
     info.received_ids.insert(packet_id);
-    if (info.requested_ids.erase(packet_id)) {
+    if (!info.requested_ids.empty() && info.requested_ids.erase(packet_id)) {
         m_stats.recovered_packets.fetch_add(1, std::memory_order_relaxed);
         LOG_DEBUG("Resent packet recovered in receive thread: frame_id={}, packet_id={}", block_id, packet_id);
     }
@@ -69,13 +75,15 @@ void CSocketStreamChannel::detect_packet_loss_in_receive_thread(uint64_t block_i
         info.has_leader = true;
         break;
     case gvsp_format::kTrailer:
+        m_tracked_info = nullptr; // the record may be erased
         resend_on_trailer(block_id, packet_id, now, extended, info, tracker);
         break;
     case gvsp_format::kPayload:
         ++info.received_payload;
         while (info.received_ids.count(info.max_contiguous_id + 1))
             ++info.max_contiguous_id;
-        request_resend_on_gap(block_id, gap, extended, info);
+        if (gap)
+            request_resend_on_gap(block_id, gap, extended, info);
         break;
     default:
         break;
@@ -172,10 +180,10 @@ std::vector<PacketRange> CSocketStreamChannel::find_missing_ranges(const FramePa
     const uint32_t top = expected_payload(info);
     std::vector<uint32_t> ids;
     ids.reserve(info.received_ids.size());
-    for (uint32_t id : info.received_ids)
+    info.received_ids.for_each([&ids, top](uint32_t id) {
         if (id >= 1 && id <= top)
             ids.push_back(id);
-    std::sort(ids.begin(), ids.end());
+    });
     if (ids.empty()) {
         if (info.has_trailer && top > 0)
             ranges.emplace_back(1, top);
@@ -203,8 +211,7 @@ std::vector<PacketRange> CSocketStreamChannel::filter_unrequested_ranges(const F
     // The ranges reach up to the packet id of a trailer, which the wire may
     // set to any 32-bit value: walk the ids asked for already, not every id
     // of the ranges.
-    std::vector<uint32_t> requested(info.requested_ids.begin(), info.requested_ids.end());
-    std::sort(requested.begin(), requested.end());
+    const std::vector<uint32_t> requested = info.requested_ids.sorted();
     std::vector<PacketRange> out;
     for (const auto& range : ranges) {
         uint64_t next = range.first;

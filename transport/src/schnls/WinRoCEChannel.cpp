@@ -229,12 +229,26 @@ void CWinRoceStreamChannel::close()
     cleanup_resources();
     release_warmup_leftovers();
     NdCleanup();
+    // Every buffer still held goes back to the stream module.
+    std::vector<BufferPtr> held;
     {
         std::lock_guard<std::mutex> lock(m_active_buffers_mutex);
+        for (auto& item : m_active_buffers)
+            if (item.second.buffer)
+                held.push_back(std::move(item.second.buffer));
         m_active_buffers.clear();
         m_active_buffers.rehash(8);
         m_active_buffer_count.store(0);
     }
+    {
+        std::lock_guard<std::mutex> lock(m_completed_mutex);
+        for (auto& buffer : m_completed_queue)
+            held.push_back(std::move(buffer));
+        m_completed_queue.clear();
+        m_completed_count.store(0);
+    }
+    for (auto& buffer : held)
+        give_back(std::move(buffer));
     LOG_INFO("WinRoCE channel closed");
 }
 
@@ -325,7 +339,26 @@ void CWinRoceStreamChannel::clear_active_buffer_registry()
 void CWinRoceStreamChannel::revoke_all_buffers()
 {
     LOG_INFO("Revoking all buffers...");
-    drain_completion_queue();
+    {
+        // The receives posted for these buffers are taken back from the
+        // queue pair first: forgetting them only here would leave them
+        // posted, and the camera would write into a buffer posted again
+        // later, or one the caller holds. A flushed queue pair takes no
+        // more receives: the next submission connects anew.
+        std::lock_guard<std::mutex> connection_lock(m_connection_mutex);
+        if (IND2QueuePair* qp = m_qp.load()) {
+            const ND_RESULT flushed = qp->Flush();
+            if (flushed < 0)
+                LOG_WARN("Failed to flush QP, error: 0x{:x}", static_cast<uint32_t>(flushed));
+        }
+        drain_completion_queue();
+        release_warmup_leftovers();
+        if (m_is_connected.load()) {
+            disconnect();
+            release_connection_objects();
+            m_is_connected.store(false);
+        }
+    }
     clear_active_buffer_registry();
     LOG_INFO("All buffers revoked successfully");
 }

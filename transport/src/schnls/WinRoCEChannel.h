@@ -331,6 +331,7 @@ private:
     std::atomic<bool> m_warmup_done{false};
     std::atomic<bool> m_warmup_completed{false}; // the warm-up receive came back
     std::atomic<bool> m_warmup_needed{true};
+    std::mutex m_warmup_run_mutex; // one warm-up at a time, among all submitters
     std::thread m_warmup_thread; // touched only by the submitting, stopping and closing threads
     std::mutex m_warmup_thread_mutex; // guards m_warmup_thread
     std::atomic<bool> m_warmup_stop{false};

@@ -374,6 +374,13 @@ void CWinRoceStreamChannel::perform_warmup_if_needed()
 {
     if (!m_warmup_needed.load())
         return;
+    // One warm-up per queue pair, whatever the number of submitters: a
+    // second one would switch the camera's transfer off again after the
+    // first switched it on, or start a second warm-up thread that takes a
+    // regular completion. Later submitters wait here until it is done.
+    std::lock_guard<std::mutex> serial(m_warmup_run_mutex);
+    if (!m_warmup_needed.load())
+        return;
     LOG_INFO("Warmup needed, performing receive warmup");
     send_write_reg_command(kRegTransferSwitch, 0);
     const auto t0 = std::chrono::steady_clock::now();

@@ -165,7 +165,11 @@ TEST(DeviceFakeCamera, ConnectionDescriptionAndAcquisitionSetUpThroughTheFlatInt
         EXPECT_EQ(gige_get_run_mode(handle, &mode), 0);
         EXPECT_EQ(mode, 2u);
 
-        // Internal buffers, then the acquisition state machine.
+        // Internal buffers, then the acquisition state machine; frames only
+        // on a software trigger (TriggerMode On, TriggerSource Software),
+        // so that none arrives while it is exercised.
+        EXPECT_EQ(gige_write_register(handle, 0x300, 1), 0);
+        EXPECT_EQ(gige_write_register(handle, 0x304, 1), 0);
         char caller_buffer[16];
         EXPECT_EQ(gige_set_internal_buffer_num(handle, 4), 0);
         EXPECT_EQ(gige_register_buffer(handle, caller_buffer, sizeof caller_buffer), GEV_ERR_INVALID_MODE);
@@ -210,6 +214,54 @@ TEST(DeviceFakeCamera, ConnectionDescriptionAndAcquisitionSetUpThroughTheFlatInt
         EXPECT_EQ(gige_start_acquisition(handle), 0);
         EXPECT_EQ(gige_stop_acquisition(handle), 0);
 
+        EXPECT_EQ(gige_destory_handle(handle), 0);
+        EXPECT_EQ(gige_deinit_lib(), 0);
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+}
+
+TEST(DeviceFakeCamera, CommandsAndTheStreamSurviveABusyMachine)
+{
+    // Every core busy (stress-ng or spinning threads) from connection to
+    // disconnection: the control channel answers later, not never, and the
+    // stream goes on. 1024 x 1024 Mono8 at 50 frames per second (on a
+    // machine already loaded the camera itself sends far fewer).
+    ecltest::run_with_fake_camera_or_skip([]() -> int {
+        ecltest::ScopedWorkDir dir;
+        ecltest::write_socket_transport_config();
+        std::unique_ptr<ecltest::ChildProcess> camera;
+        if (!start_fake_camera(camera))
+            return 1;
+        ecltest::BusyMachine busy;
+        GEV_HANDLE handle = 0;
+        if (!open_fake_camera(handle))
+            return 1;
+        EXPECT_EQ(gige_connect_device(handle, 2), 0);
+        EXPECT_EQ(gige_write_register(handle, 0x100, 1024), 0);
+        EXPECT_EQ(gige_write_register(handle, 0x104, 1024), 0);
+        EXPECT_EQ(gige_write_register(handle, 0x138, 20000), 0);
+        uint64_t payload = 0, raw = 0;
+        uint32_t alignment = 0;
+        EXPECT_EQ(gige_get_payload_size(handle, &payload, &alignment, &raw), 0);
+        EXPECT_EQ(gige_set_internal_buffer_num(handle, 8), 0);
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            EXPECT_EQ(gige_start_acquisition(handle), 0);
+            int intact = 0;
+            for (int i = 0; i < 40; ++i) {
+                GEV_FRAME_INFO frame;
+                if (gige_reap_frame_buffer_timeout(handle, &frame, 5000) != 0) {
+                    ADD_FAILURE() << "no frame " << i << " in cycle " << cycle;
+                    break;
+                }
+                intact += frame.missing_packets == 0 ? 1 : 0;
+                EXPECT_EQ(gige_revert_frame_buffer(handle, &frame), 0);
+            }
+            EXPECT_GT(intact, 0);
+            GEV_TRANS_INFO trans;
+            EXPECT_EQ(gige_get_trans_info(handle, &trans), 0);
+            EXPECT_EQ(gige_stop_acquisition(handle), 0);
+        }
+        EXPECT_EQ(gige_disconnect_device(handle), 0);
         EXPECT_EQ(gige_destory_handle(handle), 0);
         EXPECT_EQ(gige_deinit_lib(), 0);
         return ::testing::Test::HasFailure() ? 1 : 0;

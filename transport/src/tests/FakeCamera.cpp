@@ -31,11 +31,11 @@ bool wait_for_camera_answer()
     return false;
 }
 
-void run_with_fake_camera_or_skip(const std::function<int()>& body)
+void run_with_fake_camera_or_skip(const std::function<int()>& body, int timeout_seconds)
 {
     if (!program_available(kFakeCamera) || !program_available(kArvTool))
         GTEST_SKIP() << "Aravis tools (" << kFakeCamera << ", " << kArvTool << ") are not installed";
-    run_scenario_in_private_netns(body, "GVCP peer tests");
+    run_scenario_in_private_netns(body, "GVCP peer tests", timeout_seconds);
 }
 
 } // namespace ecltest

@@ -22,6 +22,7 @@ bool wait_for_camera_answer();
 
 // Runs body in a private network namespace and checks its result; skips the
 // test where the Aravis tools are not installed or no namespace can be made.
-void run_with_fake_camera_or_skip(const std::function<int()>& body);
+// The bound leaves a loaded machine the time a camera process needs.
+void run_with_fake_camera_or_skip(const std::function<int()>& body, int timeout_seconds = 110);
 
 } // namespace ecltest

@@ -20,6 +20,19 @@ using ecltest::kArvTool;
 using ecltest::kFakeCamera;
 
 constexpr uint32_t kFramePeriodRegister = 0x138; // µs between frames
+// The ThreadSanitizer tree streams shorter and slower: its instrumented
+// copies are many times slower, and it looks for races, not lost frames.
+#if defined(__SANITIZE_THREAD__)
+constexpr uint32_t kHundredFpsPeriod = 40000;
+constexpr int kLongRun = 50;
+constexpr uint32_t kSide = 256;
+constexpr uint32_t kFramePeriod = 100000;
+#else
+constexpr uint32_t kHundredFpsPeriod = 10000;
+constexpr int kLongRun = 300;
+constexpr uint32_t kSide = 1024; // at 50 frames per second
+constexpr uint32_t kFramePeriod = 20000;
+#endif
 
 // Starts the camera serving the extended description and waits until it
 // answers; extra arguments (such as a loss ratio) are passed on.
@@ -39,8 +52,8 @@ GEV_HANDLE connect_camera()
     GEV_HANDLE handle = 0;
     EXPECT_EQ(gige_create_handle(&handle, &list->device_info[0]), 0);
     EXPECT_EQ(gige_connect_device(handle, 2), 0);
-    // 100 frames per second, eight internal buffers.
-    EXPECT_EQ(gige_write_register(handle, kFramePeriodRegister, 10000), 0);
+    // 100 frames per second (25 in the ThreadSanitizer tree), eight internal buffers.
+    EXPECT_EQ(gige_write_register(handle, kFramePeriodRegister, kHundredFpsPeriod), 0);
     uint64_t payload = 0, rdma = 0;
     uint32_t alignment = 0;
     EXPECT_EQ(gige_get_payload_size(handle, &payload, &alignment, &rdma), 0);
@@ -105,7 +118,7 @@ TEST(FakeCameraStream, FramesArrivePixelExactAcrossRestartsAndTheIdWrap)
             return 1;
         uint32_t packet_size = 0;
         EXPECT_EQ(gige_get_pkt_optimal_pkt_size(handle, &packet_size), 0);
-        EXPECT_EQ(packet_size, 1400u); // the camera fires no test packets: the minimum
+        EXPECT_EQ(packet_size, 1400u); // the camera fires no test packets: its own size stays
         int total = 0;
         bool wrapped = false;
         for (int cycle = 0; cycle < 3; ++cycle) {
@@ -127,6 +140,67 @@ TEST(FakeCameraStream, FramesArrivePixelExactAcrossRestartsAndTheIdWrap)
         return ::testing::Test::HasFailure() ? 1 : 0;
     });
 }
+
+class OwnPacketSize : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(OwnPacketSize, ACameraWithoutTestPacketsStreamsAtItsOwnPacketSize)
+{
+    // The camera's own description and packet size, as a new user meets it:
+    // it ignores the fire-test-packet bit, so no size can be tested. With
+    // and without the right to a receive ring.
+    const bool udp_only = GetParam();
+    ecltest::run_with_fake_camera_or_skip([udp_only]() -> int {
+        if (udp_only && !ecltest::drop_packet_socket_right()) {
+            ADD_FAILURE() << "cannot drop the right to packet sockets";
+            return 1;
+        }
+        ecltest::ScopedWorkDir dir;
+        ecltest::write_socket_transport_config();
+        std::unique_ptr<ecltest::ChildProcess> camera;
+        if (!ecltest::start_fake_camera(camera))
+            return 1;
+        EXPECT_EQ(gige_init_lib(), 0);
+        EXPECT_EQ(gige_set_enum_bind_ip("127.0.0.1"), 0);
+        auto list = std::make_unique<GEV_DEVICE_LIST>();
+        EXPECT_EQ(gige_enum_device_time_out(list.get(), 1000), 0);
+        if (list->device_num != 1)
+            return 1;
+        GEV_HANDLE handle = 0;
+        EXPECT_EQ(gige_create_handle(&handle, &list->device_info[0]), 0);
+        EXPECT_EQ(gige_connect_device(handle, 2), 0);
+        uint32_t scps = 0, packet_size = 0;
+        EXPECT_EQ(gige_read_register(handle, 0x0D04, &scps), 0);
+        EXPECT_EQ(scps & 0xFFFF, 1400u);
+        EXPECT_EQ(gige_get_pkt_optimal_pkt_size(handle, &packet_size), 0);
+        EXPECT_EQ(packet_size, 1400u);
+        // 1024 x 1024 Mono8 at 50 frames per second.
+        EXPECT_EQ(gige_write_register(handle, 0x100, kSide), 0);
+        EXPECT_EQ(gige_write_register(handle, 0x104, kSide), 0);
+        EXPECT_EQ(gige_write_register(handle, kFramePeriodRegister, kFramePeriod), 0);
+        uint64_t payload = 0, rdma = 0;
+        uint32_t alignment = 0;
+        EXPECT_EQ(gige_get_payload_size(handle, &payload, &alignment, &rdma), 0);
+        EXPECT_EQ(rdma, kSide * kSide);
+        EXPECT_EQ(gige_set_internal_buffer_num(handle, 8), 0);
+        EXPECT_EQ(gige_start_acquisition(handle), 0);
+        const FrameCheck check = reap_frames(handle, kLongRun);
+        EXPECT_EQ(check.exact, kLongRun) << check.flagged << " flagged, " << check.wrong << " wrong";
+        GEV_TRANS_INFO trans;
+        EXPECT_EQ(gige_get_trans_info(handle, &trans), 0);
+        EXPECT_EQ(gige_stop_acquisition(handle), 0);
+        EXPECT_EQ(gige_disconnect_device(handle), 0);
+        EXPECT_EQ(gige_destory_handle(handle), 0);
+        EXPECT_EQ(gige_deinit_lib(), 0);
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(FakeCameraStream, OwnPacketSize, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "udp_socket" : "ring_where_allowed";
+                         });
 
 TEST(FakeCameraStream, LostPacketsAreFlaggedNeverDeliveredAsWhole)
 {

@@ -12,6 +12,7 @@
 
 #include "EtherCamLink.h"
 #include "FakeCamera.h"
+#include "gvcp/GvcpModule.h"
 #include "TestSupport.h"
 
 namespace {
@@ -87,6 +88,9 @@ TEST(FakeCamera, DiscoveryFindsItAndRegistersMatchArvTool)
 
         // Taking control privilege through the library: the camera is then
         // no longer accessible for control by anyone else.
+        // No heartbeat keeps it below: a long heartbeat time-out does,
+        // however long a busy machine makes arv-tool take.
+        EXPECT_EQ(CGvcpModule("127.0.0.1").write_reg(0x0938, 30000), 0);
         EXPECT_EQ(gige_write_register(handle, 0x0A00, 2), 0);
         EXPECT_EQ(gige_read_register(handle, 0x0A00, &value), 0);
         EXPECT_EQ(value, 2u);

@@ -139,6 +139,8 @@ void RdmaCamera::on_write(uint32_t address, uint32_t value)
     } else if (address == kRegWarmupStart && value == 1) {
         if (m_options.answer_warmup)
             m_tasks.push_back([this] {
+                if (m_options.before_warmup_answer)
+                    m_options.before_warmup_answer();
                 const std::vector<uint8_t> message(m_read_reg(kRegWarmupSize), 0x5A);
                 if (send_bytes(message, 1000) == ND_SUCCESS)
                     ++m_warmups;

@@ -37,6 +37,7 @@ public:
         uint32_t own_ipv4 = 0x7F000001;
         uint32_t rogue_ipv4 = 0;     // when set, a stranger asks to connect first from this address
         uint32_t oversize_frames = 0; // the first frames are this much too long for the receive
+        std::function<void()> before_warmup_answer; // runs on the camera's worker before it answers
     };
 
     static constexpr uint32_t kPixelFormatMono8 = 0x01080001;

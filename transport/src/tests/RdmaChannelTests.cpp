@@ -379,6 +379,39 @@ TEST_F(RdmaFixture, TwoFirstSubmissionsShareOneHandshake)
     channel.stop_acquisition();
 }
 
+TEST_F(RdmaFixture, ASubmitterArrivingDuringTheWarmUpWaitsForIt)
+{
+    // The second submission comes while the first one's warm-up is under
+    // way: it must neither switch the camera's transfer off again nor start
+    // a warm-up of its own.
+    std::unique_ptr<Connected> rig;
+    std::thread second;
+    int second_result = -1;
+    RdmaCamera::Options options = quiet_camera();
+    options.before_warmup_answer = [&] {
+        if (second.joinable())
+            return;
+        second = std::thread([&] { second_result = rig->channel->submit_buffer(rig->pool[1]); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    };
+    RdmaCamera camera(options);
+    rig = std::make_unique<Connected>(*this, camera, 2);
+    auto& channel = *rig->channel;
+    ASSERT_EQ(channel.start_acquisition(), 0);
+    EXPECT_EQ(channel.submit_buffer(rig->pool[0]), submit_result::kTaken);
+    ASSERT_TRUE(second.joinable());
+    second.join();
+    EXPECT_EQ(second_result, submit_result::kTaken);
+    EXPECT_EQ(camera.warmups(), 1);
+    std::string last_transfer;
+    for (const std::string& event : camera.events())
+        if (event.rfind("W 0x104=", 0) == 0)
+            last_transfer = event;
+    EXPECT_EQ(last_transfer, "W 0x104=1") << testing::PrintToString(camera.events()); // still switched on
+    EXPECT_EQ(channel.get_active_buffer_count(), 2u);
+    channel.stop_acquisition();
+}
+
 TEST_F(RdmaFixture, CompletedBuffersAreHandedOutOldestFirstAtMost32AtATime)
 {
     RdmaCamera camera(quiet_camera());

@@ -283,6 +283,25 @@ TEST_F(RdmaStream, FramesArrivePixelExactInInternalBuffersWithoutDrops)
     EXPECT_EQ(rig.channel().mr_cache_size(), 8u);
 }
 
+TEST_F(RdmaStream, SettingTheInternalBuffersAgainPostsEachBufferOnce)
+{
+    RdmaCamera::Options options;
+    options.stream = false; // frames only when the test sends them
+    RdmaCamera camera(options);
+    ModuleRig rig(camera);
+    ASSERT_EQ(rig.module.set_frame_buffer_num(4, camera.transfer_size(), camera.image_size(), 0, 0), 0);
+    EXPECT_EQ(ndsim::posted_receives(), 4u);
+    ASSERT_EQ(rig.module.set_frame_buffer_num(4, camera.transfer_size(), camera.image_size(), 0, 0), 0);
+    EXPECT_EQ(ndsim::posted_receives(), 4u); // not the old receives beside the new ones
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    for (uint64_t id = 1; id <= 12; ++id) {
+        ASSERT_EQ(camera.send_frame(id, 2000), ND_SUCCESS) << id;
+        ASSERT_EQ(rig.reap_and_check(1), 1) << id;
+    }
+    EXPECT_EQ(rig.module.dropped_frames(), 0u);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
 TEST_F(RdmaStream, FramesArrivePixelExactInCallerBuffers)
 {
     RdmaCamera camera(RdmaCamera::Options{});

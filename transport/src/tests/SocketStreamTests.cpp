@@ -10,6 +10,7 @@
 
 #include "FakeBus.h"
 #include "GvspSender.h"
+#include "TestSupport.h"
 #include "gvsp/Gvsp.h"
 #include "schnls/SocketChannel.h"
 #include "utility/ConfigManager.h"
@@ -22,6 +23,14 @@ constexpr uint32_t kRegTickLow = 0x0940;
 constexpr uint32_t kRegScp0 = 0x0D00;
 constexpr uint32_t kRegScps0 = 0x0D04;
 constexpr uint32_t kRegScda0 = 0x0D18;
+
+// The ThreadSanitizer tree streams shorter: its instrumented copies are
+// many times slower, and it looks for races, not for lost frames.
+#if defined(__SANITIZE_THREAD__)
+constexpr uint64_t kFrames = 40;
+#else
+constexpr uint64_t kFrames = 200;
+#endif
 
 struct RigOptions
 {
@@ -60,6 +69,8 @@ struct StreamRig
         // The camera fires a test packet for SCPS0 with bit 31 and resends
         // from its frame history.
         bus->on_write = [this](uint32_t address, uint32_t value) {
+            if (address == kRegScp0)
+                sender.set_destination(static_cast<uint16_t>(value));
             if (address == kRegScps0 && (value & 0x80000000u))
                 sender.send_test_packet(value & 0xFFFF);
         };
@@ -114,6 +125,7 @@ struct StreamCase
 {
     uint32_t packet_size;
     bool extended;
+    bool udp_only; // without the right to packet sockets: no receive ring
 };
 
 class PixelExactStream : public ::testing::TestWithParam<StreamCase>
@@ -122,6 +134,10 @@ class PixelExactStream : public ::testing::TestWithParam<StreamCase>
 
 TEST_P(PixelExactStream, FramesArriveWhateverTheNetworkDoesToTheirOrder)
 {
+    if (GetParam().udp_only) {
+        ASSERT_TRUE(ecltest::drop_packet_socket_right());
+    }
+    const bool ring = ecltest::may_open_packet_sockets();
     RigOptions options;
     options.packet_size = GetParam().packet_size;
     options.extended = GetParam().extended;
@@ -134,8 +150,9 @@ TEST_P(PixelExactStream, FramesArriveWhateverTheNetworkDoesToTheirOrder)
     EXPECT_EQ(rig.bus->reg(kRegScda0), 0x7F000001u);
     ASSERT_EQ(rig.module.start_acquisition(), 0);
     EXPECT_EQ(rig.bus->commands.back(), "AcquisitionStart");
+    EXPECT_EQ(rig.channel->uses_receive_ring(), ring);
     const uint64_t first = options.extended ? 0x100000000ull : 1;
-    for (uint64_t i = 0; i < 200; ++i) {
+    for (uint64_t i = 0; i < kFrames; ++i) {
         ecltest::SendScript script;
         script.reorder = i % 4 == 1;
         if (i % 4 == 2)
@@ -150,17 +167,19 @@ TEST_P(PixelExactStream, FramesArriveWhateverTheNetworkDoesToTheirOrder)
     EXPECT_GT(rig.channel->stats().duplicate_packets.load(), 0u);
     EXPECT_EQ(rig.module.dropped_frames(), 0u);
     // Without a tick frequency the time stamp stays in ticks.
-    EXPECT_EQ(rig.last.timestamp_low, 1000000u + 199);
+    EXPECT_EQ(rig.last.timestamp_low, 1000000u + kFrames - 1);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
     EXPECT_EQ(rig.bus->commands.back(), "AcquisitionStop");
 }
 
 INSTANTIATE_TEST_SUITE_P(PacketSizesAndIds, PixelExactStream,
-                         ::testing::Values(StreamCase{1500, false}, StreamCase{8192, false}, StreamCase{1500, true},
-                                           StreamCase{8192, true}),
+                         ::testing::Values(StreamCase{1500, false, false}, StreamCase{8192, false, false},
+                                           StreamCase{1500, true, false}, StreamCase{8192, true, false},
+                                           StreamCase{1500, false, true}, StreamCase{8192, true, true}),
                          [](const ::testing::TestParamInfo<StreamCase>& info) {
                              return std::to_string(info.param.packet_size) +
-                                    (info.param.extended ? "_extended" : "_standard");
+                                    (info.param.extended ? "_extended" : "_standard") +
+                                    (info.param.udp_only ? "_udp_socket" : "");
                          });
 
 TEST(SocketStream, StopAndStartDropStalePacketsAndCrossTheIdWrap)
@@ -176,8 +195,11 @@ TEST(SocketStream, StopAndStartDropStalePacketsAndCrossTheIdWrap)
         SCOPED_TRACE(cycle);
         ASSERT_EQ(rig.module.start_acquisition(), 0);
         if (cycle > 0) {
-            // A frame of the numbering before the stop is stale now.
-            rig.sender.send_frame(rig.last.frame_id, 0);
+            // The rest of a block sent before the stop: the stream is taken
+            // up at the next leader.
+            ecltest::SendScript rest;
+            rest.drop = {0};
+            rig.sender.send_frame(rig.last.frame_id, 0, rest);
         }
         for (int i = 0; i < 4; ++i) {
             rig.sender.send_frame(block, 1000000);
@@ -193,6 +215,77 @@ TEST(SocketStream, StopAndStartDropStalePacketsAndCrossTheIdWrap)
         rig.sender.send_frame(rig.last.frame_id - 5, 0);
         EXPECT_EQ(rig.module.buffer_manager()->input_size(), options.buffers);
     }
+}
+
+TEST(SocketStream, ACameraNumberingFromOneAgainAfterARestartIsFollowed)
+{
+    RigOptions options;
+    options.width = 128;
+    options.height = 64;
+    StreamRig rig(options);
+    rig.configure();
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    for (uint64_t block = 40; block < 44; ++block) {
+        rig.sender.send_frame(block, 0);
+        rig.expect_frame(block);
+    }
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    for (uint64_t block = 1; block < 5 && !::testing::Test::HasFailure(); ++block) {
+        rig.sender.send_frame(block, 0);
+        rig.expect_frame(block);
+    }
+    EXPECT_EQ(rig.module.dropped_frames(), 0u);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
+TEST(SocketStream, ABlockWithoutItsLeaderKeepsItsOwnId)
+{
+    RigOptions options;
+    options.width = 128;
+    options.height = 64;
+    StreamRig rig(options);
+    rig.configure();
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    rig.sender.send_frame(300, 0);
+    rig.expect_frame(300);
+    ecltest::SendScript no_leader;
+    no_leader.drop = {0};
+    rig.sender.send_frame(301, 0, no_leader);
+    GEV_FRAME_INFO frame;
+    ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 300), GEV_ERR_TIMEOUT) << "needs the next block to time out";
+    rig.sender.send_frame(302, 0);
+    ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 3000), 0);
+    EXPECT_EQ(frame.frame_id, 301u);
+    EXPECT_EQ(frame.missing_packets, 1u);
+    EXPECT_EQ(rig.module.release_buffer(&frame), 0);
+    rig.expect_frame(302);
+    // 300, 301, 302: nothing was lost between them.
+    EXPECT_EQ(rig.module.dropped_frames(), 0u);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
+TEST(SocketStream, AChangedTransportStreamsWithEveryBufferAndTheCameraPointedAtIt)
+{
+    RigOptions options;
+    options.width = 128;
+    options.height = 64;
+    StreamRig rig(options);
+    rig.configure();
+    ASSERT_EQ(rig.module.set_transport_type(1), 0);
+    ASSERT_EQ(rig.module.set_transport_type(2), 0);
+    rig.channel = dynamic_cast<CSocketStreamChannel*>(rig.module.channel());
+    ASSERT_NE(rig.channel, nullptr);
+    // The camera sends to the new socket, and no buffer stayed behind in
+    // the channels that were closed.
+    EXPECT_EQ(rig.bus->reg(kRegScp0), rig.channel->local_port());
+    EXPECT_EQ(rig.module.buffer_manager()->input_size(), options.buffers);
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    for (uint64_t block = 1; block <= 3 * options.buffers && !::testing::Test::HasFailure(); ++block) {
+        rig.sender.send_frame(block, 0);
+        rig.expect_frame(block);
+    }
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
 }
 
 TEST(SocketStream, AReaperWaitingLongReturnsAtStop)

@@ -209,6 +209,31 @@ TEST(PacketSizeNegotiation, FindsTheLargestSizeThePathCarries)
     EXPECT_EQ(rig.channel.auto_scps_packet_size(8000, 20000, 4), 16412u);
 }
 
+TEST(PacketSizeNegotiation, NoTestPacketKeepsTheCamerasOwnSize)
+{
+    // A camera that ignores the fire bit (or a path that filters test
+    // packets) leaves the size it streamed with, never the minimum.
+    const struct
+    {
+        uint32_t scps0;        // the camera's register before the negotiation
+        int64_t feature;       // its GevSCPSPacketSize, -1 for none
+        uint32_t expected;
+    } cases[] = {{0x40000578, -1, 1400}, {0, 8000, 8000}, {0, -1, 46}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scps0 << " " << c.feature);
+        NegotiationRig rig;
+        rig.bus->on_write = nullptr;
+        rig.bus->set_reg(kRegScps0, c.scps0);
+        if (c.feature >= 0)
+            rig.bus->ints["GevSCPSPacketSize"] = c.feature;
+        EXPECT_EQ(rig.channel.auto_scps_packet_size(0, 0, 0), c.expected);
+        EXPECT_EQ(rig.bus->reg(kRegScps0) & 0xFFFF, c.expected);
+        uint32_t size = 0;
+        EXPECT_EQ(rig.channel.get_pkt_optimal_pkt_size(&size), 0);
+        EXPECT_EQ(size, c.expected);
+    }
+}
+
 TEST(PacketSizeNegotiation, ATestPacketFromAnotherSenderDoesNotPass)
 {
     NegotiationRig rig;

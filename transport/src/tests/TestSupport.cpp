@@ -12,8 +12,12 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/syscall.h>
+#include <sys/prctl.h>
 #include <unistd.h>
+#include <linux/capability.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -206,6 +210,28 @@ int run_in_private_netns(const std::function<int()>& body, int timeout_seconds)
     return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
+bool drop_packet_socket_right()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    const uint32_t bit = 1u << CAP_NET_RAW;
+    data[0].effective &= ~bit;
+    data[0].permitted &= ~bit;
+    data[0].inheritable &= ~bit;
+    return ::syscall(SYS_capset, &header, data) == 0 && !may_open_packet_sockets();
+}
+
+bool may_open_packet_sockets()
+{
+    const int fd = ::socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
 std::string run_command(const std::string& command)
 {
     std::string out;
@@ -225,12 +251,54 @@ bool program_available(const std::string& name)
     return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+BusyMachine::BusyMachine()
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    if (program_available("stress-ng")) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        m_stress = ::fork();
+        if (m_stress == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const int null_fd = ::open("/dev/null", O_RDWR);
+            ::dup2(null_fd, 1);
+            ::dup2(null_fd, 2);
+            const std::string count = std::to_string(cores);
+            ::execlp("stress-ng", "stress-ng", "--cpu", count.c_str(), "--timeout", "120s", nullptr);
+            ::_exit(127);
+        }
+        if (m_stress > 0)
+            return;
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (unsigned i = 0; i < cores; ++i)
+        m_spinners.emplace_back([this, until] {
+            volatile uint64_t spins = 0;
+            while (!m_stop.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() < until)
+                for (int k = 0; k < 100000; ++k)
+                    spins = spins + 1;
+        });
+}
+
+BusyMachine::~BusyMachine()
+{
+    m_stop.store(true);
+    for (auto& thread : m_spinners)
+        thread.join();
+    if (m_stress > 0) {
+        ::kill(m_stress, SIGTERM);
+        ::waitpid(m_stress, nullptr, 0);
+    }
+}
+
 ChildProcess::ChildProcess(const std::vector<std::string>& argv)
 {
     std::fflush(stdout);
     std::fflush(stderr);
     m_pid = ::fork();
     if (m_pid == 0) {
+        // Gone with the test, also when its time limit ends it.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int null_fd = ::open("/dev/null", O_RDWR);
         ::dup2(null_fd, 1);
         ::dup2(null_fd, 2);
@@ -276,7 +344,7 @@ int thread_count()
 
 } // namespace
 
-void run_scenario_in_private_netns(const std::function<int()>& body, const char* what)
+void run_scenario_in_private_netns(const std::function<int()>& body, const char* what, int timeout_seconds)
 {
     const char* inside = std::getenv(kScenarioInside);
     if (inside && std::strcmp(inside, "1") == 0) {
@@ -311,7 +379,7 @@ void run_scenario_in_private_netns(const std::function<int()>& body, const char*
             return 127;
         };
     }
-    const int rc = run_in_private_netns(scenario);
+    const int rc = run_in_private_netns(scenario, timeout_seconds);
     if (rc == kNetnsUnavailable)
         GTEST_SKIP() << "cannot create a private network namespace (needs root); " << what << " skipped";
     ASSERT_NE(rc, kNetnsNotIsolated) << "the private namespace was not isolated";

@@ -93,11 +93,35 @@ int run_in_private_netns(const std::function<int()>& body, int timeout_seconds =
 // Runs body with run_in_private_netns as the scenario of a test: skipped
 // (naming what, e.g. "discovery tests") where no namespace can be made, a
 // failure where it was not isolated or the body did not return 0.
-void run_scenario_in_private_netns(const std::function<int()>& body, const char* what);
+void run_scenario_in_private_netns(const std::function<int()>& body, const char* what,
+                                   int timeout_seconds = 60);
+
+// Takes the right to open packet sockets (CAP_NET_RAW) from this process for
+// good, so that the stream channel receives from its UDP socket; false when
+// it cannot be dropped.
+bool drop_packet_socket_right();
+// Whether this process may open packet sockets.
+bool may_open_packet_sockets();
 
 // Runs a command and returns its standard output ("" when it cannot run).
 std::string run_command(const std::string& command);
 bool program_available(const std::string& name);
+
+// Every core kept busy while the object lives (at most two minutes):
+// stress-ng --cpu where it is installed, else a spinning thread per core.
+class BusyMachine
+{
+public:
+    BusyMachine();
+    ~BusyMachine();
+    BusyMachine(const BusyMachine&) = delete;
+    BusyMachine& operator=(const BusyMachine&) = delete;
+
+private:
+    int m_stress = -1;
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_spinners;
+};
 
 // A child process started with fork/exec; stopped and reaped on destruction.
 class ChildProcess

@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <opencv2/core.hpp>
 
@@ -62,6 +63,9 @@ AutoCountUI::AutoCountUI(QWidget* parent)
             &AutoCountUI::slotObjectDetectUINext);
     connect(objectDataTypeSettingUI.get(), &ObjectDataTypeSettingUI::signalObjectDataTypeSettingUIBack, this,
             &AutoCountUI::slotObjectDataTypeSettingUIBack);
+    // What counting needs whatever the picture, set up once the pane stands,
+    // so that the first count does not wait for it.
+    QTimer::singleShot(0, this, [] { ObjectTally::GetInstance()->Prepare(); });
 }
 
 AutoCountUI::~AutoCountUI()

@@ -1,0 +1,127 @@
+// A set of GVSP packet ids as the receive thread keeps them per block: one
+// bit per id below a bound (a frame's packets, without allocating per
+// packet), and a hash set for the rare ids above it that a damaged or
+// hostile packet may carry.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <unordered_set>
+#include <vector>
+
+class PacketIdSet
+{
+public:
+    // Ids below this are kept as bits (at most 128 KiB per block).
+    static constexpr uint32_t kDenseLimit = 1u << 20;
+
+    PacketIdSet() = default;
+    PacketIdSet(std::initializer_list<uint32_t> ids)
+    {
+        for (uint32_t id : ids)
+            insert(id);
+    }
+
+    // True when the id was not in the set.
+    bool insert(uint32_t id)
+    {
+        if (id < kDenseLimit) {
+            const std::size_t word = id >> 6;
+            if (word >= m_words.size())
+                m_words.resize(std::max<std::size_t>(word + 1, m_words.size() * 2), 0);
+            const uint64_t bit = uint64_t{1} << (id & 63);
+            if (m_words[word] & bit)
+                return false;
+            m_words[word] |= bit;
+        } else if (!m_sparse.insert(id).second) {
+            return false;
+        }
+        ++m_size;
+        return true;
+    }
+    std::size_t count(uint32_t id) const
+    {
+        if (id < kDenseLimit) {
+            const std::size_t word = id >> 6;
+            return word < m_words.size() && (m_words[word] >> (id & 63) & 1) ? 1 : 0;
+        }
+        return m_sparse.count(id);
+    }
+    std::size_t erase(uint32_t id)
+    {
+        if (m_size == 0)
+            return 0;
+        if (id < kDenseLimit) {
+            const std::size_t word = id >> 6;
+            const uint64_t bit = uint64_t{1} << (id & 63);
+            if (word >= m_words.size() || !(m_words[word] & bit))
+                return 0;
+            m_words[word] &= ~bit;
+        } else if (m_sparse.erase(id) == 0) {
+            return 0;
+        }
+        --m_size;
+        return 1;
+    }
+    bool empty() const { return m_size == 0; }
+    std::size_t size() const { return m_size; }
+    void clear()
+    {
+        std::fill(m_words.begin(), m_words.end(), 0);
+        m_sparse.clear();
+        m_size = 0;
+    }
+    // The largest id of the set not above `top`; false when there is none.
+    bool highest_up_to(uint32_t top, uint32_t& out) const
+    {
+        bool found = false;
+        for (uint32_t id : m_sparse)
+            if (id <= top && (!found || id > out))
+                out = id, found = true;
+        if (found)
+            return true;
+        if (m_words.empty())
+            return false;
+        std::size_t word = std::min<std::size_t>(top >> 6, m_words.size() - 1);
+        uint64_t bits = m_words[word];
+        if ((top >> 6) == word && (top & 63) != 63)
+            bits &= (uint64_t{1} << ((top & 63) + 1)) - 1;
+        for (;;) {
+            if (bits) {
+                out = static_cast<uint32_t>(word * 64 + 63 - __builtin_clzll(bits));
+                return true;
+            }
+            if (word == 0)
+                return false;
+            bits = m_words[--word];
+        }
+    }
+    // Every id in ascending order.
+    template <typename Visit>
+    void for_each(Visit visit) const
+    {
+        for (std::size_t word = 0; word < m_words.size(); ++word)
+            for (uint64_t bits = m_words[word]; bits; bits &= bits - 1)
+                visit(static_cast<uint32_t>(word * 64 + __builtin_ctzll(bits)));
+        if (!m_sparse.empty()) {
+            std::vector<uint32_t> high(m_sparse.begin(), m_sparse.end());
+            std::sort(high.begin(), high.end());
+            for (uint32_t id : high)
+                visit(id);
+        }
+    }
+    std::vector<uint32_t> sorted() const
+    {
+        std::vector<uint32_t> out;
+        out.reserve(m_size);
+        for_each([&out](uint32_t id) { out.push_back(id); });
+        return out;
+    }
+
+private:
+    std::vector<uint64_t> m_words;
+    std::unordered_set<uint32_t> m_sparse;
+    std::size_t m_size = 0;
+};

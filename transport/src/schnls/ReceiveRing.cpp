@@ -1,0 +1,313 @@
+#include "schnls/ReceiveRing.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <linux/filter.h>
+#include <linux/if_ether.h>
+#include <linux/if_packet.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kBlockSize = 1u << 20;
+constexpr uint32_t kMinBlocks = 32;
+constexpr uint32_t kMaxBlocks = 128;
+constexpr uint32_t kFrameSize = 2048;
+constexpr uint32_t kBlockTimeoutMs = 2; // a partly filled block is handed over after this
+
+tpacket_block_desc* descriptor(uint8_t* block)
+{
+    return reinterpret_cast<tpacket_block_desc*>(block);
+}
+
+// The interface that holds the IPv4 address (host order); 0 when none does.
+unsigned interface_of(uint32_t address)
+{
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return 0;
+    unsigned index = 0;
+    for (ifaddrs* it = list; it && index == 0; it = it->ifa_next) {
+        if (!it->ifa_addr || it->ifa_addr->sa_family != AF_INET || !it->ifa_name)
+            continue;
+        if (ntohl(reinterpret_cast<const sockaddr_in*>(it->ifa_addr)->sin_addr.s_addr) == address)
+            index = ::if_nametoindex(it->ifa_name);
+    }
+    ::freeifaddrs(list);
+    return index;
+}
+
+// The local address the system routes to the camera (0 when unknown).
+uint32_t route_source_towards(uint32_t camera)
+{
+    const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return 0;
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_port = htons(3956);
+    peer.sin_addr.s_addr = htonl(camera);
+    uint32_t local = 0;
+    if (::connect(probe, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0) {
+        sockaddr_in self{};
+        socklen_t length = sizeof self;
+        if (::getsockname(probe, reinterpret_cast<sockaddr*>(&self), &length) == 0)
+            local = ntohl(self.sin_addr.s_addr);
+    }
+    ::close(probe);
+    return local;
+}
+
+} // namespace
+
+CReceiveRing::~CReceiveRing()
+{
+    close();
+}
+
+bool CReceiveRing::open(uint32_t local_ipv4, uint16_t local_port, uint32_t camera_ipv4, uint64_t frame_bytes,
+                        std::string& why)
+{
+    // 32 MiB, or room for four frames when they are larger: the kernel
+    // allocates (and clears) the whole ring up front.
+    const uint64_t wanted = (4 * frame_bytes + kBlockSize - 1) / kBlockSize;
+    const uint32_t blocks = static_cast<uint32_t>(std::min<uint64_t>(std::max<uint64_t>(wanted, kMinBlocks), kMaxBlocks));
+    close();
+    const uint32_t address = local_ipv4 != 0 ? local_ipv4 : route_source_towards(camera_ipv4);
+    const unsigned interface = address != 0 ? interface_of(address) : 0;
+    if (interface == 0) {
+        why = "no interface holds the stream's local address";
+        return false;
+    }
+    // Protocol 0: nothing arrives before the filter is in place and the
+    // socket is bound to the interface.
+    const int fd = ::socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        why = std::string("packet socket: ") + std::strerror(errno);
+        return false;
+    }
+    auto fail = [&](const char* step) {
+        why = std::string(step) + ": " + std::strerror(errno);
+        if (m_map) {
+            ::munmap(m_map, m_map_size);
+            m_map = nullptr;
+        }
+        ::close(fd);
+        return false;
+    };
+    // IPv4 UDP datagrams to the port, whole (no fragments), received by the
+    // host (not the copies of datagrams it sends).
+    // (jump offsets count the instructions skipped; 9 is the drop)
+    sock_filter code[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<uint32_t>(SKF_AD_OFF + SKF_AD_PKTTYPE)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, PACKET_OUTGOING, 7, 0),
+        BPF_STMT(BPF_LD | BPF_B | BPF_ABS, 9),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, IPPROTO_UDP, 0, 5),
+        BPF_STMT(BPF_LD | BPF_H | BPF_ABS, 6),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, 0x3FFF, 3, 0), // more fragments, or a fragment offset
+        BPF_STMT(BPF_LDX | BPF_B | BPF_MSH, 0),             // the IP header length
+        BPF_STMT(BPF_LD | BPF_H | BPF_IND, 2),              // the UDP destination port
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, local_port, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, 0),
+        BPF_STMT(BPF_RET | BPF_K, 0x40000),
+    };
+    sock_fprog program{static_cast<unsigned short>(sizeof code / sizeof code[0]), code};
+    if (::setsockopt(fd, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) != 0)
+        return fail("filter");
+    int one = 1;
+    ::setsockopt(fd, SOL_PACKET, PACKET_IGNORE_OUTGOING, &one, sizeof one); // older kernels: the filter does it
+    int version = TPACKET_V3;
+    if (::setsockopt(fd, SOL_PACKET, PACKET_VERSION, &version, sizeof version) != 0)
+        return fail("ring version");
+    tpacket_req3 request{};
+    request.tp_block_size = kBlockSize;
+    request.tp_block_nr = blocks;
+    request.tp_frame_size = kFrameSize;
+    request.tp_frame_nr = kBlockSize / kFrameSize * blocks;
+    request.tp_retire_blk_tov = kBlockTimeoutMs;
+    if (::setsockopt(fd, SOL_PACKET, PACKET_RX_RING, &request, sizeof request) != 0)
+        return fail("ring");
+    m_map_size = std::size_t{kBlockSize} * blocks;
+    void* map = ::mmap(nullptr, m_map_size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (map == MAP_FAILED)
+        return fail("ring mapping");
+    m_map = static_cast<uint8_t*>(map);
+    sockaddr_ll link{};
+    link.sll_family = AF_PACKET;
+    link.sll_protocol = htons(ETH_P_IP);
+    link.sll_ifindex = static_cast<int>(interface);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&link), sizeof link) != 0)
+        return fail("bind");
+    m_fd = fd;
+    m_block_size = kBlockSize;
+    m_block_count = blocks;
+    m_port = htons(local_port);
+    m_next_block = 0;
+    m_walk_left = 0;
+    m_out.store(0);
+    m_refs.reset(new std::atomic<uint32_t>[blocks]);
+    m_held.reset(new std::atomic<bool>[blocks]);
+    for (uint32_t i = 0; i < blocks; ++i) {
+        m_refs[i].store(0);
+        m_held[i].store(false);
+    }
+    return true;
+}
+
+void CReceiveRing::close()
+{
+    if (m_map) {
+        ::munmap(m_map, m_map_size);
+        m_map = nullptr;
+    }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    m_refs.reset();
+    m_held.reset();
+    m_block_count = 0;
+}
+
+bool CReceiveRing::block_filled(uint32_t index) const
+{
+    const auto* desc = descriptor(block_at(index));
+    return (__atomic_load_n(&desc->hdr.bh1.block_status, __ATOMIC_ACQUIRE) & TP_STATUS_USER) != 0;
+}
+
+bool CReceiveRing::block_ready(uint32_t index) const
+{
+    // Filled by the kernel, and not a block of an earlier round that is still
+    // out (its status stays "user" until it goes back).
+    return !m_held[index].load(std::memory_order_acquire) && block_filled(index);
+}
+
+bool CReceiveRing::begin_block(int timeout_ms, uint32_t& block)
+{
+    if (m_fd < 0)
+        return false;
+    if (!block_ready(m_next_block)) {
+        // The socket reads as ready as long as the block handed over last is
+        // still out (its datagrams wait in the process thread): until the
+        // blocks are back, their return is waited for instead of the socket.
+        if (m_out.load(std::memory_order_acquire) > 0) {
+            std::unique_lock<std::mutex> lock(m_back_mutex);
+            m_back_cv.wait_for(lock, std::chrono::milliseconds(timeout_ms), [this] {
+                return m_out.load(std::memory_order_acquire) == 0 || block_ready(m_next_block);
+            });
+        }
+        if (!block_ready(m_next_block)) {
+            if (m_out.load(std::memory_order_acquire) > 0)
+                return false;
+            pollfd wait{m_fd, POLLIN | POLLERR, 0};
+            if (::poll(&wait, 1, timeout_ms) <= 0 || !block_ready(m_next_block))
+                return false;
+        }
+    }
+    block = m_walk_block = m_next_block;
+    m_next_block = (m_next_block + 1) % m_block_count;
+    m_held[block].store(true, std::memory_order_relaxed);
+    m_out.fetch_add(1, std::memory_order_relaxed);
+    m_refs[block].store(1, std::memory_order_relaxed); // the walk's own
+    const auto* desc = descriptor(block_at(block));
+    m_walk_left = desc->hdr.bh1.num_pkts;
+    m_walk_offset = desc->hdr.bh1.offset_to_first_pkt;
+    return true;
+}
+
+bool CReceiveRing::next(Datagram& out)
+{
+    uint8_t* block = block_at(m_walk_block);
+    while (m_walk_left > 0) {
+        if (m_walk_offset < sizeof(tpacket_block_desc) || m_walk_offset >= m_block_size) {
+            m_walk_left = 0;
+            break;
+        }
+        const auto* frame = reinterpret_cast<const tpacket3_hdr*>(block + m_walk_offset);
+        --m_walk_left;
+        m_walk_offset = frame->tp_next_offset ? m_walk_offset + frame->tp_next_offset : m_block_size;
+        // A datagram cut short by the ring, or not a whole IPv4 UDP datagram
+        // within the block, is left out (it counts as lost).
+        const uint32_t at = frame->tp_mac;
+        const uint32_t length = frame->tp_snaplen;
+        const auto* ip = reinterpret_cast<const uint8_t*>(frame) + at;
+        if (frame->tp_snaplen != frame->tp_len || length < 28 ||
+            reinterpret_cast<const uint8_t*>(frame) + at + length > block + m_block_size)
+            continue;
+        const uint32_t header = (ip[0] & 0x0F) * 4u;
+        const uint32_t total = uint32_t{ip[2]} << 8 | ip[3];
+        if ((ip[0] >> 4) != 4 || header < 20 || total > length || total < header + 8 || ip[9] != IPPROTO_UDP)
+            continue;
+        const uint8_t* udp = ip + header;
+        uint16_t port;
+        std::memcpy(&port, udp + 2, sizeof port);
+        const uint32_t udp_length = uint32_t{udp[4]} << 8 | udp[5];
+        if (port != m_port || udp_length < 8 || udp_length > total - header)
+            continue;
+        out.data = udp + 8;
+        out.size = udp_length - 8;
+        out.sender_ipv4 = uint32_t{ip[12]} << 24 | uint32_t{ip[13]} << 16 | uint32_t{ip[14]} << 8 | ip[15];
+        return true;
+    }
+    return false;
+}
+
+void CReceiveRing::end_block()
+{
+    m_walk_left = 0;
+    release(m_walk_block);
+}
+
+void CReceiveRing::release(uint32_t block)
+{
+    if (m_refs[block].fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    give_back(block);
+    m_held[block].store(false, std::memory_order_release);
+    if (m_out.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        std::lock_guard<std::mutex> lock(m_back_mutex);
+        m_back_cv.notify_all();
+    }
+}
+
+void CReceiveRing::give_back(uint32_t index)
+{
+    auto* desc = descriptor(block_at(index));
+    __atomic_store_n(&desc->hdr.bh1.block_status, TP_STATUS_KERNEL, __ATOMIC_RELEASE);
+}
+
+uint64_t CReceiveRing::skip_filled_blocks()
+{
+    uint64_t skipped = 0;
+    if (m_fd < 0)
+        return 0;
+    for (uint32_t i = 0; i < m_block_count && block_ready(m_next_block); ++i) {
+        skipped += descriptor(block_at(m_next_block))->hdr.bh1.num_pkts;
+        give_back(m_next_block);
+        m_next_block = (m_next_block + 1) % m_block_count;
+    }
+    return skipped;
+}
+
+uint64_t CReceiveRing::take_kernel_drops()
+{
+    if (m_fd < 0)
+        return 0;
+    tpacket_stats_v3 stats{};
+    socklen_t length = sizeof stats;
+    if (::getsockopt(m_fd, SOL_PACKET, PACKET_STATISTICS, &stats, &length) != 0)
+        return 0;
+    return stats.tp_drops;
+}

@@ -1,0 +1,90 @@
+// The receive ring of the socket stream channel: a packet socket with a
+// TPACKET_V3 ring shared with the kernel, which copies each GVSP datagram of
+// the stream once into the ring without a system call per packet. It needs
+// the right to open packet sockets (CAP_NET_RAW); without it the channel
+// receives from its UDP socket alone.
+//
+// The kernel fills the ring block by block. The receive thread walks a
+// block the kernel handed over and passes its datagrams on by address; the
+// block goes back to the kernel once the walk has ended and every datagram
+// kept from it was released, from whichever thread (a reference count).
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CReceiveRing
+{
+public:
+    // One UDP datagram in the ring.
+    struct Datagram
+    {
+        const uint8_t* data = nullptr; // the UDP payload
+        std::size_t size = 0;
+        uint32_t sender_ipv4 = 0; // host order
+    };
+
+    CReceiveRing() = default;
+    ~CReceiveRing();
+    CReceiveRing(const CReceiveRing&) = delete;
+    CReceiveRing& operator=(const CReceiveRing&) = delete;
+
+    // Opens the ring on the interface that holds local_ipv4 (host order; 0
+    // takes the interface of the route to camera_ipv4), for UDP datagrams to
+    // local_port only, with room for a few frames of frame_bytes. False with
+    // the reason when it cannot be had (no right to packet sockets, no such
+    // interface, no memory for the ring).
+    bool open(uint32_t local_ipv4, uint16_t local_port, uint32_t camera_ipv4, uint64_t frame_bytes,
+              std::string& why);
+    // Only while no block is out (walked or with datagrams kept).
+    void close();
+    bool is_open() const { return m_fd >= 0; }
+
+    // The walk of one block (one thread): waits up to timeout_ms for the
+    // next block the kernel filled; false when none came.
+    bool begin_block(int timeout_ms, uint32_t& block);
+    // The next datagram to the port in the block; false at its end.
+    bool next(Datagram& out);
+    // Ends the walk; the block goes back once its kept datagrams are released.
+    void end_block();
+
+    // A datagram of `block` is kept beyond the walk: one more reference.
+    void retain(uint32_t block) { m_refs[block].fetch_add(1, std::memory_order_relaxed); }
+    // Any thread: gives one reference back; the last one returns the block.
+    void release(uint32_t block);
+    // Blocks the kernel filled while nobody walked them go back unread (a
+    // new acquisition does not take up the datagrams of the last one).
+    uint64_t skip_filled_blocks();
+
+    // Datagrams the kernel had no room for since the last call.
+    uint64_t take_kernel_drops();
+    uint32_t block_count() const { return m_block_count; }
+
+private:
+    uint8_t* block_at(uint32_t index) const { return m_map + std::size_t{index} * m_block_size; }
+    bool block_filled(uint32_t index) const;
+    bool block_ready(uint32_t index) const;
+    void give_back(uint32_t index);
+
+    int m_fd = -1;
+    uint8_t* m_map = nullptr;
+    std::size_t m_map_size = 0;
+    uint32_t m_block_size = 0;
+    uint32_t m_block_count = 0;
+    uint16_t m_port = 0;      // network order
+    uint32_t m_next_block = 0; // the block the next walk takes
+    // The walk in progress.
+    uint32_t m_walk_block = 0;
+    uint32_t m_walk_left = 0;
+    uint32_t m_walk_offset = 0;
+    std::unique_ptr<std::atomic<uint32_t>[]> m_refs;  // per block: the walk and the datagrams out
+    std::unique_ptr<std::atomic<bool>[]> m_held;      // per block: walked and not yet back
+    std::atomic<uint32_t> m_out{0};                   // blocks walked and not yet back
+    std::mutex m_back_mutex;        // the walk's wait for their return
+    std::condition_variable m_back_cv;
+};
