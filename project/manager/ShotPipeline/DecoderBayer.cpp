@@ -371,11 +371,11 @@ void ReconstructRows(T* dst, const T* src, int w, int y0, int y1, int phase, boo
     }
 }
 
-// The interior rows of a frame in bands: each band ends with a release on
-// `done`, which the caller acquires once the loop has returned, before the
-// body goes away. The bands' work is then ordered before what follows by our
-// own code, not only by the thread pool's join (oneTBB is not seen by the
-// thread sanitizer).
+// The interior rows of a frame in bands. The caller releases `done` once the
+// body is made and each band acquires it first; each band ends with a release
+// on `done`, which the caller acquires once the loop has returned, before the
+// body goes away. The hand-over both ways is then ordered by our own code,
+// not only by the thread pool's (oneTBB is not seen by the thread sanitizer).
 template <typename T>
 struct BandBody : cv::ParallelLoopBody
 {
@@ -392,6 +392,7 @@ struct BandBody : cv::ParallelLoopBody
     }
     void operator()(const cv::Range& rows) const override
     {
+        (void)done.load(std::memory_order_acquire);
         ReconstructRows(dst, src, w, rows.start, rows.end, phase, swap, level);
         done.fetch_add(1, std::memory_order_release);
     }
@@ -403,6 +404,7 @@ void ReconstructFrame(T* dst, const T* src, int w, int h, int phase, bool swap)
     // Bands of rows on OpenCV's worker threads (as many as cv::setNumThreads
     // allows), about 64 k pixels each.
     const BandBody<T> body(dst, src, w, phase, swap, simd::Current());
+    body.done.store(0, std::memory_order_release);
     cv::parallel_for_(cv::Range(1, h - 1), body, double(w) * h / double(1 << 16));
     (void)body.done.load(std::memory_order_acquire);
     const size_t outStep = size_t(w) * 3;
