@@ -54,10 +54,12 @@ class WorkingMemory
 public:
     static void Reserve()
     {
-        static WorkingMemory memory;
         static std::once_flag once;
-        std::call_once(once, [] { memory.Start(); });
+        std::call_once(once, [] { Instance().Start(); });
     }
+
+    // True once the working memory is back in the heap.
+    static bool Ready() { return Instance().ready; }
 
     // At the end of the process the helper stops touching and is joined.
     ~WorkingMemory()
@@ -68,6 +70,12 @@ public:
     }
 
 private:
+    static WorkingMemory& Instance()
+    {
+        static WorkingMemory memory;
+        return memory;
+    }
+
     void Start()
     {
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
@@ -97,10 +105,12 @@ private:
             }
             for (char* piece : pieces)
                 std::free(piece);
+            ready = true;
         });
     }
 
     std::atomic<bool> stop{false};
+    std::atomic<bool> ready{false};
     std::thread helper;
 };
 
@@ -139,7 +149,11 @@ void ObjectTally::Prepare()
     numbers.paint(&painter, &option, nullptr);
     painter.end();
     CalibrationManager::GetInstance();
-    cv::parallel_for_(cv::Range(0, std::max(1, cv::getNumThreads())), [](const cv::Range&) {});
+}
+
+bool ObjectTally::IsPrepared() const
+{
+    return WorkingMemory::Ready();
 }
 
 bool ObjectTally::IsMaskLocked() const

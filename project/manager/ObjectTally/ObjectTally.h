@@ -69,9 +69,11 @@ public:
     // Sets up, ahead of the first count, what does not depend on the
     // picture: the working memory of a count is touched in the background
     // and kept in the heap, the font of the object numbers is found and laid
-    // out once, the calibration is loaded and OpenCV's worker threads are
-    // started. The counting pane calls it when it is created.
+    // out once and the calibration is loaded. The counting pane calls it
+    // when it is created.
     void Prepare();
+    // True once the working memory prepared in the background is ready.
+    bool IsPrepared() const;
     void SetAutoCountStep(int step);
     int GetAutoCountStep() const { return autoCountStep; }
     void Back(int step);

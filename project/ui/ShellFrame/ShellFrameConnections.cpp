@@ -75,6 +75,15 @@ QStackedWidget* ShellFrame::GetCenterStackedWidget(QWidget*)
             &PictureStore::slotNewImageCopy);
     connect(PictureStore::GetFluorescenceSynthesisManager(), &FluorescenceSynthesisManager::signalNewImageCopy,
             main, &PictureStore::slotNewImageCopy);
+    // The images chosen for the multi-image mode: the strip's selection, or
+    // the file view's merge list.
+    for (PictureStore* store : {main, coordinator->GetPictureStoreEx()}) {
+        if (!store)
+            continue;
+        connect(strip, &FilmStrip::signalSelectionChanged, store, &PictureStore::SetMultiImageSelection);
+        connect(iconRender, &IconRender::signalMergeImages, store,
+                [store](QList<QString> paths) { store->SetMultiImageSelection(paths); });
+    }
     connect(UseAreaManager::GetInstance(), &UseAreaManager::signalUpdateUseArea, this,
             &ShellFrame::slotUpdateUseArea);
     return centerStack;

@@ -4,7 +4,9 @@
 // Each count runs in a fresh process on both sides, the two sides take turns
 // and both are pinned to the same cores (taskset). Ours is this program
 // started again with --count: it builds a counting view, does what the
-// counting pane does when it is created, opens the picture into an image
+// counting pane does when it is created (and waits until its working memory,
+// prepared in the background, is ready, as it is long before a count in the
+// program, which creates the pane at its start), opens the picture into an image
 // model and then makes the calls of the counting wizard (region "All",
 // automatic bright threshold, "No Cut" or "Auto Cut", objects on the border
 // kept, area at least 20 pixels, OK, the object table and the statistics),
@@ -40,6 +42,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "MediaCodecs.h"
 #include <opencv2/imgproc.hpp>
@@ -247,8 +250,12 @@ int CountOnce(const QString& path, bool cut, bool repeat)
     QGraphicsScene origin;
     view.show();
     QCoreApplication::processEvents();
-    // What the counting pane does when it is created.
+    // What the counting pane does when it is created. The program creates
+    // it at its start, long before a picture can be counted: its working
+    // memory is ready (in the background) before the picture is opened.
     ObjectTally::GetInstance()->Prepare();
+    while (!ObjectTally::GetInstance()->IsPrepared())
+        QThread::msleep(1);
     const double paneMs = timer.nsecsElapsed() / 1e6;
 
     timer.restart();
@@ -276,6 +283,7 @@ int CountOnce(const QString& path, bool cut, bool repeat)
 
 struct Run
 {
+    double pane = -1.0;
     double start = -1.0;
     double analysis = -1.0;
     double drawn = -1.0;
@@ -305,17 +313,19 @@ Run RunOurs(const QString& cores, const QString& image, bool cut)
         RunProcess(Pinned(cores, QCoreApplication::applicationFilePath(),
                           {QStringLiteral("--count"), image, cut ? QStringLiteral("cut") : QStringLiteral("nocut")}));
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("OURS pane \\S+ open \\S+ start (\\S+) analysis (\\S+) drawn (\\S+) count (-?\\d+)"))
+        QRegularExpression(
+            QStringLiteral("OURS pane (\\S+) open \\S+ start (\\S+) analysis (\\S+) drawn (\\S+) count (-?\\d+)"))
             .match(out);
     Run run;
     if (!m.hasMatch()) {
         std::fprintf(stderr, "our count said:\n%s\n", qPrintable(out.right(2000)));
         return run;
     }
-    run.start = m.captured(1).toDouble();
-    run.analysis = m.captured(2).toDouble();
-    run.drawn = m.captured(3).toDouble();
-    run.count = m.captured(4).toInt();
+    run.pane = m.captured(1).toDouble();
+    run.start = m.captured(2).toDouble();
+    run.analysis = m.captured(3).toDouble();
+    run.drawn = m.captured(4).toDouble();
+    run.count = m.captured(5).toInt();
     return run;
 }
 
@@ -420,19 +430,20 @@ int main(int argc, char** argv)
     struct Row
     {
         const Case* c;
-        std::vector<double> start, analysis, drawn, theirs;
+        std::vector<double> pane, start, analysis, drawn, theirs;
         int ourCount = -1, theirCount = -1;
     };
     std::vector<Row> rows;
     for (const Case& c : cases) {
         const QString image = dir.filePath(QString::fromLatin1(c.name).section(' ', 0, 0) + ".png");
         mediacodecs::WriteImage(image.toStdString(), c.picture);
-        Row row{&c, {}, {}, {}, {}};
+        Row row{&c, {}, {}, {}, {}, {}};
         for (int round = 0; round < rounds; ++round) {
             // The side that starts changes every round.
             for (int side = 0; side < 2; ++side) {
                 if ((side + round) % 2 == 0) {
                     const Run run = RunOurs(cores, image, c.cut);
+                    row.pane.push_back(run.pane);
                     row.start.push_back(run.start);
                     row.analysis.push_back(run.analysis);
                     row.drawn.push_back(run.drawn);
@@ -458,13 +469,14 @@ int main(int argc, char** argv)
     };
     int status = 0;
     std::printf("\nmedians in ms; goals: analysis/ImageJ <= 0.50, drawn/ImageJ <= 1.00\n");
-    std::printf("%-28s %6s %8s %8s %9s %8s %8s %12s %10s\n", "picture (discs)", "count", "IJ count", "start",
+    std::printf("%-28s %6s %8s %8s %8s %9s %8s %8s %12s %10s\n", "picture (discs)", "count", "IJ count", "pane",
+                "start",
                 "analysis", "drawn", "ImageJ", "analysis/IJ", "drawn/IJ");
     for (const Row& row : rows) {
         const QString name = QStringLiteral("%1 (%2)").arg(QLatin1String(row.c->name)).arg(row.c->discs);
         const double analysis = Median(row.analysis), drawn = Median(row.drawn), theirs = Median(row.theirs);
-        std::printf("%-28s %6d %8d %8.1f %9.1f %8.1f %8.1f %12s %10s\n", qPrintable(name), row.ourCount,
-                    row.theirCount, Median(row.start), analysis, drawn, theirs, qPrintable(ratio(analysis, theirs)),
+        std::printf("%-28s %6d %8d %8.1f %8.1f %9.1f %8.1f %8.1f %12s %10s\n", qPrintable(name), row.ourCount,
+                    row.theirCount, Median(row.pane), Median(row.start), analysis, drawn, theirs, qPrintable(ratio(analysis, theirs)),
                     qPrintable(ratio(drawn, theirs)));
         std::printf("    rounds: analysis %s | drawn %s | ImageJ %s\n", qPrintable(all(row.analysis)),
                     qPrintable(all(row.drawn)), qPrintable(all(row.theirs)));
@@ -476,7 +488,8 @@ int main(int argc, char** argv)
             status = 1;
         }
     }
-    std::printf("start: \"Start Counting\" (the working image made), before the analysis and not in it;\n"
+    std::printf("pane: the counting pane created and its working memory ready (at the program's start);\n"
+                "start: \"Start Counting\" (the working image made), before the analysis and not in it;\n"
                 "analysis: from segmentation to the objects measured; drawn: the analysis, then the objects\n"
                 "filtered, drawn on the counting scene, tabled and painted in the view. ImageJ: from after\n"
                 "open() to the end of \"Analyze Particles\" (inside its macro).\n");

@@ -301,6 +301,8 @@ TEST_F(CountingFixture, CountingWhileThePreparationRunsFindsTheSameObjects)
     tally->Prepare();
     tally->Prepare(); // the memory is reserved once per process
     for (int round = 0; round < 3; ++round) {
+        if (round == 2)
+            ASSERT_SOON(tally->IsPrepared(), 60000);
         CountBrightObjects();
         EXPECT_EQ(tally->GetShowContourList(), contours);
         ASSERT_EQ(tally->GetShowParResultList().size(), results.size());

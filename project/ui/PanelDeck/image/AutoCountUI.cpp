@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QSpinBox>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <opencv2/core.hpp>
@@ -63,9 +64,20 @@ AutoCountUI::AutoCountUI(QWidget* parent)
             &AutoCountUI::slotObjectDetectUINext);
     connect(objectDataTypeSettingUI.get(), &ObjectDataTypeSettingUI::signalObjectDataTypeSettingUIBack, this,
             &AutoCountUI::slotObjectDataTypeSettingUIBack);
-    // What counting needs whatever the picture, set up once the pane stands,
-    // so that the first count does not wait for it.
-    QTimer::singleShot(0, this, [] { ObjectTally::GetInstance()->Prepare(); });
+}
+
+void AutoCountUI::showEvent(QShowEvent* event)
+{
+    DockShell::showEvent(event);
+    // What counting needs whatever the picture (working memory, the number
+    // font, the calibration) is set up when the user first opens the pane,
+    // so that the first count does not wait for it and a session that never
+    // counts does not pay for it.
+    static bool prepared = false;
+    if (!prepared) {
+        prepared = true;
+        QTimer::singleShot(0, this, [] { ObjectTally::GetInstance()->Prepare(); });
+    }
 }
 
 AutoCountUI::~AutoCountUI()
