@@ -5093,6 +5093,14 @@ Mode 32 bits activé. </translation>
         <source>Draw Property</source>
         <translation>Propriétés de dessin</translation>
     </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Propriétés du spectre</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Enregistrement du spectre</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

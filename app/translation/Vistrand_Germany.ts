@@ -5093,6 +5093,14 @@ Summe der Pixel nicht überläuft.
         <source>Draw Property</source>
         <translation>Zeicheneigenschaften</translation>
     </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Spektrum-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Spektrum speichern</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

@@ -5093,6 +5093,14 @@ Modalità a 32 bit attiva. </translation>
         <source>Draw Property</source>
         <translation>Proprietà di disegno</translation>
     </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Proprietà dello spettro</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Salvataggio dello spettro</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

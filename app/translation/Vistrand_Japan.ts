@@ -5093,6 +5093,14 @@ headroom for the summation of the pixels.
         <source>Draw Property</source>
         <translation>描画プロパティ</translation>
     </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>スペクトルのプロパティ</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>スペクトルの保存</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

@@ -5093,6 +5093,14 @@ headroom for the summation of the pixels.
         <source>Draw Property</source>
         <translation>그리기 속성</translation>
     </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>스펙트럼 속성</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>스펙트럼 저장</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

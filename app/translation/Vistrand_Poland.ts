@@ -5093,6 +5093,14 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Draw Property</source>
         <translation>Właściwości rysowania</translation>
     </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Właściwości widma</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Zapis widma</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

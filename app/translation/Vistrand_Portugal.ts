@@ -5093,6 +5093,14 @@ Modo de 32 bits ativo. </translation>
         <source>Draw Property</source>
         <translation>Propriedades de desenho</translation>
     </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Propriedades do espetro</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Guardar espetro</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

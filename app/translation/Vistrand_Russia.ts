@@ -5093,6 +5093,14 @@ headroom for the summation of the pixels.
         <source>Draw Property</source>
         <translation>Свойства рисования</translation>
     </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Свойства спектра</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Сохранение спектра</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

@@ -5093,6 +5093,14 @@ Modo de 32 bits activado. </translation>
         <source>Draw Property</source>
         <translation>Propiedades de dibujo</translation>
     </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Propiedades del espectro</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Guardar espectro</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

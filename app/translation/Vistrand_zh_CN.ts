@@ -5092,6 +5092,14 @@ headroom for the summation of the pixels.
         <source>Draw Property</source>
         <translation>绘图属性</translation>
     </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>光谱属性</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>光谱保存</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>

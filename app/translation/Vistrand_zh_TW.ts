@@ -5092,6 +5092,14 @@ headroom for the summation of the pixels.
         <source>Draw Property</source>
         <translation>繪圖屬性</translation>
     </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>光譜屬性</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>光譜儲存</translation>
+    </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>
