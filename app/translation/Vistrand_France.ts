@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Délai : </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Abandonnées : </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ Mode 32 bits activé. </translation>
     <message>
         <source>Frames not written: %1</source>
         <translation>Images non écrites : %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Images abandonnées, tampon d&apos;écriture plein : %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Verzögerung: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Verworfen: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ Summe der Pixel nicht überläuft.
     <message>
         <source>Frames not written: %1</source>
         <translation>Nicht geschriebene Bilder: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Verworfene Bilder, Schreibpuffer voll: %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Ritardo: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Scartati: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ Modalità a 32 bit attiva. </translation>
     <message>
         <source>Frames not written: %1</source>
         <translation>Fotogrammi non scritti: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Fotogrammi scartati, buffer di scrittura pieno: %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>遅延: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>破棄: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ headroom for the summation of the pixels.
     <message>
         <source>Frames not written: %1</source>
         <translation>書き込まれなかったフレーム: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>書き込みバッファーが満杯のため破棄されたフレーム: %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>지연: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>폐기: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ headroom for the summation of the pixels.
     <message>
         <source>Frames not written: %1</source>
         <translation>기록되지 않은 프레임: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>쓰기 버퍼가 가득 차서 폐기된 프레임: %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Opóźnienie: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Odrzucone: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ Tryb 32-bitowy jest włączony. </translation>
     <message>
         <source>Frames not written: %1</source>
         <translation>Niezapisane klatki: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Odrzucone klatki, bufor zapisu pełny: %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Atraso: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Descartadas: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ Modo de 32 bits ativo. </translation>
     <message>
         <source>Frames not written: %1</source>
         <translation>Imagens não escritas: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Imagens descartadas, buffer de escrita cheio: %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Задержка: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Отброшено: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ headroom for the summation of the pixels.
     <message>
         <source>Frames not written: %1</source>
         <translation>Не записано кадров: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Отброшено кадров, буфер записи заполнен: %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Retardo: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Descartadas: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ Modo de 32 bits activado. </translation>
     <message>
         <source>Frames not written: %1</source>
         <translation>Imágenes no escritas: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Imágenes descartadas, búfer de escritura lleno: %1</translation>
     </message>
 </context>
 <context>

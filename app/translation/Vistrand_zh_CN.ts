@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>延时：</translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>丢弃：</translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2070,6 +2074,10 @@ headroom for the summation of the pixels.
     <message>
         <source>Frames not written: %1</source>
         <translation>未写入的帧：%1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>写入缓冲已满，丢弃的帧：%1</translation>
     </message>
 </context>
 <context>

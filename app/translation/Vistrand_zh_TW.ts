@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>延遲：</translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>丟棄：</translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2070,6 +2074,10 @@ headroom for the summation of the pixels.
     <message>
         <source>Frames not written: %1</source>
         <translation>未寫入的影格：%1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>寫入緩衝已滿，丟棄的影格：%1</translation>
     </message>
 </context>
 <context>
