@@ -52,8 +52,9 @@ unsigned interface_of(uint32_t address)
     return index;
 }
 
-// The local address the system routes to the camera (0 when unknown).
-uint32_t route_source_towards(uint32_t camera)
+} // namespace
+
+uint32_t LocalAddressTowards(uint32_t camera)
 {
     const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (probe < 0)
@@ -73,8 +74,6 @@ uint32_t route_source_towards(uint32_t camera)
     return local;
 }
 
-} // namespace
-
 CReceiveRing::~CReceiveRing()
 {
     close();
@@ -88,7 +87,7 @@ bool CReceiveRing::open(uint32_t local_ipv4, uint16_t local_port, uint32_t camer
     const uint64_t wanted = (4 * frame_bytes + kBlockSize - 1) / kBlockSize;
     const uint32_t blocks = static_cast<uint32_t>(std::min<uint64_t>(std::max<uint64_t>(wanted, kMinBlocks), kMaxBlocks));
     close();
-    const uint32_t address = local_ipv4 != 0 ? local_ipv4 : route_source_towards(camera_ipv4);
+    const uint32_t address = local_ipv4 != 0 ? local_ipv4 : LocalAddressTowards(camera_ipv4);
     const unsigned interface = address != 0 ? interface_of(address) : 0;
     if (interface == 0) {
         why = "no interface holds the stream's local address";
