@@ -174,6 +174,14 @@ protected:
     QStringList TextsOnViews() const;
     // The image size that the live view shows.
     QSize LiveImageSize() const;
+    // The live view shows `size` and keeps drawing new frames of it.
+    void ExpectLive(QSize size)
+    {
+        EXPECT_SOON(LiveImageSize() == size, 60000) << "the live view shows " << LiveImageSize().width() << "x"
+                                                     << LiveImageSize().height();
+        WaitForLiveImages(3);
+        EXPECT_EQ(size, LiveImageSize());
+    }
     // The folder the program saves captures into by default (a fresh one
     // below the journey's home).
     QString DefaultSaveFolder() const;
