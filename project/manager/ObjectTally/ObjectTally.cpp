@@ -52,11 +52,7 @@ constexpr std::size_t kReservePiece = std::size_t(4) << 20;
 class WorkingMemory
 {
 public:
-    static void Reserve()
-    {
-        static std::once_flag once;
-        std::call_once(once, [] { Instance().Start(); });
-    }
+    static void Reserve() { Instance().Start(); }
 
     // True once the working memory is back in the heap.
     static bool Ready() { return Instance().ready; }
@@ -139,16 +135,19 @@ ObjectTally::~ObjectTally() = default;
 
 void ObjectTally::Prepare()
 {
-    WorkingMemory::Reserve();
-    QGraphicsTextItem numbers(QStringLiteral("0123456789"));
-    numbers.setFont(GetTargetDrawProperty().font);
-    QImage canvas(numbers.boundingRect().size().toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    QPainter painter(&canvas);
-    QStyleOptionGraphicsItem option;
-    option.exposedRect = numbers.boundingRect();
-    numbers.paint(&painter, &option, nullptr);
-    painter.end();
-    CalibrationManager::GetInstance();
+    static std::once_flag once;
+    std::call_once(once, [this] {
+        WorkingMemory::Reserve();
+        QGraphicsTextItem numbers(QStringLiteral("0123456789"));
+        numbers.setFont(GetTargetDrawProperty().font);
+        QImage canvas(numbers.boundingRect().size().toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = numbers.boundingRect();
+        numbers.paint(&painter, &option, nullptr);
+        painter.end();
+        CalibrationManager::GetInstance();
+    });
 }
 
 bool ObjectTally::IsPrepared() const

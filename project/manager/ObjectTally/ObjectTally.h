@@ -70,8 +70,8 @@ public:
     // Sets up, ahead of the first count, what does not depend on the
     // picture: the working memory of a count is touched in the background
     // and kept in the heap, the font of the object numbers is found and laid
-    // out once and the calibration is loaded. The counting pane calls it
-    // when it is created.
+    // out once and the calibration is loaded. Only the first call does
+    // anything; the counting pane calls it whenever it is shown.
     void Prepare();
     // True once the working memory prepared in the background is ready.
     bool IsPrepared() const;

@@ -73,11 +73,7 @@ void AutoCountUI::showEvent(QShowEvent* event)
     // font, the calibration) is set up when the user first opens the pane,
     // so that the first count does not wait for it and a session that never
     // counts does not pay for it.
-    static bool prepared = false;
-    if (!prepared) {
-        prepared = true;
-        QTimer::singleShot(0, this, [] { ObjectTally::GetInstance()->Prepare(); });
-    }
+    QTimer::singleShot(0, this, [] { ObjectTally::GetInstance()->Prepare(); });
 }
 
 AutoCountUI::~AutoCountUI()
