@@ -9,6 +9,9 @@
 #include "FrameSaveManager.h"
 #include "GPUDrawFrame.h"
 #include "HVControlInterface.h"
+#include "IconRender.h"
+#include "IconRenderControl.h"
+#include "ImageStackedWidget.h"
 #include "ImageUI.h"
 #include "LiveView.h"
 #include "MeasureUI.h"
@@ -19,9 +22,15 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -194,6 +203,33 @@ DrawViewBase* Journey::LiveView() const
     return camera->GetCameraStackedWidget()->GetDrawFrame()->GetDrawView();
 }
 
+DrawViewBase* Journey::StillView() const
+{
+    ImageUI* image = ShellFrame::GetInstance()->GetImageUI();
+    if (!image || !image->GetImageStackedWidget() || !image->GetImageStackedWidget()->GetDrawFrame())
+        return nullptr;
+    return image->GetImageStackedWidget()->GetDrawFrame()->GetDrawView();
+}
+
+DrawViewBase* Journey::CompareView() const
+{
+    ImageUI* image = ShellFrame::GetInstance()->GetImageUI();
+    if (!image || !image->GetImageStackedWidget() || !image->GetImageStackedWidget()->GetCompareDrawFrame())
+        return nullptr;
+    return image->GetImageStackedWidget()->GetCompareDrawFrame()->GetDrawView();
+}
+
+void Journey::ShowAtScreenSize(QSize size)
+{
+    ASSERT_TRUE(Window());
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        Window()->showNormal();
+        Window()->setGeometry(QRect(QPoint(0, 0), size));
+    }
+    ASSERT_SOON(Window()->size() == size || QGuiApplication::platformName() != QLatin1String("offscreen"), 10000)
+        << "the main window is " << Window()->width() << "x" << Window()->height();
+}
+
 bool Journey::Usable(QWidget* widget, int limitMs)
 {
     QPointer<QWidget> guard(widget);
@@ -218,7 +254,19 @@ void Journey::Click(QWidget* widget)
     ASSERT_TRUE(widget);
     ASSERT_TRUE(Usable(widget)) << widget->objectName().toStdString() << " is not shown or disabled";
     ScrollIntoSight(widget);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    QPoint at = widget->rect().center();
+    // A radio button or check box stretched by its layout takes clicks on
+    // its indicator and text only: the user clicks the indicator.
+    const bool radio = qobject_cast<QRadioButton*>(widget) != nullptr;
+    if (radio || qobject_cast<QCheckBox*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(widget);
+        at = widget->style()
+                 ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option,
+                                  widget)
+                 .center();
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void Journey::ClickTab(QTabWidget* tabs, const QString& title)
@@ -239,6 +287,11 @@ void Journey::ClickTab(QTabWidget* tabs, const QString& title)
 void Journey::ShowCameraPage(const QString& title)
 {
     ClickTab(ShellFrame::GetInstance()->GetCameraUI()->GetCameraTabWidget(), title);
+}
+
+void Journey::ShowImagePage(const QString& title)
+{
+    ClickTab(ShellFrame::GetInstance()->GetImageUI()->GetImageTabWidget(), title);
 }
 
 void Journey::ShowBottomTab(const QString& title)
@@ -309,6 +362,70 @@ void Journey::DragOnImage(QGraphicsView* view, QPointF from, QPointF to)
         QApplication::sendEvent(port, &move);
     }
     QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, end);
+}
+
+void Journey::ClickOnImage(QGraphicsView* view, QPointF at)
+{
+    ASSERT_TRUE(view);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(at));
+}
+
+void Journey::DoubleClickOnImage(QGraphicsView* view, QPointF at)
+{
+    ASSERT_TRUE(view);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(at));
+}
+
+void Journey::MoveOnImage(QGraphicsView* view, QPointF to, Qt::MouseButtons held)
+{
+    ASSERT_TRUE(view);
+    QWidget* port = view->viewport();
+    const QPoint at = view->mapFromScene(to);
+    // QTest::mouseMove drops the pressed buttons; the view must see them.
+    QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+}
+
+void Journey::OpenStill(const QString& path, QSize size)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    Click(Find<QAbstractButton>("pushButtonShowFileDirTreeView"));
+    TypeInto(Find<QLineEdit>("lineEdit", ShellFrame::GetInstance()->GetIconRender()), folder);
+    IconRenderControl* tile = nullptr;
+    ASSERT_SOON((tile = [&]() -> IconRenderControl* {
+                    for (IconRenderControl* each : Window()->findChildren<IconRenderControl*>())
+                        if (each->isVisible() && QFileInfo(each->GetPath()) == QFileInfo(path))
+                            return each;
+                    return nullptr;
+                }()) != nullptr,
+                20000)
+        << "no tile of " << path << " in the file view";
+    ScrollIntoSight(tile);
+    QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+    ASSERT_SOON(StillView() && StillView()->isVisible() && StillView()->GetImageSize() == size, 30000)
+        << "the still view shows " << (StillView() ? StillView()->GetImageSize().width() : -1) << "x"
+        << (StillView() ? StillView()->GetImageSize().height() : -1);
+}
+
+std::shared_ptr<QString> Journey::AnswerNextFileDialog(const QString& path, int limitMs)
+{
+    return AnswerNextDialog(
+        [path](QDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                // The desktop's own dialog: chosen as the user would there.
+                if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+                    files->selectFile(path);
+                    QMetaObject::invokeMethod(files, "accept");
+                }
+                return;
+            }
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, path);
+            QTest::keyClick(name, Qt::Key_Return);
+        },
+        QDialog::Rejected, limitMs);
 }
 
 std::shared_ptr<QString> Journey::AnswerNextDialog(std::function<void(QDialog*)> body, int result, int limitMs)

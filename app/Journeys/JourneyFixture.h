@@ -110,8 +110,15 @@ protected:
     QAbstractButton* CaptureButton() const;
     // The live view of the camera side.
     DrawViewBase* LiveView() const;
+    // The view of the opened still, and the second view of the compare view
+    // (the counting view while automatic counting runs).
+    DrawViewBase* StillView() const;
+    DrawViewBase* CompareView() const;
 
     // --- Acting as a user.
+    // The main window filling a screen of `size` (the offscreen platform's
+    // own screen is 800x600, smaller than any user's).
+    void ShowAtScreenSize(QSize size);
     // Waits, as a user does, until `widget` is shown and enabled.
     bool Usable(QWidget* widget, int limitMs = 30000);
     // Scrolls the scroll areas around `widget` until it is in sight.
@@ -123,6 +130,9 @@ protected:
     // The camera side panel's page ("Camera", "Adjustment", "Hardware",
     // "Acquisition") and the bottom panel's tab.
     void ShowCameraPage(const QString& title);
+    // The still side panel's page ("Adjustment", "Process", "Automatic
+    // Counting").
+    void ShowImagePage(const QString& title);
     void ShowBottomTab(const QString& title);
     // The titles of the bottom panel's tabs, in order.
     QStringList BottomTabTitles() const;
@@ -134,6 +144,18 @@ protected:
     // A left-button drag on the view's viewport between two points of the
     // image (image pixels).
     void DragOnImage(QGraphicsView* view, QPointF from, QPointF to);
+    // A left click, a double click, and a move of the pointer (with `held`
+    // buttons down) on the view's viewport at a point of the image.
+    void ClickOnImage(QGraphicsView* view, QPointF at);
+    void DoubleClickOnImage(QGraphicsView* view, QPointF at);
+    void MoveOnImage(QGraphicsView* view, QPointF to, Qt::MouseButtons held = Qt::NoButton);
+    // Opens the still `path` as a user does: the file view, the folder typed
+    // into its path field, a double click on the file's tile; waits until
+    // the still view shows an image of `size`.
+    void OpenStill(const QString& path, QSize size);
+    // Answers the next file dialog with `path` typed into its file name
+    // field and Enter.
+    std::shared_ptr<QString> AnswerNextFileDialog(const QString& path, int limitMs = 20000);
     // Answers the next modal dialog that the program shows: `body` acts on
     // it as a user would (it is closed with `result` unless `body` did).
     // Returns the dialog's title once it was seen.
@@ -152,6 +174,14 @@ protected:
     QStringList TextsOnViews() const;
     // The image size that the live view shows.
     QSize LiveImageSize() const;
+    // The live view shows `size` and keeps drawing new frames of it.
+    void ExpectLive(QSize size)
+    {
+        EXPECT_SOON(LiveImageSize() == size, 60000) << "the live view shows " << LiveImageSize().width() << "x"
+                                                     << LiveImageSize().height();
+        WaitForLiveImages(3);
+        EXPECT_EQ(size, LiveImageSize());
+    }
     // The folder the program saves captures into by default (a fresh one
     // below the journey's home).
     QString DefaultSaveFolder() const;

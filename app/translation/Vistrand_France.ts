@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Délai : </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Abandonnées : </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ Mode 32 bits activé. </translation>
     <message>
         <source>Frames not written: %1</source>
         <translation>Images non écrites : %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Images abandonnées, tampon d&apos;écriture plein : %1</translation>
     </message>
 </context>
 <context>
@@ -4535,6 +4543,66 @@ Mode 32 bits activé. </translation>
         <source>The %1 %2 (%3) does not match the image (%4).</source>
         <translation>L&apos;%1 %2 (%3) ne correspond pas à l&apos;image (%4).</translation>
     </message>
+    <message>
+        <source>EDF</source>
+        <translation>EDF</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>Assemblage d&apos;images</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Images chosen: %1</source>
+        <translation>Images choisies : %1</translation>
+    </message>
+    <message>
+        <source>Please choose two or more than two images.</source>
+        <translation>Veuillez choisir au moins deux images.</translation>
+    </message>
+    <message>
+        <source>Image size mismatch. Please reselect the same size image.</source>
+        <translation>Les tailles d&apos;image ne correspondent pas. Veuillez choisir des images de même taille.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Impossible de lire l&apos;image %1.</translation>
+    </message>
+    <message>
+        <source>The images differ in bit depth or colour. Please choose images of one kind.</source>
+        <translation>Les images diffèrent par la profondeur de bits ou la couleur. Veuillez choisir des images d&apos;un même type.</translation>
+    </message>
+    <message>
+        <source>The images are too small: each side needs at least 32 pixels.</source>
+        <translation>Les images sont trop petites : chaque côté doit mesurer au moins 32 pixels.</translation>
+    </message>
+    <message>
+        <source>Live stitching is running. Please stop it first.</source>
+        <translation>L&apos;assemblage d&apos;images en direct est en cours. Veuillez d&apos;abord l&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>The image %1 has no overlap with the images before it and cannot be joined.</source>
+        <translation>L&apos;image %1 ne chevauche pas les images précédentes et ne peut pas être assemblée.</translation>
+    </message>
+    <message>
+        <source>The images could not be merged.</source>
+        <translation>Impossible de fusionner les images.</translation>
+    </message>
+    <message>
+        <source>Merging the images...</source>
+        <translation>Fusion des images...</translation>
+    </message>
 </context>
 <context>
     <name>PostProcessUI</name>
@@ -5024,6 +5092,14 @@ Mode 32 bits activé. </translation>
     <message>
         <source>Draw Property</source>
         <translation>Propriétés de dessin</translation>
+    </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Propriétés du spectre</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Enregistrement du spectre</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Verzögerung: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Verworfen: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ Summe der Pixel nicht überläuft.
     <message>
         <source>Frames not written: %1</source>
         <translation>Nicht geschriebene Bilder: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Verworfene Bilder, Schreibpuffer voll: %1</translation>
     </message>
 </context>
 <context>
@@ -4535,6 +4543,66 @@ Summe der Pixel nicht überläuft.
         <source>The %1 %2 (%3) does not match the image (%4).</source>
         <translation>Das %1 %2 (%3) passt nicht zum Bild (%4).</translation>
     </message>
+    <message>
+        <source>EDF</source>
+        <translation>EDF</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>Bild-Stitching</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Images chosen: %1</source>
+        <translation>Gewählte Bilder: %1</translation>
+    </message>
+    <message>
+        <source>Please choose two or more than two images.</source>
+        <translation>Bitte zwei oder mehr Bilder wählen.</translation>
+    </message>
+    <message>
+        <source>Image size mismatch. Please reselect the same size image.</source>
+        <translation>Die Bildgrößen stimmen nicht überein. Bitte Bilder gleicher Größe wählen.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Das Bild %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The images differ in bit depth or colour. Please choose images of one kind.</source>
+        <translation>Die Bilder unterscheiden sich in Bittiefe oder Farbe. Bitte Bilder einer Art wählen.</translation>
+    </message>
+    <message>
+        <source>The images are too small: each side needs at least 32 pixels.</source>
+        <translation>Die Bilder sind zu klein: Jede Seite muss mindestens 32 Pixel lang sein.</translation>
+    </message>
+    <message>
+        <source>Live stitching is running. Please stop it first.</source>
+        <translation>Das Live-Stitching läuft. Bitte zuerst beenden.</translation>
+    </message>
+    <message>
+        <source>The image %1 has no overlap with the images before it and cannot be joined.</source>
+        <translation>Das Bild %1 überlappt nicht mit den vorherigen Bildern und kann nicht angefügt werden.</translation>
+    </message>
+    <message>
+        <source>The images could not be merged.</source>
+        <translation>Die Bilder konnten nicht zusammengeführt werden.</translation>
+    </message>
+    <message>
+        <source>Merging the images...</source>
+        <translation>Bilder werden zusammengeführt...</translation>
+    </message>
 </context>
 <context>
     <name>PostProcessUI</name>
@@ -5024,6 +5092,14 @@ Summe der Pixel nicht überläuft.
     <message>
         <source>Draw Property</source>
         <translation>Zeicheneigenschaften</translation>
+    </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Spektrum-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Spektrum speichern</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Ritardo: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Scartati: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ Modalità a 32 bit attiva. </translation>
     <message>
         <source>Frames not written: %1</source>
         <translation>Fotogrammi non scritti: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Fotogrammi scartati, buffer di scrittura pieno: %1</translation>
     </message>
 </context>
 <context>
@@ -4535,6 +4543,66 @@ Modalità a 32 bit attiva. </translation>
         <source>The %1 %2 (%3) does not match the image (%4).</source>
         <translation>L&apos;%1 %2 (%3) non corrisponde all&apos;immagine (%4).</translation>
     </message>
+    <message>
+        <source>EDF</source>
+        <translation>EDF</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>Unione di immagini</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Esegui</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Images chosen: %1</source>
+        <translation>Immagini selezionate: %1</translation>
+    </message>
+    <message>
+        <source>Please choose two or more than two images.</source>
+        <translation>Selezionare due o più immagini.</translation>
+    </message>
+    <message>
+        <source>Image size mismatch. Please reselect the same size image.</source>
+        <translation>Le dimensioni delle immagini non corrispondono. Selezionare immagini della stessa dimensione.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Impossibile leggere l&apos;immagine %1.</translation>
+    </message>
+    <message>
+        <source>The images differ in bit depth or colour. Please choose images of one kind.</source>
+        <translation>Le immagini differiscono per profondità di bit o colore. Selezionare immagini dello stesso tipo.</translation>
+    </message>
+    <message>
+        <source>The images are too small: each side needs at least 32 pixels.</source>
+        <translation>Le immagini sono troppo piccole: ogni lato deve misurare almeno 32 pixel.</translation>
+    </message>
+    <message>
+        <source>Live stitching is running. Please stop it first.</source>
+        <translation>L&apos;unione di immagini live è in corso. Interromperla prima.</translation>
+    </message>
+    <message>
+        <source>The image %1 has no overlap with the images before it and cannot be joined.</source>
+        <translation>L&apos;immagine %1 non si sovrappone alle immagini precedenti e non può essere unita.</translation>
+    </message>
+    <message>
+        <source>The images could not be merged.</source>
+        <translation>Impossibile fondere le immagini.</translation>
+    </message>
+    <message>
+        <source>Merging the images...</source>
+        <translation>Fusione delle immagini in corso...</translation>
+    </message>
 </context>
 <context>
     <name>PostProcessUI</name>
@@ -5024,6 +5092,14 @@ Modalità a 32 bit attiva. </translation>
     <message>
         <source>Draw Property</source>
         <translation>Proprietà di disegno</translation>
+    </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Proprietà dello spettro</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Salvataggio dello spettro</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>遅延: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>破棄: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ headroom for the summation of the pixels.
     <message>
         <source>Frames not written: %1</source>
         <translation>書き込まれなかったフレーム: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>書き込みバッファーが満杯のため破棄されたフレーム: %1</translation>
     </message>
 </context>
 <context>
@@ -4535,6 +4543,66 @@ headroom for the summation of the pixels.
         <source>The %1 %2 (%3) does not match the image (%4).</source>
         <translation>%1 %2 (%3) は画像 (%4) と一致しません。</translation>
     </message>
+    <message>
+        <source>EDF</source>
+        <translation>EDF</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>画像スティッチング</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Images chosen: %1</source>
+        <translation>選択した画像: %1</translation>
+    </message>
+    <message>
+        <source>Please choose two or more than two images.</source>
+        <translation>2枚以上の画像を選択してください。</translation>
+    </message>
+    <message>
+        <source>Image size mismatch. Please reselect the same size image.</source>
+        <translation>画像サイズが一致しません。同じサイズの画像を選択し直してください。</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>画像 %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The images differ in bit depth or colour. Please choose images of one kind.</source>
+        <translation>画像のビット深度またはカラーが異なります。同じ種類の画像を選択してください。</translation>
+    </message>
+    <message>
+        <source>The images are too small: each side needs at least 32 pixels.</source>
+        <translation>画像が小さすぎます。各辺に 32 ピクセル以上が必要です。</translation>
+    </message>
+    <message>
+        <source>Live stitching is running. Please stop it first.</source>
+        <translation>ライブの画像スティッチングを実行中です。先に停止してください。</translation>
+    </message>
+    <message>
+        <source>The image %1 has no overlap with the images before it and cannot be joined.</source>
+        <translation>画像 %1 は前の画像と重なる部分がないため、結合できません。</translation>
+    </message>
+    <message>
+        <source>The images could not be merged.</source>
+        <translation>画像を合成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Merging the images...</source>
+        <translation>画像を合成しています...</translation>
+    </message>
 </context>
 <context>
     <name>PostProcessUI</name>
@@ -5024,6 +5092,14 @@ headroom for the summation of the pixels.
     <message>
         <source>Draw Property</source>
         <translation>描画プロパティ</translation>
+    </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>スペクトルのプロパティ</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>スペクトルの保存</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>지연: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>폐기: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ headroom for the summation of the pixels.
     <message>
         <source>Frames not written: %1</source>
         <translation>기록되지 않은 프레임: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>쓰기 버퍼가 가득 차서 폐기된 프레임: %1</translation>
     </message>
 </context>
 <context>
@@ -4535,6 +4543,66 @@ headroom for the summation of the pixels.
         <source>The %1 %2 (%3) does not match the image (%4).</source>
         <translation>%1 %2 (%3)이(가) 이미지 (%4)와 맞지 않습니다.</translation>
     </message>
+    <message>
+        <source>EDF</source>
+        <translation>EDF</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>이미지 스티칭</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>실행</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Images chosen: %1</source>
+        <translation>선택한 이미지: %1</translation>
+    </message>
+    <message>
+        <source>Please choose two or more than two images.</source>
+        <translation>이미지를 두 장 이상 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Image size mismatch. Please reselect the same size image.</source>
+        <translation>이미지 크기가 일치하지 않습니다. 같은 크기의 이미지를 다시 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>이미지 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The images differ in bit depth or colour. Please choose images of one kind.</source>
+        <translation>이미지의 비트 심도 또는 색상이 다릅니다. 같은 종류의 이미지를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The images are too small: each side needs at least 32 pixels.</source>
+        <translation>이미지가 너무 작습니다. 각 변은 32픽셀 이상이어야 합니다.</translation>
+    </message>
+    <message>
+        <source>Live stitching is running. Please stop it first.</source>
+        <translation>라이브 이미지 스티칭이 실행 중입니다. 먼저 중지하십시오.</translation>
+    </message>
+    <message>
+        <source>The image %1 has no overlap with the images before it and cannot be joined.</source>
+        <translation>이미지 %1은(는) 이전 이미지와 겹치는 부분이 없어 이어 붙일 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The images could not be merged.</source>
+        <translation>이미지를 합성할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Merging the images...</source>
+        <translation>이미지를 합성하는 중...</translation>
+    </message>
 </context>
 <context>
     <name>PostProcessUI</name>
@@ -5024,6 +5092,14 @@ headroom for the summation of the pixels.
     <message>
         <source>Draw Property</source>
         <translation>그리기 속성</translation>
+    </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>스펙트럼 속성</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>스펙트럼 저장</translation>
     </message>
 </context>
 <context>

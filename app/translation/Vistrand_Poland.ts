@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Opóźnienie: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Odrzucone: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ Tryb 32-bitowy jest włączony. </translation>
     <message>
         <source>Frames not written: %1</source>
         <translation>Niezapisane klatki: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Odrzucone klatki, bufor zapisu pełny: %1</translation>
     </message>
 </context>
 <context>
@@ -4535,6 +4543,66 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>The %1 %2 (%3) does not match the image (%4).</source>
         <translation>Niezgodność z obrazem (%4): %1 %2 (%3).</translation>
     </message>
+    <message>
+        <source>EDF</source>
+        <translation>EDF</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>Zszywanie obrazów</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Uruchom</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Images chosen: %1</source>
+        <translation>Wybrane obrazy: %1</translation>
+    </message>
+    <message>
+        <source>Please choose two or more than two images.</source>
+        <translation>Wybierz co najmniej dwa obrazy.</translation>
+    </message>
+    <message>
+        <source>Image size mismatch. Please reselect the same size image.</source>
+        <translation>Rozmiary obrazów nie są zgodne. Wybierz ponownie obrazy o tym samym rozmiarze.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Nie można odczytać obrazu %1.</translation>
+    </message>
+    <message>
+        <source>The images differ in bit depth or colour. Please choose images of one kind.</source>
+        <translation>Obrazy różnią się głębią bitową lub kolorem. Wybierz obrazy jednego rodzaju.</translation>
+    </message>
+    <message>
+        <source>The images are too small: each side needs at least 32 pixels.</source>
+        <translation>Obrazy są za małe: każdy bok musi mieć co najmniej 32 piksele.</translation>
+    </message>
+    <message>
+        <source>Live stitching is running. Please stop it first.</source>
+        <translation>Trwa zszywanie obrazów na żywo. Najpierw je zatrzymaj.</translation>
+    </message>
+    <message>
+        <source>The image %1 has no overlap with the images before it and cannot be joined.</source>
+        <translation>Obraz %1 nie nakłada się na poprzednie obrazy i nie można go dołączyć.</translation>
+    </message>
+    <message>
+        <source>The images could not be merged.</source>
+        <translation>Nie udało się połączyć obrazów.</translation>
+    </message>
+    <message>
+        <source>Merging the images...</source>
+        <translation>Łączenie obrazów...</translation>
+    </message>
 </context>
 <context>
     <name>PostProcessUI</name>
@@ -5024,6 +5092,14 @@ Tryb 32-bitowy jest włączony. </translation>
     <message>
         <source>Draw Property</source>
         <translation>Właściwości rysowania</translation>
+    </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Właściwości widma</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Zapis widma</translation>
     </message>
 </context>
 <context>

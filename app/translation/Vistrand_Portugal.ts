@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Atraso: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Descartadas: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ Modo de 32 bits ativo. </translation>
     <message>
         <source>Frames not written: %1</source>
         <translation>Imagens não escritas: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Imagens descartadas, buffer de escrita cheio: %1</translation>
     </message>
 </context>
 <context>
@@ -4535,6 +4543,66 @@ Modo de 32 bits ativo. </translation>
         <source>The %1 %2 (%3) does not match the image (%4).</source>
         <translation>A %1 %2 (%3) não corresponde à imagem (%4).</translation>
     </message>
+    <message>
+        <source>EDF</source>
+        <translation>EDF</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>Junção de imagens</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Executar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Images chosen: %1</source>
+        <translation>Imagens selecionadas: %1</translation>
+    </message>
+    <message>
+        <source>Please choose two or more than two images.</source>
+        <translation>Selecione duas ou mais imagens.</translation>
+    </message>
+    <message>
+        <source>Image size mismatch. Please reselect the same size image.</source>
+        <translation>Os tamanhos das imagens não coincidem. Selecione novamente imagens do mesmo tamanho.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Não é possível ler a imagem %1.</translation>
+    </message>
+    <message>
+        <source>The images differ in bit depth or colour. Please choose images of one kind.</source>
+        <translation>As imagens diferem na profundidade de bits ou na cor. Selecione imagens do mesmo tipo.</translation>
+    </message>
+    <message>
+        <source>The images are too small: each side needs at least 32 pixels.</source>
+        <translation>As imagens são demasiado pequenas: cada lado precisa de pelo menos 32 píxeis.</translation>
+    </message>
+    <message>
+        <source>Live stitching is running. Please stop it first.</source>
+        <translation>A junção de imagens em direto está em curso. Pare-a primeiro.</translation>
+    </message>
+    <message>
+        <source>The image %1 has no overlap with the images before it and cannot be joined.</source>
+        <translation>A imagem %1 não se sobrepõe às imagens anteriores e não pode ser unida.</translation>
+    </message>
+    <message>
+        <source>The images could not be merged.</source>
+        <translation>Não foi possível fundir as imagens.</translation>
+    </message>
+    <message>
+        <source>Merging the images...</source>
+        <translation>A fundir as imagens...</translation>
+    </message>
 </context>
 <context>
     <name>PostProcessUI</name>
@@ -5024,6 +5092,14 @@ Modo de 32 bits ativo. </translation>
     <message>
         <source>Draw Property</source>
         <translation>Propriedades de desenho</translation>
+    </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Propriedades do espetro</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Guardar espetro</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Задержка: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Отброшено: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ headroom for the summation of the pixels.
     <message>
         <source>Frames not written: %1</source>
         <translation>Не записано кадров: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Отброшено кадров, буфер записи заполнен: %1</translation>
     </message>
 </context>
 <context>
@@ -4535,6 +4543,66 @@ headroom for the summation of the pixels.
         <source>The %1 %2 (%3) does not match the image (%4).</source>
         <translation>Не совпадает с изображением (%4): %1 %2 (%3).</translation>
     </message>
+    <message>
+        <source>EDF</source>
+        <translation>EDF</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>Сшивка изображений</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Images chosen: %1</source>
+        <translation>Выбрано изображений: %1</translation>
+    </message>
+    <message>
+        <source>Please choose two or more than two images.</source>
+        <translation>Выберите два изображения или больше.</translation>
+    </message>
+    <message>
+        <source>Image size mismatch. Please reselect the same size image.</source>
+        <translation>Размеры изображений не совпадают. Выберите изображения одного размера.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Не удаётся прочитать изображение %1.</translation>
+    </message>
+    <message>
+        <source>The images differ in bit depth or colour. Please choose images of one kind.</source>
+        <translation>Изображения различаются разрядностью или цветностью. Выберите изображения одного типа.</translation>
+    </message>
+    <message>
+        <source>The images are too small: each side needs at least 32 pixels.</source>
+        <translation>Изображения слишком малы: каждая сторона должна быть не меньше 32 пикселей.</translation>
+    </message>
+    <message>
+        <source>Live stitching is running. Please stop it first.</source>
+        <translation>Выполняется сшивка изображений онлайн. Сначала остановите её.</translation>
+    </message>
+    <message>
+        <source>The image %1 has no overlap with the images before it and cannot be joined.</source>
+        <translation>Изображение %1 не перекрывается с предыдущими изображениями и не может быть присоединено.</translation>
+    </message>
+    <message>
+        <source>The images could not be merged.</source>
+        <translation>Не удалось объединить изображения.</translation>
+    </message>
+    <message>
+        <source>Merging the images...</source>
+        <translation>Объединение изображений...</translation>
+    </message>
 </context>
 <context>
     <name>PostProcessUI</name>
@@ -5024,6 +5092,14 @@ headroom for the summation of the pixels.
     <message>
         <source>Draw Property</source>
         <translation>Свойства рисования</translation>
+    </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Свойства спектра</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Сохранение спектра</translation>
     </message>
 </context>
 <context>

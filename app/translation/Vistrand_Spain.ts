@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>Retardo: </translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>Descartadas: </translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2071,6 +2075,10 @@ Modo de 32 bits activado. </translation>
     <message>
         <source>Frames not written: %1</source>
         <translation>Imágenes no escritas: %1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>Imágenes descartadas, búfer de escritura lleno: %1</translation>
     </message>
 </context>
 <context>
@@ -4535,6 +4543,66 @@ Modo de 32 bits activado. </translation>
         <source>The %1 %2 (%3) does not match the image (%4).</source>
         <translation>La %1 %2 (%3) no coincide con la imagen (%4).</translation>
     </message>
+    <message>
+        <source>EDF</source>
+        <translation>EDF</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>Unión de imágenes</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Images chosen: %1</source>
+        <translation>Imágenes seleccionadas: %1</translation>
+    </message>
+    <message>
+        <source>Please choose two or more than two images.</source>
+        <translation>Seleccione dos o más imágenes.</translation>
+    </message>
+    <message>
+        <source>Image size mismatch. Please reselect the same size image.</source>
+        <translation>Los tamaños de imagen no coinciden. Vuelva a seleccionar imágenes del mismo tamaño.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>No se puede leer la imagen %1.</translation>
+    </message>
+    <message>
+        <source>The images differ in bit depth or colour. Please choose images of one kind.</source>
+        <translation>Las imágenes difieren en profundidad de bits o en color. Seleccione imágenes del mismo tipo.</translation>
+    </message>
+    <message>
+        <source>The images are too small: each side needs at least 32 pixels.</source>
+        <translation>Las imágenes son demasiado pequeñas: cada lado necesita al menos 32 píxeles.</translation>
+    </message>
+    <message>
+        <source>Live stitching is running. Please stop it first.</source>
+        <translation>La unión de imágenes en directo está en curso. Deténgala primero.</translation>
+    </message>
+    <message>
+        <source>The image %1 has no overlap with the images before it and cannot be joined.</source>
+        <translation>La imagen %1 no se superpone con las imágenes anteriores y no se puede unir.</translation>
+    </message>
+    <message>
+        <source>The images could not be merged.</source>
+        <translation>No se pudieron fusionar las imágenes.</translation>
+    </message>
+    <message>
+        <source>Merging the images...</source>
+        <translation>Fusionando las imágenes...</translation>
+    </message>
 </context>
 <context>
     <name>PostProcessUI</name>
@@ -5024,6 +5092,14 @@ Modo de 32 bits activado. </translation>
     <message>
         <source>Draw Property</source>
         <translation>Propiedades de dibujo</translation>
+    </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>Propiedades del espectro</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>Guardar espectro</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>延时：</translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>丢弃：</translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2070,6 +2074,10 @@ headroom for the summation of the pixels.
     <message>
         <source>Frames not written: %1</source>
         <translation>未写入的帧：%1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>写入缓冲已满，丢弃的帧：%1</translation>
     </message>
 </context>
 <context>
@@ -4534,6 +4542,66 @@ headroom for the summation of the pixels.
         <source>The %1 %2 (%3) does not match the image (%4).</source>
         <translation>%1 %2 (%3) 与图像 (%4) 不匹配。</translation>
     </message>
+    <message>
+        <source>EDF</source>
+        <translation>EDF</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>图像拼接</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Images chosen: %1</source>
+        <translation>已选图像：%1</translation>
+    </message>
+    <message>
+        <source>Please choose two or more than two images.</source>
+        <translation>请选择两张或两张以上的图像。</translation>
+    </message>
+    <message>
+        <source>Image size mismatch. Please reselect the same size image.</source>
+        <translation>图像尺寸不一致，请重新选择相同尺寸的图像。</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>无法读取图像 %1。</translation>
+    </message>
+    <message>
+        <source>The images differ in bit depth or colour. Please choose images of one kind.</source>
+        <translation>图像的位深或颜色不同。请选择同一类型的图像。</translation>
+    </message>
+    <message>
+        <source>The images are too small: each side needs at least 32 pixels.</source>
+        <translation>图像太小：每条边至少需要 32 像素。</translation>
+    </message>
+    <message>
+        <source>Live stitching is running. Please stop it first.</source>
+        <translation>实时图像拼接正在运行。请先停止。</translation>
+    </message>
+    <message>
+        <source>The image %1 has no overlap with the images before it and cannot be joined.</source>
+        <translation>图像 %1 与之前的图像没有重叠，无法拼接。</translation>
+    </message>
+    <message>
+        <source>The images could not be merged.</source>
+        <translation>无法合成图像。</translation>
+    </message>
+    <message>
+        <source>Merging the images...</source>
+        <translation>正在合成图像...</translation>
+    </message>
 </context>
 <context>
     <name>PostProcessUI</name>
@@ -5023,6 +5091,14 @@ headroom for the summation of the pixels.
     <message>
         <source>Draw Property</source>
         <translation>绘图属性</translation>
+    </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>光谱属性</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>光谱保存</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>Delaying : </source>
         <translation>延遲：</translation>
     </message>
+    <message>
+        <source>Dropped : </source>
+        <translation>丟棄：</translation>
+    </message>
 </context>
 <context>
     <name>AcquireUI</name>
@@ -2070,6 +2074,10 @@ headroom for the summation of the pixels.
     <message>
         <source>Frames not written: %1</source>
         <translation>未寫入的影格：%1</translation>
+    </message>
+    <message>
+        <source>Frames dropped, the write buffer was full: %1</source>
+        <translation>寫入緩衝已滿，丟棄的影格：%1</translation>
     </message>
 </context>
 <context>
@@ -4534,6 +4542,66 @@ headroom for the summation of the pixels.
         <source>The %1 %2 (%3) does not match the image (%4).</source>
         <translation>%1 %2 (%3) 與影像 (%4) 不符。</translation>
     </message>
+    <message>
+        <source>EDF</source>
+        <translation>EDF</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Image Stitching</source>
+        <translation>影像拼接</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>執行</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Images chosen: %1</source>
+        <translation>已選影像：%1</translation>
+    </message>
+    <message>
+        <source>Please choose two or more than two images.</source>
+        <translation>請選擇兩張或以上的影像。</translation>
+    </message>
+    <message>
+        <source>Image size mismatch. Please reselect the same size image.</source>
+        <translation>影像尺寸不一致，請重新選擇相同尺寸的影像。</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>無法讀取影像 %1。</translation>
+    </message>
+    <message>
+        <source>The images differ in bit depth or colour. Please choose images of one kind.</source>
+        <translation>影像的位元深度或色彩不同。請選擇同一類型的影像。</translation>
+    </message>
+    <message>
+        <source>The images are too small: each side needs at least 32 pixels.</source>
+        <translation>影像太小：每一邊至少需要 32 像素。</translation>
+    </message>
+    <message>
+        <source>Live stitching is running. Please stop it first.</source>
+        <translation>即時影像拼接正在執行。請先停止。</translation>
+    </message>
+    <message>
+        <source>The image %1 has no overlap with the images before it and cannot be joined.</source>
+        <translation>影像 %1 與先前的影像沒有重疊，無法拼接。</translation>
+    </message>
+    <message>
+        <source>The images could not be merged.</source>
+        <translation>無法合成影像。</translation>
+    </message>
+    <message>
+        <source>Merging the images...</source>
+        <translation>正在合成影像...</translation>
+    </message>
 </context>
 <context>
     <name>PostProcessUI</name>
@@ -5023,6 +5091,14 @@ headroom for the summation of the pixels.
     <message>
         <source>Draw Property</source>
         <translation>繪圖屬性</translation>
+    </message>
+    <message>
+        <source>Spectrum Property</source>
+        <translation>光譜屬性</translation>
+    </message>
+    <message>
+        <source>Spectrum Save</source>
+        <translation>光譜儲存</translation>
     </message>
 </context>
 <context>

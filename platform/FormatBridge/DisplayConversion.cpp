@@ -30,27 +30,40 @@ QImage MatToDisplayImage(const cv::Mat& mat)
     if (depth != CV_8U && depth != CV_16U && depth != CV_16S && depth != CV_32S && depth != CV_32F &&
         depth != CV_64F)
         return QImage();
-    const cv::Mat eight = StretchTo8Bit(mat);
-    cv::Mat rgb;
     QImage::Format format;
-    switch (eight.channels()) {
+    switch (mat.channels()) {
     case 1:
-        rgb = eight;
         format = QImage::Format_Grayscale8;
         break;
     case 3:
-        cv::cvtColor(eight, rgb, cv::COLOR_BGR2RGB);
         format = QImage::Format_RGB888;
         break;
     case 4:
-        cv::cvtColor(eight, rgb, cv::COLOR_BGRA2RGBA);
         format = QImage::Format_RGBA8888;
         break;
     default:
         return QImage();
     }
-    QImage view(rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step), format);
-    return view.copy(); // detach from the matrix's buffer
+    const cv::Mat eight = StretchTo8Bit(mat);
+    // The samples go straight into the picture's own rows: a large picture is
+    // written once, not converted into a matrix and then copied.
+    QImage picture(eight.cols, eight.rows, format);
+    if (picture.isNull())
+        return QImage();
+    cv::Mat rows(eight.rows, eight.cols, CV_MAKETYPE(CV_8U, eight.channels()), picture.bits(),
+                 size_t(picture.bytesPerLine()));
+    switch (eight.channels()) {
+    case 1:
+        eight.copyTo(rows);
+        break;
+    case 3:
+        cv::cvtColor(eight, rows, cv::COLOR_BGR2RGB);
+        break;
+    default:
+        cv::cvtColor(eight, rows, cv::COLOR_BGRA2RGBA);
+        break;
+    }
+    return picture;
 }
 
 QImage* ToHeapImage(const QImage& image)

@@ -38,12 +38,36 @@ QImage* PictureOf(const cv::Mat& eightBit, const QBrush& brush)
     if (picture.isNull())
         return nullptr;
     if (brush.style() == Qt::NoBrush)
-        return new QImage(picture);
+        return new QImage(std::move(picture));
+    // An opaque picture covers the whole background: painting it over the
+    // brush gives the picture itself.
+    if (!picture.hasAlphaChannel())
+        return new QImage(picture.format() == QImage::Format_RGB888
+                              ? std::move(picture)
+                              : picture.convertToFormat(QImage::Format_RGB888));
     auto* out = new QImage(picture.size(), QImage::Format_RGB888);
     QPainter painter(out);
     painter.fillRect(out->rect(), brush);
     painter.drawImage(0, 0, picture);
     return out;
+}
+
+// `src` as 8-bit samples with `channels` channels (1 or 3), sharing its
+// pixels where it already is one: for pictures, which only read it.
+bool EightBitView(const cv::Mat& src, int channels, cv::Mat& out)
+{
+    if (src.empty() || src.dims != 2 || (channels != 1 && channels != 3))
+        return false;
+    if (src.channels() != 1 && src.channels() != 3 && src.channels() != 4)
+        return false;
+    const cv::Mat eight = StretchTo8Bit(src);
+    if (eight.channels() == channels)
+        out = eight;
+    else if (channels == 3)
+        cv::cvtColor(eight, out, eight.channels() == 1 ? cv::COLOR_GRAY2BGR : cv::COLOR_BGRA2BGR);
+    else
+        cv::cvtColor(eight, out, eight.channels() == 3 ? cv::COLOR_BGR2GRAY : cv::COLOR_BGRA2GRAY);
+    return true;
 }
 
 } // namespace
@@ -53,30 +77,19 @@ using namespace formatbridge;
 
 bool FormatBridge::ConvertColorMode(const cv::Mat& src, cv::Mat& dst, int mode)
 {
-    if (src.empty() || src.dims != 2)
+    if (CV_MAT_DEPTH(mode) != CV_8U)
         return false;
-    const int channels = CV_MAT_CN(mode);
-    if (CV_MAT_DEPTH(mode) != CV_8U || (channels != 1 && channels != 3))
-        return false;
-    if (src.channels() != 1 && src.channels() != 3 && src.channels() != 4)
-        return false;
-    const cv::Mat eight = StretchTo8Bit(src);
     cv::Mat out;
-    if (eight.channels() == channels) {
-        out = eight.data == src.data ? eight.clone() : eight;
-    } else if (channels == 3) {
-        cv::cvtColor(eight, out, eight.channels() == 1 ? cv::COLOR_GRAY2BGR : cv::COLOR_BGRA2BGR);
-    } else {
-        cv::cvtColor(eight, out, eight.channels() == 3 ? cv::COLOR_BGR2GRAY : cv::COLOR_BGRA2GRAY);
-    }
-    dst = out;
+    if (!EightBitView(src, CV_MAT_CN(mode), out))
+        return false;
+    dst = out.data == src.data ? out.clone() : out;
     return true;
 }
 
 QImage* FormatBridge::ConvertCvToQImage(const cv::Mat& image, int mode, const QBrush& brush)
 {
     cv::Mat converted;
-    if (!ConvertColorMode(image, converted, mode))
+    if (CV_MAT_DEPTH(mode) != CV_8U || !EightBitView(image, CV_MAT_CN(mode), converted))
         return nullptr;
     return PictureOf(converted, brush);
 }
@@ -84,11 +97,17 @@ QImage* FormatBridge::ConvertCvToQImage(const cv::Mat& image, int mode, const QB
 QImage* FormatBridge::InverseMonoImage(const cv::Mat& image)
 {
     cv::Mat grey;
-    if (!ConvertColorMode(image, grey, CV_8UC1))
+    if (!EightBitView(image, 1, grey))
         return nullptr;
-    cv::Mat inverted;
-    cv::bitwise_not(grey, inverted);
-    return PictureOf(inverted, QBrush());
+    // Inverted straight into the picture's rows.
+    auto* picture = new QImage(grey.cols, grey.rows, QImage::Format_Grayscale8);
+    if (picture->isNull()) {
+        delete picture;
+        return nullptr;
+    }
+    cv::Mat rows(grey.rows, grey.cols, CV_8UC1, picture->bits(), size_t(picture->bytesPerLine()));
+    cv::bitwise_not(grey, rows);
+    return picture;
 }
 
 cv::Mat FormatBridge::AdjustLevelsPhotoshopStyle(const cv::Mat& image, int channel, double left, double right)

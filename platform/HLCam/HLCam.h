@@ -29,7 +29,9 @@
  *   brisel5krtsp  network stream (RTSP), colour, 1920 x 1080
  * HLCAM_SIM_DRIFT (or "drift = ...") moves the specimen under the camera at
  * that many pixels per second (default 0); a few particles always move
- * through microscope scenes.
+ * through microscope scenes. HLCAM_SIM_NOISE=0 (or "noise = 0"; "off" too)
+ * renders every camera of the next HLCAM_Api_Init without shot and read
+ * noise: a still scene (the spectrograph's) then gives identical frames.
  * Raw frames of HLCAM_Buf_GetData (the data callback's frames) come unpacked
  * in 8 or 16-bit samples by default. HLCAM_SIM_RAW_PACKING (or
  * "rawpacking = ...") packs 10 and 12-bit frames: "packed" gives the GigE

@@ -7,6 +7,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -26,7 +27,21 @@ cv::Mat To8BitPacked(const HVCAM_FRAME* f)
     return out;
 }
 
+// Set while a run holds the stitching engine.
+std::atomic<bool> engineClaimed{false};
+
 } // namespace
+
+bool PanoJoin::ClaimEngine()
+{
+    bool expected = false;
+    return engineClaimed.compare_exchange_strong(expected, true);
+}
+
+void PanoJoin::ReleaseEngine()
+{
+    engineClaimed = false;
+}
 
 PanoJoin::PanoJoin() = default;
 
@@ -34,6 +49,8 @@ PanoJoin::~PanoJoin()
 {
     if (running)
         uinitJoint();
+    if (claimed)
+        ReleaseEngine();
 }
 
 HVCAM_FRAME* PanoJoin::Stitching(const HVCAM_FRAME* frame, int mode, int scale, int factor)
@@ -41,6 +58,8 @@ HVCAM_FRAME* PanoJoin::Stitching(const HVCAM_FRAME* frame, int mode, int scale, 
     if (!frame || !frame->buffer || frame->width == 0 || frame->height == 0 ||
         (frame->channels != 1 && frame->channels != 3) || (frame->elementBytes != 1 && frame->elementBytes != 2))
         return nullptr;
+    if (!claimed && !(claimed = ClaimEngine()))
+        return nullptr; // another run (a still-image stitching) holds the engine
     const cv::Mat pixels = To8BitPacked(frame);
     const bool first = !running;
     if (first || pixels.rows != rows || pixels.cols != cols || pixels.channels() != channels) {

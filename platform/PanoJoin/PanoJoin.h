@@ -49,10 +49,18 @@ public:
     int GetPanoramaWidth() const { return box.width; }
     int GetPanoramaHeight() const { return box.height; }
 
+    // The stitching engine serves one run per process. A user of the engine
+    // claims it first (false: another run holds it) and releases it when
+    // its run has ended; a PanoJoin holds it from its first frame to its
+    // destruction. Thread-safe.
+    static bool ClaimEngine();
+    static void ReleaseEngine();
+
 private:
     cv::Mat Content() const;
 
     bool running = false;
+    bool claimed = false;  // this object holds the engine
     int rows = 0, cols = 0, channels = 0;
     cv::Mat panorama;   // the library's panorama (shares its pixels)
     cv::Rect box;       // the covered part

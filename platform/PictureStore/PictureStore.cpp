@@ -1,8 +1,10 @@
 #include "PictureStore.h"
 
+#include "MultiImageRun.h"
 #include "PixelModel.h"
 
 #include <QGraphicsScene>
+#include <QWidget>
 
 PictureStore::PictureStore(QGraphicsScene* scene, QObject* parent) : SheetWriter(scene, nullptr, parent)
 {
@@ -12,6 +14,10 @@ PictureStore::PictureStore(QGraphicsScene* scene, QObject* parent) : SheetWriter
 
 PictureStore::~PictureStore()
 {
+    // A merge still running is stopped and waited for; it leaves nothing.
+    multiImageRun.reset();
+    if (multiImageBar && !multiImageBar->parent())
+        delete multiImageBar;
     for (PixelModel* model : GetPixelModelList())
         delete model;
 }

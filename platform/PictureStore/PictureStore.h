@@ -26,6 +26,8 @@
 #include <vector>
 
 class AdvancedProcessManager;
+class MultiImageRun;
+class QProgressDialog;
 class FluorescenceSynthesisManager;
 class PixelModel;
 class QMouseEvent;
@@ -376,11 +378,52 @@ public:
     // not match the image in size, channels and depth, which the user is
     // told. GUI thread.
     bool SubtractBackgroundImage();
-    // The multi-image mode that the views read and act on next: 1 focus
-    // stacking, 2 high dynamic range, 3 stitching, 0 none (any other value
-    // is ignored).
+    // The multi-image mode: 1 focus stacking, 2 high dynamic range, 3
+    // stitching, 0 none (any other value is ignored). Modes 1 to 3 show the
+    // selection bar over the view (how many images are chosen, Run and
+    // Cancel); 0 ends the mode, hides the bar and stops a merge not
+    // finished. GUI thread.
     void SetAdvancedProcessType(int type);
     int GetAdvancedProcessType() const { return advancedProcessType; }
+
+    // ---- Several images into one ---------------------------------------------
+    // The image files chosen for the multi-image mode, in the order chosen
+    // (the file strip's selection, or the file view's merge list); kept
+    // also while no mode is on, so that a selection made before the mode
+    // started counts.
+    void SetMultiImageSelection(const QStringList& paths);
+    QStringList GetMultiImageSelection() const { return multiImageSelection; }
+    // Starts merging the chosen images in the current mode on a worker,
+    // with a progress dialog whose Cancel stops it and leaves nothing
+    // behind. The result opens as a new unsaved image and the mode ends.
+    // Fewer than two images, unreadable files, other sizes or mixed depths
+    // are told by message and change nothing (the mode stays). False when
+    // nothing was started.
+    bool RunMultiImage();
+    // Cancels the selection: the mode ends (as Escape does).
+    void CancelMultiImage();
+    bool IsMultiImageRunning() const;
+    // The selection bar (null before a mode was first started).
+    QWidget* GetMultiImageBar() const;
+    // The message shown last by the multi-image mode (tests and the log).
+    QString GetMultiImageMessage() const { return multiImageMessage; }
+
+signals:
+    // A merge ended: `opened` when its result opened as a new image.
+    void signalMultiImageFinished(bool opened);
+
+private:
+    void ShowMultiImageBar();
+    void UpdateMultiImageBar();
+    void MultiImageRunEnded();
+    void TellMultiImageProblem(int problem, const QString& file);
+    QString MultiImageModeTitle() const;
+
+    QStringList multiImageSelection;
+    QPointer<QWidget> multiImageBar;
+    std::unique_ptr<MultiImageRun> multiImageRun;
+    QPointer<QProgressDialog> multiImageProgress;
+    QString multiImageMessage;
 
 private:
     // The subtraction not applied yet: the model, its committed image before

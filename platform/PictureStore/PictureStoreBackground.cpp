@@ -151,9 +151,3 @@ void PictureStore::DropPendingSubtraction()
         *current->GetBakMat() = pending->before;
 }
 
-void PictureStore::SetAdvancedProcessType(int type)
-{
-    if (type < 0 || type > 3)
-        return;
-    advancedProcessType = type;
-}

@@ -179,7 +179,10 @@ int ShotStore::GetSaveFrameChannel()
 int ShotStore::GetWriteBufferFrames()
 {
     const int frames = FileSaveManager::GetInstance()->GetWriteBufferFrames();
-    return std::max(2, std::min(frames, GetMaxWriteBufferFrames()));
+    const int most = GetMaxWriteBufferFrames();
+    if (frames <= 0)
+        return std::max(2, most / 2); // not chosen: sized from free memory
+    return std::max(2, std::min(frames, most));
 }
 
 int ShotStore::GetMaxWriteBufferFrames()

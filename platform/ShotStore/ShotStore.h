@@ -69,7 +69,9 @@ public:
     int GetSaveFrameChannel();
     // Nodes of the capture pipeline's disk write ring: the write-buffer
     // frames of the file-saving settings (FileSaveManager), kept within 2 to
-    // GetMaxWriteBufferFrames().
+    // GetMaxWriteBufferFrames(); while the setting is not chosen (0), half of
+    // that maximum, as the buffer pane's "Auto" chooses: deep enough that a
+    // disk's stalls do not cost frames.
     int GetWriteBufferFrames();
     // Upper bound of the write-buffer frames: frame blocks that fit the
     // write-buffer capacity (FileSaveManager::GetWriteBufferCapacity(), MB),

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -202,6 +203,71 @@ TEST_F(AcquisitionJourneys, SequencesToRawAndMultiPageTiffAndATimeLapse)
     for (int i = 1; i < 3; ++i)
         EXPECT_NEAR(1000.0, stamps[i] - stamps[i - 1], 250.0)
             << "time stamps " << stamps[0] << ", " << stamps[1] << ", " << stamps[2] << " ms";
+}
+
+TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
+{
+    StartProgram("orvek880:1024x1024");
+    // The shortest exposure: the camera runs at its top rate.
+    ShowCameraPage("Camera");
+    DockShell* exposure = Pane("Exposure Control");
+    Choose(Find<QComboBox>("comboBoxExposureMode", exposure), "Manual");
+    TypeInto(Find<QSpinBox>("spinBoxMillisecond", exposure), "1");
+
+    // 200 frames written to disk as they come, into one raw sequence.
+    ShowCameraPage("Acquisition");
+    SetTicked(Find<QCheckBox>("checkBoxHVR"), true);
+    SetTicked(Find<QCheckBox>("checkBoxTIF"), false);
+    Click(Find<QRadioButton>("radioButtonDisk"));
+    TypeInto(Find<QSpinBox>("spinBoxFramesPerStack"), "1000");
+    Click(Find<QRadioButton>("radioButtonTotalFrame"));
+    TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), "200");
+    WaitForLiveImages(3);
+
+    const int tiles = StripFiles().size();
+    Click(Find<QPushButton>("pushButtonCaptureImage"));
+    // The progress panel over the live view counts the frames written (and
+    // would show those dropped for want of room); its lines are read while
+    // it is up.
+    QWidget* panel = Window()->findChild<QWidget*>("AcquireProgressUI");
+    ASSERT_TRUE(panel);
+    ASSERT_SOON(panel->isVisible(), 20000) << "the progress panel shows while the capture runs";
+    auto* framesLine = panel->findChild<QLabel*>("labelFrames");
+    auto* secondLine = panel->findChild<QLabel*>("labelTime");
+    ASSERT_TRUE(framesLine && secondLine);
+    QStringList seen;
+    const auto watch = [&] {
+        if (panel->isVisible())
+            for (const QString& line : {framesLine->text(), secondLine->text()})
+                if (!line.isEmpty() && !seen.contains(line))
+                    seen << line;
+    };
+    ASSERT_SOON((watch(), StripFiles().size() == tiles + 1), 240000) << "the capture ends in the file strip";
+    EXPECT_SOON((watch(), panel->isHidden()), 10000);
+    EXPECT_TRUE(seen.contains("To Disk : 200 / 200")) << seen;
+    for (const QString& line : seen)
+        EXPECT_FALSE(line.startsWith("Dropped")) << seen;
+    EXPECT_TRUE(CameraLog().filter("Lost frame").isEmpty()) << CameraLog();
+
+    // Every frame of the camera, in order, in the one file the strip shows,
+    // as the numpy reader of raw sequences finds it.
+    const QString sequenceFile = StripFiles().value(0);
+    ASSERT_TRUE(sequenceFile.endsWith(".hvr")) << StripFiles();
+    EXPECT_EQ(QStringList{sequenceFile}, FilesBelow(DefaultSaveFolder(), "*.hvr"));
+    const QJsonObject sequence = ReadHvr(sequenceFile);
+    EXPECT_EQ(200, sequence["frames"].toInt()) << "200 whole frames";
+    EXPECT_EQ(QJsonArray({"1024x1024"}), sequence["sizes"].toArray());
+    const QList<double> indices = Numbers(sequence["indices"]);
+    const QList<double> stamps = Numbers(sequence["timeStamps"]);
+    ASSERT_EQ(200, indices.size());
+    ASSERT_EQ(200, stamps.size());
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(i, indices[i]) << "frame " << i << " is the camera's frame " << indices[i];
+        if (i > 0)
+            EXPECT_GT(stamps[i], stamps[i - 1]) << "frame " << i;
+    }
+    EXPECT_TRUE(sequence["pixelsDiffer"].toBool()) << "the frames are the camera's, not one copied";
+    Screenshot("journey-sequence-at-full-rate");
 }
 
 TEST_F(AcquisitionJourneys, TwoSecondsOfVideo)

@@ -18,15 +18,6 @@ namespace {
 class CameraJourneys : public Journey
 {
 protected:
-    // The live view shows `size` and keeps drawing new frames of it.
-    void ExpectLive(QSize size)
-    {
-        EXPECT_SOON(LiveImageSize() == size, 60000) << "the live view shows " << LiveImageSize().width() << "x"
-                                                     << LiveImageSize().height();
-        WaitForLiveImages(3);
-        EXPECT_EQ(size, LiveImageSize());
-    }
-
     // The camera setting panes that are enabled.
     QStringList EnabledPanes() const
     {

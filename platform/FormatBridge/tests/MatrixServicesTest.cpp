@@ -3,12 +3,16 @@
 #include "FormatBridge.h"
 #include "ImageDye.h"
 
+#include <QBrush>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <opencv2/core.hpp>
+
+#include <memory>
 
 namespace {
 
@@ -22,6 +26,42 @@ QString Python(const QString& script, const QStringList& arguments)
 }
 
 } // namespace
+
+// Pictures are written straight into the image's rows, which are padded to
+// four bytes: odd widths show a row stride that differs from the matrix's.
+TEST(MatrixConversion, PicturesOfEveryWidthHoldEverySample)
+{
+    for (int width : {1, 2, 3, 5, 7, 64}) {
+        for (int type : {CV_8UC1, CV_8UC3, CV_8UC4, CV_16UC1}) {
+            cv::Mat source(3, width, type);
+            cv::randu(source, cv::Scalar::all(0), cv::Scalar::all(type == CV_16UC1 ? 4096 : 256));
+            cv::Mat bgr, grey; // the samples as the conversion gives them
+            ASSERT_TRUE(FormatBridge::ConvertColorMode(source, bgr, CV_8UC3));
+            ASSERT_TRUE(FormatBridge::ConvertColorMode(source, grey, CV_8UC1));
+            const std::string what = std::to_string(width) + " type " + std::to_string(type);
+
+            // Colour picture over a white brush: the samples themselves, red first.
+            std::unique_ptr<QImage> colour(
+                FormatBridge::ConvertCvToQImage(source, CV_8UC3, QBrush(Qt::white, Qt::SolidPattern)));
+            ASSERT_TRUE(colour) << what;
+            ASSERT_EQ(colour->format(), QImage::Format_RGB888) << what;
+            ASSERT_EQ(colour->size(), QSize(width, 3)) << what;
+            // Grey picture, inverted.
+            std::unique_ptr<QImage> inverse(FormatBridge::InverseMonoImage(source));
+            ASSERT_TRUE(inverse) << what;
+            ASSERT_EQ(inverse->format(), QImage::Format_Grayscale8) << what;
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const cv::Vec3b b = bgr.at<cv::Vec3b>(y, x);
+                    EXPECT_EQ(colour->pixel(x, y), qRgb(b[2], b[1], b[0])) << what << " at " << x << "," << y;
+                    EXPECT_EQ(qGray(inverse->pixel(x, y)), 255 - grey.at<uchar>(y, x)) << what;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(FormatBridge::ConvertCvToQImage(cv::Mat(), CV_8UC3, QBrush(Qt::white)), nullptr);
+    EXPECT_EQ(FormatBridge::InverseMonoImage(cv::Mat(2, 2, CV_8UC2, cv::Scalar::all(1))), nullptr);
+}
 
 TEST(MatrixReading, TiffLayoutsFromTifffileKeepTheirSamples)
 {

@@ -368,6 +368,7 @@ RenderParams Device::RenderParamsLocked(double timeSec, uint32_t index) const
     p.hotPixels = capa(HLCAM_CAPA_DENOISE, 0) == 0; // defect-pixel correction off
     p.testImage = capa(HLCAM_CAPA_TEST_IMAGE);
     p.particles = model_.scene != SceneKind::Spectrum;
+    p.noise = model_.noise;
     p.defocus = model_.focus ? std::min(1.0, std::abs(s.focusPosition - 500.0) / 300.0) : 0.0;
     p.timeSec = timeSec;
     p.driftPxPerSec = drift_;

@@ -4,6 +4,7 @@
 #include "DeviceState.h"
 
 #include "MediaCodecs.h"
+#include "TiffWriter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -115,10 +116,16 @@ int Device::SaveImage(const HLCAM_FILE_ATTR& file)
         return HLCAM_ERR_INVALID_PARAMETER;
     if (file.nFormat == HLCAM_FILE_JPEG || file.nFormat == HLCAM_FILE_BMP)
         m = To8Bit(m, file.pFrame->nDepth);
+    const std::string path = std::string(file.pPath) + suffix;
     std::vector<int> params;
-    if (file.nFormat == HLCAM_FILE_TIFF)
-        params = {cv::IMWRITE_TIFF_COMPRESSION, 1}; // uncompressed: readable everywhere
-    return mediacodecs::WriteImage(std::string(file.pPath) + suffix, m, params) ? HLCAM_OK : HLCAM_ERR_FILE;
+    if (file.nFormat == HLCAM_FILE_TIFF) {
+        // Uncompressed: readable everywhere. Written in one call where the
+        // layout allows, which keeps a capture of TIFF files at disk speed.
+        if (tiff::Covered(m))
+            return tiff::WriteUncompressed(path, m) ? HLCAM_OK : HLCAM_ERR_FILE;
+        params = {cv::IMWRITE_TIFF_COMPRESSION, 1};
+    }
+    return mediacodecs::WriteImage(path, m, params) ? HLCAM_OK : HLCAM_ERR_FILE;
 }
 
 // ---- Profiles ---------------------------------------------------------------------------

@@ -155,7 +155,13 @@ int Library::Init(HLCAM_INIT& init)
             if (!Trim(item).empty())
                 withoutCapas.push_back(std::atoi(Trim(item).c_str()));
     }
-    auto timed = [lineUs, transferMBps, withoutCapas](CameraModel m) {
+    // Frames without noise: a still scene gives the same frame every time,
+    // so that tests can compare results of different frames exactly.
+    const std::string noise = Trim(option("HLCAM_SIM_NOISE", "noise"));
+    const bool noiseOff = noise == "0" || noise == "off";
+    auto timed = [lineUs, transferMBps, withoutCapas, noiseOff](CameraModel m) {
+        if (noiseOff)
+            m.noise = false;
         if (lineUs > 0.0)
             m.lineTimeUs = lineUs;
         if (transferMBps > 0)

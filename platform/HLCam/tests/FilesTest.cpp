@@ -2,9 +2,11 @@
 #include "SimFixture.h"
 
 #include "MediaCodecs.h"
+#include "TiffWriter.h"
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 using namespace hlcamtest;
 namespace fs = std::filesystem;
@@ -73,6 +75,45 @@ TEST_F(Files, SavesFramesAsImagesThatOtherReadersAccept)
     broken.nElemBytes = 3;
     HLCAM_FILE_ATTR wrong{HLCAM_FILE_PNG, base.c_str(), &broken};
     EXPECT_EQ(HLCAM_ERR_INVALID_PARAMETER, HLCAM_File_SaveImage(&cam_, &wrong));
+}
+
+TEST_F(Files, TiffFilesKeepTheLayoutOfOpenCvsEncoder)
+{
+    // Files written in one call are byte for byte those OpenCV's encoder
+    // (libtiff) writes: strips of about 8 KB or of one row, several strips or
+    // one, byte counts that need 32 bits, colour as red-green-blue, a frame
+    // with gaps between its rows, and an odd sample count before the
+    // directory.
+    const struct
+    {
+        int width, height, type;
+    } cases[] = {{2048, 2048, CV_16UC1}, {1, 1, CV_8UC1},    {2, 2, CV_8UC3},     {4097, 2, CV_8UC1},
+                 {4097, 5, CV_8UC1},     {40000, 3, CV_8UC1}, {65535, 1, CV_8UC1}, {30000, 3, CV_16UC1},
+                 {3000, 5, CV_8UC3},     {33, 7, CV_16UC3},  {8193, 3, CV_8UC1},  {1, 65535, CV_8UC1}};
+    auto bytes = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(f), {});
+    };
+    cv::RNG rng(5);
+    cv::Mat wide(40, 300, CV_16UC1);
+    rng.fill(wide, cv::RNG::UNIFORM, 0, 65536);
+    std::vector<cv::Mat> images = {wide(cv::Rect(7, 3, 101, 30))};
+    for (const auto& c : cases) {
+        images.emplace_back(c.height, c.width, c.type);
+        rng.fill(images.back(), cv::RNG::UNIFORM, 0, 65536);
+    }
+    for (const cv::Mat& m : images) {
+        ASSERT_TRUE(hlcam::tiff::Covered(m)) << m.cols << "x" << m.rows;
+        const fs::path ours = folder_ / "ours.tif", theirs = folder_ / "theirs.tif";
+        ASSERT_TRUE(hlcam::tiff::WriteUncompressed(ours.string(), m));
+        ASSERT_TRUE(mediacodecs::WriteImage(theirs.string(), m, {cv::IMWRITE_TIFF_COMPRESSION, 1}));
+        EXPECT_EQ(bytes(ours), bytes(theirs)) << m.cols << "x" << m.rows << " type " << m.type();
+    }
+    // Beyond the layouts covered here OpenCV's encoder writes the file.
+    EXPECT_FALSE(hlcam::tiff::Covered(cv::Mat(1, 70000, CV_8UC1)));
+    EXPECT_FALSE(hlcam::tiff::Covered(cv::Mat(4, 4, CV_32FC1)));
+    EXPECT_FALSE(hlcam::tiff::Covered(cv::Mat(4, 4, CV_8UC4)));
+    EXPECT_FALSE(hlcam::tiff::WriteUncompressed((folder_ / "missing" / "x.tif").string(), images[1]));
 }
 
 TEST_F(Files, RecordsAVideoFrameByFrame)

@@ -1,6 +1,7 @@
 // The start overrides of the simulation: readout and link rate change the
 // frame interval of every camera of the next start, a list of capabilities
-// is taken away from them; unset, nothing changes.
+// is taken away from them, the noise is switched off; unset, nothing
+// changes.
 #include "SimFixture.h"
 
 #include <cstdlib>
@@ -16,6 +17,7 @@ protected:
         ::unsetenv("HLCAM_SIM_LINE_US");
         ::unsetenv("HLCAM_SIM_TRANSFER_MBPS");
         ::unsetenv("HLCAM_SIM_WITHOUT_CAPAS");
+        ::unsetenv("HLCAM_SIM_NOISE");
         SimSdk::TearDown();
     }
     // The maximum frame rate of a full 2048 x 2048 orvek880 at `exposureMs`,
@@ -79,4 +81,37 @@ TEST_F(TimingOverride, ListedCapabilitiesAreMissingFromEveryCameraOfTheNextStart
     EXPECT_TRUE(supported(HLCAM_CAPA_ROTATE_RIGHT));
     ::unsetenv("HLCAM_SIM_WITHOUT_CAPAS");
     EXPECT_TRUE(supported(HLCAM_CAPA_ROTATE_LEFT));
+}
+
+TEST_F(TimingOverride, WithoutNoiseAStillSceneGivesTheSameFrameEveryTime)
+{
+    // Two frames of the spectrograph camera: equal exactly when the noise
+    // is off.
+    auto twoFramesEqual = [this]() {
+        HLCAM_Api_Uninit();
+        ::setenv("HLCAM_SIM_CAMERAS", "spectra2048:256x64", 1);
+        HLCAM_INIT init{0, folderText_.c_str()};
+        EXPECT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
+        HLCAM cam = Open(0);
+        std::vector<unsigned char> buf = MakeBuffer(256 * 64 * 2);
+        Attach(cam, buf);
+        EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+        HLCAM_FRAME f;
+        EXPECT_EQ(HLCAM_OK, Grab(cam, f));
+        const cv::Mat first = Pixels(f).clone();
+        EXPECT_EQ(HLCAM_OK, Grab(cam, f));
+        const cv::Mat second = Pixels(f).clone();
+        HLCAM_Cap_Stop(&cam);
+        HLCAM_Buf_Detach(&cam);
+        HLCAM_Dev_Close(&cam);
+        EXPECT_GT(cv::norm(first, cv::NORM_INF), 100.0) << "the spectrum is seen";
+        return cv::norm(first, second, cv::NORM_INF) == 0.0;
+    };
+    EXPECT_FALSE(twoFramesEqual());
+    ::setenv("HLCAM_SIM_NOISE", "0", 1);
+    EXPECT_TRUE(twoFramesEqual());
+    ::setenv("HLCAM_SIM_NOISE", "off", 1);
+    EXPECT_TRUE(twoFramesEqual());
+    ::setenv("HLCAM_SIM_NOISE", "1", 1);
+    EXPECT_FALSE(twoFramesEqual());
 }

@@ -82,13 +82,16 @@ TEST(ShotStore, BufferLimitsFollowTheCapacitiesAndTheWriteRingFollowsItsSetting)
     // Blocks of 1024 + 640 x 480 x 3 x 2 bytes; camera frames of 640 x 480 x 2.
     EXPECT_EQ((qint64(600) << 20) / (1024 + 640 * 480 * 6), store->GetMaxWriteBufferFrames());
     EXPECT_EQ((qint64(300) << 20) / (640 * 480 * 2), store->GetMaxAcquireBufferFrames());
-    EXPECT_EQ(2, store->GetWriteBufferFrames()) << "the setting's default";
+    // Not chosen (the setting's default): half of what the capacity holds.
+    EXPECT_EQ(store->GetMaxWriteBufferFrames() / 2, store->GetWriteBufferFrames()) << "the setting's default";
     files->SetWriteBufferFrames(40);
     EXPECT_EQ(40, store->GetWriteBufferFrames());
     files->SetWriteBufferFrames(100000);
     EXPECT_EQ(store->GetMaxWriteBufferFrames(), store->GetWriteBufferFrames());
-    files->SetWriteBufferFrames(0);
+    files->SetWriteBufferFrames(2);
     EXPECT_EQ(2, store->GetWriteBufferFrames());
+    files->SetWriteBufferFrames(0);
+    EXPECT_EQ(store->GetMaxWriteBufferFrames() / 2, store->GetWriteBufferFrames());
 
     // Small frames: the camera's limit; huge frames: the lower bounds.
     record.width = 16;
@@ -99,6 +102,8 @@ TEST(ShotStore, BufferLimitsFollowTheCapacitiesAndTheWriteRingFollowsItsSetting)
     EXPECT_EQ(4, store->GetMaxAcquireBufferFrames());
     EXPECT_EQ(2, store->GetMaxWriteBufferFrames());
     files->SetWriteBufferFrames(40);
+    EXPECT_EQ(2, store->GetWriteBufferFrames());
+    files->SetWriteBufferFrames(0);
     EXPECT_EQ(2, store->GetWriteBufferFrames());
     store->RegisterFrame(nullptr);
 }

@@ -59,6 +59,13 @@ Coordinator::Coordinator()
             &HotPlugManager::slotCameraUpdateRunning);
     connect(updateThread, &CameraUpdateThread::signalShowCameraDisconnectSystemTrayIcon, hotPlugManager,
             &HotPlugManager::slotShowCameraDisconnectSystemTrayIcon);
+    // The image panes were refreshed when the view switched, before the
+    // image arrived: once it is in the document they are refreshed again, so
+    // that they can work on it (and see its size and depth).
+    connect(updateThread, &QThread::finished, this, [this] {
+        if (updateThread->GetMode() == CameraUpdateThread::ModeOpenImage)
+            UpdateSheetWriter();
+    });
     connect(this, &Coordinator::signalNotify, this, &Coordinator::slotNotify);
     connect(IntensityManager::GetInstance(), &IntensityManager::SignalClearROIItems, this,
             &Coordinator::slotClearROIItems);

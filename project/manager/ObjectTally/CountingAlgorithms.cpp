@@ -4,8 +4,12 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace counting {
 
@@ -169,39 +173,111 @@ void MeasureOne(const cv::Mat& grey, const std::vector<cv::Point>& contour, parR
 
 } // namespace
 
+namespace {
+
+// Runs body(i) for every i below `count`, spread over the cores this
+// process may use: the calling thread and helper threads take the indices
+// in small blocks. Each i must touch only its own data. The first exception
+// stops the others and is thrown again here.
+template <typename Body>
+void ForEachIndex(size_t count, const Body& body)
+{
+    constexpr size_t block = 32;
+    const size_t blocks = (count + block - 1) / block;
+    if (blocks == 0)
+        return;
+    const size_t helpers = std::min(blocks, size_t(std::max(1, cv::getNumberOfCPUs()))) - 1;
+    std::atomic<size_t> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    auto work = [&] {
+        try {
+            for (size_t b = next++; b < blocks; b = next++)
+                for (size_t i = b * block; i < std::min(count, (b + 1) * block); ++i)
+                    body(i);
+        } catch (...) {
+            next = blocks;
+            const std::lock_guard<std::mutex> guard(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t t = 0; t < helpers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// True when rows 0 and 1, the last two rows, columns 0 and 1 and the last
+// two columns of the mask hold only 0.
+bool FrameIsClear(const cv::Mat& mask, int frame)
+{
+    const cv::Rect bands[] = {{0, 0, mask.cols, frame},
+                              {0, mask.rows - frame, mask.cols, frame},
+                              {0, 0, frame, mask.rows},
+                              {mask.cols - frame, 0, frame, mask.rows}};
+    for (const cv::Rect& band : bands)
+        if (cv::countNonZero(mask(band)) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
 int MeasureObjectContours(const cv::Mat& image, const cv::Mat& mask, std::vector<std::vector<cv::Point>>& contours,
                           std::vector<parResult>& results)
 {
     if (image.empty() || mask.empty())
         return 1;
+    // Both are only read: the grey image and the mask are copied only where
+    // they have to change.
     cv::Mat grey;
     if (image.channels() == 3)
         cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
     else
-        grey = image.clone();
+        grey = image;
     if (grey.depth() != CV_8U)
         grey.convertTo(grey, CV_8U);
-    cv::Mat cleared = mask.clone();
-    if (cleared.type() != CV_8UC1)
+    if (mask.type() != CV_8UC1 || mask.size() != grey.size())
         return 1;
-    if (cleared.size() != grey.size())
-        return 1;
-    const int frame = std::min({2, cleared.rows, cleared.cols});
-    cleared.rowRange(0, frame).setTo(0);
-    cleared.rowRange(cleared.rows - frame, cleared.rows).setTo(0);
-    cleared.colRange(0, frame).setTo(0);
-    cleared.colRange(cleared.cols - frame, cleared.cols).setTo(0);
+    const int frame = std::min({2, mask.rows, mask.cols});
+    cv::Mat cleared = mask;
+    if (!FrameIsClear(mask, frame)) {
+        cleared = mask.clone();
+        cleared.rowRange(0, frame).setTo(0);
+        cleared.rowRange(cleared.rows - frame, cleared.rows).setTo(0);
+        cleared.colRange(0, frame).setTo(0);
+        cleared.colRange(cleared.cols - frame, cleared.cols).setTo(0);
+    }
     std::vector<std::vector<cv::Point>> found;
     cv::findContours(cleared, found, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
-    for (const auto& contour : found) {
-        parResult result;
-        result.perimeter = cv::arcLength(contour, true);
-        result.area = std::fabs(cv::contourArea(contour));
+
+    // Objects are measured in parallel, each into its own slot; the order of
+    // the lists stays OpenCV's.
+    std::vector<parResult> measured(found.size());
+    std::vector<char> kept(found.size(), 0);
+    ForEachIndex(found.size(), [&](size_t i) {
+        parResult& result = measured[i];
+        result.perimeter = cv::arcLength(found[i], true);
+        result.area = std::fabs(cv::contourArea(found[i]));
         if (!(result.perimeter > 0.0) || !(result.area > 0.0))
+            return;
+        MeasureOne(grey, found[i], result);
+        kept[i] = 1;
+    });
+    const size_t count = size_t(std::count(kept.begin(), kept.end(), 1));
+    contours.reserve(contours.size() + count);
+    results.reserve(results.size() + count);
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (!kept[i])
             continue;
-        MeasureOne(grey, contour, result);
-        results.push_back(result);
-        contours.push_back(contour);
+        results.push_back(measured[i]);
+        contours.push_back(std::move(found[i]));
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "ObjectTally.h"
 
 #include "AutoCutManager.h"
+#include "CalibrationManager.h"
 #include "CountingAlgorithms.h"
 #include "ObjectTallyLog.h"
 #include "TargetDrawPropertyManager.h"
@@ -12,8 +13,104 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 #include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+// What a first count of a large picture works in, besides the picture the
+// image model holds: the colour and grey copies and the masks (about 30 MB
+// at 2048 x 2048), OpenCV's buffers, and the outline and number items of
+// the objects (about 50 MB for 3,000 objects), with room for the display
+// pictures made meanwhile.
+constexpr std::size_t kWorkingMemory = std::size_t(160) << 20;
+constexpr std::size_t kReservePiece = std::size_t(4) << 20;
+
+// Memory a process touches for the first time is slow to get (on virtual
+// machines slower than the work a count does on it), and a first count
+// would pay that for all of its working memory. So, once per process, the
+// heap is told to hand out buffers of up to 32 MB itself and to keep what is
+// freed, and a helper thread touches the working memory ahead of the count
+// (in huge pages where the system allows) and gives it back to the heap,
+// where the count then finds it. The heap grows by that much for good.
+class WorkingMemory
+{
+public:
+    static void Reserve() { Instance().Start(); }
+
+    // True once the working memory is back in the heap.
+    static bool Ready() { return Instance().ready; }
+
+    // At the end of the process the helper stops touching and is joined.
+    ~WorkingMemory()
+    {
+        stop = true;
+        if (helper.joinable())
+            helper.join();
+    }
+
+private:
+    static WorkingMemory& Instance()
+    {
+        static WorkingMemory memory;
+        return memory;
+    }
+
+    void Start()
+    {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, int(2 * kWorkingMemory));
+        std::vector<char*> pieces;
+        for (std::size_t reserved = 0; reserved < kWorkingMemory; reserved += kReservePiece) {
+            char* piece = static_cast<char*>(std::malloc(kReservePiece));
+            if (!piece)
+                break;
+            pieces.push_back(piece);
+        }
+        // Only the helper uses the pieces until it frees them.
+        helper = std::thread([this, pieces] {
+            const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+            constexpr std::uintptr_t huge = std::uintptr_t(2) << 20;
+            for (char* piece : pieces) {
+                if (stop)
+                    break;
+                // Advice only: without transparent huge pages nothing changes.
+                const std::uintptr_t from = (std::uintptr_t(piece) + huge - 1) & ~(huge - 1);
+                const std::uintptr_t to = (std::uintptr_t(piece) + kReservePiece) & ~(huge - 1);
+                if (to > from)
+                    madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+                volatile char* bytes = piece;
+                for (std::size_t at = 0; at < kReservePiece; at += page)
+                    bytes[at] = 0;
+            }
+            for (char* piece : pieces)
+                std::free(piece);
+            ready = true;
+        });
+    }
+
+    std::atomic<bool> stop{false};
+    std::atomic<bool> ready{false};
+    std::thread helper;
+};
+
+} // namespace
 
 ObjectTally* ObjectTally::instance = nullptr;
 QMap<QString, ObjectTally::OBJECT_DATA_TYPE> ObjectTally::nameDataTypeMap;
@@ -35,6 +132,28 @@ ObjectTally::ObjectTally()
 }
 
 ObjectTally::~ObjectTally() = default;
+
+void ObjectTally::Prepare()
+{
+    static std::once_flag once;
+    std::call_once(once, [this] {
+        WorkingMemory::Reserve();
+        QGraphicsTextItem numbers(QStringLiteral("0123456789"));
+        numbers.setFont(GetTargetDrawProperty().font);
+        QImage canvas(numbers.boundingRect().size().toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = numbers.boundingRect();
+        numbers.paint(&painter, &option, nullptr);
+        painter.end();
+        CalibrationManager::GetInstance();
+    });
+}
+
+bool ObjectTally::IsPrepared() const
+{
+    return WorkingMemory::Ready();
+}
 
 bool ObjectTally::IsMaskLocked() const
 {
@@ -75,6 +194,7 @@ void ObjectTally::SetAutoCountStep(int step)
     case 1:
         srcMat = pixelModel ? pixelModel->GetMat() : cv::Mat();
         FormatBridge::ConvertColorMode(srcMat, srcMat, CV_8UC3);
+        greyMat.release();
         break;
     case 2:
         SetImageRegion();
@@ -129,14 +249,31 @@ void ObjectTally::SetRegionType(int type)
 
 // --- Region and segmentation -------------------------------------------------------------
 
+namespace {
+
+// Makes `mask` an 8-bit mask of `size` whose pixels are about to be
+// overwritten: its own pixels when nobody else holds them (so that a new
+// segmentation touches no fresh memory), new ones otherwise.
+void Overwritable(cv::Mat& mask, cv::Size size)
+{
+    const bool own = mask.u && mask.u->refcount == 1 && mask.size() == size && mask.type() == CV_8UC1;
+    if (!own) {
+        mask.release();
+        mask.create(size, CV_8UC1);
+    }
+}
+
+} // namespace
+
 void ObjectTally::SetImageRegion()
 {
-    regionMat = cv::Mat::zeros(srcMat.size(), CV_8UC1);
+    regionFull = regionType == 0; // the whole image, border pixels included
+    Overwritable(regionMat, srcMat.size());
+    regionMat.setTo(cv::Scalar(regionFull ? 255 : 0));
+    if (regionFull)
+        return;
     std::vector<std::vector<cv::Point>> polygons;
-    if (regionType == 0) {
-        polygons.push_back({cv::Point(0, 0), cv::Point(srcMat.cols - 1, 0), cv::Point(srcMat.cols - 1, srcMat.rows - 1),
-                            cv::Point(0, srcMat.rows - 1)});
-    } else if (regionType == 1) {
+    if (regionType == 1) {
         for (QGraphicsRectItem* item : qAsConst(regionRectList)) {
             const QRectF r = item->rect();
             const int left = int(r.left()), top = int(r.top()), right = int(r.right()), bottom = int(r.bottom());
@@ -156,42 +293,54 @@ void ObjectTally::SetImageRegion()
         cv::fillPoly(regionMat, polygons, cv::Scalar(255), cv::LINE_8, 0);
 }
 
-void ObjectTally::AutoThreshold(const cv::Mat& image, int type, int& level)
+// Segmentation, the histogram and detection all read the grey of the working
+// image: it is converted once.
+const cv::Mat& ObjectTally::GreyMat()
 {
-    if (image.empty())
-        return;
-    cv::Mat grey = image;
-    if (image.channels() == 3)
-        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
-    if (!counting::OtsuLevel(grey, level))
-        qCDebug(lcObjectTally, "automatic level not found, keeping %d", level);
-    cv::Mat result;
-    cv::threshold(grey, result, level, 255, type);
-    if (regionMat.size() == result.size())
-        result.copyTo(objectMat, regionMat);
+    if (greyMat.empty() && !srcMat.empty()) {
+        if (srcMat.channels() == 1)
+            greyMat = srcMat;
+        else if (srcMat.channels() == 3)
+            cv::cvtColor(srcMat, greyMat, cv::COLOR_BGR2GRAY);
+        else if (srcMat.channels() == 4)
+            cv::cvtColor(srcMat, greyMat, cv::COLOR_BGRA2GRAY);
+    }
+    return greyMat;
 }
 
-void ObjectTally::RangeSegment(int low, int high, int component)
+// Otsu's level over the whole grey image, then the image thresholded at it
+// into `mask`; false (level and mask untouched) for an image without data.
+bool ObjectTally::AutoThreshold(const cv::Mat& grey, int type, int& level, cv::Mat& mask)
+{
+    if (grey.empty() || grey.type() != CV_8UC1)
+        return false;
+    if (!counting::OtsuLevel(grey, level))
+        qCDebug(lcObjectTally, "automatic level not found, keeping %d", level);
+    cv::threshold(grey, mask, level, 255, type);
+    return true;
+}
+
+// 255 in `mask` where the component's value lies in [low, high]; false
+// (mask untouched) when the component cannot be made.
+bool ObjectTally::RangeSegment(int low, int high, int component, cv::Mat& mask)
 {
     if (srcMat.empty())
-        return;
+        return false;
     cv::Mat plane;
     if (srcMat.channels() == 1) {
         plane = srcMat;
     } else if (component == 0) {
-        cv::cvtColor(srcMat, plane, cv::COLOR_BGR2GRAY);
+        plane = GreyMat();
     } else if (component >= 1 && component <= 3) {
         cv::extractChannel(srcMat, plane, 3 - component); // 1 red (plane 2), 2 green, 3 blue
     } else {
         cv::Mat hsi[3];
         if (!counting::ConvertBgrToHsi(srcMat, hsi[0], hsi[1], hsi[2]))
-            return;
+            return false;
         plane = hsi[component - 4];
     }
-    cv::Mat result;
-    cv::inRange(plane, cv::Scalar(low), cv::Scalar(high), result);
-    if (regionMat.size() == result.size())
-        result.copyTo(objectMat, regionMat);
+    cv::inRange(plane, cv::Scalar(low), cv::Scalar(high), mask);
+    return true;
 }
 
 void ObjectTally::ImageSegment()
@@ -199,22 +348,25 @@ void ObjectTally::ImageSegment()
     qCDebug(lcObjectTally, "void ObjectTally::ImageSegment()");
     if (IsMaskLocked())
         return;
-    objectMat = cv::Mat::zeros(srcMat.size(), CV_8UC1);
-    if (segmentMode == 0 || segmentMode == 1) {
-        cv::Mat grey = srcMat;
-        if (!srcMat.empty() && srcMat.channels() > 1)
-            cv::cvtColor(srcMat, grey, cv::COLOR_BGR2GRAY);
-        if (segmentMode == 0) {
-            highThreshold = 255;
-            AutoThreshold(grey, cv::THRESH_BINARY, lowThreshold);
-        } else {
-            lowThreshold = 0;
-            AutoThreshold(grey, cv::THRESH_BINARY_INV, highThreshold);
-            qCDebug(lcObjectTally, "%d %d ", lowThreshold, highThreshold);
-        }
+    const cv::Size size = srcMat.size();
+    Overwritable(objectMat, size);
+    bool segmented = false;
+    if (segmentMode == 0) {
+        highThreshold = 255;
+        segmented = AutoThreshold(GreyMat(), cv::THRESH_BINARY, lowThreshold, objectMat);
+    } else if (segmentMode == 1) {
+        lowThreshold = 0;
+        segmented = AutoThreshold(GreyMat(), cv::THRESH_BINARY_INV, highThreshold, objectMat);
+        qCDebug(lcObjectTally, "%d %d ", lowThreshold, highThreshold);
     } else if (segmentMode == 2 && histogramType >= 0 && histogramType <= 6) {
-        RangeSegment(lowThreshold, highThreshold, histogramType);
+        segmented = RangeSegment(lowThreshold, highThreshold, histogramType, objectMat);
     }
+    // Nothing outside the region is ever object. The region holds only 0 and
+    // 255, so masking is an AND (and nothing to do for the whole image).
+    if (!segmented || objectMat.size() != size || regionMat.size() != size)
+        objectMat = cv::Mat::zeros(size, CV_8UC1);
+    else if (!regionFull)
+        cv::bitwise_and(objectMat, regionMat, objectMat);
     ShowMask();
 }
 
@@ -248,9 +400,7 @@ void ObjectTally::GetHistogramData(int type, int* histogram, int&, int& peak, in
     cv::Mat plane;
     if (!srcMat.empty()) {
         if (type == 0) {
-            plane = srcMat;
-            if (srcMat.channels() > 1)
-                cv::cvtColor(srcMat, plane, cv::COLOR_BGR2GRAY);
+            plane = GreyMat();
         } else if (srcMat.channels() == 3 && type >= 1 && type <= 3) {
             cv::extractChannel(srcMat, plane, 3 - type);
         } else if (srcMat.channels() == 3 && type >= 4 && type <= 6) {
@@ -328,10 +478,13 @@ void ObjectTally::SetObjectCutMode(int mode)
 void ObjectTally::AutoCutFinished()
 {
     AutoCutManager* worker = AutoCutManager::GetInstance();
-    // A worker still running leaves the mask as it is; an ended one is
-    // joined, so that everything its run wrote is seen here.
-    if (!worker->wait(0))
+    // A worker still running leaves the mask as it is. One whose run has
+    // returned is joined, so that everything its run wrote is seen here; its
+    // end is announced while the thread still winds down, so the join may
+    // have to wait for that moment.
+    if (worker->isRunning())
         return;
+    worker->wait();
     objectMat = worker->GetMask();
     ShowMask();
 }

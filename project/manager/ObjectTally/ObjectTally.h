@@ -65,7 +65,16 @@ public:
     // --- Counting I: steps, region, segmentation, mouse, items -------------------------
     void SetPixelModel(PixelModel* model) { pixelModel = model; }
     void SetGraphicsScene(QGraphicsScene* scene) { graphicsScene = scene; }
+    QGraphicsScene* GetGraphicsScene() const { return graphicsScene; }
     void SetOriginGraphicsScene(QGraphicsScene* scene) { originGraphicsScene = scene; }
+    // Sets up, ahead of the first count, what does not depend on the
+    // picture: the working memory of a count is touched in the background
+    // and kept in the heap, the font of the object numbers is found and laid
+    // out once and the calibration is loaded. Only the first call does
+    // anything; the counting pane calls it whenever it is shown.
+    void Prepare();
+    // True once the working memory prepared in the background is ready.
+    bool IsPrepared() const;
     void SetAutoCountStep(int step);
     int GetAutoCountStep() const { return autoCountStep; }
     void Back(int step);
@@ -144,8 +153,9 @@ private:
     void DeleteRegionItems();
     void ImageSegment();
     void SetImageRegion();
-    void AutoThreshold(const cv::Mat& grey, int type, int& level);
-    void RangeSegment(int low, int high, int component);
+    const cv::Mat& GreyMat();
+    bool AutoThreshold(const cv::Mat& grey, int type, int& level, cv::Mat& mask);
+    bool RangeSegment(int low, int high, int component, cv::Mat& mask);
     void ShowMask();
     void Repaint();
     bool IsMaskLocked() const;
@@ -174,7 +184,9 @@ private:
 
     PixelModel* pixelModel = nullptr;
     cv::Mat srcMat;
+    cv::Mat greyMat; // grey of srcMat, made once per working image when first needed
     cv::Mat regionMat;
+    bool regionFull = false; // regionMat is 255 everywhere
     cv::Mat objectMat;
     int autoCountStep = 0;
     int regionType = 0;

@@ -180,12 +180,10 @@ void ObjectTally::TargetDetectAndCalculateData()
     parResultList.clear();
     if (srcMat.empty() || objectMat.empty())
         return;
-    cv::Mat grey;
-    cv::cvtColor(srcMat, grey, cv::COLOR_BGR2GRAY);
-    counting::MeasureObjectContours(grey, objectMat, contourList, parResultList);
+    counting::MeasureObjectContours(GreyMat(), objectMat, contourList, parResultList);
     if (boundProcessState) {
-        const auto contours = contourList;
-        const auto results = parResultList;
+        const auto contours = std::move(contourList);
+        const auto results = std::move(parResultList);
         contourList.clear();
         parResultList.clear();
         counting::ExcludeBorderObjects(contours, results, objectMat.cols, objectMat.rows, contourList, parResultList);

@@ -36,9 +36,18 @@ void RemoveAndDelete(QGraphicsItem* item)
 QPolygonF ToPolygon(const std::vector<cv::Point>& contour)
 {
     QPolygonF polygon;
+    polygon.reserve(int(contour.size()));
     for (const cv::Point& p : contour)
         polygon << QPointF(p.x, p.y);
     return polygon;
+}
+
+// Many items of the counting scene change at once: the views repaint the
+// scene as a whole instead of collecting one dirty rectangle per item.
+void RepaintWhole(QGraphicsScene* scene)
+{
+    if (scene)
+        scene->update();
 }
 
 } // namespace
@@ -49,6 +58,8 @@ void ObjectTally::DeleteTargetGraphicsItem()
 {
     RemoveAndDelete(highlightItem);
     highlightItem = nullptr;
+    if (!targetItemList.isEmpty() || !targetTextList.isEmpty())
+        RepaintWhole(graphicsScene);
     while (!targetItemList.isEmpty())
         RemoveAndDelete(targetItemList.takeLast());
     while (!targetTextList.isEmpty())
@@ -76,28 +87,34 @@ void ObjectTally::DeleteTargetItem()
 void ObjectTally::DrawTarget()
 {
     DeleteTargetGraphicsItem();
-    for (const auto& contour : showContourList) {
-        auto* item = new QGraphicsPolygonItem(ToPolygon(contour));
-        targetItemList.append(item);
-        if (graphicsScene)
-            graphicsScene->addItem(item);
-    }
-    for (int i = 1; i <= int(showContourList.size()); ++i) {
-        auto* text = new QGraphicsTextItem(QString::number(i));
-        if (graphicsScene)
-            graphicsScene->addItem(text);
-        targetTextList.append(text);
-    }
+    // The items get their look and their place before they join the scene,
+    // so that the scene takes them as they are, in one go.
+    const int count = int(showContourList.size());
+    targetItemList.reserve(count);
+    targetTextList.reserve(count);
+    for (const auto& contour : showContourList)
+        targetItemList.append(new QGraphicsPolygonItem(ToPolygon(contour)));
+    for (int i = 1; i <= count; ++i)
+        targetTextList.append(new QGraphicsTextItem(QString::number(i)));
     SetTargetItemDrawProperty();
+    if (!graphicsScene)
+        return;
+    for (QGraphicsPolygonItem* item : qAsConst(targetItemList))
+        graphicsScene->addItem(item);
+    for (QGraphicsTextItem* text : qAsConst(targetTextList))
+        graphicsScene->addItem(text);
+    RepaintWhole(graphicsScene);
 }
 
 void ObjectTally::SetTargetItemDrawProperty()
 {
     const TARGET_DRAW_PROPERTY property = GetTargetDrawProperty();
+    const QPen pen(property.targetColor, property.contourWidth);
+    const QBrush fill(property.targetColor, Qt::SolidPattern);
     for (QGraphicsPolygonItem* item : qAsConst(targetItemList)) {
-        item->setPen(QPen(property.targetColor, property.contourWidth));
+        item->setPen(pen);
         if (displayMode == 1)
-            item->setBrush(QBrush(property.targetColor, Qt::SolidPattern));
+            item->setBrush(fill);
     }
     for (int i = 0; i < targetTextList.size(); ++i) {
         QGraphicsTextItem* text = targetTextList[i];
@@ -108,6 +125,7 @@ void ObjectTally::SetTargetItemDrawProperty()
             text->setPos(text->pos() + centre - text->sceneBoundingRect().center());
         }
     }
+    RepaintWhole(graphicsScene);
 }
 
 // --- Highlighting ---------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "PixelFormatCodes.h"
 #include "ShotPipelineLog.h"
 
+#include <new>
+
 using pixelformat::Packing;
 
 DecoderCallbackRaw::DecoderCallbackRaw() = default;
@@ -13,13 +15,16 @@ DecoderCallbackRaw::~DecoderCallbackRaw() = default;
 
 void DecoderCallbackRaw::AllocUnpackBuffer(qint64 blockSize)
 {
-    if (unpackBuffer.empty() && blockSize > 0)
-        unpackBuffer.assign(size_t(blockSize) + hvimg::kRecordSize, 0);
+    if (unpackSize > 0 || blockSize <= 0)
+        return;
+    unpackBuffer.reset(new (std::nothrow) uint8_t[size_t(blockSize) + hvimg::kRecordSize]);
+    unpackSize = unpackBuffer ? size_t(blockSize) + hvimg::kRecordSize : 0;
 }
 
 void DecoderCallbackRaw::FreeUnpackBuffer()
 {
-    std::vector<uint8_t>().swap(unpackBuffer);
+    unpackBuffer.reset();
+    unpackSize = 0;
 }
 
 bool DecoderCallbackRaw::NeedsDecoding(uint32_t pixelFormat) const
@@ -55,11 +60,10 @@ bool DecoderCallbackRaw::DecodeRawFrame(uint8_t* block, qint64 blockSize, const 
     if (samples * 3 * uint64_t(bytesPerSample) > room)
         return false;
     if (packing != Packing::None) {
-        const uint64_t unpackRoom =
-            unpackBuffer.size() > size_t(hvimg::kRecordSize) ? unpackBuffer.size() - hvimg::kRecordSize : 0;
+        const uint64_t unpackRoom = unpackSize > size_t(hvimg::kRecordSize) ? unpackSize - hvimg::kRecordSize : 0;
         if (samples * 2 > unpackRoom)
             return false; // no unpack buffer, or one too small for this frame
-        uint8_t* unpacked = unpackBuffer.data() + hvimg::kRecordSize;
+        uint8_t* unpacked = unpackBuffer.get() + hvimg::kRecordSize;
         pixelformat::Unpack(packing, header.pData, reinterpret_cast<uint16_t*>(unpacked), samples);
         source = unpacked;
     } else if (header.nDataLength < samples * uint64_t(bytesPerSample)) {

@@ -14,7 +14,7 @@
 #include <QtGlobal>
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 struct _tagHLCAM_RAWIMG_HEADER;
 
@@ -24,10 +24,11 @@ public:
     DecoderCallbackRaw();
     virtual ~DecoderCallbackRaw();
 
-    // Allocates the unpack buffer (block size + 1024 bytes) unless present.
+    // Allocates the unpack buffer (block size + 1024 bytes) unless present;
+    // its memory is first touched by the frames unpacked into it.
     void AllocUnpackBuffer(qint64 blockSize);
     void FreeUnpackBuffer();
-    bool HasUnpackBuffer() const { return !unpackBuffer.empty(); }
+    bool HasUnpackBuffer() const { return unpackSize > 0; }
 
     void SetEnabled(bool on) { enabled = on; }
     bool IsEnabled() const { return enabled; }
@@ -46,5 +47,6 @@ public:
 private:
     bool enabled = false;
     int swapRedBlue = 0;
-    std::vector<uint8_t> unpackBuffer;
+    std::unique_ptr<uint8_t[]> unpackBuffer;
+    size_t unpackSize = 0;
 };

@@ -3,6 +3,7 @@
 // frames handed over by the acquisition loop; this part holds the frame
 // records' sequence header and the decoder of raw callback frames.
 #include "BufferNode.h"
+#include "CaptureSettings.h"
 #include "FileSaveManager.h"
 #include "HvImage.h"
 #include "shotpipeline_export.h"
@@ -26,26 +27,6 @@ class QWidget;
 class SheetWriter;
 class SpectrumSaveManager;
 struct _tagHLCAM_RAWIMG_HEADER;
-
-// What a capture reads of the settings, taken once when it starts: settings
-// changed on the panes while it runs do not change its course.
-struct SHOTPIPELINE_EXPORT CaptureSettings
-{
-    FileSaveSettings file;
-    bool totalFrameChecked = true; // the effective total-frame box (trigger modes count)
-    int progressMax = 1;
-    bool average = false;
-    bool integral = false;
-    bool timeIntegral = false;
-    int averageNumber = 1;
-    int integralNumber = 1;
-    double integralTime = 0.0;
-    double exposure = 0.0;  // ms
-    double frameRate = 1.0; // measured, 1 when not measured yet
-    qint64 frameSize = 0;   // bytes of one frame block
-    // The settings as they are now.
-    static CaptureSettings Current();
-};
 
 class SHOTPIPELINE_EXPORT FrameSaveManager : public QThread
 {
@@ -160,6 +141,9 @@ public:
     int GetSavedCount() const { return savedCount.load(); }
     // Frames whose writing failed (not counted as saved).
     int GetFailedCount() const { return failedCount.load(); }
+    // Frames handed over while the disk write ring was full: lost, neither
+    // taken nor written.
+    int GetDroppedCount() const { return droppedCount.load(); }
     int GetAcquireNodeCount() const { return acquireNodeCount.load(); }
 
     // ---- test seams -----------------------------------------------------------
@@ -175,6 +159,8 @@ public:
 signals:
     void signalSaveThreadRunningChanged(bool running);
     void signalUpdateSaveNumber(int value);
+    // Frames lost to a full disk write ring so far (only once there are some).
+    void signalUpdateDroppedNumber(int value);
     void signalUpdateRAMSaveFrames(int value);
     void signalSetTotalSaveNumber(int value);
     void signalUpdateDelayTime(int time);
@@ -241,6 +227,7 @@ private:
     std::atomic<bool> videoFrameAppended{false};
     std::atomic<int> savedCount{0};
     std::atomic<int> failedCount{0};
+    std::atomic<int> droppedCount{0};
     std::atomic<int> acquireNodeCount{0};
     int accumulatedCount = 0;
     int refusedRecords = 0;

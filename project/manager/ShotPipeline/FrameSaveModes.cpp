@@ -16,6 +16,11 @@ CaptureSettings CaptureSettings::Current()
     FileSaveManager* files = FileSaveManager::GetInstance();
     ImageProcessManager* processing = ImageProcessManager::GetInstance();
     CaptureSettings s;
+    // The format answers first: they settle an empty or impossible choice.
+    s.tif = files->IsTifFormatChecked();
+    s.hvr = files->IsHvrFormatChecked();
+    s.saveFormat = files->GetSaveFormat();
+    s.swapRedBlue = files->IsNeedSwapRedBlueChannel();
     s.file = files->GetSettingsSnapshot();
     s.totalFrameChecked = files->IsTotalFrameChecked();
     s.progressMax = files->GetProgressBarMaxValue();

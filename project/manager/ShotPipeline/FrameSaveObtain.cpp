@@ -128,6 +128,7 @@ void FrameSaveManager::CommitObtained(const char* lostLine)
     if (IsDiskNormalCapture()) {
         if (writeCursor->busy) {
             SHOT_LOG(lostLine, obtainedCount.load());
+            ++droppedCount;
         } else {
             writeCursor->busy = true;
             std::swap(acquireCursor->data, writeCursor->data);
@@ -201,8 +202,12 @@ void FrameSaveManager::ObtainRAWData(HLCAM_RAWIMG_HEADER& header)
     if (!obtaining)
         return;
     QMutexLocker lock(&mutex);
-    if (!BeforeObtain() || (!writeBufList.isEmpty() && writeCursor->busy))
+    if (!BeforeObtain())
         return;
+    if (!writeBufList.isEmpty() && writeCursor->busy) {
+        ++droppedCount; // the write ring is full
+        return;
+    }
     if (!header.pData || header.nWidth == 0 || header.nHeight == 0)
         return;
     // The geometry of the pixels as they will be in the block: packed

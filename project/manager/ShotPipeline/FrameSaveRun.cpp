@@ -33,6 +33,9 @@
 
 namespace {
 
+// Blocks of each ring touched at set-up.
+constexpr int kWarmBlocks = 4;
+
 // Cuts a raw sequence back to its whole blocks (a write that failed halfway
 // leaves a partial block at the end).
 void TrimToWholeBlocks(const QString& path)
@@ -97,6 +100,12 @@ bool FrameSaveManager::Init()
         }
         writeCursor = saveCursor = writeBufList.first();
     }
+    // The blocks the first hand-overs copy into are touched now, before frames
+    // arrive, so that the camera's first frames do not wait for page faults.
+    const qint64 frameBytes = std::min<qint64>(size, hvimg::kRecordSize + qint64(tmpl.imageSize));
+    for (QVector<HVCAM_BUFFER_NODE*>* ring : {&acquireBufList, &writeBufList})
+        for (int i = 0; i < std::min(int(ring->size()), kWarmBlocks); ++i)
+            std::memset((*ring)[i]->data + hvimg::kRecordSize, 0, size_t(frameBytes - hvimg::kRecordSize));
     acquireNodeCount = acquireBufList.size();
     SHOT_LOG("Success");
     return true;
@@ -123,7 +132,8 @@ bool FrameSaveManager::Uninit()
 
 void FrameSaveManager::run()
 {
-    imageSaver->PrepareSave();
+    // The writer follows the settings the capture started with.
+    imageSaver->PrepareSave(Settings());
     InitTimes();
     if (!Init()) {
         TearDown();
@@ -250,6 +260,14 @@ bool FrameSaveManager::SaveImage()
                 QMutexLocker lock(&mutex);
                 node->busy = false; // the node returns to the hand-over side
                 saveCursor = node->next;
+                // The block just written goes to the node that takes the next
+                // hand-over, whose block then reaches the acquisition ring: a
+                // capture that keeps pace cycles through a few blocks whose
+                // memory is in use, not through the whole ring (a block the
+                // process has not touched yet costs page faults in the
+                // hand-over's copy).
+                if (writeCursor != node && !writeCursor->busy)
+                    std::swap(node->data, writeCursor->data);
             }
             if (!ok) {
                 ++failedCount;

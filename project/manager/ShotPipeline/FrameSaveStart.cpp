@@ -119,6 +119,7 @@ bool FrameSaveManager::StartSaving()
     obtainedCount = 0;
     savedCount = 0;
     failedCount = 0;
+    droppedCount = 0;
     accumulatedCount = 0;
     refusedRecords = 0;
     obtainIdle = true;
@@ -186,10 +187,15 @@ void FrameSaveManager::slotFrameSaveFinish()
             NoticeBox::about(ui, tr("Tips"),
                              tr("Save failed. Please set the total time to be greater than the exposure time."));
     }
+    // The panel's last count is the number written, not that of the last
+    // tick before the end.
+    slotUpdateNumber();
     CameraLogManager* log = CameraLogManager::GetInstance();
     log->AddStringLog(tr("Acquisition finished."));
     if (failedCount > 0)
         log->AddStringLog(tr("Frames not written: %1").arg(failedCount.load()));
+    if (droppedCount > 0)
+        log->AddStringLog(tr("Frames dropped, the write buffer was full: %1").arg(droppedCount.load()));
     const QString lost = imageSaver->LostFrameText();
     if (!lost.isEmpty())
         log->AddStringLog(lost);
@@ -215,6 +221,8 @@ void FrameSaveManager::slotUpdateNumber()
         emit signalUpdateRAMSaveFrames(obtainedCount);
     else
         emit signalUpdateSaveNumber(savedCount);
+    if (droppedCount > 0)
+        emit signalUpdateDroppedNumber(droppedCount);
 }
 
 int FrameSaveManager::GetBusyWriteBufferFrames()

@@ -63,8 +63,10 @@ ImageSaveManager::~ImageSaveManager()
     ReleaseSave();
 }
 
-void ImageSaveManager::PrepareSave()
+void ImageSaveManager::PrepareSave(std::shared_ptr<const CaptureSettings> capture)
 {
+    captureSettings = std::move(capture);
+    frameSettings = captureSettings;
     pagedFrames = 0;
     stackSize = 0;
     stackSlot = 0;
@@ -86,6 +88,13 @@ void ImageSaveManager::ReleaseSave()
         stackSize = 0;
     }
     Uninit_StackStore(stackSlot);
+}
+
+const CaptureSettings& ImageSaveManager::Settings()
+{
+    if (!frameSettings)
+        frameSettings = std::make_shared<const CaptureSettings>(CaptureSettings::Current());
+    return *frameSettings;
 }
 
 void ImageSaveManager::TrackFrameIndex(quint32 frameIndex)
@@ -132,6 +141,8 @@ bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure)
     failedPath.clear();
     if (!block)
         return false;
+    frameSettings = captureSettings; // without them, taken afresh for this frame
+    const CaptureSettings& s = Settings();
     FileSaveManager* settings = FileSaveManager::GetInstance();
     DeviceCore* camera = DeviceCore::GetInstance();
     HVCAM_FRAME frame = RecordOf(block);
@@ -146,7 +157,7 @@ bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure)
     if (depth <= 0)
         depth = 8;
     bool expanded = false;
-    if (depth % 8 != 0 && depth < 16 && frame.elementBytes == 2 && (withMeasure || settings->depthConvertFlag)) {
+    if (depth % 8 != 0 && depth < 16 && frame.elementBytes == 2 && (withMeasure || s.file.depthConvertFlag)) {
         FormatBridge::FrameScale(&frame, double(1 << (16 - depth)));
         ImageOf(frame)->hvrHeader.depth = 16;
         frame.depth = 16; // the copy's samples now span 16 bits
@@ -178,7 +189,7 @@ bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure)
             frame = RecordOf(r);
         }
     }
-    if (settings->saveWithTimeFormatFlag)
+    if (s.file.saveWithTimeFormatFlag)
         FormatBridge::PutTextHVImg(&frame, settings->GetTimeFormatString());
     ImageProcessManager* processing = ImageProcessManager::GetInstance();
     if (processing->IsUSMChecked() && (!CommonKit::IsWin32() || CommonKit::IsSystemMemoryEnough(0.5f)))
@@ -227,9 +238,10 @@ bool ImageSaveManager::BurnMeasureOverlay(HVCAM_FRAME& frame, unsigned char*& ow
 
 bool ImageSaveManager::SaveImage(HVCAM_FRAME frame, const QString& base, int code)
 {
-    FileSaveManager* settings = FileSaveManager::GetInstance();
-    if (ExtendedRange() || !(settings->GetSaveFormat() & code) || (code == 2 && settings->framesPerStack > 1))
+    const CaptureSettings& s = Settings();
+    if (ExtendedRange() || !(s.saveFormat & code) || (code == 2 && s.file.framesPerStack > 1))
         return true;
+    FileSaveManager* settings = FileSaveManager::GetInstance();
     DeviceCore* camera = DeviceCore::GetInstance();
     QByteArray path = QFile::encodeName(base);
     if (!camera || !camera->SaveImage(reinterpret_cast<_tagHLCAM_FRAME&>(frame), path.data(), code)) {
@@ -243,9 +255,9 @@ bool ImageSaveManager::SaveImage(HVCAM_FRAME frame, const QString& base, int cod
 
 bool ImageSaveManager::SaveDicom(unsigned char* block, const QString& base, bool expanded)
 {
-    FileSaveManager* settings = FileSaveManager::GetInstance();
-    if (ExtendedRange() || !settings->dicomFormatFlag)
+    if (ExtendedRange() || !Settings().file.dicomFormatFlag)
         return true;
+    FileSaveManager* settings = FileSaveManager::GetInstance();
     HVCAM_FRAME image;
     std::memcpy(&image, block, sizeof image);
     image.buffer = block + image.headerSize; // the DICOM writer takes the pixels
@@ -272,14 +284,15 @@ bool ImageSaveManager::SaveDicom(unsigned char* block, const QString& base, bool
 
 bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QString& base)
 {
-    FileSaveManager* settings = FileSaveManager::GetInstance();
-    if (ExtendedRange() || !settings->IsTifFormatChecked() || settings->framesPerStack <= 1)
+    const CaptureSettings& s = Settings();
+    if (ExtendedRange() || !s.tif || s.file.framesPerStack <= 1)
         return true;
+    FileSaveManager* settings = FileSaveManager::GetInstance();
     const QByteArray path = QFile::encodeName(base + QStringLiteral(".tif"));
     if (pagedFrames == 0 && stackSize == 0) {
-        int size = settings->framesPerStack;
-        if (settings->IsTotalFrameChecked() && settings->totalFrame > 0 && settings->totalFrame < size)
-            size = settings->totalFrame;
+        int size = s.file.framesPerStack;
+        if (s.totalFrameChecked && s.file.totalFrame > 0 && s.file.totalFrame < size)
+            size = s.file.totalFrame;
         while (size > 0 && !Init_StackStore(path.constData(), frame.width, frame.height, frame.channels,
                                             8 * frame.elementBytes, size, 1, stackSlot))
             size /= 2;
@@ -298,7 +311,7 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
         if (pagedFrames > 0)
             Close_StackStore(stackSlot);
         DeviceCore* camera = DeviceCore::GetInstance();
-        const bool swap = settings->IsNeedSwapRedBlueChannel() || !camera || !camera->IsColorCamera();
+        const bool swap = s.swapRedBlue || !camera || !camera->IsColorCamera();
         if (!Open_StackStore(path.constData(), swap, stackSlot)) {
             failedPath = QFile::decodeName(path);
             return false;
@@ -317,9 +330,10 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
 
 bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
 {
-    FileSaveManager* settings = FileSaveManager::GetInstance();
-    if (ExtendedRange() || !settings->IsHvrFormatChecked())
+    const CaptureSettings& s = Settings();
+    if (ExtendedRange() || !s.hvr)
         return true;
+    FileSaveManager* settings = FileSaveManager::GetInstance();
     HVIMG* image = ImageOf(frame);
     if (!hvrStream) {
         hvrStream = std::make_unique<HvrStream>();
@@ -345,7 +359,7 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
     if (!written)
         failedPath = hvrStream->file.fileName();
     ++hvrFramesInFile;
-    if (hvrFramesInFile >= settings->framesPerStack) {
+    if (hvrFramesInFile >= s.file.framesPerStack) {
         CloseHvrStream(*hvrStream);
         hvrStream.reset();
     }
@@ -380,14 +394,14 @@ bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString
     if (!FormatBridge::ImageAnyBin(&frame, h, v, w2, h2, samples))
         return false;
     bool ok = true;
-    if (settings->IsTifFormatChecked()) {
+    if (Settings().tif) {
         const QString path = QString::asprintf("%s-Mono32.tif", qPrintable(base));
         if (FormatBridge::Save32BitMat(samples, w2, h2, frame.channels, path))
             settings->nameList.append(path);
         else
             ok = false;
     }
-    if (settings->IsHvrFormatChecked()) {
+    if (Settings().hvr) {
         const QString path = QString::asprintf("%s-offset_%d-w_%d-h_%d-Mono32.hvr", qPrintable(base),
                                                int(frame.headerSize), w2, h2);
         QFile file(path);
@@ -404,8 +418,7 @@ bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString
 
 bool ImageSaveManager::SaveJpeg(HVCAM_FRAME& frame, const QString& base, bool expanded, int depth)
 {
-    FileSaveManager* settings = FileSaveManager::GetInstance();
-    if (ExtendedRange() || !settings->IsJpgFormatChecked())
+    if (ExtendedRange() || !Settings().file.jpgFormatFlag)
         return true;
     if (expanded && frame.elementBytes == 2) {
         FormatBridge::FrameScale(&frame, 1.0 / double(1 << (16 - depth)));

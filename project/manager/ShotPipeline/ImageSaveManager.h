@@ -4,6 +4,12 @@
 // JPEG, DICOM, multi-page TIFF stacks, raw sequences, extended-range 32-bit
 // results), burns in the measurement overlay and time text, resizes, and
 // keeps count of frames the camera dropped.
+//
+// What it writes follows the capture's settings, handed over once when the
+// capture starts (PrepareSave); without them (a frame written on its own) it
+// takes the settings as they are at each frame, all of one frame from one
+// look.
+#include "CaptureSettings.h"
 #include "HvImage.h"
 #include "HvrStream.h"
 #include "shotpipeline_export.h"
@@ -43,8 +49,9 @@ public:
     bool AppendHvrFrame(HVCAM_FRAME& frame, const QString& base);
 
     // A new acquisition: multi-page count and slot, frames seen, base index
-    // and the lost list are cleared.
-    void PrepareSave();
+    // and the lost list are cleared; `capture` holds the settings of the
+    // whole acquisition (null: the current settings at every frame).
+    void PrepareSave(std::shared_ptr<const CaptureSettings> capture = nullptr);
     // Closes the open raw-sequence file and the stack file.
     void ReleaseSave();
     // "Lost frame: N(i, j, ...)" or "No lost frame."; empty unless the
@@ -62,6 +69,9 @@ public:
     const QList<int>& GetLostFrameList() const { return lostList; }
 
 private:
+    // The settings of the frame being written (taken now when there are
+    // none yet).
+    const CaptureSettings& Settings();
     bool BurnMeasureOverlay(HVCAM_FRAME& frame, unsigned char*& ownBlock);
     bool SaveExtendedRange(const HVCAM_FRAME& frame, const QString& base);
     bool SaveDicom(unsigned char* block, const QString& base, bool expanded);
@@ -84,4 +94,6 @@ private:
     QList<int> lostList;
     SheetWriter* viewManager = nullptr;
     QString failedPath;
+    std::shared_ptr<const CaptureSettings> captureSettings;
+    std::shared_ptr<const CaptureSettings> frameSettings;
 };

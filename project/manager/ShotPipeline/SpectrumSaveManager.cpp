@@ -18,6 +18,7 @@
 #include <QTextStream>
 #include <QVector>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -73,6 +74,7 @@ void SpectrumSaveManager::GatherSpectrumMetadata()
 
     DeviceCore* camera = DeviceCore::GetInstance();
     bitDepth = camera ? camera->GetBitOfDepth() : 0;
+    metadata.bitDepth = uint8_t(std::clamp(bitDepth, 0, 32));
     metadata.detectorTemperature = float(TemperatureManager::GetInstance()->GetCurrentTemperature());
     metadata.exposureTime = float(ExposureControlManager::GetInstance()->GetExpTime());
     if (camera && camera->IsSupportSystemGainK())

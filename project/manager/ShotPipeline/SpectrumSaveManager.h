@@ -36,8 +36,8 @@ public:
     void ReleasePrismDoc();
 
     const PrismDoc::METADATA& GetMetadata() const { return metadata; }
-    // The camera's bit depth gathered with the metadata (0 until gathered;
-    // the SPE header has no field for it).
+    // The camera's bit depth gathered with the metadata (0 until gathered),
+    // written into the SPE header with the metadata.
     int GetBitDepth() const { return bitDepth; }
 
 signals:

@@ -97,6 +97,7 @@ bool FileSaveManager::IsTotalFrameChecked()
 {
     if (!TriggerManager::GetInstance()->IsStreamMode())
         return true;
+    QMutexLocker lock(&mutex);
     return totalFrameFlag;
 }
 
@@ -228,6 +229,7 @@ void FileSaveManager::SetKeepPreviewChecked(bool on)
 
 bool FileSaveManager::IsNeedSwapRedBlueChannel()
 {
+    QMutexLocker lock(&mutex);
     if (!(GetSaveFormat() == 2 && framesPerStack >= 2))
         return true;
     DeviceCore* c = DeviceCore::GetInstance();

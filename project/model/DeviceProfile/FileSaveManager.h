@@ -60,7 +60,7 @@ struct FileSaveSettings
     bool ramSaveFlag = true;
     int framesPerStack = 1;
     int ramBufferSetType = 0;
-    int writeBufferFrames = 2;
+    int writeBufferFrames = 0; // 0: not chosen, sized from free memory (ShotStore)
     int acquireBufferCapacity = 0;
     int writeBufferCapacity = 0;
     bool convertHvrToTifFlag = false;

@@ -89,6 +89,7 @@ ThumbnailFrame* FilmStrip::AddThumbnail(const QImage& image, const QString& path
     column->addWidget(tile->GetNameField());
     m_rowLayout->insertWidget(0, background);
     emit signalUpdateIconRender(path);
+    NotifySelection();
     return tile;
 }
 
@@ -248,6 +249,7 @@ void FilmStrip::RemoveTile(ThumbnailFrame* tile, bool withSignal)
     background->hide();
     // Deferred: the tile may be the sender of the signal being handled.
     background->deleteLater();
+    NotifySelection();
 }
 
 void FilmStrip::ThumbnailClickedWhenNoKeyPressed(ThumbnailFrame* tile)
@@ -358,6 +360,7 @@ void FilmStrip::mousePressEvent(QMouseEvent* event)
             t->SetSelectedState(false);
         m_selection.clear();
     }
+    NotifySelection();
 }
 
 void FilmStrip::mouseDoubleClickEvent(QMouseEvent* event)
@@ -392,6 +395,7 @@ void FilmStrip::keyPressEvent(QKeyEvent* event)
         CommonKit::SetShiftKeyPressed(true);
     }
     // Other keys do nothing (they do not scroll the strip).
+    NotifySelection();
 }
 
 void FilmStrip::slotThumbnailClicked(ThumbnailFrame* tile)
@@ -404,6 +408,7 @@ void FilmStrip::slotThumbnailClicked(ThumbnailFrame* tile)
         ThumbnailClickedWhenShiftKeyPressed(tile);
     else
         ThumbnailClickedWhenNoKeyPressed(tile);
+    NotifySelection();
 }
 
 void FilmStrip::slotSelectButtonChecked(ThumbnailFrame* tile, bool checked)
@@ -423,6 +428,7 @@ void FilmStrip::slotDeselectAll()
     emit signalSetAllImageChecked(false);
     for (ThumbnailFrame* tile : qAsConst(m_tiles))
         tile->SetChecked(false);
+    NotifySelection();
 }
 
 void FilmStrip::slotSetSelectButtonVisible(bool visible)
@@ -444,6 +450,7 @@ void FilmStrip::slotClose()
         RemoveTile(tile, true);
     }
     m_selection.clear();
+    NotifySelection();
 }
 
 void FilmStrip::slotCloseAll()
@@ -486,6 +493,7 @@ void FilmStrip::slotDelete()
     m_selection = failed;
     if (!failedNames.isEmpty())
         ShowWarning(tr("Delete Failed.") + "\n" + failedNames.join("\n"));
+    NotifySelection();
 }
 
 void FilmStrip::slotRename()
@@ -549,6 +557,18 @@ void FilmStrip::slotSetCurrentImageThumbnail(int number)
             return;
         }
     }
+}
+
+void FilmStrip::NotifySelection()
+{
+    QStringList files;
+    for (ThumbnailFrame* tile : qAsConst(m_selection))
+        if (tile->GetKind() == ThumbnailFrame::PlainImage && !tile->GetPath().isEmpty())
+            files << tile->GetPath();
+    if (files == m_selectedFiles)
+        return;
+    m_selectedFiles = files;
+    emit signalSelectionChanged(files);
 }
 
 void FilmStrip::slotSetImageClosedState(int index)

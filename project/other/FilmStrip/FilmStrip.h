@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QScrollArea>
 #include <QString>
+#include <QStringList>
 
 #include "filmstrip_export.h"
 
@@ -65,6 +66,10 @@ signals:
     void signalUpdateIconRender(QString path);
     void signalExtractMPHvr(QString path);
     void signalExtractHvrToTif(QString path);
+    // The files of the selected image tiles, in the order of selecting
+    // (tiles without a file, videos and sequences left out); sent when it
+    // changes.
+    void signalSelectionChanged(QStringList paths);
 
 public slots:
     void slotThumbnailClicked(ThumbnailFrame* tile);
@@ -105,6 +110,8 @@ private:
     void RemoveTile(ThumbnailFrame* tile, bool withSignal);
     ThumbnailFrame* TileAt(const QPoint& posInViewport) const;
     void ShowWarning(const QString& text);
+    // Sends signalSelectionChanged when the selected files changed.
+    void NotifySelection();
 
     QWidget* m_contents = nullptr;
     QHBoxLayout* m_rowLayout = nullptr;
@@ -113,4 +120,5 @@ private:
     QList<ThumbnailFrame*> m_selection;   // selected tiles, in selecting order; the first is the anchor
     ThumbnailFrame* m_current = nullptr;  // the tile shown in the main view
     int m_thumbnailSize = 160;
+    QStringList m_selectedFiles;          // as last sent by signalSelectionChanged
 };

@@ -101,6 +101,7 @@ void PrismDoc::SetMetaData(METADATA data)
     {
         file_->exp_sec = data.exposureTime;
         file_->readoutMode = data.readoutMode;
+        file_->ADCresolution = data.bitDepth;
         file_->DetTemperature = data.detectorTemperature;
         file_->setGainFromSystemGain(data.systemGainK);
         file_->xcalibration.polynom_coeff = data.polynomialCoefficients;

@@ -41,6 +41,7 @@ public:
         std::vector<double> calibrationValues;    // x calibration values (10, when valid)
         float exposureTime = 0.0f;                // header exp_sec
         uint16_t readoutMode = 0;                 // header readoutMode
+        uint8_t bitDepth = 0;                     // camera bit depth (header ADCresolution); 0 unknown
         std::string readoutString;                // footer node "readoutString"
         std::string xCalibrationExpansion;        // x calibration expansion text (UTF-8)
         float detectorTemperature = 0.0f;         // header DetTemperature
@@ -67,8 +68,8 @@ public:
     // Frame size: width and height 0..65535 (the header's 16-bit fields);
     // false and no change for other sizes or when no file is open.
     bool SetMetadata(int width, int height);
-    // Applies exposure, readout mode, temperature, gain and polynomial
-    // coefficients to the header and adds the five metadata footer nodes.
+    // Applies exposure, readout mode, bit depth, temperature, gain and
+    // polynomial coefficients to the header and adds the five metadata footer nodes.
     void SetMetaData(METADATA data);
     // x calibration values: the first two, calibration valid with count 2.
     void SetMetadataCalibValue(double first, double second);

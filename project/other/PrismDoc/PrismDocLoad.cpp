@@ -114,6 +114,9 @@ void PrismDoc::LoadMetadata()
     metadata_.xCalibrationExpansion = f.xcalibration.expansion;
     metadata_.exposureTime = f.exp_sec;
     metadata_.readoutMode = f.readoutMode;
+    // Files written without it (or by other programs) read 0, unknown; a
+    // value no camera has is not taken for a depth.
+    metadata_.bitDepth = f.ADCresolution <= 32 ? uint8_t(f.ADCresolution) : 0;
     metadata_.detectorTemperature = f.DetTemperature;
     metadata_.polynomialCoefficients = f.xcalibration.polynom_coeff;
     metadata_.footerOffset = f.footerOffset();

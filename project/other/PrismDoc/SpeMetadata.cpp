@@ -70,6 +70,7 @@ void Metadata::reset()
     exp_sec = 0.0f;
     DetTemperature = 0.0f;
     readoutMode = 0;
+    ADCresolution = 0;
     gain = 64537;
     NumFrames = 0;
     file_header_ver = 0.0f;
@@ -100,6 +101,7 @@ void Metadata::decode()
     exp_sec = get<float>(b, L::exp_sec);
     DetTemperature = get<float>(b, L::DetTemperature);
     readoutMode = get<uint16_t>(b, L::readoutMode);
+    ADCresolution = get<uint16_t>(b, L::ADCresolution);
     gain = get<uint16_t>(b, L::gain);
     NumFrames = get<int32_t>(b, L::NumFrames);
     file_header_ver = get<float>(b, L::file_header_ver);
@@ -172,6 +174,7 @@ void Metadata::write(std::ostream& out)
     put<float>(b, L::exp_sec, exp_sec);
     put<float>(b, L::DetTemperature, DetTemperature);
     put<uint16_t>(b, L::readoutMode, readoutMode);
+    put<uint16_t>(b, L::ADCresolution, ADCresolution);
     put<uint16_t>(b, L::gain, gain);
     put<int32_t>(b, L::NumFrames, NumFrames);
     put<int16_t>(b, L::NumROI, 0);

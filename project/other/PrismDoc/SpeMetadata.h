@@ -25,6 +25,7 @@ constexpr std::size_t xdim = 42;
 constexpr std::size_t datatype = 108;
 constexpr std::size_t ExperimentTimeLocal = 172;
 constexpr std::size_t ExperimentTimeUTC = 179;
+constexpr std::size_t ADCresolution = 194;
 constexpr std::size_t gain = 198;
 constexpr std::size_t Comments = 200;
 constexpr std::size_t xlabel = 602;
@@ -117,6 +118,8 @@ public:
     float exp_sec = 0.0f;
     float DetTemperature = 0.0f;
     uint16_t readoutMode = 0;
+    // The camera's bit depth of the saved spectra; 0 where unknown.
+    uint16_t ADCresolution = 0;
     uint16_t gain = 64537;
     int32_t NumFrames = 0;
     float file_header_ver = 0.0f;

@@ -64,7 +64,9 @@ QString ViewRegistry::PaneTitle(const QString& name)
 {
     // The pane titles are translated in "QObject" (see DockShellTitles.cpp);
     // pane names shown nowhere else are listed here for the catalogues.
-    static const char* const onlyHere[] = {QT_TRANSLATE_NOOP("QObject", "Draw Property")};
+    static const char* const onlyHere[] = {QT_TRANSLATE_NOOP("QObject", "Draw Property"),
+                                           QT_TRANSLATE_NOOP("QObject", "Spectrum Property"),
+                                           QT_TRANSLATE_NOOP("QObject", "Spectrum Save")};
     Q_UNUSED(onlyHere);
     return QCoreApplication::translate("QObject", name.toUtf8().constData());
 }

@@ -20,10 +20,12 @@
 
 class CameraUI;
 class CompareFrame;
+class DrawViewBase;
 class FileSystemView;
 class IconRender;
 class ImageUI;
 class MeasureUI;
+class PictureStore;
 class QMouseEvent;
 class StackedWidgetBase;
 class QWidget;
@@ -75,6 +77,9 @@ public:
     void SetMeasureBottomPanelDeckPanel(QTabWidget* tabs);
     // The view's four mouse signals to `receiver`'s slots of the same names.
     static void ConnectImageViewMouseEvent(QObject* view, QObject* receiver);
+    // The mouse of a still view: automatic counting takes it first while
+    // the view shows the counting scene; the rest goes to `store`.
+    static void ConnectStillViewMouseEvent(DrawViewBase* view, PictureStore* store);
 
     // Notification 71: the view stacks' tool bars follow the settings.
     void UpdateObserver(int id, void* data) override;

@@ -16,12 +16,14 @@
 #include "IconRender.h"
 #include "ImageStackedWidget.h"
 #include "ImageUI.h"
+#include "ObjectTally.h"
 #include "PictureStore.h"
 #include "PictureStoreManagers.h"
 #include "SettingsHub.h"
 #include "SheetWriter.h"
 #include "UseAreaManager.h"
 
+#include <QMouseEvent>
 #include <QShortcut>
 
 QStackedWidget* ShellFrame::GetCenterStackedWidget(QWidget*)
@@ -67,14 +69,23 @@ QStackedWidget* ShellFrame::GetCenterStackedWidget(QWidget*)
     DrawViewBase* secondView = stillStack->GetCompareDrawFrame()->GetDrawView();
     connect(liveView, &DrawViewBase::signalGraphicsViewPressed, coordinator, &Coordinator::slotSetGraphicsScene);
     connect(stillView, &DrawViewBase::signalGraphicsViewPressed, coordinator, &Coordinator::slotSetGraphicsScene);
-    ConnectImageViewMouseEvent(stillView, coordinator->GetPictureStoreMain());
-    ConnectImageViewMouseEvent(secondView, coordinator->GetPictureStoreEx());
+    ConnectStillViewMouseEvent(stillView, coordinator->GetPictureStoreMain());
+    ConnectStillViewMouseEvent(secondView, coordinator->GetPictureStoreEx());
     ConnectImageViewMouseEvent(liveView, this);
     PictureStore* main = coordinator->GetPictureStoreMain();
     connect(PictureStore::GetAdvancedProcessManager(), &AdvancedProcessManager::signalNewImageCopy, main,
             &PictureStore::slotNewImageCopy);
     connect(PictureStore::GetFluorescenceSynthesisManager(), &FluorescenceSynthesisManager::signalNewImageCopy,
             main, &PictureStore::slotNewImageCopy);
+    // The images chosen for the multi-image mode: the strip's selection, or
+    // the file view's merge list.
+    for (PictureStore* store : {main, coordinator->GetPictureStoreEx()}) {
+        if (!store)
+            continue;
+        connect(strip, &FilmStrip::signalSelectionChanged, store, &PictureStore::SetMultiImageSelection);
+        connect(iconRender, &IconRender::signalMergeImages, store,
+                [store](QList<QString> paths) { store->SetMultiImageSelection(paths); });
+    }
     connect(UseAreaManager::GetInstance(), &UseAreaManager::signalUpdateUseArea, this,
             &ShellFrame::slotUpdateUseArea);
     return centerStack;
@@ -91,6 +102,49 @@ void ShellFrame::ConnectImageViewMouseEvent(QObject* view, QObject* receiver)
             SLOT(slotMouseReleaseEvent(QMouseEvent*)));
     connect(view, SIGNAL(signalMouseDoubleClickEvent(QMouseEvent*)), receiver,
             SLOT(slotMouseDoubleClickEvent(QMouseEvent*)));
+}
+
+namespace {
+
+// Automatic counting while it runs on the scene that `view` shows (the
+// compare view's second image once counting started), else null.
+ObjectTally* CountingOn(const QGraphicsView* view)
+{
+    ObjectTally* tally = ObjectTally::GetInstance();
+    return tally->IsAutoCountStart() && tally->GetGraphicsScene() && tally->GetGraphicsScene() == view->scene()
+               ? tally
+               : nullptr;
+}
+
+} // namespace
+
+void ShellFrame::ConnectStillViewMouseEvent(DrawViewBase* view, PictureStore* store)
+{
+    if (!view || !store)
+        return;
+    // Counting draws its region shapes, cut lines and objects and picks
+    // objects with the mouse on its view; an event it takes goes no further
+    // (a press that starts a rectangle must not also start a line profile).
+    connect(view, &DrawViewBase::signalMousePressEvent, store, [view, store](QMouseEvent* event, QPointF point) {
+        ObjectTally* tally = CountingOn(view);
+        if (!tally || !tally->mousePressEvent(event))
+            store->slotMousePressEvent(event, point);
+    });
+    connect(view, &DrawViewBase::signalMouseMoveEvent, store, [view, store](QMouseEvent* event) {
+        ObjectTally* tally = CountingOn(view);
+        if (!tally || !tally->mouseMoveEvent(event))
+            store->slotMouseMoveEvent(event);
+    });
+    connect(view, &DrawViewBase::signalMouseReleaseEvent, store, [view, store](QMouseEvent* event) {
+        ObjectTally* tally = CountingOn(view);
+        if (!tally || !tally->mouseReleaseEvent(event))
+            store->slotMouseReleaseEvent(event);
+    });
+    connect(view, &DrawViewBase::signalMouseDoubleClickEvent, store, [view, store](QMouseEvent* event) {
+        ObjectTally* tally = CountingOn(view);
+        if (!tally || !tally->mouseDoubleClickEvent(event))
+            store->slotMouseDoubleClickEvent(event);
+    });
 }
 
 void ShellFrame::slotMouseMoveEvent(QMouseEvent* event)

@@ -22,7 +22,10 @@
 namespace {
 
 constexpr uint32_t kBlockSize = 1u << 20;
-constexpr uint32_t kMinBlocks = 32;
+// 64 MiB at least: about as much as the UDP socket's receive buffer and
+// packet pool hold, a second of a 50 MB/s stream while a busy machine keeps
+// the receiving threads from running.
+constexpr uint32_t kMinBlocks = 64;
 constexpr uint32_t kMaxBlocks = 128;
 constexpr uint32_t kFrameSize = 2048;
 constexpr uint32_t kBlockTimeoutMs = 2; // a partly filled block is handed over after this
@@ -49,8 +52,9 @@ unsigned interface_of(uint32_t address)
     return index;
 }
 
-// The local address the system routes to the camera (0 when unknown).
-uint32_t route_source_towards(uint32_t camera)
+} // namespace
+
+uint32_t LocalAddressTowards(uint32_t camera)
 {
     const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (probe < 0)
@@ -70,8 +74,6 @@ uint32_t route_source_towards(uint32_t camera)
     return local;
 }
 
-} // namespace
-
 CReceiveRing::~CReceiveRing()
 {
     close();
@@ -80,12 +82,12 @@ CReceiveRing::~CReceiveRing()
 bool CReceiveRing::open(uint32_t local_ipv4, uint16_t local_port, uint32_t camera_ipv4, uint64_t frame_bytes,
                         std::string& why)
 {
-    // 32 MiB, or room for four frames when they are larger: the kernel
+    // 64 MiB, or room for four frames when they are larger: the kernel
     // allocates (and clears) the whole ring up front.
     const uint64_t wanted = (4 * frame_bytes + kBlockSize - 1) / kBlockSize;
     const uint32_t blocks = static_cast<uint32_t>(std::min<uint64_t>(std::max<uint64_t>(wanted, kMinBlocks), kMaxBlocks));
     close();
-    const uint32_t address = local_ipv4 != 0 ? local_ipv4 : route_source_towards(camera_ipv4);
+    const uint32_t address = local_ipv4 != 0 ? local_ipv4 : LocalAddressTowards(camera_ipv4);
     const unsigned interface = address != 0 ? interface_of(address) : 0;
     if (interface == 0) {
         why = "no interface holds the stream's local address";

@@ -18,6 +18,9 @@
 #include <memory>
 #include <string>
 
+// The local address the system routes to the camera (0 when unknown).
+uint32_t LocalAddressTowards(uint32_t camera);
+
 class CReceiveRing
 {
 public:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "device/DeviceBus.h"
+#include "schnls/ReceiveRing.h"
 #include "schnls/SocketChannel.h"
 #include "utility/ConfigManager.h"
 #include "utility/Logger.h"
@@ -43,28 +44,6 @@ std::string dotted(uint32_t address)
     return ::inet_ntop(AF_INET, &value, text, sizeof text) ? std::string(text) : std::string();
 }
 
-// The local address the system routes to the camera (0 when unknown).
-uint32_t local_address_towards(uint32_t camera)
-{
-    if (camera == 0)
-        return 0;
-    const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (probe < 0)
-        return 0;
-    sockaddr_in peer{};
-    peer.sin_family = AF_INET;
-    peer.sin_port = htons(3956);
-    peer.sin_addr.s_addr = htonl(camera);
-    uint32_t local = 0;
-    if (::connect(probe, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0) {
-        sockaddr_in self{};
-        socklen_t length = sizeof self;
-        if (::getsockname(probe, reinterpret_cast<sockaddr*>(&self), &length) == 0)
-            local = ntohl(self.sin_addr.s_addr);
-    }
-    ::close(probe);
-    return local;
-}
 } // namespace
 
 // --- device access -----------------------------------------------------------
@@ -137,7 +116,7 @@ int32_t CSocketStreamChannel::run_stream_channel_config()
     if (address == 0) {
         // A socket bound to any interface: the camera gets the address the
         // system uses towards it, never 0.0.0.0.
-        address = local_address_towards(camera_ipv4());
+        address = camera_ipv4() != 0 ? LocalAddressTowards(camera_ipv4()) : 0;
         if (address != 0)
             LOG_INFO("Stream destination taken from the route to the camera: {}", dotted(address));
     }

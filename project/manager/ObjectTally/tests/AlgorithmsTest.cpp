@@ -9,6 +9,7 @@
 
 #include "MediaCodecs.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace counting;
@@ -188,6 +189,48 @@ TEST(Measurement, FewPointContoursTinyObjectsAndBrightGiantsAreHandled)
     EXPECT_DOUBLE_EQ(results[0].meanGray, 255.0);
 
     EXPECT_EQ(MeasureObjectContours(cv::Mat(), mask, contours, results), 1);
+}
+
+// Objects are measured in parallel: the lists must still follow OpenCV's
+// contour order, every record must belong to its contour, and the caller's
+// mask (here with objects on the cleared frame) must stay as it was.
+TEST(Measurement, ManyObjectsKeepOpenCvsOrderAndTheMaskItsFrame)
+{
+    cv::Mat mask = cv::Mat::zeros(300, 400, CV_8UC1);
+    cv::RNG random(5);
+    for (int i = 0; i < 400; ++i)
+        cv::circle(mask, {random.uniform(-5, 405), random.uniform(-5, 305)}, random.uniform(1, 9), cv::Scalar(255),
+                   cv::FILLED);
+    mask.at<uchar>(150, 200) = 255; // a lone pixel: area 0, skipped
+    const cv::Mat before = mask.clone();
+    cv::Mat image(mask.size(), CV_8UC1);
+    cv::randu(image, cv::Scalar(0), cv::Scalar(256));
+
+    std::vector<std::vector<cv::Point>> contours;
+    std::vector<parResult> results;
+    ASSERT_EQ(MeasureObjectContours(image, mask, contours, results), 0);
+    EXPECT_EQ(cv::countNonZero(mask != before), 0);
+
+    cv::Mat cleared = mask.clone();
+    cleared.rowRange(0, 2).setTo(0);
+    cleared.rowRange(cleared.rows - 2, cleared.rows).setTo(0);
+    cleared.colRange(0, 2).setTo(0);
+    cleared.colRange(cleared.cols - 2, cleared.cols).setTo(0);
+    std::vector<std::vector<cv::Point>> expected;
+    cv::findContours(cleared, expected, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                  [](const std::vector<cv::Point>& c) { return cv::contourArea(c) <= 0.0; }),
+                   expected.end());
+    ASSERT_GT(expected.size(), 100u);
+    ASSERT_EQ(contours, expected);
+    ASSERT_EQ(results.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_DOUBLE_EQ(results[i].area, std::fabs(cv::contourArea(expected[i]))) << i;
+        EXPECT_DOUBLE_EQ(results[i].perimeter, cv::arcLength(expected[i], true)) << i;
+        cv::Mat inside = cv::Mat::zeros(mask.size(), CV_8UC1);
+        cv::drawContours(inside, expected, int(i), cv::Scalar(255), cv::FILLED);
+        EXPECT_NEAR(results[i].meanGray, cv::mean(image, inside)[0], 1e-9) << i;
+    }
 }
 
 TEST(Measurement, BorderExclusionDropsObjectsNearTheEdges)

@@ -11,9 +11,17 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 namespace {
 
 const QString kSquare = QString("_pixel") + QChar(0x00B2);
+
+auto Fields(const parResult& r)
+{
+    return std::make_tuple(r.area, r.perimeter, r.diameter, r.centerX, r.centerY, r.longAxis, r.shortAxis,
+                           r.direction, r.roundness, r.integral, r.stdDev, r.meanGray, r.maxGray, r.minGray);
+}
 
 } // namespace
 
@@ -237,4 +245,71 @@ TEST_F(CountingFixture, AutomaticCutRunsOnTheWorkerAndAnnouncesItsEnd)
     tally->SetObjectCutMode(3);
     EXPECT_EQ(cv::countNonZero(tally->GetObjectMat()), 0);
     EXPECT_EQ(notes.Count(NotifyId::ImageRepainted), shown + 1);
+}
+
+// The end of a cut is announced from the worker's finished(), which the
+// worker thread sends while it still winds down: the pane's call must take
+// the cut mask even when it comes before the thread is fully ended.
+TEST_F(CountingFixture, TheCutMaskIsTakenWhenTheEndComesBeforeTheThreadHasEnded)
+{
+    cv::Mat touching(120, 160, CV_8UC3, cv::Scalar::all(20));
+    cv::circle(touching, {55, 60}, 25, cv::Scalar::all(220), cv::FILLED);
+    cv::circle(touching, {100, 60}, 25, cv::Scalar::all(220), cv::FILLED);
+    model.SetImage(QString(), QImage(), &touching);
+    tally->SetAutoCountStep(1);
+    tally->SetAutoCountStep(2);
+    tally->SetSegmentMode(0);
+    tally->SetAutoCountStep(3);
+    ASSERT_EQ(Components(tally->GetObjectMat()), 1);
+
+    struct Pane : HVObserver
+    {
+        Pane() { GlobalAttachObserver(this); }
+        ~Pane() override { GlobalDetachObserver(this); }
+        void UpdateObserver(int message, void*) override
+        {
+            if (message == NotifyId::AutoCutFinished) {
+                ObjectTally::GetInstance()->AutoCutFinished();
+                ++ends;
+            }
+        }
+        int ends = 0;
+    } pane;
+    AutoCutManager* worker = AutoCutManager::GetInstance();
+    // Holds the worker thread after finished() was sent, so that the
+    // announcement is handled while the thread has not ended yet.
+    const QMetaObject::Connection slow = QObject::connect(
+        worker, &QThread::finished, worker, [] { QThread::msleep(300); }, Qt::DirectConnection);
+    tally->SetObjectCutMode(0);
+    ASSERT_SOON(pane.ends == 1, 30000);
+    QObject::disconnect(slow);
+    EXPECT_EQ(Components(tally->GetObjectMat()), 2);
+}
+
+// The counting pane prepares counting when it is created: the working
+// memory is touched by a helper thread while the user may already count.
+// A count made meanwhile finds the very objects of an unprepared one.
+TEST_F(CountingFixture, CountingWhileThePreparationRunsFindsTheSameObjects)
+{
+    tally->SetDefaultDataRange();
+    CountBrightObjects();
+    const auto contours = tally->GetShowContourList();
+    const auto results = tally->GetShowParResultList();
+    ASSERT_EQ(results.size(), 3u);
+    tally->SetAutoCountStep(0);
+
+    tally->Prepare();
+    tally->Prepare(); // the memory is reserved once per process
+    for (int round = 0; round < 3; ++round) {
+        if (round == 2)
+            ASSERT_SOON(tally->IsPrepared(), 60000);
+        CountBrightObjects();
+        EXPECT_EQ(tally->GetShowContourList(), contours);
+        ASSERT_EQ(tally->GetShowParResultList().size(), results.size());
+        for (size_t i = 0; i < results.size(); ++i) {
+            EXPECT_EQ(Fields(tally->GetShowParResultList()[i]), Fields(results[i])) << i;
+            EXPECT_EQ(tally->GetTargetTextList()[int(i)]->toPlainText(), QString::number(i + 1));
+        }
+        tally->SetAutoCountStep(0);
+    }
 }

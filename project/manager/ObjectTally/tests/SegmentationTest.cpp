@@ -8,6 +8,8 @@
 #include "SettingsHub.h"
 
 #include <QGraphicsPolygonItem>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QPainter>
@@ -146,11 +148,16 @@ TEST_F(CountingFixture, AutomaticAndManualSegmentation)
     EXPECT_EQ(high, level);
     EXPECT_TRUE(Same(tally->GetObjectMat(), grey <= level));
 
+    // A mask someone still holds keeps its pixels when the image is
+    // segmented again.
+    const cv::Mat held = tally->GetObjectMat();
     tally->SetSegmentMode(0);
     tally->GetThreshold(low, high);
     EXPECT_EQ(low, level);
     EXPECT_EQ(high, 255);
     EXPECT_TRUE(Same(tally->GetObjectMat(), grey > level));
+    EXPECT_TRUE(Same(held, grey <= level));
+    EXPECT_NE(held.data, tally->GetObjectMat().data);
 
     tally->SetSegmentMode(2);
     int histogram[65536];
@@ -298,6 +305,37 @@ TEST_F(CountingFixture, MouseEventsAreConsumedOnlyWhereTheStepUsesThem)
     EXPECT_FALSE(tally->mouseReleaseEvent(&press));
     EXPECT_FALSE(tally->mouseDoubleClickEvent(&press));
     tally->SetGraphicsScene(scene);
+}
+
+// What the counting view has painted (its window's backing store) in the
+// outline colour.
+static int OutlinePixels(QGraphicsView& view)
+{
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(view.winId()).toImage();
+    const QRgb outline = QColor(0, 0, 255).rgb();
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            count += shown.pixel(x, y) == outline;
+    return count;
+}
+
+// The objects join the scene in one go and the view repaints the whole
+// scene: they must still appear on screen, and vanish when step 4 is left.
+TEST_F(CountingFixture, TheCountingViewShowsTheObjectsUntilStepFourIsLeft)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(OutlinePixels(view), 0);
+    CountBrightObjects();
+    ASSERT_EQ(tally->GetTargetItemList().size(), 3);
+    for (const QGraphicsItem* item : tally->GetTargetItemList())
+        EXPECT_EQ(item->scene(), scene);
+    for (const QGraphicsItem* item : tally->GetTargetTextList())
+        EXPECT_EQ(item->scene(), scene);
+    QTRY_VERIFY(OutlinePixels(view) > 100);
+    tally->SetAutoCountStep(3);
+    EXPECT_TRUE(tally->GetTargetItemList().isEmpty());
+    QTRY_COMPARE(OutlinePixels(view), 0);
 }
 
 TEST_F(CountingFixture, ObjectItemsHighlightAndFollowTheDrawingSettings)

@@ -1,10 +1,13 @@
-// Disk normal capture of the simulated 2048 x 2048 16-bit camera at its own
-// rate through the real pipeline (acquisition loop hand-over, write ring,
-// save thread) to ".hvr" and to TIFF, against dd writing the same bytes in
-// blocks of the same size into the same folder. Both spans end with one
+// Disk normal capture of the simulated camera at its own rate through the
+// real pipeline (acquisition loop hand-over, write ring, save thread) to
+// ".hvr" and to TIFF, against dd writing the same bytes in blocks of the
+// same size into the same folder: 2048 x 2048 16-bit frames, and a small
+// fast ROI (512 x 512 at the camera's top rate). Both spans end with one
 // fdatasync (dd conv=fdatasync; the bench syncs the pipeline's files).
-// Runs alternate; prints MB/s, the ratio and the dropped frames. Also the
-// live stitching turn (RunLiveStitchBench).
+// Runs alternate; prints each round, then the table of medians: the
+// camera's rate, ours, dd's, the ratios and the frames dropped (handed over
+// but lost to a full write ring) and missed (never reached the loop). Also
+// the live stitching turn (RunLiveStitchBench).
 #include "CaptureBench.h"
 
 #include "DeviceCore.h"
@@ -36,6 +39,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -88,7 +92,6 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     FrameSaveManager* m = FrameSaveManager::GetInstance();
 
     std::atomic<bool> feeding{true};
-    std::atomic<int> handed{0};
     std::atomic<int> missed{0};
     std::atomic<double> cameraFps{0.0};
     std::thread feeder([&] {
@@ -117,7 +120,6 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
                 }
                 first = false;
                 last = frame.nFrameIndex;
-                ++handed;
             }
         }
         camera->StopCapture();
@@ -135,8 +137,9 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     QTest::qWaitFor([&] { return m->IsSaveFinished(); }, 600000);
     feeding = false;
     feeder.join();
-    // Handed over but lost to a full write ring, and skipped by the loop.
-    r.dropped = std::max(0, handed.load() - m->GetObtainedCount());
+    // Handed over but lost to a full write ring (as the capture counts them),
+    // and skipped by the loop.
+    r.dropped = m->GetDroppedCount();
     r.missed = missed.load();
     r.cameraFps = cameraFps.load();
     return r;
@@ -188,45 +191,98 @@ std::unique_ptr<BenchCamera> OpenSimCamera(const char* cameras, const QTemporary
 
 } // namespace
 
-void RunCaptureBench()
+namespace {
+
+// The machine's load averages, as uptime prints them.
+std::string LoadAverage()
+{
+    QFile f("/proc/loadavg");
+    if (!f.open(QIODevice::ReadOnly))
+        return "?";
+    return f.readAll().split(' ').mid(0, 3).join(' ').toStdString();
+}
+
+struct CaptureCase
+{
+    const char* name;
+    const char* cameras; // the simulation's camera list
+    bool topRate;        // shortest exposure: the camera's top frame rate
+    int format;          // bit 1 raw sequence, 2 TIFF
+    int frames;
+};
+
+struct CaptureRow
+{
+    std::string name;
+    double camera = 0, ours = 0, dd = 0;
+    int dropped = 0, missed = 0, frames = 0, ring = 0;
+};
+
+} // namespace
+
+void RunCaptureBench(int rounds)
 {
     const QByteArray where = qgetenv("VISTRAND_BENCH_DIR");
-    QTemporaryDir config;
-    auto camera = OpenSimCamera("orvek880", config, "capture bench");
-    if (!camera)
-        return;
-    ImageProcessManager::GetInstance()->SetMode(0);
-
-    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
-    const qint64 block = hvimg::kRecordSize + qint64(t->imageSize);
-    const int frames = 40;
-    const int rounds = 3;
-    std::printf("capture bench: %dx%d %d-byte samples, %d frames of %lld bytes per run, folder %s\n",
-                int(t->width), int(t->height), int(t->elementBytes), frames, block,
-                where.isEmpty() ? qPrintable(QDir::tempPath()) : where.constData());
-    for (int format : {1, 2}) {
+    const QString folder = where.isEmpty() ? QDir::tempPath() : QString(where);
+    const CaptureCase cases[] = {
+        {"2048x2048 16-bit .hvr", "orvek880", false, 1, 80},
+        {"2048x2048 16-bit TIFF", "orvek880", false, 2, 80},
+        {"512x512 16-bit top rate .hvr", "orvek880:512x512", true, 1, 400},
+        {"512x512 16-bit top rate TIFF", "orvek880:512x512", true, 2, 400},
+    };
+    const std::string loadBefore = LoadAverage();
+    std::vector<CaptureRow> table;
+    for (const CaptureCase& c : cases) {
+        QTemporaryDir config;
+        auto camera = OpenSimCamera(c.cameras, config, "capture bench");
+        if (!camera)
+            return;
+        ImageProcessManager::GetInstance()->SetMode(0);
+        if (c.topRate)
+            camera->SetExposureTime(camera->GetMinExposureTime());
+        const HVCAM_FRAME t = ShotStore::GetInstance()->CurrentFrame();
+        const qint64 block = hvimg::kRecordSize + qint64(t.imageSize);
         std::vector<double> ours, theirs, fps;
-        int dropped = 0, missed = 0;
+        CaptureRow row;
+        row.name = c.name;
+        row.ring = ShotStore::GetInstance()->GetWriteBufferFrames();
+        // Alternating runs: the pipeline, then dd writing as many blocks of
+        // the same size into the same folder.
         for (int i = 0; i < rounds; ++i) {
-            QTemporaryDir a(where.isEmpty() ? QDir::tempPath() + "/capbench-XXXXXX" : QString(where) + "/capbench-XXXXXX");
-            const Run r = Capture(camera.get(), a.path(), format, frames);
+            QTemporaryDir a(folder + "/capbench-XXXXXX");
+            const Run r = Capture(camera.get(), a.path(), c.format, c.frames);
             ours.push_back(r.bytes / 1e6 / r.seconds);
-            dropped += r.dropped;
-            missed += r.missed;
+            row.dropped += r.dropped;
+            row.missed += r.missed;
+            row.frames += c.frames;
             fps.push_back(r.cameraFps);
-            QTemporaryDir b(where.isEmpty() ? QDir::tempPath() + "/capbench-XXXXXX" : QString(where) + "/capbench-XXXXXX");
-            const Run d = Dd(b.path(), block, frames);
+            QTemporaryDir b(folder + "/capbench-XXXXXX");
+            const Run d = Dd(b.path(), block, c.frames);
             theirs.push_back(d.bytes / 1e6 / d.seconds);
+            std::printf("  %s round %d: pipeline %.1f MB/s, dd %.1f MB/s, camera %.1f frames/s, dropped %d, "
+                        "missed %d\n",
+                        c.name, i + 1, ours.back(), theirs.back(), r.cameraFps, r.dropped, r.missed);
         }
-        const double ourRate = Median(ours), ddRate = Median(theirs);
-        std::printf("capture to %-4s: pipeline %8.1f MB/s   dd %8.1f MB/s   ratio %.2fx   dropped %d (write ring "
-                    "full), missed by the loop %d   (camera %.1f frames/s = %.1f MB/s)\n",
-                    format == 1 ? "HVR" : "TIFF", ourRate, ddRate, ddRate > 0 ? ourRate / ddRate : 0.0, dropped,
-                    missed, Median(fps), Median(fps) * block / 1e6);
+        row.ours = Median(ours);
+        row.dd = Median(theirs);
+        row.camera = Median(fps) * block / 1e6;
+        table.push_back(row);
+        BenchCamera::MakeCurrent(nullptr);
+        camera.reset();
+        HLCAM_Api_Uninit();
     }
-    BenchCamera::MakeCurrent(nullptr);
-    camera.reset();
-    HLCAM_Api_Uninit();
+    // "of the disk" compares with what the disk could take at this camera's
+    // rate: dd's rate, or the camera's when the camera is the slower.
+    std::printf("\ncapture bench, %d alternating rounds, folder %s, load %s before, %s after\n", rounds,
+                qPrintable(folder), loadBefore.c_str(), LoadAverage().c_str());
+    std::printf("%-30s %10s %10s %10s %8s %9s %8s %7s %6s\n", "case (median MB/s)", "camera", "pipeline", "dd",
+                "vs dd", "of disk", "dropped", "missed", "ring");
+    for (const CaptureRow& r : table) {
+        const double bound = std::min(r.dd, r.camera);
+        std::printf("%-30s %10.1f %10.1f %10.1f %7.2fx %8.2fx %4d/%-4d %7d %6d\n", r.name.c_str(), r.camera, r.ours,
+                    r.dd, r.dd > 0 ? r.ours / r.dd : 0.0, bound > 0 ? r.ours / bound : 0.0, r.dropped, r.frames,
+                    r.missed, r.ring);
+    }
 }
 
 // One live stitching turn (the stitching step and the display image) on

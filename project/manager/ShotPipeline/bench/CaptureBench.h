@@ -1,5 +1,5 @@
 #pragma once
 // The capture pipeline's disk bench (needs a running QApplication).
-void RunCaptureBench();
+void RunCaptureBench(int rounds = 3);
 // One live stitching turn and the hand-over (needs a running QApplication).
 void RunLiveStitchBench();

@@ -1,13 +1,16 @@
 // Decoder speed against its peers on one 2048 x 2048 frame, alternating runs:
 // Bayer reconstruction against OpenCV's bilinear cvtColor (same phase, 8 and
-// 16 bits; interior red and blue compared), and 12-bit unpacking against a
+// 16 bits, both on the same number of OpenCV worker threads: 1, 4 and all;
+// interior red and blue compared), and 10 and 12-bit unpacking against a
 // memcpy of the output bytes. Prints medians and ratios. Then the capture
 // pipeline's disk bench (CaptureBench.cpp).
 #include "CaptureBench.h"
 #include "DecoderBayer.h"
 #include "PixelFormatCodes.h"
+#include "SimdLevel.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <opencv2/core.hpp>
@@ -16,13 +19,23 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+std::string LoadAverage()
+{
+    QFile f("/proc/loadavg");
+    if (!f.open(QIODevice::ReadOnly))
+        return "?";
+    return f.readAll().split(' ').mid(0, 3).join(' ').toStdString();
+}
 
 double Median(std::vector<double> v)
 {
@@ -69,7 +82,7 @@ void BenchBayer(int depth, int threads)
     cv::setNumThreads(threads);
     const auto t = Alternate([&] { decoder.Reconstruct(ours.data, raw.data, n, n, int(raw.elemSize()), code); },
                              [&] { cv::cvtColor(raw, theirs, cv::COLOR_BayerBG2BGR); }, 15);
-    std::printf("Bayer %2d-bit 2048x2048 (OpenCV threads %d): ours %.2f ms, cvtColor %.2f ms, ratio %.2fx, "
+    std::printf("Bayer %2d-bit 2048x2048 (threads %d): ours %.2f ms, cvtColor %.2f ms, ratio %.2fx, "
                 "interior red/blue identical: %s\n",
                 depth == CV_8U ? 8 : 16, threads, t.first, t.second, t.first / t.second,
                 InteriorRedBlueEqual(ours, theirs) ? "yes" : "NO");
@@ -98,22 +111,31 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QApplication app(argc, argv);
-    // "capture" runs only the capture bench, "live" only live stitching.
+    // "capture [rounds]" runs only the capture bench, "decode" only the
+    // decoders, "live" only live stitching.
     if (argc > 1 && std::strcmp(argv[1], "capture") == 0) {
-        RunCaptureBench();
+        RunCaptureBench(argc > 2 ? std::max(1, std::atoi(argv[2])) : 3);
         return 0;
     }
     if (argc > 1 && std::strcmp(argv[1], "live") == 0) {
         RunLiveStitchBench();
         return 0;
     }
-    BenchBayer(CV_8U, 1);
-    BenchBayer(CV_16U, 1);
-    BenchBayer(CV_8U, cv::getNumberOfCPUs());
-    BenchBayer(CV_16U, cv::getNumberOfCPUs());
+    const bool decodeOnly = argc > 1 && std::strcmp(argv[1], "decode") == 0;
+    const simd::Level level = simd::Current();
+    std::printf("decoders (instruction set %s), load %s\n",
+                level == simd::Level::Avx2 ? "AVX2" : level == simd::Level::Sse41 ? "SSE4.1" : "plain",
+                LoadAverage().c_str());
+    for (int threads : {1, 4, cv::getNumberOfCPUs()})
+        for (int depth : {CV_8U, CV_16U})
+            BenchBayer(depth, threads);
     BenchUnpack(pixelformat::Packing::GigEShift4, "12 Packed");
+    BenchUnpack(pixelformat::Packing::GigEShift2, "10 Packed");
     BenchUnpack(pixelformat::Packing::Pfnc12p, "12p");
     BenchUnpack(pixelformat::Packing::Pfnc10p, "10p");
+    std::printf("load %s\n", LoadAverage().c_str());
+    if (decodeOnly)
+        return 0;
     RunCaptureBench();
     RunLiveStitchBench();
     return 0;

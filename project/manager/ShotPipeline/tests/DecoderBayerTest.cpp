@@ -159,3 +159,29 @@ TEST(DecoderBayer, GreenAtGreenSitesWeighsItselfFourTimesAndItsDiagonalsOnce)
     ASSERT_NE(g(2, 1), smoothed(2, 1));
     EXPECT_EQ(int(out.at<cv::Vec3b>(2, 1)[1]), g(2, 1));
 }
+
+TEST(DecoderBayer, AFrameOfManyRowBandsOnWorkerThreadsMatchesOpenCv)
+{
+    // Large enough for several bands of rows on four worker threads: every
+    // band boundary lies inside, and the outer rows are copied once all bands
+    // are done.
+    const int threads = cv::getNumThreads();
+    cv::setNumThreads(4);
+    cv::RNG rng(99);
+    for (int depth : {CV_8U, CV_16U}) {
+        cv::Mat raw(333, 1030, depth);
+        rng.fill(raw, cv::RNG::UNIFORM, 0, depth == CV_8U ? 256 : 65536);
+        const cv::Mat ours = Decode(raw, depth == CV_8U ? 0x01080009 : 0x0110002F, true);
+        cv::Mat theirs;
+        cv::cvtColor(raw, theirs, cv::COLOR_BayerBG2BGR);
+        const cv::Rect inside(1, 1, raw.cols - 2, raw.rows - 2);
+        std::vector<cv::Mat> a, b;
+        cv::split(ours(inside), a);
+        cv::split(theirs(inside), b);
+        EXPECT_EQ(cv::countNonZero(a[0] != b[0]), 0) << "depth " << depth;
+        EXPECT_EQ(cv::countNonZero(a[2] != b[2]), 0) << "depth " << depth;
+        EXPECT_EQ(cv::norm(ours.row(0), ours.row(1), cv::NORM_INF), 0);
+        EXPECT_EQ(cv::norm(ours.row(raw.rows - 1), ours.row(raw.rows - 2), cv::NORM_INF), 0);
+    }
+    cv::setNumThreads(threads);
+}

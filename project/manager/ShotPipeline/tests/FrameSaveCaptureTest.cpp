@@ -8,6 +8,7 @@
 #include "PythonReader.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QLabel>
@@ -285,6 +286,38 @@ TEST_F(CaptureTest, DelayIntervalAndTotalTimeFollowTheClock)
     EXPECT_EQ(r.frames, 4);
 }
 
+TEST_F(CaptureTest, SettingsChangedWhileItRunsDoNotChangeWhatTheCaptureWrites)
+{
+    // The panes change the settings on the GUI thread while the save thread
+    // writes: the capture keeps those it started with, all formats and file
+    // splits included.
+    Choose(1);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(6, 0);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (int i = 0; i < 6; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), quint16(100 + i), i);
+        ASSERT_TRUE(Offer(f)) << i;
+        if (i == 1) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == 2; }, 5000));
+            settings->SetFramesPerStack(2);
+            settings->SetTifFormatChecked(true);
+            settings->SetPngFormatChecked(true);
+            settings->SetHvrFormatChecked(false);
+        }
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_TRUE(Files("*.tif").isEmpty());
+    EXPECT_TRUE(Files("*.png").isEmpty());
+    const QStringList raw = Files("*.hvr");
+    ASSERT_EQ(raw.size(), 1) << "one raw sequence, as the capture began";
+    const HvrRead r = ReadHvr(raw.first());
+    EXPECT_EQ(r.frames, 6);
+    EXPECT_EQ(r.indices, (QList<qint64>{0, 1, 2, 3, 4, 5}));
+}
+
 TEST_F(CaptureTest, RecordedVideoReadsBackAndAnEmptyRecordLeavesNoFile)
 {
     settings->SetVideoFormat(0);
@@ -367,16 +400,18 @@ TEST_F(CaptureTest, RefusesRecordsThatDoNotFitTheBlock)
     settings->SetTotalFrameChecked(true);
     settings->SetTotalFrame(4, 0);
     manager->FrameSave(false, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetAcquireNodeCount() == 5; }, 5000));
-    SynthFrame shortRecord = MakeSynthFrame(0, 1, 0);
+    // A sound record is taken once the capture takes frames (the rings are
+    // made before that); the others are refused for their records.
+    SynthFrame good = MakeSynthFrame(0, 1, 0);
+    ASSERT_TRUE(Offer(good));
+    EXPECT_EQ(manager->GetAcquireNodeCount(), 5);
+    EXPECT_EQ(manager->GetObtainedCount(), 1);
+    SynthFrame shortRecord = MakeSynthFrame(1, 1, 0);
     shortRecord.record.headerSize = 512;
     EXPECT_EQ(manager->ObtainingToSave(shortRecord.record, shortRecord.block.data(), 0), nullptr);
-    SynthFrame large = MakeSynthFrame(0, 1, 0);
+    SynthFrame large = MakeSynthFrame(2, 1, 0);
     large.record.imageSize = 1u << 30;
     EXPECT_EQ(manager->ObtainingToSave(large.record, large.block.data(), 0), nullptr);
-    EXPECT_EQ(manager->GetObtainedCount(), 0);
-    SynthFrame good = MakeSynthFrame(0, 1, 0);
-    EXPECT_NE(manager->ObtainingToSave(good.record, good.block.data(), 0), nullptr);
     EXPECT_EQ(manager->GetObtainedCount(), 1);
 }
 
@@ -486,4 +521,44 @@ TEST_F(CaptureTest, ACounterGapGivesTheLostFrameLine)
     const HvrRead r = ReadHvr(Files("*.hvr").value(0));
     ASSERT_EQ(r.frames, 4);
     EXPECT_EQ(r.indices, (QList<qint64>{0, 1, 3, 4})) << "indices relative to the first";
+}
+
+TEST_F(CaptureTest, FramesHandedToAFullWriteRingAreCountedAndReported)
+{
+    // A two-frame write ring and frames offered far faster than files are
+    // made: each frame refused for room is counted (neither taken nor
+    // written), the progress signal and the camera log report the count, and
+    // the capture still writes its whole frame count.
+    Choose(2);
+    settings->SetWriteBufferFrames(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(20, 0);
+    QSignalSpy dropped(manager, &FrameSaveManager::signalUpdateDroppedNumber);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    SynthFrame f = MakeSynthFrame(0, 9, 0);
+    ASSERT_TRUE(Offer(f));
+    int handed = 1;
+    QElapsedTimer spent;
+    spent.start();
+    while (manager->GetObtainedCount() < 20 && spent.elapsed() < 60000) {
+        f.record.frameIndex = quint32(handed);
+        if (manager->ObtainingToSave(f.record, f.block.data(), 0))
+            ++handed;
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetObtainedCount(), 20);
+    EXPECT_EQ(manager->GetSavedCount(), 20);
+    EXPECT_EQ(Files("*.tif").size(), 20);
+    const int lost = manager->GetDroppedCount();
+    EXPECT_GT(lost, 0);
+    EXPECT_EQ(lost, handed - 20);
+    ASSERT_FALSE(dropped.isEmpty());
+    EXPECT_EQ(dropped.last().at(0).toInt(), lost) << "the last report is the final count";
+    QStringList log;
+    for (const CameraLogManager::LogModel& entry : CameraLogManager::GetInstance()->GetLogMessages())
+        log << entry.description;
+    EXPECT_TRUE(log.contains(QString("Frames dropped, the write buffer was full: %1").arg(lost)))
+        << log.join(" | ").toStdString();
 }

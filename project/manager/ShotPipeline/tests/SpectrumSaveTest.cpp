@@ -135,6 +135,10 @@ TEST_F(SpectrumSaveTest, ABinnedCaptureWritesOneSpeFileAndATiffAndCsvPerFrame)
     ASSERT_EQ(3, report["frames"].toInt());
     for (int f = 0; f < 3; ++f)
         EXPECT_EQ(RampSums(64, 3, 10, seeds[f]), Ints(report["data"].toArray()[f])) << "frame " << f;
+    // The camera's bit depth, in the header's ADC resolution field.
+    ASSERT_GT(camera->GetBitOfDepth(), 8);
+    EXPECT_EQ(camera->GetBitOfDepth(), report["adc_resolution"].toInt());
+    EXPECT_EQ(camera->GetBitOfDepth(), saver.GetBitDepth());
 
     const QStringList tiffs = Files("*.tif");
     ASSERT_EQ(3, tiffs.size());

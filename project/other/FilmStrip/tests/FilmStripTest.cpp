@@ -142,6 +142,28 @@ TEST_F(StripTest, PlainCtrlAndShiftClicks)
     EXPECT_EQ(strip.GetSelection().size(), 5);
 }
 
+TEST_F(StripTest, TheSelectedFilesAreSentInSelectingOrderWhenTheyChange)
+{
+    FilmStrip strip;
+    for (int i = 0; i < 4; ++i)
+        strip.AddThumbnail(Picture(QString("s%1.png").arg(i)), 0);
+    strip.AddThumbnail(Picture("burst.png"), 5); // a capture series, not an image
+    QSignalSpy selection(&strip, &FilmStrip::signalSelectionChanged);
+    auto last = [&selection] { return selection.isEmpty() ? QStringList() : selection.last().first().toStringList(); };
+    Click(strip, 2);
+    EXPECT_EQ(last(), QStringList({P("s2.png")}));
+    Click(strip, 0, true);
+    Click(strip, 3, true);
+    Click(strip, 4, true);
+    EXPECT_EQ(last(), QStringList({P("s2.png"), P("s0.png"), P("s3.png")})) << "the series is left out";
+    const int sent = selection.size();
+    Click(strip, 4, true);
+    EXPECT_EQ(sent, selection.size()) << "nothing sent while the files stay the same";
+    // Closing a selected tile takes its file out.
+    strip.CloseThumbnail(strip.GetTiles()[0]);
+    EXPECT_EQ(last(), QStringList({P("s2.png"), P("s3.png")}));
+}
+
 TEST_F(StripTest, ClickOnATileWhoseFileVanishedClosesIt)
 {
     FilmStrip strip;

@@ -43,6 +43,7 @@ TEST(ImageioReader, ReadsTheSameFramesAsWritten)
     meta.detectorTemperature = -15.0f;
     meta.systemGainK = 2.0;
     meta.cameraSN = "SN-42";
+    meta.bitDepth = 12;
     {
         PrismDoc doc;
         ASSERT_TRUE(doc.CreatePrismDoc(dir.filePath("spectra")));
@@ -68,6 +69,7 @@ TEST(ImageioReader, ReadsTheSameFramesAsWritten)
     EXPECT_DOUBLE_EQ(report["exposure_sec"].toDouble(), 0.5);
     EXPECT_DOUBLE_EQ(report["detector_temp"].toDouble(), -15.0);
     EXPECT_DOUBLE_EQ(report["file_header_ver"].toDouble(), 2.5);
+    EXPECT_EQ(report["adc_resolution"].toInt(), 12) << "the bit depth in the published ADC resolution field";
     const QJsonArray data = report["data"].toArray();
     ASSERT_EQ(data.size(), frames);
     for (int f = 0; f < frames; ++f)
@@ -81,6 +83,7 @@ TEST(ImageioReader, ReadsTheSameFramesAsWritten)
     // ... and PrismDoc reads the same file back identically.
     PrismDoc doc;
     ASSERT_TRUE(doc.LoadPrismDoc(dir.filePath("spectra.spe")));
+    EXPECT_EQ(static_cast<const PrismDoc::METADATA*>(doc.GetMetadata())->bitDepth, 12);
     for (int f = 0; f < frames; ++f)
         EXPECT_EQ(doc.GetDataVectorByIndex(f), pattern(width, height, f));
 }

@@ -46,6 +46,7 @@ TEST_F(PrismDocRoundTrip, SeveralFramesWithMetadataAndCalibrationReadBackIdentic
     PrismDoc::METADATA meta;
     meta.exposureTime = 0.125f;
     meta.readoutMode = 2;
+    meta.bitDepth = 16;
     meta.detectorTemperature = -10.25f;
     meta.systemGainK = 2.75;
     meta.polynomialCoefficients = {1.5, 2.5, 3.5, 4.5, 5.5, 6.5};
@@ -82,6 +83,7 @@ TEST_F(PrismDocRoundTrip, SeveralFramesWithMetadataAndCalibrationReadBackIdentic
     EXPECT_EQ(m.polynomialCoefficients, meta.polynomialCoefficients);
     EXPECT_FLOAT_EQ(m.exposureTime, 0.125f);
     EXPECT_EQ(m.readoutMode, 2);
+    EXPECT_EQ(m.bitDepth, 16);
     EXPECT_FLOAT_EQ(m.detectorTemperature, -10.25f);
     EXPECT_DOUBLE_EQ(m.systemGainK, 2.75);
     EXPECT_EQ(m.readoutString, meta.readoutString);
@@ -121,6 +123,7 @@ TEST_F(PrismDocRoundTrip, FileWithoutFooterLoadsWithEmptyNodeDefaults)
     EXPECT_TRUE(m.readoutString.empty());
     EXPECT_DOUBLE_EQ(m.systemGainK, -999.0);
     EXPECT_TRUE(m.cameraSN.empty());
+    EXPECT_EQ(m.bitDepth, 0) << "a file without a bit depth reads as unknown";
     EXPECT_EQ(m.xCalibrationExpansion, std::string(86, ' '));
     EXPECT_EQ(doc.GetDataVectorByIndex(0), pattern(1024, 1, 0));
 }

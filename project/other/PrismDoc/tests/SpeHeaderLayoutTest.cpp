@@ -95,6 +95,7 @@ TEST_F(SpeLayout, MetadataCalibrationAndFooterLandAtTheirOffsets)
     PrismDoc::METADATA meta;
     meta.exposureTime = 0.25f;
     meta.readoutMode = 3;
+    meta.bitDepth = 12;
     meta.detectorTemperature = -20.5f;
     meta.systemGainK = 1.5;
     meta.polynomialCoefficients = {400.0, -0.5, 3.25};
@@ -134,6 +135,7 @@ TEST_F(SpeLayout, MetadataCalibrationAndFooterLandAtTheirOffsets)
     EXPECT_FLOAT_EQ(at<float>(bytes, 10), 0.25f);
     EXPECT_FLOAT_EQ(at<float>(bytes, 36), -20.5f);
     EXPECT_EQ(at<uint16_t>(bytes, 1480), 3);
+    EXPECT_EQ(at<uint16_t>(bytes, 194), 12);  // ADCresolution: the bit depth
     EXPECT_EQ(at<uint16_t>(bytes, 198), 1);  // 1.5 truncated
     // x calibration block at 3000
     EXPECT_EQ(bytes[3000 + 98], 1);  // calib_valid

@@ -18,6 +18,8 @@
 
 #include <QComboBox>
 #include <QSpinBox>
+#include <QShowEvent>
+#include <QTimer>
 
 #include <opencv2/core.hpp>
 
@@ -62,6 +64,16 @@ AutoCountUI::AutoCountUI(QWidget* parent)
             &AutoCountUI::slotObjectDetectUINext);
     connect(objectDataTypeSettingUI.get(), &ObjectDataTypeSettingUI::signalObjectDataTypeSettingUIBack, this,
             &AutoCountUI::slotObjectDataTypeSettingUIBack);
+}
+
+void AutoCountUI::showEvent(QShowEvent* event)
+{
+    DockShell::showEvent(event);
+    // What counting needs whatever the picture (working memory, the number
+    // font, the calibration) is set up when the user first opens the pane,
+    // so that the first count does not wait for it and a session that never
+    // counts does not pay for it.
+    QTimer::singleShot(0, this, [] { ObjectTally::GetInstance()->Prepare(); });
 }
 
 AutoCountUI::~AutoCountUI()

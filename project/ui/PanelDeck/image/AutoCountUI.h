@@ -36,6 +36,11 @@ public:
     void UpdatePanelDeck() override;
     void UpdateObserver(int message, void* param) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+public:
+
     // The widget now in the page slot.
     QWidget* CurrentPage() const { return currentPage; }
     QWidget* StartPage() const;

@@ -162,13 +162,10 @@ void Spectrum2DDrawFrameBase::SlotUpdateCurve(void* record)
     LINE_CURVE_COPY curves;
     if (!TakeLineCurves(static_cast<INTENSITY_INFO*>(record), curves))
         return;
-    // The row through the anchor spans the width of the frame the curves
-    // were made from.
-    const int frameWidth = curves.horizontal.size();
     if (SpectrumUIManager::GetInstance()->IsDirectionHorinzontal())
-        PlotCurve(curves.horizontal.data(), curves.horizontal.size(), frameWidth);
+        PlotCurve(curves.horizontal.data(), curves.horizontal.size());
     else
-        PlotCurve(curves.vertical.data(), curves.vertical.size(), frameWidth);
+        PlotCurve(curves.vertical.data(), curves.vertical.size());
 }
 
 void Spectrum2DDrawFrameBase::SlotUpdateFVB(void* record)
@@ -178,7 +175,7 @@ void Spectrum2DDrawFrameBase::SlotUpdateFVB(void* record)
     SPECTRUM_CURVE_COPY spectrum;
     if (!TakeSpectrumCurve(static_cast<SPECTRUM_CURVE_BUFFERS*>(record), 0, 1, spectrum))
         return;
-    PlotCurve(spectrum.values.data(), spectrum.count, spectrum.count);
+    PlotCurve(spectrum.values.data(), spectrum.count);
 }
 
 void Spectrum2DDrawFrameBase::SlotUpdateMultiTrack(void* record)
@@ -193,7 +190,7 @@ void Spectrum2DDrawFrameBase::SlotUpdateMultiTrack(void* record)
         // Track v: one row of the record.
         if (v < 0 || v >= kMaxTracks || !TakeSpectrumCurve(set, v, 1, spectrum))
             return;
-        PlotCurve(spectrum.values.data(), spectrum.count, spectrum.count);
+        PlotCurve(spectrum.values.data(), spectrum.count);
         return;
     }
     // Vertical: one value per track, all at position v. The track list may
@@ -206,7 +203,7 @@ void Spectrum2DDrawFrameBase::SlotUpdateMultiTrack(void* record)
     if (v >= 0 && v < spectrum.count)
         for (int i = 0; i < std::min(n, rows); ++i)
             trackValues[i] = spectrum.values[v + i * spectrum.width];
-    PlotCurve(trackValues, n, spectrum.count);
+    PlotCurve(trackValues, n);
 }
 
 void Spectrum2DDrawFrameBase::SlotUpdateImageHorizontalCurve(int* data, int size, int, int count)
@@ -229,12 +226,10 @@ void Spectrum2DDrawFrameBase::SlotUpdateImageVerticalCurve(int* data, int size, 
 
 void Spectrum2DDrawFrameBase::PlotCurve(int* data, int count)
 {
-    PlotCurve(data, count, FrameWidth());
-}
-
-void Spectrum2DDrawFrameBase::PlotCurve(int* data, int count, int frameWidth)
-{
-    if (frameWidth <= kMinFrameWidth)
+    // The room the plot has, not the size of the camera frame: spectra of
+    // narrow frames (a small region, strong binning) and curves of still
+    // images without a camera are drawn like any other.
+    if (isVisible() && width() <= kMinPlotWidth)
         return;
     if (!data || count <= 0) {
         ClearCurve();

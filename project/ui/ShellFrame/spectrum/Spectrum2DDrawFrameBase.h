@@ -41,8 +41,9 @@ class SHELLFRAME_EXPORT Spectrum2DDrawFrameBase : public QWidget, public HVObser
     Q_OBJECT
 public:
     static constexpr int kMaxTracks = 20;
-    // Frames this wide or narrower show no spectra.
-    static constexpr int kMinFrameWidth = 300;
+    // Shown this wide or narrower, the frame draws no new spectra (the old
+    // curve stays until there is room for one).
+    static constexpr int kMinPlotWidth = 300;
 
     explicit Spectrum2DDrawFrameBase(QWidget* parent = nullptr);
     ~Spectrum2DDrawFrameBase() override;
@@ -54,8 +55,9 @@ public:
     void SetStillImage(bool still) { stillImage = still; }
     bool IsStillImage() const { return stillImage; }
 
-    // Plots `count` values of `data` (pixel i at converted x of i) of the
-    // current frame.
+    // Plots `count` values of `data` (pixel i at converted x of i). Ignored
+    // while the frame is shown kMinPlotWidth pixels wide or narrower; a
+    // hidden frame keeps the curve for when it is shown.
     void PlotCurve(int* data, int count);
 
     QCustomPlot* GetPlot() const { return plot; }
@@ -95,8 +97,6 @@ protected:
 
 private:
     void CreatePlot();
-    // The same for a spectrum of a frame `frameWidth` pixels wide.
-    void PlotCurve(int* data, int count, int frameWidth);
     void PlaceZoomColumn();
     void ClearCurve();
     void UpdatePeakMarks();

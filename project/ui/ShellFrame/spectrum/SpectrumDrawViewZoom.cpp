@@ -166,9 +166,13 @@ void SpectrumDrawViewBase::Refit()
     if (history.size() >= 2) {
         const ZOOM_STATE last = history.last();
         current = last;
-        // The same rectangle at the scale the new room gives.
+        // The same rectangle at the scale the new room gives, in place of
+        // the last entry: resizing while zoomed adds no zoom step.
+        history.removeLast();
         if (ComputeZoomState(last.rect, true))
             ApplyZoomState(last.rect, current);
+        else
+            history.append(last);
         return;
     }
     ClearHistory();

@@ -1,7 +1,7 @@
 // The capture progress panel driven by a save state set up in the file
 // settings and the capture engine's modes, and by the engine's own signals:
-// the frames and time lines, the bar, the height, the hiding 500 ms after a
-// save and the conversion count.
+// the frames and time lines, the frames dropped, the bar, the height, the
+// hiding 500 ms after a save and the conversion count.
 #include "AcquireProgressUI.h"
 
 #include "CommonKit.h"
@@ -147,6 +147,12 @@ TEST_F(AcquireProgressTest, LinesBarAndHeightFollowTheKindOfSave)
          "Delaying : 00 : 03 / 00 : 10", true, 0, 10, S(75)},
         {"just started", {false, false, true, true, false, 10, 60, 0}, [](FrameSaveManager*) {},
          "To Disk : 0 / 10", "", true, 0, 10, S(50)},
+        {"frames lost to a full write buffer", {false, false, true, true, false, 10, 60, 0},
+         [](FrameSaveManager* s) {
+             emit s->signalUpdateSaveNumber(4);
+             emit s->signalUpdateDroppedNumber(3);
+         },
+         "To Disk : 4 / 10", "Dropped : 3", true, 4, 10, S(75)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

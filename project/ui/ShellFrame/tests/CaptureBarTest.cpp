@@ -165,7 +165,11 @@ TEST_F(CaptureBarTest, ACaptureFromTheKeyShowsOnTheButtonAndTheButtonStopsIt)
     ASSERT_SOON(save->GetSavedCount() > 0, 30000);
 
     QTest::mouseClick(capture, Qt::LeftButton);
-    EXPECT_TRUE(capture->isChecked()) << "checked until the save thread has ended";
+    // Checked until the save thread has ended: a thread that had nothing left
+    // to write may already be gone, and then the button is free at once.
+    const bool checkedAfterStop = capture->isChecked();
+    if (!checkedAfterStop)
+        EXPECT_FALSE(save->isRunning()) << "unchecked while the save thread still runs";
     ASSERT_TRUE(WaitSaveEnd());
     EXPECT_SOON(capture->objectName() == QString("pushButtonCapture"), 5000);
     EXPECT_FALSE(capture->isChecked());

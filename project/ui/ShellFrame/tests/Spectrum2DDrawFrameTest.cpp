@@ -224,27 +224,44 @@ TEST_F(SpectrumFrameTest, AClickShowsThePositionAndValueUnderTheCursor)
     EXPECT_EQ("[Pos : 512, Value : 777]", frame->GetCursorText());
 }
 
-TEST_F(SpectrumFrameTest, SpectraAreIgnoredOnNarrowFramesAndInOtherModes)
+TEST_F(SpectrumFrameTest, SpectraAreIgnoredInANarrowPlotAndInOtherModes)
 {
     HandMadeSpectrum fvb(1024, 1);
-    std::vector<int> first(1024, 5);
-    fvb.Publish(first);
+    fvb.Publish(std::vector<int>(1024, 5));
     frame->SlotUpdateFVB(&fvb.set);
     ASSERT_EQ(std::vector<double>(1024, 5.0), Shown());
 
-    // A spectrum of a frame 300 pixels wide: the old curve stays.
-    fvb.Publish(std::vector<int>(1024, 9), 300);
-    frame->SlotUpdateFVB(&fvb.set);
-    EXPECT_EQ(std::vector<double>(1024, 5.0), Shown());
-    fvb.Publish(std::vector<int>(1024, 9), 301);
-    frame->SlotUpdateFVB(&fvb.set);
-    EXPECT_EQ(std::vector<double>(301, 9.0), Shown()) << "the width of the spectrum's frame";
-    // The still-image side goes by the current frame.
-    SetFrameSize(300, 256);
+    // Narrow frames are spectra like any other: a region of 256 columns,
+    // 4 x 4 binning of 1024.
+    for (int width : {256, 300, 64}) {
+        fvb.Publish(std::vector<int>(size_t(width), width), width);
+        frame->SlotUpdateFVB(&fvb.set);
+        EXPECT_EQ(std::vector<double>(size_t(width), double(width)), Shown()) << "a frame " << width << " wide";
+    }
+    // Still-image curves without a camera (no frame at all).
+    SetFrameSize(0, 0);
     std::vector<int> still(1024, 4);
     frame->SlotUpdateImageHorizontalCurve(still.data(), 1024, 0, 1024);
-    EXPECT_EQ(std::vector<double>(301, 9.0), Shown());
+    EXPECT_EQ(std::vector<double>(1024, 4.0), Shown());
     SetFrameSize(1024, 256);
+
+    // The plot shown 300 pixels wide or narrower keeps its old curve; a
+    // hidden one takes the new one for when it is shown.
+    frame->resize(300, 500);
+    fvb.Publish(std::vector<int>(1024, 9));
+    frame->SlotUpdateFVB(&fvb.set);
+    EXPECT_EQ(std::vector<double>(1024, 4.0), Shown()) << "shown 300 wide";
+    frame->resize(301, 500);
+    fvb.Publish(std::vector<int>(1024, 9));
+    frame->SlotUpdateFVB(&fvb.set);
+    EXPECT_EQ(std::vector<double>(1024, 9.0), Shown()) << "shown 301 wide";
+    frame->hide();
+    frame->resize(100, 30);
+    fvb.Publish(std::vector<int>(512, 8), 512);
+    frame->SlotUpdateFVB(&fvb.set);
+    EXPECT_EQ(std::vector<double>(512, 8.0), Shown()) << "hidden";
+    frame->resize(900, 500);
+    frame->show();
 
     // Another display mode leaves the record's buffers where they are.
     for (int mode : {1, 4, 0}) {
@@ -262,7 +279,7 @@ TEST_F(SpectrumFrameTest, SpectraAreIgnoredOnNarrowFramesAndInOtherModes)
         EXPECT_EQ(front, fvb.set.front);
         EXPECT_EQ(spare, fvb.set.spare);
         EXPECT_EQ(taken, fvb.set.takenSequence);
-        EXPECT_EQ(std::vector<double>(301, 9.0), Shown());
+        EXPECT_EQ(std::vector<double>(512, 8.0), Shown());
     }
     settings->SetDisplayMode2D();
     frame->SlotUpdateFVB(&fvb.set);
@@ -401,10 +418,10 @@ TEST_F(SpectrumFrameTest, LineCurvesFollowTheSpectrumDirection)
     publish(42, 600, 52, 100);
     frame->SlotUpdateCurve(&info);
     EXPECT_EQ(std::vector<double>(600, 42.0), Shown());
-    // A row of 300 pixels or fewer is ignored.
+    // A row of 300 pixels (a small region) is a curve like any other.
     publish(43, 300, 53, 100);
     frame->SlotUpdateCurve(&info);
-    EXPECT_EQ(std::vector<double>(600, 42.0), Shown());
+    EXPECT_EQ(std::vector<double>(300, 43.0), Shown());
 }
 
 TEST_F(SpectrumFrameTest, TheXAxisShowsPixelsConvertedByTheSelectedFormula)

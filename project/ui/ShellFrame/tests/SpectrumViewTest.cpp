@@ -261,6 +261,7 @@ TEST_F(SpectrumViewTest, ARefitKeepsTheZoomedRectangleAtTheNewSize)
     draw->slotPaintPreview(RampImage(2048, 512));
     Drag(QPointF(100, 50), QPointF(300, 150));
     const QRectF zoomed = draw->GetCurrentState().rect;
+    const int steps = draw->GetHistory().size();
     // The parts sized for the larger view do not hold it at that size.
     view->resize(900, 700);
     ASSERT_EQ(QSize(900, 700), view->size());
@@ -269,9 +270,15 @@ TEST_F(SpectrumViewTest, ARefitKeepsTheZoomedRectangleAtTheNewSize)
     EXPECT_EQ(zoomed, draw->GetCurrentState().rect);
     EXPECT_FLOAT_EQ(std::min(760.0f / float(qRound(zoomed.width())), 520.0f / float(qRound(zoomed.height()))),
                     draw->GetScale());
+    // Every resize refits in place: the zoom history keeps its length, and
+    // one step back leaves the zoom.
+    for (int i = 0; i < 5; ++i)
+        draw->Refit();
+    EXPECT_EQ(steps, draw->GetHistory().size());
+    EXPECT_EQ(zoomed, draw->GetHistory().last().rect);
+    Drag(QPointF(300, 300), QPointF(100, 100));
+    EXPECT_EQ(1, draw->GetHistory().size());
     // Without a zoom a refit fits the whole image to the new room.
-    Drag(QPointF(300, 300), QPointF(100, 100));
-    Drag(QPointF(300, 300), QPointF(100, 100));
     draw->Refit();
     EXPECT_FLOAT_EQ(std::min(760.0f / 2048.0f, 520.0f / 512.0f), draw->GetScale());
 }

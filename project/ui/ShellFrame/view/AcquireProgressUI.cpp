@@ -53,6 +53,7 @@ AcquireProgressUI::AcquireProgressUI(QWidget* parent)
     connect(save, &FrameSaveManager::signalUpdateDelayTime, this, &AcquireProgressUI::slotUpdateDelayTime);
     connect(save, &FrameSaveManager::signalUpdateSaveNumber, this, &AcquireProgressUI::slotUpdateSaveNumber);
     connect(save, &FrameSaveManager::signalSetTotalSaveNumber, this, &AcquireProgressUI::slotSetTotalSaveNumber);
+    connect(save, &FrameSaveManager::signalUpdateDroppedNumber, this, &AcquireProgressUI::slotUpdateDroppedNumber);
     connect(save, &FrameSaveManager::signalSaveThreadRunningChanged, this,
             &AcquireProgressUI::onFrameSaveThreadRunningChanged, Qt::QueuedConnection);
 }
@@ -189,6 +190,12 @@ void AcquireProgressUI::slotUpdateSaveNumber(int value)
 void AcquireProgressUI::slotSetTotalSaveNumber(int value)
 {
     progressBar->setMaximum(value);
+}
+
+void AcquireProgressUI::slotUpdateDroppedNumber(int value)
+{
+    labelTime->setText(tr("Dropped : ") + QString::number(value));
+    UpdateLayout();
 }
 
 void AcquireProgressUI::onFrameSaveThreadRunningChanged(bool running)

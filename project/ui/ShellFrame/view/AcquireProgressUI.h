@@ -3,8 +3,9 @@
 // progress of the frame pipeline's save thread: frames captured into RAM or
 // written to disk, a video being recorded, the elapsed time against its
 // total, the start delay of a delayed capture and the conversion of a raw
-// sequence to TIF files. Hidden except while a save runs, for 500 ms after
-// it ends, and while a conversion reports its counts.
+// sequence to TIF files, and the frames lost to a full write buffer when
+// there are some. Hidden except while a save runs, for 500 ms after it ends,
+// and while a conversion reports its counts.
 //
 // Threads: the pipeline emits from its save thread; everything here runs on
 // the GUI thread (the connections are queued) and reads the pipeline's and
@@ -35,6 +36,9 @@ public slots:
     void slotUpdateDelayTime(int time);
     void slotUpdateSaveNumber(int value);
     void slotSetTotalSaveNumber(int value);
+    // Frames lost to a full disk write buffer: "Dropped : N" in the time
+    // line, which a capture of a frame count leaves free.
+    void slotUpdateDroppedNumber(int value);
     void onFrameSaveThreadRunningChanged(bool saveRunning);
 
 private:

@@ -31,6 +31,7 @@ def main(path):
         "exposure_sec": float(meta["exposure_sec"]),
         "detector_temp": float(meta["detector_temp"]),
         "file_header_ver": float(meta["file_header_ver"]),
+        "adc_resolution": int(meta.get("adc_resolution", -1)),
         "data": [f.ravel().tolist() for f in frames],
     }
     json.dump(report, sys.stdout)

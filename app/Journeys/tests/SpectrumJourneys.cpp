@@ -1,0 +1,503 @@
+// Spectrometer journeys: the physics use area chosen in the "Config"
+// dialog brings the "Spectrum" tab with its panes; full vertical binning,
+// multi-track and the 2D curves of the live spectrograph image; the
+// conversion formulas of the x axis; spectra saved to SPE, TIFF and CSV and
+// stitched. Values are checked against independent readers (numpy sums of a
+// captured frame, imageio for SPE, tifffile, Python's csv).
+//
+// The simulated spectrograph runs without noise (HLCAM_SIM_NOISE=0), so
+// that every frame is the captured one but for a count of rounding.
+//
+// Adding a journey: see AcquisitionJourneys.cpp.
+#include "JourneyFixture.h"
+
+#include "spectrum/CameraSpectrumStackedWidget.h"
+#include "CameraUI.h"
+#include "HVControlInterface.h"
+#include "MeasureUI.h"
+#include "spectrum/LinePlot3D.h"
+#include "ShellFrame.h"
+#include "spectrum/Spectrum2DDrawFrameBase.h"
+#include "spectrum/Spectrum3DDrawFrameBase.h"
+#include "spectrum/Spectrum3DDrawViewBase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextEdit>
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The spectrometer panes of the "Spectrum" tab in their rows, top to bottom.
+const char* const kSpectrumPanes[] = {"Display Mode",      "Full Vertical Binning", "Multi-track",
+                                      "Photon Counting",   "Spectral Focusing",     "Spectrum Property",
+                                      "Spectrum Save",     "Step and Glue"};
+
+class SpectrumJourneys : public Journey
+{
+protected:
+    void SetUp() override { qputenv("HLCAM_SIM_NOISE", "0"); }
+    void TearDown() override
+    {
+        Journey::TearDown();
+        qunsetenv("HLCAM_SIM_NOISE");
+    }
+
+    // The program on `cameras` in a window of a desktop screen's size (the
+    // offscreen screen is 800 x 600; the curve frame draws nothing while it
+    // is 300 pixels wide or narrower).
+    void Start(const QByteArray& cameras)
+    {
+        StartProgram(cameras);
+        if (Window())
+            Window()->window()->resize(1600, 1000);
+        QTest::qWait(200);
+    }
+
+    QTabWidget* RightTabs() const { return ShellFrame::GetInstance()->GetRightTabWidget(); }
+
+    QStringList RightTabTitles() const
+    {
+        QStringList titles;
+        for (int i = 0; RightTabs() && i < RightTabs()->count(); ++i)
+            titles << RightTabs()->tabText(i);
+        return titles;
+    }
+
+    // Chooses the use area in the "Config" dialog of the menu bar, as a user
+    // does: `button` is "radioButtonPhysics" or "radioButtonGeneral".
+    void ChooseUseArea(const char* button)
+    {
+        auto choice = std::make_shared<bool>(false);
+        AnswerNextDialog([button, choice](QDialog* dialog) {
+            auto* radio = dialog->findChild<QRadioButton*>(QLatin1String(button));
+            if (!radio || !radio->isEnabled())
+                return;
+            QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
+            *choice = radio->isChecked();
+        });
+        Click(Find<QPushButton>("pushButtonConfig"));
+        EXPECT_SOON(QApplication::activeModalWidget() == nullptr, 20000);
+        EXPECT_TRUE(*choice) << button << " could not be chosen";
+    }
+
+    // The right panel (unfolded with its button when folded), at the
+    // "Spectrum" tab.
+    void ShowSpectrumTab()
+    {
+        if (!RightTabs()->isVisible())
+            Click(Find<QPushButton>("analysisPushButton"));
+        ASSERT_SOON(RightTabs()->isVisible(), 10000);
+        ClickTab(RightTabs(), "Spectrum");
+    }
+
+    // A click on the indicator of a check box or radio button (a wide one
+    // takes no click right of its text).
+    void ClickIndicator(QAbstractButton* box)
+    {
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(Usable(box)) << box->objectName().toStdString() << " is not shown or disabled";
+        ScrollIntoSight(box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+    }
+
+    // Ticks or unticks `box` with a click, as needed.
+    void SetTicked(QAbstractButton* box, bool ticked)
+    {
+        ASSERT_TRUE(box);
+        if (box->isChecked() != ticked)
+            ClickIndicator(box);
+        EXPECT_EQ(ticked, box->isChecked()) << box->objectName();
+    }
+
+    Spectrum2DDrawFrameBase* LiveCurveFrame() const
+    {
+        return ShellFrame::GetInstance()->GetCameraUI()->GetSpectrumStackedWidget()->GetCurveFrame();
+    }
+
+    // The values of the curve shown, and their x positions.
+    static std::vector<double> CurveValues(Spectrum2DDrawFrameBase* frame)
+    {
+        std::vector<double> values;
+        for (const QCPGraphData& point : *frame->GetPlot()->graph(0)->data())
+            values.push_back(point.value);
+        return values;
+    }
+    static std::vector<double> CurveKeys(Spectrum2DDrawFrameBase* frame)
+    {
+        std::vector<double> keys;
+        for (const QCPGraphData& point : *frame->GetPlot()->graph(0)->data())
+            keys.push_back(point.key);
+        return keys;
+    }
+};
+
+// Numbers of a JSON array.
+std::vector<double> Numbers(const QJsonValue& array)
+{
+    std::vector<double> numbers;
+    for (const QJsonValue& value : array.toArray())
+        numbers.push_back(value.toDouble());
+    return numbers;
+}
+
+// Whether a spectrum binned from a live frame is `sums`, binned from another
+// frame of the still scene: a pixel of one frame may round to the next count
+// (one count per summed row at most); wrong rows, columns or scaling are
+// off by far more.
+constexpr double kRoundingPerColumn = 256;
+bool Matches(const std::vector<double>& shown, const std::vector<double>& sums)
+{
+    if (shown.size() != sums.size())
+        return false;
+    for (size_t i = 0; i < sums.size(); ++i)
+        if (std::abs(shown[i] - sums[i]) > kRoundingPerColumn)
+            return false;
+    return true;
+}
+std::string Deviation(const std::vector<double>& shown, const std::vector<double>& sums)
+{
+    double worst = 0;
+    int differing = 0;
+    for (size_t i = 0; i < std::min(shown.size(), sums.size()); ++i) {
+        worst = std::max(worst, std::abs(shown[i] - sums[i]));
+        differing += shown[i] != sums[i];
+    }
+    return std::to_string(differing) + " columns differ, by " + std::to_string(worst) + " at most";
+}
+
+// numpy's column sums of the image that tifffile reads from `path`.
+std::vector<double> ColumnSums(const QString& path)
+{
+    const ReaderResult read = RunPython("import sys, json, numpy, tifffile\n"
+                                        "a = tifffile.imread(sys.argv[1]).astype(numpy.int64)\n"
+                                        "print(json.dumps(a.sum(axis=0).tolist()))",
+                                        {path});
+    EXPECT_EQ(0, read.exitCode) << read.err;
+    return Numbers(QJsonDocument::fromJson(read.out.toUtf8()).array());
+}
+
+} // namespace
+
+TEST_F(SpectrumJourneys, ThePhysicsAreaShowsTheSpectrumTabWithItsPanesInTheirRows)
+{
+    Start("spectra2048:1024x256");
+    EXPECT_FALSE(RightTabTitles().contains("Spectrum")) << RightTabTitles();
+
+    ChooseUseArea("radioButtonPhysics");
+    ASSERT_SOON(RightTabTitles().value(0) == "Spectrum", 10000) << RightTabTitles();
+    EXPECT_EQ(4, RightTabs()->count()) << RightTabTitles();
+    ShowSpectrumTab();
+    QWidget* page = RightTabs()->widget(0);
+    int lastTop = -1;
+    for (const char* title : kSpectrumPanes) {
+        SCOPED_TRACE(title);
+        DockShell* pane = Pane(title);
+        ASSERT_TRUE(pane);
+        EXPECT_TRUE(page->isAncestorOf(pane)) << "on the Spectrum page";
+        EXPECT_SOON(pane->isVisible(), 5000);
+        const int top = pane->mapTo(page, QPoint(0, 0)).y();
+        EXPECT_GT(top, lastTop) << "below the pane of the row before";
+        lastTop = top;
+    }
+
+    // Another area takes the tab away again.
+    ChooseUseArea("radioButtonGeneral");
+    EXPECT_SOON(!RightTabTitles().contains("Spectrum"), 10000) << RightTabTitles();
+    EXPECT_EQ(3, RightTabs()->count());
+}
+
+TEST_F(SpectrumJourneys, FullVerticalBinningDrawsTheBinnedSpectrumOnTheWavelengthAxisOfAFormula)
+{
+    Start("spectra2048:1024x256");
+    // A frame of the camera at its full depth, for the independent sums.
+    ShowCameraPage("Camera");
+    auto* depth = Find<QComboBox>("comboBoxDepth");
+    ASSERT_TRUE(depth);
+    Choose(depth, depth->itemText(depth->count() - 1));
+    WaitForLiveImages(2);
+    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
+    Click(CaptureButton());
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
+    QString frameFile;
+    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
+        if (!before.contains(file))
+            frameFile = file;
+    const std::vector<double> sums = ColumnSums(frameFile);
+    ASSERT_EQ(1024u, sums.size()) << frameFile;
+
+    ChooseUseArea("radioButtonPhysics");
+    ShowSpectrumTab();
+    DockShell* fvb = Pane("Full Vertical Binning");
+    SetTicked(Find<QCheckBox>("checkBoxOn", fvb), true);
+    ClickIndicator(Find<QRadioButton>("radioButtonFVB", fvb));
+    DockShell* display = Pane("Display Mode");
+    Click(Find<QPushButton>("pushButton2D", display));
+
+    // The 2D curve: the sum of every row of the frame, column by column.
+    Spectrum2DDrawFrameBase* curve = LiveCurveFrame();
+    ASSERT_SOON(curve->isVisible(), 10000);
+    EXPECT_SOON(Matches(CurveValues(curve), sums), 20000)
+        << "the curve has " << CurveValues(curve).size() << " points; " << Deviation(CurveValues(curve), sums);
+    Screenshot("spectrum-physics-fvb");
+
+    // A conversion formula: the axis shows 2*x+400 at pixel x.
+    auto listed = std::make_shared<QStringList>();
+    AnswerNextDialog([listed](QDialog* dialog) {
+        auto* text = dialog->findChild<QTextEdit*>("textEdit");
+        auto* add = dialog->findChild<QPushButton*>("pushButtonAdd");
+        auto* rules = dialog->findChild<QComboBox*>("comboBoxUnitRules");
+        if (!text || !add || !rules)
+            return;
+        text->setFocus();
+        QTest::keyClicks(text, "2*x+400");
+        QTest::mouseClick(add, Qt::LeftButton);
+        for (int i = 0; i < rules->count(); ++i)
+            *listed << rules->itemText(i);
+    });
+    Click(Find<QPushButton>("pushButtonAddConversation", display));
+    EXPECT_SOON(QApplication::activeModalWidget() == nullptr, 20000);
+    EXPECT_EQ(QStringList({"x", "2*x+400"}), *listed);
+    Choose(Find<QComboBox>("comboBoxAxis", display), "Wavelength");
+    auto* rules = Find<QComboBox>("comboBoxUnitRules", display);
+    ASSERT_TRUE(rules);
+    EXPECT_EQ("2*x+400", rules->currentText());
+    std::vector<double> expected(1024);
+    for (int x = 0; x < 1024; ++x)
+        expected[size_t(x)] = 2.0 * x + 400.0;
+    EXPECT_SOON(CurveKeys(curve) == expected, 20000) << "first key " << CurveKeys(curve).front();
+    EXPECT_TRUE(Matches(CurveValues(curve), sums)) << "the values stay the spectrum's";
+
+    // A formula without x: the warning, and nothing is added.
+    auto warning = std::make_shared<QStringList>();
+    auto after = std::make_shared<QStringList>();
+    AnswerNextDialog([this, warning, after](QDialog* dialog) {
+        auto* text = dialog->findChild<QTextEdit*>("textEdit");
+        auto* add = dialog->findChild<QPushButton*>("pushButtonAdd");
+        auto* rules = dialog->findChild<QComboBox*>("comboBoxUnitRules");
+        if (!text || !add || !rules)
+            return;
+        AnswerNextDialog([warning](QDialog* notice) {
+            *warning << notice->windowTitle();
+            for (QLabel* label : notice->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    *warning << label->text();
+        });
+        text->setFocus();
+        QTest::keyClicks(text, "2*3");
+        QTest::mouseClick(add, Qt::LeftButton);
+        for (int i = 0; i < rules->count(); ++i)
+            *after << rules->itemText(i);
+        *after << text->toPlainText();
+    });
+    Click(Find<QPushButton>("pushButtonAddConversation", display));
+    EXPECT_SOON(QApplication::activeModalWidget() == nullptr, 20000);
+    EXPECT_TRUE(warning->contains("Conversation formula is invalid.")) << *warning;
+    EXPECT_EQ(QStringList({"x", "2*x+400", "2*3"}), *after) << "the list unchanged, the text kept";
+    EXPECT_EQ(expected, CurveKeys(curve));
+}
+
+namespace {
+
+// What imageio's SPE plug-in reads from `path` (the reader script of the SPE
+// library's tests).
+QJsonObject ReadSpe(const QString& path)
+{
+    const ReaderResult read =
+        RunPython(QString("import runpy, sys\nsys.argv = sys.argv[1:]\nrunpy.run_path(sys.argv[0], run_name='__main__')"),
+                  {QStringLiteral(VISTRAND_SOURCE_DIR "/project/other/PrismDoc/tests/data/read_spe_imageio.py"), path});
+    EXPECT_EQ(0, read.exitCode) << read.out << read.err;
+    return QJsonDocument::fromJson(read.out.toUtf8()).object();
+}
+
+// The rows of a spectrum TIFF (tifffile) and the "Pixel Value" column of a
+// spectrum table (Python's csv).
+std::vector<double> TiffValues(const QString& path)
+{
+    const ReaderResult read = RunPython("import sys, json, tifffile\n"
+                                        "print(json.dumps(tifffile.imread(sys.argv[1]).ravel().tolist()))",
+                                        {path});
+    EXPECT_EQ(0, read.exitCode) << read.err;
+    return Numbers(QJsonDocument::fromJson(read.out.toUtf8()).array());
+}
+std::vector<double> CsvValues(const QString& path)
+{
+    const ReaderResult read = RunPython("import sys, json, csv\n"
+                                        "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
+                                        "print(json.dumps([float(r[1]) for r in rows[1:] if r]))",
+                                        {path});
+    EXPECT_EQ(0, read.exitCode) << read.err;
+    return Numbers(QJsonDocument::fromJson(read.out.toUtf8()).array());
+}
+
+} // namespace
+
+TEST_F(SpectrumJourneys, BinnedSpectraSavedToSpeTiffAndCsvThenThreeSpeFilesStitched)
+{
+    Start("spectra2048:1024x256");
+    ChooseUseArea("radioButtonPhysics");
+    ShowSpectrumTab();
+    DockShell* fvb = Pane("Full Vertical Binning");
+    SetTicked(Find<QCheckBox>("checkBoxOn", fvb), true);
+    ClickIndicator(Find<QRadioButton>("radioButtonFVB", fvb));
+    Click(Find<QPushButton>("pushButton2D", Pane("Display Mode")));
+    Spectrum2DDrawFrameBase* curve = LiveCurveFrame();
+    ASSERT_SOON(CurveValues(curve).size() == 1024u, 20000);
+    // The scene stands still: every spectrum is the one shown.
+    const std::vector<double> shown = CurveValues(curve);
+
+    // Three spectra into one SPE file, a TIFF and a table each.
+    DockShell* save = Pane("Spectrum Save");
+    TypeInto(Find<QSpinBox>("spinBoxNumber", save), "3");
+    SetTicked(Find<QCheckBox>("checkBoxTIF", save), true);
+    SetTicked(Find<QCheckBox>("checkCSV", save), true);
+    auto saveSpectra = [&](int tiffs) {
+        const QStringList before = FilesBelow(DefaultSaveFolder(), "*.spe");
+        Click(Find<QPushButton>("pushButtonSave", save));
+        EXPECT_SOON(FilesBelow(DefaultSaveFolder(), "*.spe").size() == before.size() + 1 &&
+                        FilesBelow(DefaultSaveFolder(), "*.tif").size() == tiffs &&
+                        Find<QPushButton>("pushButtonSave", save)->isEnabled(),
+                    60000)
+            << FilesBelow(DefaultSaveFolder(), "*");
+        for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.spe"))
+            if (!before.contains(file))
+                return file;
+        return QString();
+    };
+    const QString first = saveSpectra(3);
+    const QJsonObject spe = ReadSpe(first);
+    EXPECT_EQ(1024, spe["width"].toInt());
+    EXPECT_EQ(1, spe["height"].toInt());
+    ASSERT_EQ(3, spe["frames"].toInt()) << first;
+    std::vector<std::vector<double>> saved;
+    for (int f = 0; f < 3; ++f) {
+        saved.push_back(Numbers(spe["data"].toArray()[f]));
+        EXPECT_TRUE(Matches(saved.back(), shown)) << "frame " << f << " of " << first << ": "
+                                                  << Deviation(saved.back(), shown);
+    }
+    EXPECT_EQ(16, spe["adc_resolution"].toInt()) << "the camera's bit depth in the header";
+    const QStringList tiffs = FilesBelow(DefaultSaveFolder(), "*.tif");
+    const QStringList tables = FilesBelow(DefaultSaveFolder(), "*.csv");
+    ASSERT_EQ(3, tiffs.size());
+    ASSERT_EQ(3, tables.size());
+    // Each spectrum's TIFF and table hold exactly a spectrum of the SPE file.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(QFileInfo(tiffs[i]).completeBaseName(), QFileInfo(tables[i]).completeBaseName());
+        const std::vector<double> tiffValues = TiffValues(tiffs[i]);
+        EXPECT_NE(saved.end(), std::find(saved.begin(), saved.end(), tiffValues)) << tiffs[i];
+        EXPECT_EQ(tiffValues, CsvValues(tables[i])) << tables[i];
+    }
+
+    // Two more files of one spectrum each, then the three stitched with
+    // overlaps of 100 and 50 columns.
+    TypeInto(Find<QSpinBox>("spinBoxNumber", save), "1");
+    SetTicked(Find<QCheckBox>("checkBoxTIF", save), false);
+    SetTicked(Find<QCheckBox>("checkCSV", save), false);
+    const QStringList files = {first, saveSpectra(3), saveSpectra(3)};
+    DockShell* stitch = Pane("Step and Glue");
+    const int overlaps[] = {100, 50, 0};
+    for (int i = 0; i < 3; ++i) {
+        AnswerNextDialog(
+            [file = files[i]](QDialog* dialog) {
+                if (auto* chooser = qobject_cast<QFileDialog*>(dialog)) {
+                    chooser->selectFile(file);
+                    dialog->accept(); // as "Open" does
+                }
+            },
+            0);
+        Click(Find<QPushButton>("pushButtonFileSelect", stitch));
+        EXPECT_SOON(QApplication::activeModalWidget() == nullptr, 20000);
+        EXPECT_EQ(QDir::cleanPath(files[i]), QDir::cleanPath(Find<QLineEdit>("lineEditFile", stitch)->text()));
+        TypeInto(Find<QSpinBox>("spinBoxOverlapWidth", stitch), QString::number(overlaps[i]));
+        TypeInto(Find<QSpinBox>("spinBoxOverlapDataRatio", stitch), "50");
+        Click(Find<QPushButton>("pushButtonAdd", stitch));
+    }
+    auto* table = Find<QTableWidget>("tableWidget", stitch);
+    ASSERT_EQ(3, table->rowCount());
+    int joinedWidth = 0;
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(QString::number(overlaps[row]), table->item(row, 1)->text()) << "row " << row;
+        joinedWidth += 1024 - (row < 2 ? table->item(row, 1)->text().toInt() : 0);
+    }
+    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.spe");
+    Click(Find<QPushButton>("pushButtonStepAndGlue", stitch));
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.spe").size() == before.size() + 1, 20000)
+        << FilesBelow(DefaultSaveFolder(), "*");
+    QString joined;
+    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.spe"))
+        if (!before.contains(file))
+            joined = file;
+    const QJsonObject glued = ReadSpe(joined);
+    EXPECT_EQ(joinedWidth, glued["width"].toInt()) << joined;
+    EXPECT_EQ(1, glued["frames"].toInt());
+    const std::vector<double> values = Numbers(glued["data"].toArray()[0]);
+    ASSERT_EQ(size_t(joinedWidth), values.size());
+    // Outside the overlaps the joined spectrum is the saved ones'.
+    const std::vector<double> head = Numbers(ReadSpe(files[0])["data"].toArray()[0]);
+    const std::vector<double> tail = Numbers(ReadSpe(files[2])["data"].toArray()[0]);
+    ASSERT_EQ(1024u, head.size());
+    ASSERT_EQ(1024u, tail.size());
+    EXPECT_TRUE(std::equal(head.begin(), head.begin() + 924, values.begin()));
+    EXPECT_TRUE(std::equal(tail.begin() + 50, tail.end(), values.end() - 974));
+    EXPECT_SOON(StripFiles().contains(QDir::cleanPath(joined)), 10000) << StripFiles();
+}
+
+TEST_F(SpectrumJourneys, MultiTrackShowsOneLinePerTrackAndTwoDPeakMarksThePeaks)
+{
+    Start("spectra2048:1024x256");
+    ChooseUseArea("radioButtonPhysics");
+    ShowSpectrumTab();
+    DockShell* display = Pane("Display Mode");
+
+    // 2D with peak labels on the line through the image: the simulated
+    // emission lines are marked.
+    Click(Find<QPushButton>("pushButton2DWithPeak", display));
+    Spectrum2DDrawFrameBase* curve = LiveCurveFrame();
+    ASSERT_SOON(CurveValues(curve).size() == 1024u, 20000);
+    EXPECT_SOON(curve->GetPeakMarkCount() > 0, 10000);
+    const std::vector<double> values = CurveValues(curve);
+    for (int peak : curve->GetPeaks()) {
+        ASSERT_GT(peak, 0);
+        ASSERT_LT(peak, 1023);
+        EXPECT_GE(values[size_t(peak)], values[size_t(peak - 1)]) << "a maximum at " << peak;
+        EXPECT_GE(values[size_t(peak)], values[size_t(peak + 1)]) << "a maximum at " << peak;
+    }
+
+    // Multi-track with three standard tracks: the 3D view draws three lines.
+    DockShell* tracks = Pane("Multi-track");
+    SetTicked(Find<QCheckBox>("checkBoxOn", tracks), true);
+    TypeInto(Find<QSpinBox>("spinBoxStart", tracks), "10");
+    TypeInto(Find<QSpinBox>("spinBoxHeight", tracks), "40");
+    TypeInto(Find<QSpinBox>("spinBoxChannelCycle", tracks), "80");
+    TypeInto(Find<QSpinBox>("spinBoxNumber", tracks), "3");
+    EXPECT_EQ(3, Find<QSpinBox>("spinBoxNumber", tracks)->value());
+    Click(Find<QPushButton>("pushButton3D", display));
+    auto* third = ShellFrame::GetInstance()->GetCameraUI()->GetSpectrumStackedWidget()->GetThirdPage();
+    ASSERT_SOON(qobject_cast<Spectrum3DDrawFrameBase*>(third) != nullptr, 10000);
+    LinePlot3D* plot = static_cast<Spectrum3DDrawFrameBase*>(
+                           ShellFrame::GetInstance()->GetCameraUI()->GetSpectrumStackedWidget()->GetThirdPage())
+                           ->GetView()
+                           ->GetPlot();
+    EXPECT_SOON(plot->Lines().size() == 3u, 20000) << plot->Lines().size() << " lines";
+    Screenshot("spectrum-multi-track-3d");
+}

@@ -1,0 +1,280 @@
+// Still analysis journeys: a still opened from the file view and analysed
+// through the image side's pages, with the mouse on the views: automatic
+// counting with rectangle and polygon regions drawn on the counting view, a
+// cut line that splits a touching pair, a click that picks an object, and
+// the counting report read back by openpyxl.
+//
+// Adding a journey: see AcquisitionJourneys.cpp. A still of known content is
+// drawn by the journey itself (StillAnalysisJourneys::WriteStill).
+#include "JourneyFixture.h"
+#include "ObjectTally.h"
+#include "ShellFrame.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kRadius = 22;
+const QSize kStillSize(480, 360);
+// Dark round objects on a light ground (stained cells): three in the left
+// half, two in the right half and a pair in the right half that touches.
+const QList<QPointF> kLeftObjects{{70, 90}, {170, 90}, {70, 250}};
+const QList<QPointF> kRightObjects{{310, 90}, {420, 90}};
+const QList<QPointF> kTouchingPair{{330, 250}, {368, 250}};
+
+class StillAnalysisJourneys : public Journey
+{
+protected:
+    // Draws the still of dark discs centred on `objects` and returns its
+    // path (below the journey's home).
+    static QString WriteStill(const QList<QPointF>& objects)
+    {
+        const QString folder = QDir::homePath() + "/Stills";
+        QDir().mkpath(folder);
+        QImage still(kStillSize, QImage::Format_Grayscale8);
+        still.fill(210);
+        QPainter painter(&still);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(40, 40, 40));
+        for (const QPointF& centre : objects)
+            painter.drawEllipse(centre, kRadius, kRadius);
+        painter.end();
+        const QString path = folder + "/cells.png";
+        EXPECT_TRUE(still.save(path));
+        return path;
+    }
+
+    // The side page's counting console.
+    DockShell* Console() { return Pane("Console"); }
+
+    void ClickIn(const char* name) { Click(Find<QAbstractButton>(name, Console())); }
+
+    // Counting from its start page to the result: the region type chosen
+    // (its button's name), the region drawn by `drawRegion` on the counting
+    // view, automatic dark segmentation, no cut, the objects shown.
+    void CountFromTheStart(const char* regionType, const std::function<void(QGraphicsView*)>& drawRegion)
+    {
+        ClickIn("pushButtonStartCounting");
+        ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == kStillSize,
+                    20000)
+            << "the counting view did not show the still";
+        Click(Find<QRadioButton>(regionType, Console()));
+        drawRegion(CompareView());
+        ClickIn("pushButtonNext"); // to the segmentation
+        ClickIn("pushButtonNext"); // to the clean-up and cuts
+        ClickIn("pushButtonNext"); // to the objects
+    }
+
+    // Adds the data types `names` to the table's columns on the objects'
+    // page: picked in its list (Ctrl adds to the choice), then "Add".
+    void AddDataTypes(const QStringList& names)
+    {
+        auto* list = Find<QListWidget>("listWidget", Console());
+        ASSERT_TRUE(list);
+        for (const QString& name : names) {
+            const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+            ASSERT_EQ(1, items.size()) << "no data type " << name;
+            list->scrollToItem(items.front());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualItemRect(items.front()).center());
+        }
+        ClickIn("pushButtonAdd");
+    }
+
+    // The rows of the "Automatic Counting Table" pane once it lists `count`
+    // objects: each row's cells by column title.
+    QList<QMap<QString, QString>> TableRows(int count)
+    {
+        QTableWidget* table = nullptr;
+        EXPECT_SOON((table = TableShown()) && table->rowCount() == count, 30000)
+            << "the counting table lists " << (table ? table->rowCount() : -1) << " objects, not " << count
+            << Diagnose();
+        QList<QMap<QString, QString>> rows;
+        for (int row = 0; table && row < table->rowCount(); ++row) {
+            QMap<QString, QString> cells;
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (table->horizontalHeaderItem(column) && table->item(row, column))
+                    cells.insert(table->horizontalHeaderItem(column)->text(), table->item(row, column)->text());
+            rows << cells;
+        }
+        return rows;
+    }
+
+    // The bottom tab in front and the counting table's state.
+    QString Diagnose() const
+    {
+        QString text;
+        const QTabWidget* tabs = ShellFrame::GetInstance()->GetBottomTabWidget();
+        text += "; bottom tab " + tabs->tabText(tabs->currentIndex());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (auto* table : top->findChildren<QTableWidget*>("tableWidget"))
+                if (table->parentWidget() && QString(table->parentWidget()->metaObject()->className()) == "AutoCountTableUI")
+                    text += QString("; table rows %1 visible %2").arg(table->rowCount()).arg(table->isVisible());
+        // What counting holds, for a failure's message.
+        const ObjectTally* tally = ObjectTally::GetInstance();
+        text += QString("; counting at step %1 found %2 objects and shows %3")
+                    .arg(tally->GetAutoCountStep())
+                    .arg(tally->GetParResultList().size())
+                    .arg(tally->GetShowParResultList().size());
+        return text;
+    }
+
+    QTableWidget* TableShown() const
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (auto* table : top->findChildren<QTableWidget*>("tableWidget"))
+                if (table->isVisible() && table->parentWidget() &&
+                    QString(table->parentWidget()->metaObject()->className()) == "AutoCountTableUI")
+                    return table;
+        return nullptr;
+    }
+
+    // The scene items of type T that the counting view shows.
+    template <class T>
+    int ItemsOnCountingView() const
+    {
+        int count = 0;
+        for (QGraphicsItem* item : CompareView()->scene()->items())
+            count += dynamic_cast<T*>(item) && item->isVisible() ? 1 : 0;
+        return count;
+    }
+};
+
+// Every centre of `rows` ("Center X", "Center Y") lies within 3 pixels of one
+// of `expected`, each expected centre found once.
+void ExpectCentres(const QList<QMap<QString, QString>>& rows, QList<QPointF> expected)
+{
+    ASSERT_EQ(expected.size(), rows.size());
+    for (const auto& row : rows) {
+        ASSERT_TRUE(row.contains("Center X") && row.contains("Center Y")) << QStringList(row.keys());
+        const QPointF centre(row.value("Center X").toDouble(), row.value("Center Y").toDouble());
+        auto near = std::find_if(expected.begin(), expected.end(), [&](const QPointF& p) {
+            return std::hypot(p.x() - centre.x(), p.y() - centre.y()) <= 3.0;
+        });
+        EXPECT_NE(expected.end(), near) << "an object centred at " << centre.x() << ", " << centre.y();
+        if (near != expected.end())
+            expected.erase(near);
+    }
+}
+
+} // namespace
+
+TEST_F(StillAnalysisJourneys, CountingInDrawnRegionsWithACutLineAndTheReport)
+{
+    const QString still = WriteStill(kLeftObjects + kRightObjects + kTouchingPair);
+    StartProgram("none");
+    ShowAtScreenSize(QSize(1920, 1080));
+    OpenStill(still, kStillSize);
+    ShowImagePage("Automatic Counting");
+    // The results' table and statistics are bottom tabs the user asks for.
+    auto* dataTable = Find<QCheckBox>("checkBoxDataTable", Console());
+    ASSERT_TRUE(dataTable);
+    if (!dataTable->isChecked())
+        Click(dataTable);
+    ASSERT_TRUE(BottomTabTitles().contains("Automatic Counting Table")) << BottomTabTitles();
+
+    // A rectangle over the left half: two clicks at its corners.
+    CountFromTheStart("radioButtonRectangle", [this](QGraphicsView* view) {
+        ClickOnImage(view, {20, 20});
+        MoveOnImage(view, {150, 200});
+        MoveOnImage(view, {230, 340});
+        ClickOnImage(view, {230, 340});
+        EXPECT_EQ(1, ItemsOnCountingView<QGraphicsRectItem>()) << "the rectangle is not drawn on the counting view";
+    });
+    // The objects' centres become columns of the table (kept for later
+    // counts); "OK" shows the objects that pass the filters.
+    AddDataTypes({"Center X", "Center Y"});
+    ClickIn("pushButtonOK");
+    const QList<QMap<QString, QString>> left = TableRows(3);
+    ExpectCentres(left, kLeftObjects);
+
+    // A click on an object picks it: its row in the table and its highlight
+    // on the opened still.
+    ClickOnImage(CompareView(), kLeftObjects[1] + QPointF(5, 5));
+    QTableWidget* table = TableShown();
+    ASSERT_TRUE(table);
+    EXPECT_SOON(table->currentRow() >= 0, 5000) << "no row picked";
+    const int picked = table->currentRow();
+    EXPECT_NEAR(kLeftObjects[1].x(), left.value(picked).value("Center X").toDouble(), 3.0)
+        << "the row picked is not the object clicked";
+    bool highlighted = false;
+    for (QGraphicsItem* item : StillView()->scene()->items())
+        if (auto* shape = dynamic_cast<QGraphicsPolygonItem*>(item))
+            highlighted |= shape->brush().color() == QColor(255, 190, 0) && shape->contains(kLeftObjects[1]);
+    EXPECT_TRUE(highlighted) << "the object picked is not highlighted on the opened still";
+
+    // A polygon around the right half: a click, the pointer's path, a click.
+    ClickIn("pushButtonRestartCounting");
+    CountFromTheStart("radioButtonPolygon", [this](QGraphicsView* view) {
+        ClickOnImage(view, {255, 25});
+        for (QPointF corner : {QPointF(470, 25), QPointF(470, 340), QPointF(255, 340), QPointF(255, 30)})
+            MoveOnImage(view, corner);
+        ClickOnImage(view, {255, 30});
+        EXPECT_EQ(1, ItemsOnCountingView<QGraphicsPolygonItem>()) << "the polygon is not drawn on the counting view";
+    });
+    ClickIn("pushButtonOK");
+    ExpectCentres(TableRows(3), kRightObjects + QList<QPointF>{(kTouchingPair[0] + kTouchingPair[1]) / 2});
+
+    // Back to the cuts: a manual cut line through the pair's neck (a click,
+    // the pointer to the end, a double click) splits it in two.
+    ClickIn("pushButtonBack");
+    auto* manual = Find<QRadioButton>("radioButtonManualCut", Console());
+    Click(manual);
+    ASSERT_TRUE(manual->isChecked());
+    const double neck = (kTouchingPair[0].x() + kTouchingPair[1].x()) / 2;
+    ClickOnImage(CompareView(), {neck, 215});
+    MoveOnImage(CompareView(), {neck, 285});
+    DoubleClickOnImage(CompareView(), {neck, 285});
+    EXPECT_GE(ItemsOnCountingView<QGraphicsLineItem>(), 1) << "the cut line is not drawn";
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonOK");
+    ExpectCentres(TableRows(4), kRightObjects + kTouchingPair);
+
+    // The report, read back by openpyxl.
+    const QString report = QDir::homePath() + "/counting.xlsx";
+    auto asked = AnswerNextFileDialog(report);
+    ClickIn("pushButtonExportReport");
+    EXPECT_SOON(QFileInfo::exists(report), 20000) << "no report written";
+    EXPECT_FALSE(asked->isEmpty()) << "no file dialog";
+    const ReaderResult read = RunPython(
+        "import json, sys, openpyxl\n"
+        "book = openpyxl.load_workbook(sys.argv[1])\n"
+        "table = [[c for c in row] for row in book['Automatic Counting Table'].iter_rows(values_only=True)]\n"
+        "print(json.dumps({'sheets': book.sheetnames, 'header': table[0], 'rows': table[1:]}))",
+        {report});
+    ASSERT_EQ(0, read.exitCode) << read.err;
+    const QJsonObject book = QJsonDocument::fromJson(read.out.toUtf8()).object();
+    EXPECT_EQ(QJsonArray({"Automatic Counting Image", "Automatic Counting Table", "Automatic Counting Statistics"}),
+              book["sheets"].toArray());
+    QList<QMap<QString, QString>> rows;
+    const QJsonArray header = book["header"].toArray();
+    for (const QJsonValue& line : book["rows"].toArray()) {
+        QMap<QString, QString> cells;
+        for (int column = 0; column < header.size(); ++column) {
+            const QJsonValue cell = line.toArray().at(column);
+            cells.insert(header.at(column).toString(),
+                         cell.isDouble() ? QString::number(cell.toDouble()) : cell.toString());
+        }
+        rows << cells;
+    }
+    ExpectCentres(rows, kRightObjects + kTouchingPair);
+}
