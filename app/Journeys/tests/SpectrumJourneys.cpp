@@ -21,6 +21,8 @@
 #include "spectrum/Spectrum3DDrawFrameBase.h"
 #include "spectrum/Spectrum3DDrawViewBase.h"
 #include "spectrum/ImageSpectrumStackedWidget.h"
+#include "spectrum/SpectrumDrawViewBase.h"
+#include "spectrum/SpectrumView.h"
 #include "FilmStrip.h"
 #include "ImageUI.h"
 #include "ThumbnailFrame.h"
@@ -542,24 +544,32 @@ TEST_F(SpectrumJourneys, WithoutACameraTheCurvesOfAnOpenedSpeFileAndImageAreDraw
     struct Case
     {
         QString file;
-        int width;
+        QSize size;
         int peakAt;
         double peak;
     };
-    for (const Case& c : {Case{spe, 800, 300, peaks[0]}, Case{tiff, 600, 450, peaks[1]}}) {
+    for (const Case& c : {Case{spe, {800, 1}, 300, peaks[0]}, Case{tiff, {600, 200}, 450, peaks[1]}}) {
         SCOPED_TRACE(c.file.toStdString());
+        const int width = c.size.width();
         FilmStrip::GetInstance()->slotAddToFilmStrip(c.file);
         ASSERT_SOON(StripFiles().contains(QDir::cleanPath(c.file)), 10000) << StripFiles();
         for (ThumbnailFrame* tile : FilmStrip::GetInstance()->GetTiles())
             if (QDir::cleanPath(tile->GetPath()) == QDir::cleanPath(c.file))
                 Click(tile);
+        // The file's own picture (a spectrum is one row of its values) is
+        // shown before the user asks for its curve.
+        SpectrumDrawViewBase* shown =
+            ShellFrame::GetInstance()->GetImageUI()->GetSpectrumStackedWidget()->GetSpectrumView()->GetDrawView();
+        ASSERT_SOON(shown->GetImageSize() == c.size, 30000)
+            << "the spectral image view shows " << shown->GetImageSize().width() << "x"
+            << shown->GetImageSize().height();
         ShowSpectrumTab();
         Click(Find<QPushButton>("pushButton2D", Pane("Display Mode")));
         Spectrum2DDrawFrameBase* curve = StillCurveFrame();
         ASSERT_SOON(curve->isVisible(), 10000);
-        EXPECT_SOON(int(CurveValues(curve).size()) == c.width, 20000) << CurveValues(curve).size() << " points";
+        EXPECT_SOON(int(CurveValues(curve).size()) == width, 20000) << CurveValues(curve).size() << " points";
         const std::vector<double> values = CurveValues(curve);
-        if (int(values.size()) == c.width) {
+        if (int(values.size()) == width) {
             EXPECT_EQ(c.peakAt, int(std::max_element(values.begin(), values.end()) - values.begin()));
             EXPECT_EQ(c.peak, *std::max_element(values.begin(), values.end()));
         }
