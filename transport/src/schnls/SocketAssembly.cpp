@@ -162,12 +162,15 @@ std::shared_ptr<FrameAssembly> CSocketStreamChannel::find_or_create_frame(const 
         m_stats.underrun_frames.fetch_add(1);
         return nullptr;
     }
-    BufferPtr buffer = m_available_buffers.front();
-    m_available_buffers.pop_front();
+    // The buffer given back last: a stream that is reaped as it comes cycles
+    // through two or three buffers, which stay in the cache and in memory,
+    // instead of touching every buffer of the pool in turn.
+    BufferPtr buffer = m_available_buffers.back();
+    m_available_buffers.pop_back();
     const uint32_t n = compute_expected_packets(packet, length, m_payload_size.load());
     if (n == 0) {
         LOG_WARN("Invalid expected packets count for frame_id={}", block_id);
-        m_available_buffers.push_front(std::move(buffer));
+        m_available_buffers.push_back(std::move(buffer));
         return nullptr;
     }
     // The block's id and id mode come from the packet's own header, so that
