@@ -56,9 +56,18 @@ TEST_F(SpeReading, ImageFramesAreGreyPicturesAndSpectraAreCurves)
     EXPECT_EQ(qGray(image->pixel(0, 0)), 0);
     EXPECT_EQ(qGray(image->pixel(31, 15)), 255);
 
-    std::unique_ptr<QImage> curve(FormatBridge::GetSpeImage(WriteSpe("spectrum", 256, 1), 0));
+    // A spectrum opened shows its values, one pixel each, so that positions
+    // on the picture are positions in the file's frame; its tile is a curve
+    // as wide as the spectrum.
+    const QString spectrum = WriteSpe("spectrum", 256, 1);
+    std::unique_ptr<QImage> opened(FormatBridge::ReadQImage(spectrum, 0));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->size(), QSize(256, 1));
+    EXPECT_LT(qGray(opened->pixel(0, 0)), qGray(opened->pixel(255, 0)));
+    std::unique_ptr<QImage> curve(FormatBridge::GetSpeImage(spectrum, 0));
     ASSERT_TRUE(curve);
-    EXPECT_EQ(curve->size(), QSize(400, 300));
+    EXPECT_EQ(curve->width(), 256);
+    EXPECT_GT(curve->height(), 1);
 }
 
 TEST_F(SpeReading, FrameBeyondTheFileEndGivesNoPicture)
