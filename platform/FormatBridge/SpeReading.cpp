@@ -45,7 +45,7 @@ bool FirstFrameFits(const QString& path, const PrismDoc::METADATA& meta)
 {
     const qint64 pixels = qint64(meta.width) * qint64(meta.height);
     return meta.width > 0 && meta.height > 0 && meta.frameCount > 0 && pixels <= kMaxPixels &&
-           kSpeHeaderSize + pixels * 4 <= QFileInfo(path).size();
+           kSpeHeaderSize + pixels * meta.bytesPerValue <= QFileInfo(path).size();
 }
 
 // A picture of the spectrum as a curve, as wide as the spectrum (one
