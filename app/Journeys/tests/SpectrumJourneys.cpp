@@ -607,3 +607,93 @@ TEST_F(SpectrumJourneys, WithoutACameraTheCurvesOfOpenedSpeFilesAndAnImageAreDra
     }
     Screenshot("spectrum-no-camera-curve");
 }
+
+TEST_F(SpectrumJourneys, AColourCameraTakesTheSpectrumTabAwayAndTheMonochromeOneBringsItBack)
+{
+    Start("spectra2048:1024x256,vantor8:320x240");
+    ExpectLive({1024, 256});
+    ChooseUseArea("radioButtonPhysics");
+    ASSERT_SOON(RightTabTitles().value(0) == "Spectrum", 10000) << RightTabTitles();
+
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    ASSERT_EQ(2, cameras->count());
+    const QString monochrome = cameras->currentText();
+    const QString colour = cameras->itemText(cameras->currentIndex() == 0 ? 1 : 0);
+    Choose(cameras, colour);
+    ExpectLive({320, 240});
+    EXPECT_SOON(!RightTabTitles().contains("Spectrum"), 20000) << RightTabTitles();
+    EXPECT_EQ(3, RightTabs()->count()) << RightTabTitles();
+
+    Choose(cameras, monochrome);
+    ExpectLive({1024, 256});
+    EXPECT_SOON(RightTabTitles().value(0) == "Spectrum", 20000) << RightTabTitles();
+    ShowSpectrumTab();
+    for (const char* title : kSpectrumPanes)
+        EXPECT_SOON(Pane(title) && Pane(title)->isVisible(), 5000) << title;
+}
+
+TEST_F(SpectrumJourneys, PhotonCountingOverThreeFramesCountsAsNumpyDoesOnTheCapturedFrame)
+{
+    Start("spectra2048:1024x256");
+    // The still scene gives the same frame every time: one captured at full
+    // depth is the frame that every accumulated one repeats.
+    ShowCameraPage("Camera");
+    auto* depth = Find<QComboBox>("comboBoxDepth");
+    ASSERT_TRUE(depth);
+    Choose(depth, depth->itemText(depth->count() - 1));
+    WaitForLiveImages(2);
+    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
+    Click(CaptureButton());
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
+    QString frameFile;
+    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
+        if (!before.contains(file))
+            frameFile = file;
+
+    ChooseUseArea("radioButtonPhysics");
+    ShowSpectrumTab();
+    DockShell* pane = Pane("Photon Counting");
+    ASSERT_TRUE(pane);
+    SetTicked(Find<QCheckBox>("checkBoxOn", pane), true);
+    TypeInto(Find<QSpinBox>("spinBoxNumber", pane), "3");
+    TypeInto(Find<QLineEdit>("lineEditEnergy", pane), "8000");
+    TypeInto(Find<QLineEdit>("lineEditRecognitionRange", pane), "50");
+    EXPECT_EQ(3, Find<QSpinBox>("spinBoxNumber", pane)->value());
+
+    const QStringList beforeRun = FilesBelow(DefaultSaveFolder(), "*.tif");
+    QPushButton* start = Find<QPushButton>("pushButtonSuperposition", pane);
+    Click(start);
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == beforeRun.size() + 1, 60000)
+        << FilesBelow(DefaultSaveFolder(), "*.tif");
+    QString counts;
+    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
+        if (!beforeRun.contains(file))
+            counts = file;
+    EXPECT_SOON(start->isEnabled(), 60000) << "the save has not ended";
+
+    // Each value v of the frame counts 0 photons up to the threshold
+    // T = c * R + 70, one below the upper level U = (R + 1) * c + 70 and
+    // trunc((v - U) / c + 2) from there, with c = E / 3.65 * 0.7 ADU per
+    // photon; three frames sum three times that.
+    const ReaderResult read = RunPython(
+        "import sys, json, numpy, tifffile\n"
+        "v = tifffile.imread(sys.argv[1]).astype(numpy.float64)\n"
+        "got = tifffile.imread(sys.argv[2])\n"
+        "c = 8000 / 3.65 * 0.7\n"
+        "r = 0.5\n"
+        "t = int(c * r + 70)\n"
+        "u = int((r + 1) * c + 70)\n"
+        "n = numpy.where(v <= t, 0, numpy.trunc((v - u) / c + 2)).astype(numpy.int64)\n"
+        "expected = 3 * n\n"
+        "print(json.dumps({'dtype': str(got.dtype), 'shape': list(got.shape),\n"
+        "  'differ': int((got.astype(numpy.int64) != expected).sum()) if got.shape == expected.shape else -1,\n"
+        "  'photons': int(expected.sum()), 'max': int(expected.max())}))",
+        {frameFile, counts});
+    ASSERT_EQ(0, read.exitCode) << read.err;
+    const QJsonObject report = QJsonDocument::fromJson(read.out.toUtf8()).object();
+    EXPECT_EQ("uint32", report["dtype"].toString());
+    EXPECT_EQ(QJsonArray({256, 1024}), report["shape"].toArray());
+    EXPECT_GT(report["photons"].toDouble(), 0) << "the scene holds photons at this energy";
+    EXPECT_EQ(0, report["differ"].toInt()) << read.out;
+}
