@@ -22,6 +22,10 @@
 #include "spectrum/Spectrum3DDrawViewBase.h"
 #include "spectrum/ImageSpectrumStackedWidget.h"
 #include "spectrum/SpectrumDrawViewBase.h"
+#include "CameraStackedWidget.h"
+// Two libraries have a header of this name: the guides' one.
+#include "../../../project/other/SharpnessMeter/RectangleItem.h"
+#include "SharpnessMeter.h"
 #include "spectrum/SpectrumView.h"
 #include "FilmStrip.h"
 #include "ImageUI.h"
@@ -41,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
@@ -50,6 +55,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -696,4 +702,101 @@ TEST_F(SpectrumJourneys, PhotonCountingOverThreeFramesCountsAsNumpyDoesOnTheCapt
     EXPECT_EQ(QJsonArray({256, 1024}), report["shape"].toArray());
     EXPECT_GT(report["photons"].toDouble(), 0) << "the scene holds photons at this energy";
     EXPECT_EQ(0, report["differ"].toInt()) << read.out;
+}
+
+TEST_F(SpectrumJourneys, SpectralFocusingFramesTheLinesOpenCvFindsInTheCapturedFrame)
+{
+    Start("spectra2048:1024x256");
+    // An 8-bit frame of the still scene: the one that every live frame
+    // repeats, and the one the line detection works on.
+    ShowCameraPage("Camera");
+    auto* depth = Find<QComboBox>("comboBoxDepth");
+    ASSERT_TRUE(depth);
+    Choose(depth, depth->itemText(0));
+    WaitForLiveImages(2);
+    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
+    Click(CaptureButton());
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
+    QString frameFile;
+    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
+        if (!before.contains(file))
+            frameFile = file;
+
+    // The lines as OpenCV finds them: the frame scaled to an L2 norm of 256,
+    // thresholded where the most lines stand apart, opened with a 9 x 9 square, the outer contours whose
+    // rotated rectangle is longer than a third of the height, each framed by
+    // the upright rectangle around its rotated one.
+    const ReaderResult found = RunPython(
+        "import sys, json, math, numpy, cv2, tifffile\n"
+        "img = tifffile.imread(sys.argv[1])\n"
+        "g = cv2.normalize(img.astype(numpy.float32), None, alpha=256, beta=0, norm_type=cv2.NORM_L2)\n"
+        "u8 = numpy.clip(numpy.rint(g), 0, 255).astype(numpy.uint8)\n"
+        "def lines(t):\n"
+        "    _, b = cv2.threshold(u8, t, 255, cv2.THRESH_BINARY)\n"
+        "    k = cv2.getStructuringElement(cv2.MORPH_RECT, (9, 9))\n"
+        "    b = cv2.dilate(cv2.erode(b, k), k)\n"
+        "    cs, _ = cv2.findContours(b, cv2.RETR_EXTERNAL, cv2.CHAIN_APPROX_NONE)\n"
+        "    rects = []\n"
+        "    for c in cs:\n"
+        "        rr = cv2.minAreaRect(c)\n"
+        "        if max(rr[1]) <= img.shape[0] // 3:\n"
+        "            continue\n"
+        "        p = cv2.boxPoints(rr)\n"
+        "        x, y = math.floor(p[:, 0].min()), math.floor(p[:, 1].min())\n"
+        "        rects.append([x, y, math.ceil(p[:, 0].max()) - x + 1, math.ceil(p[:, 1].max()) - y + 1])\n"
+        "    return sorted(rects)\n"
+        "found = {t: lines(t) for t in range(0, int(u8.max()))}\n"
+        "t = max(found, key=lambda t: (len(found[t]), -t))\n"
+        "print(json.dumps({'threshold': t, 'rects': found[t], 'max': int(u8.max()),\n"
+        "                  'counts': [len(found[t]) for t in sorted(found)]}))",
+        {frameFile});
+    ASSERT_EQ(0, found.exitCode) << found.err;
+    const QJsonObject detection = QJsonDocument::fromJson(found.out.toUtf8()).object();
+    const int threshold = detection["threshold"].toInt();
+    QList<QRect> expected;
+    for (const QJsonValue& r : detection["rects"].toArray()) {
+        const QJsonArray a = r.toArray();
+        expected << QRect(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt());
+    }
+    ASSERT_GE(expected.size(), 2) << "the scene holds spectral lines: " << found.out;
+
+    ChooseUseArea("radioButtonPhysics");
+    ShowSpectrumTab();
+    DockShell* pane = Pane("Spectral Focusing");
+    ASSERT_TRUE(pane);
+    SetTicked(Find<QCheckBox>("checkBoxFocusAssistance", pane), true);
+    EXPECT_TRUE(Find<QCheckBox>("checkBoxCrosshairLines", pane)->isChecked());
+    // That threshold, set with the keys.
+    auto* slider = Find<QSlider>("horizontalSliderThreshold", pane);
+    ASSERT_TRUE(slider);
+    Click(slider);
+    QTest::keyClick(slider, Qt::Key_Home);
+    for (int i = 0; i < threshold; ++i)
+        QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(QString::number(threshold), Find<QLabel>("labelThreadValue", pane)->text());
+
+    // The guides over the live image frame the same lines.
+    auto shown = [] {
+        QList<QRect> rects;
+        SharpnessMeter* overlay =
+            ShellFrame::GetInstance()->GetCameraUI()->GetCameraStackedWidget()->GetFocusOverlay();
+        if (overlay)
+            for (RectangleItem* item : overlay->RectItems())
+                if (item->scene() && item->isVisible())
+                    rects << item->Rect().toRect();
+        std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) {
+            return std::make_tuple(a.x(), a.y(), a.width(), a.height()) <
+                   std::make_tuple(b.x(), b.y(), b.width(), b.height());
+        });
+        return rects;
+    };
+    EXPECT_SOON(shown() == expected, 20000) << shown().size() << " frames shown, " << expected.size()
+                                            << " lines found by OpenCV; first shown "
+                                            << (shown().isEmpty() ? QString() : QString("%1,%2 %3x%4").arg(shown()[0].x()).arg(shown()[0].y()).arg(shown()[0].width()).arg(shown()[0].height()))
+                                            << ", first found " << found.out;
+    Screenshot("spectrum-focus-assistance");
+
+    // Switched off, the guides go.
+    SetTicked(Find<QCheckBox>("checkBoxFocusAssistance", pane), false);
+    EXPECT_SOON(shown().isEmpty(), 20000) << shown().size() << " frames left";
 }
