@@ -79,33 +79,37 @@ bool FrameSaveManager::Init()
 
     QMutexLocker lock(&mutex);
     blockSize = size;
-    if (!InitCircularBufList(acquireBufList, n, size, tmpl, channels, true)) {
+    blockTemplate = tmpl;
+    blockChannels = channels;
+    // Both rings live in one reservation; its pages are committed as frames
+    // arrive, so a deep write ring does not hold up the start.
+    const int writeNodes = IsDiskNormalCapture() ? std::max(2, store->GetWriteBufferFrames()) : 0;
+    if (!arena.Reserve(size, n + writeNodes) || !InitCircularBufList(acquireBufList, arena, 0, n) ||
+        (writeNodes > 0 && !InitCircularBufList(writeBufList, arena, n, writeNodes))) {
+        ReleaseCircularBufNodes(acquireBufList);
+        ReleaseCircularBufNodes(writeBufList);
+        arena.Release();
         lock.unlock();
         SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), tr("There is not enough memory to save image!"));
         return false;
     }
+    recordWritten.assign(size_t(arena.Count()), false);
     acquireCursor = saveCursor = acquireBufList.first();
+    if (writeNodes > 0)
+        writeCursor = saveCursor = writeBufList.first();
     const size_t samples = size_t(channels) * tmpl.height * tmpl.width;
     if (s->average)
         averageBuffer.assign(samples, 0.0);
     if (s->integral)
         integralBuffer.assign(samples, 0);
-    if (IsDiskNormalCapture()) {
-        if (!InitCircularBufList(writeBufList, store->GetWriteBufferFrames(), size, tmpl, channels, false)) {
-            ReleaseCircularBufList(acquireBufList);
-            lock.unlock();
-            SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"),
-                                                       tr("There is not enough memory to save image!"));
-            return false;
-        }
-        writeCursor = saveCursor = writeBufList.first();
-    }
     // The blocks the first hand-overs copy into are touched now, before frames
     // arrive, so that the camera's first frames do not wait for page faults.
     const qint64 frameBytes = std::min<qint64>(size, hvimg::kRecordSize + qint64(tmpl.imageSize));
     for (QVector<HVCAM_BUFFER_NODE*>* ring : {&acquireBufList, &writeBufList})
-        for (int i = 0; i < std::min(int(ring->size()), kWarmBlocks); ++i)
+        for (int i = 0; i < std::min(int(ring->size()), kWarmBlocks); ++i) {
+            PrepareBlockRecord((*ring)[i]->data);
             std::memset((*ring)[i]->data + hvimg::kRecordSize, 0, size_t(frameBytes - hvimg::kRecordSize));
+        }
     acquireNodeCount = acquireBufList.size();
     SHOT_LOG("Success");
     return true;
@@ -118,8 +122,10 @@ bool FrameSaveManager::Uninit()
     QMutexLocker lock(&mutex);
     if (!acquireBufList.isEmpty()) {
         SHOT_LOG("start ");
-        ReleaseCircularBufList(acquireBufList);
-        ReleaseCircularBufList(writeBufList);
+        ReleaseCircularBufNodes(acquireBufList);
+        ReleaseCircularBufNodes(writeBufList);
+        arena.Release();
+        std::vector<bool>().swap(recordWritten);
         std::vector<double>().swap(averageBuffer);
         std::vector<int>().swap(integralBuffer);
         totalTimer = -1;
@@ -198,6 +204,17 @@ void FrameSaveManager::TearDown()
     ExtractHvrToTif();
     DeleteTimes();
     SHOT_LOG("Finish to save file!");
+}
+
+void FrameSaveManager::PrepareBlockRecord(unsigned char* block)
+{
+    const int i = arena.IndexOf(block);
+    if (i < 0 || recordWritten[size_t(i)])
+        return;
+    // A block of the acquisition ring carries the end of its pixels in its
+    // record, one of the write ring does not.
+    WriteBlockRecord(block, blockTemplate, blockChannels, i < acquireBufList.size());
+    recordWritten[size_t(i)] = true;
 }
 
 unsigned char* FrameSaveManager::SaveCursorBlock() const

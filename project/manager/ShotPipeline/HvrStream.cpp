@@ -2,6 +2,35 @@
 
 #include "ShotPipelineLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Written bytes are handed to the disk in steps of this size ...
+constexpr qint64 kWriteBackStep = qint64(8) << 20;
+// ... and the writer waits for the disk once this much is on its way.
+constexpr qint64 kWriteBehind = qint64(64) << 20;
+
+void WriteBack(HvrStream& stream)
+{
+    const int fd = stream.file.handle();
+    if (fd < 0)
+        return;
+    if (stream.written - stream.started >= kWriteBackStep) {
+        ::sync_file_range(fd, stream.started, stream.written - stream.started, SYNC_FILE_RANGE_WRITE);
+        stream.started = stream.written;
+    }
+    if (stream.started - stream.settled > kWriteBehind) {
+        const qint64 to = stream.started - kWriteBehind;
+        ::sync_file_range(fd, stream.settled, to - stream.settled,
+                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        stream.settled = to;
+    }
+}
+
+} // namespace
+
 void OpenHvrStream(HvrStream& stream, const QString& base)
 {
     if (stream.file.isOpen()) {
@@ -10,6 +39,7 @@ void OpenHvrStream(HvrStream& stream, const QString& base)
     }
     stream.file.setFileName(base + QStringLiteral(".hvr"));
     stream.failed = !stream.file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+    stream.written = stream.started = stream.settled = 0;
 }
 
 bool WriteHvrFrame(HvrStream& stream, const HVCAM_FRAME& frame)
@@ -22,6 +52,8 @@ bool WriteHvrFrame(HvrStream& stream, const HVCAM_FRAME& frame)
         SHOT_WARN("write failed.");
         return false;
     }
+    stream.written += size;
+    WriteBack(stream);
     return true;
 }
 
@@ -29,7 +61,12 @@ void CloseHvrStream(HvrStream& stream)
 {
     if (!stream.file.isOpen())
         return;
-    const bool flushed = stream.file.flush();
+    bool flushed = stream.file.flush();
+    const int fd = stream.file.handle();
+    if (fd >= 0 && ::fdatasync(fd) != 0) {
+        SHOT_WARN("sync failed: %s", qPrintable(stream.file.fileName()));
+        flushed = false;
+    }
     stream.file.close();
     if (!flushed || stream.file.error() != QFileDevice::NoError)
         stream.failed = true;

@@ -2,6 +2,12 @@
 // The raw-sequence stream of the image writer: one ".hvr" file written block
 // after block. On Linux the "shared access" of the stream is a plain file
 // that other processes may read while it grows.
+//
+// The stream hands what it has written to the disk as the file grows and
+// keeps at most a few tens of megabytes waiting in the page cache, so that a
+// long capture streams to the disk at the disk's pace instead of filling the
+// cache and paying for all of it at the end; closing the file syncs it, so a
+// capture that reports its file written has it on the disk.
 #include "HvImage.h"
 #include "shotpipeline_export.h"
 
@@ -12,6 +18,9 @@ struct SHOTPIPELINE_EXPORT HvrStream
 {
     QFile file;
     bool failed = false;
+    qint64 written = 0; // bytes written
+    qint64 started = 0; // bytes handed to the disk
+    qint64 settled = 0; // bytes the disk has taken
 };
 
 // Opens base + ".hvr" for binary writing unless a file is already open (then
@@ -20,5 +29,6 @@ SHOTPIPELINE_EXPORT void OpenHvrStream(HvrStream& stream, const QString& base);
 // Appends headerSize + imageSize bytes from the record's buffer (the block:
 // record, then pixels). False when no file is open or the write fails.
 SHOTPIPELINE_EXPORT bool WriteHvrFrame(HvrStream& stream, const HVCAM_FRAME& frame);
-// Flushes and closes; marks the stream failed when that fails.
+// Syncs and closes; marks the stream failed when that fails (a write the
+// disk refused after it was taken, e.g. a full disk).
 SHOTPIPELINE_EXPORT void CloseHvrStream(HvrStream& stream);

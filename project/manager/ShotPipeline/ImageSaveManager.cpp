@@ -355,13 +355,17 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
     if (MeasureConfigManager::GetInstance()->measureToolParameter.combineGraphicsFlag && viewManager &&
         viewManager->GetGaugeDesk() && viewManager->GetGaugeDesk()->IsMeasureShowing())
         image->hvrHeader.depth = 8;
-    const bool written = WriteHvrFrame(*hvrStream, frame);
-    if (!written)
-        failedPath = hvrStream->file.fileName();
+    bool written = WriteHvrFrame(*hvrStream, frame);
     ++hvrFramesInFile;
     if (hvrFramesInFile >= s.file.framesPerStack) {
+        // A file the disk did not take whole at its close is a failed write.
         CloseHvrStream(*hvrStream);
+        written = written && !hvrStream->failed;
+        if (!written)
+            failedPath = hvrStream->file.fileName();
         hvrStream.reset();
+    } else if (!written) {
+        failedPath = hvrStream->file.fileName();
     }
     return written;
 }
