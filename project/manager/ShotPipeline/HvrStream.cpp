@@ -7,26 +7,19 @@
 
 namespace {
 
-// Written bytes are handed to the disk in steps of this size ...
+// Written bytes are handed to the disk in steps of this size.
 constexpr qint64 kWriteBackStep = qint64(8) << 20;
-// ... and the writer waits for the disk once this much is on its way.
-constexpr qint64 kWriteBehind = qint64(64) << 20;
 
 void WriteBack(HvrStream& stream)
 {
     const int fd = stream.file.handle();
-    if (fd < 0)
+    if (fd < 0 || stream.written - stream.started < kWriteBackStep)
         return;
-    if (stream.written - stream.started >= kWriteBackStep) {
-        ::sync_file_range(fd, stream.started, stream.written - stream.started, SYNC_FILE_RANGE_WRITE);
-        stream.started = stream.written;
-    }
-    if (stream.started - stream.settled > kWriteBehind) {
-        const qint64 to = stream.started - kWriteBehind;
-        ::sync_file_range(fd, stream.settled, to - stream.settled,
-                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-        stream.settled = to;
-    }
+    // Started, not waited for: the page cache still absorbs a disk that
+    // stalls for a moment, and the system's own limits pace a disk slower
+    // than the camera.
+    ::sync_file_range(fd, stream.started, stream.written - stream.started, SYNC_FILE_RANGE_WRITE);
+    stream.started = stream.written;
 }
 
 } // namespace
@@ -39,7 +32,7 @@ void OpenHvrStream(HvrStream& stream, const QString& base)
     }
     stream.file.setFileName(base + QStringLiteral(".hvr"));
     stream.failed = !stream.file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
-    stream.written = stream.started = stream.settled = 0;
+    stream.written = stream.started = 0;
 }
 
 bool WriteHvrFrame(HvrStream& stream, const HVCAM_FRAME& frame)

@@ -3,11 +3,11 @@
 // after block. On Linux the "shared access" of the stream is a plain file
 // that other processes may read while it grows.
 //
-// The stream hands what it has written to the disk as the file grows and
-// keeps at most a few tens of megabytes waiting in the page cache, so that a
-// long capture streams to the disk at the disk's pace instead of filling the
-// cache and paying for all of it at the end; closing the file syncs it, so a
-// capture that reports its file written has it on the disk.
+// The stream hands what it has written to the disk as the file grows, so
+// that a long capture streams to the disk while it runs instead of leaving
+// the whole file in the page cache to be written at the end; closing the
+// file syncs it, so a capture that reports its file written has it on the
+// disk.
 #include "HvImage.h"
 #include "shotpipeline_export.h"
 
@@ -20,7 +20,6 @@ struct SHOTPIPELINE_EXPORT HvrStream
     bool failed = false;
     qint64 written = 0; // bytes written
     qint64 started = 0; // bytes handed to the disk
-    qint64 settled = 0; // bytes the disk has taken
 };
 
 // Opens base + ".hvr" for binary writing unless a file is already open (then

@@ -23,6 +23,9 @@
 #include <QImage>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -52,6 +55,18 @@ HVIMG* ImageOf(const HVCAM_FRAME& frame)
 bool ExtendedRange()
 {
     return BinningManager::GetInstance()->IsExtendDynamicRange();
+}
+
+// Hands a file just written to the disk without waiting for it: a capture of
+// many single images streams to the disk as it goes instead of leaving all
+// of them in the page cache for the end.
+void StartWriteBack(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
 }
 
 } // namespace
@@ -249,7 +264,9 @@ bool ImageSaveManager::SaveImage(HVCAM_FRAME frame, const QString& base, int cod
         failedPath = base + FileSaveManager::GetImageSuffix(code);
         return false;
     }
-    settings->nameList.append(base + FileSaveManager::GetImageSuffix(code));
+    const QString written = base + FileSaveManager::GetImageSuffix(code);
+    StartWriteBack(written);
+    settings->nameList.append(written);
     return true;
 }
 

@@ -237,8 +237,8 @@ TEST(ExtendedRange, ThirtyTwoBitSumsReadBack)
 TEST(HvrStream, ALongSequenceStreamsToTheDiskAsItGrowsAndClosesWhole)
 {
     // 48 blocks of a 1024 x 1024 16-bit frame (about 100 MB): the stream
-    // never leaves more than a few tens of MB waiting for the disk, and the
-    // file holds every byte in order once closed.
+    // hands all but the last few MB to the disk as it grows, and the file
+    // holds every byte in order once closed.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const int frames = 48;
@@ -255,11 +255,10 @@ TEST(HvrStream, ALongSequenceStreamsToTheDiskAsItGrowsAndClosesWhole)
     for (int n = 0; n < frames; ++n) {
         std::fill(block.begin(), block.end(), static_cast<unsigned char>(n + 1));
         ASSERT_TRUE(WriteHvrFrame(stream, record)) << n;
-        mostWaiting = std::max(mostWaiting, stream.written - stream.settled);
+        mostWaiting = std::max(mostWaiting, stream.written - stream.started);
     }
     EXPECT_EQ(stream.written, frames * blockBytes);
-    EXPECT_LE(mostWaiting, (qint64(64) << 20) + (qint64(8) << 20) + blockBytes);
-    EXPECT_GT(stream.settled, 0);
+    EXPECT_LT(mostWaiting, qint64(8) << 20);
     CloseHvrStream(stream);
     EXPECT_FALSE(stream.failed);
     QFile file(dir.filePath("long.hvr"));
