@@ -3,6 +3,7 @@
 #include "PictureStore.h"
 #include "PictureStoreManagers.h"
 
+#include "GaugeDesk.h"
 #include "PixelModel.h"
 
 #include <QMouseEvent>
@@ -43,17 +44,34 @@ void PictureStore::slotNewImageCopy(void* matrix)
         emit sglAddThumbnail(GetPicture());
 }
 
+// The still view's pointer reaches the line profile and the measurement
+// manager of the view's scene, as the live view's does: a measuring tool or
+// the calibration line is drawn on a still with the same clicks.
 void PictureStore::slotMouseMoveEvent(QMouseEvent* event)
 {
-    if (event && (event->buttons() & Qt::LeftButton))
+    if (!event)
+        return;
+    if (event->buttons() & Qt::LeftButton)
         LineProfileMouseMoveEvent(event);
+    if (GaugeDesk* measure = GetGaugeDesk())
+        measure->mouseMoveEvent(event);
 }
 
 void PictureStore::slotMousePressEvent(QMouseEvent* event, QPointF)
 {
+    if (!event)
+        return;
     LineProfileMousePressEvent(event);
+    if (GaugeDesk* measure = GetGaugeDesk())
+        measure->mousePressEvent(event);
 }
 
 void PictureStore::slotMouseReleaseEvent(QMouseEvent*) {}
 
-void PictureStore::slotMouseDoubleClickEvent(QMouseEvent*) {}
+void PictureStore::slotMouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!event)
+        return;
+    if (GaugeDesk* measure = GetGaugeDesk())
+        measure->mouseDoubleClickEvent(event);
+}

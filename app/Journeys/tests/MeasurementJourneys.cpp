@@ -1,0 +1,304 @@
+// Measurement journeys: a still opened from the file view, a spatial
+// calibration made from a line drawn over it in the "Calibration" pane, a
+// line measured with the "Line" tool of the "Measure Tool" pane, its
+// calibrated length read in the "Measure Data" table and in the workbook
+// that the table exports (read back by openpyxl).
+//
+// Adding a journey: see AcquisitionJourneys.cpp.
+#include "JourneyFixture.h"
+#include "ShellFrame.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <QtTest/QTest>
+
+#include <memory>
+
+namespace {
+
+const QSize kStillSize(480, 360);
+const QString kMicrometre = QString::fromUtf8("\xce\xbcm"); // Greek small letter mu, then "m"
+
+class MeasurementJourneys : public Journey
+{
+protected:
+    // A grey still with a dark bar across it (something to measure).
+    static QString WriteStill()
+    {
+        const QString folder = QDir::homePath() + "/Stills";
+        QDir().mkpath(folder);
+        QImage still(kStillSize, QImage::Format_Grayscale8);
+        still.fill(200);
+        QPainter painter(&still);
+        painter.fillRect(QRect(40, 170, 400, 20), QColor(50, 50, 50));
+        painter.end();
+        const QString path = folder + "/stage.png";
+        EXPECT_TRUE(still.save(path));
+        return path;
+    }
+
+    // The page `title` of the right side panel, unfolded first with the
+    // button at the view's right edge when it is folded away.
+    void ShowRightPage(const QString& title)
+    {
+        QTabWidget* pages = ShellFrame::GetInstance()->GetRightTabWidget();
+        ASSERT_TRUE(pages);
+        if (!pages->isVisible())
+            Click(Find<QAbstractButton>("analysisPushButton"));
+        ClickTab(pages, title);
+    }
+
+    // A two-point tool's line on the still view: a click at each end, the
+    // pointer moved between them.
+    void DrawLine(QPointF from, QPointF to)
+    {
+        ClickOnImage(StillView(), from);
+        MoveOnImage(StillView(), (from + to) / 2);
+        MoveOnImage(StillView(), to);
+        ClickOnImage(StillView(), to);
+    }
+
+    // The table of the "Measure Data" pane (a bottom tab).
+    QTableWidget* MeasureDataTable()
+    {
+        DockShell* pane = Pane("Measure Data");
+        return pane ? pane->findChild<QTableWidget*>("tableWidget") : nullptr;
+    }
+
+    // The column of `table` titled `title`, or -1.
+    static int Column(const QTableWidget* table, const QString& title)
+    {
+        for (int column = 0; table && column < table->columnCount(); ++column)
+            if (table->horizontalHeaderItem(column) && table->horizontalHeaderItem(column)->text() == title)
+                return column;
+        return -1;
+    }
+
+    static QStringList Titles(const QTableWidget* table)
+    {
+        QStringList titles;
+        for (int column = 0; table && column < table->columnCount(); ++column)
+            titles << (table->horizontalHeaderItem(column) ? table->horizontalHeaderItem(column)->text() : QString());
+        return titles;
+    }
+};
+
+} // namespace
+
+TEST_F(MeasurementJourneys, ALineOfKnownLengthReadsItsCalibratedValueInTheTableAndTheWorkbook)
+{
+    const QString still = WriteStill();
+    StartProgram("none");
+    ShowAtScreenSize(QSize(1920, 1080));
+    OpenStill(still, kStillSize);
+    ShowRightPage("Analysis");
+
+    // The calibration: "Draw", a line of 200 pixels along the bar, 100 µm
+    // typed in as its length, "Apply" (answered by a message).
+    DockShell* calibration = Pane("Calibration");
+    ASSERT_TRUE(calibration);
+    Click(Find<QAbstractButton>("pushButtonCalibration", calibration));
+    DrawLine({100, 180}, {300, 180});
+    auto* pixels = Find<QLineEdit>("lineEditPixels", calibration);
+    ASSERT_TRUE(pixels);
+    ASSERT_SOON(!pixels->text().isEmpty(), 5000) << "the calibration line did not report its length";
+    EXPECT_NEAR(200.0, pixels->text().toDouble(), 1.0) << "the calibration line measured " << pixels->text();
+    TypeInto(Find<QLineEdit>("lineEditName", calibration), "Stage 0.5");
+    TypeInto(Find<QLineEdit>("lineEditLength", calibration), "100");
+    Choose(Find<QComboBox>("comboBoxUnit", calibration), kMicrometre);
+    auto said = std::make_shared<QStringList>();
+    auto applied = AnswerNextDialog([said](QDialog* message) {
+        for (auto* label : message->findChildren<QLabel*>())
+            *said << label->text();
+    });
+    Click(Find<QAbstractButton>("pushButtonApply", calibration));
+    EXPECT_SOON(!applied->isEmpty(), 10000) << "no message after Apply";
+    EXPECT_TRUE(said->contains("Apply success!")) << *said;
+    const double unitPerPixel = 100.0 / pixels->text().toDouble();
+
+    // The calibration is the current one in the "Calibration Table".
+    auto* tableSwitch = Find<QCheckBox>("checkBoxDataTable", calibration);
+    ASSERT_TRUE(tableSwitch);
+    if (!tableSwitch->isChecked())
+        Click(tableSwitch);
+    ASSERT_TRUE(BottomTabTitles().contains("Calibration Table")) << BottomTabTitles();
+    ShowBottomTab("Calibration Table");
+    DockShell* calibrations = Pane("Calibration Table");
+    auto* list = calibrations ? calibrations->findChild<QTableWidget*>("tableWidget") : nullptr;
+    ASSERT_TRUE(list);
+    int current = -1;
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (list->item(row, 0) && list->item(row, 0)->checkState() == Qt::Checked)
+            current = row;
+    ASSERT_GE(current, 0) << "no current calibration";
+    EXPECT_EQ("Stage 0.5", list->item(current, 1)->text());
+    EXPECT_EQ(kMicrometre, list->item(current, 4)->text());
+    EXPECT_NEAR(unitPerPixel, list->item(current, 5)->text().toDouble(), 1e-3);
+
+    // A line of 100 pixels with the "Line" tool reads 50 µm in the
+    // "Measure Data" table.
+    DockShell* tools = Pane("Measure Tool");
+    ASSERT_TRUE(tools);
+    QAbstractButton* lineTool = nullptr;
+    for (auto* button : tools->findChildren<QAbstractButton*>("pushButtonGraph"))
+        if (button->toolTip() == "Line")
+            lineTool = button;
+    ASSERT_TRUE(lineTool) << "no \"Line\" tool";
+    Click(lineTool);
+    auto* dataSwitch = Find<QCheckBox>("checkBoxDataTable", tools);
+    ASSERT_TRUE(dataSwitch);
+    if (!dataSwitch->isChecked())
+        Click(dataSwitch);
+    ASSERT_TRUE(BottomTabTitles().contains("Measure Data")) << BottomTabTitles();
+    DrawLine({120, 100}, {220, 100});
+    ShowBottomTab("Measure Data");
+    QTableWidget* data = MeasureDataTable();
+    ASSERT_TRUE(data);
+    const QString lengthTitle = "Length_" + kMicrometre;
+    ASSERT_SOON(data->rowCount() == 1, 10000) << "the table lists " << data->rowCount() << " rows";
+    const int lengthColumn = Column(data, lengthTitle);
+    ASSERT_GE(lengthColumn, 0) << Titles(data);
+    ASSERT_TRUE(data->item(0, lengthColumn));
+    const double shown = data->item(0, lengthColumn)->text().toDouble();
+    EXPECT_NEAR(50.0, shown, 0.5) << "the table reads " << data->item(0, lengthColumn)->text();
+
+    // "Export to Excel" writes the same value; openpyxl reads it back.
+    const QString book = QDir::homePath() + "/measurements.xlsx";
+    auto asked = AnswerNextFileDialog(book);
+    Click(Find<QAbstractButton>("pushButtonExportToExcel", Pane("Measure Data")));
+    EXPECT_SOON(QFileInfo::exists(book), 20000) << "no workbook written; the dialog was " << *asked;
+    const ReaderResult read = RunPython(
+        "import json, sys, openpyxl\n"
+        "book = openpyxl.load_workbook(sys.argv[1])\n"
+        "rows = [[c for c in r] for s in book.worksheets for r in s.iter_rows(values_only=True)]\n"
+        "print(json.dumps(rows, default=str))",
+        {book});
+    ASSERT_EQ(0, read.exitCode) << read.err;
+    const QJsonArray rows = QJsonDocument::fromJson(read.out.toUtf8()).array();
+    int header = -1;
+    int column = -1;
+    for (int r = 0; r < rows.size() && header < 0; ++r) {
+        const QJsonArray cells = rows.at(r).toArray();
+        for (int c = 0; c < cells.size(); ++c)
+            if (cells.at(c).toString() == lengthTitle) {
+                header = r;
+                column = c;
+            }
+    }
+    ASSERT_GE(header, 0) << "no column " << lengthTitle << " in " << read.out;
+    ASSERT_LT(header + 1, rows.size()) << "no data row below the titles: " << read.out;
+    const QJsonValue cell = rows.at(header + 1).toArray().at(column);
+    const double written = cell.isDouble() ? cell.toDouble() : cell.toString().toDouble();
+    EXPECT_NEAR(shown, written, 1e-3) << "the workbook holds " << read.out;
+}
+
+// The report of a measured still, from the "Report" pane (the workbook the
+// report library lays out) and from the "Template" pane (a built-in template
+// filled in), both read back by openpyxl.
+TEST_F(MeasurementJourneys, TheReportOfAMeasuredStillFromTheReportAndTemplatePanes)
+{
+    const QString still = WriteStill();
+    StartProgram("none");
+    ShowAtScreenSize(QSize(1920, 1080));
+    OpenStill(still, kStillSize);
+    ShowRightPage("Analysis");
+    DockShell* tools = Pane("Measure Tool");
+    ASSERT_TRUE(tools);
+    for (auto* button : tools->findChildren<QAbstractButton*>("pushButtonGraph"))
+        if (button->toolTip() == "Line")
+            Click(button);
+    DrawLine({100, 60}, {250, 60}); // 150 pixels, no calibration
+
+    // The report's fields typed in, image information and measurement data
+    // chosen, "Export Report" into a chosen file.
+    ShowRightPage("Report");
+    DockShell* report = Pane("Report");
+    ASSERT_TRUE(report);
+    TypeInto(Find<QLineEdit>("lineEditProjectName", report), "Stage survey");
+    TypeInto(Find<QLineEdit>("lineEditSampleName", report), "Bar 7");
+    TypeInto(Find<QLineEdit>("lineEditUserName", report), "Ada");
+    auto* notes = Find<QTextEdit>("textEditNotes", report);
+    ASSERT_TRUE(notes);
+    Click(notes);
+    QTest::keyClicks(notes, "dark bar, 20 px wide");
+    for (const char* box : {"checkBoxImageInfo", "checkBoxMeasureData"}) {
+        auto* tick = Find<QCheckBox>(box, report);
+        ASSERT_TRUE(tick);
+        if (!tick->isChecked())
+            Click(tick);
+    }
+    EXPECT_EQ("stage.png", QFileInfo(Find<QLineEdit>("lineEditImageName", report)->text()).fileName());
+    const QString written = QDir::homePath() + "/report.xlsx";
+    auto asked = AnswerNextFileDialog(written);
+    Click(Find<QAbstractButton>("pushButtonExportReport", report));
+    ASSERT_SOON(QFileInfo::exists(written), 20000) << "no report written; the dialog was " << *asked;
+
+    // Every sheet as rows of texts, and the number of pictures per sheet.
+    const char* readBook = "import json, sys, openpyxl\n"
+                           "book = openpyxl.load_workbook(sys.argv[1])\n"
+                           "print(json.dumps({s.title: {'rows': [['' if c is None else str(c) for c in r]\n"
+                           "                                     for r in s.iter_rows(values_only=True)],\n"
+                           "                            'pictures': len(s._images)} for s in book.worksheets}))";
+    ReaderResult read = RunPython(readBook, {written});
+    ASSERT_EQ(0, read.exitCode) << read.err;
+    QJsonObject book = QJsonDocument::fromJson(read.out.toUtf8()).object();
+    ASSERT_TRUE(book.contains("Report") && book.contains("Measure Data")) << read.out;
+    // The value beside each label of the report sheet.
+    QMap<QString, QString> fields;
+    for (const QJsonValue& row : book["Report"].toObject()["rows"].toArray()) {
+        const QJsonArray cells = row.toArray();
+        if (cells.size() >= 2)
+            fields.insert(cells.at(0).toString(), cells.at(1).toString());
+    }
+    EXPECT_EQ("Stage survey", fields.value("Project Name :"));
+    EXPECT_EQ("Bar 7", fields.value("Sample Name :"));
+    EXPECT_EQ("Ada", fields.value("User Name :"));
+    EXPECT_EQ("dark bar, 20 px wide", fields.value("Notes :"));
+    EXPECT_TRUE(fields.value("Image Name :").endsWith("stage.png")) << fields.value("Image Name :");
+    EXPECT_EQ("480", fields.value("Width :"));
+    EXPECT_EQ("360", fields.value("Height :"));
+    EXPECT_EQ(1, book["Report"].toObject()["pictures"].toInt()) << "the view's picture is not in the report";
+    const QJsonArray data = book["Measure Data"].toObject()["rows"].toArray();
+    ASSERT_EQ(2, data.size()) << "titles and one measurement expected: " << read.out;
+    const QJsonArray titles = data.at(0).toArray();
+    int length = -1;
+    for (int c = 0; c < titles.size(); ++c)
+        if (titles.at(c).toString().startsWith("Length_"))
+            length = c;
+    ASSERT_GE(length, 0) << read.out;
+    EXPECT_NEAR(150.0, data.at(1).toArray().at(length).toString().toDouble(), 1.0) << read.out;
+
+    // The first built-in template, filled for the same still.
+    ShowRightPage("Report");
+    DockShell* templates = Pane("Template");
+    ASSERT_TRUE(templates);
+    Choose(Find<QComboBox>("comboBoxTemplates", templates), "report_template1.xlsx");
+    const QString filled = QDir::homePath() + "/filled.xlsx";
+    asked = AnswerNextFileDialog(filled);
+    Click(Find<QAbstractButton>("pushButtonExportReport", templates));
+    ASSERT_SOON(QFileInfo::exists(filled), 20000) << "no workbook from the template; the dialog was " << *asked;
+    read = RunPython(readBook, {filled});
+    ASSERT_EQ(0, read.exitCode) << read.err;
+    book = QJsonDocument::fromJson(read.out.toUtf8()).object();
+    QString everything;
+    for (const QString& sheet : book.keys())
+        for (const QJsonValue& row : book[sheet].toObject()["rows"].toArray())
+            for (const QJsonValue& cell : row.toArray())
+                everything += cell.toString() + '\n';
+    for (const char* value : {"Stage survey", "Bar 7", "Ada"})
+        EXPECT_TRUE(everything.contains(value)) << value << " not filled in: " << read.out;
+    EXPECT_FALSE(everything.contains("{ProjectName}")) << "a tag was left in the workbook: " << read.out;
+}
