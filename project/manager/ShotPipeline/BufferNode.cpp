@@ -75,6 +75,18 @@ int BlockArena::IndexOf(const unsigned char* block) const
     return offset % stride == 0 ? int(offset / stride) : -1;
 }
 
+bool BlockArena::Populate(unsigned char* block, qint64 bytes) const
+{
+    if (IndexOf(block) < 0 || bytes <= 0)
+        return false;
+#ifdef MADV_POPULATE_WRITE
+    const size_t span = size_t((std::min(bytes, stride) + kPage - 1) / kPage * kPage);
+    return ::madvise(block, span, MADV_POPULATE_WRITE) == 0;
+#else
+    return false;
+#endif
+}
+
 void WriteBlockRecord(unsigned char* block, const HVCAM_FRAME& frameTemplate, int channels, bool secondPointer)
 {
     std::memset(block, 0, hvimg::kRecordSize);

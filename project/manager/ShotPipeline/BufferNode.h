@@ -43,6 +43,10 @@ public:
     unsigned char* Block(int i) const { return base + qint64(i) * stride; }
     // The block's position, or -1 when `block` is not the start of one.
     int IndexOf(const unsigned char* block) const;
+    // Makes the first `bytes` of the block resident without changing what
+    // it holds (safe while another thread writes into it); false when the
+    // system cannot (the block then fills as it is written).
+    bool Populate(unsigned char* block, qint64 bytes) const;
 
 private:
     unsigned char* base = nullptr;

@@ -65,6 +65,7 @@ struct Run
     // Seconds from Start: the first and the last frame taken, the files
     // closed (the save thread has ended).
     double firstFrame = 0.0, lastFrame = 0.0, closed = 0.0;
+    double worstHandOverMs = 0.0; // the longest hand-over of a taken frame
 };
 
 qint64 SyncAndSize(const QString& folder)
@@ -102,6 +103,7 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     std::atomic<double> cameraFps{0.0};
     std::atomic<qint64> firstNs{0}, lastNs{0};
     std::atomic<bool> delivering{false};
+    std::atomic<qint64> worstHandOverNs{0};
     QElapsedTimer timer;
     std::thread feeder([&] {
         _tagHLCAM_FRAME frame{};
@@ -118,7 +120,10 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
             delivering = true;
             HVCAM_FRAME record{};
             std::memcpy(&record, &frame, sizeof frame);
+            QElapsedTimer handOver;
+            handOver.start();
             if (m->ObtainingToSave(record, frame.pBuffer, 0)) {
+                worstHandOverNs = std::max(worstHandOverNs.load(), handOver.nsecsElapsed());
                 // Frames the loop did not see while the capture took frames.
                 if (!first && frame.nFrameIndex > last + 1)
                     missed += int(frame.nFrameIndex - last - 1);
@@ -158,6 +163,7 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     r.cameraFps = cameraFps.load();
     r.firstFrame = firstNs / 1e9;
     r.lastFrame = lastNs / 1e9;
+    r.worstHandOverMs = worstHandOverNs / 1e6;
     return r;
 }
 
@@ -276,9 +282,10 @@ void RunCaptureBench(int rounds)
             const Run d = Dd(b.path(), block, c.frames);
             theirs.push_back(d.bytes / 1e6 / d.seconds);
             std::printf("  %s round %d: pipeline %.1f MB/s, dd %.1f MB/s, camera %.1f frames/s, dropped %d, "
-                        "missed %d; first frame %.3f s, last %.3f s, closed %.3f s, synced %.3f s\n",
+                        "missed %d; first frame %.3f s, last %.3f s, closed %.3f s, synced %.3f s; longest "
+                        "hand-over %.1f ms\n",
                         c.name, i + 1, ours.back(), theirs.back(), r.cameraFps, r.dropped, r.missed, r.firstFrame,
-                        r.lastFrame, r.closed, r.seconds);
+                        r.lastFrame, r.closed, r.seconds, r.worstHandOverMs);
         }
         row.ours = Median(ours);
         row.dd = Median(theirs);

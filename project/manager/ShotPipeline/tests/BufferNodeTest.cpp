@@ -91,6 +91,15 @@ TEST(BufferNode, ArenaRingsTakeNoMemoryUntilFramesArriveAndGiveItAllBack)
     EXPECT_FALSE(InitCircularBufList(beyond, arena, 1999, 2)) << "past the arena's last block";
     EXPECT_TRUE(beyond.isEmpty());
 
+    // Populating a block makes it resident and leaves what it holds.
+    std::memset(write[200]->data, 7, 4096);
+    const qint64 beforePopulate = ResidentMB();
+    EXPECT_TRUE(arena.Populate(write[200]->data, blockSize));
+    EXPECT_GE(ResidentMB() - beforePopulate, 7);
+    EXPECT_EQ(write[200]->data[4095], 7);
+    EXPECT_EQ(write[200]->data[4096], 0);
+    EXPECT_FALSE(arena.Populate(write[200]->data + 1, blockSize)) << "not the start of a block";
+
     // Frames written into 100 blocks commit their memory; releasing the
     // arena gives it back.
     for (int i = 0; i < 100; ++i)
