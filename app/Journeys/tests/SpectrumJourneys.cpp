@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -238,6 +239,15 @@ TEST_F(SpectrumJourneys, ThePhysicsAreaShowsTheSpectrumTabWithItsPanesInTheirRow
         lastTop = top;
     }
     Screenshot("spectrum-tab");
+    // On a small laptop screen the page still fits its dock: it scrolls
+    // up and down, never sideways, so nothing is cut off at either side.
+    Window()->window()->resize(1366, 768);
+    auto* scroll = qobject_cast<QScrollArea*>(RightTabs()->widget(0));
+    ASSERT_TRUE(scroll);
+    EXPECT_SOON(Window()->window()->width() == 1366 && !scroll->horizontalScrollBar()->isVisible(), 10000)
+        << "the page needs " << scroll->widget()->minimumSizeHint().width() << " px of "
+        << scroll->viewport()->width();
+    Screenshot("spectrum-tab-1366");
 
     // The view buttons of the display mode pane show their icons: five
     // different pictures, the chosen view's highlighted.
