@@ -80,7 +80,10 @@ MetricsFlowUI::~MetricsFlowUI()
 void MetricsFlowUI::InitTable()
 {
     QTableWidget* table = ui->tableWidgetMetricsFlow;
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its title and values, the last one taking the
+    // rest: on a side page equal shares cut the longer titles off.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
     CommonKit::SetTableWidgetHeaderAndColumnWidth(
         table, {tr("Type"), tr("DataType"), tr("Tolerance"), tr("Standard"), tr("Actual"), tr("Pass")}, 1.0);
     AdjustTableHeight();
