@@ -221,6 +221,62 @@ def main():
     draw(sm + 'zoomOut.png', lambda d: magnifier(d, '-'))
     draw(sm + 'reset.png', rotate)
 
+    # the view buttons of the display mode pane: the plain icon and the
+    # highlighted one of the chosen view ("...Checked")
+    def axes(d, color):
+        line(d, (8, 6, 8, 56, 60, 56), color, 4)
+
+    def peak_curve(d, color, dy=0, x0=12, x1=58, height=36, width=4):
+        pts = []
+        for i in range(25):
+            x = x0 + i * (x1 - x0) / 24.0
+            u = (x - x0) / (x1 - x0)
+            y = 50 + dy - height * math.exp(-((u - 0.48) / 0.15) ** 2) - height / 6 * math.exp(-((u - 0.83) / 0.09) ** 2)
+            pts += [x, y]
+        line(d, pts, color, width)
+
+    def general(color):
+        def f(d):
+            d.rectangle(p(6, 10, 58, 54), outline=color, width=4 * SS)
+            d.polygon(p(10, 50, 26, 28, 36, 40, 44, 32, 54, 50), fill=color)
+            d.ellipse(p(40, 16, 50, 26), fill=color)
+        return f
+
+    def physics(color):
+        def f(d):
+            d.rectangle(p(6, 6, 44, 44), outline=color, width=4 * SS)
+            line(d, (25, 14, 25, 36), color, 3)
+            line(d, (14, 25, 36, 25), color, 3)
+            line(d, (6, 58, 14, 58, 22, 50, 28, 58, 44, 58), color, 3)
+            line(d, (58, 6, 58, 14, 50, 22, 58, 28, 58, 44), color, 3)
+        return f
+
+    def curve2d(color, labelled):
+        def f(d):
+            axes(d, color)
+            peak_curve(d, color)
+            if labelled:
+                d.polygon(p(28, 4, 40, 4, 34, 11), fill=RED)
+        return f
+
+    def curve3d(color):
+        def f(d):
+            line(d, (8, 4, 8, 56, 60, 56), color, 4)
+            for k in range(3):
+                peak_curve(d, color, -14 * (2 - k), 12 + 8 * (2 - k), 44 + 8 * (2 - k), 18, 3)
+        return f
+
+    def highlighted(fn):
+        def f(d):
+            d.rounded_rectangle(p(0, 0, 63, 63), radius=8 * SS, fill=(205, 232, 235, 255))
+            fn(d)
+        return f
+
+    for name, fn in (('General', general), ('Physics', physics), ('2DWithPeak', lambda c: curve2d(c, True)),
+                     ('2D', lambda c: curve2d(c, False)), ('3D', curve3d)):
+        draw(sm + 'view%s.png' % name, fn(DARK))
+        draw(sm + 'view%sChecked.png' % name, highlighted(fn(TEAL)))
+
     # check boxes and radio buttons
     def box(fill, mark, disabled=False):
         def f(d):

@@ -43,7 +43,8 @@ public:
     // Picture of the first frame of a ".hvr" raw sequence.
     static QImage* GetHvrImage(const QString& path);
     // Picture of an SPE file: frame 0 as a grey image; a spectrum of fewer than
-    // eight rows is drawn as a curve instead. `mode` is reserved (pass 0).
+    // eight rows is drawn as a curve as wide as the spectrum instead (ReadQImage
+    // gives the frame itself at any height). `mode` is reserved (pass 0).
     static QImage* GetSpeImage(const QString& path, int mode);
     // The first frame of a video file.
     static QImage* GetVideoFrame(const QString& path);

@@ -158,7 +158,10 @@ QImage* FormatBridge::ReadQImage(const QString& path, int mode)
     case Kind::Hvr:
         return GetHvrImage(path);
     case Kind::Spe:
-        return GetSpeImage(path, mode);
+        // The opened file shows its own values, whatever its height: the
+        // views, curves and tools take positions on the picture as positions
+        // in the file's frame.
+        return ReadSpePicture(path, false);
     case Kind::Video:
         return GetVideoFrame(path);
     case Kind::Common:

@@ -23,7 +23,7 @@ std::vector<int> FormatBridge::GetSpeData(const QString& path, int /*mode*/)
         const qint64 values = qint64(meta->width) * meta->height;
         // A header that claims more values than the file holds is damaged.
         if (values <= 0 || meta->frameCount == 0 || values > formatbridge::kMaxPixels ||
-            kSpeHeaderSize + values * 4 > fileSize)
+            kSpeHeaderSize + values * meta->bytesPerValue > fileSize)
             return {};
         return doc.GetDataVectorByIndex(0);
     } catch (const std::exception&) {

@@ -12,6 +12,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -44,23 +45,25 @@ bool FirstFrameFits(const QString& path, const PrismDoc::METADATA& meta)
 {
     const qint64 pixels = qint64(meta.width) * qint64(meta.height);
     return meta.width > 0 && meta.height > 0 && meta.frameCount > 0 && pixels <= kMaxPixels &&
-           kSpeHeaderSize + pixels * 4 <= QFileInfo(path).size();
+           kSpeHeaderSize + pixels * meta.bytesPerValue <= QFileInfo(path).size();
 }
 
+// A picture of the spectrum as a curve, as wide as the spectrum (one
+// column per value), for the file's tile.
 QImage DrawCurve(const cv::Mat& row)
 {
     double lo = 0.0;
     double hi = 0.0;
     cv::minMaxLoc(row, &lo, &hi);
     const double span = hi > lo ? hi - lo : 1.0;
-    constexpr int kWidth = 400;
+    const int n = row.cols;
+    const int width = std::max(n, 1);
     constexpr int kHeight = 300;
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(width, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPolygonF curve;
-    const int n = row.cols;
     for (int i = 0; i < n; ++i) {
-        const double x = n > 1 ? double(i) * (kWidth - 1) / (n - 1) : kWidth / 2.0;
+        const double x = n > 1 ? double(i) : width / 2.0;
         const double y = (kHeight - 1) - (row.at<int>(0, i) - lo) / span * (kHeight - 1);
         curve << QPointF(x, y);
     }
@@ -87,7 +90,9 @@ bool ReadSpeSize(const QString& path, QSize& size)
 
 using namespace formatbridge;
 
-QImage* FormatBridge::GetSpeImage(const QString& path, int /*mode*/)
+namespace formatbridge {
+
+QImage* ReadSpePicture(const QString& path, bool curveOfSpectra)
 {
     PrismDoc doc;
     PrismDoc::METADATA meta{};
@@ -102,9 +107,16 @@ QImage* FormatBridge::GetSpeImage(const QString& path, int /*mode*/)
     if (!values)
         return nullptr;
     const cv::Mat frame(meta.height, meta.width, CV_32S, values.get());
-    if (meta.height < kCurveRowsBelow)
+    if (curveOfSpectra && meta.height < kCurveRowsBelow)
         return ToHeapImage(DrawCurve(frame.row(0)));
     return ToHeapImage(MatToDisplayImage(frame));
+}
+
+} // namespace formatbridge
+
+QImage* FormatBridge::GetSpeImage(const QString& path, int /*mode*/)
+{
+    return ReadSpePicture(path, true);
 }
 
 bool FormatBridge::GetPrismDocHeader(const QString& path, void* record)

@@ -69,8 +69,10 @@ bool ReadSpeFrames(const QString& path, QVector<cv::Mat>& frames, QString* expan
     if (meta.width == 0 || meta.height == 0 || meta.frameCount == 0 || pixels > kMaxPixels)
         return false;
     const qint64 count = first ? 1 : meta.frameCount;
+    // The values are held as 32-bit integers, whatever their size in the file.
     const qint64 bytes = pixels * 4 * count;
-    if (kSpeHeaderBytes + pixels * 4 * count > fileSize) {
+    const qint64 inFile = qint64(meta.frameStride) * (count - 1) + pixels * meta.bytesPerValue;
+    if (kSpeHeaderBytes + inFile > fileSize) {
         qCWarning(lcStillMat, "SPE file %s: %lld frames do not fit into the file", qPrintable(path),
                   static_cast<long long>(count));
         return false;

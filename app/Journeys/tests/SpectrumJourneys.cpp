@@ -20,6 +20,12 @@
 #include "spectrum/Spectrum2DDrawFrameBase.h"
 #include "spectrum/Spectrum3DDrawFrameBase.h"
 #include "spectrum/Spectrum3DDrawViewBase.h"
+#include "spectrum/ImageSpectrumStackedWidget.h"
+#include "spectrum/SpectrumDrawViewBase.h"
+#include "spectrum/SpectrumView.h"
+#include "FilmStrip.h"
+#include "ImageUI.h"
+#include "ThumbnailFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,6 +140,10 @@ protected:
     {
         return ShellFrame::GetInstance()->GetCameraUI()->GetSpectrumStackedWidget()->GetCurveFrame();
     }
+    Spectrum2DDrawFrameBase* StillCurveFrame() const
+    {
+        return ShellFrame::GetInstance()->GetImageUI()->GetSpectrumStackedWidget()->GetCurveFrame();
+    }
 
     // The values of the curve shown, and their x positions.
     static std::vector<double> CurveValues(Spectrum2DDrawFrameBase* frame)
@@ -203,6 +213,7 @@ TEST_F(SpectrumJourneys, ThePhysicsAreaShowsTheSpectrumTabWithItsPanesInTheirRow
 {
     Start("spectra2048:1024x256");
     EXPECT_FALSE(RightTabTitles().contains("Spectrum")) << RightTabTitles();
+    Screenshot("spectrum-general-area");
 
     ChooseUseArea("radioButtonPhysics");
     ASSERT_SOON(RightTabTitles().value(0) == "Spectrum", 10000) << RightTabTitles();
@@ -220,6 +231,25 @@ TEST_F(SpectrumJourneys, ThePhysicsAreaShowsTheSpectrumTabWithItsPanesInTheirRow
         EXPECT_GT(top, lastTop) << "below the pane of the row before";
         lastTop = top;
     }
+    Screenshot("spectrum-tab");
+
+    // The view buttons of the display mode pane show their icons: five
+    // different pictures, the chosen view's highlighted.
+    QList<QImage> icons;
+    int highlighted = 0;
+    for (const QString& view : {"General", "Physics", "2DWithPeak", "2D", "3D"}) {
+        QPushButton* button = nullptr;
+        for (QPushButton* each : Pane("Display Mode")->findChildren<QPushButton*>())
+            if (each->objectName() == "pushButton" + view || each->objectName() == "pushButton" + view + "Checked")
+                button = each;
+        ASSERT_TRUE(button) << view;
+        highlighted += button->objectName().endsWith("Checked");
+        const QImage icon = button->icon().pixmap(button->iconSize()).toImage();
+        EXPECT_FALSE(icon.isNull()) << view << " has no icon";
+        EXPECT_FALSE(icons.contains(icon)) << view << " shows the icon of another view";
+        icons << icon;
+    }
+    EXPECT_EQ(1, highlighted);
 
     // Another area takes the tab away again.
     ChooseUseArea("radioButtonGeneral");
@@ -500,4 +530,80 @@ TEST_F(SpectrumJourneys, MultiTrackShowsOneLinePerTrackAndTwoDPeakMarksThePeaks)
                            ->GetPlot();
     EXPECT_SOON(plot->Lines().size() == 3u, 20000) << plot->Lines().size() << " lines";
     Screenshot("spectrum-multi-track-3d");
+}
+
+TEST_F(SpectrumJourneys, WithoutACameraTheCurvesOfOpenedSpeFilesAndAnImageAreDrawn)
+{
+    // Two files of another program: an SPE 2.x file of 1 x 800 32-bit
+    // spectrum values, one of 1 x 700 unsigned 16-bit values (the peak
+    // above the signed 16-bit range) and a 16-bit TIFF of 600 x 200, each
+    // with a peak.
+    QDir home(QDir::homePath());
+    const QString spe = home.filePath("other-program.spe");
+    const QString spe16 = home.filePath("other-program-16bit.spe");
+    const QString tiff = home.filePath("other-program.tif");
+    const ReaderResult made = RunPython(
+        "import sys, struct, numpy, tifffile\n"
+        "x = numpy.arange(800)\n"
+        "v = (100 + 3000 * numpy.exp(-((x - 300) / 12.0) ** 2)).astype('<i4')\n"
+        "h = bytearray(4100)\n"
+        "struct.pack_into('<H', h, 42, 800)\n"
+        "struct.pack_into('<h', h, 108, 1)\n"
+        "struct.pack_into('<H', h, 656, 1)\n"
+        "struct.pack_into('<i', h, 1446, 1)\n"
+        "struct.pack_into('<f', h, 1992, 2.5)\n"
+        "struct.pack_into('<i', h, 2996, 0x01234567)\n"
+        "struct.pack_into('<h', h, 4098, 0x5555)\n"
+        "open(sys.argv[1], 'wb').write(bytes(h) + v.tobytes())\n"
+        "x16 = numpy.arange(700)\n"
+        "v16 = (150 + 60000 * numpy.exp(-((x16 - 520) / 8.0) ** 2)).astype('<u2')\n"
+        "struct.pack_into('<H', h, 42, 700)\n"
+        "struct.pack_into('<h', h, 108, 3)\n"
+        "open(sys.argv[3], 'wb').write(bytes(h) + v16.tobytes())\n"
+        "img = numpy.tile((200 + 5000 * numpy.exp(-((numpy.arange(600) - 450) / 9.0) ** 2)), (200, 1))\n"
+        "tifffile.imwrite(sys.argv[2], img.astype(numpy.uint16))\n"
+        "print(__import__('json').dumps([int(v[300]), int(img[0, 450]), int(v16[520])]))",
+        {spe, tiff, spe16});
+    ASSERT_EQ(0, made.exitCode) << made.err;
+    const std::vector<double> peaks = Numbers(QJsonDocument::fromJson(made.out.toUtf8()).array());
+
+    Start("none");
+    ChooseUseArea("radioButtonPhysics");
+    struct Case
+    {
+        QString file;
+        QSize size;
+        int peakAt;
+        double peak;
+    };
+    ASSERT_EQ(3u, peaks.size());
+    for (const Case& c : {Case{spe, {800, 1}, 300, peaks[0]}, Case{spe16, {700, 1}, 520, peaks[2]},
+                          Case{tiff, {600, 200}, 450, peaks[1]}}) {
+        SCOPED_TRACE(c.file.toStdString());
+        const int width = c.size.width();
+        FilmStrip::GetInstance()->slotAddToFilmStrip(c.file);
+        ASSERT_SOON(StripFiles().contains(QDir::cleanPath(c.file)), 10000) << StripFiles();
+        for (ThumbnailFrame* tile : FilmStrip::GetInstance()->GetTiles())
+            if (QDir::cleanPath(tile->GetPath()) == QDir::cleanPath(c.file))
+                Click(tile);
+        // The file's own picture (a spectrum is one row of its values) is
+        // shown before the user asks for its curve.
+        SpectrumDrawViewBase* shown =
+            ShellFrame::GetInstance()->GetImageUI()->GetSpectrumStackedWidget()->GetSpectrumView()->GetDrawView();
+        ASSERT_SOON(shown->GetImageSize() == c.size, 30000)
+            << "the spectral image view shows " << shown->GetImageSize().width() << "x"
+            << shown->GetImageSize().height();
+        ShowSpectrumTab();
+        Click(Find<QPushButton>("pushButton2D", Pane("Display Mode")));
+        Spectrum2DDrawFrameBase* curve = StillCurveFrame();
+        ASSERT_SOON(curve->isVisible(), 10000);
+        EXPECT_SOON(int(CurveValues(curve).size()) == width, 20000) << CurveValues(curve).size() << " points";
+        const std::vector<double> values = CurveValues(curve);
+        if (int(values.size()) == width) {
+            EXPECT_EQ(c.peakAt, int(std::max_element(values.begin(), values.end()) - values.begin()));
+            EXPECT_EQ(c.peak, *std::max_element(values.begin(), values.end()));
+        }
+        Click(Find<QPushButton>("pushButtonGeneral", Pane("Display Mode")));
+    }
+    Screenshot("spectrum-no-camera-curve");
 }

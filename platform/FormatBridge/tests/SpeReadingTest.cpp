@@ -56,9 +56,18 @@ TEST_F(SpeReading, ImageFramesAreGreyPicturesAndSpectraAreCurves)
     EXPECT_EQ(qGray(image->pixel(0, 0)), 0);
     EXPECT_EQ(qGray(image->pixel(31, 15)), 255);
 
-    std::unique_ptr<QImage> curve(FormatBridge::GetSpeImage(WriteSpe("spectrum", 256, 1), 0));
+    // A spectrum opened shows its values, one pixel each, so that positions
+    // on the picture are positions in the file's frame; its tile is a curve
+    // as wide as the spectrum.
+    const QString spectrum = WriteSpe("spectrum", 256, 1);
+    std::unique_ptr<QImage> opened(FormatBridge::ReadQImage(spectrum, 0));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->size(), QSize(256, 1));
+    EXPECT_LT(qGray(opened->pixel(0, 0)), qGray(opened->pixel(255, 0)));
+    std::unique_ptr<QImage> curve(FormatBridge::GetSpeImage(spectrum, 0));
     ASSERT_TRUE(curve);
-    EXPECT_EQ(curve->size(), QSize(400, 300));
+    EXPECT_EQ(curve->width(), 256);
+    EXPECT_GT(curve->height(), 1);
 }
 
 TEST_F(SpeReading, FrameBeyondTheFileEndGivesNoPicture)
@@ -102,6 +111,52 @@ TEST_F(SpeReading, FirstFrameMustBeWholeToTheLastValue)
         EXPECT_EQ(FormatBridge::GetSpeMatVector(path, frames, expansion), whole);
         EXPECT_EQ(FormatBridge::GetSpeData(path, 0).size(), whole ? size_t(w * h) : 0u);
         EXPECT_EQ(FormatBridge::IsImageSizeMatched({path}), whole);
+    }
+}
+
+// A 16-bit file of another program (unsigned values, two bytes each, a 2.x
+// header and nothing behind the frame) reads with its values at full range
+// through every reader; one byte short of its frame it gives nothing.
+TEST_F(SpeReading, SixteenBitFilesOfOtherProgramsRead)
+{
+    const int w = 6, h = 2;
+    const std::vector<quint16> values = {0, 65535, 32768, 40000, 1, 7, 9, 500, 60000, 2, 3, 4};
+    QByteArray bytes(4100, '\0');
+    auto put16 = [&bytes](int at, quint16 v) {
+        bytes[at] = char(v & 0xff);
+        bytes[at + 1] = char(v >> 8);
+    };
+    put16(42, w);
+    put16(108, 3); // unsigned 16-bit
+    put16(656, h);
+    put16(1446, 1);
+    for (quint16 v : values) {
+        bytes.append(char(v & 0xff));
+        bytes.append(char(v >> 8));
+    }
+    for (const int cut : {0, 1}) {
+        SCOPED_TRACE(cut ? "one byte short" : "whole");
+        const QString path = dir.filePath(QString("other%1.spe").arg(cut));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.left(bytes.size() - cut));
+        f.close();
+
+        cv::Mat mat;
+        ASSERT_EQ(FormatBridge::ReadImage(path, mat, 0), !cut);
+        const std::vector<int> data = FormatBridge::GetSpeData(path, 0);
+        std::unique_ptr<QImage> picture(FormatBridge::ReadQImage(path, 0));
+        EXPECT_EQ(bool(picture), !cut);
+        if (cut) {
+            EXPECT_TRUE(data.empty());
+            continue;
+        }
+        ASSERT_EQ(mat.size(), cv::Size(w, h));
+        EXPECT_EQ(data, std::vector<int>(values.begin(), values.end()));
+        for (int i = 0; i < w * h; ++i)
+            EXPECT_EQ(mat.at<int>(i / w, i % w), values[size_t(i)]) << i;
+        EXPECT_EQ(picture->size(), QSize(w, h));
+        EXPECT_EQ(qGray(picture->pixel(1, 0)), 255) << "the largest value is white";
     }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // Writing and reading SPE spectroscopy files: a 4100-byte header, frames of
 // 32-bit signed integers and an XML footer with the acquisition metadata.
+// Files of other writers are read whatever value type their header names
+// (8-, 16- and 32-bit integers, 32- and 64-bit floating point); their values
+// are handed out as 32-bit signed integers (floating point rounded, values
+// outside that range held at its ends).
 //
 // One PrismDoc object per file. A document is used by one thread at a time;
 // no call throws: failures are returned and logged in "vistrand.prismdoc".
@@ -35,7 +39,10 @@ public:
         uint16_t width = 0;                       // frame width (header xdim)
         uint16_t height = 0;                      // frame height (header ydim)
         uint16_t frameCount = 0;                  // frames in the file (header NumFrames)
-        uint8_t bytesPerValue = 0;                // 4 once loaded
+        uint8_t bytesPerValue = 0;                // bytes of one value in the file (1, 2, 4 or 8) once loaded
+        int16_t dataType = 0;                     // header datatype: 0 float, 1 int32, 2 int16, 3 uint16,
+                                                  // 5 double, 6 uint8, 8 uint32
+        uint64_t frameStride = 0;                 // bytes from one frame's start to the next
         uint8_t calibrationValid = 0;             // x calibration marked valid
         std::vector<double> pixelPositions;       // x calibration pixel positions (10, when valid)
         std::vector<double> calibrationValues;    // x calibration values (10, when valid)
@@ -101,11 +108,13 @@ public:
     // Opens path as given (no extension added) and decodes header and footer;
     // a file opened by an earlier load is closed first.
     // False, with the document left empty, when the file is missing,
-    // unreadable, shorter than a header, or its footer gain is not a number.
+    // unreadable, shorter than a header, names a value type that no SPE
+    // writer defines, or its footer gain is not a number.
     bool LoadPrismDoc(const QString& path);
     // Frame index as a new array of width x height values; the caller frees
     // it with delete[]. Null for an index outside 0..frameCount-1 or a frame
     // larger than the whole file. Values the file does not hold are 0.
+    // Values of other types than 32-bit signed integers are converted.
     int* GetFrameByIndex(int index);
     // As GetFrameByIndex, as a list; empty where that returns null.
     std::vector<int> GetDataVectorByIndex(int index);
@@ -123,6 +132,8 @@ private:
     void LoadMetadata();
     bool ParseXML();
     void GetEleValue(const tinyxml2::XMLElement* element);
+    // The frame stride that a version 3 footer gives, kept by the file.
+    void TakeFrameStride(const tinyxml2::XMLElement* root);
     // Reads frame index into values (sized to width x height, zero-filled).
     bool ReadFrame(int index, int* values);
     // The frame length in values when index may be read; -1 otherwise.

@@ -2,6 +2,7 @@
 #include "PrismDoc.h"
 
 #include "PrismDocLog.h"
+#include "SpeByteIo.h"
 #include "SpeFile.h"
 
 #include <tinyxml2.h>
@@ -11,6 +12,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <vector>
 #include <cstring>
 #include <new>
 
@@ -81,6 +86,12 @@ bool PrismDoc::LoadPrismDoc(const QString& path)
             qCWarning(lcPrismDoc).noquote() << "File " + path + " is not an SPE file: its header is incomplete.";
             return false;
         }
+        if (file->valueBytes() == 0)
+        {
+            qCWarning(lcPrismDoc).noquote() << "File " + path + " holds values of data type "
+                                                   + QString::number(file->datatype) + ", which SPE does not define.";
+            return false;
+        }
         file_ = std::move(file);
     }
     LoadMetadata();
@@ -99,7 +110,9 @@ void PrismDoc::LoadMetadata()
     metadata_.width = f.width();
     metadata_.height = f.height();
     metadata_.frameCount = static_cast<uint16_t>(std::clamp<int32_t>(f.frameCount(), 0, 0xFFFF));
-    metadata_.bytesPerValue = 4;
+    metadata_.bytesPerValue = static_cast<uint8_t>(f.valueBytes());
+    metadata_.dataType = f.datatype;
+    metadata_.frameStride = f.frameStride();
     metadata_.calibrationValid = f.xcalibration.calib_valid ? 1 : 0;
     if (metadata_.calibrationValid)
     {
@@ -161,7 +174,10 @@ bool PrismDoc::ParseXML()
     }
 
     if (const tinyxml2::XMLElement* first = footer.FirstChildElement())
+    {
         GetEleValue(first);
+        TakeFrameStride(first);
+    }
 
     auto take = [this](const std::string& name, std::string& field) {
         const auto it = nodeMap_.find(name);
@@ -181,6 +197,29 @@ bool PrismDoc::ParseXML()
         metadata_.systemGainK = value;
     }
     return true;
+}
+
+void PrismDoc::TakeFrameStride(const tinyxml2::XMLElement* root)
+{
+    // Version 3 footers describe the frames: <SpeFormat><DataFormat>
+    // <DataBlock type="Frame" stride="bytes">, the stride counting the
+    // per-frame metadata (time stamps, frame numbers) kept behind each frame.
+    const tinyxml2::XMLElement* format = root->FirstChildElement("DataFormat");
+    if (!format || !file_)
+        return;
+    for (const tinyxml2::XMLElement* block = format->FirstChildElement("DataBlock"); block;
+         block = block->NextSiblingElement("DataBlock"))
+    {
+        const char* type = block->Attribute("type");
+        if (!type || std::strcmp(type, "Frame") != 0)
+            continue;
+        const uint64_t stride = block->Unsigned64Attribute("stride", 0);
+        // A stride shorter than the frame, or past the file, is not one.
+        if (stride > file_->frameBytes() && stride <= file_->fileSize())
+            file_->setFrameStride(stride);
+        break;
+    }
+    metadata_.frameStride = file_->frameStride();
 }
 
 void PrismDoc::GetEleValue(const tinyxml2::XMLElement* element)
@@ -207,8 +246,44 @@ int64_t PrismDoc::ReadableFrameLength(int index) const
                               << "values does not fit a file of" << file_->fileSize() << "bytes";
         return -1;
     }
-    return static_cast<int64_t>(file_->frameBytes() / 4);
+    return static_cast<int64_t>(file_->frameBytes() / static_cast<uint64_t>(file_->valueBytes()));
 }
+
+namespace {
+
+// A number as a 32-bit signed value: rounded to the nearest whole number,
+// held at the ends of the range; not-a-number reads 0.
+int toInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double lo = std::numeric_limits<int32_t>::min();
+    constexpr double hi = std::numeric_limits<int32_t>::max();
+    return static_cast<int>(std::llround(std::clamp(value, lo, hi)));
+}
+
+// Converts `count` little-endian values of the SPE `type` in `raw` to int.
+void convertValues(const uint8_t* raw, std::size_t count, int16_t type, int* values)
+{
+    using SPE::ByteIo::get;
+    using T = SPE::Metadata;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        switch (type)
+        {
+        case T::Float32: values[i] = toInt32(get<float>(raw, i * 4)); break;
+        case T::Int32: values[i] = get<int32_t>(raw, i * 4); break;
+        case T::UInt32: values[i] = static_cast<int>(std::min<uint32_t>(get<uint32_t>(raw, i * 4), INT32_MAX)); break;
+        case T::Int16: values[i] = get<int16_t>(raw, i * 2); break;
+        case T::UInt16: values[i] = get<uint16_t>(raw, i * 2); break;
+        case T::UInt8: values[i] = raw[i]; break;
+        case T::Float64: values[i] = toInt32(get<double>(raw, i * 8)); break;
+        default: values[i] = 0; break;
+        }
+    }
+}
+
+} // namespace
 
 bool PrismDoc::ReadFrame(int index, int* values)
 {
@@ -216,24 +291,47 @@ bool PrismDoc::ReadFrame(int index, int* values)
     if (bytes == 0)
         return true;
     // A frame that starts behind the end of the file holds no values (this
-    // also keeps index x frame bytes far from 64-bit overflow).
+    // also keeps index x frame stride far from 64-bit overflow).
     const uint64_t dataBytes = file_->fileSize() > SPE::kHeaderSize ? file_->fileSize() - SPE::kHeaderSize : 0;
-    if (static_cast<uint64_t>(index) > dataBytes / bytes)
+    if (static_cast<uint64_t>(index) > dataBytes / file_->frameStride())
         return true;
     std::ifstream& in = file_->readHandle();
     in.clear();
     in.seekg(static_cast<std::streamoff>(file_->frameOffset(static_cast<uint64_t>(index))));
-    if (in)
-        in.read(reinterpret_cast<char*>(values), static_cast<std::streamsize>(bytes));
-    const std::streamsize got = std::max<std::streamsize>(in.gcount(), 0);
-    in.clear();
-    // A trailing partial value of a truncated file stays 0.
-    const std::size_t whole = static_cast<std::size_t>(got) / 4;
-    std::memset(reinterpret_cast<char*>(values) + whole * 4, 0, static_cast<std::size_t>(got) - whole * 4);
+    const int width = file_->valueBytes();
+    const int16_t type = file_->datatype;
+    std::streamsize got = 0;
+    if (type == SPE::Metadata::Int32)
+    {
+        if (in)
+            in.read(reinterpret_cast<char*>(values), static_cast<std::streamsize>(bytes));
+        got = std::max<std::streamsize>(in.gcount(), 0);
+        in.clear();
+        // A trailing partial value of a truncated file stays 0.
+        const std::size_t whole = static_cast<std::size_t>(got) / 4;
+        std::memset(reinterpret_cast<char*>(values) + whole * 4, 0, static_cast<std::size_t>(got) - whole * 4);
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    for (std::size_t i = 0; i < whole; ++i)
-        values[i] = static_cast<int>(__builtin_bswap32(static_cast<uint32_t>(values[i])));
+        for (std::size_t i = 0; i < whole; ++i)
+            values[i] = static_cast<int>(__builtin_bswap32(static_cast<uint32_t>(values[i])));
 #endif
+        return true;
+    }
+    // Other value types are read a block at a time and converted; values
+    // that a truncated file does not hold stay 0.
+    constexpr std::size_t kBlockValues = 1 << 16;
+    std::vector<uint8_t> raw(kBlockValues * static_cast<std::size_t>(width));
+    const std::size_t total = static_cast<std::size_t>(bytes / static_cast<uint64_t>(width));
+    for (std::size_t done = 0; done < total && in;)
+    {
+        const std::size_t want = std::min(kBlockValues, total - done);
+        in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(want * width));
+        const std::size_t whole = static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)) / width;
+        convertValues(raw.data(), whole, type, values + done);
+        done += whole;
+        if (whole < want)
+            break;
+    }
+    in.clear();
     return true;
 }
 

@@ -75,6 +75,7 @@ void Metadata::reset()
     NumFrames = 0;
     file_header_ver = 0.0f;
     footerOffset_ = kNoFooter;
+    frameStride_ = 0;
     for (ROIData& roi : ROIinfoblk)
         roi.reset();
     xcalibration.reset();
@@ -128,14 +129,33 @@ void Metadata::setFrameSize(uint16_t width, uint16_t height, int16_t dataType)
     lnoscan = -1;
 }
 
+int Metadata::valueBytes(int16_t dataType)
+{
+    switch (dataType) {
+    case Float32:
+    case Int32:
+    case UInt32:
+        return 4;
+    case Int16:
+    case UInt16:
+        return 2;
+    case UInt8:
+        return 1;
+    case Float64:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
 uint64_t Metadata::frameBytes() const
 {
-    return uint64_t{xdim} * uint64_t{ydim} * 4u;
+    return uint64_t{xdim} * uint64_t{ydim} * uint64_t(valueBytes());
 }
 
 uint64_t Metadata::frameOffset(uint64_t index) const
 {
-    return kHeaderSize + index * frameBytes();
+    return kHeaderSize + index * frameStride();
 }
 
 void Metadata::updateFooterOffset()

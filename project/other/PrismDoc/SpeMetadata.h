@@ -92,9 +92,28 @@ public:
     int32_t frameCount() const { return NumFrames; }
     void setFrameCount(int32_t count) { NumFrames = count; }
 
-    // Bytes of one frame of 32-bit values, in 64-bit arithmetic.
+    // Value types of the frames named by the header's data type.
+    enum DataType : int16_t {
+        Float32 = 0,
+        Int32 = 1,
+        Int16 = 2,
+        UInt16 = 3,
+        Float64 = 5,
+        UInt8 = 6,
+        UInt32 = 8,
+    };
+    // Bytes of one value of `dataType`; 0 for a type that no SPE writer
+    // defines (such frames are not read).
+    static int valueBytes(int16_t dataType);
+    int valueBytes() const { return valueBytes(datatype); }
+
+    // Bytes of one frame of the header's values, in 64-bit arithmetic.
     uint64_t frameBytes() const;
-    // File offset of frame index (4100 + index x frame bytes).
+    // Bytes from the start of one frame to the next: the frame bytes, or
+    // more where the writer keeps per-frame metadata behind each frame.
+    uint64_t frameStride() const { return frameStride_ > frameBytes() ? frameStride_ : frameBytes(); }
+    void setFrameStride(uint64_t bytes) { frameStride_ = bytes; }
+    // File offset of frame index (4100 + index x frame stride).
     uint64_t frameOffset(uint64_t index) const;
     // 4100 + width x height x frame count x 4, stored as the footer offset.
     void updateFooterOffset();
@@ -133,6 +152,7 @@ protected:
 
 private:
     uint64_t footerOffset_ = kNoFooter;
+    uint64_t frameStride_ = 0;
 };
 
 } // namespace SPE

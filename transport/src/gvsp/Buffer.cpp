@@ -30,6 +30,23 @@ CBuffer::CBuffer(uint64_t size, void* preallocated, bool metadata_enabled, uint6
         if (!m_data)
             throw GEV_ERR_RESOURCE;
     }
+    init_layout(size, metadata_enabled, raw_datasize);
+}
+
+CBuffer::CBuffer(uint64_t size, std::shared_ptr<uint8_t> storage, uint8_t* data, bool metadata_enabled,
+                 uint64_t raw_datasize)
+    : m_data(data), m_allocated_size(size), m_storage(std::move(storage)), m_metadata_enabled(metadata_enabled),
+      m_raw_datasize(raw_datasize)
+{
+    if (metadata_enabled && (raw_datasize > size || raw_datasize + kTrailerSize > size))
+        throw GEV_ERR_BUFFER_TOO_SMALL;
+    if (!m_data && size != 0)
+        throw GEV_ERR_RESOURCE;
+    init_layout(size, metadata_enabled, raw_datasize);
+}
+
+void CBuffer::init_layout(uint64_t size, bool metadata_enabled, uint64_t raw_datasize)
+{
     BufferSegment segment;
     if (metadata_enabled) {
         m_metadata = m_data + raw_datasize;
@@ -42,7 +59,7 @@ CBuffer::CBuffer(uint64_t size, void* preallocated, bool metadata_enabled, uint6
 
 CBuffer::~CBuffer()
 {
-    if (!m_external)
+    if (!m_external && !m_storage)
         delete[] m_data;
 }
 

@@ -75,6 +75,10 @@ public:
     // area starts at raw_datasize and needs 8 bytes behind it. Throws
     // GEV_ERROR -10020 (no memory) or -10016 (metadata beyond the buffer).
     CBuffer(uint64_t size, void* preallocated, bool metadata_enabled, uint64_t raw_datasize);
+    // Internal buffer of size bytes at data, a slice of a block that
+    // `storage` keeps alive (the internal buffers of one pool share a block).
+    CBuffer(uint64_t size, std::shared_ptr<uint8_t> storage, uint8_t* data, bool metadata_enabled,
+            uint64_t raw_datasize);
     ~CBuffer();
     CBuffer(const CBuffer&) = delete;
     CBuffer& operator=(const CBuffer&) = delete;
@@ -131,9 +135,12 @@ private:
                             uint32_t& skipped) const;
     uint32_t read_word(const uint8_t* at) const;
 
+    void init_layout(uint64_t size, bool metadata_enabled, uint64_t raw_datasize);
+
     uint8_t* m_data = nullptr;
     uint64_t m_allocated_size = 0;
     bool m_external = false;
+    std::shared_ptr<uint8_t> m_storage; // the shared block m_data lies in, if any
     uint32_t m_chunk_big_endian = 1;
     mutable std::mutex m_chunk_mutex; // guards the five chunk fields below
     uint64_t m_cache_generation = 0;

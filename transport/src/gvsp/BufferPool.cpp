@@ -1,10 +1,33 @@
 // CBufferManager: the frame buffer pool (declared in Buffer.h).
+#include <sys/mman.h>
+
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "EtherCamLink.h"
 #include "gvsp/Buffer.h"
 #include "utility/Logger.h"
+
+namespace {
+constexpr uint64_t kBufferAlignment = 4096;
+constexpr uint64_t kLargePage = 2u << 20;
+
+// A block of at least size bytes on a large-page boundary, marked for large
+// pages; empty when there is no memory for it.
+std::shared_ptr<uint8_t> allocate_buffer_block(uint64_t size)
+{
+    if (size == 0 || size > UINT64_MAX - kLargePage)
+        return nullptr;
+    const uint64_t rounded = (size + kLargePage - 1) / kLargePage * kLargePage;
+    void* memory = nullptr;
+    if (rounded > SIZE_MAX || ::posix_memalign(&memory, kLargePage, static_cast<std::size_t>(rounded)) != 0)
+        return nullptr;
+    ::madvise(memory, static_cast<std::size_t>(rounded), MADV_HUGEPAGE); // advice only: 4 KiB pages otherwise
+    return std::shared_ptr<uint8_t>(static_cast<uint8_t*>(memory), [](uint8_t* block) { std::free(block); });
+}
+} // namespace
 
 CBufferManager::~CBufferManager()
 {
@@ -128,8 +151,21 @@ int32_t CBufferManager::revoke_buffer(const void* data)
 
 void CBufferManager::add_internal_buffers_locked(uint32_t count, bool metadata, uint64_t raw_data_size)
 {
-    while (m_announced.size() < count) {
-        BufferPtr buffer = std::make_shared<CBuffer>(m_buffer_size, nullptr, metadata, metadata ? raw_data_size : 0);
+    if (m_announced.size() >= count)
+        return;
+    // The buffers added here share one block: the stream writes them at a
+    // high rate, and a block of large pages takes a page fault per 2 MiB
+    // instead of one per 4 KiB page the first time each buffer fills.
+    const uint64_t stride = (m_buffer_size + kBufferAlignment - 1) / kBufferAlignment * kBufferAlignment;
+    const uint64_t missing = count - m_announced.size();
+    std::shared_ptr<uint8_t> block;
+    if (stride != 0 && missing <= UINT64_MAX / stride)
+        block = allocate_buffer_block(missing * stride);
+    for (uint64_t i = 0; m_announced.size() < count; ++i) {
+        BufferPtr buffer =
+            block ? std::make_shared<CBuffer>(m_buffer_size, block, block.get() + i * stride, metadata,
+                                              metadata ? raw_data_size : 0)
+                  : std::make_shared<CBuffer>(m_buffer_size, nullptr, metadata, metadata ? raw_data_size : 0);
         buffer->m_status = buffer_status::kNew;
         lay_out(buffer);
         m_announced.push_back(buffer);

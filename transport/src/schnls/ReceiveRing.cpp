@@ -22,10 +22,11 @@
 namespace {
 
 constexpr uint32_t kBlockSize = 1u << 20;
-// 64 MiB at least: about as much as the UDP socket's receive buffer and
-// packet pool hold, a second of a 50 MB/s stream while a busy machine keeps
-// the receiving threads from running.
-constexpr uint32_t kMinBlocks = 64;
+// 32 MiB at least: the receive thread copies each block out as soon as the
+// kernel hands it over, so the ring only has to hold what arrives while a
+// busy machine keeps that thread from running (over half a second of a
+// 50 MB/s stream). The kernel allocates and clears the whole ring at once.
+constexpr uint32_t kMinBlocks = 32;
 constexpr uint32_t kMaxBlocks = 128;
 constexpr uint32_t kFrameSize = 2048;
 constexpr uint32_t kBlockTimeoutMs = 2; // a partly filled block is handed over after this
@@ -82,8 +83,7 @@ CReceiveRing::~CReceiveRing()
 bool CReceiveRing::open(uint32_t local_ipv4, uint16_t local_port, uint32_t camera_ipv4, uint64_t frame_bytes,
                         std::string& why)
 {
-    // 64 MiB, or room for four frames when they are larger: the kernel
-    // allocates (and clears) the whole ring up front.
+    // 32 MiB, or room for four frames when they are larger.
     const uint64_t wanted = (4 * frame_bytes + kBlockSize - 1) / kBlockSize;
     const uint32_t blocks = static_cast<uint32_t>(std::min<uint64_t>(std::max<uint64_t>(wanted, kMinBlocks), kMaxBlocks));
     close();
@@ -158,13 +158,6 @@ bool CReceiveRing::open(uint32_t local_ipv4, uint16_t local_port, uint32_t camer
     m_port = htons(local_port);
     m_next_block = 0;
     m_walk_left = 0;
-    m_out.store(0);
-    m_refs.reset(new std::atomic<uint32_t>[blocks]);
-    m_held.reset(new std::atomic<bool>[blocks]);
-    for (uint32_t i = 0; i < blocks; ++i) {
-        m_refs[i].store(0);
-        m_held[i].store(false);
-    }
     return true;
 }
 
@@ -178,8 +171,6 @@ void CReceiveRing::close()
         ::close(m_fd);
         m_fd = -1;
     }
-    m_refs.reset();
-    m_held.reset();
     m_block_count = 0;
 }
 
@@ -189,40 +180,17 @@ bool CReceiveRing::block_filled(uint32_t index) const
     return (__atomic_load_n(&desc->hdr.bh1.block_status, __ATOMIC_ACQUIRE) & TP_STATUS_USER) != 0;
 }
 
-bool CReceiveRing::block_ready(uint32_t index) const
-{
-    // Filled by the kernel, and not a block of an earlier round that is still
-    // out (its status stays "user" until it goes back).
-    return !m_held[index].load(std::memory_order_acquire) && block_filled(index);
-}
-
 bool CReceiveRing::begin_block(int timeout_ms, uint32_t& block)
 {
     if (m_fd < 0)
         return false;
-    if (!block_ready(m_next_block)) {
-        // The socket reads as ready as long as the block handed over last is
-        // still out (its datagrams wait in the process thread): until the
-        // blocks are back, their return is waited for instead of the socket.
-        if (m_out.load(std::memory_order_acquire) > 0) {
-            std::unique_lock<std::mutex> lock(m_back_mutex);
-            m_back_cv.wait_for(lock, std::chrono::milliseconds(timeout_ms), [this] {
-                return m_out.load(std::memory_order_acquire) == 0 || block_ready(m_next_block);
-            });
-        }
-        if (!block_ready(m_next_block)) {
-            if (m_out.load(std::memory_order_acquire) > 0)
-                return false;
-            pollfd wait{m_fd, POLLIN | POLLERR, 0};
-            if (::poll(&wait, 1, timeout_ms) <= 0 || !block_ready(m_next_block))
-                return false;
-        }
+    if (!block_filled(m_next_block)) {
+        pollfd wait{m_fd, POLLIN | POLLERR, 0};
+        if (::poll(&wait, 1, timeout_ms) <= 0 || !block_filled(m_next_block))
+            return false;
     }
     block = m_walk_block = m_next_block;
     m_next_block = (m_next_block + 1) % m_block_count;
-    m_held[block].store(true, std::memory_order_relaxed);
-    m_out.fetch_add(1, std::memory_order_relaxed);
-    m_refs[block].store(1, std::memory_order_relaxed); // the walk's own
     const auto* desc = descriptor(block_at(block));
     m_walk_left = desc->hdr.bh1.num_pkts;
     m_walk_offset = desc->hdr.bh1.offset_to_first_pkt;
@@ -269,19 +237,7 @@ bool CReceiveRing::next(Datagram& out)
 void CReceiveRing::end_block()
 {
     m_walk_left = 0;
-    release(m_walk_block);
-}
-
-void CReceiveRing::release(uint32_t block)
-{
-    if (m_refs[block].fetch_sub(1, std::memory_order_acq_rel) != 1)
-        return;
-    give_back(block);
-    m_held[block].store(false, std::memory_order_release);
-    if (m_out.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        std::lock_guard<std::mutex> lock(m_back_mutex);
-        m_back_cv.notify_all();
-    }
+    give_back(m_walk_block);
 }
 
 void CReceiveRing::give_back(uint32_t index)
@@ -295,7 +251,7 @@ uint64_t CReceiveRing::skip_filled_blocks()
     uint64_t skipped = 0;
     if (m_fd < 0)
         return 0;
-    for (uint32_t i = 0; i < m_block_count && block_ready(m_next_block); ++i) {
+    for (uint32_t i = 0; i < m_block_count && block_filled(m_next_block); ++i) {
         skipped += descriptor(block_at(m_next_block))->hdr.bh1.num_pkts;
         give_back(m_next_block);
         m_next_block = (m_next_block + 1) % m_block_count;

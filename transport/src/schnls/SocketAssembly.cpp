@@ -162,12 +162,15 @@ std::shared_ptr<FrameAssembly> CSocketStreamChannel::find_or_create_frame(const 
         m_stats.underrun_frames.fetch_add(1);
         return nullptr;
     }
-    BufferPtr buffer = m_available_buffers.front();
-    m_available_buffers.pop_front();
+    // The buffer given back last: a stream that is reaped as it comes cycles
+    // through two or three buffers, which stay in the cache and in memory,
+    // instead of touching every buffer of the pool in turn.
+    BufferPtr buffer = m_available_buffers.back();
+    m_available_buffers.pop_back();
     const uint32_t n = compute_expected_packets(packet, length, m_payload_size.load());
     if (n == 0) {
         LOG_WARN("Invalid expected packets count for frame_id={}", block_id);
-        m_available_buffers.push_front(std::move(buffer));
+        m_available_buffers.push_back(std::move(buffer));
         return nullptr;
     }
     // The block's id and id mode come from the packet's own header, so that
@@ -477,29 +480,6 @@ void CSocketStreamChannel::flush_frames()
     m_frames.clear();
     m_frame_order.clear();
     LOG_INFO("All pending frames flushed");
-}
-
-void CSocketStreamChannel::drain_packet_queue()
-{
-    for (int i = 0; i < 10 && m_packet_queue.size() != 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const uint64_t n = m_packet_queue.size();
-    if (n == 0)
-        return;
-    LOG_INFO("Draining {} remaining packets from queue", n);
-    std::vector<ReceivedPacket> drained(n);
-    const std::size_t got = m_packet_queue.pop_batch(drained.data(), drained.size());
-    for (std::size_t i = 0; i < got; ++i)
-        release_packet(drained[i]);
-    LOG_INFO("Drained {} packets from queue (dropped to avoid processing stale data)", got);
-}
-
-void CSocketStreamChannel::wait_for_process_idle()
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    std::unique_lock<std::mutex> lock(m_process_mutex);
-    if (!m_process_cv.wait_until(lock, deadline, [this] { return m_process_idle.load(); }))
-        LOG_WARN("wait_for_process_idle timeout after {} ms, process_idle={}", 500, m_process_idle.load());
 }
 
 void CSocketStreamChannel::drain_socket_receive_buffer()

@@ -10,6 +10,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 using namespace SpeTest;
 
@@ -17,17 +23,24 @@ namespace {
 
 const char* kPython = "/usr/bin/python3";
 
-// Runs the reader script on path; returns its JSON report or an empty object.
-QJsonObject readWithImageio(const QString& path, QString& error)
+// Runs a script of the test data folder with `args`; returns its JSON report
+// or an empty object.
+QJsonObject runScript(const QString& script, const QStringList& args, QString& error)
 {
     QProcess python;
-    python.start(kPython, {QStringLiteral(VISTRAND_TEST_DATA_DIR "/read_spe_imageio.py"), path});
+    python.start(kPython, QStringList{QStringLiteral(VISTRAND_TEST_DATA_DIR "/") + script} + args);
     if (!python.waitForFinished(60000) || python.exitCode() != 0)
     {
         error = QString::fromLocal8Bit(python.readAllStandardError());
         return {};
     }
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+// Runs the reader script on path; returns its JSON report or an empty object.
+QJsonObject readWithImageio(const QString& path, QString& error)
+{
+    return runScript(QStringLiteral("read_spe_imageio.py"), {path}, error);
 }
 
 } // namespace
@@ -86,4 +99,77 @@ TEST(ImageioReader, ReadsTheSameFramesAsWritten)
     EXPECT_EQ(static_cast<const PrismDoc::METADATA*>(doc.GetMetadata())->bitDepth, 12);
     for (int f = 0; f < frames; ++f)
         EXPECT_EQ(doc.GetDataVectorByIndex(f), pattern(width, height, f));
+}
+
+// Files that other programs write: every value type that SPE headers name,
+// in a 2.x file and in a 3.0 file whose footer gives a frame stride (a time
+// stamp behind each frame). Written with numpy; the values handed out are
+// numpy's, rounded and held to 32 bits, and agree with imageio's reading.
+TEST(ImageioReader, FilesOfOtherWritersAreReadWhateverTheirValueType)
+{
+    if (!QFileInfo(kPython).isExecutable())
+        GTEST_SKIP() << "no Debian Python";
+    QTemporaryDir dir;
+    struct Case
+    {
+        int dataType;
+        int version;
+        int valueBytes;
+        bool imageioKnows;  // the plug-in of Debian's imageio reads it
+    };
+    const Case cases[] = {{0, 2, 4, true}, {1, 2, 4, true}, {2, 2, 2, true}, {3, 2, 2, true}, {5, 2, 8, false},
+                          {6, 2, 1, false}, {8, 2, 4, false}, {3, 3, 2, false}, {0, 3, 4, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("data type " + std::to_string(c.dataType) + ", version " + std::to_string(c.version));
+        const QString path = dir.filePath(QString("type%1-v%2.spe").arg(c.dataType).arg(c.version));
+        QString error;
+        const QJsonObject written = runScript("write_spe_numpy.py", {path, QString::number(c.dataType),
+                                                                     QString::number(c.version)}, error);
+        ASSERT_FALSE(written.isEmpty()) << error.toStdString();
+        const QJsonArray frames = written["frames"].toArray();
+
+        PrismDoc doc;
+        ASSERT_TRUE(doc.LoadPrismDoc(path));
+        const auto* meta = static_cast<const PrismDoc::METADATA*>(doc.GetMetadata());
+        EXPECT_EQ(meta->width, written["width"].toInt());
+        EXPECT_EQ(meta->height, written["height"].toInt());
+        EXPECT_EQ(meta->frameCount, frames.size());
+        EXPECT_EQ(meta->dataType, c.dataType);
+        EXPECT_EQ(meta->bytesPerValue, c.valueBytes);
+        for (int f = 0; f < frames.size(); ++f)
+        {
+            std::vector<int> expected;
+            for (const QJsonValue& v : frames[f].toArray())
+                expected.push_back(static_cast<int>(v.toDouble()));
+            EXPECT_EQ(doc.GetDataVectorByIndex(f), expected) << "frame " << f;
+        }
+        if (c.imageioKnows)
+        {
+            const QJsonObject seen = readWithImageio(path, error);
+            ASSERT_FALSE(seen.isEmpty()) << error.toStdString();
+            const QJsonArray data = seen["data"].toArray();
+            ASSERT_EQ(data.size(), frames.size());
+            for (int f = 0; f < data.size(); ++f)
+            {
+                std::vector<int> theirs;
+                for (const QJsonValue& v : data[f].toArray())
+                    theirs.push_back(static_cast<int>(std::clamp(std::round(v.toDouble()), -2147483648.0, 2147483647.0)));
+                EXPECT_EQ(doc.GetDataVectorByIndex(f), theirs) << "frame " << f << " as imageio reads it";
+            }
+        }
+    }
+
+    // A value type that no SPE writer defines is refused, not guessed.
+    for (const int unknown : {4, 7, -1})
+    {
+        SCOPED_TRACE("data type " + std::to_string(unknown));
+        const QString path = dir.filePath(QString("unknown%1.spe").arg(unknown));
+        QString error;
+        ASSERT_FALSE(runScript("write_spe_numpy.py", {path, QString::number(unknown), "2"}, error).isEmpty())
+            << error.toStdString();
+        PrismDoc doc;
+        EXPECT_FALSE(doc.LoadPrismDoc(path));
+        EXPECT_TRUE(doc.GetDataVectorByIndex(0).empty());
+    }
 }
