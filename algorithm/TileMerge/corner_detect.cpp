@@ -1,6 +1,7 @@
 #include "corner_detect.h"
 
 #include "common/log_channels.h"
+#include "parallel_rows.h"
 
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
@@ -37,7 +38,7 @@ bool rgb2gray(const uint8_t* bgr, int rows, int cols, uint8_t* gray)
         algo::stdoutLine("rgb2gray ptr invailed");
         return false;
     }
-    cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
+    parallelFor(cv::Range(0, rows), [&](const cv::Range& range) {
         for (int r = range.start; r < range.end; ++r) {
             const uint8_t* src = bgr + static_cast<size_t>(r) * cols * 3;
             uint8_t* dst = gray + static_cast<size_t>(r) * cols;
@@ -282,7 +283,7 @@ void findGradSquareCrossTerms(const uint8_t* gray, int rows, int cols, HarrisScr
         }
     }
     const uint8_t* p = s.half.data();
-    cv::parallel_for_(cv::Range(1, std::max(1, h - 1)), [&](const cv::Range& range) {
+    parallelFor(cv::Range(1, std::max(1, h - 1)), [&](const cv::Range& range) {
         for (int r = range.start; r < range.end; ++r) {
             const uint8_t* up = p + static_cast<size_t>(r - 1) * w;
             const uint8_t* mid = up + w;
@@ -345,7 +346,7 @@ bool cornersFromProducts(HarrisScratch& s, int h, int w, int budget, HarrissCorn
     const int c0 = kResponseBorder, c1 = w - kResponseBorder;
     std::vector<double> rowSum(static_cast<size_t>(std::max(h, 0)), 0.0);
     if (r1 >= 21) {
-        cv::parallel_for_(cv::Range(r0, r1), [&](const cv::Range& range) {
+        parallelFor(cv::Range(r0, r1), [&](const cv::Range& range) {
             for (int r = range.start; r < range.end; ++r) {
                 const size_t row = static_cast<size_t>(r) * w;
                 double sum = 0.0;
@@ -373,7 +374,7 @@ bool cornersFromProducts(HarrisScratch& s, int h, int w, int budget, HarrissCorn
     if (r1 > kResponseBorder && c1 > kResponseBorder) {
         const float* R = s.response.data();
         std::vector<std::vector<int>> rowHits(static_cast<size_t>(r1 - r0));
-        cv::parallel_for_(cv::Range(r0, r1), [&](const cv::Range& range) {
+        parallelFor(cv::Range(r0, r1), [&](const cv::Range& range) {
             for (int r = range.start; r < range.end; ++r) {
                 std::vector<int>& hits = rowHits[r - r0];
                 for (int c = c0; c < c1; ++c) {

@@ -1,6 +1,7 @@
 #include "corner_match.h"
 
 #include "common/log_channels.h"
+#include "parallel_rows.h"
 
 #include <opencv2/core.hpp>
 
@@ -59,7 +60,7 @@ bool calcCornerDescriptorFun(const uint8_t* gray, int rows, int cols, const Harr
     const int half = kDescriptorWindow / 2;
     const OrientationBins& bins8 = orientationBins();
     // Corners are independent: their descriptors are computed in parallel.
-    cv::parallel_for_(cv::Range(0, static_cast<int>(corners.size())), [&](const cv::Range& range) {
+    parallelFor(cv::Range(0, static_cast<int>(corners.size())), [&](const cv::Range& range) {
         for (int k = range.start; k < range.end; ++k) {
             uint16_t* d = table + static_cast<size_t>(k) * kDescriptorLength;
             std::memset(d, 0, kDescriptorLength * sizeof(uint16_t));
@@ -130,7 +131,7 @@ bool calacDistanceIndexFun(const uint16_t* referenceTable, int referenceCount, c
     // Every current corner is matched on its own (rows of the distance
     // table in parallel); the pairs are collected in current-corner order.
     std::vector<int> nearest(static_cast<size_t>(currentCount), -1);
-    cv::parallel_for_(cv::Range(0, currentCount), [&](const cv::Range& range) {
+    parallelFor(cv::Range(0, currentCount), [&](const cv::Range& range) {
         std::vector<float> distance(n);
         for (int j = range.start; j < range.end; ++j) {
             const uint16_t* cur = currentTable + static_cast<size_t>(j) * kDescriptorLength;

@@ -1,6 +1,7 @@
 #include "overlap_measures.h"
 
 #include "chamfer_distance.h"
+#include "parallel_rows.h"
 #include "corner_detect.h"
 #include "panorama_ops.h"
 
@@ -47,7 +48,7 @@ void binomial3AtEven(const uint8_t* g, size_t stride, int rows, int cols, std::v
 {
     const int h = rows / 2, w = cols / 2;
     out.resize(static_cast<size_t>(h) * w);
-    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range& range) {
+    parallelFor(cv::Range(0, h), [&](const cv::Range& range) {
         std::vector<uint16_t> v(static_cast<size_t>(cols) + 2);
         for (int i = range.start; i < range.end; ++i) {
             const int r = 2 * i;
@@ -90,7 +91,7 @@ void smooth5(const uint8_t* g, int rows, int cols, std::vector<uint8_t>& out)
 {
     static const float k[5] = {0.0554487f, 0.244201f, 0.40262f, 0.244201f, 0.0554487f};
     std::vector<uint8_t> vertical(out.size());
-    cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
+    parallelFor(cv::Range(0, rows), [&](const cv::Range& range) {
         for (int r = range.start; r < range.end; ++r) {
             const uint8_t* rowsAt[5];
             for (int t = 0; t < 5; ++t)
@@ -104,7 +105,7 @@ void smooth5(const uint8_t* g, int rows, int cols, std::vector<uint8_t>& out)
             }
         }
     });
-    cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
+    parallelFor(cv::Range(0, rows), [&](const cv::Range& range) {
         for (int r = range.start; r < range.end; ++r) {
             const uint8_t* src = vertical.data() + static_cast<size_t>(r) * cols;
             uint8_t* dst = out.data() + static_cast<size_t>(r) * cols;
@@ -204,7 +205,7 @@ static float textureLevelOfHalf(const uint8_t* half, int h, int w)
     if (r1 <= r0 || c1 <= c0)
         return kNaN;
     std::vector<uint64_t> rowSum(static_cast<size_t>(h), 0), rowCount(static_cast<size_t>(h), 0);
-    cv::parallel_for_(cv::Range(r0, r1), [&](const cv::Range& range) {
+    parallelFor(cv::Range(r0, r1), [&](const cv::Range& range) {
         for (int r = range.start; r < range.end; ++r) {
             const uint8_t* q = half + static_cast<size_t>(r) * w;
             uint32_t sum = 0, count = 0;
@@ -288,7 +289,7 @@ void featherWeights(const uint8_t* oldPatch, size_t oldStride, const uint8_t* ne
     // The old mask, and whether the new frame has an empty pixel inside its
     // outer ring (the ring is zeroed in its mask anyway).
     std::atomic<bool> newHasEmpty{false};
-    cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
+    parallelFor(cv::Range(0, R), [&](const cv::Range& range) {
         bool empty = false;
         for (int r = range.start; r < range.end; ++r) {
             const uint8_t* o = oldPatch + static_cast<size_t>(r) * oldStride;
@@ -351,7 +352,7 @@ void featherWeights(const uint8_t* oldPatch, size_t oldStride, const uint8_t* ne
                         work.fullFrameDistance.size() == n;
     if (!cached) {
         mn.resize(n);
-        cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
+        parallelFor(cv::Range(0, R), [&](const cv::Range& range) {
             for (int r = range.start; r < range.end; ++r) {
                 const uint8_t* nf = newFrame + static_cast<size_t>(r) * newStride;
                 float* m = mn.data() + static_cast<size_t>(r) * C;
@@ -393,7 +394,7 @@ void featherWeights(const uint8_t* oldPatch, size_t oldStride, const uint8_t* ne
 
     const float* newDistance = cached ? work.fullFrameDistance.data() : mn.data();
     weights.resize(n);
-    cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
+    parallelFor(cv::Range(0, R), [&](const cv::Range& range) {
         size_t i = static_cast<size_t>(range.start) * C;
         const size_t end = static_cast<size_t>(range.end) * C;
 #if CV_SIMD
@@ -436,7 +437,7 @@ void blendFrameIntoWindow(uint8_t* window, size_t windowStride, uint8_t* newFram
     // Both channel counts divide by 255 (x * 32897 >> 23 is x / 255 for
     // every x up to 255 * 255): a weight of 0 gives the new pixel unchanged.
     const size_t rowBytes = static_cast<size_t>(C) * channels;
-    cv::parallel_for_(cv::Range(0, R), [&](const cv::Range& range) {
+    parallelFor(cv::Range(0, R), [&](const cv::Range& range) {
         std::vector<uint8_t> rowWeights;
         for (int r = range.start; r < range.end; ++r) {
             const uint8_t* wr = w.data() + static_cast<size_t>(r) * C;

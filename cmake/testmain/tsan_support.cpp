@@ -226,6 +226,8 @@ bool QMetaObject::invokeMethod(QObject* obj, const char* member, Qt::ConnectionT
                       "16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_")
     __tsan_release(&g_eventToken);
     const bool ok = real(obj, member, type, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+    // The queued copies of the arguments are made inside the call.
+    __tsan_release(&g_eventToken);
     __tsan_acquire(&g_eventToken);
     return ok;
 }
@@ -237,6 +239,7 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
                   "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv")
     __tsan_release(&g_eventToken);
     const bool ok = real(object, slot, type, ret);
+    __tsan_release(&g_eventToken);
     __tsan_acquire(&g_eventToken);
     return ok;
 }
@@ -251,6 +254,16 @@ void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority)
 bool QObject::event(QEvent* e)
 {
     VISTRAND_REAL(bool (*)(QObject*, QEvent*), "_ZN7QObject5eventEP6QEvent")
+    __tsan_acquire(&g_eventToken);
+    return real(this, e);
+}
+
+// QThread's own event() calls QObject::event inside libQt5Core, past the
+// definition above: queued calls to a QThread (or a class of ours derived
+// from it) are delivered here.
+bool QThread::event(QEvent* e)
+{
+    VISTRAND_REAL(bool (*)(QThread*, QEvent*), "_ZN7QThread5eventEP6QEvent")
     __tsan_acquire(&g_eventToken);
     return real(this, e);
 }

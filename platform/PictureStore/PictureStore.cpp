@@ -47,7 +47,10 @@ PixelModel* PictureStore::ModelOf(QObject* thumbnail) const
 void PictureStore::MakeCurrent(PixelModel* model)
 {
     emit signalResetImageSize();
-    current = model;
+    {
+        QMutexLocker lock(&handOverMutex);
+        current = model;
+    }
     rotate = rotations.value(current);
     if (current->GetCurMat()->empty()) {
         picture = QImage();
@@ -63,7 +66,10 @@ bool PictureStore::SetImage(const QString& path, const QImage* image, void* matr
     // The views forget the size of what they showed: the new image is
     // fitted once, whatever its size.
     emit signalResetImageSize();
-    current->SetImage(path, image ? *image : QImage(), matrix);
+    {
+        QMutexLocker lock(&handOverMutex);
+        current->SetImage(path, image ? *image : QImage(), matrix);
+    }
     rotate = 0;
     rotations.remove(current);
     if (current->GetCurMat()->empty()) {
@@ -81,7 +87,9 @@ void PictureStore::SavePreviousImage()
 {
     if (current->GetCurMat()->empty() && !current->GetThumbnail())
         return;
-    current = new PixelModel(this);
+    auto* model = new PixelModel(this);
+    QMutexLocker lock(&handOverMutex);
+    current = model;
 }
 
 PixelModel* PictureStore::NewPixelModel(const QString& path, QObject* thumbnail)
@@ -93,12 +101,18 @@ PixelModel* PictureStore::NewPixelModel(const QString& path, QObject* thumbnail)
         else
             model = new PixelModel(this);
         model->SetThumbnail(thumbnail);
-        model->SetImage(path, QImage(), nullptr);
+        {
+            QMutexLocker lock(&handOverMutex);
+            model->SetImage(path, QImage(), nullptr);
+        }
         AnnounceOpened(path);
     }
     if (model != current)
         emit signalResetImageSize();
-    current = model;
+    {
+        QMutexLocker lock(&handOverMutex);
+        current = model;
+    }
     rotate = rotations.value(current);
     AnnounceShown();
     return model;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -343,6 +344,13 @@ private:
     // The models (in the image models' registry) belong to this manager; the
     // current one is always among them.
     PixelModel* current = nullptr;
+    // Hands the current image from the thread that reads it to the
+    // deconvolution worker: a file is read into the current model, and
+    // `current` is changed, under this lock; the worker takes its copy of
+    // the current matrix under it. The worker thus sees the whole picture
+    // the update thread read, ordered by this lock and not only by the queued
+    // signals in between.
+    mutable QMutex handOverMutex;
     QImage picture;
     // The histogram handed out by GetHistogramData.
     std::vector<int> histogramBars;

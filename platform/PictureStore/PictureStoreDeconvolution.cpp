@@ -6,6 +6,7 @@
 #include "PixelModel.h"
 
 #include <QMetaObject>
+#include <QMutexLocker>
 #include <QThread>
 
 #include <opencv2/core.hpp>
@@ -16,9 +17,15 @@ bool PictureStore::DoDeconcolution(int iterations, int kernelSize)
     staleDeconvolutionProgress = ImageAdjust::GetDeconcolutionProgress();
     deconvolutionSettingUp = true;
     // The GUI thread waits in a modal dialog: the model and its matrix stay
-    // as they are while the copy is taken.
-    PixelModel* model = current;
-    const cv::Mat source = model->GetMat().clone();
+    // as they are while the copy is taken. The copy is taken under the lock
+    // the reading thread wrote the image under.
+    PixelModel* model = nullptr;
+    cv::Mat source;
+    {
+        QMutexLocker lock(&handOverMutex);
+        model = current;
+        source = model->GetMat().clone();
+    }
     if (source.empty()) {
         deconvolutionSettingUp = false;
         return false;

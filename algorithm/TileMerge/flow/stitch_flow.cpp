@@ -1,6 +1,7 @@
 #include "stitch_flow.h"
 
 #include "common/log_channels.h"
+#include "parallel_rows.h"
 #include "corner_match.h"
 #include "overlap_measures.h"
 #include "zeroed_allocator.h"
@@ -350,7 +351,7 @@ void StitchFlow::overlapStatistics()
     if (channels_ == 3) {
         overlapRefGray_.resize(static_cast<size_t>(h) * w);
         const uint8_t* window = refGray;
-        cv::parallel_for_(cv::Range(0, h), [&](const cv::Range& range) {
+        parallelFor(cv::Range(0, h), [&](const cv::Range& range) {
             for (int r = range.start; r < range.end; ++r)
                 rgb2gray(window + r * refStride, 1, w, overlapRefGray_.data() + static_cast<size_t>(r) * w);
         });

@@ -22,6 +22,10 @@
 #include "spectrum/Spectrum3DDrawViewBase.h"
 #include "spectrum/ImageSpectrumStackedWidget.h"
 #include "spectrum/SpectrumDrawViewBase.h"
+#include "CameraStackedWidget.h"
+// Two libraries have a header of this name: the guides' one.
+#include "../../../project/other/SharpnessMeter/RectangleItem.h"
+#include "SharpnessMeter.h"
 #include "spectrum/SpectrumView.h"
 #include "FilmStrip.h"
 #include "ImageUI.h"
@@ -41,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
@@ -50,6 +55,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -606,4 +612,191 @@ TEST_F(SpectrumJourneys, WithoutACameraTheCurvesOfOpenedSpeFilesAndAnImageAreDra
         Click(Find<QPushButton>("pushButtonGeneral", Pane("Display Mode")));
     }
     Screenshot("spectrum-no-camera-curve");
+}
+
+TEST_F(SpectrumJourneys, AColourCameraTakesTheSpectrumTabAwayAndTheMonochromeOneBringsItBack)
+{
+    Start("spectra2048:1024x256,vantor8:320x240");
+    ExpectLive({1024, 256});
+    ChooseUseArea("radioButtonPhysics");
+    ASSERT_SOON(RightTabTitles().value(0) == "Spectrum", 10000) << RightTabTitles();
+
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    ASSERT_EQ(2, cameras->count());
+    const QString monochrome = cameras->currentText();
+    const QString colour = cameras->itemText(cameras->currentIndex() == 0 ? 1 : 0);
+    Choose(cameras, colour);
+    ExpectLive({320, 240});
+    EXPECT_SOON(!RightTabTitles().contains("Spectrum"), 20000) << RightTabTitles();
+    EXPECT_EQ(3, RightTabs()->count()) << RightTabTitles();
+
+    Choose(cameras, monochrome);
+    ExpectLive({1024, 256});
+    EXPECT_SOON(RightTabTitles().value(0) == "Spectrum", 20000) << RightTabTitles();
+    ShowSpectrumTab();
+    for (const char* title : kSpectrumPanes)
+        EXPECT_SOON(Pane(title) && Pane(title)->isVisible(), 5000) << title;
+}
+
+TEST_F(SpectrumJourneys, PhotonCountingOverThreeFramesCountsAsNumpyDoesOnTheCapturedFrame)
+{
+    Start("spectra2048:1024x256");
+    // The still scene gives the same frame every time: one captured at full
+    // depth is the frame that every accumulated one repeats.
+    ShowCameraPage("Camera");
+    auto* depth = Find<QComboBox>("comboBoxDepth");
+    ASSERT_TRUE(depth);
+    Choose(depth, depth->itemText(depth->count() - 1));
+    WaitForLiveImages(2);
+    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
+    Click(CaptureButton());
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
+    QString frameFile;
+    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
+        if (!before.contains(file))
+            frameFile = file;
+
+    ChooseUseArea("radioButtonPhysics");
+    ShowSpectrumTab();
+    DockShell* pane = Pane("Photon Counting");
+    ASSERT_TRUE(pane);
+    SetTicked(Find<QCheckBox>("checkBoxOn", pane), true);
+    TypeInto(Find<QSpinBox>("spinBoxNumber", pane), "3");
+    TypeInto(Find<QLineEdit>("lineEditEnergy", pane), "8000");
+    TypeInto(Find<QLineEdit>("lineEditRecognitionRange", pane), "50");
+    EXPECT_EQ(3, Find<QSpinBox>("spinBoxNumber", pane)->value());
+
+    const QStringList beforeRun = FilesBelow(DefaultSaveFolder(), "*.tif");
+    QPushButton* start = Find<QPushButton>("pushButtonSuperposition", pane);
+    Click(start);
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == beforeRun.size() + 1, 60000)
+        << FilesBelow(DefaultSaveFolder(), "*.tif");
+    QString counts;
+    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
+        if (!beforeRun.contains(file))
+            counts = file;
+    EXPECT_SOON(start->isEnabled(), 60000) << "the save has not ended";
+
+    // Each value v of the frame counts 0 photons up to the threshold
+    // T = c * R + 70, one below the upper level U = (R + 1) * c + 70 and
+    // trunc((v - U) / c + 2) from there, with c = E / 3.65 * 0.7 ADU per
+    // photon; three frames sum three times that.
+    const ReaderResult read = RunPython(
+        "import sys, json, numpy, tifffile\n"
+        "v = tifffile.imread(sys.argv[1]).astype(numpy.float64)\n"
+        "got = tifffile.imread(sys.argv[2])\n"
+        "c = 8000 / 3.65 * 0.7\n"
+        "r = 0.5\n"
+        "t = int(c * r + 70)\n"
+        "u = int((r + 1) * c + 70)\n"
+        "n = numpy.where(v <= t, 0, numpy.trunc((v - u) / c + 2)).astype(numpy.int64)\n"
+        "expected = 3 * n\n"
+        "print(json.dumps({'dtype': str(got.dtype), 'shape': list(got.shape),\n"
+        "  'differ': int((got.astype(numpy.int64) != expected).sum()) if got.shape == expected.shape else -1,\n"
+        "  'photons': int(expected.sum()), 'max': int(expected.max())}))",
+        {frameFile, counts});
+    ASSERT_EQ(0, read.exitCode) << read.err;
+    const QJsonObject report = QJsonDocument::fromJson(read.out.toUtf8()).object();
+    EXPECT_EQ("uint32", report["dtype"].toString());
+    EXPECT_EQ(QJsonArray({256, 1024}), report["shape"].toArray());
+    EXPECT_GT(report["photons"].toDouble(), 0) << "the scene holds photons at this energy";
+    EXPECT_EQ(0, report["differ"].toInt()) << read.out;
+}
+
+TEST_F(SpectrumJourneys, SpectralFocusingFramesTheLinesOpenCvFindsInTheCapturedFrame)
+{
+    Start("spectra2048:1024x256");
+    // An 8-bit frame of the still scene: the one that every live frame
+    // repeats, and the one the line detection works on.
+    ShowCameraPage("Camera");
+    auto* depth = Find<QComboBox>("comboBoxDepth");
+    ASSERT_TRUE(depth);
+    Choose(depth, depth->itemText(0));
+    WaitForLiveImages(2);
+    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
+    Click(CaptureButton());
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
+    QString frameFile;
+    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
+        if (!before.contains(file))
+            frameFile = file;
+
+    // The lines as OpenCV finds them: the frame scaled to an L2 norm of 256,
+    // thresholded where the most lines stand apart, opened with a 9 x 9 square, the outer contours whose
+    // rotated rectangle is longer than a third of the height, each framed by
+    // the upright rectangle around its rotated one.
+    const ReaderResult found = RunPython(
+        "import sys, json, math, numpy, cv2, tifffile\n"
+        "img = tifffile.imread(sys.argv[1])\n"
+        "g = cv2.normalize(img.astype(numpy.float32), None, alpha=256, beta=0, norm_type=cv2.NORM_L2)\n"
+        "u8 = numpy.clip(numpy.rint(g), 0, 255).astype(numpy.uint8)\n"
+        "def lines(t):\n"
+        "    _, b = cv2.threshold(u8, t, 255, cv2.THRESH_BINARY)\n"
+        "    k = cv2.getStructuringElement(cv2.MORPH_RECT, (9, 9))\n"
+        "    b = cv2.dilate(cv2.erode(b, k), k)\n"
+        "    cs, _ = cv2.findContours(b, cv2.RETR_EXTERNAL, cv2.CHAIN_APPROX_NONE)\n"
+        "    rects = []\n"
+        "    for c in cs:\n"
+        "        rr = cv2.minAreaRect(c)\n"
+        "        if max(rr[1]) <= img.shape[0] // 3:\n"
+        "            continue\n"
+        "        p = cv2.boxPoints(rr)\n"
+        "        x, y = math.floor(p[:, 0].min()), math.floor(p[:, 1].min())\n"
+        "        rects.append([x, y, math.ceil(p[:, 0].max()) - x + 1, math.ceil(p[:, 1].max()) - y + 1])\n"
+        "    return sorted(rects)\n"
+        "found = {t: lines(t) for t in range(0, int(u8.max()))}\n"
+        "t = max(found, key=lambda t: (len(found[t]), -t))\n"
+        "print(json.dumps({'threshold': t, 'rects': found[t], 'max': int(u8.max()),\n"
+        "                  'counts': [len(found[t]) for t in sorted(found)]}))",
+        {frameFile});
+    ASSERT_EQ(0, found.exitCode) << found.err;
+    const QJsonObject detection = QJsonDocument::fromJson(found.out.toUtf8()).object();
+    const int threshold = detection["threshold"].toInt();
+    QList<QRect> expected;
+    for (const QJsonValue& r : detection["rects"].toArray()) {
+        const QJsonArray a = r.toArray();
+        expected << QRect(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt());
+    }
+    ASSERT_GE(expected.size(), 2) << "the scene holds spectral lines: " << found.out;
+
+    ChooseUseArea("radioButtonPhysics");
+    ShowSpectrumTab();
+    DockShell* pane = Pane("Spectral Focusing");
+    ASSERT_TRUE(pane);
+    SetTicked(Find<QCheckBox>("checkBoxFocusAssistance", pane), true);
+    EXPECT_TRUE(Find<QCheckBox>("checkBoxCrosshairLines", pane)->isChecked());
+    // That threshold, set with the keys.
+    auto* slider = Find<QSlider>("horizontalSliderThreshold", pane);
+    ASSERT_TRUE(slider);
+    Click(slider);
+    QTest::keyClick(slider, Qt::Key_Home);
+    for (int i = 0; i < threshold; ++i)
+        QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(QString::number(threshold), Find<QLabel>("labelThreadValue", pane)->text());
+
+    // The guides over the live image frame the same lines.
+    auto shown = [] {
+        QList<QRect> rects;
+        SharpnessMeter* overlay =
+            ShellFrame::GetInstance()->GetCameraUI()->GetCameraStackedWidget()->GetFocusOverlay();
+        if (overlay)
+            for (RectangleItem* item : overlay->RectItems())
+                if (item->scene() && item->isVisible())
+                    rects << item->Rect().toRect();
+        std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) {
+            return std::make_tuple(a.x(), a.y(), a.width(), a.height()) <
+                   std::make_tuple(b.x(), b.y(), b.width(), b.height());
+        });
+        return rects;
+    };
+    EXPECT_SOON(shown() == expected, 20000) << shown().size() << " frames shown, " << expected.size()
+                                            << " lines found by OpenCV; first shown "
+                                            << (shown().isEmpty() ? QString() : QString("%1,%2 %3x%4").arg(shown()[0].x()).arg(shown()[0].y()).arg(shown()[0].width()).arg(shown()[0].height()))
+                                            << ", first found " << found.out;
+    Screenshot("spectrum-focus-assistance");
+
+    // Switched off, the guides go.
+    SetTicked(Find<QCheckBox>("checkBoxFocusAssistance", pane), false);
+    EXPECT_SOON(shown().isEmpty(), 20000) << shown().size() << " frames left";
 }

@@ -2,8 +2,104 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
+
+#include <sys/mman.h>
+
+namespace {
+
+constexpr qint64 kPage = 4096;
+constexpr size_t kLargePage = size_t(2) << 20;
+
+void LinkRing(QVector<HVCAM_BUFFER_NODE*>& list)
+{
+    const int count = list.size();
+    for (int i = 0; i < count; ++i) {
+        list[i]->next = list[(i + 1) % count];
+        list[i]->previous = list[(i + count - 1) % count];
+    }
+}
+
+} // namespace
+
+bool BlockArena::Reserve(qint64 blockSize, int blocks)
+{
+    Release();
+    if (blockSize < hvimg::kRecordSize || blocks < 1)
+        return false;
+    const qint64 step = (blockSize + kPage - 1) / kPage * kPage;
+    if (step > qint64(SIZE_MAX / 2) / blocks)
+        return false;
+    // One large page more, to start the blocks on a large-page boundary.
+    const size_t bytes = size_t(step) * size_t(blocks) + kLargePage;
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED)
+        return false;
+    auto* start = static_cast<unsigned char*>(p);
+    const size_t lead = (kLargePage - reinterpret_cast<uintptr_t>(start) % kLargePage) % kLargePage;
+    if (lead > 0)
+        ::munmap(start, lead);
+    const size_t tail = kLargePage - lead;
+    if (tail > 0)
+        ::munmap(start + lead + size_t(step) * size_t(blocks), tail);
+    base = start + lead;
+    length = size_t(step) * size_t(blocks);
+#ifdef MADV_HUGEPAGE
+    ::madvise(base, length, MADV_HUGEPAGE); // only a wish: plain pages serve as well
+#endif
+    stride = step;
+    size = blockSize;
+    count = blocks;
+    return true;
+}
+
+void BlockArena::Release()
+{
+    if (base)
+        ::munmap(base, length);
+    base = nullptr;
+    length = 0;
+    stride = 0;
+    size = 0;
+    count = 0;
+}
+
+int BlockArena::IndexOf(const unsigned char* block) const
+{
+    if (!base || block < base || block >= base + length)
+        return -1;
+    const qint64 offset = block - base;
+    return offset % stride == 0 ? int(offset / stride) : -1;
+}
+
+bool BlockArena::Populate(unsigned char* block, qint64 bytes) const
+{
+    if (IndexOf(block) < 0 || bytes <= 0)
+        return false;
+#ifdef MADV_POPULATE_WRITE
+    const size_t span = size_t((std::min(bytes, stride) + kPage - 1) / kPage * kPage);
+    return ::madvise(block, span, MADV_POPULATE_WRITE) == 0;
+#else
+    return false;
+#endif
+}
+
+void WriteBlockRecord(unsigned char* block, const HVCAM_FRAME& frameTemplate, int channels, bool secondPointer)
+{
+    std::memset(block, 0, hvimg::kRecordSize);
+    HVCAM_FRAME record{};
+    std::memcpy(&record, &frameTemplate, offsetof(HVCAM_FRAME, buffer));
+    record.headerSize = hvimg::kRecordSize;
+    record.reservedCount = 1;
+    record.channels = quint8(channels);
+    record.buffer = block + record.headerSize;
+    if (secondPointer)
+        record.buffer2 = block + record.headerSize + record.imageSize;
+    std::memcpy(block, &record, sizeof record);
+}
 
 bool InitCircularBufList(QVector<HVCAM_BUFFER_NODE*>& list, int count, qint64 blockSize,
                          const HVCAM_FRAME& frameTemplate, int channels, bool secondPointer)
@@ -20,24 +116,37 @@ bool InitCircularBufList(QVector<HVCAM_BUFFER_NODE*>& list, int count, qint64 bl
             ReleaseCircularBufList(list);
             return false;
         }
-        std::memset(block, 0, hvimg::kRecordSize);
-        HVCAM_FRAME record{};
-        std::memcpy(&record, &frameTemplate, offsetof(HVCAM_FRAME, buffer));
-        record.headerSize = hvimg::kRecordSize;
-        record.reservedCount = 1;
-        record.channels = quint8(channels);
-        record.buffer = block + record.headerSize;
-        if (secondPointer)
-            record.buffer2 = block + record.headerSize + record.imageSize;
-        std::memcpy(block, &record, sizeof record);
+        WriteBlockRecord(block, frameTemplate, channels, secondPointer);
         node->data = block;
         list.append(node);
     }
-    for (int i = 0; i < count; ++i) {
-        list[i]->next = list[(i + 1) % count];
-        list[i]->previous = list[(i + count - 1) % count];
-    }
+    LinkRing(list);
     return true;
+}
+
+bool InitCircularBufList(QVector<HVCAM_BUFFER_NODE*>& list, const BlockArena& arena, int first, int count)
+{
+    ReleaseCircularBufNodes(list);
+    if (count < 1 || first < 0 || first > arena.Count() - count)
+        return false;
+    const int size = int(std::min<qint64>(arena.BlockSize(), INT_MAX));
+    for (int i = 0; i < count; ++i) {
+        auto* node = new (std::nothrow) HVCAM_BUFFER_NODE{i, size, false, arena.Block(first + i), nullptr, nullptr};
+        if (!node) {
+            ReleaseCircularBufNodes(list);
+            return false;
+        }
+        list.append(node);
+    }
+    LinkRing(list);
+    return true;
+}
+
+void ReleaseCircularBufNodes(QVector<HVCAM_BUFFER_NODE*>& list)
+{
+    for (HVCAM_BUFFER_NODE* node : list)
+        delete node;
+    list.clear();
 }
 
 void ReleaseCircularBufList(QVector<HVCAM_BUFFER_NODE*>& list)

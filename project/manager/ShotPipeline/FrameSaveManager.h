@@ -192,6 +192,12 @@ private:
     // capture) or counts it, advances the cursor and runs AfterObtain.
     void CommitObtained(const char* lostLine);
     bool CheckRecordFits(const HVCAM_FRAME& frame);
+    // Writes the block's starting record the first time the block is used.
+    void PrepareBlockRecord(unsigned char* block);
+    // Save thread: makes the blocks of the next few write-ring nodes
+    // resident, so that the acquisition loop's copy does not wait for page
+    // faults when the writer is behind.
+    void PopulateAhead();
     void FrameFlip(unsigned char* block);
 
     // Timers.
@@ -232,6 +238,14 @@ private:
     int accumulatedCount = 0;
     int refusedRecords = 0;
 
+    // The blocks of both rings (under `mutex`), the record every block starts
+    // with, and which blocks have had it written.
+    BlockArena arena;
+    HVCAM_FRAME blockTemplate{};
+    int blockChannels = 1;
+    std::vector<bool> recordWritten;
+    std::vector<bool> blockPopulated;
+    qint64 populateBytes = 0;
     QVector<HVCAM_BUFFER_NODE*> acquireBufList;
     QVector<HVCAM_BUFFER_NODE*> writeBufList;
     HVCAM_BUFFER_NODE* acquireCursor = nullptr;

@@ -173,6 +173,7 @@ unsigned char* FrameSaveManager::ObtainingToSave(HVCAM_FRAME& frame, unsigned ch
         return nullptr;
     obtainIdle = false;
     unsigned char* block = acquireCursor->data;
+    PrepareBlockRecord(block); // the copy below replaces it whole
     std::memcpy(block, frame.buffer, size_t(frame.headerSize) + frame.imageSize);
     RecordAt(block)->buffer = block;
     SetImageHeader(reinterpret_cast<HVIMG*>(block), hvrHeader);
@@ -235,6 +236,7 @@ void FrameSaveManager::ObtainRAWData(HLCAM_RAWIMG_HEADER& header)
     }
     obtainIdle = false;
     unsigned char* block = acquireCursor->data;
+    PrepareBlockRecord(block);
     const bool pixels = decode ? rawDecoder->DecodeRawFrame(block, blockSize, header)
                                : (std::memcpy(block + hvimg::kRecordSize, header.pData, header.nDataLength), true);
     if (!pixels) {

@@ -35,6 +35,8 @@ namespace {
 
 // Blocks of each ring touched at set-up.
 constexpr int kWarmBlocks = 4;
+// Write-ring blocks ahead of the next hand-over kept resident.
+constexpr int kPopulateAhead = 8;
 
 // Cuts a raw sequence back to its whole blocks (a write that failed halfway
 // leaves a partial block at the end).
@@ -79,33 +81,40 @@ bool FrameSaveManager::Init()
 
     QMutexLocker lock(&mutex);
     blockSize = size;
-    if (!InitCircularBufList(acquireBufList, n, size, tmpl, channels, true)) {
+    blockTemplate = tmpl;
+    blockChannels = channels;
+    // Both rings live in one reservation; its pages are committed as frames
+    // arrive, so a deep write ring does not hold up the start.
+    const int writeNodes = IsDiskNormalCapture() ? std::max(2, store->GetWriteBufferFrames()) : 0;
+    if (!arena.Reserve(size, n + writeNodes) || !InitCircularBufList(acquireBufList, arena, 0, n) ||
+        (writeNodes > 0 && !InitCircularBufList(writeBufList, arena, n, writeNodes))) {
+        ReleaseCircularBufNodes(acquireBufList);
+        ReleaseCircularBufNodes(writeBufList);
+        arena.Release();
         lock.unlock();
         SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), tr("There is not enough memory to save image!"));
         return false;
     }
+    recordWritten.assign(size_t(arena.Count()), false);
+    blockPopulated.assign(size_t(arena.Count()), false);
     acquireCursor = saveCursor = acquireBufList.first();
+    if (writeNodes > 0)
+        writeCursor = saveCursor = writeBufList.first();
     const size_t samples = size_t(channels) * tmpl.height * tmpl.width;
     if (s->average)
         averageBuffer.assign(samples, 0.0);
     if (s->integral)
         integralBuffer.assign(samples, 0);
-    if (IsDiskNormalCapture()) {
-        if (!InitCircularBufList(writeBufList, store->GetWriteBufferFrames(), size, tmpl, channels, false)) {
-            ReleaseCircularBufList(acquireBufList);
-            lock.unlock();
-            SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"),
-                                                       tr("There is not enough memory to save image!"));
-            return false;
-        }
-        writeCursor = saveCursor = writeBufList.first();
-    }
     // The blocks the first hand-overs copy into are touched now, before frames
     // arrive, so that the camera's first frames do not wait for page faults.
     const qint64 frameBytes = std::min<qint64>(size, hvimg::kRecordSize + qint64(tmpl.imageSize));
+    populateBytes = frameBytes;
     for (QVector<HVCAM_BUFFER_NODE*>* ring : {&acquireBufList, &writeBufList})
-        for (int i = 0; i < std::min(int(ring->size()), kWarmBlocks); ++i)
+        for (int i = 0; i < std::min(int(ring->size()), kWarmBlocks); ++i) {
+            PrepareBlockRecord((*ring)[i]->data);
             std::memset((*ring)[i]->data + hvimg::kRecordSize, 0, size_t(frameBytes - hvimg::kRecordSize));
+            blockPopulated[size_t(arena.IndexOf((*ring)[i]->data))] = true;
+        }
     acquireNodeCount = acquireBufList.size();
     SHOT_LOG("Success");
     return true;
@@ -118,8 +127,11 @@ bool FrameSaveManager::Uninit()
     QMutexLocker lock(&mutex);
     if (!acquireBufList.isEmpty()) {
         SHOT_LOG("start ");
-        ReleaseCircularBufList(acquireBufList);
-        ReleaseCircularBufList(writeBufList);
+        ReleaseCircularBufNodes(acquireBufList);
+        ReleaseCircularBufNodes(writeBufList);
+        arena.Release();
+        std::vector<bool>().swap(recordWritten);
+        std::vector<bool>().swap(blockPopulated);
         std::vector<double>().swap(averageBuffer);
         std::vector<int>().swap(integralBuffer);
         totalTimer = -1;
@@ -146,6 +158,8 @@ void FrameSaveManager::run()
             obtaining = true;
         }
     }
+    if (IsDiskNormalCapture())
+        PopulateAhead();
     const bool record = IsNormalRecord() || IsDelayRecord();
     do {
         frameSemaphore.acquire();
@@ -198,6 +212,40 @@ void FrameSaveManager::TearDown()
     ExtractHvrToTif();
     DeleteTimes();
     SHOT_LOG("Finish to save file!");
+}
+
+void FrameSaveManager::PrepareBlockRecord(unsigned char* block)
+{
+    const int i = arena.IndexOf(block);
+    if (i < 0 || recordWritten[size_t(i)])
+        return;
+    // A block of the acquisition ring carries the end of its pixels in its
+    // record, one of the write ring does not.
+    WriteBlockRecord(block, blockTemplate, blockChannels, i < acquireBufList.size());
+    recordWritten[size_t(i)] = true;
+}
+
+void FrameSaveManager::PopulateAhead()
+{
+    // The nodes ahead of the next hand-over hold the blocks its copies will
+    // go to (the copy lands in an acquisition block that is then exchanged
+    // for the write-ring node's). Only this thread releases the arena, so
+    // the blocks stay mapped while they are populated outside the lock.
+    unsigned char* blocks[kPopulateAhead];
+    int count = 0;
+    {
+        QMutexLocker lock(&mutex);
+        HVCAM_BUFFER_NODE* node = writeCursor;
+        for (int i = 0; node && i < std::min(kPopulateAhead, int(writeBufList.size())); ++i, node = node->next) {
+            const int at = arena.IndexOf(node->data);
+            if (at >= 0 && !blockPopulated[size_t(at)]) {
+                blockPopulated[size_t(at)] = true;
+                blocks[count++] = node->data;
+            }
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        arena.Populate(blocks[i], populateBytes);
 }
 
 unsigned char* FrameSaveManager::SaveCursorBlock() const
@@ -277,6 +325,7 @@ bool FrameSaveManager::SaveImage()
             ++savedCount;
             if (HandledCount() >= GetTotalFrame() || !running)
                 return true;
+            PopulateAhead();
         }
     } else if (HandledCount() < obtainedCount) {
         const QStringList before = FileSaveManager::GetInstance()->nameList;

@@ -2,6 +2,28 @@
 
 #include "ShotPipelineLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Written bytes are handed to the disk in steps of this size.
+constexpr qint64 kWriteBackStep = qint64(8) << 20;
+
+void WriteBack(HvrStream& stream)
+{
+    const int fd = stream.file.handle();
+    if (fd < 0 || stream.written - stream.started < kWriteBackStep)
+        return;
+    // Started, not waited for: the page cache still absorbs a disk that
+    // stalls for a moment, and the system's own limits pace a disk slower
+    // than the camera.
+    ::sync_file_range(fd, stream.started, stream.written - stream.started, SYNC_FILE_RANGE_WRITE);
+    stream.started = stream.written;
+}
+
+} // namespace
+
 void OpenHvrStream(HvrStream& stream, const QString& base)
 {
     if (stream.file.isOpen()) {
@@ -10,6 +32,7 @@ void OpenHvrStream(HvrStream& stream, const QString& base)
     }
     stream.file.setFileName(base + QStringLiteral(".hvr"));
     stream.failed = !stream.file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+    stream.written = stream.started = 0;
 }
 
 bool WriteHvrFrame(HvrStream& stream, const HVCAM_FRAME& frame)
@@ -22,6 +45,8 @@ bool WriteHvrFrame(HvrStream& stream, const HVCAM_FRAME& frame)
         SHOT_WARN("write failed.");
         return false;
     }
+    stream.written += size;
+    WriteBack(stream);
     return true;
 }
 
@@ -29,7 +54,12 @@ void CloseHvrStream(HvrStream& stream)
 {
     if (!stream.file.isOpen())
         return;
-    const bool flushed = stream.file.flush();
+    bool flushed = stream.file.flush();
+    const int fd = stream.file.handle();
+    if (fd >= 0 && ::fdatasync(fd) != 0) {
+        SHOT_WARN("sync failed: %s", qPrintable(stream.file.fileName()));
+        flushed = false;
+    }
     stream.file.close();
     if (!flushed || stream.file.error() != QFileDevice::NoError)
         stream.failed = true;

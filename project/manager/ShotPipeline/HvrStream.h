@@ -2,6 +2,12 @@
 // The raw-sequence stream of the image writer: one ".hvr" file written block
 // after block. On Linux the "shared access" of the stream is a plain file
 // that other processes may read while it grows.
+//
+// The stream hands what it has written to the disk as the file grows, so
+// that a long capture streams to the disk while it runs instead of leaving
+// the whole file in the page cache to be written at the end; closing the
+// file syncs it, so a capture that reports its file written has it on the
+// disk.
 #include "HvImage.h"
 #include "shotpipeline_export.h"
 
@@ -12,6 +18,8 @@ struct SHOTPIPELINE_EXPORT HvrStream
 {
     QFile file;
     bool failed = false;
+    qint64 written = 0; // bytes written
+    qint64 started = 0; // bytes handed to the disk
 };
 
 // Opens base + ".hvr" for binary writing unless a file is already open (then
@@ -20,5 +28,6 @@ SHOTPIPELINE_EXPORT void OpenHvrStream(HvrStream& stream, const QString& base);
 // Appends headerSize + imageSize bytes from the record's buffer (the block:
 // record, then pixels). False when no file is open or the write fails.
 SHOTPIPELINE_EXPORT bool WriteHvrFrame(HvrStream& stream, const HVCAM_FRAME& frame);
-// Flushes and closes; marks the stream failed when that fails.
+// Syncs and closes; marks the stream failed when that fails (a write the
+// disk refused after it was taken, e.g. a full disk).
 SHOTPIPELINE_EXPORT void CloseHvrStream(HvrStream& stream);

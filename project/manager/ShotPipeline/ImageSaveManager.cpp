@@ -23,6 +23,9 @@
 #include <QImage>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -52,6 +55,18 @@ HVIMG* ImageOf(const HVCAM_FRAME& frame)
 bool ExtendedRange()
 {
     return BinningManager::GetInstance()->IsExtendDynamicRange();
+}
+
+// Hands a file just written to the disk without waiting for it: a capture of
+// many single images streams to the disk as it goes instead of leaving all
+// of them in the page cache for the end.
+void StartWriteBack(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
 }
 
 } // namespace
@@ -249,7 +264,9 @@ bool ImageSaveManager::SaveImage(HVCAM_FRAME frame, const QString& base, int cod
         failedPath = base + FileSaveManager::GetImageSuffix(code);
         return false;
     }
-    settings->nameList.append(base + FileSaveManager::GetImageSuffix(code));
+    const QString written = base + FileSaveManager::GetImageSuffix(code);
+    StartWriteBack(written);
+    settings->nameList.append(written);
     return true;
 }
 
@@ -355,13 +372,17 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
     if (MeasureConfigManager::GetInstance()->measureToolParameter.combineGraphicsFlag && viewManager &&
         viewManager->GetGaugeDesk() && viewManager->GetGaugeDesk()->IsMeasureShowing())
         image->hvrHeader.depth = 8;
-    const bool written = WriteHvrFrame(*hvrStream, frame);
-    if (!written)
-        failedPath = hvrStream->file.fileName();
+    bool written = WriteHvrFrame(*hvrStream, frame);
     ++hvrFramesInFile;
     if (hvrFramesInFile >= s.file.framesPerStack) {
+        // A file the disk did not take whole at its close is a failed write.
         CloseHvrStream(*hvrStream);
+        written = written && !hvrStream->failed;
+        if (!written)
+            failedPath = hvrStream->file.fileName();
         hvrStream.reset();
+    } else if (!written) {
+        failedPath = hvrStream->file.fileName();
     }
     return written;
 }

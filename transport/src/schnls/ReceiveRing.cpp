@@ -22,11 +22,11 @@
 namespace {
 
 constexpr uint32_t kBlockSize = 1u << 20;
-// 32 MiB at least: the receive thread copies each block out as soon as the
-// kernel hands it over, so the ring only has to hold what arrives while a
-// busy machine keeps that thread from running (over half a second of a
-// 50 MB/s stream). The kernel allocates and clears the whole ring at once.
-constexpr uint32_t kMinBlocks = 32;
+// 64 MiB at least: the ring holds what arrives while a busy machine keeps
+// the receive thread from running; with 32 MiB a loaded machine still lost
+// packets of a 50 MB/s stream now and then. The kernel allocates and clears
+// the whole ring at once.
+constexpr uint32_t kMinBlocks = 64;
 constexpr uint32_t kMaxBlocks = 128;
 constexpr uint32_t kFrameSize = 2048;
 constexpr uint32_t kBlockTimeoutMs = 2; // a partly filled block is handed over after this
@@ -83,7 +83,7 @@ CReceiveRing::~CReceiveRing()
 bool CReceiveRing::open(uint32_t local_ipv4, uint16_t local_port, uint32_t camera_ipv4, uint64_t frame_bytes,
                         std::string& why)
 {
-    // 32 MiB, or room for four frames when they are larger.
+    // 64 MiB, or room for four frames when they are larger.
     const uint64_t wanted = (4 * frame_bytes + kBlockSize - 1) / kBlockSize;
     const uint32_t blocks = static_cast<uint32_t>(std::min<uint64_t>(std::max<uint64_t>(wanted, kMinBlocks), kMaxBlocks));
     close();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "FakeBus.h"
@@ -285,6 +286,27 @@ TEST(SocketStream, AChangedTransportStreamsWithEveryBufferAndTheCameraPointedAtI
         rig.sender.send_frame(block, 0);
         rig.expect_frame(block);
     }
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
+TEST(SocketStream, AStreamReapedAsItComesKeepsToAFewBuffers)
+{
+    // Each frame goes into the buffer given back last: the memory of the
+    // others is never touched, and the one in use stays in the cache.
+    RigOptions options;
+    options.width = 256;
+    options.height = 128;
+    options.buffers = 8;
+    StreamRig rig(options);
+    rig.configure();
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    std::set<uint64_t> used;
+    for (uint64_t block = 1; block <= 4 * options.buffers && !::testing::Test::HasFailure(); ++block) {
+        rig.sender.send_frame(block, 0);
+        rig.expect_frame(block);
+        used.insert(rig.last.buffer);
+    }
+    EXPECT_LE(used.size(), 3u);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
 }
 

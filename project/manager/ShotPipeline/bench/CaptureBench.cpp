@@ -1,9 +1,12 @@
 // Disk normal capture of the simulated camera at its own rate through the
 // real pipeline (acquisition loop hand-over, write ring, save thread) to
 // ".hvr" and to TIFF, against dd writing the same bytes in blocks of the
-// same size into the same folder: 2048 x 2048 16-bit frames, and a small
-// fast ROI (512 x 512 at the camera's top rate). Both spans end with one
-// fdatasync (dd conv=fdatasync; the bench syncs the pipeline's files).
+// same size into the same folder: 2048 x 2048 16-bit frames and a small fast
+// ROI (512 x 512 at the camera's top rate). Each capture starts as from the
+// live view, with the camera already delivering, and its span runs from
+// Start to the files closed and synced; dd's span is the whole process with its fdatasync
+// (conv=fdatasync; the bench syncs the pipeline's files too, which finds
+// nothing left to write in a raw sequence, as the writer syncs it at the end).
 // Runs alternate; prints each round, then the table of medians: the
 // camera's rate, ours, dd's, the ratios and the frames dropped (handed over
 // but lost to a full write ring) and missed (never reached the loop). Also
@@ -59,6 +62,10 @@ struct Run
     int dropped = 0;     // handed over but lost to a full write ring
     int missed = 0;      // camera frames the loop never received
     double cameraFps = 0.0;
+    // Seconds from Start: the first and the last frame taken, the files
+    // closed (the save thread has ended).
+    double firstFrame = 0.0, lastFrame = 0.0, closed = 0.0;
+    double worstHandOverMs = 0.0; // the longest hand-over of a taken frame
 };
 
 qint64 SyncAndSize(const QString& folder)
@@ -94,6 +101,10 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     std::atomic<bool> feeding{true};
     std::atomic<int> missed{0};
     std::atomic<double> cameraFps{0.0};
+    std::atomic<qint64> firstNs{0}, lastNs{0};
+    std::atomic<bool> delivering{false};
+    std::atomic<qint64> worstHandOverNs{0};
+    QElapsedTimer timer;
     std::thread feeder([&] {
         _tagHLCAM_FRAME frame{};
         frame.nFormat = HLCAM_FORMAT_PROCESSED;
@@ -106,13 +117,19 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
             frame.nFormat = HLCAM_FORMAT_PROCESSED;
             if (!camera->WaitForFrame(&frame, 1000))
                 continue;
+            delivering = true;
             HVCAM_FRAME record{};
             std::memcpy(&record, &frame, sizeof frame);
+            QElapsedTimer handOver;
+            handOver.start();
             if (m->ObtainingToSave(record, frame.pBuffer, 0)) {
+                worstHandOverNs = std::max(worstHandOverNs.load(), handOver.nsecsElapsed());
                 // Frames the loop did not see while the capture took frames.
                 if (!first && frame.nFrameIndex > last + 1)
                     missed += int(frame.nFrameIndex - last - 1);
+                lastNs = timer.nsecsElapsed();
                 if (first) {
+                    firstNs = lastNs.load();
                     firstIndex = frame.nFrameIndex;
                     span.start();
                 } else if (span.elapsed() > 0) {
@@ -124,7 +141,8 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
         }
         camera->StopCapture();
     });
-    QElapsedTimer timer;
+    // The capture starts as from the live view: with the camera delivering.
+    QTest::qWaitFor([&] { return delivering.load(); }, 60000);
     timer.start();
     m->FrameSave(false, false);
     // The span ends when the save thread has written and closed every file
@@ -132,6 +150,7 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     // part of writing.
     m->wait(600000);
     Run r;
+    r.closed = timer.nsecsElapsed() / 1e9;
     r.bytes = SyncAndSize(folder);
     r.seconds = timer.nsecsElapsed() / 1e9;
     QTest::qWaitFor([&] { return m->IsSaveFinished(); }, 600000);
@@ -142,6 +161,9 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     r.dropped = m->GetDroppedCount();
     r.missed = missed.load();
     r.cameraFps = cameraFps.load();
+    r.firstFrame = firstNs / 1e9;
+    r.lastFrame = lastNs / 1e9;
+    r.worstHandOverMs = worstHandOverNs / 1e6;
     return r;
 }
 
@@ -260,8 +282,10 @@ void RunCaptureBench(int rounds)
             const Run d = Dd(b.path(), block, c.frames);
             theirs.push_back(d.bytes / 1e6 / d.seconds);
             std::printf("  %s round %d: pipeline %.1f MB/s, dd %.1f MB/s, camera %.1f frames/s, dropped %d, "
-                        "missed %d\n",
-                        c.name, i + 1, ours.back(), theirs.back(), r.cameraFps, r.dropped, r.missed);
+                        "missed %d; first frame %.3f s, last %.3f s, closed %.3f s, synced %.3f s; longest "
+                        "hand-over %.1f ms\n",
+                        c.name, i + 1, ours.back(), theirs.back(), r.cameraFps, r.dropped, r.missed, r.firstFrame,
+                        r.lastFrame, r.closed, r.seconds, r.worstHandOverMs);
         }
         row.ours = Median(ours);
         row.dd = Median(theirs);

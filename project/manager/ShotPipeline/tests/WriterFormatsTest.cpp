@@ -1,13 +1,19 @@
 // Every format of the image writer read back by an independent reader:
 // raw sequences by a numpy reader written from the file format's table,
-// TIFF by tifffile and tiffinfo, PNG and JPEG by imageio, DICOM by pydicom.
+// TIFF by tifffile and tiffinfo, PNG and JPEG by imageio, DICOM by pydicom;
+// and the raw-sequence stream's pace against the disk.
 #include "FormatBridge.h"
 #include "FrameSaveManager.h"
+#include "HvrStream.h"
 #include "PythonReader.h"
 #include "WriterFixture.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -226,4 +232,40 @@ TEST(ExtendedRange, ThirtyTwoBitSumsReadBack)
                         {path}),
               QString("uint32 (3, 4) %1").arg(total));
     EXPECT_TRUE(RunTool("tiffinfo", {path}).contains("Sample Format: unsigned integer"));
+}
+
+TEST(HvrStream, ALongSequenceStreamsToTheDiskAsItGrowsAndClosesWhole)
+{
+    // 48 blocks of a 1024 x 1024 16-bit frame (about 100 MB): the stream
+    // hands all but the last few MB to the disk as it grows, and the file
+    // holds every byte in order once closed.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int frames = 48;
+    const qint64 blockBytes = 1024 + 1024 * 1024 * 2;
+    std::vector<unsigned char> block(static_cast<size_t>(blockBytes));
+    HVCAM_FRAME record{};
+    record.headerSize = 1024;
+    record.imageSize = quint32(blockBytes - 1024);
+    record.buffer = block.data();
+    HvrStream stream;
+    OpenHvrStream(stream, dir.filePath("long"));
+    ASSERT_FALSE(stream.failed);
+    qint64 mostWaiting = 0;
+    for (int n = 0; n < frames; ++n) {
+        std::fill(block.begin(), block.end(), static_cast<unsigned char>(n + 1));
+        ASSERT_TRUE(WriteHvrFrame(stream, record)) << n;
+        mostWaiting = std::max(mostWaiting, stream.written - stream.started);
+    }
+    EXPECT_EQ(stream.written, frames * blockBytes);
+    EXPECT_LT(mostWaiting, qint64(8) << 20);
+    CloseHvrStream(stream);
+    EXPECT_FALSE(stream.failed);
+    QFile file(dir.filePath("long.hvr"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_EQ(file.size(), frames * blockBytes);
+    for (int n = 0; n < frames; ++n) {
+        const QByteArray got = file.read(blockBytes);
+        ASSERT_EQ(got, QByteArray(int(blockBytes), char(n + 1))) << "block " << n;
+    }
 }
