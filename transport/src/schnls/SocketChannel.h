@@ -205,11 +205,20 @@ private:
     void receive_thread();
     void process_thread();
     void check_thread();
-    // One receive from the UDP socket, of every datagram waiting (up to 64),
-    // into landing (64 packet buffers), each then assembled into its frame.
+    // Packet buffers the receive thread holds for its next receive.
+    struct ReceiveStash
+    {
+        uint32_t indices[64];
+        std::size_t held = 0;
+        void give_back(PacketBufferPool& pool);
+    };
+    // One receive from the UDP socket, of every datagram waiting (up to 64).
     // Returns the number of datagrams taken.
-    std::size_t receive_batch(int socket, uint8_t* landing);
-    // One block of the receive ring, each datagram assembled into its frame.
+    std::size_t receive_batch(int socket, std::vector<ReceivedPacket>& batch, ReceiveStash& stash,
+                              uint64_t& size_before, uint64_t& size_after);
+    // One block of the receive ring: each datagram is assembled into its
+    // frame by this thread, straight from the block, which then goes back to
+    // the kernel.
     void receive_ring_block();
     // The receive thread's checks of one datagram and its loss records;
     // fills the record's header fields, false when the datagram is dropped.
@@ -232,8 +241,8 @@ private:
         void finish(CSocketStreamChannel& channel);
     };
     void process_gvsp_packet(const ReceivedPacket& packet, ProcessBatch& batch);
-    // The receive thread's hand-over of one accepted datagram to frame
-    // assembly (dropped while no acquisition runs).
+    // The ring walker's hand-over of one accepted datagram to frame assembly
+    // (dropped while no acquisition runs).
     void assemble(const ReceivedPacket& packet, ProcessBatch& work);
     void log_performance_stats(uint64_t size_before, uint64_t size_after, const char* thread_name);
 

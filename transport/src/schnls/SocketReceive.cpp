@@ -183,6 +183,13 @@ void CSocketStreamChannel::release_packet(const ReceivedPacket& packet)
         m_ring.release(packet.ring_block);
 }
 
+void CSocketStreamChannel::ReceiveStash::give_back(PacketBufferPool& pool)
+{
+    for (std::size_t i = 0; i < held; ++i)
+        pool.release(indices[i]);
+    held = 0;
+}
+
 void CSocketStreamChannel::receive_thread()
 {
     if (set_thread_priority_above_normal())
@@ -190,11 +197,10 @@ void CSocketStreamChannel::receive_thread()
     else
         LOG_WARN("Failed to set receive thread priority, continuing with default priority");
     LOG_INFO("GVSP receive thread started, waiting for acquisition to begin...");
-    // The datagrams of one receive land here and are copied into their
-    // frames before the next receive: the same few buffers serve every
-    // receive and stay in the cache.
-    std::unique_ptr<uint8_t[]> landing(new uint8_t[kReceiveBatch * PACKET_BUFFER_SIZE]);
+    ReceiveStash stash;
     try {
+        std::vector<ReceivedPacket> batch;
+        batch.reserve(kReceiveBatch);
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(m_receive_mutex);
@@ -210,6 +216,7 @@ void CSocketStreamChannel::receive_thread()
             // The loss records belong to this thread while it works; start
             // cleared them under m_receive_mutex before waking it.
             const uint64_t started = now_us();
+            uint64_t size_before = 0, size_after = 0;
             bool keep_running = true;
             while (m_is_receiving.load() && !m_receive_thread_exit.load()) {
                 if (m_ring.is_open()) {
@@ -226,12 +233,13 @@ void CSocketStreamChannel::receive_thread()
                 // sends more slowly than this thread takes: a short pause lets
                 // the next batch gather in the socket's buffer, instead of a
                 // wake-up for every datagram or two.
-                const std::size_t got = receive_batch(fd, landing.get());
+                const std::size_t got = receive_batch(fd, batch, stash, size_before, size_after);
                 if (got > 0 && got < kReceiveBatch)
                     std::this_thread::sleep_for(std::chrono::microseconds(kGatherUs));
             }
+            stash.give_back(m_packet_pool);
             if (elapsed_us(started) >= kStatsIntervalUs)
-                log_performance_stats(0, 0, "receive_thread");
+                log_performance_stats(size_before, size_after, "receive_thread");
             set_flag(m_receive_idle, true, m_receive_mutex, m_receive_cv);
             if (!keep_running)
                 break;
@@ -241,6 +249,7 @@ void CSocketStreamChannel::receive_thread()
     } catch (...) {
         LOG_ERROR("Unknown exception in receive thread");
     }
+    stash.give_back(m_packet_pool);
     set_flag(m_receive_idle, true, m_receive_mutex, m_receive_cv);
     LOG_INFO("GVSP receive thread stopped");
 }
@@ -289,16 +298,28 @@ bool CSocketStreamChannel::accept_datagram(const uint8_t* data, std::size_t size
     return true;
 }
 
-std::size_t CSocketStreamChannel::receive_batch(int fd, uint8_t* landing)
+std::size_t CSocketStreamChannel::receive_batch(int fd, std::vector<ReceivedPacket>& batch, ReceiveStash& stash,
+                                                uint64_t& size_before, uint64_t& size_after)
 {
-    // One call takes every datagram waiting, up to a batch; it waits (the
-    // socket's receive time-out, 10 ms) only while none is there. Each is
-    // copied into its frame right away.
+    // One call takes every datagram waiting, up to a batch, each into its own
+    // packet buffer; it waits (the socket's receive time-out, 10 ms) only
+    // while none is there. The buffers of empty slots stay for the next call.
+    while (stash.held < kReceiveBatch) {
+        const uint32_t index = m_packet_pool.acquire();
+        if (index == kNoPacketBuffer)
+            break;
+        stash.indices[stash.held++] = index;
+    }
+    if (stash.held == 0) {
+        LOG_WARN("Packet buffer pool empty, will cause packet loss");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 0;
+    }
     mmsghdr messages[kReceiveBatch];
     iovec vectors[kReceiveBatch];
     sockaddr_in senders[kReceiveBatch];
-    for (std::size_t i = 0; i < kReceiveBatch; ++i) {
-        vectors[i].iov_base = landing + i * PACKET_BUFFER_SIZE;
+    for (std::size_t i = 0; i < stash.held; ++i) {
+        vectors[i].iov_base = m_packet_pool.data(stash.indices[i]);
         vectors[i].iov_len = PACKET_BUFFER_SIZE;
         messages[i].msg_hdr = msghdr{};
         messages[i].msg_hdr.msg_iov = &vectors[i];
@@ -306,7 +327,7 @@ std::size_t CSocketStreamChannel::receive_batch(int fd, uint8_t* landing)
         messages[i].msg_hdr.msg_name = &senders[i];
         messages[i].msg_hdr.msg_namelen = sizeof senders[i];
     }
-    const int got = ::recvmmsg(fd, messages, static_cast<unsigned>(kReceiveBatch), MSG_WAITFORONE, nullptr);
+    const int got = ::recvmmsg(fd, messages, static_cast<unsigned>(stash.held), MSG_WAITFORONE, nullptr);
     if (got <= 0) {
         if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
             LOG_WARN("UDP receive failed, error {}", format_system_error(errno));
@@ -315,22 +336,30 @@ std::size_t CSocketStreamChannel::receive_batch(int fd, uint8_t* landing)
         return 0;
     }
     const std::size_t filled = static_cast<std::size_t>(got);
-    ProcessBatch work;
-    work.now = now_us();
+    const uint64_t now = now_us();
+    batch.clear();
     for (std::size_t i = 0; i < filled; ++i) {
         ReceivedPacket packet;
-        packet.receive_time_us = work.now;
+        packet.buffer_index = stash.indices[i];
+        packet.receive_time_us = now;
         const bool truncated = (messages[i].msg_hdr.msg_flags & MSG_TRUNC) != 0;
         if (truncated)
             LOG_WARN("UDP receive failed, error {}", format_system_error(EMSGSIZE));
-        if (truncated || !accept_datagram(static_cast<const uint8_t*>(vectors[i].iov_base), messages[i].msg_len,
-                                          ntohl(senders[i].sin_addr.s_addr), packet))
+        if (truncated || !accept_datagram(m_packet_pool.data(packet.buffer_index), messages[i].msg_len,
+                                          ntohl(senders[i].sin_addr.s_addr), packet)) {
+            m_packet_pool.release(packet.buffer_index);
             continue;
-        assemble(packet, work);
+        }
+        batch.push_back(packet);
+        if (packet.packet_format == gvsp_format::kTrailer)
+            flush_received_packet_batch(batch, size_before, size_after);
     }
-    work.finish(*this);
+    // The unused buffers move to the front for the next call.
+    std::memmove(stash.indices, stash.indices + filled, (stash.held - filled) * sizeof stash.indices[0]);
+    stash.held -= filled;
     m_stats.receive_cycles.fetch_add(1, std::memory_order_relaxed);
     m_stats.cycle_packets.fetch_add(filled, std::memory_order_relaxed);
+    flush_received_packet_batch(batch, size_before, size_after);
     return filled;
 }
 
@@ -349,7 +378,8 @@ void CSocketStreamChannel::receive_ring_block()
         ++count;
         if (!accept_datagram(datagram.data, datagram.size, datagram.sender_ipv4, packet))
             continue;
-        // Copied out before the block goes back to the kernel.
+        // Copied out before the block goes back to the kernel: a ring block
+        // is not handed through the packet queue.
         assemble(packet, work);
         if (count % kProcessBatch == 0)
             work.finish(*this);
