@@ -8,6 +8,9 @@
 #     [DEPS target...]          public link dependencies (the architecture)
 #     [PRIVATE_DEPS target...]  private link dependencies
 #     [TEST_MAIN gtest|qt|qt_isolated|none]
+#                               (a main of the tests' own calls
+#                               VistrandRunCasesApart() first, see
+#                               cmake/testmain/case_processes.cpp)
 #                               main() of the test program: plain GoogleTest (default),
 #                               GoogleTest inside a QApplication, the same with a fresh
 #                               temporary configuration folder (application NAMETests),
@@ -18,16 +21,24 @@
 #                               expressions over "Suite.Case" (a dot written [.],
 #                               no backslashes): labelled "threads",
 #                               they run in the ThreadSanitizer tree (build/tsan)
-#     [TEST_TIMEOUT seconds]    per-test time limit (default 120)
-#     [CASE_PROCESSES])         started directly with several cases selected, the
-#                               test program runs each case in a process of its own,
-#                               as ctest does (for cases that share process-wide
-#                               state by design: singletons, per-process library state)
+#     [TEST_TIMEOUT seconds]    time limit of one case (default 120)
+#     [TEST_ENVIRONMENT var=value...]
+#                               environment of the tests, in place of
+#                               VISTRAND_TEST_ENVIRONMENT
+#     [CASE_PROCESSES]          with several cases selected (by ctest or by hand) the
+#                               test program runs each case in a process of its own
+#                               (for cases that share process-wide state by design:
+#                               singletons, per-process library state), forked from
+#                               the started program before it runs any case
+#     [CASES_APART pattern...]) the same for the cases matched by the patterns
+#                               (regular expressions over "Suite.Case", as for
+#                               THREAD_TESTS); the others share the program's process
 #
 # Creates the library NAME from the folder's sources with a generated export
 # header <name>_export.h (macro <NAME>_EXPORT), the test program NAME_tests from
-# tests/*.cpp (each GoogleTest case is one ctest test) and the benchmark program
-# NAME_bench from bench/*.cpp.
+# tests/*.cpp (each GoogleTest suite is one ctest test "NAME.Suite", see
+# vistrand_add_gtest_program()) and the benchmark program NAME_bench from
+# bench/*.cpp.
 include(GenerateExportHeader)
 set(VISTRAND_TESTMAIN_DIR ${CMAKE_CURRENT_LIST_DIR}/testmain)
 include(GoogleTest)
@@ -49,9 +60,84 @@ function(vistrand_unity TARGET)
   endif()
 endfunction()
 
+# vistrand_add_gtest_program(TARGET PREFIX prefix
+#     [LABELS label...]          ctest labels of every test
+#     [THREAD_TESTS pattern...]  cases that share data between threads, as
+#                                regular expressions over "Suite.Case" (a dot
+#                                written [.]): labelled "threads"
+#     [TIMEOUT seconds]          time limit of one case (default 120)
+#     [ENVIRONMENT var=value...] in place of VISTRAND_TEST_ENVIRONMENT
+#     [TEST_LIST var])           variable (in ctest) with the names of the tests
+#
+# Registers the GoogleTest program TARGET with ctest. The cases are listed
+# when ctest starts (after a build of the program) and run one suite per
+# process: the ctest test "PREFIX.Suite" runs every case of the suite, a
+# large suite is split into "PREFIX.Suite/1", "/2", ... of at most
+# VISTRAND_CTEST_GROUP_CASES cases, and the cases on threads of a suite run
+# apart from the others ("PREFIX.Suite.threads", or the suite itself when all
+# are). Each case keeps its own time limit inside the process
+# (cmake/testmain/case_watch.cpp). With VISTRAND_CTEST_PER_CASE=1 in ctest's
+# environment every case is a ctest test "PREFIX.Suite.Case" of its own, run
+# in a process of its own. A program whose cases cannot share a process
+# (process-wide state by design) links case_processes.cpp (CASE_PROCESSES of
+# vistrand_library()).
+set(VISTRAND_CTEST_GROUP_CASES 40 CACHE STRING "Most cases of one suite that ctest runs in one process")
+set(VISTRAND_DISCOVER_CASES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/testmain/DiscoverCases.cmake)
+function(vistrand_add_gtest_program TARGET)
+  cmake_parse_arguments(ARG "" "PREFIX;TIMEOUT;TEST_LIST" "LABELS;THREAD_TESTS;ENVIRONMENT" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  if(NOT ARG_TEST_LIST)
+    set(ARG_TEST_LIST ${TARGET}_TESTS)
+  endif()
+  if(NOT DEFINED ARG_ENVIRONMENT)
+    set(ARG_ENVIRONMENT ${VISTRAND_TEST_ENVIRONMENT})
+  endif()
+  target_link_libraries(${TARGET} PRIVATE VistrandCaseWatch)
+  set(thread_regex "")
+  if(ARG_THREAD_TESTS)
+    string(REPLACE ";" "|" thread_regex "${ARG_THREAD_TESTS}")
+    set(thread_regex "^${ARG_PREFIX}[.](${thread_regex})$")
+  endif()
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_ctest)
+  string(CONCAT content
+    "set(_program [==[$<TARGET_FILE:${TARGET}>]==])\n"
+    "if(EXISTS \"\${_program}\")\n"
+    "  if(NOT EXISTS [==[${base}.groups.cmake]==] OR\n"
+    "     NOT [==[${base}.groups.cmake]==] IS_NEWER_THAN \"\${_program}\" OR\n"
+    "     NOT [==[${base}.groups.cmake]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\" OR\n"
+    "     NOT [==[${base}.groups.cmake]==] IS_NEWER_THAN [==[${VISTRAND_DISCOVER_CASES_SCRIPT}]==])\n"
+    "    include([==[${VISTRAND_DISCOVER_CASES_SCRIPT}]==])\n"
+    "    vistrand_discover_cases(\n"
+    "      EXECUTABLE [==[$<TARGET_FILE:${TARGET}>]==]\n"
+    "      PREFIX [==[${ARG_PREFIX}]==]\n"
+    "      LABELS [==[${ARG_LABELS}]==]\n"
+    "      THREAD_REGEX [==[${thread_regex}]==]\n"
+    "      TIMEOUT [==[${ARG_TIMEOUT}]==]\n"
+    "      ENVIRONMENT [==[${ARG_ENVIRONMENT}]==]\n"
+    "      WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==]\n"
+    "      CTEST_FILE [==[${base}]==]\n"
+    "      TEST_LIST [==[${ARG_TEST_LIST}]==]\n"
+    "      GROUP_CASES [==[${VISTRAND_CTEST_GROUP_CASES}]==]\n"
+    "      LIST_TIMEOUT 60)\n"
+    "  endif()\n"
+    "  if(\"\$ENV{VISTRAND_CTEST_PER_CASE}\" STREQUAL \"\" OR \"\$ENV{VISTRAND_CTEST_PER_CASE}\" STREQUAL \"0\")\n"
+    "    include([==[${base}.groups.cmake]==])\n"
+    "  else()\n"
+    "    include([==[${base}.cases.cmake]==])\n"
+    "  endif()\n"
+    "else()\n"
+    "  add_test([==[${ARG_PREFIX}.NOT_BUILT]==] [==[${TARGET}_NOT_BUILT]==])\n"
+    "  set_tests_properties([==[${ARG_PREFIX}.NOT_BUILT]==] PROPERTIES LABELS [==[${ARG_LABELS}]==])\n"
+    "endif()\n")
+  file(GENERATE OUTPUT ${base}_include.cmake CONTENT "${content}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
+endfunction()
+
 function(vistrand_library NAME)
   cmake_parse_arguments(ARG "QT;STATIC;UNITY;CASE_PROCESSES" "TEST_MAIN;TEST_TIMEOUT"
-                        "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS;THREAD_TESTS" ${ARGN})
+                        "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS;THREAD_TESTS;TEST_ENVIRONMENT;CASES_APART" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT ARG_SOURCES)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS
@@ -74,6 +160,13 @@ function(vistrand_library NAME)
   if(ARG_UNITY AND VISTRAND_UNITY_BUILD)
     vistrand_unity(${NAME})
   endif()
+  if(COMMAND vistrand_library_build_speed)
+    if(ARG_QT)
+      vistrand_library_build_speed(${NAME} QT)
+    else()
+      vistrand_library_build_speed(${NAME})
+    endif()
+  endif()
   string(TOLOWER ${NAME} lower)
   string(TOUPPER ${NAME} upper)
   generate_export_header(${NAME} BASE_NAME ${upper}
@@ -92,11 +185,19 @@ function(vistrand_library NAME)
       endif()
       add_executable(${NAME}_tests ${test_sources})
       if(ARG_CASE_PROCESSES)
-        target_sources(${NAME}_tests PRIVATE ${VISTRAND_TESTMAIN_DIR}/case_processes.cpp)
+        vistrand_cases_apart(${NAME}_tests ".*")
+      elseif(ARG_CASES_APART)
+        vistrand_cases_apart(${NAME}_tests ${ARG_CASES_APART})
       endif()
       set_target_properties(${NAME}_tests PROPERTIES AUTOMOC ${ARG_QT})
       if(ARG_UNITY AND VISTRAND_UNITY_BUILD)
         vistrand_unity(${NAME}_tests)
+      endif()
+      if(NOT COMMAND vistrand_test_build_speed)
+      elseif(ARG_TEST_MAIN STREQUAL "qt" OR ARG_TEST_MAIN STREQUAL "qt_isolated")
+        vistrand_test_build_speed(${NAME}_tests QT)
+      else()
+        vistrand_test_build_speed(${NAME}_tests)
       endif()
       target_include_directories(${NAME}_tests PRIVATE ${dir}/tests ${PROJECT_SOURCE_DIR}/cmake/testsupport)
       target_compile_definitions(${NAME}_tests PRIVATE
@@ -110,40 +211,21 @@ function(vistrand_library NAME)
         vistrand_tsan_test_program(${NAME}_tests)
       endif()
       if(ARG_TEST_MAIN STREQUAL "gtest")
-        target_link_libraries(${NAME}_tests PRIVATE GTest::gtest_main)
+        target_link_libraries(${NAME}_tests PRIVATE VistrandGtestMain)
       elseif(ARG_TEST_MAIN STREQUAL "qt")
         target_link_libraries(${NAME}_tests PRIVATE VistrandQtTestMain)
       elseif(ARG_TEST_MAIN STREQUAL "qt_isolated")
         vistrand_isolated_qt_test_main(${NAME}_tests ${NAME}Tests)
       endif()
-      gtest_discover_tests(${NAME}_tests
-          DISCOVERY_MODE PRE_TEST
-          DISCOVERY_TIMEOUT 60
-          TEST_PREFIX "${NAME}."
-          TEST_LIST ${NAME}_tests_TESTS)
-      # List-valued properties (labels, environment) cannot pass through
-      # gtest_discover_tests' PROPERTIES, which flattens them: a second ctest
-      # include, read after the discovered tests, sets them on every test.
-      set(labels ${NAME} ${ARG_TEST_LABELS})
-      # Tests named by THREAD_TESTS also get the label "threads".
-      set(thread_regex "")
-      if(ARG_THREAD_TESTS)
-        string(REPLACE ";" "|" thread_regex "${ARG_THREAD_TESTS}")
-        set(thread_regex "^${NAME}[.](${thread_regex})$")
+      set(test_environment "")
+      if(ARG_TEST_ENVIRONMENT)
+        set(test_environment ENVIRONMENT ${ARG_TEST_ENVIRONMENT})
       endif()
-      set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_tests_properties.cmake)
-      file(WRITE ${properties_file}
-           "foreach(test IN LISTS ${NAME}_tests_TESTS)\n"
-           "  set(test_labels \"${labels}\")\n"
-           "  if(NOT \"${thread_regex}\" STREQUAL \"\" AND test MATCHES \"${thread_regex}\")\n"
-           "    list(APPEND test_labels threads)\n"
-           "  endif()\n"
-           "  set_tests_properties(\"\${test}\" PROPERTIES\n"
-           "    ENVIRONMENT \"${VISTRAND_TEST_ENVIRONMENT}\"\n"
-           "    TIMEOUT ${ARG_TEST_TIMEOUT}\n"
-           "    LABELS \"\${test_labels}\")\n"
-           "endforeach()\n")
-      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
+      vistrand_add_gtest_program(${NAME}_tests PREFIX ${NAME}
+          LABELS ${NAME} ${ARG_TEST_LABELS}
+          THREAD_TESTS ${ARG_THREAD_TESTS}
+          TIMEOUT ${ARG_TEST_TIMEOUT}
+          ${test_environment})
     endif()
   endif()
 
@@ -158,6 +240,21 @@ function(vistrand_library NAME)
       endif()
     endif()
   endif()
+endfunction()
+
+# Runs the cases of the test program TARGET matched by the patterns (regular
+# expressions over "Suite.Case") each in a process of its own
+# (cmake/testmain/case_processes.cpp).
+function(vistrand_cases_apart TARGET)
+  string(REPLACE ";" "|" pattern "${ARGN}")
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_cases_apart.cpp)
+  string(REPLACE "\\" "\\\\" escaped "${pattern}")
+  string(REPLACE "\"" "\\\"" escaped "${escaped}")
+  file(GENERATE OUTPUT ${source} CONTENT
+       "// The cases of ${TARGET} that run each in a process of its own.\nextern \"C\" const char* const VistrandCasesApart = \"(${escaped})\";\n")
+  target_sources(${TARGET} PRIVATE ${source})
+  set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+  target_link_libraries(${TARGET} PRIVATE VistrandCaseProcesses)
 endfunction()
 
 # Gives TARGET the QApplication main() that points the configuration folder
@@ -206,7 +303,15 @@ endfunction()
 
 # main() for GoogleTest programs that need a QApplication (widgets, queued
 # signals, timers). Runs offscreen unless the caller chose a platform.
+# The case watch of every test program and the case processes of some,
+# compiled once (object libraries, so that their registrations are linked).
 if(VISTRAND_BUILD_TESTS)
+  add_library(VistrandCaseWatch OBJECT ${VISTRAND_TESTMAIN_DIR}/case_watch.cpp)
+  target_link_libraries(VistrandCaseWatch PUBLIC GTest::gtest Threads::Threads)
+  add_library(VistrandCaseProcesses OBJECT ${VISTRAND_TESTMAIN_DIR}/case_processes.cpp)
+  target_link_libraries(VistrandCaseProcesses PUBLIC GTest::gtest)
   add_library(VistrandQtTestMain STATIC ${CMAKE_CURRENT_LIST_DIR}/testmain/qt_gtest_main.cpp)
+  add_library(VistrandGtestMain STATIC ${CMAKE_CURRENT_LIST_DIR}/testmain/gtest_main.cpp)
+  target_link_libraries(VistrandGtestMain PUBLIC GTest::gtest)
   target_link_libraries(VistrandQtTestMain PUBLIC Qt5::Widgets GTest::gtest)
 endif()

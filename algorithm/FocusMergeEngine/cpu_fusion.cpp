@@ -110,6 +110,16 @@ int CpuRegister(const cv::Mat& a, const cv::Mat& b, cv::Mat& step, cv::Mat& refe
     detectStrongest(akaze, grayB, currentKeypoints, currentDescriptors);
     akaze->clear();
 
+    CpuStepFromFeatures(referenceKeypoints, referenceDescriptors, currentKeypoints, currentDescriptors, step);
+    referenceDescriptors = currentDescriptors;
+    referenceKeypoints = std::move(currentKeypoints);
+    return 0;
+}
+
+size_t CpuStepFromFeatures(const std::vector<cv::KeyPoint>& referenceKeypoints, const cv::Mat& referenceDescriptors,
+                           const std::vector<cv::KeyPoint>& currentKeypoints, const cv::Mat& currentDescriptors,
+                           cv::Mat& step)
+{
     std::vector<cv::Point2f> referencePoints, currentPoints;
     if (!referenceDescriptors.empty() && !currentDescriptors.empty()) {
         cv::BFMatcher matcher(cv::NORM_HAMMING, false);
@@ -134,9 +144,7 @@ int CpuRegister(const cv::Mat& a, const cv::Mat& b, cv::Mat& step, cv::Mat& refe
         if (!h.empty())
             step = h;
     }
-    referenceDescriptors = currentDescriptors;
-    referenceKeypoints = std::move(currentKeypoints);
-    return 0;
+    return referencePoints.size();
 }
 
 int AlgExcMatchEDF(const cv::Mat& a, const cv::Mat& b, cv::Mat& out, cv::Mat& transform,

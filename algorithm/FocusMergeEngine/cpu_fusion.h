@@ -27,6 +27,16 @@ FOCUSMERGEENGINE_EXPORT int CpuRegister(const cv::Mat& a, const cv::Mat& b, cv::
                                         cv::Mat& referenceDescriptors,
                                         std::vector<cv::KeyPoint>& referenceKeypoints);
 
+// The registration step from described features: each reference feature's
+// nearest current one counts when it is nearer than 0.85 times the second
+// nearest (Hamming distances); more than 20 such matches give the homography
+// mapping the current points onto the reference points (RANSAC), otherwise
+// `step` is the identity. Returns the number of matches.
+FOCUSMERGEENGINE_EXPORT size_t CpuStepFromFeatures(const std::vector<cv::KeyPoint>& referenceKeypoints,
+                                                   const cv::Mat& referenceDescriptors,
+                                                   const std::vector<cv::KeyPoint>& currentKeypoints,
+                                                   const cv::Mat& currentDescriptors, cv::Mat& step);
+
 // Laplacian-pyramid fusion of a and b over `levels` levels; out becomes an
 // 8-bit image of a's size and channel count. Returns 0.
 FOCUSMERGEENGINE_EXPORT int CpuPyramidFuse(const cv::Mat& a, const cv::Mat& b, cv::Mat& out, int levels);

@@ -2,8 +2,16 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// case_processes.cpp, in the programs whose cases run apart.
+extern "C" int VistrandRunCasesApart(int argc, char** argv) __attribute__((weak));
+
 int main(int argc, char** argv)
 {
+    if (VistrandRunCasesApart) {
+        const int status = VistrandRunCasesApart(argc, argv);
+        if (status >= 0)
+            return status;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -6,8 +6,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// case_processes.cpp, in the programs whose cases run apart.
+extern "C" int VistrandRunCasesApart(int argc, char** argv) __attribute__((weak));
+
 int main(int argc, char** argv)
 {
+    // Each case that runs apart gets its own configuration folder.
+    if (VistrandRunCasesApart) {
+        const int status = VistrandRunCasesApart(argc, argv);
+        if (status >= 0)
+            return status;
+    }
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -10,7 +10,9 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,14 +85,29 @@ TEST(FocusMergeEngine, RegistrationBringsAShiftedSliceIntoTheFrameOfTheFirst)
 
 TEST(FocusMergeEngine, ARegisteringCallAfterPlainCallsStartsFromTheIdentity)
 {
-    const cv::Mat scene = fixture::texturedScene(128, 128, CV_8UC1, 3);
-    const auto stack = fixture::focusStack(scene, 3);
+    const cv::Mat scene = fixture::texturedScene(300, 300, CV_8UC3, 21);
+    const auto stack = fixture::focusStack(scene, 3, 2.0);
     FocusMergeEngine engine;
     cv::Mat out1, out2;
     engine.EDF(stack[0], stack[1], out1, false, false);
     ASSERT_FALSE(out1.empty());
-    engine.EDF(out1, stack[2], out2, true, false);
+    // The third slice was taken after the stage moved by (6, -4) pixels:
+    // registered from the identity, it lands where a fresh engine's first
+    // registering call puts it, in the frame of the first slices.
+    const cv::Mat shift = (cv::Mat_<double>(2, 3) << 1, 0, 6, 0, 1, -4);
+    cv::Mat moved;
+    cv::warpAffine(stack[2], moved, shift, stack[2].size(), cv::INTER_NEAREST, cv::BORDER_REPLICATE);
+    engine.EDF(out1, moved, out2, true, false);
     ASSERT_EQ(out2.size(), scene.size());
+    FocusMergeEngine fresh;
+    cv::Mat expected;
+    fresh.EDF(out1, moved, expected, true, false);
+    EXPECT_EQ(maxAbsDiff(out2, expected), 0.0);
+    // The third band, sharp only in the moved slice, shows the scene.
+    const cv::Rect thirdBand(210, 20, 70, 260);
+    cv::Mat diff;
+    cv::absdiff(out2(thirdBand), scene(thirdBand), diff);
+    EXPECT_LT(cv::mean(diff)[0], 4.0);
 }
 
 TEST(FocusMergeEngine, RefusedPairsLeaveTheOutputUntouched)
@@ -120,20 +137,93 @@ TEST(FocusMergeEngine, RefusedPairsLeaveTheOutputUntouched)
 
 TEST(FocusMergeEngine, CopiesAreIndependentEngines)
 {
-    const cv::Mat scene = fixture::texturedScene(128, 128, CV_8UC1, 4);
-    const auto stack = fixture::focusStack(scene, 2);
+    const cv::Mat scene = fixture::texturedScene(160, 160, CV_8UC1, 4);
+    const auto stack = fixture::focusStack(scene, 3);
+    // The slices after the first were taken after the stage moved: each
+    // registering call builds on the transform and the reference features
+    // of the calls before it.
+    std::vector<cv::Mat> moved = {stack[0]};
+    for (int i = 1; i < 3; ++i) {
+        const cv::Mat shift = (cv::Mat_<double>(2, 3) << 1, 0, 4 * i, 0, 1, -3 * i);
+        cv::Mat m;
+        cv::warpAffine(stack[i], m, shift, stack[i].size(), cv::INTER_NEAREST, cv::BORDER_REPLICATE);
+        moved.push_back(m);
+    }
     auto original = std::make_unique<FocusMergeEngine>();
+    FocusMergeEngine twin; // the same history, never copied
     cv::Mat out;
-    original->EDF(stack[0], stack[1], out, true, true);
+    original->EDF(moved[0], moved[1], out, true, true);
+    twin.EDF(moved[0], moved[1], out, true, true);
     FocusMergeEngine copy(*original);
     FocusMergeEngine assigned;
     assigned = *original;
-    original.reset();  // the copies keep working after their source is gone
-    cv::Mat out2, out3;
-    copy.EDF(stack[0], stack[1], out2, true, false);
-    assigned.EDF(stack[0], stack[1], out3, false, false);
-    EXPECT_EQ(out2.size(), scene.size());
-    EXPECT_EQ(out3.size(), scene.size());
+    original.reset(); // the copies keep working after their source is gone
+
+    cv::Mat fromTwin, fromCopy, fromAssigned;
+    twin.EDF(moved[0], moved[2], fromTwin, true, false);
+    copy.EDF(moved[0], moved[2], fromCopy, true, false);
+    // The copy's call moved only its own transform and reference.
+    assigned.EDF(moved[0], moved[2], fromAssigned, true, false);
+    ASSERT_EQ(fromTwin.size(), scene.size());
+    EXPECT_EQ(maxAbsDiff(fromCopy, fromTwin), 0.0) << "the copy carries the transform and the reference features";
+    EXPECT_EQ(maxAbsDiff(fromAssigned, fromTwin), 0.0) << "the assigned engine carries them too";
+    // A fresh engine, without that history, registers differently.
+    FocusMergeEngine fresh;
+    cv::Mat fromFresh;
+    fresh.EDF(moved[0], moved[2], fromFresh, true, false);
+    EXPECT_GT(maxAbsDiff(fromFresh, fromTwin), 0.0) << "the history does not show in the result: the test proves nothing";
+}
+
+// The CPU registration counts a reference feature's nearest current feature
+// as a match only when it is nearer than 0.85 times the second nearest, and
+// takes a homography only from more than 20 matches.
+TEST(CpuRegistration, RatioTestAndMatchCountDecideBetweenHomographyAndIdentity)
+{
+    struct Case
+    {
+        int passing;  // pairs at 16 / 20 of the second nearest distance
+        int atRatio;  // pairs at exactly 17 / 20 = 0.85
+        size_t matches;
+        bool homography;
+    };
+    const Case cases[] = {{20, 6, 20, false}, {21, 0, 21, true}, {21, 5, 21, true}, {0, 30, 0, false}};
+    // The current image is the reference moved by (-6, 4): its homography
+    // onto the reference is the shift back.
+    const cv::Mat truth = (cv::Mat_<double>(3, 3) << 1, 0, 6, 0, 1, -4, 0, 0, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.passing) + " passing, " + std::to_string(c.atRatio) + " at the ratio");
+        cv::RNG rng(17);
+        const int pairs = c.passing + c.atRatio;
+        std::vector<cv::KeyPoint> referenceKeypoints, currentKeypoints;
+        cv::Mat referenceDescriptors(pairs, 32, CV_8U), currentDescriptors(2 * pairs, 32, CV_8U);
+        rng.fill(referenceDescriptors, cv::RNG::UNIFORM, 0, 256);
+        // Flips `bits` bits of row `from` from bit `first` on into `to`.
+        const auto flipped = [](const cv::Mat& from, cv::Mat to, int first, int bits) {
+            from.copyTo(to);
+            for (int b = first; b < first + bits; ++b)
+                to.at<uchar>(0, b / 8) ^= uchar(1u << (b % 8));
+        };
+        for (int i = 0; i < pairs; ++i) {
+            const cv::Point2f at(float(40 + (i % 6) * 90 + (i / 6) * 7), float(30 + (i / 6) * 80 + (i % 6) * 5));
+            referenceKeypoints.emplace_back(at, 5.f);
+            currentKeypoints.emplace_back(at + cv::Point2f(-6.f, 4.f), 5.f); // the match
+            currentKeypoints.emplace_back(cv::Point2f(float(600 - i * 9), float(500 - i * 11)), 5.f); // the decoy
+            const int nearest = i < c.passing ? 16 : 17;
+            flipped(referenceDescriptors.row(i), currentDescriptors.row(2 * i), 0, nearest);
+            flipped(referenceDescriptors.row(i), currentDescriptors.row(2 * i + 1), 100, 20);
+        }
+        cv::Mat step;
+        testing::internal::CaptureStdout();
+        const size_t matches = edfengine::CpuStepFromFeatures(referenceKeypoints, referenceDescriptors,
+                                                              currentKeypoints, currentDescriptors, step);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(matches, c.matches);
+        ASSERT_EQ(step.size(), cv::Size(3, 3));
+        if (c.homography)
+            EXPECT_LT(cv::norm(step, truth, cv::NORM_INF), 1e-4);
+        else
+            EXPECT_EQ(cv::norm(step, cv::Mat::eye(3, 3, CV_64F), cv::NORM_INF), 0.0);
+    }
 }
 
 // A machine whose one device reports 8192 MB (the survey is injected): the

@@ -28,7 +28,7 @@ cv::Mat gauss5(const cv::Mat& src, int s, bool vertical)
     return dst;
 }
 
-TEST(GpuPixelArithmetic, FiveTapPassesRoundAndScaleAsSpecified)
+TEST(GpuPixelArithmetic, FiveTapPassesRoundHalfUpAndScaleByTheirShiftCappedAt255)
 {
     struct Case {
         std::vector<int> column;  // rows 0..4 of column 2 of a 5 x 5 image

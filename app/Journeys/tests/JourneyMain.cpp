@@ -9,8 +9,17 @@
 
 #include <gtest/gtest.h>
 
+// cmake/testmain/case_processes.cpp: the journeys run each in a process of
+// its own, forked before the home folder and the QApplication are made.
+extern "C" int VistrandRunCasesApart(int argc, char** argv) __attribute__((weak));
+
 int main(int argc, char** argv)
 {
+    if (VistrandRunCasesApart) {
+        const int status = VistrandRunCasesApart(argc, argv);
+        if (status >= 0)
+            return status;
+    }
     QTemporaryDir home;
     const QByteArray earlier = qgetenv("VISTRAND_JOURNEY_HOME");
     qputenv("HOME", earlier.isEmpty() ? home.path().toUtf8() : earlier);

@@ -1,9 +1,12 @@
+#include "LargestAllocation.h"
 #include "PythonRunner.h"
 #include "xlsxdocument.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using QXlsx::CellRange;
 using QXlsx::Document;
@@ -327,4 +330,39 @@ TEST(Document, RenamedSheetKeepsItsCellsAndOpenpyxlSeesTheNewName)
     EXPECT_EQ(document.sheetNames(), (QStringList{"Counting & <Image>", "Table"}));
     ASSERT_TRUE(document.saveAs(path));
     EXPECT_EQ(RunPython(kDumpWorkbook, {path}), "Counting & <Image>:\n'first'\nTable:\n~\n");
+}
+
+// A workbook whose archive claims a far larger part than it holds is damaged:
+// it is refused after reading what the part holds, without first reserving
+// the claim (which stays under the limit of the whole workbook).
+TEST(Document, AWorkbookPartClaimingMoreThanItHoldsIsRefusedWithoutReservingTheClaim)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("claims.xlsx");
+    {
+        Document document(path);
+        document.write(1, 1, "cell");
+        ASSERT_TRUE(document.save());
+    }
+    QByteArray zip = ReadAll(path);
+    // The first part's uncompressed size, in its local header and in its
+    // central directory record.
+    const uint32_t claimed = 300u * 1024 * 1024;
+    const int local = zip.indexOf(QByteArray("PK\x03\x04", 4));
+    const int central = zip.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GE(local, 0);
+    ASSERT_GT(central, local);
+    std::memcpy(zip.data() + local + 22, &claimed, 4);
+    std::memcpy(zip.data() + central + 24, &claimed, 4);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(zip);
+    }
+    const LargestAllocation largest;
+    const Document damaged(path);
+    EXPECT_FALSE(damaged.isLoadPackage());
+    if (LargestAllocation::Available()) {
+        EXPECT_LT(largest.Bytes(), claimed / 100) << "the reader reserved what the archive claims";
+    }
 }

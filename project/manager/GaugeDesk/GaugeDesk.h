@@ -6,7 +6,9 @@
 // operations run on the GUI thread.
 #include <QCursor>
 #include <QList>
+#include <QGraphicsScene>
 #include <QObject>
+#include <QPointer>
 #include <QSizeF>
 #include <QStringList>
 
@@ -19,7 +21,6 @@ class GraphicsDrawManager;
 class GraphicsPluginBase;
 class GridGraphics;
 class PasswordManager;
-class QGraphicsScene;
 class QGraphicsView;
 class QMouseEvent;
 class QWidget;
@@ -179,7 +180,9 @@ private:
     ClassCountManager* m_classCounter = nullptr; // owned
     LayerManager* m_layers = nullptr;            // owned
     GraphicsDrawManager* m_drawManager = nullptr; // owned
-    QGraphicsScene* m_scene = nullptr;           // not owned; its parent is the view
+    // Not owned (its parent is the view); null once the scene is gone, which
+    // may happen before this desk is destroyed.
+    QPointer<QGraphicsScene> m_scene;
     RulerGraphics* m_ruler = nullptr;            // owned
     ScaleGraphics* m_scale = nullptr;            // owned
     GridGraphics* m_grid = nullptr;              // owned

@@ -3,6 +3,7 @@
 // mouse events into control points of a new graphic made by the current tool
 // plug-in, keeps the current graphic, deletes graphics with an undo list and
 // restores them. Owned by its GaugeDesk. GUI thread only.
+#include <QGraphicsScene>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -14,7 +15,6 @@
 class CanvasShapes;
 class GraphicsPluginBase;
 class LayerManager;
-class QGraphicsScene;
 class TextEditDialog;
 struct LAYER_INFO;
 
@@ -80,7 +80,7 @@ private:
     CanvasShapes* m_current = nullptr;   // not owned: its layer owns it
     QList<CanvasShapes*> m_undo;         // owned; out of every layer and the scene
     bool m_changed = false;
-    QGraphicsScene* m_scene = nullptr;   // not owned
+    QPointer<QGraphicsScene> m_scene;   // not owned; null once the scene is gone
     LayerManager* m_layers = nullptr;    // not owned (the GaugeDesk's)
     LAYER_INFO* m_layer = nullptr;       // not owned
     int m_count = 0;

@@ -2,12 +2,27 @@
 // loading plain and zipped descriptions and the queries on them.
 #include <gtest/gtest.h>
 
+#include "LargestAllocation.h"
 #include "RegisterCamera.h"
 #include "TestSupport.h"
 #include "utility/XmlDocument.h"
 #include "utility/XmlUrl.h"
 
+#include <cstring>
+
 namespace {
+
+// Writes `size` as the uncompressed size of every entry of a zip archive, in
+// its local header and its central directory record.
+void ClaimUncompressedSize(std::vector<uint8_t>& zip, uint32_t size)
+{
+    for (std::size_t at = 0; at + 28 <= zip.size(); ++at) {
+        if (std::memcmp(&zip[at], "PK\x03\x04", 4) == 0)
+            std::memcpy(&zip[at + 22], &size, 4);
+        else if (std::memcmp(&zip[at], "PK\x01\x02", 4) == 0)
+            std::memcpy(&zip[at + 24], &size, 4);
+    }
+}
 
 struct UrlCase
 {
@@ -105,6 +120,25 @@ TEST(XmlDocumentTest, ZippedDescriptionsUnpackTheFirstEntry)
     EXPECT_FALSE(bad.LoadFromBuffer({}));
     EXPECT_TRUE(bad.LoadFromString(""));
     EXPECT_FALSE(bad.has_content());
+}
+
+// An archive that claims a far larger entry than it holds is damaged: it is
+// refused after reading what it holds, without first reserving the claim.
+TEST(XmlDocumentTest, AZippedDescriptionClaimingMoreThanItHoldsIsRefusedWithoutReservingTheClaim)
+{
+    ecltest::ScopedWorkDir dir;
+    std::vector<uint8_t> zip = ecltest::make_zip(
+        "camera.xml", "<?xml version=\"1.0\"?><RegisterDescription><Integer Name=\"A\"/></RegisterDescription>");
+    ASSERT_FALSE(zip.empty());
+    const uint32_t claimed = 400u * 1024 * 1024;
+    ClaimUncompressedSize(zip, claimed);
+    const LargestAllocation largest;
+    XmlDocument doc;
+    EXPECT_FALSE(doc.LoadFromZip(zip));
+    EXPECT_FALSE(doc.has_content());
+    if (LargestAllocation::Available()) {
+        EXPECT_LT(largest.Bytes(), claimed / 100) << "the reader reserved what the archive claims";
+    }
 }
 
 } // namespace

@@ -280,3 +280,19 @@ TEST_F(Layers, DebugLinesGoToTheManagersCategoryAndFollowItsRule)
     ASSERT_EQ(mine.size(), 1) << LoggedLines().join('\n').toStdString();
     EXPECT_TRUE(mine[0].startsWith(QStringLiteral("vistrand.gaugedesk [GaugeDesk.cpp:"))) << mine[0].toStdString();
 }
+
+// A desk may outlive its scene (the views and their scenes go with the main
+// window, the coordinator's desks with the process): it then has no view, and
+// the desks made after it, which take the first desk's cursor, do not touch
+// the scene that is gone.
+TEST(DeskLifetime, ADeskWhoseSceneIsGoneHasNoViewAndLaterDesksStillStart)
+{
+    auto first = std::make_unique<DeskView>(200, 150);
+    std::unique_ptr<GaugeDesk> outliving = std::move(first->desk);
+    ASSERT_TRUE(outliving->GetView());
+    first.reset(); // the view and its scene are gone, the desk is not
+    EXPECT_EQ(outliving->GetView(), nullptr);
+    EXPECT_EQ(outliving->GetScene(), nullptr);
+    DeskView second(200, 150);
+    EXPECT_EQ(second.desk->GetView(), second.view.get());
+}
