@@ -87,6 +87,24 @@ protected:
         QTest::qWait(200);
     }
 
+    // One frame of the camera at the depth chosen by `depthIndex` (-1: the
+    // deepest), captured as a TIFF through the Capture button; its path in
+    // `frameFile`.
+    void CaptureFrameAtDepth(int depthIndex, QString& frameFile)
+    {
+        ShowCameraPage("Camera");
+        auto* depth = Find<QComboBox>("comboBoxDepth");
+        ASSERT_TRUE(depth);
+        Choose(depth, depth->itemText(depthIndex < 0 ? depth->count() - 1 : depthIndex));
+        WaitForLiveImages(2);
+        const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
+        Click(CaptureButton());
+        ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
+        for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
+            if (!before.contains(file))
+                frameFile = file;
+    }
+
     QTabWidget* RightTabs() const { return ShellFrame::GetInstance()->GetRightTabWidget(); }
 
     QStringList RightTabTitles() const
@@ -277,18 +295,9 @@ TEST_F(SpectrumJourneys, FullVerticalBinningDrawsTheBinnedSpectrumOnTheWavelengt
 {
     Start("spectra2048:1024x256");
     // A frame of the camera at its full depth, for the independent sums.
-    ShowCameraPage("Camera");
-    auto* depth = Find<QComboBox>("comboBoxDepth");
-    ASSERT_TRUE(depth);
-    Choose(depth, depth->itemText(depth->count() - 1));
-    WaitForLiveImages(2);
-    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
-    Click(CaptureButton());
-    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
     QString frameFile;
-    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
-        if (!before.contains(file))
-            frameFile = file;
+    ASSERT_NO_FATAL_FAILURE(CaptureFrameAtDepth(-1, frameFile));
+    ASSERT_FALSE(frameFile.isEmpty());
     const std::vector<double> sums = ColumnSums(frameFile);
     ASSERT_EQ(1024u, sums.size()) << frameFile;
 
@@ -654,18 +663,9 @@ TEST_F(SpectrumJourneys, PhotonCountingOverThreeFramesCountsAsNumpyDoesOnTheCapt
     Start("spectra2048:1024x256");
     // The still scene gives the same frame every time: one captured at full
     // depth is the frame that every accumulated one repeats.
-    ShowCameraPage("Camera");
-    auto* depth = Find<QComboBox>("comboBoxDepth");
-    ASSERT_TRUE(depth);
-    Choose(depth, depth->itemText(depth->count() - 1));
-    WaitForLiveImages(2);
-    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
-    Click(CaptureButton());
-    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
     QString frameFile;
-    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
-        if (!before.contains(file))
-            frameFile = file;
+    ASSERT_NO_FATAL_FAILURE(CaptureFrameAtDepth(-1, frameFile));
+    ASSERT_FALSE(frameFile.isEmpty());
 
     ChooseUseArea("radioButtonPhysics");
     ShowSpectrumTab();
@@ -719,18 +719,9 @@ TEST_F(SpectrumJourneys, SpectralFocusingFramesTheLinesOpenCvFindsInTheCapturedF
     Start("spectra2048:1024x256");
     // An 8-bit frame of the still scene: the one that every live frame
     // repeats, and the one the line detection works on.
-    ShowCameraPage("Camera");
-    auto* depth = Find<QComboBox>("comboBoxDepth");
-    ASSERT_TRUE(depth);
-    Choose(depth, depth->itemText(0));
-    WaitForLiveImages(2);
-    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
-    Click(CaptureButton());
-    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
     QString frameFile;
-    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
-        if (!before.contains(file))
-            frameFile = file;
+    ASSERT_NO_FATAL_FAILURE(CaptureFrameAtDepth(0, frameFile));
+    ASSERT_FALSE(frameFile.isEmpty());
 
     // The lines as OpenCV finds them: the frame scaled to an L2 norm of 256,
     // thresholded where the most lines stand apart, opened with a 9 x 9 square, the outer contours whose
