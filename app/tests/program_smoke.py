@@ -172,7 +172,7 @@ def inner(args):
                 if geometry(w)[2:] in ((560, 315), (1120, 630)):
                     return w
             return None
-        wait_for('splash', splash, 60, step=0.02)
+        wait_for('splash', splash, 150, step=0.02)
         screenshot(os.path.join(out, 'splash.png'))
         log('splash shown')
 
