@@ -196,6 +196,15 @@ std::vector<double> Numbers(const QJsonValue& array)
     return numbers;
 }
 
+// The numbers that `script`, an independent reader given `path`, prints as
+// one JSON list.
+std::vector<double> PythonNumbers(const QString& script, const QString& path)
+{
+    const ReaderResult read = RunPython(script, {path});
+    EXPECT_EQ(0, read.exitCode) << read.err;
+    return Numbers(QJsonDocument::fromJson(read.out.toUtf8()).array());
+}
+
 // Whether a spectrum binned from a live frame is `sums`, binned from another
 // frame of the still scene: a pixel of one frame may round to the next count
 // (one count per summed row at most); wrong rows, columns or scaling are
@@ -224,12 +233,10 @@ std::string Deviation(const std::vector<double>& shown, const std::vector<double
 // numpy's column sums of the image that tifffile reads from `path`.
 std::vector<double> ColumnSums(const QString& path)
 {
-    const ReaderResult read = RunPython("import sys, json, numpy, tifffile\n"
-                                        "a = tifffile.imread(sys.argv[1]).astype(numpy.int64)\n"
-                                        "print(json.dumps(a.sum(axis=0).tolist()))",
-                                        {path});
-    EXPECT_EQ(0, read.exitCode) << read.err;
-    return Numbers(QJsonDocument::fromJson(read.out.toUtf8()).array());
+    return PythonNumbers("import sys, json, numpy, tifffile\n"
+                         "a = tifffile.imread(sys.argv[1]).astype(numpy.int64)\n"
+                         "print(json.dumps(a.sum(axis=0).tolist()))",
+                         path);
 }
 
 } // namespace
@@ -389,20 +396,16 @@ QJsonObject ReadSpe(const QString& path)
 // spectrum table (Python's csv).
 std::vector<double> TiffValues(const QString& path)
 {
-    const ReaderResult read = RunPython("import sys, json, tifffile\n"
-                                        "print(json.dumps(tifffile.imread(sys.argv[1]).ravel().tolist()))",
-                                        {path});
-    EXPECT_EQ(0, read.exitCode) << read.err;
-    return Numbers(QJsonDocument::fromJson(read.out.toUtf8()).array());
+    return PythonNumbers("import sys, json, tifffile\n"
+                         "print(json.dumps(tifffile.imread(sys.argv[1]).ravel().tolist()))",
+                         path);
 }
 std::vector<double> CsvValues(const QString& path)
 {
-    const ReaderResult read = RunPython("import sys, json, csv\n"
-                                        "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
-                                        "print(json.dumps([float(r[1]) for r in rows[1:] if r]))",
-                                        {path});
-    EXPECT_EQ(0, read.exitCode) << read.err;
-    return Numbers(QJsonDocument::fromJson(read.out.toUtf8()).array());
+    return PythonNumbers("import sys, json, csv\n"
+                         "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
+                         "print(json.dumps([float(r[1]) for r in rows[1:] if r]))",
+                         path);
 }
 
 } // namespace
