@@ -222,11 +222,11 @@ DrawViewBase* Journey::CompareView() const
 void Journey::ShowAtScreenSize(QSize size)
 {
     ASSERT_TRUE(Window());
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        Window()->showNormal();
-        Window()->setGeometry(QRect(QPoint(0, 0), size));
-    }
-    ASSERT_SOON(Window()->size() == size || QGuiApplication::platformName() != QLatin1String("offscreen"), 10000)
+    // Offscreen, and on a display without a window manager (Xvfb), the
+    // window takes the geometry it is given: the screen of `size`.
+    Window()->showNormal();
+    Window()->setGeometry(QRect(QPoint(0, 0), size));
+    ASSERT_SOON(Window()->size() == size, 10000)
         << "the main window is " << Window()->width() << "x" << Window()->height();
 }
 

@@ -155,8 +155,10 @@ def inner(args):
                                cwd=os.path.join(root, 'home'))
     try:
         # 1. The first-run question, answered with Set (the dialog's default button).
+        # A sanitizer build starting while every core compiles or tests can
+        # take over a minute to show it.
         dialog = wait_for('first-run dialog', lambda: alive(process) or windows('--onlyvisible', '--name',
-                                                                              '^Select Camera Type$'), 60)[0]
+                                                                              '^Select Camera Type$'), 150)[0]
         time.sleep(0.3)
         screenshot(os.path.join(out, 'first-run.png'))
         xdotool('windowfocus', '--sync', dialog)
@@ -170,7 +172,7 @@ def inner(args):
                 if geometry(w)[2:] in ((560, 315), (1120, 630)):
                     return w
             return None
-        wait_for('splash', splash, 60, step=0.02)
+        wait_for('splash', splash, 150, step=0.02)
         screenshot(os.path.join(out, 'splash.png'))
         log('splash shown')
 

@@ -61,6 +61,30 @@ protected:
         ClickTab(pages, title);
     }
 
+    // The program without a camera, a full-HD window, the test still opened
+    // and the "Analysis" page shown.
+    void OpenTheStillOnTheAnalysisPage()
+    {
+        const QString still = WriteStill();
+        StartProgram("none");
+        ShowAtScreenSize(QSize(1920, 1080));
+        OpenStill(still, kStillSize);
+        ShowRightPage("Analysis");
+    }
+
+    // The "Line" tool of the "Measure Tool" pane, clicked.
+    void ChooseLineTool()
+    {
+        DockShell* tools = Pane("Measure Tool");
+        ASSERT_TRUE(tools);
+        QAbstractButton* lineTool = nullptr;
+        for (auto* button : tools->findChildren<QAbstractButton*>("pushButtonGraph"))
+            if (button->toolTip() == "Line")
+                lineTool = button;
+        ASSERT_TRUE(lineTool) << "no \"Line\" tool";
+        Click(lineTool);
+    }
+
     // A two-point tool's line on the still view: a click at each end, the
     // pointer moved between them.
     void DrawLine(QPointF from, QPointF to)
@@ -100,11 +124,7 @@ protected:
 
 TEST_F(MeasurementJourneys, ALineOfKnownLengthReadsItsCalibratedValueInTheTableAndTheWorkbook)
 {
-    const QString still = WriteStill();
-    StartProgram("none");
-    ShowAtScreenSize(QSize(1920, 1080));
-    OpenStill(still, kStillSize);
-    ShowRightPage("Analysis");
+    ASSERT_NO_FATAL_FAILURE(OpenTheStillOnTheAnalysisPage());
 
     // The calibration: "Draw", a line of 200 pixels along the bar, 100 µm
     // typed in as its length, "Apply" (answered by a message).
@@ -150,15 +170,8 @@ TEST_F(MeasurementJourneys, ALineOfKnownLengthReadsItsCalibratedValueInTheTableA
 
     // A line of 100 pixels with the "Line" tool reads 50 µm in the
     // "Measure Data" table.
-    DockShell* tools = Pane("Measure Tool");
-    ASSERT_TRUE(tools);
-    QAbstractButton* lineTool = nullptr;
-    for (auto* button : tools->findChildren<QAbstractButton*>("pushButtonGraph"))
-        if (button->toolTip() == "Line")
-            lineTool = button;
-    ASSERT_TRUE(lineTool) << "no \"Line\" tool";
-    Click(lineTool);
-    auto* dataSwitch = Find<QCheckBox>("checkBoxDataTable", tools);
+    ASSERT_NO_FATAL_FAILURE(ChooseLineTool());
+    auto* dataSwitch = Find<QCheckBox>("checkBoxDataTable", Pane("Measure Tool"));
     ASSERT_TRUE(dataSwitch);
     if (!dataSwitch->isChecked())
         Click(dataSwitch);
@@ -210,16 +223,8 @@ TEST_F(MeasurementJourneys, ALineOfKnownLengthReadsItsCalibratedValueInTheTableA
 // filled in), both read back by openpyxl.
 TEST_F(MeasurementJourneys, TheReportOfAMeasuredStillFromTheReportAndTemplatePanes)
 {
-    const QString still = WriteStill();
-    StartProgram("none");
-    ShowAtScreenSize(QSize(1920, 1080));
-    OpenStill(still, kStillSize);
-    ShowRightPage("Analysis");
-    DockShell* tools = Pane("Measure Tool");
-    ASSERT_TRUE(tools);
-    for (auto* button : tools->findChildren<QAbstractButton*>("pushButtonGraph"))
-        if (button->toolTip() == "Line")
-            Click(button);
+    ASSERT_NO_FATAL_FAILURE(OpenTheStillOnTheAnalysisPage());
+    ASSERT_NO_FATAL_FAILURE(ChooseLineTool());
     DrawLine({100, 60}, {250, 60}); // 150 pixels, no calibration
 
     // The report's fields typed in, image information and measurement data

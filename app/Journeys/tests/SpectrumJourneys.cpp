@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -84,6 +85,24 @@ protected:
         if (Window())
             Window()->window()->resize(1600, 1000);
         QTest::qWait(200);
+    }
+
+    // One frame of the camera at the depth chosen by `depthIndex` (-1: the
+    // deepest), captured as a TIFF through the Capture button; its path in
+    // `frameFile`.
+    void CaptureFrameAtDepth(int depthIndex, QString& frameFile)
+    {
+        ShowCameraPage("Camera");
+        auto* depth = Find<QComboBox>("comboBoxDepth");
+        ASSERT_TRUE(depth);
+        Choose(depth, depth->itemText(depthIndex < 0 ? depth->count() - 1 : depthIndex));
+        WaitForLiveImages(2);
+        const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
+        Click(CaptureButton());
+        ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
+        for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
+            if (!before.contains(file))
+                frameFile = file;
     }
 
     QTabWidget* RightTabs() const { return ShellFrame::GetInstance()->GetRightTabWidget(); }
@@ -177,6 +196,15 @@ std::vector<double> Numbers(const QJsonValue& array)
     return numbers;
 }
 
+// The numbers that `script`, an independent reader given `path`, prints as
+// one JSON list.
+std::vector<double> PythonNumbers(const QString& script, const QString& path)
+{
+    const ReaderResult read = RunPython(script, {path});
+    EXPECT_EQ(0, read.exitCode) << read.err;
+    return Numbers(QJsonDocument::fromJson(read.out.toUtf8()).array());
+}
+
 // Whether a spectrum binned from a live frame is `sums`, binned from another
 // frame of the still scene: a pixel of one frame may round to the next count
 // (one count per summed row at most); wrong rows, columns or scaling are
@@ -205,12 +233,10 @@ std::string Deviation(const std::vector<double>& shown, const std::vector<double
 // numpy's column sums of the image that tifffile reads from `path`.
 std::vector<double> ColumnSums(const QString& path)
 {
-    const ReaderResult read = RunPython("import sys, json, numpy, tifffile\n"
-                                        "a = tifffile.imread(sys.argv[1]).astype(numpy.int64)\n"
-                                        "print(json.dumps(a.sum(axis=0).tolist()))",
-                                        {path});
-    EXPECT_EQ(0, read.exitCode) << read.err;
-    return Numbers(QJsonDocument::fromJson(read.out.toUtf8()).array());
+    return PythonNumbers("import sys, json, numpy, tifffile\n"
+                         "a = tifffile.imread(sys.argv[1]).astype(numpy.int64)\n"
+                         "print(json.dumps(a.sum(axis=0).tolist()))",
+                         path);
 }
 
 } // namespace
@@ -238,6 +264,15 @@ TEST_F(SpectrumJourneys, ThePhysicsAreaShowsTheSpectrumTabWithItsPanesInTheirRow
         lastTop = top;
     }
     Screenshot("spectrum-tab");
+    // On a small laptop screen the page still fits its dock: it scrolls
+    // up and down, never sideways, so nothing is cut off at either side.
+    Window()->window()->resize(1366, 768);
+    auto* scroll = qobject_cast<QScrollArea*>(RightTabs()->widget(0));
+    ASSERT_TRUE(scroll);
+    EXPECT_SOON(Window()->window()->width() == 1366 && !scroll->horizontalScrollBar()->isVisible(), 10000)
+        << "the page needs " << scroll->widget()->minimumSizeHint().width() << " px of "
+        << scroll->viewport()->width();
+    Screenshot("spectrum-tab-1366");
 
     // The view buttons of the display mode pane show their icons: five
     // different pictures, the chosen view's highlighted.
@@ -267,18 +302,9 @@ TEST_F(SpectrumJourneys, FullVerticalBinningDrawsTheBinnedSpectrumOnTheWavelengt
 {
     Start("spectra2048:1024x256");
     // A frame of the camera at its full depth, for the independent sums.
-    ShowCameraPage("Camera");
-    auto* depth = Find<QComboBox>("comboBoxDepth");
-    ASSERT_TRUE(depth);
-    Choose(depth, depth->itemText(depth->count() - 1));
-    WaitForLiveImages(2);
-    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
-    Click(CaptureButton());
-    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
     QString frameFile;
-    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
-        if (!before.contains(file))
-            frameFile = file;
+    ASSERT_NO_FATAL_FAILURE(CaptureFrameAtDepth(-1, frameFile));
+    ASSERT_FALSE(frameFile.isEmpty());
     const std::vector<double> sums = ColumnSums(frameFile);
     ASSERT_EQ(1024u, sums.size()) << frameFile;
 
@@ -370,20 +396,16 @@ QJsonObject ReadSpe(const QString& path)
 // spectrum table (Python's csv).
 std::vector<double> TiffValues(const QString& path)
 {
-    const ReaderResult read = RunPython("import sys, json, tifffile\n"
-                                        "print(json.dumps(tifffile.imread(sys.argv[1]).ravel().tolist()))",
-                                        {path});
-    EXPECT_EQ(0, read.exitCode) << read.err;
-    return Numbers(QJsonDocument::fromJson(read.out.toUtf8()).array());
+    return PythonNumbers("import sys, json, tifffile\n"
+                         "print(json.dumps(tifffile.imread(sys.argv[1]).ravel().tolist()))",
+                         path);
 }
 std::vector<double> CsvValues(const QString& path)
 {
-    const ReaderResult read = RunPython("import sys, json, csv\n"
-                                        "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
-                                        "print(json.dumps([float(r[1]) for r in rows[1:] if r]))",
-                                        {path});
-    EXPECT_EQ(0, read.exitCode) << read.err;
-    return Numbers(QJsonDocument::fromJson(read.out.toUtf8()).array());
+    return PythonNumbers("import sys, json, csv\n"
+                         "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
+                         "print(json.dumps([float(r[1]) for r in rows[1:] if r]))",
+                         path);
 }
 
 } // namespace
@@ -644,18 +666,9 @@ TEST_F(SpectrumJourneys, PhotonCountingOverThreeFramesCountsAsNumpyDoesOnTheCapt
     Start("spectra2048:1024x256");
     // The still scene gives the same frame every time: one captured at full
     // depth is the frame that every accumulated one repeats.
-    ShowCameraPage("Camera");
-    auto* depth = Find<QComboBox>("comboBoxDepth");
-    ASSERT_TRUE(depth);
-    Choose(depth, depth->itemText(depth->count() - 1));
-    WaitForLiveImages(2);
-    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
-    Click(CaptureButton());
-    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
     QString frameFile;
-    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
-        if (!before.contains(file))
-            frameFile = file;
+    ASSERT_NO_FATAL_FAILURE(CaptureFrameAtDepth(-1, frameFile));
+    ASSERT_FALSE(frameFile.isEmpty());
 
     ChooseUseArea("radioButtonPhysics");
     ShowSpectrumTab();
@@ -709,18 +722,9 @@ TEST_F(SpectrumJourneys, SpectralFocusingFramesTheLinesOpenCvFindsInTheCapturedF
     Start("spectra2048:1024x256");
     // An 8-bit frame of the still scene: the one that every live frame
     // repeats, and the one the line detection works on.
-    ShowCameraPage("Camera");
-    auto* depth = Find<QComboBox>("comboBoxDepth");
-    ASSERT_TRUE(depth);
-    Choose(depth, depth->itemText(0));
-    WaitForLiveImages(2);
-    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
-    Click(CaptureButton());
-    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
     QString frameFile;
-    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
-        if (!before.contains(file))
-            frameFile = file;
+    ASSERT_NO_FATAL_FAILURE(CaptureFrameAtDepth(0, frameFile));
+    ASSERT_FALSE(frameFile.isEmpty());
 
     // The lines as OpenCV finds them: the frame scaled to an L2 norm of 256,
     // thresholded where the most lines stand apart, opened with a 9 x 9 square, the outer contours whose

@@ -26,7 +26,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -277,4 +280,61 @@ TEST_F(StillAnalysisJourneys, CountingInDrawnRegionsWithACutLineAndTheReport)
         rows << cells;
     }
     ExpectCentres(rows, kRightObjects + kTouchingPair);
+}
+
+// A drag on the zoomed counting view draws while a region tool takes the
+// mouse and pans the view otherwise.
+TEST_F(StillAnalysisJourneys, TheCountingViewPansOnlyWhileNoRegionToolTakesTheMouse)
+{
+    const QString still = WriteStill(kLeftObjects + kRightObjects);
+    StartProgram("none");
+    ShowAtScreenSize(QSize(1920, 1080));
+    OpenStill(still, kStillSize);
+    ShowImagePage("Automatic Counting");
+    ClickIn("pushButtonStartCounting");
+    ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == kStillSize, 20000)
+        << "the counting view did not show the still";
+    QGraphicsView* view = CompareView();
+    // The view sits in its frame's scroll area, which pans it.
+    QScrollArea* frame = nullptr;
+    for (QWidget* up = view->parentWidget(); up && !frame; up = up->parentWidget())
+        frame = qobject_cast<QScrollArea*>(up);
+    ASSERT_TRUE(frame);
+    // Zoomed in with the wheel until the still is larger than its frame,
+    // the middle of the still in sight.
+    const auto zoomIn = [&] {
+        for (int step = 0; step < 4 && frame->horizontalScrollBar()->maximum() <= 0; ++step) {
+            const QPoint centre = view->viewport()->rect().center();
+            QWheelEvent wheel(centre, view->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view->viewport(), &wheel);
+            QApplication::processEvents();
+        }
+        ASSERT_GT(frame->horizontalScrollBar()->maximum(), 0) << "the counting view did not zoom in";
+        frame->horizontalScrollBar()->setValue(frame->horizontalScrollBar()->maximum() / 2);
+        frame->verticalScrollBar()->setValue(frame->verticalScrollBar()->maximum() / 2);
+    };
+    const auto scrolled = [frame] {
+        return QPoint(frame->horizontalScrollBar()->value(), frame->verticalScrollBar()->value());
+    };
+    // A drag across the middle of what the frame shows.
+    const auto drag = [&] {
+        const QPointF centre = view->mapToScene(view->mapFrom(frame, frame->viewport()->geometry().center()));
+        DragOnImage(view, centre - QPointF(30, 20), centre + QPointF(30, 20));
+    };
+
+    // The rectangle tool takes the drag: a rectangle, no pan.
+    Click(Find<QRadioButton>("radioButtonRectangle", Console()));
+    zoomIn();
+    const QPoint before = scrolled();
+    drag();
+    EXPECT_EQ(before, scrolled()) << "the view panned while a rectangle was drawn; range " << frame->horizontalScrollBar()->maximum() << " scale " << view->transform().m11();
+    EXPECT_EQ(1, ItemsOnCountingView<QGraphicsRectItem>()) << "the drag drew no rectangle";
+
+    // The whole image as the region: the same drag pans the view.
+    Click(Find<QRadioButton>("radioButtonAll", Console()));
+    zoomIn();
+    const QPoint atRest = scrolled();
+    drag();
+    EXPECT_NE(atRest, scrolled()) << "the view did not pan with no tool taking the mouse";
 }

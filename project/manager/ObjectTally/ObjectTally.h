@@ -79,6 +79,10 @@ public:
     int GetAutoCountStep() const { return autoCountStep; }
     void Back(int step);
     bool IsAutoCountStart() const { return autoCountStep != 0; }
+    // Whether the mouse handlers take the counting view's events now: a
+    // region being drawn, a manual cut line, the objects' step. The view
+    // does not pan meanwhile.
+    bool IsConsuming() const;
     void SetRegionType(int type);
     void SetSegmentMode(int mode);
     void SetLowThreshold(int value);
@@ -160,7 +164,6 @@ private:
     void Repaint();
     bool IsMaskLocked() const;
     QGraphicsView* View() const;
-    bool IsConsuming() const;
     void PressRectangle(const QPointF& point);
     void PressPolygon(const QPointF& point);
     void AddCutLinePoint(const QPointF& point);

@@ -82,7 +82,7 @@ void run_one(uint32_t packet_size, int frames)
 
 int run_stream_throughput()
 {
-    std::ofstream("bench_stream.conf") << "[Stream]\n";
+    std::ofstream("bench_stream.conf") << "[Stream]\nPacketQueuePoolSize = 16384\n";
     ConfigManager::Instance().LoadFromFile("bench_stream.conf");
     std::printf("\nStream throughput, scripted sender to reaped frames on 127.0.0.1:\n");
     run_one(1500, 400);

@@ -1,6 +1,6 @@
 // The benchmark program: Google Benchmark cases, then the comparisons of
-// the stream channel with its peers on the same input, alternating, each
-// printed with its ratio (ours / peer; below 1.0 is faster).
+// the stream channel's packet path with their peers on the same input,
+// alternating, each printed with its ratio (ours / peer; below 1.0 is faster).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+int run_packet_path_comparisons();
 int run_stream_throughput();
 int run_fake_camera_comparison(const char* self);
 int run_fake_camera_receiver(int seconds, int frequency);
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         std::printf("\n");
+        run_packet_path_comparisons();
         run_stream_throughput();
     }
     if (!only || std::string(only) == "rdma")

@@ -482,6 +482,29 @@ void CSocketStreamChannel::flush_frames()
     LOG_INFO("All pending frames flushed");
 }
 
+void CSocketStreamChannel::drain_packet_queue()
+{
+    for (int i = 0; i < 10 && m_packet_queue.size() != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const uint64_t n = m_packet_queue.size();
+    if (n == 0)
+        return;
+    LOG_INFO("Draining {} remaining packets from queue", n);
+    std::vector<ReceivedPacket> drained(n);
+    const std::size_t got = m_packet_queue.pop_batch(drained.data(), drained.size());
+    for (std::size_t i = 0; i < got; ++i)
+        release_packet(drained[i]);
+    LOG_INFO("Drained {} packets from queue (dropped to avoid processing stale data)", got);
+}
+
+void CSocketStreamChannel::wait_for_process_idle()
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    std::unique_lock<std::mutex> lock(m_process_mutex);
+    if (!m_process_cv.wait_until(lock, deadline, [this] { return m_process_idle.load(); }))
+        LOG_WARN("wait_for_process_idle timeout after {} ms, process_idle={}", 500, m_process_idle.load());
+}
+
 void CSocketStreamChannel::drain_socket_receive_buffer()
 {
     const int fd = m_socket_handle.load();

@@ -21,9 +21,10 @@ void SocketStreamStats::reset()
     for (auto* counter :
          {&frames_completed, &dropped_frames, &underrun_frames, &timeout_frames, &missing_frames, &received_packets,
           &missing_packets, &error_packets, &resend_requested_packets, &recovered_packets, &duplicate_packets,
-          &received_bytes, &incomplete_frames, &abandoned_resend_frames, &completed_with_resend,
+          &received_bytes, &incomplete_frames, &abandoned_resend_frames, &completed_with_resend, &max_queue_size,
           &max_receive_buffer_bytes, &receive_cycles, &cycle_packets, &foreign_packets})
         counter->store(0);
+    packet_pool_free_min.store(~0ull);
 }
 
 uint64_t CSocketStreamChannel::now_us()
@@ -138,15 +139,24 @@ void CSocketStreamChannel::close()
         m_check_thread_started.store(false);
         LOG_INFO("GVSP check thread joined and reset");
     }
+    if (m_process_thread_started.load() && m_process_thread.joinable()) {
+        set_flag(m_process_thread_exit, true, m_process_mutex, m_process_cv);
+        m_process_thread.join();
+        m_process_thread_started.store(false);
+        LOG_INFO("GVSP process thread joined and reset");
+    }
     if (m_receive_thread_started.load() && m_receive_thread.joinable()) {
         set_flag(m_receive_thread_exit, true, m_receive_mutex, m_receive_cv);
         m_receive_thread.join();
         m_receive_thread_started.store(false);
         LOG_INFO("GVSP receive thread joined and reset");
     }
+    drain_packet_queue();
     m_ring.close();
     m_ring_tried = false;
     m_ring_in_use.store(false);
+    m_packet_queue.reset();
+    m_packet_pool.reset();
     {
         // The buffers still held (submitted ahead of a start) go back to the
         // stream module with the others it takes after a close.
@@ -463,6 +473,9 @@ int32_t CSocketStreamChannel::start_acquisition()
         m_receive_awaits_leader = restarted;
     }
     m_check_requested.store(false);
+    if (!ensure_thread(m_process_thread, m_process_thread_started, m_process_thread_exit,
+                       &CSocketStreamChannel::process_thread, "process"))
+        return GEV_ERR_UNEXPECTED;
     if (!m_receive_thread_started.load())
         m_is_receiving.store(false);
     if (!ensure_thread(m_receive_thread, m_receive_thread_started, m_receive_thread_exit,
@@ -472,6 +485,7 @@ int32_t CSocketStreamChannel::start_acquisition()
                        "check"))
         return GEV_ERR_UNEXPECTED;
     m_discard_stale_frames.store(restarted);
+    drain_packet_queue();
     prepare_for_start();
     open_receive_ring();
     if (m_ring.is_open()) {
@@ -488,13 +502,16 @@ int32_t CSocketStreamChannel::start_acquisition()
             flush_frames();
         }
     }
+    LOG_INFO("start_acquisition before m_is_receiving=true: process_idle={}", m_process_idle.load());
     m_acquisition_active.store(true);
     {
         std::lock_guard<std::mutex> receive(m_receive_mutex);
+        std::lock_guard<std::mutex> process(m_process_mutex);
         std::lock_guard<std::mutex> check(m_check_mutex);
         m_is_receiving.store(true);
     }
     m_receive_cv.notify_all();
+    m_process_cv.notify_all();
     m_check_cv.notify_all();
     return execute_command("AcquisitionStart");
 }
@@ -506,6 +523,7 @@ int32_t CSocketStreamChannel::stop_acquisition()
         return 0;
     {
         std::lock_guard<std::mutex> receive(m_receive_mutex);
+        std::lock_guard<std::mutex> process(m_process_mutex);
         std::lock_guard<std::mutex> check(m_check_mutex);
         m_is_receiving.store(false);
     }
@@ -519,14 +537,20 @@ int32_t CSocketStreamChannel::stop_acquisition()
         LOG_WARN("Failed to stop acquisition, but continuing");
     m_check_cv.notify_all();
     m_receive_cv.notify_all();
+    m_process_cv.notify_all();
     // The receive thread ends its last receive (at most its 10 ms wait) and
-    // the assembly of what that receive took.
+    // hands nothing more over; then the process thread ends its batch.
     {
         std::unique_lock<std::mutex> lock(m_receive_mutex);
         if (!m_receive_cv.wait_for(lock, std::chrono::seconds(2), [this] { return m_receive_idle.load(); }))
             LOG_WARN("wait for the receive thread to go idle timed out");
     }
+    wait_for_process_idle();
+    for (int i = 0; i < 50 && m_packet_queue.capacity() != 0 && m_packet_queue.size() != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    drain_packet_queue();
     m_submit_check_pending.store(true);
+    LOG_INFO("stop_acquisition before flush_frames: process_idle={}", m_process_idle.load());
     {
         std::lock_guard<std::mutex> lock(m_frames_mutex);
         m_resume_frame_id = m_last_frame_id;

@@ -1,13 +1,12 @@
 // CSocketStreamChannel: the UDP socket stream channel (transport type 2).
 //
-// Two threads of its own move GVSP datagrams into frame buffers: the
-// receive thread takes datagrams off the socket (or its receive ring), keeps
-// the receive-side loss records, asks the camera to resend lost packets and
-// copies each payload into its place in the frame; the check thread
-// completes frames or times them out and hands the buffers to the reapers.
-// No packet is handed from thread to thread. Before streaming, the channel
-// points the camera's stream channel at its socket and negotiates the
-// packet size.
+// Three threads of its own move GVSP datagrams into frame buffers: the
+// receive thread takes datagrams off the socket into packet buffers, keeps
+// the receive-side loss records and asks the camera to resend lost packets;
+// the process thread takes them from the lock-free ring and copies each into
+// its frame; the check thread completes frames or times them out and hands
+// the buffers to the reapers. Before streaming, the channel points the
+// camera's stream channel at its socket and negotiates the packet size.
 //
 // Lock order: m_frames_mutex before a block's own mutex; m_bus_mutex is the
 // innermost lock and is held across the device call.
@@ -27,23 +26,9 @@
 #include "gvsp/StreamChannel.h"
 #include "schnls/FrameAssembly.h"
 #include "schnls/PacketIdSet.h"
+#include "schnls/PacketQueue.h"
 #include "schnls/ReceiveRing.h"
 #include "socket/Socket.h"
-
-// Room for one datagram as the receive thread takes it from the socket.
-constexpr uint32_t PACKET_BUFFER_SIZE = 16384;
-
-// One received datagram on its way from the receive thread's checks to
-// frame assembly; data points into the landing buffer or the ring block.
-struct ReceivedPacket
-{
-    uint64_t size = 0;
-    uint8_t packet_format = 0;
-    uint64_t block_id = 0;
-    uint32_t packet_id = 0;
-    uint64_t receive_time_us = 0;
-    const uint8_t* data = nullptr;
-};
 
 enum PacketResendPolicy : uint32_t
 {
@@ -68,6 +53,8 @@ struct SocketStreamStats
     std::atomic<uint64_t> incomplete_frames{0};
     std::atomic<uint64_t> abandoned_resend_frames{0};
     std::atomic<uint64_t> completed_with_resend{0};
+    std::atomic<uint64_t> max_queue_size{0};
+    std::atomic<uint64_t> packet_pool_free_min{~0ull};
     std::atomic<uint64_t> max_receive_buffer_bytes{0};
     std::atomic<uint64_t> receive_cycles{0};
     std::atomic<uint64_t> cycle_packets{0};
@@ -155,6 +142,7 @@ public:
     uint64_t timestamp_tick_frequency() const { return m_timestamp_tick_frequency.load(); }
     PacketResendPolicy packet_resend_policy() const { return m_packet_resend_policy.load(); }
     uint32_t release_threshold() const;
+    uint64_t packet_queue_pool_size() const { return m_packet_queue_pool_size; }
     // Whether the stream arrives through the receive ring of a packet socket.
     bool uses_receive_ring() const { return m_ring_in_use.load(); }
 
@@ -162,6 +150,7 @@ public:
     void initialize_packet_resend_policy();
     void cache_timestamp_tick_frequency();
     void update_frame_retention_time();
+    int32_t init_packet_queue_and_pool_from_user_config();
 
     // Stream channel registers.
     int32_t get_local_socket_address(uint32_t* address, uint16_t* port);
@@ -203,24 +192,42 @@ public:
                                                        const std::vector<PacketRange>& ranges) const;
     bool try_request_resend(uint64_t block_id, FramePacketInfo& info, bool extended);
 
+    // The packet hand-over (receive thread).
+    void flush_received_packet_batch(std::vector<ReceivedPacket>& batch, uint64_t& size_before,
+                                     uint64_t& size_after);
+    PacketQueue& packet_queue() { return m_packet_queue; }
+    PacketBufferPool& packet_pool() { return m_packet_pool; }
+
     static uint64_t now_us();
 
 private:
     // Thread bodies.
     void receive_thread();
+    void process_thread();
     void check_thread();
-    // One receive from the UDP socket, of every datagram waiting (up to 64),
-    // into landing (64 packet buffers), each then assembled into its frame.
+    // Packet buffers the receive thread holds for its next receive.
+    struct ReceiveStash
+    {
+        uint32_t indices[64];
+        std::size_t held = 0;
+        void give_back(PacketBufferPool& pool);
+    };
+    // One receive from the UDP socket, of every datagram waiting (up to 64).
     // Returns the number of datagrams taken.
-    std::size_t receive_batch(int socket, uint8_t* landing);
-    // One block of the receive ring, each datagram assembled into its frame.
+    std::size_t receive_batch(int socket, std::vector<ReceivedPacket>& batch, ReceiveStash& stash,
+                              uint64_t& size_before, uint64_t& size_after);
+    // One block of the receive ring: each datagram is assembled into its
+    // frame by this thread, straight from the block, which then goes back to
+    // the kernel.
     void receive_ring_block();
     // The receive thread's checks of one datagram and its loss records;
     // fills the record's header fields, false when the datagram is dropped.
     bool accept_datagram(const uint8_t* data, std::size_t size, uint32_t sender_ipv4, ReceivedPacket& out);
+    // Gives a datagram's buffer back: to the pool, or its ring block.
+    void release_packet(const ReceivedPacket& packet);
     // Opens the receive ring when the process may (at a start, threads idle).
     void open_receive_ring();
-    // What the receive thread carries from one packet of a batch to the
+    // What the process thread carries from one packet of a batch to the
     // next: the block it holds locked, and the counts and the check request
     // it hands on once per batch.
     struct ProcessBatch
@@ -234,12 +241,12 @@ private:
         void finish(CSocketStreamChannel& channel);
     };
     void process_gvsp_packet(const ReceivedPacket& packet, ProcessBatch& batch);
-    // The receive thread's hand-over of one accepted datagram to frame
-    // assembly (dropped while no acquisition runs).
+    // The ring walker's hand-over of one accepted datagram to frame assembly
+    // (dropped while no acquisition runs).
     void assemble(const ReceivedPacket& packet, ProcessBatch& work);
-    void log_performance_stats();
+    void log_performance_stats(uint64_t size_before, uint64_t size_after, const char* thread_name);
 
-    // Frame assembly (receive thread, check thread, start and stop).
+    // Frame assembly (process thread, check thread, start and stop).
     std::shared_ptr<FrameAssembly> find_or_create_frame(const uint8_t* packet, std::size_t length,
                                                         uint64_t block_id);
     bool process_leader_packet(FrameAssembly& frame, const uint8_t* packet, std::size_t length,
@@ -258,6 +265,8 @@ private:
     void record_discarded_frame(uint64_t block_id, bool extended);
     void prune_discarded_frame_ids(bool extended);
     void flush_frames();
+    void drain_packet_queue();
+    void wait_for_process_idle();
     void drain_socket_receive_buffer();
     void deliver_locked(const BufferPtr& buffer);
 
@@ -308,6 +317,14 @@ private:
     uint64_t m_tracked_block = 0;
     uint32_t m_bound_cpu = 0xFFFFFFFF;
 
+    std::thread m_process_thread;
+    std::atomic<bool> m_process_thread_started{false};
+    std::atomic<bool> m_process_thread_exit{false};
+    std::mutex m_process_mutex;
+    std::condition_variable m_process_cv;
+    std::atomic<bool> m_process_idle{true};
+    PacketQueue m_packet_queue;
+    PacketBufferPool m_packet_pool;
     CReceiveRing m_ring;                // opened at the first start when the process may
     bool m_ring_tried = false;          // the opening was tried (once per channel)
     std::atomic<bool> m_ring_in_use{false};
@@ -337,6 +354,7 @@ private:
     std::atomic<uint32_t> m_scps_packet_size{16384};
     const uint32_t m_socket_receive_buffer_size = 50331648;
     const uint64_t m_packet_delay_ns = 0;
+    uint64_t m_packet_queue_pool_size = DEFAULT_PACKET_QUEUE_POOL_SIZE;
     SocketStreamStats m_stats;
     uint64_t m_last_frame_id = 0;
     // Written by stop under m_frames_mutex; the receive thread reads it

@@ -146,6 +146,10 @@ int32_t CSocketStreamChannel::run_stream_channel_config()
     }
     if (m_packet_delay_ns != 0 && configure_stream_channel_packet_delay(m_packet_delay_ns) != 0)
         LOG_WARN("Failed to configure packet delay, continuing anyway");
+    if ((status = init_packet_queue_and_pool_from_user_config()) != 0) {
+        LOG_ERROR("Failed to initialize packet queue and pool, error: {}", status);
+        return status;
+    }
     cache_timestamp_tick_frequency();
     update_frame_retention_time();
     initialize_packet_resend_policy();

@@ -1,5 +1,5 @@
-// CSocketStreamChannel: the receive and check threads and the dispatch of
-// each GVSP packet to frame assembly.
+// CSocketStreamChannel: the receive, process and check threads, the packet
+// hand-over between them and the dispatch of each GVSP packet.
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/ioctl.h>
@@ -19,9 +19,10 @@
 
 namespace {
 constexpr std::size_t kReceiveBatch = 64;
-constexpr std::size_t kAssembleBatch = 64; // packets assembled between hand-overs to the check thread
+constexpr std::size_t kProcessBatch = 64;
 constexpr int kSocketWaitMs = 10;
 constexpr int kGatherUs = 1000; // the pause after a receive that did not fill a batch
+constexpr int kBusyDequeues = 3;
 constexpr uint64_t kStatsIntervalUs = 5000 * 1000;
 constexpr double kUsageWarning = 80.0;
 constexpr uint32_t kUdpIpOverhead = 28;
@@ -32,6 +33,65 @@ uint64_t elapsed_us(uint64_t since)
     return now > since ? now - since : 0;
 }
 } // namespace
+
+int32_t CSocketStreamChannel::init_packet_queue_and_pool_from_user_config()
+{
+    uint64_t n = m_packet_queue_pool_size;
+    const std::string text = ConfigManager::Instance().Get("Stream", "PacketQueuePoolSize", "");
+    if (!text.empty())
+        n = parse_packet_queue_pool_size(text);
+    if (m_packet_queue.capacity() == 0 && m_packet_pool.capacity() == 0) {
+        if ((!m_packet_queue.init(n) || !m_packet_pool.init(n)) && n != DEFAULT_PACKET_QUEUE_POOL_SIZE) {
+            LOG_WARN("Packet queue and pool of {} entries cannot be allocated, fallback to {}", n,
+                     DEFAULT_PACKET_QUEUE_POOL_SIZE);
+            m_packet_queue.reset();
+            m_packet_pool.reset();
+            n = DEFAULT_PACKET_QUEUE_POOL_SIZE;
+        }
+    }
+    m_packet_queue_pool_size = n;
+    if (!m_packet_queue.init(n)) {
+        LOG_ERROR("Failed to init packet queue (size={})", n);
+        return GEV_ERR_UNEXPECTED;
+    }
+    if (!m_packet_pool.init(n)) {
+        LOG_ERROR("Failed to init packet buffer pool (num={})", n);
+        return GEV_ERR_UNEXPECTED;
+    }
+    LOG_INFO("Packet queue and buffer pool initialized, size={}", n);
+    return 0;
+}
+
+void CSocketStreamChannel::flush_received_packet_batch(std::vector<ReceivedPacket>& batch, uint64_t& size_before,
+                                                       uint64_t& size_after)
+{
+    if (batch.empty())
+        return;
+    size_before = m_packet_queue.size();
+    const std::size_t pushed = m_packet_queue.push_batch(batch.data(), batch.size());
+    size_after = size_before + pushed;
+    if (pushed < batch.size()) {
+        LOG_WARN("Packet queue full, dropped {} packets (enqueued={}/{}, queue_size={})", batch.size() - pushed,
+                 pushed, batch.size(), size_after);
+        for (std::size_t i = pushed; i < batch.size(); ++i)
+            release_packet(batch[i]);
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_process_mutex);
+    }
+    m_process_cv.notify_all();
+    const uint64_t max_queue = m_stats.max_queue_size.load();
+    if (size_after > max_queue) {
+        m_stats.max_queue_size.store(size_after);
+        const uint64_t free_now = m_packet_pool.free_count();
+        const uint64_t free_min = m_stats.packet_pool_free_min.load();
+        if (free_now < free_min)
+            m_stats.packet_pool_free_min.store(free_now);
+        LOG_INFO("update max queue size from {} -> {}, packet pool free min from {} -> {}", max_queue, size_after,
+                 free_min, free_now);
+    }
+    batch.clear();
+}
 
 uint32_t CSocketStreamChannel::compute_expected_packets(const uint8_t* packet, std::size_t length,
                                                         uint64_t buffer_size) const
@@ -71,13 +131,14 @@ uint32_t CSocketStreamChannel::compute_expected_packets(const uint8_t* packet, s
     return 0;
 }
 
-void CSocketStreamChannel::log_performance_stats()
+void CSocketStreamChannel::log_performance_stats(uint64_t size_before, uint64_t size_after,
+                                                 const char* thread_name)
 {
     const uint64_t cycles = m_stats.receive_cycles.load();
     if (cycles == 0)
         return;
     const double average = static_cast<double>(m_stats.cycle_packets.load()) / static_cast<double>(cycles);
-    double buffer_usage = 0.0;
+    double buffer_usage = -1.0;
     uint32_t pending = 0;
     const int fd = m_socket_handle.load();
     if (fd != sock::kInvalidSocket) {
@@ -88,17 +149,45 @@ void CSocketStreamChannel::log_performance_stats()
         if (pending > m_stats.max_receive_buffer_bytes.load())
             m_stats.max_receive_buffer_bytes.store(pending);
     }
+    if (buffer_usage < 0)
+        buffer_usage = 0;
+    const uint64_t capacity = m_packet_queue.capacity();
+    const double queue_usage =
+        capacity > 1 ? static_cast<double>(size_after) / static_cast<double>(capacity - 1) * 100.0 : 0.0;
     std::size_t available = 0;
     {
         std::lock_guard<std::mutex> lock(m_frames_mutex);
         available = m_available_buffers.size();
     }
-    LOG_INFO("Performance stats [receive_thread]: receive_cycles={}, avg_packets/cycle={:.2f}, buffer_usage={:.1f}%, "
-             "active user_buffer_size={}",
-             cycles, average, buffer_usage, available);
+    LOG_INFO("Performance stats [{}]: receive_cycles={}, avg_packets/cycle={:.2f}, queue_size={}->{} "
+             "(usage={:.1f}%), max_queue={}, buffer_usage={:.1f}%, packet_pool_free_min={}, active "
+             "user_buffer_size={}",
+             thread_name, cycles, average, size_before, size_after, queue_usage, m_stats.max_queue_size.load(),
+             buffer_usage, m_stats.packet_pool_free_min.load(), available);
     if (buffer_usage > kUsageWarning)
-        LOG_WARN("Receive buffer usage high [receive_thread]: {} / {} bytes ({:.1f}%)", pending,
-                 m_socket_receive_buffer_size, buffer_usage);
+        LOG_WARN("Receive buffer usage high [{}]: {} / {} bytes ({:.1f}%) Packet queue backlog: {} packets "
+                 "({}->{}), receive buffer usage may be high",
+                 thread_name, pending, m_socket_receive_buffer_size, buffer_usage, size_after, size_before,
+                 size_after);
+    if (queue_usage > kUsageWarning)
+        LOG_WARN("Packet queue usage high [{}]: {} / {} packets ({:.1f}%), process thread may be slower than "
+                 "receive thread",
+                 thread_name, size_after, capacity ? capacity - 1 : 0, queue_usage);
+}
+
+void CSocketStreamChannel::release_packet(const ReceivedPacket& packet)
+{
+    if (packet.buffer_index != kNoPacketBuffer && m_packet_pool.capacity() != 0)
+        m_packet_pool.release(packet.buffer_index);
+    if (packet.ring_block != kNoPacketBuffer)
+        m_ring.release(packet.ring_block);
+}
+
+void CSocketStreamChannel::ReceiveStash::give_back(PacketBufferPool& pool)
+{
+    for (std::size_t i = 0; i < held; ++i)
+        pool.release(indices[i]);
+    held = 0;
 }
 
 void CSocketStreamChannel::receive_thread()
@@ -108,11 +197,10 @@ void CSocketStreamChannel::receive_thread()
     else
         LOG_WARN("Failed to set receive thread priority, continuing with default priority");
     LOG_INFO("GVSP receive thread started, waiting for acquisition to begin...");
-    // The datagrams of one receive land here and are copied into their
-    // frames before the next receive: the same few buffers serve every
-    // receive and stay in the cache.
-    std::unique_ptr<uint8_t[]> landing(new uint8_t[kReceiveBatch * PACKET_BUFFER_SIZE]);
+    ReceiveStash stash;
     try {
+        std::vector<ReceivedPacket> batch;
+        batch.reserve(kReceiveBatch);
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(m_receive_mutex);
@@ -128,6 +216,7 @@ void CSocketStreamChannel::receive_thread()
             // The loss records belong to this thread while it works; start
             // cleared them under m_receive_mutex before waking it.
             const uint64_t started = now_us();
+            uint64_t size_before = 0, size_after = 0;
             bool keep_running = true;
             while (m_is_receiving.load() && !m_receive_thread_exit.load()) {
                 if (m_ring.is_open()) {
@@ -144,12 +233,13 @@ void CSocketStreamChannel::receive_thread()
                 // sends more slowly than this thread takes: a short pause lets
                 // the next batch gather in the socket's buffer, instead of a
                 // wake-up for every datagram or two.
-                const std::size_t got = receive_batch(fd, landing.get());
+                const std::size_t got = receive_batch(fd, batch, stash, size_before, size_after);
                 if (got > 0 && got < kReceiveBatch)
                     std::this_thread::sleep_for(std::chrono::microseconds(kGatherUs));
             }
+            stash.give_back(m_packet_pool);
             if (elapsed_us(started) >= kStatsIntervalUs)
-                log_performance_stats();
+                log_performance_stats(size_before, size_after, "receive_thread");
             set_flag(m_receive_idle, true, m_receive_mutex, m_receive_cv);
             if (!keep_running)
                 break;
@@ -159,6 +249,7 @@ void CSocketStreamChannel::receive_thread()
     } catch (...) {
         LOG_ERROR("Unknown exception in receive thread");
     }
+    stash.give_back(m_packet_pool);
     set_flag(m_receive_idle, true, m_receive_mutex, m_receive_cv);
     LOG_INFO("GVSP receive thread stopped");
 }
@@ -175,7 +266,9 @@ bool CSocketStreamChannel::accept_datagram(const uint8_t* data, std::size_t size
         return false;
     }
     if (size < 2) {
-        LOG_WARN("Received packet size {} is less than GvspPacket size, an error packet will be discarded", size);
+        LOG_WARN("Received packet size {} is less than GvspPacket size, an error packet will be discarded, "
+                 "release buffer id {}",
+                 size, out.buffer_index);
         return false;
     }
     const uint16_t status = gvsp_status(data, size);
@@ -205,16 +298,28 @@ bool CSocketStreamChannel::accept_datagram(const uint8_t* data, std::size_t size
     return true;
 }
 
-std::size_t CSocketStreamChannel::receive_batch(int fd, uint8_t* landing)
+std::size_t CSocketStreamChannel::receive_batch(int fd, std::vector<ReceivedPacket>& batch, ReceiveStash& stash,
+                                                uint64_t& size_before, uint64_t& size_after)
 {
-    // One call takes every datagram waiting, up to a batch; it waits (the
-    // socket's receive time-out, 10 ms) only while none is there. Each is
-    // copied into its frame right away.
+    // One call takes every datagram waiting, up to a batch, each into its own
+    // packet buffer; it waits (the socket's receive time-out, 10 ms) only
+    // while none is there. The buffers of empty slots stay for the next call.
+    while (stash.held < kReceiveBatch) {
+        const uint32_t index = m_packet_pool.acquire();
+        if (index == kNoPacketBuffer)
+            break;
+        stash.indices[stash.held++] = index;
+    }
+    if (stash.held == 0) {
+        LOG_WARN("Packet buffer pool empty, will cause packet loss");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 0;
+    }
     mmsghdr messages[kReceiveBatch];
     iovec vectors[kReceiveBatch];
     sockaddr_in senders[kReceiveBatch];
-    for (std::size_t i = 0; i < kReceiveBatch; ++i) {
-        vectors[i].iov_base = landing + i * PACKET_BUFFER_SIZE;
+    for (std::size_t i = 0; i < stash.held; ++i) {
+        vectors[i].iov_base = m_packet_pool.data(stash.indices[i]);
         vectors[i].iov_len = PACKET_BUFFER_SIZE;
         messages[i].msg_hdr = msghdr{};
         messages[i].msg_hdr.msg_iov = &vectors[i];
@@ -222,7 +327,7 @@ std::size_t CSocketStreamChannel::receive_batch(int fd, uint8_t* landing)
         messages[i].msg_hdr.msg_name = &senders[i];
         messages[i].msg_hdr.msg_namelen = sizeof senders[i];
     }
-    const int got = ::recvmmsg(fd, messages, static_cast<unsigned>(kReceiveBatch), MSG_WAITFORONE, nullptr);
+    const int got = ::recvmmsg(fd, messages, static_cast<unsigned>(stash.held), MSG_WAITFORONE, nullptr);
     if (got <= 0) {
         if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
             LOG_WARN("UDP receive failed, error {}", format_system_error(errno));
@@ -231,22 +336,30 @@ std::size_t CSocketStreamChannel::receive_batch(int fd, uint8_t* landing)
         return 0;
     }
     const std::size_t filled = static_cast<std::size_t>(got);
-    ProcessBatch work;
-    work.now = now_us();
+    const uint64_t now = now_us();
+    batch.clear();
     for (std::size_t i = 0; i < filled; ++i) {
         ReceivedPacket packet;
-        packet.receive_time_us = work.now;
+        packet.buffer_index = stash.indices[i];
+        packet.receive_time_us = now;
         const bool truncated = (messages[i].msg_hdr.msg_flags & MSG_TRUNC) != 0;
         if (truncated)
             LOG_WARN("UDP receive failed, error {}", format_system_error(EMSGSIZE));
-        if (truncated || !accept_datagram(static_cast<const uint8_t*>(vectors[i].iov_base), messages[i].msg_len,
-                                          ntohl(senders[i].sin_addr.s_addr), packet))
+        if (truncated || !accept_datagram(m_packet_pool.data(packet.buffer_index), messages[i].msg_len,
+                                          ntohl(senders[i].sin_addr.s_addr), packet)) {
+            m_packet_pool.release(packet.buffer_index);
             continue;
-        assemble(packet, work);
+        }
+        batch.push_back(packet);
+        if (packet.packet_format == gvsp_format::kTrailer)
+            flush_received_packet_batch(batch, size_before, size_after);
     }
-    work.finish(*this);
+    // The unused buffers move to the front for the next call.
+    std::memmove(stash.indices, stash.indices + filled, (stash.held - filled) * sizeof stash.indices[0]);
+    stash.held -= filled;
     m_stats.receive_cycles.fetch_add(1, std::memory_order_relaxed);
     m_stats.cycle_packets.fetch_add(filled, std::memory_order_relaxed);
+    flush_received_packet_batch(batch, size_before, size_after);
     return filled;
 }
 
@@ -265,9 +378,10 @@ void CSocketStreamChannel::receive_ring_block()
         ++count;
         if (!accept_datagram(datagram.data, datagram.size, datagram.sender_ipv4, packet))
             continue;
-        // Copied out before the block goes back to the kernel.
+        // Copied out before the block goes back to the kernel: a ring block
+        // is not handed through the packet queue.
         assemble(packet, work);
-        if (count % kAssembleBatch == 0)
+        if (count % kProcessBatch == 0)
             work.finish(*this);
     }
     work.finish(*this);
@@ -280,6 +394,99 @@ void CSocketStreamChannel::assemble(const ReceivedPacket& packet, ProcessBatch& 
 {
     if (m_acquisition_active.load(std::memory_order_relaxed))
         process_gvsp_packet(packet, work);
+}
+
+void CSocketStreamChannel::process_thread()
+{
+    LOG_INFO("GVSP process thread started, waiting for acquisition to begin...");
+    if (set_thread_priority_above_normal())
+        LOG_DEBUG("Process thread priority raised, thread_id={}", ::gettid());
+    else
+        LOG_WARN("Failed to raise process thread priority");
+    try {
+        ReceivedPacket packets[kProcessBatch];
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(m_process_mutex);
+                m_process_cv.wait(lock, [this] {
+                    return m_is_receiving.load() || m_process_thread_exit.load() ||
+                           (m_packet_queue.capacity() != 0 && m_packet_queue.size() != 0);
+                });
+                if (m_process_thread_exit.load()) {
+                    LOG_INFO("GVSP process thread received exit signal, terminating...");
+                    break;
+                }
+            }
+            LOG_DEBUG("GVSP process thread activated, starting process work...");
+            if (!m_is_receiving.load()) {
+                std::size_t discarded = 0;
+                for (;;) {
+                    const std::size_t got = m_packet_queue.pop_batch(packets, kProcessBatch);
+                    if (got == 0)
+                        break;
+                    discarded += got;
+                    for (std::size_t i = 0; i < got; ++i)
+                        release_packet(packets[i]);
+                }
+                if (discarded)
+                    LOG_INFO("Discarding {} stale packets from queue after receiving stopped", discarded);
+                continue;
+            }
+            uint64_t started = now_us();
+            m_process_idle.store(false);
+            int empty = 0;
+            while (m_is_receiving.load() && !m_process_thread_exit.load()) {
+                const uint64_t before = m_packet_queue.size();
+                const std::size_t got = m_packet_queue.pop_batch(packets, kProcessBatch);
+                if (got == 0) {
+                    // A few quick retries, then a wait for the receive
+                    // thread's next hand-over: it signals every batch while
+                    // holding this mutex, and so do stop and close, so the
+                    // wait needs no time-out that would wake the thread
+                    // between frames.
+                    if (++empty >= kBusyDequeues) {
+                        std::unique_lock<std::mutex> lock(m_process_mutex);
+                        m_process_cv.wait(lock, [this] {
+                            return m_packet_queue.size() != 0 || !m_is_receiving.load() ||
+                                   m_process_thread_exit.load();
+                        });
+                    }
+                    continue;
+                }
+                const uint64_t after = m_packet_queue.size();
+                empty = 0;
+                // Per batch, so below the default level.
+                LOG_TRACE("process_thread batch begin: dequeued={}, acquisition_active={}, first_frame_id={}", got,
+                          m_acquisition_active.load(), packets[0].block_id);
+                ProcessBatch batch;
+                batch.now = now_us();
+                for (std::size_t i = 0; i < got; ++i) {
+                    if (!m_acquisition_active.load())
+                        release_packet(packets[i]);
+                    else
+                        process_gvsp_packet(packets[i], batch);
+                }
+                batch.finish(*this);
+                if (elapsed_us(started) >= kStatsIntervalUs) {
+                    log_performance_stats(before, after, "process_thread");
+                    started = now_us();
+                }
+            }
+            m_process_idle.store(true);
+            {
+                std::lock_guard<std::mutex> lock(m_process_mutex);
+            }
+            m_process_cv.notify_all();
+            LOG_DEBUG("GVSP process work completed, thread returning to wait state...");
+        }
+    } catch (const std::exception& error) {
+        LOG_ERROR("Exception in process thread: {}", error.what());
+    } catch (...) {
+        LOG_ERROR("Unknown exception in process thread");
+    }
+    m_process_idle.store(true);
+    m_process_cv.notify_all();
+    LOG_INFO("GVSP process thread stopped");
 }
 
 void CSocketStreamChannel::check_thread()
@@ -341,6 +548,12 @@ void CSocketStreamChannel::ProcessBatch::finish(CSocketStreamChannel& channel)
 
 void CSocketStreamChannel::process_gvsp_packet(const ReceivedPacket& packet, ProcessBatch& batch)
 {
+    struct Release
+    {
+        CSocketStreamChannel& channel;
+        const ReceivedPacket& packet;
+        ~Release() { channel.release_packet(packet); }
+    } release{*this, packet};
     const uint8_t* data = packet.data;
     const std::size_t size = static_cast<std::size_t>(packet.size);
     if (packet.packet_format == gvsp_format::kLeader) {

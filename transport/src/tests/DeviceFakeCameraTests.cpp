@@ -104,7 +104,10 @@ TEST(DeviceFakeCamera, ConnectionDescriptionAndAcquisitionSetUpThroughTheFlatInt
             return 1;
         }
         EXPECT_EQ(gige_is_device_conncted(handle), 1);
+        // The observer only looks: it waits as long as a loaded machine needs
+        // (a busy test run kept the camera from answering within 4 x 200 ms).
         CGvcpModule observer("127.0.0.1");
+        EXPECT_EQ(observer.set_gvcp_timeout(1000), 0);
         uint32_t ccp = 0;
         EXPECT_EQ(observer.read_reg(0x0A00, &ccp), 0);
         EXPECT_EQ(ccp, 2u);
@@ -334,6 +337,7 @@ TEST(DeviceFakeCamera, HeartbeatKeepsThePrivilegeAndNoticesALostPeer)
         {
             // A short device heartbeat time-out keeps the test short.
             CGvcpModule setup("127.0.0.1");
+            EXPECT_EQ(setup.set_gvcp_timeout(1000), 0);
             EXPECT_EQ(setup.write_reg(0x0938, 600), 0);
         }
         auto device = connect_core_device();
@@ -344,7 +348,10 @@ TEST(DeviceFakeCamera, HeartbeatKeepsThePrivilegeAndNoticesALostPeer)
         // Several periods pass: the privilege stays ours.
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         EXPECT_TRUE(device->is_connected());
+        // The observer only looks: it waits as long as a loaded machine needs
+        // (a busy test run kept the camera from answering within 4 x 200 ms).
         CGvcpModule observer("127.0.0.1");
+        EXPECT_EQ(observer.set_gvcp_timeout(1000), 0);
         uint32_t ccp = 0;
         EXPECT_EQ(observer.read_reg(0x0A00, &ccp), 0);
         EXPECT_EQ(ccp, 2u);

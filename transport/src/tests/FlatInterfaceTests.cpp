@@ -212,7 +212,10 @@ TEST_F(FlatInterface, ShutdownSignalRunsTheEmergencyCleanupAndStillEndsTheProces
         if (gige_init_lib() != 0)
             ::_exit(2);
         ::kill(::getpid(), SIGTERM);
-        ::sleep(5);
+        // The cleanup runs beside this thread and ends the process when it is
+        // done; on a machine busy with a full test run that took over 5 s.
+        for (int i = 0; i < 60; ++i)
+            ::sleep(1);
         ::_exit(3); // not reached when the signal ends the process
     }
     int status = 0;

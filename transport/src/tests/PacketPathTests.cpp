@@ -1,11 +1,13 @@
 // The socket channel's packet path without a network: GVSP header reading,
-// expected packet counts and block id distances.
+// the packet ring and buffer pool, the hand-over of a receive batch, the
+// pool size setting, expected packet counts and block id distances.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "FakeBus.h"
 #include "schnls/GvspHeader.h"
+#include "schnls/PacketQueue.h"
 #include "schnls/SocketChannel.h"
 #include "utility/ConfigManager.h"
 
@@ -127,6 +129,107 @@ TEST(GvspHeader, PacketTextDump)
               "  frame_id     = 1\n"
               "  packet_id    = 2\n"
               "  data_size    = 0\n");
+}
+
+ReceivedPacket record(uint32_t index)
+{
+    ReceivedPacket packet;
+    packet.buffer_index = index;
+    packet.block_id = index;
+    return packet;
+}
+
+TEST(PacketRing, HoldsOneLessThanItsCapacityAndKeepsOrder)
+{
+    PacketQueue queue;
+    EXPECT_FALSE(queue.init(0));
+    EXPECT_FALSE(queue.init(6));
+    ASSERT_TRUE(queue.init(4));
+    EXPECT_TRUE(queue.init(4));  // the same size again changes nothing
+    EXPECT_FALSE(queue.init(8)); // never resized while sized
+    const ReceivedPacket in[4] = {record(0), record(1), record(2), record(3)};
+    EXPECT_EQ(queue.push_batch(in, 4), 3u);
+    EXPECT_EQ(queue.size(), 3u);
+    EXPECT_EQ(queue.push_batch(in + 3, 1), 0u);
+    ReceivedPacket out[8];
+    ASSERT_EQ(queue.pop_batch(out, 2), 2u);
+    EXPECT_EQ(out[0].block_id, 0u);
+    EXPECT_EQ(out[1].block_id, 1u);
+    EXPECT_EQ(queue.push_batch(in + 3, 1), 1u); // wraps around
+    ASSERT_EQ(queue.pop_batch(out, 8), 2u);
+    EXPECT_EQ(out[0].block_id, 2u);
+    EXPECT_EQ(out[1].block_id, 3u);
+    EXPECT_EQ(queue.size(), 0u);
+    queue.reset();
+    EXPECT_EQ(queue.push_batch(in, 1), 0u);
+    EXPECT_TRUE(queue.init(8));
+}
+
+TEST(PacketBufferPool, HandsOutInOrderThenLastInFirstOut)
+{
+    PacketBufferPool pool;
+    EXPECT_EQ(pool.acquire(), kNoPacketBuffer); // unsized
+    pool.release(0);                            // changes nothing
+    EXPECT_EQ(pool.free_count(), 0u);
+    ASSERT_TRUE(pool.init(4));
+    EXPECT_TRUE(pool.init(4));
+    EXPECT_FALSE(pool.init(2));
+    for (uint32_t expected : {0u, 1u, 2u, 3u})
+        EXPECT_EQ(pool.acquire(), expected);
+    EXPECT_EQ(pool.acquire(), kNoPacketBuffer);
+    EXPECT_EQ(pool.free_count(), 0u);
+    pool.release(2);
+    pool.release(0);
+    pool.release(kNoPacketBuffer);
+    EXPECT_EQ(pool.free_count(), 2u);
+    EXPECT_EQ(pool.acquire(), 0u);
+    EXPECT_EQ(pool.acquire(), 2u);
+    EXPECT_EQ(pool.data(1), pool.data(0) + PACKET_BUFFER_SIZE);
+}
+
+TEST(PacketRing, ABatchIntoAFullerRingDropsTheRestAndFreesTheirBuffers)
+{
+    std::ofstream("ring.conf") << "[Stream]\nPacketQueuePoolSize = 16\n";
+    ASSERT_TRUE(ConfigManager::Instance().LoadFromFile("ring.conf"));
+    CSocketStreamChannel channel("127.0.0.1");
+    ASSERT_EQ(channel.init_packet_queue_and_pool_from_user_config(), 0);
+    ASSERT_EQ(channel.packet_queue_pool_size(), 16u);
+    // Nine records already queued leave room for six.
+    std::vector<ReceivedPacket> batch;
+    for (int i = 0; i < 9; ++i)
+        batch.push_back(record(kNoPacketBuffer));
+    uint64_t before = 0, after = 0;
+    channel.flush_received_packet_batch(batch, before, after);
+    EXPECT_TRUE(batch.empty());
+    for (int i = 0; i < 10; ++i)
+        batch.push_back(record(channel.packet_pool().acquire()));
+    const uint64_t free_before = channel.packet_pool().free_count();
+    channel.flush_received_packet_batch(batch, before, after);
+    EXPECT_EQ(before, 9u);
+    EXPECT_EQ(after, 15u);
+    EXPECT_EQ(channel.packet_queue().size(), 15u);
+    EXPECT_EQ(channel.packet_pool().free_count(), free_before + 4);
+    // An empty batch leaves the outputs alone.
+    before = after = 77;
+    channel.flush_received_packet_batch(batch, before, after);
+    EXPECT_EQ(before, 77u);
+}
+
+TEST(PacketRing, PoolSizeSetting)
+{
+    const struct
+    {
+        const char* text;
+        uint64_t size;
+    } cases[] = {{"0x8000", 32768}, {"1000", 16384}, {"abc", 16384}, {"0", 16384},
+                 {"", 16384},       {"010", 8},      {"1024", 1024}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parse_packet_queue_pool_size(c.text), c.size);
+    }
+    // Beyond 65536 entries (1 GiB of packet buffers) the ring is capped.
+    EXPECT_EQ(parse_packet_queue_pool_size("0x100000"), 65536u);
+    EXPECT_EQ(parse_packet_queue_pool_size("65536"), 65536u);
 }
 
 TEST(PacketCounts, ExpectedPacketsFromThePacketSize)

@@ -50,7 +50,7 @@ struct StreamRig
 {
     explicit StreamRig(const RigOptions& options) : options(options), bus(std::make_shared<ecltest::FakeBus>())
     {
-        std::ofstream("stream.conf") << "[Stream]\n";
+        std::ofstream("stream.conf") << "[Stream]\nPacketQueuePoolSize = 1024\n";
         ConfigManager::Instance().LoadFromFile("stream.conf");
         sender.set_geometry(options.width, options.height);
         sender.set_packet_size(options.packet_size);

@@ -18,6 +18,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace {
+// The offset cross's buttons: three of them and the X and Y fields fit the
+// width of a side page.
+constexpr int kCrossButtonWidth = 64;
+} // namespace
+
 // The pane's form, built in code.
 struct ImageFluorescenceForm
 {
@@ -66,7 +72,7 @@ struct ImageFluorescenceForm
         pushButtonXMinus = Arrow("pushButtonXMinus", QStyle::SP_ArrowLeft);
         pushButtonXMinus->setStyleSheet(QStringLiteral("margin-right:8px\n"));
         pushButtonOrigin = Named(new QPushButton(QStringLiteral("0,0")), "pushButtonOrigin");
-        pushButtonOrigin->setMinimumSize(77, 30);
+        pushButtonOrigin->setMinimumSize(kCrossButtonWidth, 30);
         pushButtonXPlus = Arrow("pushButtonXPlus", QStyle::SP_ArrowRight);
         pushButtonXPlus->setStyleSheet(QStringLiteral("margin-left:8px\n"));
         pushButtonYMinus = Arrow("pushButtonYMinus", QStyle::SP_ArrowDown);
@@ -87,7 +93,7 @@ struct ImageFluorescenceForm
     static QPushButton* Arrow(const char* name, QStyle::StandardPixmap arrow)
     {
         auto* button = Named(new QPushButton, name);
-        button->setMinimumSize(77, 30);
+        button->setMinimumSize(kCrossButtonWidth, 30);
         button->setIcon(QApplication::style()->standardIcon(arrow));
         return button;
     }

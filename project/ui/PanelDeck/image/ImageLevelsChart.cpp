@@ -60,8 +60,13 @@ struct ImageLevelsChartForm
         top->setContentsMargins(0, 0, 0, 0);
         scrollArea = Named(new QScrollArea(pane), "scrollArea");
         scrollArea->setWidgetResizable(true);
+        // The chart with its buttons beside it, the range row and the
+        // statistics below them: a side page is too narrow for all of them
+        // side by side.
         auto* contents = new QWidget;
-        auto* columns = new QHBoxLayout(contents);
+        auto* rows = new QVBoxLayout(contents);
+        auto* columns = new QHBoxLayout;
+        rows->addLayout(columns);
 
         verticalLayoutChart = new QVBoxLayout;
         auto* rangeRow = new QHBoxLayout;
@@ -81,7 +86,6 @@ struct ImageLevelsChartForm
             rangeRow->addWidget(widget);
         rangeRow->addStretch();
         rangeRow->addWidget(spinBoxRight);
-        verticalLayoutChart->addLayout(rangeRow);
         columns->addLayout(verticalLayoutChart);
 
         auto* buttons = new QVBoxLayout;
@@ -103,6 +107,9 @@ struct ImageLevelsChartForm
         buttons->addStretch();
         buttons->addWidget(pushButtonDefaultLevel);
         columns->addLayout(buttons);
+        // The range row under the chart and its buttons: beside the buttons
+        // it would be wider than a side page.
+        rows->addLayout(rangeRow);
 
         groupBox = Named(new QGroupBox, "groupBox");
         groupBox->setMinimumWidth(180);
@@ -121,7 +128,7 @@ struct ImageLevelsChartForm
             *values[i] = Named(new QLabel, names[i]);
             statistics->addWidget(*values[i], i + 1, 1);
         }
-        columns->addWidget(groupBox);
+        rows->addWidget(groupBox);
 
         scrollArea->setWidget(contents);
         top->addWidget(scrollArea);

@@ -80,9 +80,17 @@ MetricsFlowUI::~MetricsFlowUI()
 void MetricsFlowUI::InitTable()
 {
     QTableWidget* table = ui->tableWidgetMetricsFlow;
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     CommonKit::SetTableWidgetHeaderAndColumnWidth(
         table, {tr("Type"), tr("DataType"), tr("Tolerance"), tr("Standard"), tr("Actual"), tr("Pass")}, 1.0);
+    // Each column as wide as its title with room around it, the last one
+    // taking the rest: on a side page equal shares cut the longer titles off.
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    for (int column = 0; column < table->columnCount(); ++column)
+        if (const QTableWidgetItem* title = table->horizontalHeaderItem(column))
+            header->resizeSection(column, header->fontMetrics().horizontalAdvance(title->text()) +
+                                              CommonKit::GetActualSize(10));
     AdjustTableHeight();
 }
 

@@ -7,6 +7,7 @@
 #include "GaugeDesk.h"
 #include "HVGPUDrawItem.h"
 #include "MeasureConfigManager.h"
+#include "ObjectTally.h"
 #include "ROIManager.h"
 #include "SheetWriter.h"
 #include "ShellFrameLog.h"
@@ -70,6 +71,15 @@ bool DrawViewBase::CanMove()
 {
     Coordinator* coordinator = Coordinator::GetInstance();
     return coordinator && coordinator->IsDrawViewCanMove();
+}
+
+bool DrawViewBase::MayPan() const
+{
+    const ObjectTally* tally = ObjectTally::GetInstance();
+    if (tally->IsAutoCountStart() && tally->GetGraphicsScene() && tally->GetGraphicsScene() == scene() &&
+        tally->IsConsuming())
+        return false;
+    return CanMove();
 }
 
 void DrawViewBase::slotPaintPreview(QImage image)

@@ -117,6 +117,9 @@ private:
     void DropGLItem();
     QWidget* DrawingFrame() const;
     static bool CanMove();
+    // Whether a drag pans this view: as CanMove, and not while counting's
+    // tools take the mouse on the scene this view shows.
+    bool MayPan() const;
     void PublishPointer(const QPointF& scenePos);
 
     SheetWriter* viewManager = nullptr;

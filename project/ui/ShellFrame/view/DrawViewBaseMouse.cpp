@@ -22,7 +22,7 @@ void DrawViewBase::mousePressEvent(QMouseEvent* event)
 {
     emit signalGraphicsViewPressed(scene());
     lastDragPos = QPointF(mapToParent(event->pos()));
-    if (CanMove()) {
+    if (MayPan()) {
         dragging = true;
         viewport()->setCursor(Qt::SizeAllCursor);
     }
@@ -34,7 +34,7 @@ void DrawViewBase::mouseMoveEvent(QMouseEvent* event)
 {
     if (!GaugeDesk::IsMeasuring())
         emit signalEnableScaleFactor(event->pos());
-    if (dragging && CanMove()) {
+    if (dragging && MayPan()) {
         const QPointF p = QPointF(mapToParent(event->pos()));
         const QPointF delta = p - lastDragPos;
         lastDragPos = p;

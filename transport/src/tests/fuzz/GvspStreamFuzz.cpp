@@ -39,7 +39,7 @@ struct Stream
     {
         const std::string config =
             (std::filesystem::temp_directory_path() / ("vistrand-fuzz-stream-" + std::to_string(::getpid()))).string();
-        std::ofstream(config) << "[Stream]\n";
+        std::ofstream(config) << "[Stream]\nPacketQueuePoolSize = 256\n";
         ConfigManager::Instance().LoadFromFile(config);
         std::remove(config.c_str());
         bus->ipv4 = 0x7F000001; // the camera sends from 127.0.0.1
@@ -118,10 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t end[8] = {};
     ::sendto(stream->stranger, end, sizeof end, 0, reinterpret_cast<const sockaddr*>(&stream->peer),
              sizeof stream->peer);
-    // The receive thread has taken (and assembled) the input once it counts
-    // the closing datagram.
+    // The receive thread has taken the input once it counts the closing
+    // datagram; the process thread once the packet ring is empty.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-    while (stats.foreign_packets.load() == foreign && std::chrono::steady_clock::now() < deadline)
+    while ((stats.foreign_packets.load() == foreign || stream->channel->packet_queue().size() != 0) &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::microseconds(50));
     stream->reap();
     return 0;

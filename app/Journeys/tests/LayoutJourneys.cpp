@@ -1,0 +1,189 @@
+// Layout journeys: the main window filling a full-HD screen and a small
+// laptop screen, every page of the side panels and every bottom tab brought
+// to the front in the camera view and in the image view. A side page
+// scrolls vertically and never sideways; no control on it is squeezed below
+// the size it needs, and no text is cut off. Under Xvfb with
+// VISTRAND_SCREENSHOT_DIR set every page is kept as a picture for a person
+// to look at (layout-WxH-view-page.png).
+//
+// Adding a journey: see AcquisitionJourneys.cpp.
+#include "JourneyFixture.h"
+
+#include "CameraUI.h"
+#include "ImageUI.h"
+#include "ShellFrame.h"
+#include "TextFit.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabBar>
+
+#include <QtTest/QTest>
+
+#include <cstdio>
+
+namespace {
+
+class LayoutJourneys : public Journey
+{
+protected:
+    // What is wrong with the layout of the page `page` (a side panel's
+    // scroll area or a bottom tab): a horizontal scroll bar on a side page,
+    // controls smaller than their minimum size hint, texts cut off. (A
+    // bottom tab as wide as the bottom panel leaves on a small screen may
+    // scroll sideways: the panel is too low to stack its parts.)
+    static QStringList Faults(QWidget* page, bool sidePage)
+    {
+        QStringList faults;
+        QList<QScrollArea*> areas = page->findChildren<QScrollArea*>();
+        if (auto* area = qobject_cast<QScrollArea*>(page))
+            areas.prepend(area);
+        for (QScrollArea* area : areas)
+            if (sidePage && area->isVisible() && area->widget() && area->horizontalScrollBar()->isVisible())
+                faults << QString("a horizontal scroll bar (content needs %1 px, the page has %2 px)")
+                              .arg(area->widget()->minimumSizeHint().width())
+                              .arg(area->viewport()->width()) +
+                              Widest(area->widget(), area->viewport()->width());
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !IsControl(control))
+                continue;
+            // An explicit minimum (a fixed size) stands for the hint, as in
+            // the layouts.
+            QSize needed = control->minimumSizeHint();
+            if (control->minimumWidth() > 0)
+                needed.setWidth(control->minimumWidth());
+            if (control->minimumHeight() > 0)
+                needed.setHeight(control->minimumHeight());
+            needed = needed.boundedTo(control->maximumSize());
+            const QSize has = control->size();
+            const QSizePolicy policy = control->sizePolicy();
+            const bool narrow = needed.width() > has.width() + 1 && policy.horizontalPolicy() != QSizePolicy::Ignored;
+            const bool low = needed.height() > has.height() + 1 && policy.verticalPolicy() != QSizePolicy::Ignored;
+            if (narrow || low)
+                faults << QString("%1 %2 squeezed to %3x%4, needs %5x%6")
+                              .arg(control->metaObject()->className(), control->objectName())
+                              .arg(has.width())
+                              .arg(has.height())
+                              .arg(needed.width())
+                              .arg(needed.height());
+        }
+        // Texts in the cells of item views (the property browser's values)
+        // are the views' to elide: their columns are the user's to widen.
+        for (const QString& clipped : ClippedTexts(page))
+            if (!InItemView(page, clipped))
+                faults << clipped;
+        return faults;
+    }
+
+    // The panes under `content` that need more than `width`.
+    static QString Widest(QWidget* content, int width)
+    {
+        QString text;
+        for (DockShell* pane : content->findChildren<DockShell*>())
+            if (pane->isVisible() && pane->minimumSizeHint().width() > width)
+                text += QString("; %1 needs %2").arg(pane->metaObject()->className()).arg(pane->minimumSizeHint().width());
+        return text;
+    }
+
+    // Whether the control that `clipped` describes ("name 'text' ...") sits
+    // in an item view under `page`.
+    static bool InItemView(QWidget* page, const QString& clipped)
+    {
+        for (QAbstractItemView* view : page->findChildren<QAbstractItemView*>())
+            for (QLabel* label : view->findChildren<QLabel*>())
+                if (label->isVisible() && clipped.contains("'" + label->text() + "'"))
+                    return true;
+        return false;
+    }
+
+    // The widgets a user reads or works: buttons, fields, lists of choices,
+    // sliders.
+    static bool IsControl(const QWidget* widget)
+    {
+        return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+               qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QSlider*>(widget) ||
+               (qobject_cast<const QLineEdit*>(widget) && !qobject_cast<const QComboBox*>(widget->parentWidget()) &&
+                !qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()));
+    }
+
+    // Brings every page of `tabs` to the front by clicking its tab and adds
+    // each page's faults to `faults`, as "SIZE VIEW/PAGE: fault".
+    void CheckPages(QTabWidget* tabs, const QString& where, QStringList& faults, bool sidePages = true)
+    {
+        ASSERT_TRUE(tabs);
+        ASSERT_TRUE(tabs->isVisible()) << where;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i))
+                continue;
+            const QString title = tabs->tabText(i);
+            QTabBar* bar = tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+            EXPECT_EQ(i, tabs->currentIndex()) << where << "/" << title;
+            QTest::qWait(100);
+            const QString page = where + "/" + title;
+            for (const QString& fault : Faults(tabs->currentWidget(), sidePages))
+                faults << page + ": " + fault;
+            QString file = page;
+            Screenshot("layout-" + file.replace(QRegularExpression("[^A-Za-z0-9x-]+"), "-"));
+        }
+        for (const QString& clipped : ClippedTexts(tabs->tabBar()))
+            faults << where + " tabs: " + clipped;
+    }
+
+    // The side pages and bottom tabs of the view shown (`view`) on a screen
+    // of `size`.
+    void CheckAtScreenSize(QSize size, const QString& view, QStringList& faults)
+    {
+        // On a display the window cannot be smaller than the program allows
+        // for its screen: a size is looked at on a screen of that size
+        // (xvfb-run -s "-screen 0 1366x768x24"), every size offscreen.
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") && screen && screen->size() != size) {
+            std::printf("layout at %dx%d left out: the screen is %dx%d\n", size.width(), size.height(),
+                        screen->size().width(), screen->size().height());
+            return;
+        }
+        ShowAtScreenSize(size);
+        const QString at = QString("%1x%2 %3").arg(size.width()).arg(size.height()).arg(view);
+        ShellFrame* shell = ShellFrame::GetInstance();
+        QTabWidget* right = shell->GetRightTabWidget();
+        if (!right->isVisible())
+            Click(Find<QAbstractButton>("analysisPushButton"));
+        CheckPages(view == "camera" ? shell->GetCameraUI()->GetCameraTabWidget()
+                                    : shell->GetImageUI()->GetImageTabWidget(),
+                   at, faults);
+        CheckPages(right, at + " analysis", faults);
+        CheckPages(shell->GetBottomTabWidget(), at + " bottom", faults, false);
+    }
+};
+
+} // namespace
+
+TEST_F(LayoutJourneys, SidePagesScrollOnlyVerticallyAndSqueezeNothingOnAFullHdAndALaptopScreen)
+{
+    const QString folder = QDir::homePath() + "/Stills";
+    QDir().mkpath(folder);
+    QImage picture(320, 240, QImage::Format_Grayscale8);
+    picture.fill(128);
+    const QString still = folder + "/still.png";
+    ASSERT_TRUE(picture.save(still));
+    StartProgram("orvek880:640x480");
+    QStringList faults;
+    CheckAtScreenSize(QSize(1920, 1080), "camera", faults);
+    CheckAtScreenSize(QSize(1366, 768), "camera", faults);
+    ShowBottomTab("File Preview");
+    OpenStill(still, picture.size());
+    CheckAtScreenSize(QSize(1366, 768), "image", faults);
+    CheckAtScreenSize(QSize(1920, 1080), "image", faults);
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " layout fault(s):\n" << faults.join("\n");
+}

@@ -1,0 +1,176 @@
+#include "schnls/PacketQueue.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "utility/Logger.h"
+
+namespace {
+bool is_power_of_two(uint64_t value)
+{
+    return value != 0 && (value & (value - 1)) == 0;
+}
+} // namespace
+
+bool PacketQueue::init(uint64_t capacity)
+{
+    if (!is_power_of_two(capacity))
+        return false;
+    if (m_capacity == capacity && m_slots)
+        return true;
+    if (m_capacity != 0)
+        return false;
+    m_slots.reset(new (std::nothrow) ReceivedPacket[capacity]);
+    if (!m_slots)
+        return false;
+    m_capacity = capacity;
+    m_write_index.store(0);
+    m_read_index.store(0);
+    return true;
+}
+
+void PacketQueue::reset()
+{
+    std::lock_guard<std::mutex> consumer(m_consumer_mutex);
+    m_slots.reset();
+    m_capacity = 0;
+    m_write_index.store(0);
+    m_read_index.store(0);
+}
+
+std::size_t PacketQueue::push_batch(const ReceivedPacket* records, std::size_t count)
+{
+    if (m_capacity == 0 || !m_slots)
+        return 0;
+    const uint64_t mask = m_capacity - 1;
+    uint64_t w = m_write_index.load(std::memory_order_relaxed);
+    const uint64_t r = m_read_index.load(std::memory_order_acquire);
+    std::size_t copied = 0;
+    // Room is computed once from the consumer's index; it only grows meanwhile.
+    const uint64_t used = (w - r) & mask;
+    const uint64_t room = m_capacity - 1 - used;
+    while (copied < count && copied < room) {
+        m_slots[w] = records[copied++];
+        w = (w + 1) & mask;
+    }
+    if (copied)
+        m_write_index.store(w, std::memory_order_release);
+    return copied;
+}
+
+std::size_t PacketQueue::pop_batch(ReceivedPacket* out, std::size_t max)
+{
+    std::lock_guard<std::mutex> consumer(m_consumer_mutex);
+    if (m_capacity == 0 || !m_slots)
+        return 0;
+    const uint64_t mask = m_capacity - 1;
+    uint64_t r = m_read_index.load(std::memory_order_relaxed);
+    const uint64_t w = m_write_index.load(std::memory_order_acquire);
+    std::size_t copied = 0;
+    while (copied < max && r != w) {
+        out[copied++] = m_slots[r];
+        r = (r + 1) & mask;
+    }
+    if (copied)
+        m_read_index.store(r, std::memory_order_release);
+    return copied;
+}
+
+uint64_t PacketQueue::size() const
+{
+    if (m_capacity == 0)
+        return 0;
+    const uint64_t w = m_write_index.load(std::memory_order_acquire);
+    const uint64_t r = m_read_index.load(std::memory_order_acquire);
+    return w >= r ? w - r : w + m_capacity - r;
+}
+
+bool PacketBufferPool::init(uint64_t count)
+{
+    if (count == 0 || count >= 0xFFFFFFFFull)
+        return false;
+    if (m_capacity == count && m_next_free)
+        return true;
+    if (m_capacity != 0)
+        return false;
+    std::unique_ptr<uint8_t[]> storage(new (std::nothrow) uint8_t[count * PACKET_BUFFER_SIZE]);
+    std::unique_ptr<std::atomic<uint32_t>[]> next(new (std::nothrow) std::atomic<uint32_t>[count]);
+    if (!storage || !next)
+        return false;
+    for (uint64_t i = 0; i + 1 < count; ++i)
+        next[i].store(static_cast<uint32_t>(i + 1), std::memory_order_relaxed);
+    next[count - 1].store(kNoPacketBuffer, std::memory_order_relaxed);
+    m_storage = std::move(storage);
+    m_next_free = std::move(next);
+    m_capacity = count;
+    m_free_head.store(0);
+    m_free_count.store(count);
+    return true;
+}
+
+void PacketBufferPool::reset()
+{
+    m_storage.reset();
+    m_next_free.reset();
+    m_capacity = 0;
+    m_free_head.store(kNoPacketBuffer);
+    m_free_count.store(0);
+}
+
+uint32_t PacketBufferPool::acquire()
+{
+    uint32_t head = m_free_head.load(std::memory_order_acquire);
+    for (;;) {
+        if (head == kNoPacketBuffer)
+            return kNoPacketBuffer;
+        // Only this thread takes entries, so head cannot be taken and given
+        // back between the read of its link and the swap.
+        const uint32_t next = m_next_free[head].load(std::memory_order_relaxed);
+        if (m_free_head.compare_exchange_weak(head, next, std::memory_order_acquire, std::memory_order_acquire))
+            break;
+    }
+    m_free_count.fetch_sub(1, std::memory_order_relaxed);
+    return head;
+}
+
+void PacketBufferPool::release(uint32_t index)
+{
+    if (index == kNoPacketBuffer || m_capacity == 0 || index >= m_capacity)
+        return;
+    uint32_t head = m_free_head.load(std::memory_order_relaxed);
+    do {
+        m_next_free[index].store(head, std::memory_order_relaxed);
+    } while (!m_free_head.compare_exchange_weak(head, index, std::memory_order_release, std::memory_order_relaxed));
+    m_free_count.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t parse_packet_queue_pool_size(const std::string& text)
+{
+    if (text.empty())
+        return DEFAULT_PACKET_QUEUE_POOL_SIZE;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 0);
+    if (end == text.c_str() || errno == ERANGE) {
+        LOG_WARN("Stream/PacketQueuePoolSize parse failed '{}', fallback to {}", text, DEFAULT_PACKET_QUEUE_POOL_SIZE);
+        return DEFAULT_PACKET_QUEUE_POOL_SIZE;
+    }
+    if (value == 0) {
+        LOG_WARN("Stream/PacketQueuePoolSize invalid value '{}', fallback to {}", text, DEFAULT_PACKET_QUEUE_POOL_SIZE);
+        return DEFAULT_PACKET_QUEUE_POOL_SIZE;
+    }
+    if (!is_power_of_two(value)) {
+        LOG_WARN("Stream/PacketQueuePoolSize {} is not a power of 2, fallback to {}", value,
+                 DEFAULT_PACKET_QUEUE_POOL_SIZE);
+        return DEFAULT_PACKET_QUEUE_POOL_SIZE;
+    }
+    if (value > MAX_PACKET_QUEUE_POOL_SIZE) {
+        // 16384 bytes per entry: a larger ring would hold more than 1 GiB.
+        LOG_WARN("Stream/PacketQueuePoolSize {} is above {}, using {}", value, MAX_PACKET_QUEUE_POOL_SIZE,
+                 MAX_PACKET_QUEUE_POOL_SIZE);
+        return MAX_PACKET_QUEUE_POOL_SIZE;
+    }
+    return value;
+}
