@@ -2,9 +2,11 @@
 // real pipeline (acquisition loop hand-over, write ring, save thread) to
 // ".hvr" and to TIFF, against dd writing the same bytes in blocks of the
 // same size into the same folder: 2048 x 2048 16-bit frames and a small fast
-// ROI (512 x 512 at the camera's top rate), and both with the simulated
-// camera's link and readout made faster than the disk (its timing overrides),
-// the case where only the write ring stands between the camera and the disk.
+// ROI (512 x 512 at the camera's top rate), and 2048 x 2048 with the
+// simulated camera's link and readout made faster than the disk (its timing
+// overrides), where only the write ring stands between the camera and the
+// disk. (A 512 x 512 frame is rendered at about 900 frames/s at most, 470
+// MB/s: not faster than dd here.)
 // VISTRAND_BENCH_CASE runs only the cases whose name holds its text. Each
 // capture starts as from the
 // live view, with the camera already delivering, and its span runs from
@@ -265,7 +267,6 @@ void RunCaptureBench(int rounds)
         {"2048x2048 16-bit TIFF", "orvek880", false, 2, 80},
         {"512x512 16-bit top rate .hvr", "orvek880:512x512", true, 1, 400},
         {"512x512 16-bit top rate TIFF", "orvek880:512x512", true, 2, 400},
-        {"512x512 16-bit faster than dd .hvr", "orvek880:512x512", true, 1, 2000, 4000, 0.1},
         {"2048x2048 16-bit faster than dd .hvr", "orvek880", true, 1, 240, 4000, 0.1},
     };
     const std::string loadBefore = LoadAverage();
