@@ -3,6 +3,7 @@
 #     [UNITY]                   compile the library and its tests as unity batches
 #                               (fewer, larger translation units: a cold build
 #                               parses the Qt/OpenCV headers far less often)
+#     [TEST_UNITY]              compile the test program alone as unity batches
 #     [STATIC]                  a static library instead of a shared one
 #     [SOURCES file...]         default: every source below the folder except tests/ and bench/
 #     [DEPS target...]          public link dependencies (the architecture)
@@ -136,7 +137,7 @@ function(vistrand_add_gtest_program TARGET)
 endfunction()
 
 function(vistrand_library NAME)
-  cmake_parse_arguments(ARG "QT;STATIC;UNITY;CASE_PROCESSES" "TEST_MAIN;TEST_TIMEOUT"
+  cmake_parse_arguments(ARG "QT;STATIC;UNITY;TEST_UNITY;CASE_PROCESSES" "TEST_MAIN;TEST_TIMEOUT"
                         "SOURCES;DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS;THREAD_TESTS;TEST_ENVIRONMENT;CASES_APART" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT ARG_SOURCES)
@@ -190,7 +191,7 @@ function(vistrand_library NAME)
         vistrand_cases_apart(${NAME}_tests ${ARG_CASES_APART})
       endif()
       set_target_properties(${NAME}_tests PROPERTIES AUTOMOC ${ARG_QT})
-      if(ARG_UNITY AND VISTRAND_UNITY_BUILD)
+      if((ARG_UNITY OR ARG_TEST_UNITY) AND VISTRAND_UNITY_BUILD)
         vistrand_unity(${NAME}_tests)
       endif()
       if(NOT COMMAND vistrand_test_build_speed)
