@@ -25,16 +25,11 @@
 
 namespace {
 
-GaugeDesk* CurrentDesk()
-{
-    return Coordinator::GetInstance()->GetGaugeDesk();
-}
-
 // Makes entry `index` current and rescales the graphics of every view (the
 // view's manager does both; without a view the same two steps run here).
 void MakeCurrent(int index)
 {
-    if (GaugeDesk* desk = CurrentDesk()) {
+    if (GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk()) {
         desk->SetCurrentCalibration(index);
     } else {
         CalibrationManager::GetInstance()->SetCurrentCalibration(index);
@@ -204,7 +199,7 @@ void CalibrationTableUI::on_pushButtonAdd_clicked()
     }
     CalibrationManager::HVCALIBRATION* record =
         calibration_form::CreateRecord(ui->lineEditName->text(), ui->lineEditLength->text(),
-                                       ui->lineEditPixels->text(), ui->comboBoxUnit->currentText(), CurrentDesk(),
+                                       ui->lineEditPixels->text(), ui->comboBoxUnit->currentText(), Coordinator::GetInstance()->GetGaugeDesk(),
                                        calibration_form::FieldLocale(ui->lineEditLength));
     if (!record)
         return;
@@ -236,7 +231,7 @@ void CalibrationTableUI::on_pushButtonEdit_clicked()
     CalibrationManager* calibrations = CalibrationManager::GetInstance();
     std::unique_ptr<CalibrationManager::HVCALIBRATION> record(
         calibration_form::CreateRecord(name, ui->lineEditLength->text(), ui->lineEditPixels->text(),
-                                       ui->comboBoxUnit->currentText(), CurrentDesk(),
+                                       ui->comboBoxUnit->currentText(), Coordinator::GetInstance()->GetGaugeDesk(),
                                        calibration_form::FieldLocale(ui->lineEditLength)));
     if (!record)
         return;
@@ -307,7 +302,7 @@ void CalibrationTableUI::on_pushButtonPasswordSetting_clicked()
     if (!GaugeDesk::PasswordCheck(this))
         return;
     PasswordSettingDialog dialog(tr("Password Setting"), this);
-    dialog.gaugeDesk = CurrentDesk();
+    dialog.gaugeDesk = Coordinator::GetInstance()->GetGaugeDesk();
     dialog.exec();
 }
 

@@ -18,15 +18,6 @@
 #include "qttreepropertybrowser.h"
 #include "qtvariantproperty.h"
 
-namespace {
-
-GaugeDesk* CurrentDesk()
-{
-    return Coordinator::GetInstance()->GetGaugeDesk();
-}
-
-} // namespace
-
 DrawPropertyUI::DrawPropertyUI(QWidget* parent) : PropertyPane(parent), ui(new Ui::DrawPropertyUI)
 {
     if (objectName().isEmpty())
@@ -121,7 +112,7 @@ void DrawPropertyUI::UpdatePanelDeck()
 
     MeasureConfigManager* config = MeasureConfigManager::GetInstance();
     SetPropertyValue(QStringLiteral("Precision"), config->GetDataPrecision());
-    GaugeDesk* desk = CurrentDesk();
+    GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk();
     SetPropertyValue(QStringLiteral("GrpName"), desk ? desk->GetCurrentGraphicsName() : QString());
     SetPropertyValue(QStringLiteral("ShowName"), config->IsGraphicsNameVisible());
     SetPropertyValue(QStringLiteral("ShowLineColor"), config->IsLinkLineVisible());
@@ -194,14 +185,14 @@ void DrawPropertyUI::StoreStyles()
 {
     GraphicsDrawPropertyManager::GetInstance()->SetGraphicsDrawProperty(graphicsProperty);
     GraphicsDataDrawPropertyManager::GetInstance()->SetGraphicsDataDrawProperty(dataProperty);
-    if (GaugeDesk* desk = CurrentDesk())
+    if (GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk())
         desk->SetCurrentGraphicsDrawProperty(graphicsProperty, dataProperty);
     GlobalNotifyObserver(NotifyId::DrawPropertyChanged, nullptr);
 }
 
 void DrawPropertyUI::RenameCurrentGraphics(const QString& text)
 {
-    GaugeDesk* desk = CurrentDesk();
+    GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk();
     if (!desk || !desk->GetCurrentGraphics()) {
         // Nothing to rename: an empty name changes nothing; any other text
         // is refused and the row stays empty and disabled until the next
@@ -234,7 +225,7 @@ void DrawPropertyUI::on_pushButtonDefault_clicked()
     GraphicsDataDrawPropertyManager::GetInstance()->SetDefaultGraphicsDataDrawProperty();
     graphicsProperty = GraphicsDrawPropertyManager::GetInstance()->GetGraphicsDrawProperty();
     dataProperty = GraphicsDataDrawPropertyManager::GetInstance()->GetGraphicsDataDrawProperty();
-    if (GaugeDesk* desk = CurrentDesk())
+    if (GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk())
         desk->SetCurrentGraphicsDrawProperty(graphicsProperty, dataProperty);
     UpdatePanelDeck();
 }

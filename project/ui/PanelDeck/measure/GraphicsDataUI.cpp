@@ -34,11 +34,6 @@ namespace {
 constexpr int kTextWidth = 23;
 constexpr int kCopyWidth = 24;
 
-GaugeDesk* CurrentDesk()
-{
-    return Coordinator::GetInstance()->GetGaugeDesk();
-}
-
 } // namespace
 
 GraphicsDataUI::GraphicsDataUI(QWidget* parent) : DockShell(parent), ui(new Ui::GraphicsDataUI)
@@ -79,7 +74,7 @@ void GraphicsDataUI::SetTableHeader()
 QList<QStringList> GraphicsDataUI::DataRows()
 {
     QList<QStringList> rows;
-    if (GaugeDesk* desk = CurrentDesk())
+    if (GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk())
         desk->GetAllGraphicsDataInfo(rows);
     return rows;
 }
@@ -129,7 +124,7 @@ void GraphicsDataUI::UpdateObserver(int message, void* param)
     case NotifyId::GraphicsFinished:
         if (MeasureConfigManager::GetInstance()->IsRealtimeSave()) {
             const QString folder = FileSaveManager::GetInstance()->GetSavePath();
-            GaugeDesk* desk = CurrentDesk();
+            GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk();
             if (!desk || folder.isEmpty())
                 break; // no view, or no capture folder to write into
             const QString path = QDir(folder).filePath(RealtimeFileName());

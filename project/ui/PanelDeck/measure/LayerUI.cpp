@@ -18,11 +18,6 @@
 
 namespace {
 
-GaugeDesk* CurrentDesk()
-{
-    return Coordinator::GetInstance()->GetGaugeDesk();
-}
-
 QTableWidgetItem* CheckItem(bool checked)
 {
     auto* item = new QTableWidgetItem;
@@ -63,7 +58,7 @@ void LayerUI::slotUpdateUI()
 
 void LayerUI::UpdatePanelDeck()
 {
-    GaugeDesk* desk = CurrentDesk();
+    GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk();
     if (!isEnabled() || !desk)
         return;
     QList<LAYER_PROPERTY> layers;
@@ -93,7 +88,7 @@ void LayerUI::UpdateObserver(int message, void* param)
 
 void LayerUI::slotTableWidgetCellClicked(int row, int column)
 {
-    GaugeDesk* desk = CurrentDesk();
+    GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk();
     if (!desk)
         return;
     if (column == 0) {
@@ -112,7 +107,7 @@ void LayerUI::slotTableWidgetCellClicked(int row, int column)
 void LayerUI::on_pushButtonNew_clicked()
 {
     {
-        LayerEditDlg dialog(CurrentDesk(), -1, tr("New Layer"), this);
+        LayerEditDlg dialog(Coordinator::GetInstance()->GetGaugeDesk(), -1, tr("New Layer"), this);
         dialog.exec();
     }
     UpdatePanelDeck();
@@ -124,7 +119,7 @@ void LayerUI::on_pushButtonRename_clicked()
     if (row < 1)
         return;
     {
-        LayerEditDlg dialog(CurrentDesk(), row, tr("Rename Layer"), this);
+        LayerEditDlg dialog(Coordinator::GetInstance()->GetGaugeDesk(), row, tr("Rename Layer"), this);
         dialog.exec();
     }
     UpdatePanelDeck();
@@ -146,14 +141,14 @@ void LayerUI::on_pushButtonDelete_clicked()
         NoticeBox::about(this, tr("Attention"), tr("Sorry. The current layer can't be deleted."));
         return;
     }
-    if (GaugeDesk* desk = CurrentDesk())
+    if (GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk())
         desk->DeleteLayer(row);
     UpdatePanelDeck();
 }
 
 void LayerUI::on_pushButtonSaveStartMeasurement_clicked()
 {
-    GaugeDesk* desk = CurrentDesk();
+    GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk();
     if (!desk)
         return;
     if (desk->SaveAllGraphics(CommonKit::GetConfigurePath(QStringLiteral("startMeasurement"))))

@@ -29,11 +29,6 @@ namespace {
 
 enum Column { ColumnType, ColumnDataType, ColumnTolerance, ColumnStandard, ColumnActual, ColumnPass, ColumnCount };
 
-GaugeDesk* CurrentDesk()
-{
-    return Coordinator::GetInstance()->GetGaugeDesk();
-}
-
 MeasureConfigManager* Config()
 {
     return MeasureConfigManager::GetInstance();
@@ -42,7 +37,7 @@ MeasureConfigManager* Config()
 QList<METRICS_FLOW_DATA*> DeskRecords()
 {
     QList<METRICS_FLOW_DATA*> records;
-    if (GaugeDesk* desk = CurrentDesk())
+    if (GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk())
         desk->GetAllMetricsFlowData(records);
     return records;
 }
@@ -110,7 +105,7 @@ void MetricsFlowUI::AdjustTableHeight()
 
 void MetricsFlowUI::ClearTable()
 {
-    if (GaugeDesk* desk = CurrentDesk())
+    if (GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk())
         desk->DeleteAllLayers();
     QTableWidget* table = ui->tableWidgetMetricsFlow;
     table->clearContents();
@@ -131,7 +126,7 @@ void MetricsFlowUI::FillTable(const QList<METRICS_FLOW_DATA*>& records, bool edi
     AdjustTableHeight();
     const int precision = Config()->GetDataPrecision();
     const int rowHeight = table->horizontalHeader()->height();
-    GaugeDesk* desk = CurrentDesk();
+    GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk();
     for (int i = 0; i < records.size(); ++i) {
         const METRICS_FLOW_DATA* record = records.at(i);
         auto* type = new QTableWidgetItem(
@@ -225,7 +220,7 @@ void MetricsFlowUI::on_tableWidgetMetricsFlow_cellChanged(int row, int column)
     if (ui->pushButtonRun->isChecked() || column != ColumnTolerance)
         return;
     qCDebug(lcPanelDeck, "row : %d", row);
-    if (GaugeDesk* desk = CurrentDesk())
+    if (GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk())
         desk->SetGraphicsTolerance(row, CellText(ui->tableWidgetMetricsFlow, row, column).toDouble());
 }
 
@@ -321,7 +316,7 @@ void MetricsFlowUI::on_pushButtonDelete_clicked()
 void MetricsFlowUI::slotDataTypeChanged(const QString& dataTypeString)
 {
     auto* combo = qobject_cast<QComboBox*>(sender());
-    GaugeDesk* desk = CurrentDesk();
+    GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk();
     if (!combo || !desk)
         return;
     const int row = combo->objectName().toInt();
@@ -335,7 +330,7 @@ void MetricsFlowUI::slotDataTypeChanged(const QString& dataTypeString)
 void MetricsFlowUI::updateApplyTableWidget()
 {
     QTableWidget* table = ui->tableWidgetMetricsFlow;
-    GaugeDesk* desk = CurrentDesk();
+    GaugeDesk* desk = Coordinator::GetInstance()->GetGaugeDesk();
     QList<METRICS_FLOW_DATA*> records = DeskRecords();
     qCDebug(lcPanelDeck, "void MetricsFlowUI::updateApplyTableWidget() s %d ", int(records.size()));
     if (!desk || records.isEmpty() || records.size() > table->rowCount())

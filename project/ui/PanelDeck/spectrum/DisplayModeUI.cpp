@@ -19,10 +19,6 @@
 #include <memory>
 #include <vector>
 
-namespace {
-SpectrumUIManager* Spectrum() { return SpectrumUIManager::GetInstance(); }
-} // namespace
-
 DisplayModeUI::DisplayModeUI(QWidget* parent) : DockShell(parent), ui(new Ui::DisplayModeUI)
 {
     ui->setupUi(this);
@@ -51,7 +47,7 @@ DisplayModeUI::DisplayModeUI(QWidget* parent) : DockShell(parent), ui(new Ui::Di
     connect(live, &LiveView::signalPreviewImage, preview, &spectrumpanes::DrawViewBase::slotPaintPreview);
     connect(live, &LiveView::signalSetUpdatesEnabled, preview, &spectrumpanes::DrawViewBase::slotSetUpdatesEnabled);
     connect(WaveDesk::GetInstance(), &WaveDesk::SignalSpectralineFVB, this, &DisplayModeUI::SlotSpectralineFVB);
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     connect(spectrum, &SpectrumUIManager::SignalFVBOnFlagChanged, this, &DisplayModeUI::SlotFVBOnFlagChanged);
     connect(spectrum, &SpectrumUIManager::SignalMultiTrackOnFlagChanged, this,
             &DisplayModeUI::SlotMultiTrackOnFlagChanged);
@@ -83,31 +79,31 @@ void DisplayModeUI::SlotUpdateUI() { UpdateUI(); }
 
 void DisplayModeUI::on_pushButtonGeneral_clicked(bool)
 {
-    Spectrum()->SetDisplayModeGeneral();
+    SpectrumUIManager::GetInstance()->SetDisplayModeGeneral();
     UpdateUI();
 }
 
 void DisplayModeUI::on_pushButtonPhysics_clicked(bool)
 {
-    Spectrum()->SetDisplayModePhysics();
+    SpectrumUIManager::GetInstance()->SetDisplayModePhysics();
     UpdateUI();
 }
 
 void DisplayModeUI::on_pushButton2DWithPeak_clicked(bool)
 {
-    Spectrum()->SetDisplayMode2DPeak();
+    SpectrumUIManager::GetInstance()->SetDisplayMode2DPeak();
     UpdateUI();
 }
 
 void DisplayModeUI::on_pushButton2D_clicked(bool)
 {
-    Spectrum()->SetDisplayMode2D();
+    SpectrumUIManager::GetInstance()->SetDisplayMode2D();
     UpdateUI();
 }
 
 void DisplayModeUI::on_pushButton3D_clicked(bool)
 {
-    Spectrum()->SetDisplayMode3D();
+    SpectrumUIManager::GetInstance()->SetDisplayMode3D();
     UpdateUI();
 }
 
@@ -117,7 +113,7 @@ void DisplayModeUI::on_pushButtonAddConversation_clicked(bool)
     const int result = dialog.exec();
     UpdateUI();
     if (result == QDialog::Accepted)
-        ui->comboBoxUnitRules->setCurrentIndex(Spectrum()->GetSelectedConversationIndex());
+        ui->comboBoxUnitRules->setCurrentIndex(SpectrumUIManager::GetInstance()->GetSelectedConversationIndex());
 }
 
 void DisplayModeUI::on_comboBoxUnitRules_currentIndexChanged(int index)
@@ -125,32 +121,32 @@ void DisplayModeUI::on_comboBoxUnitRules_currentIndexChanged(int index)
     qCDebug(lcPanelDeck) << "DisplayModeUI::on_comboBoxUnitRules_currentIndexChanged index:" << index;
     if (index < 0)
         return; // the box was emptied: no entry to select
-    Spectrum()->SetSelectedConversationIndex(index);
+    SpectrumUIManager::GetInstance()->SetSelectedConversationIndex(index);
 }
 
 void DisplayModeUI::on_comboBoxAxis_currentIndexChanged(int index)
 {
-    Spectrum()->SetXAxisMode(index);
+    SpectrumUIManager::GetInstance()->SetXAxisMode(index);
     UpdateUI();
 }
 
 void DisplayModeUI::on_comboBoxUnit_currentIndexChanged(int index)
 {
-    Spectrum()->SetUnit(index);
+    SpectrumUIManager::GetInstance()->SetUnit(index);
     UpdateUI();
 }
 
-void DisplayModeUI::on_radioButtonHorizontal_clicked(bool) { Spectrum()->SetDirectionHorizontal(); }
+void DisplayModeUI::on_radioButtonHorizontal_clicked(bool) { SpectrumUIManager::GetInstance()->SetDirectionHorizontal(); }
 
-void DisplayModeUI::on_radioButtonVertical_clicked(bool) { Spectrum()->SetDirectionVertical(); }
+void DisplayModeUI::on_radioButtonVertical_clicked(bool) { SpectrumUIManager::GetInstance()->SetDirectionVertical(); }
 
-void DisplayModeUI::on_spinBobPeak_valueChanged(int value) { Spectrum()->SetPeakNumber(value); }
+void DisplayModeUI::on_spinBobPeak_valueChanged(int value) { SpectrumUIManager::GetInstance()->SetPeakNumber(value); }
 
-void DisplayModeUI::on_checkBoxApply_clicked(bool checked) { Spectrum()->SetImageExpansionAreaFlag(checked); }
+void DisplayModeUI::on_checkBoxApply_clicked(bool checked) { SpectrumUIManager::GetInstance()->SetImageExpansionAreaFlag(checked); }
 
 void DisplayModeUI::SlotSpectralineFVB()
 {
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     if (spectrum->IsFVBModeAll() || !spectrum->GetFVBOnFlag() || spectrum->GetSpeedingUpFlag())
         return;
     QList<QPointF> points = WaveDesk::GetInstance()->GetEndPointList();
@@ -180,7 +176,7 @@ void DisplayModeUI::SlotSpectralineFVB()
 
 void DisplayModeUI::SlotFVBOnFlagChanged(bool on)
 {
-    if ((on && !Spectrum()->GetSpeedingUpFlag()) || Spectrum()->GetMultiTrackOnFlag()) {
+    if ((on && !SpectrumUIManager::GetInstance()->GetSpeedingUpFlag()) || SpectrumUIManager::GetInstance()->GetMultiTrackOnFlag()) {
         ShowPreviewForRefit();
     } else {
         preview->hide();
@@ -190,7 +186,7 @@ void DisplayModeUI::SlotFVBOnFlagChanged(bool on)
 
 void DisplayModeUI::SlotMultiTrackOnFlagChanged()
 {
-    if (!Spectrum()->GetMultiTrackOnFlag()) {
+    if (!SpectrumUIManager::GetInstance()->GetMultiTrackOnFlag()) {
         if (trackOverlay) {
             trackOverlay->Clear();
             delete trackOverlay;
@@ -199,7 +195,7 @@ void DisplayModeUI::SlotMultiTrackOnFlagChanged()
     } else {
         if (!trackOverlay)
             trackOverlay = new SharpnessMeter(preview->Scene(), FOCUS_TRACKS);
-        trackOverlay->AddMultiTrackInfo(Spectrum()->GetMultiTrackList());
+        trackOverlay->AddMultiTrackInfo(SpectrumUIManager::GetInstance()->GetMultiTrackList());
     }
     UpdateUI();
 }
@@ -237,7 +233,7 @@ void DisplayModeUI::DiscardBandOverlay()
 
 void DisplayModeUI::UpdateUI()
 {
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     struct ViewButton {
         QPushButton* button;
         const char* name;

@@ -18,7 +18,6 @@
 #include <QSignalBlocker>
 
 namespace {
-SpectrumUIManager* Spectrum() { return SpectrumUIManager::GetInstance(); }
 // Rows of a sped-up band: the camera reads whole groups of four rows.
 constexpr int kSpeedingRowStep = 4;
 } // namespace
@@ -52,13 +51,13 @@ void FVBUI::slotUpdateUI() { UpdateUI(); }
 
 void FVBUI::slotSpinboxTopEditingFinished()
 {
-    Spectrum()->SetTop(ui->spinBoxTop->value());
+    SpectrumUIManager::GetInstance()->SetTop(ui->spinBoxTop->value());
     UpdateUI();
 }
 
 void FVBUI::slotSpinboxBottomEditingFinished()
 {
-    Spectrum()->SetBottom(ui->spinBoxBottom->value());
+    SpectrumUIManager::GetInstance()->SetBottom(ui->spinBoxBottom->value());
     UpdateUI();
 }
 
@@ -66,35 +65,35 @@ void FVBUI::on_checkBoxOn_clicked(bool checked)
 {
     if (checked) {
         spectrumpanes::PrepareCameraForSpectrum();
-        Spectrum()->SetDirectionHorizontal();
+        SpectrumUIManager::GetInstance()->SetDirectionHorizontal();
         WaveDesk::GetInstance()->UpdateSpectrumSharpnessMeter();
     }
-    Spectrum()->SetFVBOnFlag(checked ? 1 : 0);
+    SpectrumUIManager::GetInstance()->SetFVBOnFlag(checked ? 1 : 0);
     emit SettingsHub::GetInstance()->signalUpdateMeasurePanelDeck();
     UpdateUI();
 }
 
 void FVBUI::on_radioButtonFVB_clicked(bool)
 {
-    Spectrum()->SetFVBModeAll();
+    SpectrumUIManager::GetInstance()->SetFVBModeAll();
     UpdateUI();
 }
 
 void FVBUI::on_radioButtonAutoFVB_clicked(bool)
 {
-    Spectrum()->SetFVBModeAuto();
+    SpectrumUIManager::GetInstance()->SetFVBModeAuto();
     UpdateUI();
 }
 
 void FVBUI::on_checkBoxManualFVB_clicked(bool checked)
 {
-    Spectrum()->SetManualFlag(checked);
+    SpectrumUIManager::GetInstance()->SetManualFlag(checked);
     UpdateUI();
 }
 
 void FVBUI::on_checkBoxSpeedingUp_clicked(bool checked)
 {
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     const HVCAM_FRAME* frame = ShotStore::GetInstance()->GetCurrentFrame();
     const int top = spectrum->GetTop();
     // Whole groups of four rows of the band; fewer than four rows leave none.
@@ -122,7 +121,7 @@ void FVBUI::on_checkBoxSpeedingUp_clicked(bool checked)
 
 void FVBUI::UpdateUI()
 {
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     const QSignalBlocker blockTop(ui->spinBoxTop);
     const QSignalBlocker blockBottom(ui->spinBoxBottom);
     const QSignalBlocker blockOn(ui->checkBoxOn);

@@ -15,10 +15,6 @@
 
 #include <algorithm>
 
-namespace {
-SpectrumUIManager* Spectrum() { return SpectrumUIManager::GetInstance(); }
-} // namespace
-
 PhotonCountingUI::PhotonCountingUI(QWidget* parent) : DockShell(parent), ui(new Ui::PhotonCountingUI)
 {
     ui->setupUi(this);
@@ -47,7 +43,7 @@ void PhotonCountingUI::slotSpinBoxEditingFinished()
 {
     if (spectrumpanes::HasCamera()) {
         const int kept = spectrumpanes::SetSaveFrameCount(ui->spinBoxNumber->value());
-        Spectrum()->SetTargetFrameCount(kept);
+        SpectrumUIManager::GetInstance()->SetTargetFrameCount(kept);
     }
     UpdateUI();
 }
@@ -59,7 +55,7 @@ void PhotonCountingUI::onFrameSaveThreadRunningChanged(bool saveRunning)
 
 void PhotonCountingUI::on_checkBoxOn_clicked(bool checked)
 {
-    Spectrum()->SetPhotonCountingOnFlag(checked);
+    SpectrumUIManager::GetInstance()->SetPhotonCountingOnFlag(checked);
     UpdateUI();
 }
 
@@ -69,7 +65,7 @@ void PhotonCountingUI::on_pushButtonSuperposition_clicked()
         UpdateUI();
         return;
     }
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     FileSaveManager* files = FileSaveManager::GetInstance();
     files->SetRamSaveChecked(true);
     const int target = spectrum->GetTargetFrameCount();
@@ -95,17 +91,17 @@ void PhotonCountingUI::on_pushButtonSuperposition_clicked()
 
 void PhotonCountingUI::on_lineEditEnergy_editingFinished()
 {
-    Spectrum()->SetPhotonEnergy(ui->lineEditEnergy->text().toDouble());
+    SpectrumUIManager::GetInstance()->SetPhotonEnergy(ui->lineEditEnergy->text().toDouble());
 }
 
 void PhotonCountingUI::on_lineEditRecognitionRange_editingFinished()
 {
-    Spectrum()->SetRecognitionRange(ui->lineEditRecognitionRange->text().toDouble());
+    SpectrumUIManager::GetInstance()->SetRecognitionRange(ui->lineEditRecognitionRange->text().toDouble());
 }
 
 void PhotonCountingUI::UpdateUI()
 {
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     const QSignalBlocker blockOn(ui->checkBoxOn);
     const QSignalBlocker blockNumber(ui->spinBoxNumber);
     const QSignalBlocker blockEnergy(ui->lineEditEnergy);

@@ -9,7 +9,6 @@
 #include "WaveDesk.h"
 
 namespace {
-SpectrumUIManager* Spectrum() { return SpectrumUIManager::GetInstance(); }
 constexpr int kSelectAll = 0;
 constexpr int kSelectManual = 1;
 } // namespace
@@ -33,7 +32,7 @@ void SpectrumFocusUI::slotUpdateUI() { UpdateUI(); }
 
 void SpectrumFocusUI::on_checkBoxFocusAssistance_clicked(bool checked)
 {
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     spectrum->SetFocusAssitanceFlag(checked);
     spectrum->SetAssitanceLinesFlag(checked);
     spectrum->SetSpectrumSelectionModeAll();
@@ -52,7 +51,7 @@ void SpectrumFocusUI::on_checkBoxFocusAssistance_clicked(bool checked)
 
 void SpectrumFocusUI::on_checkBoxCrosshairLines_clicked(bool checked)
 {
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     spectrum->SetAssitanceLinesFlag(checked);
     if (checked) {
         spectrum->SetSpeSelectionFlag(false);
@@ -63,35 +62,35 @@ void SpectrumFocusUI::on_checkBoxCrosshairLines_clicked(bool checked)
 
 void SpectrumFocusUI::on_horizontalSliderThreshold_valueChanged(int value)
 {
-    Spectrum()->SetThresholdValue(value);
+    SpectrumUIManager::GetInstance()->SetThresholdValue(value);
     UpdateUI();
 }
 
 void SpectrumFocusUI::on_radioButtonAll_clicked(bool checked)
 {
-    Spectrum()->SetSpectrumSelectionMode(checked ? kSelectAll : kSelectManual);
+    SpectrumUIManager::GetInstance()->SetSpectrumSelectionMode(checked ? kSelectAll : kSelectManual);
     if (checked)
-        Spectrum()->SetSpeSelectionFlag(false);
+        SpectrumUIManager::GetInstance()->SetSpeSelectionFlag(false);
     UpdateUI();
 }
 
 void SpectrumFocusUI::on_checkBoxSpectralSelection_clicked(bool checked)
 {
-    Spectrum()->SetSpeSelectionFlag(checked);
+    SpectrumUIManager::GetInstance()->SetSpeSelectionFlag(checked);
     if (checked)
-        Spectrum()->SetAssitanceLinesFlag(false);
+        SpectrumUIManager::GetInstance()->SetAssitanceLinesFlag(false);
     UpdateUI();
 }
 
 void SpectrumFocusUI::on_spinBoxMeasurementPosition_valueChanged(int value)
 {
-    Spectrum()->SetMeasurementPosition(value);
+    SpectrumUIManager::GetInstance()->SetMeasurementPosition(value);
     UpdateUI();
 }
 
 void SpectrumFocusUI::on_radioButtonManual_clicked(bool checked)
 {
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     spectrum->SetSpectrumSelectionMode(checked ? kSelectManual : kSelectAll);
     spectrum->SetSpeSelectionFlag(true);
     spectrum->SetAssitanceLinesFlag(false);
@@ -108,7 +107,7 @@ void SpectrumFocusUI::BlockSignal(bool value)
 
 void SpectrumFocusUI::UpdateUI()
 {
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     BlockSignal(true);
     const bool on = spectrum->GetFocusAssitanceFlag();
     ui->widgetFocusAssistance->setVisible(on);

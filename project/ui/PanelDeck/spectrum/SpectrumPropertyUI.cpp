@@ -16,7 +16,6 @@
 
 namespace {
 
-SpectrumUIManager* Spectrum() { return SpectrumUIManager::GetInstance(); }
 
 const QString kBlankSpace = QStringLiteral("BlankSpace");
 const QString kLineColor = QStringLiteral("SpeLineColor");
@@ -100,7 +99,7 @@ void SpectrumPropertyUI::BuildBrowser()
     AddProperty(QMetaType::QColor, tr("Spectral Line Color"), kLineColor, line, true);
     AddProperty(QMetaType::QColor, tr("Background Color"), kBackgroundColor, line, true);
     QtProperty* style = AddProperty(enumeration, tr("Line Style"), kLineStyle, line, false);
-    propertyManager->setAttribute(style, QStringLiteral("enumNames"), Spectrum()->GetLineStyleStringlist());
+    propertyManager->setAttribute(style, QStringLiteral("enumNames"), SpectrumUIManager::GetInstance()->GetLineStyleStringlist());
     propertyManager->setValue(style, 0);
     QtProperty* width = AddProperty(enumeration, tr("Line Width"), kLineWidth, line, false);
     propertyManager->setAttribute(width, QStringLiteral("enumNames"), LineWidthList());
@@ -130,7 +129,7 @@ void SpectrumPropertyUI::Connect()
 void SpectrumPropertyUI::UpdatePanelDeck()
 {
     disconnect(propertyManager, &QtVariantPropertyManager::valueChanged, this, &SpectrumPropertyUI::valueChanged);
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     auto set = [this](const QString& id, const QVariant& value) {
         if (QtProperty* property = idToProperty.value(id))
             propertyManager->setValue(property, value);
@@ -155,7 +154,7 @@ void SpectrumPropertyUI::valueChanged(QtProperty* property, const QVariant& valu
     if (found == propertyToId.constEnd())
         return;
     const QString& id = found.value();
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     if (id == kBlankSpace) {
         spectrum->SetBlankRatio(value.toDouble()); // text that is no number reads as 0
     } else if (id == kLineColor) {
@@ -182,6 +181,6 @@ void SpectrumPropertyUI::valueChanged(QtProperty* property, const QVariant& valu
 
 void SpectrumPropertyUI::on_pushButtonDefault_clicked(bool)
 {
-    Spectrum()->SetPropertyDefault();
+    SpectrumUIManager::GetInstance()->SetPropertyDefault();
     UpdatePanelDeck();
 }

@@ -15,17 +15,13 @@
 #include <QFileDialog>
 #include <QSignalBlocker>
 
-namespace {
-SpectrumUIManager* Spectrum() { return SpectrumUIManager::GetInstance(); }
-} // namespace
-
 SpectrumSaveUI::SpectrumSaveUI(QWidget* parent) : DockShell(parent), ui(new Ui::SpectrumSaveUI)
 {
     ui->setupUi(this);
     paneType = PANE_SPECTRUM_SAVE;
     SetFrameLayout(ui->verticalLayoutUI, true);
 
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     connect(spectrum, &SpectrumUIManager::SignalSpectralSaveUpdate, this, &SpectrumSaveUI::slotSpectralSaveUpdate);
     connect(SettingsHub::GetInstance(), &SettingsHub::signalUpdateMeasurePanelDeck, this,
             &SpectrumSaveUI::slotUpdateUI, Qt::QueuedConnection);
@@ -56,7 +52,7 @@ void SpectrumSaveUI::onFrameSaveThreadRunningChanged(bool saveRunning) { UpdateS
 void SpectrumSaveUI::on_spinBoxNumber_valueChanged(int value)
 {
     if (spectrumpanes::HasCamera())
-        Spectrum()->SetSaveNumber(spectrumpanes::SetSaveFrameCount(value));
+        SpectrumUIManager::GetInstance()->SetSaveNumber(spectrumpanes::SetSaveFrameCount(value));
     UpdateUI();
 }
 
@@ -67,7 +63,7 @@ void SpectrumSaveUI::on_pushButtonSave_clicked(bool)
         return;
     }
     FileSaveManager::GetInstance()->SetTotalFrameChecked(true);
-    Spectrum()->SetSaveNumber(spectrumpanes::SetSaveFrameCount(Spectrum()->GetSaveNumber()));
+    SpectrumUIManager::GetInstance()->SetSaveNumber(spectrumpanes::SetSaveFrameCount(SpectrumUIManager::GetInstance()->GetSaveNumber()));
     LiveView::GetInstance()->SpectrunDataSave();
 }
 
@@ -82,7 +78,7 @@ void SpectrumSaveUI::on_pushButtonBackground_clicked(bool)
     const QString file = ChooseSpectrumFile();
     if (file.isEmpty())
         return;
-    Spectrum()->SetBackgroundPath(file);
+    SpectrumUIManager::GetInstance()->SetBackgroundPath(file);
     UpdateUI();
 }
 
@@ -91,13 +87,13 @@ void SpectrumSaveUI::on_pushButtonReference_clicked(bool)
     const QString file = ChooseSpectrumFile();
     if (file.isEmpty())
         return;
-    Spectrum()->SetReferencePath(file);
+    SpectrumUIManager::GetInstance()->SetReferencePath(file);
     UpdateUI();
 }
 
 void SpectrumSaveUI::on_checkBoxBackground_stateChanged(int value)
 {
-    const int code = Spectrum()->SetBackgroundFlag(value != 0);
+    const int code = SpectrumUIManager::GetInstance()->SetBackgroundFlag(value != 0);
     if (value != 0)
         ShowBackgroundImageWarning(this, code);
     // A switch that failed leaves the subtraction off: the box shows that.
@@ -106,7 +102,7 @@ void SpectrumSaveUI::on_checkBoxBackground_stateChanged(int value)
 
 void SpectrumSaveUI::on_checkBoxReference_stateChanged(int value)
 {
-    const int code = Spectrum()->SetReferenceFlag(value != 0);
+    const int code = SpectrumUIManager::GetInstance()->SetReferenceFlag(value != 0);
     if (value != 0)
         ShowBackgroundImageWarning(this, code);
     UpdateUI();
@@ -114,19 +110,19 @@ void SpectrumSaveUI::on_checkBoxReference_stateChanged(int value)
 
 void SpectrumSaveUI::on_checkBoxTIF_clicked(bool checked)
 {
-    Spectrum()->SetSaveTIFFlag(checked);
+    SpectrumUIManager::GetInstance()->SetSaveTIFFlag(checked);
     UpdateUI();
 }
 
 void SpectrumSaveUI::on_checkCSV_clicked(bool checked)
 {
-    Spectrum()->SetSaveCSVFlag(checked);
+    SpectrumUIManager::GetInstance()->SetSaveCSVFlag(checked);
     UpdateUI();
 }
 
 void SpectrumSaveUI::UpdateSaveButton(bool saveRunning)
 {
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     bool enabled = !saveRunning && spectrumpanes::HasCamera();
     if (spectrum->GetMultiTrackOnFlag())
         enabled = enabled && !spectrum->GetMultiTrackList().isEmpty();
@@ -135,7 +131,7 @@ void SpectrumSaveUI::UpdateSaveButton(bool saveRunning)
 
 void SpectrumSaveUI::UpdateUI()
 {
-    SpectrumUIManager* spectrum = Spectrum();
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     const QSignalBlocker blockBackground(ui->checkBoxBackground);
     const QSignalBlocker blockReference(ui->checkBoxReference);
     const QSignalBlocker blockNumber(ui->spinBoxNumber);
