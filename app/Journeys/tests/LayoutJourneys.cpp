@@ -2,9 +2,10 @@
 // laptop screen, every page of the side panels and every bottom tab brought
 // to the front in the camera view and in the image view. A side page or a
 // bottom tab scrolls vertically and never sideways; no control on it is
-// squeezed below the size it needs, and no text is cut off. Under Xvfb with
-// VISTRAND_SCREENSHOT_DIR set every page is kept as a picture for a person
-// to look at (layout-WxH-view-page.png).
+// squeezed below the size it needs, no text is cut off and no label shows
+// its form's placeholder. Under Xvfb with VISTRAND_SCREENSHOT_DIR set every
+// page is kept as a picture for a person to look at
+// (layout-WxH-view-page.png).
 //
 // Adding a journey: see AcquisitionJourneys.cpp.
 #include "JourneyFixture.h"
@@ -14,7 +15,6 @@
 #include "ShellFrame.h"
 #include "TextFit.h"
 
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
@@ -84,11 +84,13 @@ protected:
                               .arg(needed.width())
                               .arg(needed.height());
         }
-        // Texts in the cells of item views (the property browser's values)
-        // are the views' to elide: their columns are the user's to widen.
-        for (const QString& clipped : ClippedTexts(page))
-            if (!InItemView(page, clipped))
-                faults << clipped;
+        // A form's placeholder left where a picture or a value belongs.
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == QLatin1String("TextLabel"))
+                faults << QString("%1 shows the placeholder 'TextLabel'").arg(label->objectName());
+        // The property browsers' values included: a value wider than its
+        // column shows elided, with the whole value in its tool tip.
+        faults << ClippedTexts(page);
         return faults;
     }
 
@@ -100,17 +102,6 @@ protected:
             if (pane->isVisible() && pane->minimumSizeHint().width() > width)
                 text += QString("; %1 needs %2").arg(pane->metaObject()->className()).arg(pane->minimumSizeHint().width());
         return text;
-    }
-
-    // Whether the control that `clipped` describes ("name 'text' ...") sits
-    // in an item view under `page`.
-    static bool InItemView(QWidget* page, const QString& clipped)
-    {
-        for (QAbstractItemView* view : page->findChildren<QAbstractItemView*>())
-            for (QLabel* label : view->findChildren<QLabel*>())
-                if (label->isVisible() && clipped.contains("'" + label->text() + "'"))
-                    return true;
-        return false;
     }
 
     // The widgets a user reads or works: buttons, fields, lists of choices,
