@@ -17,6 +17,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class DecoderCallbackRaw;
@@ -145,6 +146,12 @@ public:
     // taken nor written.
     int GetDroppedCount() const { return droppedCount.load(); }
     int GetAcquireNodeCount() const { return acquireNodeCount.load(); }
+    // Blocks of the rings the running (or the last) capture has brought into
+    // memory: a capture that keeps pace reuses a few, whatever the ring's depth.
+    int GetTouchedBlockCount() const { return touchedBlocks.load(); }
+    // Write-ring blocks kept in memory ahead of the hand-over at most (fewer
+    // when they would take more than 256 MB).
+    static constexpr int kPopulatedAheadBlocks = 64;
 
     // ---- test seams -----------------------------------------------------------
     // Free space of a folder in MB (default CommonKit::GetDiskFreeSpaceMB).
@@ -198,6 +205,18 @@ private:
     // resident, so that the acquisition loop's copy does not wait for page
     // faults when the writer is behind.
     void PopulateAhead();
+    // Save thread, under `mutex`: whether the process has touched `block`,
+    // and the written node's block moved ahead of the hand-over.
+    bool IsResident(const unsigned char* block) const;
+    // Notes that `block` is in memory; false when it already was.
+    bool MarkResident(const unsigned char* block);
+    void RecycleWrittenBlock(HVCAM_BUFFER_NODE* written);
+    // Save thread: starts and ends the idle-time thread that brings the
+    // write-ring blocks ahead of the hand-over into memory.
+    void StartPopulator();
+    void StopPopulator();
+    std::thread populator;
+    std::atomic<bool> populating{false};
     void FrameFlip(unsigned char* block);
 
     // Timers.
@@ -235,6 +254,7 @@ private:
     std::atomic<int> failedCount{0};
     std::atomic<int> droppedCount{0};
     std::atomic<int> acquireNodeCount{0};
+    std::atomic<int> touchedBlocks{0};
     int accumulatedCount = 0;
     int refusedRecords = 0;
 

@@ -145,6 +145,8 @@ public:
     uint64_t packet_queue_pool_size() const { return m_packet_queue_pool_size; }
     // Whether the stream arrives through the receive ring of a packet socket.
     bool uses_receive_ring() const { return m_ring_in_use.load(); }
+    // Its size in 1 MiB blocks (0 without one); only while not acquiring.
+    uint32_t receive_ring_blocks() const { return m_ring.block_count(); }
 
     // Settings read from the camera and the configuration.
     void initialize_packet_resend_policy();
@@ -223,7 +225,7 @@ private:
     // The receive thread's checks of one datagram and its loss records;
     // fills the record's header fields, false when the datagram is dropped.
     bool accept_datagram(const uint8_t* data, std::size_t size, uint32_t sender_ipv4, ReceivedPacket& out);
-    // Gives a datagram's buffer back: to the pool, or its ring block.
+    // Gives a datagram's buffer back to the packet buffer pool.
     void release_packet(const ReceivedPacket& packet);
     // Opens the receive ring when the process may (at a start, threads idle).
     void open_receive_ring();
