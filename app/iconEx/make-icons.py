@@ -323,6 +323,39 @@ def main():
     draw('config/horizontal.png', lambda d: (line(d, (6, 32, 58, 32), DARK, 4), arrow(d, 'right')))
     draw('config/vertical.png', lambda d: (line(d, (32, 6, 32, 58), DARK, 4), arrow(d, 'down')))
 
+    # the mode and edit buttons under the measuring tools
+    def pointer(c):
+        def f(d):
+            d.polygon(p(16, 6, 16, 50, 27, 40, 35, 58, 43, 54, 35, 37, 50, 37), fill=c)
+        return f
+    draw('measuretool/select.png', pointer(DARK))
+    draw('measuretool/nonSelect.png', highlighted(pointer(TEAL)))
+
+    def erase(d):
+        d.rectangle(p(6, 14, 40, 44), outline=DARK, width=4 * SS)
+        line(d, (34, 34, 58, 58), RED, 6)
+        line(d, (58, 34, 34, 58), RED, 6)
+    draw('measuretool/delete.png', erase)
+
+    def undelete(d):
+        d.arc(p(14, 16, 56, 58), 200, 120, fill=DARK, width=5 * SS)
+        d.polygon(p(4, 30, 22, 24, 20, 44), fill=DARK)
+    draw('measuretool/undelete.png', undelete)
+
+    def clear_all(d):
+        d.rectangle(p(14, 18, 50, 58), outline=DARK, width=4 * SS)
+        line(d, (8, 14, 56, 14), DARK, 4)
+        line(d, (26, 8, 38, 8), DARK, 4)
+        for x in (24, 32, 40):
+            line(d, (x, 26, x, 50), DARK, 3)
+    draw('measuretool/clearAll.png', clear_all)
+
+    def combined(d):
+        d.rectangle(p(6, 8, 36, 38), outline=DARK, width=4 * SS)
+        d.ellipse(p(26, 26, 58, 58), outline=TEAL, width=4 * SS)
+        line(d, (31, 33, 36, 28), DARK, 3)
+    draw('measuretool/combined.png', combined)
+
     # the report pane's picture of its one layout: a page with the image on
     # top and the text rows under it (drawn larger: the pane scales it)
     page = Image.new('RGBA', (128 * SS, 128 * SS), (0, 0, 0, 0))

@@ -309,9 +309,9 @@ TEST_F(MeasurementJourneys, TheReportOfAMeasuredStillFromTheReportAndTemplatePan
     EXPECT_FALSE(everything.contains("{ProjectName}")) << "a tag was left in the workbook: " << read.out;
 }
 
-// The "Measure Tool" pane: every tool button shows a picture of its own
-// (none empty, no two alike), and the chosen tool's button shows its
-// highlighted picture.
+// The "Measure Tool" pane: every tool button and the mode and edit buttons
+// under them show a picture of their own (none empty, no two alike), and
+// the chosen tool's button shows its highlighted picture.
 TEST_F(MeasurementJourneys, EveryToolButtonShowsItsOwnIconAndTheChosenOneItsHighlightedIcon)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTheStillOnTheAnalysisPage());
@@ -341,6 +341,24 @@ TEST_F(MeasurementJourneys, EveryToolButtonShowsItsOwnIconAndTheChosenOneItsHigh
         EXPECT_FALSE(seen.contains(key)) << tool << " shows the picture of " << seen.value(key);
         seen.insert(key, tool);
     }
+
+    // The mode and edit buttons under the tools show pictures of their own
+    // too, and the divider above them is a thin line, not an empty button.
+    for (const char* name :
+         {"pushButtonSelect", "pushButtonDeleteTool", "pushButtonUndelete", "pushButtonClearAll", "pushButtonCombined"}) {
+        auto* button = Find<QPushButton>(name, tools);
+        ASSERT_TRUE(button);
+        const QSize size = button->iconSize();
+        const QImage plain = button->icon().pixmap(size).toImage();
+        EXPECT_GT(drawn(plain), size.width() * size.height() / 20) << name << ": no picture";
+        const QByteArray key(reinterpret_cast<const char*>(plain.convertToFormat(QImage::Format_ARGB32).constBits()),
+                             int(plain.sizeInBytes()));
+        EXPECT_FALSE(seen.contains(key)) << name << " shows the picture of " << seen.value(key);
+        seen.insert(key, name);
+    }
+    auto* divider = Find<QPushButton>("MeasureToolDivideLine", tools);
+    ASSERT_TRUE(divider);
+    EXPECT_LE(divider->height(), 2) << "the divider is drawn as a button";
 
     // Chosen, the "Line" tool's button draws its highlighted picture (the
     // teal of the highlighted icons).
