@@ -46,10 +46,23 @@ void DyeConfigManager::Init()
     dyeTypeName = QStringLiteral("Brightfield");
 }
 
+void DyeConfigManager::SetConfigPath(const QString& path)
+{
+    QMutexLocker lock(&valueMutex);
+    configPath = path;
+}
+
+QString DyeConfigManager::GetConfigPath() const
+{
+    QMutexLocker lock(&valueMutex);
+    return configPath;
+}
+
 void DyeConfigManager::Save()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    const QString path = GetConfigPath();
+    if (!path.isEmpty())
+        SaveConfig(path);
 }
 
 QColor DyeConfigManager::GetDyeColor() const

@@ -9,9 +9,9 @@
 // Threads: the panes change it on the GUI thread and a preset load on the
 // camera update thread, while the live-view thread reads it with every frame
 // (the switch, the mode and the palette index, which are atomics) and builds
-// its dye tables from the colour. `valueMutex` guards the colours and the
-// names; getters return copies. The configuration path is set by the owner
-// before the record is shared.
+// its dye tables from the colour. `valueMutex` guards the colours, the
+// names and the configuration path (a camera open sets it on the camera
+// update thread); getters return copies.
 #include "settingshub_export.h"
 
 #include <QColor>
@@ -50,19 +50,19 @@ public:
     QString GetCustomDyeTypeName() const;
     void SetCustomDyeTypeName(const QString& name);
 
-    void SetConfigPath(const QString& path) { configPath = path; }
-    QString GetConfigPath() const { return configPath; }
+    void SetConfigPath(const QString& path);
+    QString GetConfigPath() const;
     void LoadConfig(const QString& file);
     void SaveConfig(const QString& file);
 
 private:
     void Save();
 
-    QString configPath;
     std::atomic<bool> dyeCheckedFlag{false};
     std::atomic<int> dyeMode{FluorescenceMode};
     std::atomic<int> pseudoIndex{0};
-    mutable QMutex valueMutex; // guards the four fields below
+    mutable QMutex valueMutex; // guards the five fields below
+    QString configPath;
     QColor dyeColor;
     QColor pseudoColor;
     QString dyeTypeName;

@@ -377,6 +377,7 @@ TEST(SpectrumUIManager, PerFrameSettingsReadOnTheLiveThreadWhileThePanesChangeTh
     FVBUIManager* fvb = FVBUIManager::GetInstance();
     MultiTrackUIManager* tracks = MultiTrackUIManager::GetInstance();
     SpectrumFocusUIManager* focus = SpectrumFocusUIManager::GetInstance();
+    DisplayModeUIManager* display = DisplayModeUIManager::GetInstance();
     std::atomic<bool> stop{false};
     std::atomic<int> frames{0};
     std::thread live([&] {
@@ -385,6 +386,7 @@ TEST(SpectrumUIManager, PerFrameSettingsReadOnTheLiveThreadWhileThePanesChangeTh
             int seen = m->GetFVBOnFlag() + m->IsFVBModeAll() + m->IsFVBModeAuto() + m->GetSpeedingUpFlag();
             seen += m->GetMultiTrackOnFlag() + m->GetFocusAssitanceFlag();
             seen += m->GetTop() + m->GetBottom() + m->GetThresholdValue() + m->GetMeasurementPosition();
+            seen += m->IsDisplayModeGeneral() + m->IsDirectionHorinzontal();
             EXPECT_GE(seen, 0);
             ++frames;
         }
@@ -401,6 +403,11 @@ TEST(SpectrumUIManager, PerFrameSettingsReadOnTheLiveThreadWhileThePanesChangeTh
         focus->SetFocusAssitanceFlag(!on);
         focus->SetThresholdValue(20 + i);
         focus->SetMeasurementPosition(30 + i);
+        if (on)
+            m->SetDisplayMode2DPeak();
+        else
+            display->SetDisplayModeGeneral();
+        display->SetDirection(i % 2);
     }
     stop = true;
     live.join();
