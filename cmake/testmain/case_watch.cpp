@@ -13,8 +13,13 @@
 //                          dropped since the listing) fails instead of
 //                          passing on what it did not run
 // Started by hand without them, the program runs as usual.
+//
+// Whatever its environment, a program that ends (exit(), also with status 0)
+// while its cases run fails with the name of the case it ended in: the cases
+// after that one never ran, and one process runs many cases.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -95,6 +100,49 @@ private:
 Watchdog* g_watchdog = nullptr;
 long g_expected = -1;
 
+// The process running the cases while it runs them (0 before and after), and
+// the case or stretch it is in.
+std::atomic<pid_t> g_runningCases{0};
+char g_runningWhat[512] = "";
+
+void SetRunningWhat(const std::string& what)
+{
+    std::snprintf(g_runningWhat, sizeof g_runningWhat, "%s", what.c_str());
+}
+
+// At exit: a program that ends while its cases run did not run them all.
+// A death test's child and a child a case forked end there by design.
+void EndedEarly()
+{
+    if (g_runningCases.load() != getpid() || ::testing::internal::InDeathTestChild())
+        return;
+    std::fprintf(stderr, "\n[  FAILED  ] the program ended in %s, before its cases were done\n", g_runningWhat);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+class EarlyEndWatch : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestProgramStart(const ::testing::UnitTest&) override
+    {
+        SetRunningWhat("the start before the first case");
+        g_runningCases = getpid();
+        static const bool registered = std::atexit(EndedEarly) == 0;
+        (void)registered;
+    }
+    void OnTestStart(const ::testing::TestInfo& info) override
+    {
+        SetRunningWhat(std::string(info.test_suite_name()) + "." + info.name());
+    }
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        SetRunningWhat(std::string("the program after ") + info.test_suite_name() + "." + info.name());
+    }
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { g_runningCases = 0; }
+};
+
 class CaseWatch : public ::testing::EmptyTestEventListener
 {
 public:
@@ -142,6 +190,7 @@ struct Install
 {
     Install()
     {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new EarlyEndWatch);
         const long seconds = EnvironmentNumber("VISTRAND_CASE_TIMEOUT");
         if (seconds > 0) {
             g_watchdog = new Watchdog(seconds);

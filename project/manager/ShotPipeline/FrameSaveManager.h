@@ -145,6 +145,9 @@ public:
     // taken nor written.
     int GetDroppedCount() const { return droppedCount.load(); }
     int GetAcquireNodeCount() const { return acquireNodeCount.load(); }
+    // Blocks of the rings the running (or the last) capture has brought into
+    // memory: a capture that keeps pace reuses a few, whatever the ring's depth.
+    int GetTouchedBlockCount() const { return touchedBlocks.load(); }
 
     // ---- test seams -----------------------------------------------------------
     // Free space of a folder in MB (default CommonKit::GetDiskFreeSpaceMB).
@@ -198,6 +201,12 @@ private:
     // resident, so that the acquisition loop's copy does not wait for page
     // faults when the writer is behind.
     void PopulateAhead();
+    // Save thread, under `mutex`: whether the process has touched `block`,
+    // and the written node's block moved ahead of the hand-over.
+    bool IsResident(const unsigned char* block) const;
+    // Notes that `block` is in memory; false when it already was.
+    bool MarkResident(const unsigned char* block);
+    void RecycleWrittenBlock(HVCAM_BUFFER_NODE* written);
     void FrameFlip(unsigned char* block);
 
     // Timers.
@@ -235,6 +244,7 @@ private:
     std::atomic<int> failedCount{0};
     std::atomic<int> droppedCount{0};
     std::atomic<int> acquireNodeCount{0};
+    std::atomic<int> touchedBlocks{0};
     int accumulatedCount = 0;
     int refusedRecords = 0;
 

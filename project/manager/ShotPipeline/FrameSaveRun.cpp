@@ -97,6 +97,7 @@ bool FrameSaveManager::Init()
     }
     recordWritten.assign(size_t(arena.Count()), false);
     blockPopulated.assign(size_t(arena.Count()), false);
+    touchedBlocks = 0;
     acquireCursor = saveCursor = acquireBufList.first();
     if (writeNodes > 0)
         writeCursor = saveCursor = writeBufList.first();
@@ -113,7 +114,7 @@ bool FrameSaveManager::Init()
         for (int i = 0; i < std::min(int(ring->size()), kWarmBlocks); ++i) {
             PrepareBlockRecord((*ring)[i]->data);
             std::memset((*ring)[i]->data + hvimg::kRecordSize, 0, size_t(frameBytes - hvimg::kRecordSize));
-            blockPopulated[size_t(arena.IndexOf((*ring)[i]->data))] = true;
+            MarkResident((*ring)[i]->data);
         }
     acquireNodeCount = acquireBufList.size();
     SHOT_LOG("Success");
@@ -237,15 +238,47 @@ void FrameSaveManager::PopulateAhead()
         QMutexLocker lock(&mutex);
         HVCAM_BUFFER_NODE* node = writeCursor;
         for (int i = 0; node && i < std::min(kPopulateAhead, int(writeBufList.size())); ++i, node = node->next) {
-            const int at = arena.IndexOf(node->data);
-            if (at >= 0 && !blockPopulated[size_t(at)]) {
-                blockPopulated[size_t(at)] = true;
+            if (MarkResident(node->data))
                 blocks[count++] = node->data;
-            }
         }
     }
     for (int i = 0; i < count; ++i)
         arena.Populate(blocks[i], populateBytes);
+}
+
+bool FrameSaveManager::IsResident(const unsigned char* block) const
+{
+    const int at = arena.IndexOf(block);
+    return at >= 0 && blockPopulated[size_t(at)];
+}
+
+bool FrameSaveManager::MarkResident(const unsigned char* block)
+{
+    const int at = arena.IndexOf(block);
+    if (at < 0 || blockPopulated[size_t(at)])
+        return false;
+    blockPopulated[size_t(at)] = true;
+    ++touchedBlocks;
+    return true;
+}
+
+void FrameSaveManager::RecycleWrittenBlock(HVCAM_BUFFER_NODE* written)
+{
+    // The block just written is resident. It moves ahead of the hand-over,
+    // into the first free node whose block the process has not touched yet,
+    // so that a capture keeps cycling through the blocks already in memory
+    // and reaches new ones only while the writer falls further behind: a
+    // block touched for the first time costs a page fault per page in the
+    // hand-over's copy (on a virtual machine each one can take tens of
+    // microseconds, several milliseconds for a whole frame). The free nodes
+    // run from the write cursor to the node just written.
+    HVCAM_BUFFER_NODE* target = writeCursor;
+    for (int steps = 0; target != written && !target->busy && IsResident(target->data) &&
+                        steps < writeBufList.size();
+         ++steps)
+        target = target->next;
+    if (target != written && !target->busy && !IsResident(target->data))
+        std::swap(written->data, target->data);
 }
 
 unsigned char* FrameSaveManager::SaveCursorBlock() const
@@ -308,14 +341,7 @@ bool FrameSaveManager::SaveImage()
                 QMutexLocker lock(&mutex);
                 node->busy = false; // the node returns to the hand-over side
                 saveCursor = node->next;
-                // The block just written goes to the node that takes the next
-                // hand-over, whose block then reaches the acquisition ring: a
-                // capture that keeps pace cycles through a few blocks whose
-                // memory is in use, not through the whole ring (a block the
-                // process has not touched yet costs page faults in the
-                // hand-over's copy).
-                if (writeCursor != node && !writeCursor->busy)
-                    std::swap(node->data, writeCursor->data);
+                RecycleWrittenBlock(node);
             }
             if (!ok) {
                 ++failedCount;

@@ -16,8 +16,8 @@ constexpr uint64_t DEFAULT_PACKET_QUEUE_POOL_SIZE = 16384;
 constexpr uint64_t MAX_PACKET_QUEUE_POOL_SIZE = 65536;
 constexpr uint32_t kNoPacketBuffer = 0xFFFFFFFF;
 
-// One received datagram as it travels through the ring: in a buffer of the
-// packet buffer pool, or in a block of the receive ring of a packet socket.
+// One received datagram as it travels through the ring, in a buffer of the
+// packet buffer pool.
 struct ReceivedPacket
 {
     uint32_t buffer_index = kNoPacketBuffer;
@@ -26,8 +26,7 @@ struct ReceivedPacket
     uint64_t block_id = 0;
     uint32_t packet_id = 0;
     uint64_t receive_time_us = 0;
-    const uint8_t* data = nullptr;         // the datagram
-    uint32_t ring_block = kNoPacketBuffer; // its block in the receive ring, if there
+    const uint8_t* data = nullptr; // the datagram
 };
 
 // Ring of capacity slots (a power of two) holding at most capacity - 1

@@ -13,9 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <thread>
 #include <algorithm>
 #include <vector>
 
@@ -158,13 +156,7 @@ bool CReceiveRing::open(uint32_t local_ipv4, uint16_t local_port, uint32_t camer
     m_port = htons(local_port);
     m_next_block = 0;
     m_walk_left = 0;
-    m_out.store(0);
-    m_refs.reset(new std::atomic<uint32_t>[blocks]);
-    m_held.reset(new std::atomic<bool>[blocks]);
-    for (uint32_t i = 0; i < blocks; ++i) {
-        m_refs[i].store(0);
-        m_held[i].store(false);
-    }
+    m_walking = false;
     return true;
 }
 
@@ -178,9 +170,8 @@ void CReceiveRing::close()
         ::close(m_fd);
         m_fd = -1;
     }
-    m_refs.reset();
-    m_held.reset();
     m_block_count = 0;
+    m_walking = false;
 }
 
 bool CReceiveRing::block_filled(uint32_t index) const
@@ -189,40 +180,17 @@ bool CReceiveRing::block_filled(uint32_t index) const
     return (__atomic_load_n(&desc->hdr.bh1.block_status, __ATOMIC_ACQUIRE) & TP_STATUS_USER) != 0;
 }
 
-bool CReceiveRing::block_ready(uint32_t index) const
-{
-    // Filled by the kernel, and not a block of an earlier round that is still
-    // out (its status stays "user" until it goes back).
-    return !m_held[index].load(std::memory_order_acquire) && block_filled(index);
-}
-
 bool CReceiveRing::begin_block(int timeout_ms, uint32_t& block)
 {
-    if (m_fd < 0)
+    if (m_fd < 0 || m_walking)
         return false;
-    if (!block_ready(m_next_block)) {
-        // The socket reads as ready as long as the block handed over last is
-        // still out (its datagrams wait in the process thread): until the
-        // blocks are back, their return is waited for instead of the socket.
-        if (m_out.load(std::memory_order_acquire) > 0) {
-            std::unique_lock<std::mutex> lock(m_back_mutex);
-            m_back_cv.wait_for(lock, std::chrono::milliseconds(timeout_ms), [this] {
-                return m_out.load(std::memory_order_acquire) == 0 || block_ready(m_next_block);
-            });
-        }
-        if (!block_ready(m_next_block)) {
-            if (m_out.load(std::memory_order_acquire) > 0)
-                return false;
-            pollfd wait{m_fd, POLLIN | POLLERR, 0};
-            if (::poll(&wait, 1, timeout_ms) <= 0 || !block_ready(m_next_block))
-                return false;
-        }
+    if (!block_filled(m_next_block)) {
+        pollfd wait{m_fd, POLLIN | POLLERR, 0};
+        if (::poll(&wait, 1, timeout_ms) <= 0 || !block_filled(m_next_block))
+            return false;
     }
     block = m_walk_block = m_next_block;
-    m_next_block = (m_next_block + 1) % m_block_count;
-    m_held[block].store(true, std::memory_order_relaxed);
-    m_out.fetch_add(1, std::memory_order_relaxed);
-    m_refs[block].store(1, std::memory_order_relaxed); // the walk's own
+    m_walking = true;
     const auto* desc = descriptor(block_at(block));
     m_walk_left = desc->hdr.bh1.num_pkts;
     m_walk_offset = desc->hdr.bh1.offset_to_first_pkt;
@@ -268,20 +236,12 @@ bool CReceiveRing::next(Datagram& out)
 
 void CReceiveRing::end_block()
 {
-    m_walk_left = 0;
-    release(m_walk_block);
-}
-
-void CReceiveRing::release(uint32_t block)
-{
-    if (m_refs[block].fetch_sub(1, std::memory_order_acq_rel) != 1)
+    if (!m_walking)
         return;
-    give_back(block);
-    m_held[block].store(false, std::memory_order_release);
-    if (m_out.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        std::lock_guard<std::mutex> lock(m_back_mutex);
-        m_back_cv.notify_all();
-    }
+    m_walk_left = 0;
+    m_walking = false;
+    give_back(m_walk_block);
+    m_next_block = (m_next_block + 1) % m_block_count;
 }
 
 void CReceiveRing::give_back(uint32_t index)
@@ -293,9 +253,9 @@ void CReceiveRing::give_back(uint32_t index)
 uint64_t CReceiveRing::skip_filled_blocks()
 {
     uint64_t skipped = 0;
-    if (m_fd < 0)
+    if (m_fd < 0 || m_walking)
         return 0;
-    for (uint32_t i = 0; i < m_block_count && block_ready(m_next_block); ++i) {
+    for (uint32_t i = 0; i < m_block_count && block_filled(m_next_block); ++i) {
         skipped += descriptor(block_at(m_next_block))->hdr.bh1.num_pkts;
         give_back(m_next_block);
         m_next_block = (m_next_block + 1) % m_block_count;

@@ -5,17 +5,12 @@
 // receives from its UDP socket alone.
 //
 // The kernel fills the ring block by block. The receive thread walks a
-// block the kernel handed over and passes its datagrams on by address; the
-// block goes back to the kernel once the walk has ended and every datagram
-// kept from it was released, from whichever thread (a reference count).
+// block the kernel handed over, copies what it needs out of its datagrams,
+// and gives the block back to the kernel when the walk ends.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 // The local address the system routes to the camera (0 when unknown).
@@ -44,7 +39,7 @@ public:
     // interface, no memory for the ring).
     bool open(uint32_t local_ipv4, uint16_t local_port, uint32_t camera_ipv4, uint64_t frame_bytes,
               std::string& why);
-    // Only while no block is out (walked or with datagrams kept).
+    // Only while no walk is in progress.
     void close();
     bool is_open() const { return m_fd >= 0; }
 
@@ -53,13 +48,9 @@ public:
     bool begin_block(int timeout_ms, uint32_t& block);
     // The next datagram to the port in the block; false at its end.
     bool next(Datagram& out);
-    // Ends the walk; the block goes back once its kept datagrams are released.
+    // Ends the walk and gives the block back to the kernel: the datagrams
+    // `next` returned are no longer to be read.
     void end_block();
-
-    // A datagram of `block` is kept beyond the walk: one more reference.
-    void retain(uint32_t block) { m_refs[block].fetch_add(1, std::memory_order_relaxed); }
-    // Any thread: gives one reference back; the last one returns the block.
-    void release(uint32_t block);
     // Blocks the kernel filled while nobody walked them go back unread (a
     // new acquisition does not take up the datagrams of the last one).
     uint64_t skip_filled_blocks();
@@ -71,7 +62,6 @@ public:
 private:
     uint8_t* block_at(uint32_t index) const { return m_map + std::size_t{index} * m_block_size; }
     bool block_filled(uint32_t index) const;
-    bool block_ready(uint32_t index) const;
     void give_back(uint32_t index);
 
     int m_fd = -1;
@@ -85,9 +75,5 @@ private:
     uint32_t m_walk_block = 0;
     uint32_t m_walk_left = 0;
     uint32_t m_walk_offset = 0;
-    std::unique_ptr<std::atomic<uint32_t>[]> m_refs;  // per block: the walk and the datagrams out
-    std::unique_ptr<std::atomic<bool>[]> m_held;      // per block: walked and not yet back
-    std::atomic<uint32_t> m_out{0};                   // blocks walked and not yet back
-    std::mutex m_back_mutex;        // the walk's wait for their return
-    std::condition_variable m_back_cv;
+    bool m_walking = false;
 };

@@ -223,7 +223,7 @@ private:
     // The receive thread's checks of one datagram and its loss records;
     // fills the record's header fields, false when the datagram is dropped.
     bool accept_datagram(const uint8_t* data, std::size_t size, uint32_t sender_ipv4, ReceivedPacket& out);
-    // Gives a datagram's buffer back: to the pool, or its ring block.
+    // Gives a datagram's buffer back to the packet buffer pool.
     void release_packet(const ReceivedPacket& packet);
     // Opens the receive ring when the process may (at a start, threads idle).
     void open_receive_ring();

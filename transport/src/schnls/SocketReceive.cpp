@@ -179,8 +179,6 @@ void CSocketStreamChannel::release_packet(const ReceivedPacket& packet)
 {
     if (packet.buffer_index != kNoPacketBuffer && m_packet_pool.capacity() != 0)
         m_packet_pool.release(packet.buffer_index);
-    if (packet.ring_block != kNoPacketBuffer)
-        m_ring.release(packet.ring_block);
 }
 
 void CSocketStreamChannel::ReceiveStash::give_back(PacketBufferPool& pool)

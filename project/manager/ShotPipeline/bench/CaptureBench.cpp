@@ -2,7 +2,13 @@
 // real pipeline (acquisition loop hand-over, write ring, save thread) to
 // ".hvr" and to TIFF, against dd writing the same bytes in blocks of the
 // same size into the same folder: 2048 x 2048 16-bit frames and a small fast
-// ROI (512 x 512 at the camera's top rate). Each capture starts as from the
+// ROI (512 x 512 at the camera's top rate), and 2048 x 2048 with the
+// simulated camera's link and readout made faster than the disk (its timing
+// overrides), where only the write ring stands between the camera and the
+// disk. (A 512 x 512 frame is rendered at about 900 frames/s at most, 470
+// MB/s: not faster than dd here.)
+// VISTRAND_BENCH_CASE runs only the cases whose name holds its text. Each
+// capture starts as from the
 // live view, with the camera already delivering, and its span runs from
 // Start to the files closed and synced; dd's span is the whole process with its fdatasync
 // (conv=fdatasync; the bench syncs the pipeline's files too, which finds
@@ -66,6 +72,8 @@ struct Run
     // closed (the save thread has ended).
     double firstFrame = 0.0, lastFrame = 0.0, closed = 0.0;
     double worstHandOverMs = 0.0; // the longest hand-over of a taken frame
+    int backlog = 0; // frames waiting in the write ring after the last hand-over
+    int touched = 0; // ring blocks brought into memory
 };
 
 qint64 SyncAndSize(const QString& folder)
@@ -104,6 +112,7 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     std::atomic<qint64> firstNs{0}, lastNs{0};
     std::atomic<bool> delivering{false};
     std::atomic<qint64> worstHandOverNs{0};
+    std::atomic<int> backlog{0};
     QElapsedTimer timer;
     std::thread feeder([&] {
         _tagHLCAM_FRAME frame{};
@@ -128,6 +137,7 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
                 if (!first && frame.nFrameIndex > last + 1)
                     missed += int(frame.nFrameIndex - last - 1);
                 lastNs = timer.nsecsElapsed();
+                backlog = m->GetBusyWriteBufferFrames();
                 if (first) {
                     firstNs = lastNs.load();
                     firstIndex = frame.nFrameIndex;
@@ -164,6 +174,8 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     r.firstFrame = firstNs / 1e9;
     r.lastFrame = lastNs / 1e9;
     r.worstHandOverMs = worstHandOverNs / 1e6;
+    r.backlog = backlog.load();
+    r.touched = m->GetTouchedBlockCount();
     return r;
 }
 
@@ -231,6 +243,10 @@ struct CaptureCase
     bool topRate;        // shortest exposure: the camera's top frame rate
     int format;          // bit 1 raw sequence, 2 TIFF
     int frames;
+    // The simulation's link rate (MB/s) and row readout (us) for a camera
+    // faster than the disk; 0: the model's own.
+    int transferMBps = 0;
+    double lineUs = 0.0;
 };
 
 struct CaptureRow
@@ -251,12 +267,22 @@ void RunCaptureBench(int rounds)
         {"2048x2048 16-bit TIFF", "orvek880", false, 2, 80},
         {"512x512 16-bit top rate .hvr", "orvek880:512x512", true, 1, 400},
         {"512x512 16-bit top rate TIFF", "orvek880:512x512", true, 2, 400},
+        {"2048x2048 16-bit faster than dd .hvr", "orvek880", true, 1, 240, 4000, 0.1},
     };
     const std::string loadBefore = LoadAverage();
     std::vector<CaptureRow> table;
+    const QByteArray only = qgetenv("VISTRAND_BENCH_CASE");
     for (const CaptureCase& c : cases) {
+        if (!only.isEmpty() && !QByteArray(c.name).contains(only))
+            continue;
         QTemporaryDir config;
+        if (c.transferMBps > 0) {
+            qputenv("HLCAM_SIM_TRANSFER_MBPS", QByteArray::number(c.transferMBps));
+            qputenv("HLCAM_SIM_LINE_US", QByteArray::number(c.lineUs));
+        }
         auto camera = OpenSimCamera(c.cameras, config, "capture bench");
+        qunsetenv("HLCAM_SIM_TRANSFER_MBPS");
+        qunsetenv("HLCAM_SIM_LINE_US");
         if (!camera)
             return;
         ImageProcessManager::GetInstance()->SetMode(0);
@@ -283,9 +309,9 @@ void RunCaptureBench(int rounds)
             theirs.push_back(d.bytes / 1e6 / d.seconds);
             std::printf("  %s round %d: pipeline %.1f MB/s, dd %.1f MB/s, camera %.1f frames/s, dropped %d, "
                         "missed %d; first frame %.3f s, last %.3f s, closed %.3f s, synced %.3f s; longest "
-                        "hand-over %.1f ms\n",
+                        "hand-over %.1f ms; %d frames to write after the last; %d blocks in memory\n",
                         c.name, i + 1, ours.back(), theirs.back(), r.cameraFps, r.dropped, r.missed, r.firstFrame,
-                        r.lastFrame, r.closed, r.seconds, r.worstHandOverMs);
+                        r.lastFrame, r.closed, r.seconds, r.worstHandOverMs, r.backlog, r.touched);
         }
         row.ours = Median(ours);
         row.dd = Median(theirs);

@@ -562,3 +562,36 @@ TEST_F(CaptureTest, FramesHandedToAFullWriteRingAreCountedAndReported)
     EXPECT_TRUE(log.contains(QString("Frames dropped, the write buffer was full: %1").arg(lost)))
         << log.join(" | ").toStdString();
 }
+
+TEST_F(CaptureTest, AWriterThatCatchesUpKeepsTheCaptureOnTheBlocksAlreadyInMemory)
+{
+    // A deep write ring and frames that come in bursts the writer catches up
+    // with: the hand-over runs a few frames ahead of the writer, then waits.
+    // The blocks written are reused, so the capture touches about one burst
+    // of blocks more than it keeps ready, not the whole ring (every block
+    // touched for the first time costs page faults in the hand-over's copy).
+    Choose(1);
+    settings->SetWriteBufferFrames(64);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    const int bursts = 20, burst = 6, frames = bursts * burst;
+    settings->SetTotalFrame(frames, 0);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    SynthFrame f = MakeSynthFrame(0, 9, 0);
+    for (int b = 0; b < bursts; ++b) {
+        for (int i = 0; i < burst; ++i) {
+            f.record.frameIndex = quint32(b * burst + i);
+            ASSERT_TRUE(Offer(f)) << f.record.frameIndex;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() >= (b + 1) * burst; }, 20000)) << b;
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), frames);
+    EXPECT_EQ(manager->GetDroppedCount(), 0);
+    EXPECT_EQ(ReadHvr(Files("*.hvr").value(0)).frames, frames);
+    // Two acquisition blocks, the write blocks kept ready ahead (8) and one
+    // burst; the ring has 66 blocks.
+    EXPECT_LE(manager->GetTouchedBlockCount(), 2 + 8 + burst + 2);
+    EXPECT_GE(manager->GetTouchedBlockCount(), 2 + burst);
+}

@@ -1,0 +1,56 @@
+// A test program whose cases misbehave on purpose, for case_runner_check.py:
+// it checks that a program running many cases in one process still reports
+// every case that did not run or did not end, and that the cases that run
+// apart start from a fresh process.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+// Process-wide state that a case apart must never see from another case.
+int g_casesSeen = 0;
+
+} // namespace
+
+TEST(Probe, Passes)
+{
+    SUCCEED();
+}
+
+TEST(Probe, EndsTheProgram)
+{
+    std::exit(0);
+}
+
+TEST(Probe, Hangs)
+{
+    std::this_thread::sleep_for(std::chrono::seconds(60));
+}
+
+TEST(Probe, DeathTestEndingWithZero)
+{
+    EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Apart, FirstSeesAFreshProcess)
+{
+    EXPECT_EQ(g_casesSeen++, 0);
+}
+
+TEST(Apart, SecondSeesAFreshProcess)
+{
+    EXPECT_EQ(g_casesSeen++, 0);
+}
+
+TEST(Apart, Fails)
+{
+    ADD_FAILURE() << "failing on purpose";
+}
+
+TEST(Apart, EndsTheProgram)
+{
+    std::exit(0);
+}
