@@ -24,7 +24,8 @@ namespace {
 // in its own task queue, which ThreadSanitizer cannot see (the library is
 // not instrumented), so every run reported the detector's own buffers. While
 // the detector runs, the calling thread's accesses are left out of the
-// check; it touches nothing of ours there but its input image, a local copy.
+// check; it touches nothing of ours there but its input image, a local copy,
+// and it takes the results over as copies made inside the unchecked span.
 class DetectorMemoryUnchecked
 {
 public:
@@ -70,6 +71,10 @@ void detectStrongest(const cv::Ptr<cv::AKAZE>& akaze, const cv::Mat& gray, std::
     {
         const DetectorMemoryUnchecked unchecked;
         akaze->detectAndCompute(gray, cv::noArray(), all, allDescriptors);
+        // The pool's workers wrote parts of the results: this thread goes on
+        // with copies of its own.
+        allDescriptors = allDescriptors.clone();
+        all = std::vector<cv::KeyPoint>(all.begin(), all.end());
     }
     if (all.size() <= static_cast<size_t>(kMaxFeatures)) {
         keypoints = std::move(all);
