@@ -323,9 +323,253 @@ def main():
     draw('config/horizontal.png', lambda d: (line(d, (6, 32, 58, 32), DARK, 4), arrow(d, 'right')))
     draw('config/vertical.png', lambda d: (line(d, (32, 6, 32, 58), DARK, 4), arrow(d, 'down')))
 
-    # measuring tools, by tool number
-    for number in range(25):
-        badge('measure/%d.png' % number, str(number), BLUE)
+    # the mode and edit buttons under the measuring tools
+    def pointer(c):
+        def f(d):
+            d.polygon(p(16, 6, 16, 50, 27, 40, 35, 58, 43, 54, 35, 37, 50, 37), fill=c)
+        return f
+    draw('measuretool/select.png', pointer(DARK))
+    draw('measuretool/nonSelect.png', highlighted(pointer(TEAL)))
+
+    def erase(d):
+        d.rectangle(p(6, 14, 40, 44), outline=DARK, width=4 * SS)
+        line(d, (34, 34, 58, 58), RED, 6)
+        line(d, (58, 34, 34, 58), RED, 6)
+    draw('measuretool/delete.png', erase)
+
+    def undelete(d):
+        d.arc(p(14, 16, 56, 58), 200, 120, fill=DARK, width=5 * SS)
+        d.polygon(p(4, 30, 22, 24, 20, 44), fill=DARK)
+    draw('measuretool/undelete.png', undelete)
+
+    def clear_all(d):
+        d.rectangle(p(14, 18, 50, 58), outline=DARK, width=4 * SS)
+        line(d, (8, 14, 56, 14), DARK, 4)
+        line(d, (26, 8, 38, 8), DARK, 4)
+        for x in (24, 32, 40):
+            line(d, (x, 26, x, 50), DARK, 3)
+    draw('measuretool/clearAll.png', clear_all)
+
+    def combined(d):
+        d.rectangle(p(6, 8, 36, 38), outline=DARK, width=4 * SS)
+        d.ellipse(p(26, 26, 58, 58), outline=TEAL, width=4 * SS)
+        line(d, (31, 33, 36, 28), DARK, 3)
+    draw('measuretool/combined.png', combined)
+
+    # the report pane's picture of its one layout: a page with the image on
+    # top and the text rows under it (drawn larger: the pane scales it)
+    page = Image.new('RGBA', (128 * SS, 128 * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(page)
+    q = lambda *v: [x * 2 * SS for x in v]
+    d.rectangle(q(12, 4, 52, 60), fill=WHITE, outline=DARK, width=2 * SS)
+    d.rectangle(q(17, 9, 47, 29), fill=(205, 232, 235, 255), outline=TEAL, width=2 * SS)
+    d.polygon(q(19, 27, 27, 17, 33, 23, 37, 19, 45, 27), fill=TEAL)
+    for y in (35, 41, 47):
+        d.line(q(17, y, 47, y), fill=GREY, width=3 * SS)
+    d.line(q(17, 53, 36, 53), fill=GREY, width=3 * SS)
+    os.makedirs(os.path.join(HERE, 'report'), exist_ok=True)
+    page.resize((128, 128), Image.LANCZOS).save(os.path.join(HERE, 'report/Report.png'))
+
+    # measuring tools, by tool number: the plain icon and the highlighted one
+    # of the chosen tool ("...Checked")
+    def dot(d, x, y, color, r=4):
+        d.ellipse(p(x - r, y - r, x + r, y + r), fill=color)
+
+    def ring(d, box, color, w=4):
+        d.ellipse(p(*box), outline=color, width=w * SS)
+
+    def calibration(c):
+        def f(d):
+            line(d, (6, 40, 58, 40), c, 4)
+            for x in range(8, 58, 8):
+                line(d, (x, 40, x, 32 if (x // 8) % 2 else 26), c, 3)
+            line(d, (6, 50, 58, 50), c, 3)
+            d.polygon(p(6, 50, 14, 45, 14, 55), fill=c)
+            d.polygon(p(58, 50, 50, 45, 50, 55), fill=c)
+        return f
+
+    def point(c):
+        def f(d):
+            line(d, (32, 6, 32, 22), c, 3)
+            line(d, (32, 42, 32, 58), c, 3)
+            line(d, (6, 32, 22, 32), c, 3)
+            line(d, (42, 32, 58, 32), c, 3)
+            dot(d, 32, 32, c, 7)
+        return f
+
+    def straight(c):
+        def f(d):
+            line(d, (12, 52, 52, 12), c, 4)
+            dot(d, 12, 52, c, 6)
+            dot(d, 52, 12, c, 6)
+        return f
+
+    def parallel(c):
+        def f(d):
+            line(d, (6, 40, 40, 6), c, 4)
+            line(d, (24, 58, 58, 24), c, 4)
+            line(d, (23, 23, 41, 41), c, 2)
+        return f
+
+    def perpendicular(c):
+        def f(d):
+            line(d, (8, 54, 58, 54), c, 4)
+            line(d, (30, 54, 30, 8), c, 4)
+            line(d, (30, 42, 42, 42, 42, 54), c, 3)
+        return f
+
+    def polyline(c):
+        pts = (6, 50, 20, 18, 36, 42, 50, 12, 58, 30)
+        def f(d):
+            line(d, pts, c, 4)
+            for i in range(0, len(pts), 2):
+                dot(d, pts[i], pts[i + 1], c, 4)
+        return f
+
+    def rectangle(c):
+        return lambda d: d.rectangle(p(8, 14, 56, 50), outline=c, width=4 * SS)
+
+    def polygon(c):
+        return lambda d: d.polygon(p(32, 6, 58, 26, 48, 56, 16, 56, 6, 26), outline=c, width=4 * SS)
+
+    def radius_circle(c):
+        def f(d):
+            ring(d, (6, 6, 58, 58), c)
+            dot(d, 32, 32, c, 4)
+            line(d, (32, 32, 52, 14), c, 3)
+        return f
+
+    def three_point_circle(c):
+        def f(d):
+            ring(d, (8, 8, 56, 56), c, 3)
+            for a in (200, 320, 80):
+                x = 32 + 24 * math.cos(math.radians(a))
+                y = 32 + 24 * math.sin(math.radians(a))
+                dot(d, x, y, c, 6)
+        return f
+
+    def diameter_circle(c):
+        def f(d):
+            ring(d, (6, 6, 58, 58), c)
+            line(d, (10, 44, 54, 20), c, 3)
+            dot(d, 10, 44, c, 5)
+            dot(d, 54, 20, c, 5)
+        return f
+
+    def concentric(c):
+        def f(d):
+            ring(d, (4, 4, 60, 60), c)
+            ring(d, (18, 18, 46, 46), c)
+            dot(d, 32, 32, c, 3)
+        return f
+
+    def arc(c):
+        def f(d):
+            d.arc(p(8, 14, 56, 62), 190, 350, fill=c, width=4 * SS)
+            dot(d, 9, 34, c, 5)
+            dot(d, 55, 34, c, 5)
+            dot(d, 32, 14, c, 5)
+        return f
+
+    def three_point_angle(c):
+        def f(d):
+            line(d, (56, 54, 8, 54, 44, 10), c, 4)
+            d.arc(p(-12, 34, 28, 74), 290, 360, fill=c, width=3 * SS)
+            dot(d, 8, 54, c, 5)
+        return f
+
+    def four_point_angle(c):
+        def f(d):
+            line(d, (22, 54, 58, 54), c, 4)
+            line(d, (14, 42, 36, 8), c, 4)
+            line(d, (6, 54, 20, 54), c, 2)
+            line(d, (6, 54, 14, 42), c, 2)
+            d.arc(p(-16, 32, 28, 76), 295, 360, fill=c, width=3 * SS)
+        return f
+
+    def double_circle(c, points):
+        def f(d):
+            ring(d, (4, 14, 30, 40), c, 3)
+            ring(d, (34, 24, 60, 50), c, 3)
+            line(d, (17, 27, 47, 37), c, 3)
+            if points:
+                for cx, cy in ((17, 27), (47, 37)):
+                    for a in (120, 240, 0):
+                        dot(d, cx + 13 * math.cos(math.radians(a)), cy + 13 * math.sin(math.radians(a)), c, 3)
+            else:
+                for x, y in ((4, 27), (30, 27), (34, 37), (60, 37)):
+                    dot(d, x, y, c, 3)
+        return f
+
+    def ellipse(c):
+        return lambda d: ring(d, (4, 16, 60, 48), c)
+
+    def arrow_tool(c):
+        def f(d):
+            line(d, (8, 56, 44, 20), c, 5)
+            d.polygon(p(56, 8, 52, 32, 32, 12), fill=c)
+        return f
+
+    def text_tool(c):
+        return lambda d: text(d, 'T', c, 44, 34)
+
+    def h_shape(c):
+        def f(d):
+            line(d, (10, 8, 10, 56), c, 4)
+            line(d, (54, 8, 54, 56), c, 4)
+            line(d, (10, 32, 54, 32), c, 3)
+            d.polygon(p(12, 32, 20, 27, 20, 37), fill=c)
+            d.polygon(p(52, 32, 44, 27, 44, 37), fill=c)
+        return f
+
+    def point_to_line(c):
+        def f(d):
+            line(d, (6, 50, 58, 50), c, 4)
+            dot(d, 32, 12, c, 6)
+            for y in range(16, 48, 8):
+                line(d, (32, y, 32, y + 4), c, 3)
+            dot(d, 10, 50, c, 4)
+            dot(d, 54, 50, c, 4)
+        return f
+
+    def multi_point_line(c):
+        def f(d):
+            line(d, (6, 46, 58, 18), c, 3)
+            for x in (6, 19, 32, 45, 58):
+                dot(d, x, 46 - (x - 6) * 28 / 52.0, c, 5)
+        return f
+
+    def pen(c):
+        def f(d):
+            pts = []
+            for i in range(21):
+                x = 6 + i * 2.2
+                pts += [x, 46 + 8 * math.sin(i / 3.0)]
+            line(d, pts, c, 3)
+            d.polygon(p(46, 30, 58, 18, 62, 22, 50, 34), fill=c)
+            d.polygon(p(46, 30, 50, 34, 43, 37), fill=c)
+        return f
+
+    def roundness(c):
+        def f(d):
+            pts = []
+            for i in range(41):
+                a = 2 * math.pi * i / 40
+                r = 22 + 3 * math.sin(5 * a)
+                pts += [32 + r * math.cos(a), 32 + r * math.sin(a)]
+            line(d, pts, c, 3)
+            for i in range(0, 24, 2):
+                d.arc(p(8, 8, 56, 56), i * 15, i * 15 + 8, fill=c, width=2 * SS)
+            dot(d, 32, 32, c, 3)
+        return f
+
+    tools = (calibration, point, straight, parallel, perpendicular, polyline, rectangle, polygon,
+             radius_circle, three_point_circle, diameter_circle, concentric, arc, three_point_angle,
+             four_point_angle, lambda c: double_circle(c, False), lambda c: double_circle(c, True), ellipse,
+             arrow_tool, text_tool, h_shape, point_to_line, multi_point_line, pen, roundness)
+    for number, fn in enumerate(tools):
+        draw('measure/%d.png' % number, fn(DARK))
+        draw('measure/%dChecked.png' % number, highlighted(fn(TEAL)))
 
 
 if __name__ == '__main__':

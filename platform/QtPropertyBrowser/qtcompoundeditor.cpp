@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QToolButton>
 
 QtCompoundValueEditor::QtCompoundValueEditor(QtVariantPropertyManager* manager, QtProperty* property,
@@ -17,7 +18,7 @@ QtCompoundValueEditor::QtCompoundValueEditor(QtVariantPropertyManager* manager, 
     layout->setContentsMargins(4, 0, 0, 0);
     layout->setSpacing(4);
     m_swatch = new QLabel(this);
-    m_text = new QLabel(this);
+    m_text = new QtElidedValueLabel(this);
     m_button = new QToolButton(this);
     m_button->setObjectName(QStringLiteral("qt_compoundEditButton"));
     m_button->setText(QStringLiteral("..."));
@@ -42,7 +43,7 @@ void QtCompoundValueEditor::showValue()
     } else {
         m_swatch->hide();
     }
-    m_text->setText(m_property->valueText());
+    m_text->setFullText(m_property->valueText());
     setEnabled(m_property->isEnabled());
     setToolTip(m_property->toolTip());
 }
@@ -61,4 +62,38 @@ void QtCompoundValueEditor::choose()
     const QFont chosen = QFontDialog::getFont(&ok, value.value<QFont>(), this);
     if (ok)
         m_manager->setValue(m_property, chosen);
+}
+
+void QtElidedValueLabel::setFullText(const QString& text)
+{
+    m_full = text;
+    updateGeometry();
+    elide();
+}
+
+QSize QtElidedValueLabel::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    const QMargins margins = contentsMargins();
+    return QSize(metrics.horizontalAdvance(m_full) + 2 * margin() + margins.left() + margins.right(),
+                 QLabel::sizeHint().height());
+}
+
+QSize QtElidedValueLabel::minimumSizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return QSize(qMin(sizeHint().width(), metrics.horizontalAdvance(QChar(0x2026)) * 2), QLabel::minimumSizeHint().height());
+}
+
+void QtElidedValueLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void QtElidedValueLabel::elide()
+{
+    const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, contentsRect().width() - 2 * margin());
+    setText(shown);
+    setToolTip(shown == m_full ? QString() : m_full);
 }

@@ -2,9 +2,13 @@
 
 #include "qteditorfactory.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 QtTreePropertyBrowser::QtTreePropertyBrowser(QWidget* parent) : QtAbstractPropertyBrowser(parent)
@@ -16,7 +20,14 @@ QtTreePropertyBrowser::QtTreePropertyBrowser(QWidget* parent) : QtAbstractProper
     m_tree->setHeaderLabels({tr("Property"), tr("Value")});
     m_tree->setAlternatingRowColors(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
+    m_tree->header()->setStretchLastSection(true);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    m_tree->viewport()->installEventFilter(this);
+    // A name column that the user drags (or the program sets) keeps its width.
+    connect(m_tree->header(), &QHeaderView::sectionResized, this, [this](int section) {
+        if (section == 0 && !m_fitting)
+            m_userSized = true;
+    });
     layout->addWidget(m_tree);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* row) {
         noteCurrentItem(m_rows.key(row, nullptr));
@@ -26,15 +37,68 @@ QtTreePropertyBrowser::QtTreePropertyBrowser(QWidget* parent) : QtAbstractProper
 void QtTreePropertyBrowser::setResizeMode(ResizeMode mode)
 {
     m_resizeMode = mode;
-    QHeaderView::ResizeMode header = QHeaderView::Stretch;
+    // Stretch: the browser sizes the name column itself (fitColumns).
+    QHeaderView::ResizeMode header = QHeaderView::Interactive;
     switch (mode) {
-    case Interactive: header = QHeaderView::Interactive; break;
+    case Interactive:
+    case Stretch: break;
     case Fixed: header = QHeaderView::Fixed; break;
     case ResizeToContents: header = QHeaderView::ResizeToContents; break;
-    case Stretch: break;
     }
     m_tree->header()->setStretchLastSection(true);
     m_tree->header()->setSectionResizeMode(0, header);
+    scheduleFit();
+}
+
+bool QtTreePropertyBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tree->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QtAbstractPropertyBrowser::eventFilter(watched, event);
+}
+
+void QtTreePropertyBrowser::scheduleFit()
+{
+    if (m_resizeMode != Stretch || m_fitPending)
+        return;
+    m_fitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitPending = false;
+        fitColumns();
+    });
+}
+
+void QtTreePropertyBrowser::fitColumns()
+{
+    if (m_resizeMode != Stretch || m_userSized)
+        return;
+    const int width = m_tree->viewport()->width();
+    if (width <= 0)
+        return;
+    const QFontMetrics metrics(m_tree->font());
+    // The room a cell takes besides its text (the style's focus frame).
+    const int margin = 2 * (m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1);
+    int names = 0;
+    int values = 0;
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        QTreeWidgetItem* row = *it;
+        int depth = m_tree->rootIsDecorated() ? 1 : 0;
+        for (QTreeWidgetItem* up = row->parent(); up; up = up->parent())
+            ++depth;
+        names = qMax(names, depth * m_tree->indentation() + metrics.horizontalAdvance(row->text(0)) + margin);
+        const QWidget* editor = m_tree->itemWidget(row, 1);
+        values = qMax(values, editor ? editor->sizeHint().width() : metrics.horizontalAdvance(row->text(1)) + margin);
+    }
+    int nameColumn = 0;
+    if (names + values <= width)
+        nameColumn = names + (width - names - values) / 2;
+    else
+        nameColumn = qMax(width - values, qMin(names, width / 3));
+    if (m_tree->header()->sectionSize(0) != nameColumn) {
+        m_fitting = true;
+        m_tree->header()->resizeSection(0, nameColumn);
+        m_fitting = false;
+    }
 }
 
 int QtTreePropertyBrowser::splitterPosition() const
@@ -84,6 +148,7 @@ void QtTreePropertyBrowser::updateEditor(QtBrowserItem* item)
     if (QWidget* editor = factory->createEditor(property, nullptr)) {
         m_editors.insert(item, editor);
         m_tree->setItemWidget(row, 1, editor);
+        scheduleFit();
     }
 }
 
@@ -148,6 +213,7 @@ void QtTreePropertyBrowser::itemRemoved(QtBrowserItem* item)
 {
     m_editors.remove(item); // deleted with its row
     delete m_rows.take(item);
+    scheduleFit();
 }
 
 void QtTreePropertyBrowser::itemChanged(QtBrowserItem* item)
@@ -167,4 +233,5 @@ void QtTreePropertyBrowser::updateRow(QtBrowserItem* item)
     updateEditor(item);
     // An editor shows the value itself; text under it would show through.
     row->setText(1, m_editors.contains(item) ? QString() : property->valueText());
+    scheduleFit();
 }

@@ -2,6 +2,13 @@
 // A property browser that shows its properties as a two-column tree
 // ("Property", "Value"). A property whose manager has an editor factory gets
 // its editor in the value column; other values are shown as text.
+//
+// In Stretch mode (the default) the browser shares its width out by content:
+// the value column gets what its widest editor or value needs and the name
+// column the rest (at least a third of the width); when both fit, the room
+// left over is split between them. Once the user drags the column border,
+// the widths are left to the user. Interactive, Fixed and ResizeToContents
+// leave the name column to the header and the user.
 
 #include "qtpropertybrowser.h"
 
@@ -41,10 +48,17 @@ protected:
     void itemChanged(QtBrowserItem* item) override;
     void factoriesChanged() override;
     void currentItemChanged(QtBrowserItem* item) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateRow(QtBrowserItem* item);
     void updateEditor(QtBrowserItem* item);
+    // Fits the columns once the event loop runs (Stretch mode only).
+    void scheduleFit();
+    void fitColumns();
+    bool m_fitPending = false;
+    bool m_fitting = false;    // fitColumns is resizing the name column
+    bool m_userSized = false;  // the user dragged the name column
     ResizeMode m_resizeMode = Stretch;
     QTreeWidget* m_tree;                            // child widget
     QHash<QtBrowserItem*, QTreeWidgetItem*> m_rows; // rows owned by the tree

@@ -1,10 +1,11 @@
 // Layout journeys: the main window filling a full-HD screen and a small
 // laptop screen, every page of the side panels and every bottom tab brought
-// to the front in the camera view and in the image view. A side page
-// scrolls vertically and never sideways; no control on it is squeezed below
-// the size it needs, and no text is cut off. Under Xvfb with
-// VISTRAND_SCREENSHOT_DIR set every page is kept as a picture for a person
-// to look at (layout-WxH-view-page.png).
+// to the front in the camera view and in the image view. A side page or a
+// bottom tab scrolls vertically and never sideways; no control on it is
+// squeezed below the size it needs, no text is cut off and no label shows
+// its form's placeholder. Under Xvfb with VISTRAND_SCREENSHOT_DIR set every
+// page is kept as a picture for a person to look at
+// (layout-WxH-view-page.png).
 //
 // Adding a journey: see AcquisitionJourneys.cpp.
 #include "JourneyFixture.h"
@@ -14,10 +15,11 @@
 #include "ShellFrame.h"
 #include "TextFit.h"
 
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -26,6 +28,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
+#include <QTranslator>
 
 #include <QtTest/QTest>
 
@@ -37,22 +40,27 @@ class LayoutJourneys : public Journey
 {
 protected:
     // What is wrong with the layout of the page `page` (a side panel's
-    // scroll area or a bottom tab): a horizontal scroll bar on a side page,
-    // controls smaller than their minimum size hint, texts cut off. (A
-    // bottom tab as wide as the bottom panel leaves on a small screen may
-    // scroll sideways: the panel is too low to stack its parts.)
-    static QStringList Faults(QWidget* page, bool sidePage)
+    // scroll area or a bottom tab): a scroll area that scrolls sideways or
+    // hides part of its content beyond its right edge, controls smaller
+    // than their minimum size hint, texts cut off.
+    static QStringList Faults(QWidget* page)
     {
         QStringList faults;
         QList<QScrollArea*> areas = page->findChildren<QScrollArea*>();
         if (auto* area = qobject_cast<QScrollArea*>(page))
             areas.prepend(area);
-        for (QScrollArea* area : areas)
-            if (sidePage && area->isVisible() && area->widget() && area->horizontalScrollBar()->isVisible())
-                faults << QString("a horizontal scroll bar (content needs %1 px, the page has %2 px)")
-                              .arg(area->widget()->minimumSizeHint().width())
-                              .arg(area->viewport()->width()) +
-                              Widest(area->widget(), area->viewport()->width());
+        for (QScrollArea* area : areas) {
+            if (!area->isVisible() || !area->widget())
+                continue;
+            const int needs = area->widget()->minimumSizeHint().width();
+            const int has = area->viewport()->width();
+            if (area->horizontalScrollBar()->isVisible() || area->widget()->width() > has)
+                faults << QString("%1 scrolls sideways (content needs %2 px, the page has %3 px)")
+                              .arg(area->objectName())
+                              .arg(needs)
+                              .arg(has) +
+                              Widest(area->widget(), has);
+        }
         for (QWidget* control : page->findChildren<QWidget*>()) {
             if (!control->isVisible() || !IsControl(control))
                 continue;
@@ -76,11 +84,13 @@ protected:
                               .arg(needed.width())
                               .arg(needed.height());
         }
-        // Texts in the cells of item views (the property browser's values)
-        // are the views' to elide: their columns are the user's to widen.
-        for (const QString& clipped : ClippedTexts(page))
-            if (!InItemView(page, clipped))
-                faults << clipped;
+        // A form's placeholder left where a picture or a value belongs.
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == QLatin1String("TextLabel"))
+                faults << QString("%1 shows the placeholder 'TextLabel'").arg(label->objectName());
+        // The property browsers' values included: a value wider than its
+        // column shows elided, with the whole value in its tool tip.
+        faults << ClippedTexts(page);
         return faults;
     }
 
@@ -92,17 +102,6 @@ protected:
             if (pane->isVisible() && pane->minimumSizeHint().width() > width)
                 text += QString("; %1 needs %2").arg(pane->metaObject()->className()).arg(pane->minimumSizeHint().width());
         return text;
-    }
-
-    // Whether the control that `clipped` describes ("name 'text' ...") sits
-    // in an item view under `page`.
-    static bool InItemView(QWidget* page, const QString& clipped)
-    {
-        for (QAbstractItemView* view : page->findChildren<QAbstractItemView*>())
-            for (QLabel* label : view->findChildren<QLabel*>())
-                if (label->isVisible() && clipped.contains("'" + label->text() + "'"))
-                    return true;
-        return false;
     }
 
     // The widgets a user reads or works: buttons, fields, lists of choices,
@@ -117,7 +116,7 @@ protected:
 
     // Brings every page of `tabs` to the front by clicking its tab and adds
     // each page's faults to `faults`, as "SIZE VIEW/PAGE: fault".
-    void CheckPages(QTabWidget* tabs, const QString& where, QStringList& faults, bool sidePages = true)
+    void CheckPages(QTabWidget* tabs, const QString& where, QStringList& faults)
     {
         ASSERT_TRUE(tabs);
         ASSERT_TRUE(tabs->isVisible()) << where;
@@ -130,7 +129,7 @@ protected:
             EXPECT_EQ(i, tabs->currentIndex()) << where << "/" << title;
             QTest::qWait(100);
             const QString page = where + "/" + title;
-            for (const QString& fault : Faults(tabs->currentWidget(), sidePages))
+            for (const QString& fault : Faults(tabs->currentWidget()))
                 faults << page + ": " + fault;
             QString file = page;
             Screenshot("layout-" + file.replace(QRegularExpression("[^A-Za-z0-9x-]+"), "-"));
@@ -162,7 +161,7 @@ protected:
                                     : shell->GetImageUI()->GetImageTabWidget(),
                    at, faults);
         CheckPages(right, at + " analysis", faults);
-        CheckPages(shell->GetBottomTabWidget(), at + " bottom", faults, false);
+        CheckPages(shell->GetBottomTabWidget(), at + " bottom", faults);
     }
 };
 
@@ -185,5 +184,84 @@ TEST_F(LayoutJourneys, SidePagesScrollOnlyVerticallyAndSqueezeNothingOnAFullHdAn
     CheckAtScreenSize(QSize(1366, 768), "image", faults);
     CheckAtScreenSize(QSize(1920, 1080), "image", faults);
     faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " layout fault(s):\n" << faults.join("\n");
+}
+
+// The live histogram is a bottom tab of the camera view. On a laptop screen
+// it gets about 590 px, less than its three columns and the row of level
+// controls need side by side; the level row goes under the columns and the
+// chart gives way. The pane's texts are put into each of the program's
+// languages in turn (the labels, buttons, check boxes and list entries
+// show what that language's catalogue says), and the tab fits in each.
+TEST_F(LayoutJourneys, TheLiveHistogramTabFitsALaptopScreenInEveryLanguage)
+{
+    const QSize laptop(1366, 768);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") && screen && screen->size() != laptop)
+        GTEST_SKIP() << "the screen is not 1366x768";
+    StartProgram("orvek880:640x480");
+    ShowAtScreenSize(laptop);
+    // With the analysis panel open, as the bottom panel is narrowest.
+    if (!ShellFrame::GetInstance()->GetRightTabWidget()->isVisible())
+        Click(Find<QAbstractButton>("analysisPushButton"));
+    ShowBottomTab("Histogram(Live)");
+    QTabWidget* bottom = ShellFrame::GetInstance()->GetBottomTabWidget();
+    QWidget* page = bottom->currentWidget();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(Find<QWidget>("spinBoxMax", page));
+    QTest::qWait(100);
+    EXPECT_LT(page->width(), 620) << "the analysis panel leaves the bottom panel more room than on a laptop";
+
+    // The English texts of the pane, as the program shows them.
+    QList<QPair<QWidget*, QString>> texts;
+    QList<QPair<QComboBox*, QStringList>> entries;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty())
+            texts.append({label, label->text()});
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty())
+            texts.append({button, button->text()});
+        else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+            entries.append({box, items});
+        }
+    }
+    ASSERT_FALSE(texts.isEmpty());
+    const auto show = [&](const std::function<QString(const QString&)>& translate) {
+        for (const auto& text : texts) {
+            if (auto* label = qobject_cast<QLabel*>(text.first))
+                label->setText(translate(text.second));
+            else
+                static_cast<QAbstractButton*>(text.first)->setText(translate(text.second));
+        }
+        for (const auto& list : entries)
+            for (int i = 0; i < list.second.size(); ++i)
+                list.first->setItemText(i, translate(list.second.at(i)));
+        QTest::qWait(50); // the layouts take the new texts
+    };
+
+    QStringList languages;
+    for (QDirIterator it(":/translation", {"Vistrand_*.qm"}); it.hasNext();)
+        languages << it.next();
+    languages.sort();
+    EXPECT_GE(languages.size(), 11) << languages;
+    QStringList faults = Faults(page);
+    int translated = 0;
+    for (const QString& file : languages) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(file)) << file;
+        show([&](const QString& source) {
+            const QString text = catalogue.translate("CameraLevelsChart", source.toUtf8().constData());
+            translated += !text.isEmpty() && text != source;
+            return text.isEmpty() ? source : text;
+        });
+        for (const QString& fault : Faults(page))
+            faults << QFileInfo(file).baseName() + ": " + fault;
+        QString name = QFileInfo(file).baseName();
+        Screenshot("layout-1366x768-bottom-Histogram-Live-" + name);
+    }
+    show([](const QString& source) { return source; });
+    EXPECT_GT(translated, 10 * int(languages.size())) << "the pane's texts were not found in the catalogues";
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " layout fault(s):\n" << faults.join("\n");
 }

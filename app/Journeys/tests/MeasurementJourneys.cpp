@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -306,4 +307,77 @@ TEST_F(MeasurementJourneys, TheReportOfAMeasuredStillFromTheReportAndTemplatePan
     for (const char* value : {"Stage survey", "Bar 7", "Ada"})
         EXPECT_TRUE(everything.contains(value)) << value << " not filled in: " << read.out;
     EXPECT_FALSE(everything.contains("{ProjectName}")) << "a tag was left in the workbook: " << read.out;
+}
+
+// The "Measure Tool" pane: every tool button and the mode and edit buttons
+// under them show a picture of their own (none empty, no two alike), and
+// the chosen tool's button shows its highlighted picture.
+TEST_F(MeasurementJourneys, EveryToolButtonShowsItsOwnIconAndTheChosenOneItsHighlightedIcon)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTheStillOnTheAnalysisPage());
+    DockShell* tools = Pane("Measure Tool");
+    ASSERT_TRUE(tools);
+    const QList<QPushButton*> buttons = tools->findChildren<QPushButton*>("pushButtonGraph");
+    ASSERT_GE(buttons.size(), 20);
+
+    // Pixels a picture draws (not transparent).
+    const auto drawn = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qAlpha(image.pixel(x, y)) > 64;
+        return count;
+    };
+    QHash<QByteArray, QString> seen; // picture -> tool
+    for (QPushButton* button : buttons) {
+        const QString tool = button->toolTip();
+        const QSize size = button->iconSize();
+        const QImage plain = button->icon().pixmap(size, QIcon::Normal, QIcon::Off).toImage();
+        const QImage chosen = button->icon().pixmap(size, QIcon::Normal, QIcon::On).toImage();
+        EXPECT_GT(drawn(plain), size.width() * size.height() / 20) << tool << ": no picture";
+        EXPECT_TRUE(plain != chosen) << tool << ": no highlighted picture";
+        const QByteArray key(reinterpret_cast<const char*>(plain.convertToFormat(QImage::Format_ARGB32).constBits()),
+                             int(plain.sizeInBytes()));
+        EXPECT_FALSE(seen.contains(key)) << tool << " shows the picture of " << seen.value(key);
+        seen.insert(key, tool);
+    }
+
+    // The mode and edit buttons under the tools show pictures of their own
+    // too, and the divider above them is a thin line, not an empty button.
+    for (const char* name :
+         {"pushButtonSelect", "pushButtonDeleteTool", "pushButtonUndelete", "pushButtonClearAll", "pushButtonCombined"}) {
+        auto* button = Find<QPushButton>(name, tools);
+        ASSERT_TRUE(button);
+        const QSize size = button->iconSize();
+        const QImage plain = button->icon().pixmap(size).toImage();
+        EXPECT_GT(drawn(plain), size.width() * size.height() / 20) << name << ": no picture";
+        const QByteArray key(reinterpret_cast<const char*>(plain.convertToFormat(QImage::Format_ARGB32).constBits()),
+                             int(plain.sizeInBytes()));
+        EXPECT_FALSE(seen.contains(key)) << name << " shows the picture of " << seen.value(key);
+        seen.insert(key, name);
+    }
+    auto* divider = Find<QPushButton>("MeasureToolDivideLine", tools);
+    ASSERT_TRUE(divider);
+    EXPECT_LE(divider->height(), 2) << "the divider is drawn as a button";
+
+    // Chosen, the "Line" tool's button draws its highlighted picture (the
+    // teal of the highlighted icons).
+    QPushButton* line = nullptr;
+    for (QPushButton* button : buttons)
+        if (button->toolTip() == "Line")
+            line = button;
+    ASSERT_TRUE(line);
+    const auto teal = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.green() > c.red() + 50 && c.blue() > c.red() + 50;
+            }
+        return count;
+    };
+    EXPECT_EQ(0, teal(line->grab().toImage())) << "the tool is drawn highlighted before it is chosen";
+    ChooseLineTool();
+    ASSERT_TRUE(line->isChecked());
+    EXPECT_GT(teal(line->grab().toImage()), 20) << "the chosen tool is not drawn highlighted";
 }

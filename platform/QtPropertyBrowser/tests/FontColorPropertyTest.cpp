@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -208,3 +210,59 @@ TEST(FontColorProperties, EditorsOpenTheDialogsAndAnAcceptedChoiceIsSet)
 }
 
 } // namespace
+
+// A colour in a browser too narrow for its value: the value column takes
+// what the editor needs from the name column, and what still does not fit
+// is elided with the whole value in the tool tip; widened, the whole value
+// shows again.
+TEST(FontColorProperties, AValueTooWideForItsColumnIsElidedWithTheWholeValueInItsToolTip)
+{
+    Browser b;
+    QtVariantProperty* colour = b.manager.addProperty(QVariant::Color, "Graphics Color");
+    colour->setValue(QColor(255, 190, 0));
+    b.browser.addProperty(colour);
+    QTreeWidget* tree = b.browser.treeWidget();
+    QWidget* editor = tree->itemWidget(tree->topLevelItem(0), 1);
+    ASSERT_TRUE(editor);
+    QLabel* text = nullptr;
+    for (QLabel* label : editor->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            text = label;
+    ASSERT_TRUE(text);
+    const QString whole = colour->valueText();
+    const int needs = text->fontMetrics().horizontalAdvance(whole);
+
+    struct Case
+    {
+        int width;
+        bool whole;
+    };
+    for (const Case& c : {Case{editor->sizeHint().width() * 3, true}, Case{editor->sizeHint().width() * 3 / 2 + 10, true},
+                          Case{editor->sizeHint().width() / 2, false}}) {
+        b.browser.resize(c.width, 200);
+        b.browser.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        SCOPED_TRACE(c.width);
+        EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), text->contentsRect().width())
+            << "the shown text fits its label";
+        EXPECT_LE(text->geometry().right(), editor->findChild<QToolButton*>()->geometry().left())
+            << "the text stays clear of the \"...\" button";
+        if (c.whole) {
+            EXPECT_EQ(whole, text->text());
+            EXPECT_TRUE(text->toolTip().isEmpty());
+            EXPECT_GE(tree->header()->sectionSize(1), editor->sizeHint().width())
+                << "the value column gets what the editor needs";
+        } else {
+            EXPECT_TRUE(text->text().endsWith(QChar(0x2026))) << text->text().toStdString();
+            EXPECT_LT(text->width(), needs);
+            EXPECT_EQ(whole, text->toolTip());
+        }
+    }
+
+    // A name column the user dragged keeps its width.
+    tree->header()->resizeSection(0, 40);
+    b.browser.resize(editor->sizeHint().width() * 3, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(40, tree->header()->sectionSize(0));
+}

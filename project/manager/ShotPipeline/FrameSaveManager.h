@@ -17,6 +17,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class DecoderCallbackRaw;
@@ -148,6 +149,9 @@ public:
     // Blocks of the rings the running (or the last) capture has brought into
     // memory: a capture that keeps pace reuses a few, whatever the ring's depth.
     int GetTouchedBlockCount() const { return touchedBlocks.load(); }
+    // Write-ring blocks kept in memory ahead of the hand-over at most (fewer
+    // when they would take more than 256 MB).
+    static constexpr int kPopulatedAheadBlocks = 64;
 
     // ---- test seams -----------------------------------------------------------
     // Free space of a folder in MB (default CommonKit::GetDiskFreeSpaceMB).
@@ -207,6 +211,12 @@ private:
     // Notes that `block` is in memory; false when it already was.
     bool MarkResident(const unsigned char* block);
     void RecycleWrittenBlock(HVCAM_BUFFER_NODE* written);
+    // Save thread: starts and ends the idle-time thread that brings the
+    // write-ring blocks ahead of the hand-over into memory.
+    void StartPopulator();
+    void StopPopulator();
+    std::thread populator;
+    std::atomic<bool> populating{false};
     void FrameFlip(unsigned char* block);
 
     // Timers.

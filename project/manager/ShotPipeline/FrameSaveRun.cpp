@@ -29,14 +29,20 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <chrono>
 #include <new>
+
+#include <pthread.h>
+#include <sched.h>
 
 namespace {
 
 // Blocks of each ring touched at set-up.
 constexpr int kWarmBlocks = 4;
-// Write-ring blocks ahead of the next hand-over kept resident.
+// Write-ring blocks ahead of the next hand-over the writer keeps resident.
 constexpr int kPopulateAhead = 8;
+// ... and the idle-time populator: this many blocks, within this memory.
+constexpr qint64 kPopulatedAheadBytes = qint64(256) << 20;
 
 // Cuts a raw sequence back to its whole blocks (a write that failed halfway
 // leaves a partial block at the end).
@@ -159,8 +165,10 @@ void FrameSaveManager::run()
             obtaining = true;
         }
     }
-    if (IsDiskNormalCapture())
+    if (IsDiskNormalCapture()) {
         PopulateAhead();
+        StartPopulator();
+    }
     const bool record = IsNormalRecord() || IsDelayRecord();
     do {
         frameSemaphore.acquire();
@@ -205,6 +213,7 @@ void FrameSaveManager::TearDown()
     obtaining = false;
     while (!obtainIdle)
         msleep(10);
+    StopPopulator();
     Uninit();
     for (const QString& name : files->nameList) {
         if (name.endsWith(QLatin1String(".hvr")))
@@ -244,6 +253,50 @@ void FrameSaveManager::PopulateAhead()
     }
     for (int i = 0; i < count; ++i)
         arena.Populate(blocks[i], populateBytes);
+}
+
+void FrameSaveManager::StartPopulator()
+{
+    // A thread of the lowest priority brings the blocks ahead of the
+    // hand-over into memory while the processors have nothing else to do, so
+    // that neither the acquisition loop's copy nor the writer waits for page
+    // faults when the writer falls behind for a moment (a disk that stalls, a
+    // file to create). It runs only on otherwise idle time; the writer's own
+    // PopulateAhead remains for a machine that has none.
+    const int depth = int(std::min<qint64>(
+        kPopulatedAheadBlocks, std::max<qint64>(kPopulateAhead, kPopulatedAheadBytes / std::max<qint64>(1, blockSize))));
+    populating = true;
+    populator = std::thread([this, depth] {
+        sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+        while (populating) {
+            unsigned char* blocks[4];
+            int count = 0;
+            {
+                QMutexLocker lock(&mutex);
+                HVCAM_BUFFER_NODE* node = writeCursor;
+                for (int i = 0; node && !node->busy && count < 4 && i < std::min(depth, int(writeBufList.size()));
+                     ++i, node = node->next)
+                    if (MarkResident(node->data))
+                        blocks[count++] = node->data;
+            }
+            if (count == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                continue;
+            }
+            // Only the save thread releases the arena, after this thread has
+            // ended: the blocks stay mapped while they are populated.
+            for (int i = 0; i < count; ++i)
+                arena.Populate(blocks[i], populateBytes);
+        }
+    });
+}
+
+void FrameSaveManager::StopPopulator()
+{
+    populating = false;
+    if (populator.joinable())
+        populator.join();
 }
 
 bool FrameSaveManager::IsResident(const unsigned char* block) const

@@ -20,12 +20,16 @@
 namespace {
 
 constexpr uint32_t kBlockSize = 1u << 20;
-// 64 MiB at least: the ring holds what arrives while a busy machine keeps
-// the receive thread from running; with 32 MiB a loaded machine still lost
-// packets of a 50 MB/s stream now and then. The kernel allocates and clears
-// the whole ring at once.
-constexpr uint32_t kMinBlocks = 64;
+// The ring holds a few frames of the stream, 16 MiB at least and 128 MiB at
+// most. The kernel allocates and clears the whole ring when it is set up,
+// which costs about as much CPU as receiving several hundred megabytes, so
+// it is no larger than the stream needs: the walker gives each block back as
+// soon as it has copied its datagrams into their frames, so the ring only has
+// to hold what arrives while a busy machine keeps the receive thread from
+// running (16 MiB are a third of a second of a 50 MB/s stream).
+constexpr uint32_t kMinBlocks = 16;
 constexpr uint32_t kMaxBlocks = 128;
+constexpr uint64_t kFramesHeld = 4;
 constexpr uint32_t kFrameSize = 2048;
 constexpr uint32_t kBlockTimeoutMs = 2; // a partly filled block is handed over after this
 
@@ -52,6 +56,13 @@ unsigned interface_of(uint32_t address)
 }
 
 } // namespace
+
+uint32_t CReceiveRing::ring_blocks_for(uint64_t frame_bytes)
+{
+    const uint64_t frames = std::min<uint64_t>(frame_bytes, uint64_t{kMaxBlocks} * kBlockSize) * kFramesHeld;
+    const uint64_t wanted = (frames + kBlockSize - 1) / kBlockSize;
+    return static_cast<uint32_t>(std::min<uint64_t>(std::max<uint64_t>(wanted, kMinBlocks), kMaxBlocks));
+}
 
 uint32_t LocalAddressTowards(uint32_t camera)
 {
@@ -81,9 +92,7 @@ CReceiveRing::~CReceiveRing()
 bool CReceiveRing::open(uint32_t local_ipv4, uint16_t local_port, uint32_t camera_ipv4, uint64_t frame_bytes,
                         std::string& why)
 {
-    // 64 MiB, or room for four frames when they are larger.
-    const uint64_t wanted = (4 * frame_bytes + kBlockSize - 1) / kBlockSize;
-    const uint32_t blocks = static_cast<uint32_t>(std::min<uint64_t>(std::max<uint64_t>(wanted, kMinBlocks), kMaxBlocks));
+    const uint32_t blocks = ring_blocks_for(frame_bytes);
     close();
     const uint32_t address = local_ipv4 != 0 ? local_ipv4 : LocalAddressTowards(camera_ipv4);
     const unsigned interface = address != 0 ? interface_of(address) : 0;

@@ -58,6 +58,8 @@ public:
     // Datagrams the kernel had no room for since the last call.
     uint64_t take_kernel_drops();
     uint32_t block_count() const { return m_block_count; }
+    // The number of 1 MiB blocks a ring for frames of frame_bytes has.
+    static uint32_t ring_blocks_for(uint64_t frame_bytes);
 
 private:
     uint8_t* block_at(uint32_t index) const { return m_map + std::size_t{index} * m_block_size; }

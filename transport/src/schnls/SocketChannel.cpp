@@ -591,8 +591,16 @@ int32_t CSocketStreamChannel::stop_acquisition()
 
 void CSocketStreamChannel::open_receive_ring()
 {
-    if (m_ring_tried)
-        return;
+    const uint64_t payload = m_payload_size.load();
+    if (m_ring_tried) {
+        // Set up once per stream; only frames larger than it was sized for
+        // (a larger region of interest) make it set up again.
+        if (!m_ring.is_open() || m_ring.block_count() >= CReceiveRing::ring_blocks_for(payload))
+            return;
+        LOG_INFO("The frames grew to {} bytes: the receive ring is set up again", payload);
+        m_ring.close();
+        m_ring_in_use.store(false);
+    }
     m_ring_tried = true;
     const int fd = m_socket_handle.load();
     if (fd == sock::kInvalidSocket)
@@ -602,9 +610,12 @@ void CSocketStreamChannel::open_receive_ring()
         return;
     const auto* address = reinterpret_cast<const sockaddr_in*>(&local);
     std::string why;
-    if (!m_ring.open(ntohl(address->sin_addr.s_addr), ntohs(address->sin_port), m_camera_ipv4.load(),
-                     m_payload_size.load(), why)) {
+    if (!m_ring.open(ntohl(address->sin_addr.s_addr), ntohs(address->sin_port), m_camera_ipv4.load(), payload,
+                     why)) {
         LOG_INFO("Receive ring not available ({}), the stream comes through the UDP socket", why);
+        // A ring set up before may have left the socket taking nothing.
+        int none = 0;
+        ::setsockopt(fd, SOL_SOCKET, SO_DETACH_FILTER, &none, sizeof none);
         return;
     }
     // The socket keeps the port (no "port unreachable" goes back to the

@@ -183,6 +183,37 @@ INSTANTIATE_TEST_SUITE_P(PacketSizesAndIds, PixelExactStream,
                                     (info.param.udp_only ? "_udp_socket" : "");
                          });
 
+TEST(SocketStream, LargerFramesAfterARestartGetALargerReceiveRing)
+{
+    if (!ecltest::may_open_packet_sockets())
+        GTEST_SKIP() << "needs the right to open packet sockets";
+    RigOptions options;
+    options.width = 128;
+    options.height = 64;
+    options.packet_size = 8192;
+    StreamRig rig(options);
+    rig.configure();
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    rig.sender.send_frame(1, 0);
+    rig.expect_frame(1);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+    const uint32_t small_ring = rig.channel->receive_ring_blocks();
+    EXPECT_GT(small_ring, 0u);
+    // A larger region: 24 MiB frames need more than the ring of small ones.
+    rig.options.width = 4096;
+    rig.options.height = 6144;
+    rig.sender.set_geometry(rig.options.width, rig.options.height);
+    const uint64_t payload = rig.sender.payload_size();
+    rig.bus->ints["PayloadSize"] = static_cast<int64_t>(payload);
+    ASSERT_EQ(rig.module.set_frame_buffer_num(2, payload, payload, rig.options.width, rig.options.height), 0);
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    EXPECT_TRUE(rig.channel->uses_receive_ring());
+    EXPECT_GT(rig.channel->receive_ring_blocks(), small_ring);
+    rig.sender.send_frame(2, 0);
+    rig.expect_frame(2);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
 TEST(SocketStream, StopAndStartDropStalePacketsAndCrossTheIdWrap)
 {
     RigOptions options;

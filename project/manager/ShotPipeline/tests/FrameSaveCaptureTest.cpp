@@ -565,16 +565,18 @@ TEST_F(CaptureTest, FramesHandedToAFullWriteRingAreCountedAndReported)
 
 TEST_F(CaptureTest, AWriterThatCatchesUpKeepsTheCaptureOnTheBlocksAlreadyInMemory)
 {
-    // A deep write ring and frames that come in bursts the writer catches up
-    // with: the hand-over runs a few frames ahead of the writer, then waits.
-    // The blocks written are reused, so the capture touches about one burst
-    // of blocks more than it keeps ready, not the whole ring (every block
-    // touched for the first time costs page faults in the hand-over's copy).
+    // A write ring deeper than the blocks kept ready ahead, and frames that
+    // come in bursts the writer catches up with: the hand-over runs a few
+    // frames ahead of the writer, then waits. The blocks written are reused,
+    // so the capture touches the blocks kept ready and about one burst more,
+    // not the whole ring (every block touched for the first time costs page
+    // faults in the hand-over's copy).
     Choose(1);
-    settings->SetWriteBufferFrames(64);
+    const int ring = 200;
+    settings->SetWriteBufferFrames(ring);
     settings->SetRamSaveChecked(false);
     settings->SetTotalFrameChecked(true);
-    const int bursts = 20, burst = 6, frames = bursts * burst;
+    const int bursts = 50, burst = 6, frames = bursts * burst;
     settings->SetTotalFrame(frames, 0);
     manager->FrameSave(false, false);
     ASSERT_TRUE(manager->IsSaving());
@@ -590,8 +592,8 @@ TEST_F(CaptureTest, AWriterThatCatchesUpKeepsTheCaptureOnTheBlocksAlreadyInMemor
     EXPECT_EQ(manager->GetSavedCount(), frames);
     EXPECT_EQ(manager->GetDroppedCount(), 0);
     EXPECT_EQ(ReadHvr(Files("*.hvr").value(0)).frames, frames);
-    // Two acquisition blocks, the write blocks kept ready ahead (8) and one
-    // burst; the ring has 66 blocks.
-    EXPECT_LE(manager->GetTouchedBlockCount(), 2 + 8 + burst + 2);
+    // Two acquisition blocks, those kept ready ahead and one burst, of the
+    // ring's 202.
+    EXPECT_LE(manager->GetTouchedBlockCount(), 2 + FrameSaveManager::kPopulatedAheadBlocks + burst + 2);
     EXPECT_GE(manager->GetTouchedBlockCount(), 2 + burst);
 }

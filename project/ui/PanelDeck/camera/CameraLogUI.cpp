@@ -6,6 +6,7 @@
 #include "CommonKit.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidgetItem>
 
 CameraLogUI::CameraLogUI(QWidget* parent) : DockShell(parent), ui(new Ui::CameraLogUI)
@@ -17,7 +18,12 @@ CameraLogUI::CameraLogUI(QWidget* parent) : DockShell(parent), ui(new Ui::Camera
     QTableWidget* table = ui->tableWidget;
     table->setColumnCount(2);
     table->setHorizontalHeaderLabels({tr("Index"), tr("Description")});
-    table->setColumnWidth(0, CommonKit::GetActualSize(150));
+    // At least as wide as the longest index the log can show ("[1000]" and
+    // a date and time) in the table's font, so the time is never cut off.
+    const QString widest = QStringLiteral("[%1] 0000-00-00 00:00:00").arg(CameraLogManager::kMaxEntries - 1);
+    const int cellMargins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 6;
+    table->setColumnWidth(0, qMax(CommonKit::GetActualSize(150),
+                                  table->fontMetrics().horizontalAdvance(widest) + cellMargins));
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -15,6 +15,7 @@
 #include <QTextStream>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QFontMetrics>
 #include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -26,6 +27,7 @@ using namespace QtCharts;
 namespace {
 constexpr int kReadingsPerSample = 10;
 constexpr int kWindowSeconds = 1200;   // 20 minutes on the time axis
+constexpr int kTimeTicks = 11;         // times on the time axis when there is room
 constexpr int kMaxChartPoints = 121;   // then the oldest 30 (5 minutes) go
 constexpr int kDroppedPoints = 30;
 constexpr int kRangeFromPoints = 10;   // past this many points the value axis only widens
@@ -70,7 +72,7 @@ void TemperatureMonitoringUI::BuildChart()
     timeAxis = new QDateTimeAxis();
     timeAxis->setTitleText(tr("Time"));
     timeAxis->setFormat("hh:mm:ss");
-    timeAxis->setTickCount(11);
+    timeAxis->setTickCount(kTimeTicks);
     const QDateTime now = QDateTime::currentDateTime();
     timeAxis->setRange(now, now.addSecs(kWindowSeconds));
 
@@ -96,6 +98,13 @@ void TemperatureMonitoringUI::BuildChart()
 
     chartView = new QChartView(chart, ui->widget);
     ui->gridLayout->addWidget(chartView, 0, 0);
+
+    // Eleven times along the axis where they fit; on a narrow panel fewer,
+    // so that no time is cut short to "10:2...".
+    connect(chart, &QChart::plotAreaChanged, this, [this, font](const QRectF& area) {
+        const int label = QFontMetrics(font).horizontalAdvance(QStringLiteral("00:00:00")) + 12;
+        timeAxis->setTickCount(qBound(2, int(area.width()) / label + 1, kTimeTicks));
+    });
 }
 
 void TemperatureMonitoringUI::SetClock(Clock newClock)

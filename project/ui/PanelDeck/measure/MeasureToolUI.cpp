@@ -15,6 +15,7 @@
 #include "ViewRegistry.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -36,6 +37,37 @@ QString ToolButtonStyle(int type)
                "qproperty-icon: url(:/iconEx/measure/%1.png);}")
         .arg(type);
 }
+
+// The tool's icon, plain and highlighted while its button is checked.
+QIcon ToolIcon(int type)
+{
+    QIcon icon(QStringLiteral(":/iconEx/measure/%1.png").arg(type));
+    icon.addFile(QStringLiteral(":/iconEx/measure/%1Checked.png").arg(type), QSize(), QIcon::Normal, QIcon::On);
+    return icon;
+}
+
+// The button's style sheet names the plain icon, and every polish sets that
+// one again; the keeper puts the two-state icon back after each.
+class ToolIconKeeper : public QObject
+{
+public:
+    ToolIconKeeper(QPushButton* button, int type) : QObject(button), icon(ToolIcon(type))
+    {
+        button->installEventFilter(this);
+        button->setIcon(icon);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+            static_cast<QPushButton*>(watched)->setIcon(icon);
+        return false;
+    }
+
+private:
+    const QIcon icon;
+};
 
 } // namespace
 
@@ -94,6 +126,7 @@ void MeasureToolUI::InitToolButtons()
         button->setFixedHeight(size);
         button->setIconSize(QSize(icon, icon));
         button->setStyleSheet(ToolButtonStyle(info.type));
+        new ToolIconKeeper(button, info.type);
         toolButtons.append(button);
         connect(button, &QPushButton::clicked, this, &MeasureToolUI::slotMeasureToolClicked);
         mainLayout->addWidget(button, info.row - 1, info.column);

@@ -97,6 +97,10 @@ TEST_F(CameraLogPaneTest, AFullLogThatDropsItsOldestEntriesStillShowsTheNewestAt
     EXPECT_EQ(CameraLogManager::kMaxEntries, table->rowCount());
     EXPECT_EQ("entry 1004", Cell(table->rowCount() - 1, 1));
     ExpectTableShowsTheLog();
+    // The longest index with its date and time fits its column uncut.
+    const QString last = Cell(table->rowCount() - 1, 0);
+    ASSERT_TRUE(last.startsWith("[1000] ")) << qPrintable(last);
+    EXPECT_LE(table->fontMetrics().horizontalAdvance(last) + 6, table->columnWidth(0)) << qPrintable(last);
     // A refresh without news changes nothing.
     pane->UpdatePanelDeck();
     EXPECT_EQ("entry 1004", Cell(table->rowCount() - 1, 1));

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -129,6 +130,24 @@ TEST_F(MonitoringPaneTest, IsAnUntitledPaneOfItsType)
     EXPECT_EQ(-20.0, valueAxis->min());
     EXPECT_EQ(20.0, valueAxis->max());
     EXPECT_EQ(kWindowMs, timeAxis->min().msecsTo(timeAxis->max()));
+}
+
+// Eleven times along a wide axis; on a narrow bottom panel only as many as
+// fit side by side uncut.
+TEST_F(MonitoringPaneTest, TheTimeAxisShowsAsManyTimesAsFitUncut)
+{
+    pane->show();
+    for (const int width : {1200, 560}) {
+        pane->resize(width, 220);
+        QApplication::processEvents();
+        QChart* chart = pane->findChild<QChartView*>()->chart();
+        const int label = QFontMetrics(timeAxis->labelsFont()).horizontalAdvance("00:00:00");
+        const double room = chart->plotArea().width() / std::max(1, timeAxis->tickCount() - 1);
+        EXPECT_GE(room, label) << width << " px: " << timeAxis->tickCount() << " times";
+        if (width == 1200)
+            EXPECT_EQ(11, timeAxis->tickCount());
+        EXPECT_GE(timeAxis->tickCount(), 2);
+    }
 }
 
 TEST_F(MonitoringPaneTest, EveryTenthReadingAddsAPoint)

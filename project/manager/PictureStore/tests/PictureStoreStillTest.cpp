@@ -3,7 +3,7 @@
 // signals that tell the views what is shown.
 #include "PictureStore.h"
 
-#include "../../FormatBridge/tests/HvrFixture.h"
+#include "../../../../platform/FormatBridge/tests/HvrFixture.h"
 #include "PixelModel.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in for the maker's report library: the report view manager of one
-// graphics scene, as far as the capture pipeline, the coordinator and the
-// views use it. It lives on the GUI thread (the thread of its scene).
+// The report view manager of one graphics scene, as far as the capture
+// pipeline, the coordinator and the views use it. It lives on the GUI thread
+// (the thread of its scene).
 #include "sheetwriter_export.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 // picture's size and the view picture, the sheets the report settings ask
 // for), the printout read back by pdftotext, the built-in templates filled
 // for a template export, and the batch export of one workbook per file.
-#include "../../../project/manager/ShotPipeline/tests/PythonReader.h"
+#include "../../ShotPipeline/tests/PythonReader.h"
 
 #include "ReportConfigManager.h"
 #include "SheetWriter.h"

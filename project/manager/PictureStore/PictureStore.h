@@ -1,9 +1,9 @@
 #pragma once
-// Stand-in for the maker's still-image library: the document manager of one
-// image view. It is a report view manager (SheetWriter) that owns the image
-// models (PixelModel) opened in its view; one of them is current. Lives on
-// the GUI thread; the camera update thread calls SetImage and NewPixelModel
-// while it opens files (the GUI waits meanwhile).
+// The still-image document manager of one image view. It is a report view
+// manager (SheetWriter) that owns the image models (PixelModel) opened in its
+// view; one of them is current. Lives on the GUI thread; the camera update
+// thread calls SetImage and NewPixelModel while it opens files (the GUI waits
+// meanwhile).
 #include "RoiAnalysisInfo.h"
 #include "SheetWriter.h"
 #include "picturestore_export.h"

@@ -3,8 +3,8 @@
 // that cannot be used, and the multi-image mode.
 #include "PictureStore.h"
 
-#include "../../../project/manager/ShotPipeline/tests/PythonReader.h"
-#include "../../FormatBridge/tests/HvrFixture.h"
+#include "../../ShotPipeline/tests/PythonReader.h"
+#include "../../../../platform/FormatBridge/tests/HvrFixture.h"
 #include "ImageConfigManager.h"
 #include "MediaCodecs.h"
 #include "PixelModel.h"
