@@ -9,9 +9,41 @@
 #include <cstdio>
 #include <numeric>
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_ignore_thread_begin();
+extern "C" void __tsan_ignore_thread_end();
+#endif
+
 namespace edfengine {
 
 namespace {
+
+// The AKAZE detector allocates its scale space on the calling thread, fills
+// and frees parts of it on oneTBB's workers inside its parallel loops, and
+// frees the rest back on the calling thread. oneTBB orders these hand-overs
+// in its own task queue, which ThreadSanitizer cannot see (the library is
+// not instrumented), so every run reported the detector's own buffers. While
+// the detector runs, the calling thread's accesses are left out of the
+// check; it touches nothing of ours there but its input image, a local copy,
+// and it takes the results over as copies made inside the unchecked span.
+class DetectorMemoryUnchecked
+{
+public:
+    DetectorMemoryUnchecked()
+    {
+#if defined(__SANITIZE_THREAD__)
+        __tsan_ignore_thread_begin();
+#endif
+    }
+    ~DetectorMemoryUnchecked()
+    {
+#if defined(__SANITIZE_THREAD__)
+        __tsan_ignore_thread_end();
+#endif
+    }
+    DetectorMemoryUnchecked(const DetectorMemoryUnchecked&) = delete;
+    DetectorMemoryUnchecked& operator=(const DetectorMemoryUnchecked&) = delete;
+};
 
 constexpr int kMaxFeatures = 2000;
 constexpr float kRatio = 0.85f;
@@ -36,7 +68,14 @@ void detectStrongest(const cv::Ptr<cv::AKAZE>& akaze, const cv::Mat& gray, std::
 {
     std::vector<cv::KeyPoint> all;
     cv::Mat allDescriptors;
-    akaze->detectAndCompute(gray, cv::noArray(), all, allDescriptors);
+    {
+        const DetectorMemoryUnchecked unchecked;
+        akaze->detectAndCompute(gray, cv::noArray(), all, allDescriptors);
+        // The pool's workers wrote parts of the results: this thread goes on
+        // with copies of its own.
+        allDescriptors = allDescriptors.clone();
+        all = std::vector<cv::KeyPoint>(all.begin(), all.end());
+    }
     if (all.size() <= static_cast<size_t>(kMaxFeatures)) {
         keypoints = std::move(all);
         descriptors = allDescriptors;
@@ -108,7 +147,11 @@ int CpuRegister(const cv::Mat& a, const cv::Mat& b, cv::Mat& step, cv::Mat& refe
     std::vector<cv::KeyPoint> currentKeypoints;
     cv::Mat currentDescriptors;
     detectStrongest(akaze, grayB, currentKeypoints, currentDescriptors);
-    akaze->clear();
+    {
+        const DetectorMemoryUnchecked unchecked;
+        akaze->clear();
+        akaze.release();
+    }
 
     CpuStepFromFeatures(referenceKeypoints, referenceDescriptors, currentKeypoints, currentDescriptors, step);
     referenceDescriptors = currentDescriptors;

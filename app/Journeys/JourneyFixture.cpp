@@ -44,6 +44,8 @@
 
 #include <cstdio>
 
+#include <dlfcn.h>
+
 void PrintJourneyTime(const char* name, qint64 ms)
 {
     std::printf("[ JOURNEY  ] %s: %.1f s\n", name, ms / 1000.0);
@@ -545,6 +547,13 @@ ReaderResult RunReader(const QString& program, const QStringList& args, int limi
 ReaderResult RunPython(const QString& script, const QStringList& args)
 {
     return RunReader(QStringLiteral("/usr/bin/python3"), QStringList{"-c", script} + args);
+}
+
+bool Journey::UnderThreadSanitizer()
+{
+    // The sanitizer's runtime is in the process only in the tsan tree.
+    static const bool present = dlsym(RTLD_DEFAULT, "__tsan_init") != nullptr;
+    return present;
 }
 
 void Journey::Screenshot(const QString& name)

@@ -193,6 +193,11 @@ protected:
     // Milliseconds since the journey's program started.
     qint64 Elapsed() const { return clock.elapsed(); }
 
+    // True when this process runs under ThreadSanitizer (the tsan tree):
+    // every memory access is checked there and frames move many times
+    // slower, so a journey that streams many frames may ask for fewer.
+    static bool UnderThreadSanitizer();
+
 private:
     // The part of a start after the first-run question.
     void OpenMainWindow();

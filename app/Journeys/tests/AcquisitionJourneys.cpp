@@ -207,6 +207,9 @@ TEST_F(AcquisitionJourneys, SequencesToRawAndMultiPageTiffAndATimeLapse)
 
 TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
 {
+    // Under ThreadSanitizer every frame is many times slower to move: fewer
+    // frames there, the same path.
+    const int total = UnderThreadSanitizer() ? 40 : 200;
     StartProgram("orvek880:1024x1024");
     // The shortest exposure: the camera runs at its top rate.
     ShowCameraPage("Camera");
@@ -214,14 +217,14 @@ TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
     Choose(Find<QComboBox>("comboBoxExposureMode", exposure), "Manual");
     TypeInto(Find<QSpinBox>("spinBoxMillisecond", exposure), "1");
 
-    // 200 frames written to disk as they come, into one raw sequence.
+    // The frames written to disk as they come, into one raw sequence.
     ShowCameraPage("Acquisition");
     SetTicked(Find<QCheckBox>("checkBoxHVR"), true);
     SetTicked(Find<QCheckBox>("checkBoxTIF"), false);
     Click(Find<QRadioButton>("radioButtonDisk"));
     TypeInto(Find<QSpinBox>("spinBoxFramesPerStack"), "1000");
     Click(Find<QRadioButton>("radioButtonTotalFrame"));
-    TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), "200");
+    TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), QString::number(total));
     WaitForLiveImages(3);
 
     const int tiles = StripFiles().size();
@@ -244,7 +247,7 @@ TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
     };
     ASSERT_SOON((watch(), StripFiles().size() == tiles + 1), 240000) << "the capture ends in the file strip";
     EXPECT_SOON((watch(), panel->isHidden()), 10000);
-    EXPECT_TRUE(seen.contains("To Disk : 200 / 200")) << seen;
+    EXPECT_TRUE(seen.contains(QString("To Disk : %1 / %1").arg(total))) << seen;
     for (const QString& line : seen)
         EXPECT_FALSE(line.startsWith("Dropped")) << seen;
     EXPECT_TRUE(CameraLog().filter("Lost frame").isEmpty()) << CameraLog();
@@ -255,13 +258,13 @@ TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
     ASSERT_TRUE(sequenceFile.endsWith(".hvr")) << StripFiles();
     EXPECT_EQ(QStringList{sequenceFile}, FilesBelow(DefaultSaveFolder(), "*.hvr"));
     const QJsonObject sequence = ReadHvr(sequenceFile);
-    EXPECT_EQ(200, sequence["frames"].toInt()) << "200 whole frames";
+    EXPECT_EQ(total, sequence["frames"].toInt()) << "every frame whole";
     EXPECT_EQ(QJsonArray({"1024x1024"}), sequence["sizes"].toArray());
     const QList<double> indices = Numbers(sequence["indices"]);
     const QList<double> stamps = Numbers(sequence["timeStamps"]);
-    ASSERT_EQ(200, indices.size());
-    ASSERT_EQ(200, stamps.size());
-    for (int i = 0; i < 200; ++i) {
+    ASSERT_EQ(total, indices.size());
+    ASSERT_EQ(total, stamps.size());
+    for (int i = 0; i < total; ++i) {
         EXPECT_EQ(i, indices[i]) << "frame " << i << " is the camera's frame " << indices[i];
         if (i > 0)
             EXPECT_GT(stamps[i], stamps[i - 1]) << "frame " << i;

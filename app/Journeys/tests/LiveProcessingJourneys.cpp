@@ -113,7 +113,9 @@ TEST_F(LiveProcessingJourneys, LiveStitchingRestoresTheAutomaticsAndShowsItsOver
         << "no stitching overlay on " << ShownViews().size() << " views: " << TextsOnViews();
     Screenshot("journey-live-stitching");
     Click(stitch);
-    EXPECT_SOON(stitch->text() == "Start", 20000);
+    // Stopping joins the stitching threads after their current field: many
+    // times slower under ThreadSanitizer.
+    EXPECT_SOON(stitch->text() == "Start", UnderThreadSanitizer() ? 120000 : 20000);
 
     const QString result = NewTile(tiles);
     EXPECT_EQ("stitching", QFileInfo(result).dir().dirName()) << result;

@@ -354,6 +354,14 @@ private:
     QImage picture;
     // The histogram handed out by GetHistogramData.
     std::vector<int> histogramBars;
+    // A finished deconvolution waiting for the GUI thread to preview it:
+    // set by the worker and taken by ShowDeconvolution, both under
+    // handOverMutex.
+    struct DeconvolutionResult;
+    std::shared_ptr<DeconvolutionResult> deconvolutionResult;
+    // Previews the waiting deconvolution result (GUI thread, queued by the
+    // worker).
+    Q_INVOKABLE void ShowDeconvolution();
     // A stop asked of the running deconvolution (any thread).
     std::atomic<bool> deconvolutionStopAsked{false};
     // The engine still reports the previous run's progress until the new run

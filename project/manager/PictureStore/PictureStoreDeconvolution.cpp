@@ -11,6 +11,12 @@
 
 #include <opencv2/core.hpp>
 
+struct PictureStore::DeconvolutionResult
+{
+    PixelModel* model;
+    cv::Mat result;
+};
+
 bool PictureStore::DoDeconcolution(int iterations, int kernelSize)
 {
     deconvolutionStopAsked = false;
@@ -35,20 +41,37 @@ bool PictureStore::DoDeconcolution(int iterations, int kernelSize)
     deconvolutionSettingUp = false;
     if (!done || deconvolutionStopAsked)
         return false;
-    auto preview = [this, model, result] {
-        if (!GetPixelModelList().contains(model))
-            return; // closed meanwhile
-        model->BeforeDealing();
-        *model->GetCurMat() = result;
-        model->SetImageChanged(true);
-        if (model == current)
-            model->PaintCurrentImage();
-    };
+    {
+        QMutexLocker lock(&handOverMutex);
+        deconvolutionResult = std::make_shared<DeconvolutionResult>(DeconvolutionResult{model, result});
+    }
+    // The result is handed over under the lock and the GUI thread is only
+    // told to take it: nothing the worker made is freed by the other thread
+    // behind the queued call's back.
     if (QThread::currentThread() == thread())
-        preview();
+        ShowDeconvolution();
     else
-        QMetaObject::invokeMethod(this, preview, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "ShowDeconvolution", Qt::QueuedConnection);
     return true;
+}
+
+void PictureStore::ShowDeconvolution()
+{
+    std::shared_ptr<DeconvolutionResult> taken;
+    {
+        QMutexLocker lock(&handOverMutex);
+        taken.swap(deconvolutionResult);
+    }
+    if (!taken)
+        return;
+    PixelModel* model = taken->model;
+    if (!GetPixelModelList().contains(model))
+        return; // closed meanwhile
+    model->BeforeDealing();
+    *model->GetCurMat() = taken->result;
+    model->SetImageChanged(true);
+    if (model == current)
+        model->PaintCurrentImage();
 }
 
 float PictureStore::GetDeconcolutionProgress()

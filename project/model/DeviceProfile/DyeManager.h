@@ -11,7 +11,8 @@
 // copied, only their pointers are exchanged, under `tableMutex`, which is
 // held for nothing else; building and applying run without it. So a frame
 // always sees one complete set, the old one until the next frame after a
-// build. The settings are read by both threads without a lock.
+// build. Both threads read the settings record, which is safe for that
+// (DyeConfigManager: atomics for the switches, a lock for the colours).
 
 #include "deviceprofile_export.h"
 

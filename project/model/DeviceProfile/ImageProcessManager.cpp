@@ -35,6 +35,7 @@ void ImageProcessManager::Init()
 
 void ImageProcessManager::SetConfigPath(const QString& path)
 {
+    QMutexLocker lock(&saveMutex);
     configPath = path;
 }
 
@@ -45,17 +46,17 @@ void ImageProcessManager::LoadConfig(const QString& path)
         return;
     QSettings& settings = *opened;
     settings.beginGroup(kImageProcessGroup);
-    mode = settings.value("mode", mode).toInt();
-    imageAverageFlag = settings.value("imageAverageFlag", imageAverageFlag).toBool();
-    averageNumber = settings.value("averageNumber", averageNumber).toInt();
-    imageIntegralFlag = settings.value("imageIntegralFlag", imageIntegralFlag).toBool();
-    integralNumber = settings.value("integralNumber", integralNumber).toInt();
+    mode = settings.value("mode", mode.load()).toInt();
+    imageAverageFlag = settings.value("imageAverageFlag", imageAverageFlag.load()).toBool();
+    averageNumber = settings.value("averageNumber", averageNumber.load()).toInt();
+    imageIntegralFlag = settings.value("imageIntegralFlag", imageIntegralFlag.load()).toBool();
+    integralNumber = settings.value("integralNumber", integralNumber.load()).toInt();
     timeIntegralFlag = settings.value("timeIntegralFlag", timeIntegralFlag.load()).toBool();
-    integralTime = settings.value("integralTime", integralTime).toInt();
-    realTimeDisplayFlag = settings.value("realTimeDisplayFlag", realTimeDisplayFlag).toBool();
-    usmFlag = settings.value("usmFlag", usmFlag).toBool();
-    usmThreshold = settings.value("usmThreshold", usmThreshold).toInt();
-    usmAmount = settings.value("usmAmount", usmAmount).toFloat();
+    integralTime = settings.value("integralTime", integralTime.load()).toInt();
+    realTimeDisplayFlag = settings.value("realTimeDisplayFlag", realTimeDisplayFlag.load()).toBool();
+    usmFlag = settings.value("usmFlag", usmFlag.load()).toBool();
+    usmThreshold = settings.value("usmThreshold", usmThreshold.load()).toInt();
+    usmAmount = settings.value("usmAmount", usmAmount.load()).toFloat();
     settings.endGroup();
 }
 
@@ -67,24 +68,29 @@ void ImageProcessManager::SaveConfig(const QString& path)
         return;
     QSettings& settings = *opened;
     settings.beginGroup(kImageProcessGroup);
-    settings.setValue("mode", mode);
-    settings.setValue("imageAverageFlag", imageAverageFlag);
-    settings.setValue("averageNumber", averageNumber);
-    settings.setValue("imageIntegralFlag", imageIntegralFlag);
-    settings.setValue("integralNumber", integralNumber);
+    settings.setValue("mode", mode.load());
+    settings.setValue("imageAverageFlag", imageAverageFlag.load());
+    settings.setValue("averageNumber", averageNumber.load());
+    settings.setValue("imageIntegralFlag", imageIntegralFlag.load());
+    settings.setValue("integralNumber", integralNumber.load());
     settings.setValue("timeIntegralFlag", timeIntegralFlag.load());
-    settings.setValue("integralTime", integralTime);
-    settings.setValue("realTimeDisplayFlag", realTimeDisplayFlag);
-    settings.setValue("usmFlag", usmFlag);
-    settings.setValue("usmThreshold", usmThreshold);
-    settings.setValue("usmAmount", usmAmount);
+    settings.setValue("integralTime", integralTime.load());
+    settings.setValue("realTimeDisplayFlag", realTimeDisplayFlag.load());
+    settings.setValue("usmFlag", usmFlag.load());
+    settings.setValue("usmThreshold", usmThreshold.load());
+    settings.setValue("usmAmount", usmAmount.load());
     settings.endGroup();
 }
 
 void ImageProcessManager::SaveConfig()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    QString path;
+    {
+        QMutexLocker lock(&saveMutex);
+        path = configPath;
+    }
+    if (!path.isEmpty())
+        SaveConfig(path);
 }
 
 void ImageProcessManager::SetDefault()

@@ -6,9 +6,12 @@
 //
 // Singleton. The setters run on the GUI thread (LoadConfig and SetDefault
 // also on the coordinator's worker thread while a camera opens); the rules
-// are read without a lock by the live-view thread and the frame pipeline.
-// IsTimeIntegral() may clear the time-integration flag from those threads:
-// that flag is atomic, and writes of the file are serialised.
+// are read by the live-view thread with every frame and by the frame
+// pipeline. Every setting is an atomic, so readers need no lock (a rule
+// that reads two settings may see one change before the other).
+// IsTimeIntegral() may clear the time-integration flag from those threads;
+// writes of the file and the configuration path are serialised by
+// `saveMutex`.
 
 #include "deviceprofile_export.h"
 
@@ -73,19 +76,20 @@ private:
 
     static ImageProcessManager* instance;
 
-    // Serialises the writes of the parameter file (GUI and frame threads).
+    // Serialises the writes of the parameter file (GUI and frame threads)
+    // and guards configPath.
     QMutex saveMutex;
 
     QString configPath;
-    int mode = 0;
+    std::atomic<int> mode{0};
     std::atomic<bool> timeIntegralFlag{false};
-    int integralTime = 30;
-    bool realTimeDisplayFlag = false;
-    bool imageAverageFlag = false;
-    int averageNumber = 10;
-    bool imageIntegralFlag = false;
-    int integralNumber = 1;
-    bool usmFlag = false;
-    int usmThreshold = 1;
-    float usmAmount = 1.0f;
+    std::atomic<int> integralTime{30};
+    std::atomic<bool> realTimeDisplayFlag{false};
+    std::atomic<bool> imageAverageFlag{false};
+    std::atomic<int> averageNumber{10};
+    std::atomic<bool> imageIntegralFlag{false};
+    std::atomic<int> integralNumber{1};
+    std::atomic<bool> usmFlag{false};
+    std::atomic<int> usmThreshold{1};
+    std::atomic<float> usmAmount{1.0f};
 };

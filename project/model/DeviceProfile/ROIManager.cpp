@@ -39,17 +39,50 @@ ROIManager::ROIManager()
 
 void ROIManager::Init()
 {
-    presetSizeList.clear();
-    presetSizeList << tr("Full Size") << tr("1/2") << tr("1/4") << tr("1/8");
-    roiMode = false;
-    presetSizeIndex = 0;
-    manualOpIndex = 0;
-    roiAttr.bEnable = 0;
-    roiAttr.nHOffset = 0;
-    roiAttr.nVOffset = 0;
-    roiAttr.nWidth = 200;
-    roiAttr.nHeight = 200;
-    manualROIFlag = 0;
+    QStringList sizes;
+    sizes << tr("Full Size") << tr("1/2") << tr("1/4") << tr("1/8");
+    State fresh;
+    fresh.roiAttr = HLCAM_ROI_ATTR{0, 0, 0, 200, 200};
+    QMutexLocker lock(&stateMutex);
+    presetSizeList = sizes;
+    state = fresh;
+}
+
+ROIManager::State ROIManager::Snapshot() const
+{
+    QMutexLocker lock(&stateMutex);
+    return state;
+}
+
+QStringList ROIManager::GetPresetSizeList() const
+{
+    QMutexLocker lock(&stateMutex);
+    return presetSizeList;
+}
+
+HLCAM_ROI_ATTR ROIManager::GetStoredROIAttr() const
+{
+    return Snapshot().roiAttr;
+}
+
+bool ROIManager::GetROIMode() const
+{
+    return Snapshot().roiMode;
+}
+
+int ROIManager::GetPresetSizeIndex() const
+{
+    return Snapshot().presetSizeIndex;
+}
+
+int ROIManager::GetManualOperationIndex() const
+{
+    return Snapshot().manualOpIndex;
+}
+
+bool ROIManager::IsStartManualROI() const
+{
+    return Snapshot().manualROIFlag == 1;
 }
 
 QStringList ROIManager::GetManualOpList()
@@ -64,19 +97,18 @@ QStringList ROIManager::GetManualOpList()
 
 HLCAM_ROI_ATTR ROIManager::GetROIAttr()
 {
-    if (manualOpIndex != 0)
-        return roiAttr;
+    const State now = Snapshot();
+    const HLCAM_ROI_ATTR& stored = now.roiAttr;
+    if (now.manualOpIndex != 0)
+        return stored;
     HLCAM_ROI_ATTR camera{};
     if (DeviceCore* c = DeviceCore::GetInstance())
         c->GetROI(&camera);
-    camera.bEnable = roiAttr.bEnable;
-    if (roiAttr.bEnable == 0) {
-        HLCAM_ROI_ATTR stored = roiAttr;
-        stored.bEnable = 0;
+    camera.bEnable = stored.bEnable;
+    if (stored.bEnable == 0)
         return stored;
-    }
-    camera.nHOffset = std::min(camera.nHOffset, std::max(0, roiAttr.nHOffset));
-    camera.nVOffset = std::min(camera.nVOffset, std::max(0, roiAttr.nVOffset));
+    camera.nHOffset = std::min(camera.nHOffset, std::max(0, stored.nHOffset));
+    camera.nVOffset = std::min(camera.nVOffset, std::max(0, stored.nVOffset));
     return camera;
 }
 
@@ -87,14 +119,17 @@ bool ROIManager::IsROIChecked()
 
 bool ROIManager::GetPresetSizeEnable()
 {
+    const State now = Snapshot();
     DeviceCore* c = DeviceCore::GetInstance();
-    return roiAttr.bEnable == 0 && manualOpIndex != 1 && !roiMode && !(c && c->IsAnyBinOpen()) &&
-           manualROIFlag != 1;
+    return now.roiAttr.bEnable == 0 && now.manualOpIndex != 1 && !now.roiMode && !(c && c->IsAnyBinOpen()) &&
+           now.manualROIFlag != 1;
 }
 
 bool ROIManager::IsEnableManualROI()
 {
-    return GetROIAttr().bEnable == 0 && roiMode && manualROIFlag != 1;
+    const bool off = GetROIAttr().bEnable == 0;
+    const State now = Snapshot();
+    return off && now.roiMode && now.manualROIFlag != 1;
 }
 
 bool ROIManager::IsEnableManualStartY()
@@ -129,15 +164,21 @@ bool ROIManager::IsSupportROISetting()
 
 void ROIManager::SetROIAttr(HLCAM_ROI_ATTR attr, bool resetManual)
 {
-    if (attr.bEnable == 0)
-        presetSizeIndex = 0;
-    if (resetManual)
-        manualROIFlag = 0;
-    if (manualOpIndex != 0) {
+    bool single = true;
+    {
+        QMutexLocker lock(&stateMutex);
+        if (attr.bEnable == 0)
+            state.presetSizeIndex = 0;
+        if (resetManual)
+            state.manualROIFlag = 0;
+        single = state.manualOpIndex == 0;
+        if (single)
+            state.roiAttr = attr;
+    }
+    if (!single) {
         SetMultiROIManulAttr(attr, resetManual);
         return;
     }
-    roiAttr = attr;
     if (DeviceCore* c = DeviceCore::GetInstance())
         c->SetROI(attr);
     emit signalUpdateROIUI();
@@ -154,28 +195,37 @@ void ROIManager::SetROIAttr(HLCAM_ROI_ATTR attr, bool resetManual)
 
 void ROIManager::SetROIRect(const HLCAM_ROI_ATTR attr)
 {
-    roiAttr = attr;
+    QMutexLocker lock(&stateMutex);
+    state.roiAttr = attr;
 }
 
 void ROIManager::SetROI()
 {
-    if (manualOpIndex == 1) {
-        roiAttr.bEnable = 0;
-        return;
+    HLCAM_ROI_ATTR attr{};
+    {
+        QMutexLocker lock(&stateMutex);
+        if (state.manualOpIndex == 1) {
+            state.roiAttr.bEnable = 0;
+            return;
+        }
+        attr = state.roiAttr;
     }
-    if (DeviceCore* c = DeviceCore::GetInstance()) {
-        HLCAM_ROI_ATTR attr = roiAttr;
+    if (DeviceCore* c = DeviceCore::GetInstance())
         c->SetROI(attr);
-    }
 }
 
 void ROIManager::CloseROI()
 {
-    PROFILE_DEBUG("%d roiAttr.bEnable", roiAttr.bEnable);
-    if (roiAttr.bEnable) {
-        roiAttr.bEnable = 0;
-        SetROIAttr(roiAttr, true);
+    HLCAM_ROI_ATTR attr{};
+    {
+        QMutexLocker lock(&stateMutex);
+        PROFILE_DEBUG("%d roiAttr.bEnable", state.roiAttr.bEnable);
+        if (!state.roiAttr.bEnable)
+            return;
+        state.roiAttr.bEnable = 0;
+        attr = state.roiAttr;
     }
+    SetROIAttr(attr, true);
 }
 
 void ROIManager::CurrentFrameSize(int& width, int& height)
@@ -203,14 +253,17 @@ void ROIManager::SetMultiROIManulAttr(HLCAM_ROI_ATTR attr, bool apply)
     w = AlignDown(w, 8);
     v = std::max(0, std::min(v, H - ht));
     h = std::max(0, std::min(h, W - w));
-    if (attr.bEnable) {
-        roiAttr = HLCAM_ROI_ATTR{0, h, v, w, ht};
+    {
+        QMutexLocker lock(&stateMutex);
+        if (attr.bEnable)
+            state.roiAttr = HLCAM_ROI_ATTR{0, h, v, w, ht};
+        if (apply)
+            state.roiAttr.bEnable = attr.bEnable;
+    }
+    if (attr.bEnable)
         SetMultiROIPos(h, v, w, ht);
-    }
-    if (apply) {
-        roiAttr.bEnable = attr.bEnable;
+    if (apply)
         SetMultiROI(attr.bEnable != 0);
-    }
 }
 
 void ROIManager::SetMultiROIPos(int h, int v, int w, int ht)
@@ -238,23 +291,29 @@ void ROIManager::SetMultiROI(bool on)
 
 void ROIManager::SetMultiROIFastEnable(bool on)
 {
-    if (manualOpIndex == 0)
-        return;
-    roiAttr.bEnable = on ? 1 : 0;
+    {
+        QMutexLocker lock(&stateMutex);
+        if (state.manualOpIndex == 0)
+            return;
+        state.roiAttr.bEnable = on ? 1 : 0;
+    }
     SetMultiROI(on);
 }
 
 void ROIManager::SetMultiROIFastAttr(HLCAM_ROI_ATTR attr)
 {
-    if (manualOpIndex == 0)
-        return;
     int W = 0, H = 0;
     CurrentFrameSize(W, H);
     const int v = std::clamp(attr.nVOffset, 0, std::max(0, H));
     const int h = std::clamp(attr.nHOffset, 0, std::max(0, W));
     const int w = std::max(kMinimumSize, std::min(attr.nWidth, W));
     const int ht = std::max(kMinimumSize, std::min(attr.nHeight, H));
-    roiAttr.bEnable = 0;
+    {
+        QMutexLocker lock(&stateMutex);
+        if (state.manualOpIndex == 0)
+            return;
+        state.roiAttr.bEnable = 0;
+    }
     SetMultiROIPos(h, v, w, ht);
 }
 
@@ -264,36 +323,52 @@ void ROIManager::SetPresetSizeIndex(int index, int frameWidth, int frameHeight)
     // Only the four presets exist; anything else is the full frame.
     if (index < 0 || index > 3)
         index = 0;
-    presetSizeIndex = index;
-    roiAttr.bEnable = index != 0 ? 1 : 0;
     const int shiftedWidth = frameWidth >> index;
     const int shiftedHeight = frameHeight >> index;
-    roiAttr.nWidth = AlignDown(shiftedWidth, 4);
-    roiAttr.nHeight = AlignDown(shiftedHeight, 4);
-    roiAttr.nHOffset = AlignDown((frameWidth - shiftedWidth) / 2, 4);
-    roiAttr.nVOffset = AlignDown((frameHeight - shiftedHeight) / 2, 4);
-    PROFILE_DEBUG("roi %d %d %d %d", frameWidth, frameHeight, roiAttr.nWidth, roiAttr.nHeight);
-    SetROIAttr(roiAttr, true);
+    HLCAM_ROI_ATTR attr{};
+    attr.bEnable = index != 0 ? 1 : 0;
+    attr.nWidth = AlignDown(shiftedWidth, 4);
+    attr.nHeight = AlignDown(shiftedHeight, 4);
+    attr.nHOffset = AlignDown((frameWidth - shiftedWidth) / 2, 4);
+    attr.nVOffset = AlignDown((frameHeight - shiftedHeight) / 2, 4);
+    {
+        QMutexLocker lock(&stateMutex);
+        state.presetSizeIndex = index;
+        state.roiAttr = attr;
+    }
+    PROFILE_DEBUG("roi %d %d %d %d", frameWidth, frameHeight, attr.nWidth, attr.nHeight);
+    SetROIAttr(attr, true);
     SaveConfig();
 }
 
 void ROIManager::SetROIMode(bool on)
 {
-    roiMode = on;
+    {
+        QMutexLocker lock(&stateMutex);
+        state.roiMode = on;
+    }
     emit signalUpdateROIUI();
     SaveConfig();
 }
 
 void ROIManager::SetManualROIChecked(bool flag)
 {
-    manualROIFlag = flag ? 1 : 0;
-    emit signalSetROIFrameVisible(manualOpIndex == 0, flag);
+    bool single = true;
+    {
+        QMutexLocker lock(&stateMutex);
+        state.manualROIFlag = flag ? 1 : 0;
+        single = state.manualOpIndex == 0;
+    }
+    emit signalSetROIFrameVisible(single, flag);
     emit signalUpdateROIUI();
 }
 
 void ROIManager::slotStopManualROI()
 {
-    manualROIFlag = 0;
+    {
+        QMutexLocker lock(&stateMutex);
+        state.manualROIFlag = 0;
+    }
     emit signalUpdateROIUI();
 }
 
@@ -301,22 +376,31 @@ void ROIManager::slotScaleFactorChanged(double) {}
 
 void ROIManager::SetManualOperationIndex(int index)
 {
-    roiAttr.bEnable = 0;
-    SetROIAttr(roiAttr, true);
-    manualOpIndex = index;
+    HLCAM_ROI_ATTR attr{};
+    {
+        QMutexLocker lock(&stateMutex);
+        state.roiAttr.bEnable = 0;
+        attr = state.roiAttr;
+    }
+    SetROIAttr(attr, true);
+    {
+        QMutexLocker lock(&stateMutex);
+        state.manualOpIndex = index;
+    }
     SaveConfig();
 }
 
 void ROIManager::SetDefault()
 {
     Init();
-    SetROIAttr(roiAttr, true);
+    SetROIAttr(GetStoredROIAttr(), true);
     SetMultiROI(false);
     SaveConfig();
 }
 
 void ROIManager::SetConfigPath(const QString& path)
 {
+    QMutexLocker lock(&stateMutex);
     configPath = path;
 }
 
@@ -326,22 +410,30 @@ void ROIManager::LoadConfig(const QString& path)
     if (!opened)
         return;
     QSettings& settings = *opened;
+    // Read whole, then stored in one step: a reader on another thread sees
+    // either the old settings or the loaded ones.
+    State loaded = Snapshot();
     settings.beginGroup("ROIManager");
-    roiMode = settings.value("roiMode", roiMode).toBool();
-    presetSizeIndex = settings.value("presetSizeIndex", presetSizeIndex).toInt();
-    manualOpIndex = settings.value("manualOpIndex", manualOpIndex).toInt();
-    roiAttr.bEnable = settings.value("roiAttr.bEnable", roiAttr.bEnable).toInt();
-    roiAttr.nHOffset = settings.value("roiAttr.nHOffset", roiAttr.nHOffset).toInt();
-    roiAttr.nVOffset = settings.value("roiAttr.nVOffset", roiAttr.nVOffset).toInt();
-    roiAttr.nWidth = settings.value("roiAttr.nWidth", roiAttr.nWidth).toInt();
-    roiAttr.nHeight = settings.value("roiAttr.nHeight", roiAttr.nHeight).toInt();
+    loaded.roiMode = settings.value("roiMode", loaded.roiMode).toBool();
+    loaded.presetSizeIndex = settings.value("presetSizeIndex", loaded.presetSizeIndex).toInt();
+    loaded.manualOpIndex = settings.value("manualOpIndex", loaded.manualOpIndex).toInt();
+    HLCAM_ROI_ATTR& attr = loaded.roiAttr;
+    attr.bEnable = settings.value("roiAttr.bEnable", attr.bEnable).toInt();
+    attr.nHOffset = settings.value("roiAttr.nHOffset", attr.nHOffset).toInt();
+    attr.nVOffset = settings.value("roiAttr.nVOffset", attr.nVOffset).toInt();
+    attr.nWidth = settings.value("roiAttr.nWidth", attr.nWidth).toInt();
+    attr.nHeight = settings.value("roiAttr.nHeight", attr.nHeight).toInt();
     settings.endGroup();
+    QMutexLocker lock(&stateMutex);
     // Indexes into the pane's lists: a value from an edited file that names
     // no entry falls back to the first one.
-    if (presetSizeIndex < 0 || presetSizeIndex >= presetSizeList.size())
-        presetSizeIndex = 0;
-    if (manualOpIndex != 0 && manualOpIndex != 1)
-        manualOpIndex = 0;
+    if (loaded.presetSizeIndex < 0 || loaded.presetSizeIndex >= presetSizeList.size())
+        loaded.presetSizeIndex = 0;
+    if (loaded.manualOpIndex != 0 && loaded.manualOpIndex != 1)
+        loaded.manualOpIndex = 0;
+    // Drawing a region by hand is not a setting: a load leaves it as it is.
+    loaded.manualROIFlag = state.manualROIFlag;
+    state = loaded;
 }
 
 void ROIManager::SaveConfig(const QString& path)
@@ -349,21 +441,27 @@ void ROIManager::SaveConfig(const QString& path)
     const auto opened = CommonKitSettingsFile::Open(path);
     if (!opened)
         return;
+    const State now = Snapshot();
     QSettings& settings = *opened;
     settings.beginGroup("ROIManager");
-    settings.setValue("roiMode", roiMode);
-    settings.setValue("presetSizeIndex", presetSizeIndex);
-    settings.setValue("manualOpIndex", manualOpIndex);
-    settings.setValue("roiAttr.bEnable", roiAttr.bEnable);
-    settings.setValue("roiAttr.nHOffset", roiAttr.nHOffset);
-    settings.setValue("roiAttr.nVOffset", roiAttr.nVOffset);
-    settings.setValue("roiAttr.nWidth", roiAttr.nWidth);
-    settings.setValue("roiAttr.nHeight", roiAttr.nHeight);
+    settings.setValue("roiMode", now.roiMode);
+    settings.setValue("presetSizeIndex", now.presetSizeIndex);
+    settings.setValue("manualOpIndex", now.manualOpIndex);
+    settings.setValue("roiAttr.bEnable", now.roiAttr.bEnable);
+    settings.setValue("roiAttr.nHOffset", now.roiAttr.nHOffset);
+    settings.setValue("roiAttr.nVOffset", now.roiAttr.nVOffset);
+    settings.setValue("roiAttr.nWidth", now.roiAttr.nWidth);
+    settings.setValue("roiAttr.nHeight", now.roiAttr.nHeight);
     settings.endGroup();
 }
 
 void ROIManager::SaveConfig()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    QString path;
+    {
+        QMutexLocker lock(&stateMutex);
+        path = configPath;
+    }
+    if (!path.isEmpty())
+        SaveConfig(path);
 }

@@ -5,14 +5,19 @@
 // hand on the live image. Every change is written to the camera, logged in
 // the camera's operation log and persisted in the group "ROIManager".
 //
-// Singleton; GUI thread only. The live-view loop stops the preview around
-// the setters that change the camera's region. The ROI pane reads the public
-// fields below directly.
+// Singleton. The panes change it on the GUI thread; a camera open, switch or
+// reconnect loads and re-applies it on the camera update thread while the
+// panes and views keep reading it. `stateMutex` guards the stored state,
+// which every call reads or changes in one step (a load replaces it whole);
+// the camera is called, and signals are emitted, outside the lock. The
+// live-view loop stops the preview around the setters that change the
+// camera's region.
 
 #include "deviceprofile_export.h"
 
 #include "HLCam.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -24,16 +29,20 @@ class DEVICEPROFILE_EXPORT ROIManager : public QObject
 public:
     static ROIManager* GetInstance();
 
-    QStringList GetPresetSizeList() const { return presetSizeList; }
+    QStringList GetPresetSizeList() const;
     QStringList GetManualOpList();
+    // The region in effect: the stored one in multi-region mode or when
+    // switched off, otherwise the camera's, with the stored offsets as bound.
     HLCAM_ROI_ATTR GetROIAttr();
+    // The stored region as last set or loaded.
+    HLCAM_ROI_ATTR GetStoredROIAttr() const;
     bool IsROIChecked();
-    bool GetROIMode() const { return roiMode; }
-    int GetPresetSizeIndex() const { return presetSizeIndex; }
-    int GetManualOperationIndex() const { return manualOpIndex; }
-    bool IsSingleROI() const { return manualOpIndex == 0; }
-    bool IsMultiROI() const { return manualOpIndex == 1; }
-    bool IsStartManualROI() const { return manualROIFlag == 1; }
+    bool GetROIMode() const;
+    int GetPresetSizeIndex() const;
+    int GetManualOperationIndex() const;
+    bool IsSingleROI() const { return GetManualOperationIndex() == 0; }
+    bool IsMultiROI() const { return GetManualOperationIndex() == 1; }
+    bool IsStartManualROI() const;
     bool GetPresetSizeEnable();
     bool IsEnableManualROI();
     bool IsEnableManualStartY();
@@ -59,13 +68,6 @@ public:
     void LoadConfig(const QString& path);
     void SaveConfig(const QString& path);
 
-    // Fields read directly by the panes.
-    int manualROIFlag = 0;    // 1 while a region is drawn by hand
-    bool roiMode = false;     // the pane's manual-ROI switch
-    int presetSizeIndex = 0;  // 0 full, 1 half, 2 quarter, 3 eighth
-    int manualOpIndex = 0;    // 0 single region, 1 multiple regions
-    HLCAM_ROI_ATTR roiAttr{}; // the stored region
-
 signals:
     void signalSetROIFrameVisible(bool singleROIFlag, bool visible);
     void signalQuitManualROI();
@@ -76,8 +78,17 @@ public slots:
     void slotScaleFactorChanged(double value);
 
 private:
+    struct State {
+        int manualROIFlag = 0;    // 1 while a region is drawn by hand
+        bool roiMode = false;     // the pane's manual-ROI switch
+        int presetSizeIndex = 0;  // 0 full, 1 half, 2 quarter, 3 eighth
+        int manualOpIndex = 0;    // 0 single region, 1 multiple regions
+        HLCAM_ROI_ATTR roiAttr{}; // the stored region
+    };
+
     ROIManager();
     void Init();
+    State Snapshot() const;
     void SaveConfig();
     void SetMultiROIManulAttr(HLCAM_ROI_ATTR attr, bool apply);
     void SetMultiROIPos(int h, int v, int w, int ht);
@@ -88,5 +99,7 @@ private:
     static ROIManager* instance;
 
     QString configPath;
+    mutable QMutex stateMutex; // guards state and presetSizeList
+    State state;
     QStringList presetSizeList;
 };

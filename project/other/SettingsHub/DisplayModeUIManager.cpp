@@ -234,7 +234,7 @@ void DisplayModeUIManager::LoadConfig(const QString& path)
         selectedConversationIndex = 0;
     xAxisMode = s.value("xAxisMode", xAxisMode).toInt();
     unitIndex = s.value("unit", unitIndex).toInt();
-    direction = s.value("direction", direction).toInt();
+    direction = s.value("direction", direction.load()).toInt();
     peakNumber = s.value("peakNumber", peakNumber).toInt();
     zoomAuto = s.value("zoomAutoFlag", zoomAuto).toBool();
     s.endGroup();
@@ -247,12 +247,12 @@ void DisplayModeUIManager::SaveConfig(const QString& path)
         return;
     QSettings& s = *opened;
     s.beginGroup(kDisplayModeGroup);
-    s.setValue("displayMode", displayMode);
+    s.setValue("displayMode", displayMode.load());
     s.setValue("conversationList", QStringList(conversationList.mid(1)));
     s.setValue("selectedConversationIndex", selectedConversationIndex);
     s.setValue("xAxisMode", xAxisMode);
     s.setValue("unit", unitIndex);
-    s.setValue("direction", direction);
+    s.setValue("direction", direction.load());
     s.setValue("peakNumber", peakNumber);
     s.endGroup();
 }

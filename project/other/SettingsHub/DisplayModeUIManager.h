@@ -5,7 +5,9 @@
 // the live preview and of a still image, converted for the axis signals.
 //
 // One instance, never deleted; group "DisplayModeUIManager" of Spectrum.ini.
-// No lock: callers keep it on one thread (the GUI thread in practice).
+// Changed on the GUI thread. The live-view thread reads the display mode and
+// the direction with every frame (the line intensities) and moves the
+// anchor: those are atomics; the rest stays on the GUI thread.
 #include "settingshub_export.h"
 
 #include <QObject>
@@ -133,13 +135,13 @@ private:
     double ConvertBound(double bound);
 
     QString configPath;
-    int displayMode = General;
+    std::atomic<int> displayMode{General};
     QStringList conversationList{QStringLiteral("x")};
     int selectedConversationIndex = 0;
     int xAxisMode = 0;
     int unitIndex = 0;
     int peakNumber = 10;
-    int direction = 0;
+    std::atomic<int> direction{0};
     double previewXMin = 0.0, previewXMax = 0.0, previewYMin = 0.0, previewYMax = 0.0;
     // x in the high, y in the low 32 bits, so that both change together.
     std::atomic<quint64> anchorPoint{0};

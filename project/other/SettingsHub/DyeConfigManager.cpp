@@ -39,46 +39,79 @@ void DyeConfigManager::Init()
 {
     dyeCheckedFlag = false;
     dyeMode = FluorescenceMode;
+    pseudoIndex = 0;
+    QMutexLocker lock(&valueMutex);
     dyeColor = QColor(255, 255, 255, 255);
     pseudoColor = QColor();
-    pseudoIndex = 0;
     dyeTypeName = QStringLiteral("Brightfield");
+}
+
+void DyeConfigManager::SetConfigPath(const QString& path)
+{
+    QMutexLocker lock(&valueMutex);
+    configPath = path;
+}
+
+QString DyeConfigManager::GetConfigPath() const
+{
+    QMutexLocker lock(&valueMutex);
+    return configPath;
 }
 
 void DyeConfigManager::Save()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    const QString path = GetConfigPath();
+    if (!path.isEmpty())
+        SaveConfig(path);
+}
+
+QColor DyeConfigManager::GetDyeColor() const
+{
+    QMutexLocker lock(&valueMutex);
+    return dyeMode.load() == FluorescenceMode ? dyeColor : pseudoColor;
+}
+
+QString DyeConfigManager::GetDyeTypeName() const
+{
+    QMutexLocker lock(&valueMutex);
+    return dyeTypeName;
+}
+
+QString DyeConfigManager::GetCustomDyeTypeName() const
+{
+    QMutexLocker lock(&valueMutex);
+    return customDyeTypeName;
 }
 
 void DyeConfigManager::SetDyeMode(int mode)
 {
-    if (dyeMode == mode)
+    if (dyeMode.exchange(mode) == mode)
         return;
-    dyeMode = mode;
     Save();
 }
 
 void DyeConfigManager::SetDyeColor(const QColor& color)
 {
-    QColor& target = dyeMode == FluorescenceMode ? dyeColor : pseudoColor;
-    if (target == color)
-        return;
-    target = color;
+    {
+        QMutexLocker lock(&valueMutex);
+        QColor& target = dyeMode.load() == FluorescenceMode ? dyeColor : pseudoColor;
+        if (target == color)
+            return;
+        target = color;
+    }
     Save();
 }
 
 void DyeConfigManager::SetPseudoIndex(int index)
 {
-    if (!dyeCheckedFlag || pseudoIndex == index)
+    if (!dyeCheckedFlag.load() || pseudoIndex.exchange(index) == index)
         return;
-    pseudoIndex = index;
     Save();
 }
 
 void DyeConfigManager::SetDyeChecked(bool checked)
 {
-    const bool changed = dyeCheckedFlag != checked || (!checked && pseudoIndex != 0);
+    const bool changed = dyeCheckedFlag.load() != checked || (!checked && pseudoIndex.load() != 0);
     dyeCheckedFlag = checked;
     if (!checked)
         pseudoIndex = 0;
@@ -93,38 +126,49 @@ void DyeConfigManager::SetDyeIndex(int index)
     const BuiltInDye& dye = kBuiltInDyes[index - 1];
     const QColor color(dye.red, dye.green, dye.blue, 255);
     const QString name = QLatin1String(dye.name);
-    if (dyeColor == color && dyeTypeName == name)
-        return;
-    dyeColor = color;
-    dyeTypeName = name;
+    {
+        QMutexLocker lock(&valueMutex);
+        if (dyeColor == color && dyeTypeName == name)
+            return;
+        dyeColor = color;
+        dyeTypeName = name;
+    }
     Save();
 }
 
 void DyeConfigManager::SetDyeTypeName(const QString& name)
 {
-    const QString oldName = dyeTypeName;
-    const QColor oldDye = dyeColor;
-    const QColor oldPseudo = pseudoColor;
-    dyeTypeName = name;
     if (ImageDye::dyeNameTypeMap.isEmpty())
         ImageDye::InitFluoDyeType();
     const auto it = ImageDye::dyeNameTypeMap.constFind(name);
-    if (it != ImageDye::dyeNameTypeMap.constEnd()) {
-        const QColor color(it->red, it->green, it->blue, 255);
-        if (dyeMode == FluorescenceMode)
-            dyeColor = color;
-        else
-            pseudoColor = color;
+    const bool known = it != ImageDye::dyeNameTypeMap.constEnd();
+    const QColor color = known ? QColor(it->red, it->green, it->blue, 255) : QColor();
+    {
+        QMutexLocker lock(&valueMutex);
+        const QString oldName = dyeTypeName;
+        const QColor oldDye = dyeColor;
+        const QColor oldPseudo = pseudoColor;
+        dyeTypeName = name;
+        if (known) {
+            if (dyeMode.load() == FluorescenceMode)
+                dyeColor = color;
+            else
+                pseudoColor = color;
+        }
+        if (oldName == dyeTypeName && oldDye == dyeColor && oldPseudo == pseudoColor)
+            return;
     }
-    if (oldName != dyeTypeName || oldDye != dyeColor || oldPseudo != pseudoColor)
-        Save();
+    Save();
 }
 
 void DyeConfigManager::SetCustomDyeTypeName(const QString& name)
 {
-    if (customDyeTypeName == name)
-        return;
-    customDyeTypeName = name;
+    {
+        QMutexLocker lock(&valueMutex);
+        if (customDyeTypeName == name)
+            return;
+        customDyeTypeName = name;
+    }
     Save();
 }
 
@@ -135,20 +179,26 @@ void DyeConfigManager::LoadConfig(const QString& file)
         return;
     QSettings& s = *opened;
     s.beginGroup("DyeConfigManager");
-    dyeCheckedFlag = s.value("dyeCheckedFlag", dyeCheckedFlag).toBool();
-    dyeMode = s.value("dyeMode", dyeMode).toInt();
-    pseudoIndex = s.value("pseudoIndex", pseudoIndex).toInt();
-    dyeColor = IniValue::ReadColor(s, "dyeColor", dyeColor);
-    pseudoColor = IniValue::ReadColor(s, "pseudoColor", pseudoColor);
-    dyeTypeName = s.value("dyeTypeName", dyeTypeName).toString();
-    customDyeTypeName = s.value("customDyeTypeName", customDyeTypeName).toString();
+    const bool checked = s.value("dyeCheckedFlag", dyeCheckedFlag.load()).toBool();
+    const int mode = s.value("dyeMode", dyeMode.load()).toInt();
+    int index = s.value("pseudoIndex", pseudoIndex.load()).toInt();
+    {
+        QMutexLocker lock(&valueMutex);
+        dyeColor = IniValue::ReadColor(s, "dyeColor", dyeColor);
+        pseudoColor = IniValue::ReadColor(s, "pseudoColor", pseudoColor);
+        dyeTypeName = s.value("dyeTypeName", dyeTypeName).toString();
+        customDyeTypeName = s.value("customDyeTypeName", customDyeTypeName).toString();
+    }
     s.endGroup();
     // The index selects one of the palettes; a stored value that no longer
     // fits the list falls back to the grey ramp.
-    if (pseudoIndex < 0 || pseudoIndex >= PseudoColorCount) {
-        qCWarning(lcSettings, "DyeConfigManager: stored pseudoIndex %d out of range, using 0", pseudoIndex);
-        pseudoIndex = 0;
+    if (index < 0 || index >= PseudoColorCount) {
+        qCWarning(lcSettings, "DyeConfigManager: stored pseudoIndex %d out of range, using 0", index);
+        index = 0;
     }
+    pseudoIndex = index;
+    dyeMode = mode;
+    dyeCheckedFlag = checked;
 }
 
 void DyeConfigManager::SaveConfig(const QString& file)
@@ -158,12 +208,15 @@ void DyeConfigManager::SaveConfig(const QString& file)
         return;
     QSettings& s = *opened;
     s.beginGroup("DyeConfigManager");
-    s.setValue("dyeCheckedFlag", dyeCheckedFlag);
-    s.setValue("dyeMode", dyeMode);
-    s.setValue("pseudoIndex", pseudoIndex);
-    s.setValue("dyeColor", dyeColor);
-    s.setValue("pseudoColor", pseudoColor);
-    s.setValue("dyeTypeName", dyeTypeName);
-    s.setValue("customDyeTypeName", customDyeTypeName);
+    s.setValue("dyeCheckedFlag", dyeCheckedFlag.load());
+    s.setValue("dyeMode", dyeMode.load());
+    s.setValue("pseudoIndex", pseudoIndex.load());
+    {
+        QMutexLocker lock(&valueMutex);
+        s.setValue("dyeColor", dyeColor);
+        s.setValue("pseudoColor", pseudoColor);
+        s.setValue("dyeTypeName", dyeTypeName);
+        s.setValue("customDyeTypeName", customDyeTypeName);
+    }
     s.endGroup();
 }

@@ -4,12 +4,22 @@
 // index. Not a singleton: its owner (camera dye manager, dye chooser, image
 // model) persists it in group "DyeConfigManager" of a file of its choice.
 // Setters that change something save to the configuration path when one is
-// set. Read by the acquisition loop without a lock.
+// set.
+//
+// Threads: the panes change it on the GUI thread and a preset load on the
+// camera update thread, while the live-view thread reads it with every frame
+// (the switch, the mode and the palette index, which are atomics) and builds
+// its dye tables from the colour. `valueMutex` guards the colours, the
+// names and the configuration path (a camera open sets it on the camera
+// update thread); getters return copies.
 #include "settingshub_export.h"
 
 #include <QColor>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <atomic>
 
 class SETTINGSHUB_EXPORT DyeConfigManager : public QObject
 {
@@ -24,35 +34,36 @@ public:
 
     void Init();
 
-    bool IsApply() const { return dyeCheckedFlag; }
-    bool IsDyeChecked() const { return dyeCheckedFlag && dyeMode == FluorescenceMode; }
-    bool IsPseudoChecked() const { return dyeCheckedFlag && dyeMode == PseudoMode; }
-    int GetDyeMode() const { return dyeMode; }
+    bool IsApply() const { return dyeCheckedFlag.load(); }
+    bool IsDyeChecked() const { return dyeCheckedFlag.load() && dyeMode.load() == FluorescenceMode; }
+    bool IsPseudoChecked() const { return dyeCheckedFlag.load() && dyeMode.load() == PseudoMode; }
+    int GetDyeMode() const { return dyeMode.load(); }
     void SetDyeMode(int mode);
-    QColor GetDyeColor() const { return dyeMode == FluorescenceMode ? dyeColor : pseudoColor; }
+    QColor GetDyeColor() const;
     void SetDyeColor(const QColor& color);
-    int GetPseudoIndex() const { return dyeMode == FluorescenceMode ? 0 : pseudoIndex; }
+    int GetPseudoIndex() const { return dyeMode.load() == FluorescenceMode ? 0 : pseudoIndex.load(); }
     void SetPseudoIndex(int index);
     void SetDyeChecked(bool checked);
     void SetDyeIndex(int index);
     void SetDyeTypeName(const QString& name);
-    QString GetDyeTypeName() const { return dyeTypeName; }
-    QString GetCustomDyeTypeName() const { return customDyeTypeName; }
+    QString GetDyeTypeName() const;
+    QString GetCustomDyeTypeName() const;
     void SetCustomDyeTypeName(const QString& name);
 
-    void SetConfigPath(const QString& path) { configPath = path; }
-    QString GetConfigPath() const { return configPath; }
+    void SetConfigPath(const QString& path);
+    QString GetConfigPath() const;
     void LoadConfig(const QString& file);
     void SaveConfig(const QString& file);
 
 private:
     void Save();
 
+    std::atomic<bool> dyeCheckedFlag{false};
+    std::atomic<int> dyeMode{FluorescenceMode};
+    std::atomic<int> pseudoIndex{0};
+    mutable QMutex valueMutex; // guards the five fields below
     QString configPath;
-    bool dyeCheckedFlag = false;
-    int dyeMode = FluorescenceMode;
     QColor dyeColor;
-    int pseudoIndex = 0;
     QColor pseudoColor;
     QString dyeTypeName;
     QString customDyeTypeName;

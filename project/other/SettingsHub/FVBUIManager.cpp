@@ -59,9 +59,9 @@ void FVBUIManager::LoadConfig(const QString& path)
         return;
     QSettings& s = *opened;
     s.beginGroup("FVBUIManager");
-    top = s.value("top", top).toInt();
-    bottom = s.value("bottom", bottom).toInt();
-    fvbMode = s.value("fvbMode", fvbMode).toInt();
+    top = s.value("top", top.load()).toInt();
+    bottom = s.value("bottom", bottom.load()).toInt();
+    fvbMode = s.value("fvbMode", fvbMode.load()).toInt();
     s.endGroup();
 }
 
@@ -72,9 +72,9 @@ void FVBUIManager::SaveConfig(const QString& path)
         return;
     QSettings& s = *opened;
     s.beginGroup("FVBUIManager");
-    s.setValue("top", top);
-    s.setValue("bottom", bottom);
-    s.setValue("fvbMode", fvbMode);
+    s.setValue("top", top.load());
+    s.setValue("bottom", bottom.load());
+    s.setValue("fvbMode", fvbMode.load());
     s.endGroup();
 }
 

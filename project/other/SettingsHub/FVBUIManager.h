@@ -4,11 +4,16 @@
 // spectrum panes and views watch. The band order is kept by the spectrum
 // facade, not here.
 //
-// One instance, never deleted; group "FVBUIManager" of Spectrum.ini. No lock.
+// One instance, never deleted; group "FVBUIManager" of Spectrum.ini.
+// Threads: the panes change the settings on the GUI thread while the
+// live-view thread reads the switch, the mode and the band with every frame:
+// those are atomics. The configuration path is GUI-thread only.
 #include "settingshub_export.h"
 
 #include <QObject>
 #include <QString>
+
+#include <atomic>
 
 class SETTINGSHUB_EXPORT FVBUIManager : public QObject
 {
@@ -22,14 +27,14 @@ public:
 
     static FVBUIManager* GetInstance();
 
-    int getFvbMode() const { return fvbMode; }
-    int getTop() const { return top; }
-    int getBottom() const { return bottom; }
-    bool getOnFlag() const { return onFlag; }
-    bool getManualFlag() const { return manualFlag; }
-    bool getSpeedingFlag() const { return speedingFlag; }
-    bool isFVBModeAll() const { return fvbMode == ModeAll; }
-    bool isFVBModeAuto() const { return fvbMode == ModeAuto; }
+    int getFvbMode() const { return fvbMode.load(); }
+    int getTop() const { return top.load(); }
+    int getBottom() const { return bottom.load(); }
+    bool getOnFlag() const { return onFlag.load(); }
+    bool getManualFlag() const { return manualFlag.load(); }
+    bool getSpeedingFlag() const { return speedingFlag.load(); }
+    bool isFVBModeAll() const { return fvbMode.load() == ModeAll; }
+    bool isFVBModeAuto() const { return fvbMode.load() == ModeAuto; }
 
     // Each stores and saves the group.
     void setFvbMode(int mode);
@@ -52,10 +57,10 @@ private:
     FVBUIManager();
 
     QString configPath;
-    int fvbMode = ModeAll;
-    bool onFlag = false;
-    bool manualFlag = false;
-    bool speedingFlag = false;
-    int top = 100;
-    int bottom = 200;
+    std::atomic<int> fvbMode{ModeAll};
+    std::atomic<bool> onFlag{false};
+    std::atomic<bool> manualFlag{false};
+    std::atomic<bool> speedingFlag{false};
+    std::atomic<int> top{100};
+    std::atomic<int> bottom{200};
 };

@@ -346,7 +346,7 @@ void MultiTrackUIManager::LoadConfig(const QString& path)
         return;
     QSettings& s = *opened;
     s.beginGroup(kMultiTrackGroup);
-    mode = s.value("multiTrackMode", mode).toInt();
+    mode = s.value("multiTrackMode", mode.load()).toInt();
     standardStart = s.value("standardTrackStart", standardStart).toInt();
     standardHeight = s.value("standardTrackHeight", standardHeight).toInt();
     standardCycle = s.value("standardTrackCycle", standardCycle).toInt();
@@ -366,7 +366,7 @@ void MultiTrackUIManager::SaveConfig(const QString& path)
         return;
     QSettings& s = *opened;
     s.beginGroup(kMultiTrackGroup);
-    s.setValue("multiTrackMode", mode);
+    s.setValue("multiTrackMode", mode.load());
     s.setValue("standardTrackStart", standardStart);
     s.setValue("standardTrackHeight", standardHeight);
     s.setValue("standardTrackCycle", standardCycle);

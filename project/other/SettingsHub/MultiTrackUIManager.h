@@ -7,7 +7,8 @@
 // Settings change on the GUI thread. The frame pipeline, the acquisition
 // loop and the spectrometer read GetMultiTrackList and
 // GetCustomMultiTrackList from their own threads: `lock` guards the standard
-// track list, the custom track records and the frame size.
+// track list, the custom track records and the frame size. The live-view
+// thread also reads the switch and the mode with every frame: both atomics.
 #include "settingshub_export.h"
 
 #include <QList>
@@ -44,11 +45,11 @@ public:
     void SetMultiTrackMode(int mode);
     void SetMultiTrackModeCustom();
     void SetMultiTrackModeStandard();
-    int GetMultiTrackMode() const { return mode; }
-    bool IsMultiTrackModeCustom() const { return mode == Custom; }
-    bool IsMultiTrackModeStandard() const { return mode == Standard; }
+    int GetMultiTrackMode() const { return mode.load(); }
+    bool IsMultiTrackModeCustom() const { return mode.load() == Custom; }
+    bool IsMultiTrackModeStandard() const { return mode.load() == Standard; }
     void SetMultiTrackOnFlag(bool on);
-    bool GetMultiTrackOnFlag() const { return onFlag; }
+    bool GetMultiTrackOnFlag() const { return onFlag.load(); }
 
     // Frame size in pixels; nothing is recomputed.
     void SetFrameSize(int width, int height);
@@ -112,8 +113,8 @@ private:
     int PlaceCandidateStart() const;
 
     QString configPath;
-    bool onFlag = false;
-    int mode = Standard;
+    std::atomic<bool> onFlag{false};
+    std::atomic<int> mode{Standard};
     int standardStart = 100;
     int standardHeight = 200;
     int standardCycle = 300;

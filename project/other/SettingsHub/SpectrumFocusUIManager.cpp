@@ -59,11 +59,11 @@ void SpectrumFocusUIManager::LoadConfig(const QString& path)
         return;
     QSettings& s = *opened;
     s.beginGroup("SpectrumFocusUIManager");
-    assistanceLines = s.value("assitanceLinesFlag", assistanceLines).toBool();
-    speSelection = s.value("speSelectionFlag", speSelection).toBool();
-    thresholdValue = s.value("thresholdValue", thresholdValue).toInt();
-    selectionMode = s.value("spectrumSelectionMode", selectionMode).toInt();
-    measurementPosition = s.value("measurementPosition", measurementPosition).toInt();
+    assistanceLines = s.value("assitanceLinesFlag", assistanceLines.load()).toBool();
+    speSelection = s.value("speSelectionFlag", speSelection.load()).toBool();
+    thresholdValue = s.value("thresholdValue", thresholdValue.load()).toInt();
+    selectionMode = s.value("spectrumSelectionMode", selectionMode.load()).toInt();
+    measurementPosition = s.value("measurementPosition", measurementPosition.load()).toInt();
     s.endGroup();
 }
 
@@ -74,11 +74,11 @@ void SpectrumFocusUIManager::SaveConfig(const QString& path)
         return;
     QSettings& s = *opened;
     s.beginGroup("SpectrumFocusUIManager");
-    s.setValue("assitanceLinesFlag", assistanceLines);
-    s.setValue("speSelectionFlag", speSelection);
-    s.setValue("thresholdValue", thresholdValue);
-    s.setValue("spectrumSelectionMode", selectionMode);
-    s.setValue("measurementPosition", measurementPosition);
+    s.setValue("assitanceLinesFlag", assistanceLines.load());
+    s.setValue("speSelectionFlag", speSelection.load());
+    s.setValue("thresholdValue", thresholdValue.load());
+    s.setValue("spectrumSelectionMode", selectionMode.load());
+    s.setValue("measurementPosition", measurementPosition.load());
     s.endGroup();
 }
 

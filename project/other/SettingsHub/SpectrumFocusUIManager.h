@@ -5,11 +5,16 @@
 // multi-track is kept by the spectrum facade.
 //
 // One instance, never deleted; group "SpectrumFocusUIManager" of
-// Spectrum.ini. No lock.
+// Spectrum.ini. Threads: the panes change the settings on the GUI thread
+// while the live-view thread reads the switch, the threshold and the
+// measurement position with every frame: the settings are atomics. The
+// configuration path is GUI-thread only.
 #include "settingshub_export.h"
 
 #include <QObject>
 #include <QString>
+
+#include <atomic>
 
 class SETTINGSHUB_EXPORT SpectrumFocusUIManager : public QObject
 {
@@ -31,12 +36,12 @@ public:
     void SetMeasurementPosition(int position);
     void SetThresholdValue(int value);
 
-    bool GetFocusAssitanceFlag() const { return focusAssistance; }
-    bool GetAssitanceLinesFlag() const { return assistanceLines; }
-    bool GetSpeSelectionFlag() const { return speSelection; }
-    int GetSpectrumSelectionMode() const { return selectionMode; }
-    int GetMeasurementPosition() const { return measurementPosition; }
-    int GetThresholdValue() const { return thresholdValue; }
+    bool GetFocusAssitanceFlag() const { return focusAssistance.load(); }
+    bool GetAssitanceLinesFlag() const { return assistanceLines.load(); }
+    bool GetSpeSelectionFlag() const { return speSelection.load(); }
+    int GetSpectrumSelectionMode() const { return selectionMode.load(); }
+    int GetMeasurementPosition() const { return measurementPosition.load(); }
+    int GetThresholdValue() const { return thresholdValue.load(); }
 
     void LoadConfig() { LoadConfig(configPath); }
     void SaveConfig() { SaveConfig(configPath); }
@@ -49,11 +54,11 @@ public:
 private:
     SpectrumFocusUIManager();
 
-    bool focusAssistance = false;
-    bool assistanceLines = false;
-    bool speSelection = false;
-    int selectionMode = SelectionAll;
-    int measurementPosition = 25;
-    int thresholdValue = 25;
+    std::atomic<bool> focusAssistance{false};
+    std::atomic<bool> assistanceLines{false};
+    std::atomic<bool> speSelection{false};
+    std::atomic<int> selectionMode{SelectionAll};
+    std::atomic<int> measurementPosition{25};
+    std::atomic<int> thresholdValue{25};
     QString configPath;
 };

@@ -40,7 +40,7 @@ void UseAreaManager::LoadConfig()
     if (!opened)
         return;
     QSettings& s = *opened;
-    useArea = s.value("useArea", useArea).toInt();
+    useArea = s.value("useArea", useArea.load()).toInt();
     firstUseFlag = s.value("firstUseFlag", firstUseFlag).toBool();
     axisVisible = s.value("axisVisible", axisVisible).toBool();
     curveVisible = s.value("curveVisible", curveVisible).toBool();
@@ -55,7 +55,7 @@ void UseAreaManager::SaveConfig()
     if (!opened)
         return;
     QSettings& s = *opened;
-    s.setValue("useArea", useArea);
+    s.setValue("useArea", useArea.load());
     // Any save marks the first start as over.
     s.setValue("firstUseFlag", false);
     s.setValue("axisVisible", axisVisible);

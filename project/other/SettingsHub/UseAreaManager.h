@@ -4,8 +4,9 @@
 // camera, the first-start flag and which elements of the spectrum preview
 // window are shown. One instance, never deleted; UseAreaManager.ini.
 //
-// The flags are plain fields written on the GUI thread; the acquisition loop
-// reads the use area and the colour-camera flag from its own thread.
+// The flags are plain fields written on the GUI thread; the live-view thread
+// reads the use area and the colour-camera flag with every frame: those two
+// are atomics.
 #include "settingshub_export.h"
 
 #include <QObject>
@@ -47,7 +48,7 @@ public:
     bool IsFirstTimeUse();
 
     // Plain fields, read directly by other libraries.
-    int useArea = 0;
+    std::atomic<int> useArea{0};
     bool firstUseFlag = true;
     bool industryFlag = false;
     bool axisVisible = true;

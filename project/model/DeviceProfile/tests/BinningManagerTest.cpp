@@ -53,7 +53,7 @@ TEST_F(BinningManagerTest, SummationBinningClosesTheSensorRegion)
 {
     ROIManager::GetInstance()->SetROIAttr(HLCAM_ROI_ATTR{1, 0, 0, 64, 64}, true);
     binning->SetBinning(1);
-    EXPECT_EQ(0, ROIManager::GetInstance()->roiAttr.bEnable);
+    EXPECT_EQ(0, ROIManager::GetInstance()->GetStoredROIAttr().bEnable);
     HLCAM_ROI_ATTR roi{};
     camera->GetROI(&roi);
     EXPECT_EQ(0, roi.bEnable);

@@ -3,6 +3,7 @@
 #include "ImageProcessManager.h"
 #include "ProfileFixture.h"
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -90,6 +91,45 @@ TEST_F(ImageProcessManagerTest, TriggeredCaptureDropsTimeIntegrationAndRealTimeD
     EXPECT_FALSE(IniValue("timeIntegralFlag").toBool());
     TriggerManager::GetInstance()->trigger.nTgrMode = 0;
     EXPECT_FALSE(manager->IsTimeIntegral());
+}
+
+// The live view asks the rules with every frame while the pane changes the
+// settings and a camera switch loads them on the camera update thread.
+TEST_F(ImageProcessManagerTest, RulesReadWithEveryFrameWhileThePaneAndALoadChangeThem)
+{
+    manager->SetIntegralTime(250);
+    manager->SetImageIntegralNumber(4);
+    std::atomic<bool> stop{false};
+    std::atomic<int> frames{0}, strange{0}, integrating{0};
+    std::thread live([&] {
+        while (!stop.load()) {
+            if (manager->GetFrames() < 1 || manager->GetIntegralTime() <= 0 ||
+                manager->GetImageIntegralNumber() < 1)
+                ++strange;
+            // As the display multiplier asks.
+            if (manager->IsRealTimeDisplay() && manager->IsImageIntegral() && !manager->IsImageAverage())
+                ++integrating;
+            ++frames;
+        }
+    });
+    std::thread loader([&] {
+        for (int i = 0; i < 20; ++i) {
+            manager->SetConfigPath(iniPath);
+            manager->LoadConfig(iniPath);
+        }
+    });
+    for (int i = 0; i < 60 || frames.load() == 0; ++i) {
+        manager->SetMode(i % 2);
+        manager->SetFrames(2 + i % 5);
+        manager->SetIntegralTime(100 + i);
+        manager->SetRealTimeDisplayChecked(i % 3 == 0);
+        manager->SetUSMChecked(i % 2 == 0);
+    }
+    loader.join();
+    stop = true;
+    live.join();
+    EXPECT_EQ(0, strange.load());
+    EXPECT_LE(integrating.load(), frames.load());
 }
 
 TEST_F(ImageProcessManagerTest, FramesGoToTheCountOfTheCurrentMode)

@@ -71,7 +71,7 @@ TEST_F(PerCameraSettingsTest, TwoCamerasKeepTheirOwnSettingsAndResetReturnsTheDe
         LoadAll(file);
         EXPECT_EQ(c.axis, DeviceProfile::GetInstance()->GetAxisShowBit());
         EXPECT_EQ(c.vertical, BinningManager::GetInstance()->anybinVertical);
-        EXPECT_EQ(c.roiWidth, ROIManager::GetInstance()->roiAttr.nWidth);
+        EXPECT_EQ(c.roiWidth, ROIManager::GetInstance()->GetStoredROIAttr().nWidth);
         EXPECT_EQ(c.delay, TriggerManager::GetInstance()->GetDelayTime());
         EXPECT_EQ(c.frames, TriggerManager::GetInstance()->GetFrames());
         EXPECT_EQ(c.prefix, FileSaveManager::GetInstance()->GetFileNamePrefix());
@@ -84,7 +84,7 @@ TEST_F(PerCameraSettingsTest, TwoCamerasKeepTheirOwnSettingsAndResetReturnsTheDe
     ResetAll();
     EXPECT_EQ(1, BinningManager::GetInstance()->anybinVertical);
     LoadAll(fileB);
-    EXPECT_EQ(200, ROIManager::GetInstance()->roiAttr.nWidth);
+    EXPECT_EQ(200, ROIManager::GetInstance()->GetStoredROIAttr().nWidth);
     EXPECT_EQ(0, TriggerManager::GetInstance()->GetDelayTime());
     EXPECT_EQ(1, TriggerManager::GetInstance()->GetFrames());
     EXPECT_EQ("HAL", FileSaveManager::GetInstance()->GetFileNamePrefix());

@@ -10,6 +10,11 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
+#include <iterator>
+#include <thread>
+
 namespace {
 
 class ROIManagerTest : public ProfileTest
@@ -19,14 +24,18 @@ protected:
     void SetUp() override
     {
         ProfileTest::SetUp();
-        roi->manualOpIndex = 0;
         roi->SetDefault();
     }
     void TearDown() override
     {
-        roi->manualOpIndex = 0;
         roi->SetDefault();
         ProfileTest::TearDown();
+    }
+    void SetStoredHOffset(int offset)
+    {
+        HLCAM_ROI_ATTR stored = roi->GetStoredROIAttr();
+        stored.nHOffset = offset;
+        roi->SetROIRect(stored);
     }
     ROIManager* roi = ROIManager::GetInstance();
 };
@@ -35,11 +44,11 @@ TEST_F(ROIManagerTest, PresetQuarterOfA2048FrameIsCentredAndLogged)
 {
     roi->SetPresetSizeIndex(2, 2048, 2048);
     EXPECT_EQ(2, roi->GetPresetSizeIndex());
-    EXPECT_EQ(1, roi->roiAttr.bEnable);
-    EXPECT_EQ(512, roi->roiAttr.nWidth);
-    EXPECT_EQ(512, roi->roiAttr.nHeight);
-    EXPECT_EQ(768, roi->roiAttr.nHOffset);
-    EXPECT_EQ(768, roi->roiAttr.nVOffset);
+    EXPECT_EQ(1, roi->GetStoredROIAttr().bEnable);
+    EXPECT_EQ(512, roi->GetStoredROIAttr().nWidth);
+    EXPECT_EQ(512, roi->GetStoredROIAttr().nHeight);
+    EXPECT_EQ(768, roi->GetStoredROIAttr().nHOffset);
+    EXPECT_EQ(768, roi->GetStoredROIAttr().nVOffset);
     EXPECT_EQ("Set ROI [768,768,512,512]",
               CameraLogManager::GetInstance()->GetLogMessages().last().description);
     HLCAM_ROI_ATTR onCamera{};
@@ -50,34 +59,34 @@ TEST_F(ROIManagerTest, PresetQuarterOfA2048FrameIsCentredAndLogged)
     SpectrumUIManager::GetInstance()->SetSpeedingUpFlag(true);
     roi->SetPresetSizeIndex(0, 2048, 2048);
     EXPECT_FALSE(SpectrumUIManager::GetInstance()->GetSpeedingUpFlag());
-    EXPECT_EQ(0, roi->roiAttr.bEnable);
-    EXPECT_EQ(2048, roi->roiAttr.nWidth);
-    EXPECT_EQ(0, roi->roiAttr.nHOffset);
+    EXPECT_EQ(0, roi->GetStoredROIAttr().bEnable);
+    EXPECT_EQ(2048, roi->GetStoredROIAttr().nWidth);
+    EXPECT_EQ(0, roi->GetStoredROIAttr().nHOffset);
     EXPECT_EQ("Set ROI Full", CameraLogManager::GetInstance()->GetLogMessages().last().description);
 }
 
 TEST_F(ROIManagerTest, PresetSizesAreAlignedToFourPixels)
 {
     roi->SetPresetSizeIndex(1, 2050, 1030);
-    EXPECT_EQ(1024, roi->roiAttr.nWidth);
-    EXPECT_EQ(512, roi->roiAttr.nHeight);
-    EXPECT_EQ(512, roi->roiAttr.nHOffset);
-    EXPECT_EQ(256, roi->roiAttr.nVOffset);
+    EXPECT_EQ(1024, roi->GetStoredROIAttr().nWidth);
+    EXPECT_EQ(512, roi->GetStoredROIAttr().nHeight);
+    EXPECT_EQ(512, roi->GetStoredROIAttr().nHOffset);
+    EXPECT_EQ(256, roi->GetStoredROIAttr().nVOffset);
     // An index that names no preset is the full frame.
     roi->SetPresetSizeIndex(40, 2048, 2048);
     EXPECT_EQ(0, roi->GetPresetSizeIndex());
-    EXPECT_EQ(0, roi->roiAttr.bEnable);
+    EXPECT_EQ(0, roi->GetStoredROIAttr().bEnable);
 }
 
 TEST_F(ROIManagerTest, ReportedOffsetIsTheSmallerOfCameraAndStoredOffset)
 {
     HLCAM_ROI_ATTR attr{1, 100, 100, 512, 512};
     roi->SetROIAttr(attr, true);
-    roi->roiAttr.nHOffset = 104;
+    SetStoredHOffset(104);
     EXPECT_EQ(100, roi->GetROIAttr().nHOffset);
-    roi->roiAttr.nHOffset = 96;
+    SetStoredHOffset(96);
     EXPECT_EQ(96, roi->GetROIAttr().nHOffset);
-    roi->roiAttr.nHOffset = -8;
+    SetStoredHOffset(-8);
     EXPECT_EQ(0, roi->GetROIAttr().nHOffset);
     EXPECT_TRUE(roi->IsROIChecked());
 }
@@ -89,15 +98,15 @@ TEST_F(ROIManagerTest, MultipleRegionsAreClampedAlignedAndFittedIntoTheFrame)
     EXPECT_TRUE(roi->IsMultiROI());
 
     roi->SetROIAttr(HLCAM_ROI_ATTR{1, -5, 2045, 3, 3}, false);
-    EXPECT_EQ(8, roi->roiAttr.nWidth);
-    EXPECT_EQ(8, roi->roiAttr.nHeight);
-    EXPECT_EQ(0, roi->roiAttr.nHOffset);
-    EXPECT_EQ(2040, roi->roiAttr.nVOffset);
+    EXPECT_EQ(8, roi->GetStoredROIAttr().nWidth);
+    EXPECT_EQ(8, roi->GetStoredROIAttr().nHeight);
+    EXPECT_EQ(0, roi->GetStoredROIAttr().nHOffset);
+    EXPECT_EQ(2040, roi->GetStoredROIAttr().nVOffset);
 
     roi->SetROIAttr(HLCAM_ROI_ATTR{1, 1500, 0, 1003, 64}, true);
-    EXPECT_EQ(1000, roi->roiAttr.nWidth);
-    EXPECT_EQ(1048, roi->roiAttr.nHOffset);
-    EXPECT_EQ(1, roi->roiAttr.bEnable);
+    EXPECT_EQ(1000, roi->GetStoredROIAttr().nWidth);
+    EXPECT_EQ(1048, roi->GetStoredROIAttr().nHOffset);
+    EXPECT_EQ(1, roi->GetStoredROIAttr().bEnable);
     HLCAM_MULTIROI_ATTR onCamera{};
     ASSERT_TRUE(camera->GetMultiROI(&onCamera));
     EXPECT_EQ(2, onCamera.nMode);
@@ -137,7 +146,7 @@ TEST_F(ROIManagerTest, RefusedRegionsShowTheCamerasMessage)
     CloseNextMessage(title, text);
     roi->SetMultiROIFastAttr(HLCAM_ROI_ATTR{1, 0, 1024, 8, 8});
     EXPECT_TRUE(text.contains("It can support to select no more than 256 ROIs!")) << text.toStdString();
-    EXPECT_EQ(0, roi->roiAttr.bEnable);
+    EXPECT_EQ(0, roi->GetStoredROIAttr().bEnable);
 }
 
 TEST_F(ROIManagerTest, SwitchingRegionsOffResetsThePresetInBothModes)
@@ -148,7 +157,8 @@ TEST_F(ROIManagerTest, SwitchingRegionsOffResetsThePresetInBothModes)
     EXPECT_FALSE(roi->IsROIChecked());
 
     roi->SetManualOperationIndex(1);
-    roi->presetSizeIndex = 2;
+    roi->SetPresetSizeIndex(2, 2048, 2048);
+    ASSERT_EQ(2, roi->GetPresetSizeIndex());
     roi->SetROIAttr(HLCAM_ROI_ATTR{0, 0, 0, 64, 64}, true);
     EXPECT_EQ(0, roi->GetPresetSizeIndex());
     roi->SetMultiROIFastEnable(true);
@@ -162,7 +172,7 @@ TEST_F(ROIManagerTest, SwitchingRegionsOffResetsThePresetInBothModes)
     // Back in single mode the fast multi-region operations do nothing.
     roi->SetManualOperationIndex(0);
     roi->SetMultiROIFastEnable(true);
-    EXPECT_EQ(0, roi->roiAttr.bEnable);
+    EXPECT_EQ(0, roi->GetStoredROIAttr().bEnable);
 }
 
 TEST_F(ROIManagerTest, EnableRulesAndLists)
@@ -196,7 +206,7 @@ TEST_F(ROIManagerTest, IniRoundTripAndOutOfRangeIndexes)
     roi->SetROIMode(true);
     roi->SetROIAttr(HLCAM_ROI_ATTR{1, 64, 32, 256, 128}, true);
     roi->SetDefault();
-    EXPECT_EQ(200, roi->roiAttr.nWidth);
+    EXPECT_EQ(200, roi->GetStoredROIAttr().nWidth);
     EXPECT_FALSE(roi->GetROIMode());
 
     QSettings settings(iniPath, QSettings::IniFormat);
@@ -208,7 +218,7 @@ TEST_F(ROIManagerTest, IniRoundTripAndOutOfRangeIndexes)
     settings.sync();
     roi->LoadConfig(iniPath);
     EXPECT_TRUE(roi->GetROIMode());
-    EXPECT_EQ(256, roi->roiAttr.nWidth);
+    EXPECT_EQ(256, roi->GetStoredROIAttr().nWidth);
     EXPECT_EQ(0, roi->GetPresetSizeIndex());
     EXPECT_EQ(0, roi->GetManualOperationIndex());
     roi->SetROI();
@@ -216,6 +226,57 @@ TEST_F(ROIManagerTest, IniRoundTripAndOutOfRangeIndexes)
     ASSERT_TRUE(camera->GetROI(&onCamera));
     EXPECT_EQ(1, onCamera.bEnable);
     EXPECT_EQ(256, onCamera.nWidth);
+}
+
+// A camera switch loads the settings on the camera update thread while the
+// panes read the region on the GUI thread: every read sees one whole stored
+// setting, never half of each.
+TEST_F(ROIManagerTest, RegionReadWhileAnotherThreadLoadsIsAlwaysOneWholeSetting)
+{
+    struct Stored {
+        bool roiMode;
+        HLCAM_ROI_ATTR attr;
+    };
+    const Stored kFiles[] = {{true, {1, 64, 32, 256, 128}}, {false, {0, 512, 480, 1024, 800}}};
+    QStringList paths;
+    for (const Stored& stored : kFiles) {
+        paths << sdk.dir.filePath(QString("preset%1.ini").arg(paths.size()));
+        QSettings settings(paths.last(), QSettings::IniFormat);
+        settings.beginGroup("ROIManager");
+        // Multiple regions: the stored region is the one reported.
+        settings.setValue("manualOpIndex", 1);
+        settings.setValue("roiMode", stored.roiMode);
+        settings.setValue("roiAttr.bEnable", stored.attr.bEnable);
+        settings.setValue("roiAttr.nHOffset", stored.attr.nHOffset);
+        settings.setValue("roiAttr.nVOffset", stored.attr.nVOffset);
+        settings.setValue("roiAttr.nWidth", stored.attr.nWidth);
+        settings.setValue("roiAttr.nHeight", stored.attr.nHeight);
+    }
+    roi->LoadConfig(paths[0]);
+
+    std::atomic<bool> done{false};
+    std::thread loader([&] {
+        for (int i = 0; i < 200; ++i)
+            roi->LoadConfig(paths[i % 2]);
+        done = true;
+    });
+    int reads = 0, torn = 0;
+    while (!done.load() || reads == 0) {
+        const HLCAM_ROI_ATTR seen = roi->GetROIAttr();
+        const bool known = std::any_of(std::begin(kFiles), std::end(kFiles), [&](const Stored& s) {
+            return s.attr.bEnable == seen.bEnable && s.attr.nHOffset == seen.nHOffset &&
+                   s.attr.nVOffset == seen.nVOffset && s.attr.nWidth == seen.nWidth &&
+                   s.attr.nHeight == seen.nHeight;
+        });
+        torn += known ? 0 : 1;
+        roi->GetPresetSizeEnable();
+        roi->IsEnableManualROI();
+        ++reads;
+    }
+    loader.join();
+    EXPECT_EQ(0, torn) << "of " << reads << " reads";
+    EXPECT_TRUE(roi->IsMultiROI());
+    EXPECT_EQ(kFiles[1].attr.nWidth, roi->GetROIAttr().nWidth);
 }
 
 } // namespace

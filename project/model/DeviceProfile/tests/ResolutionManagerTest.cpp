@@ -95,18 +95,18 @@ TEST_F(ResolutionManagerTest, InterpolatedResolutionKeepsTheRoiAndIsPersisted)
     ASSERT_EQ(last + 2, resolution->GetResolutionList().size());
     EXPECT_EQ(QString("3264x1836"), resolution->GetResolutionList().last());
 
-    ROIManager::GetInstance()->roiAttr = HLCAM_ROI_ATTR{1, 0, 0, 64, 64};
+    ROIManager::GetInstance()->SetROIRect(HLCAM_ROI_ATTR{1, 0, 0, 64, 64});
     resolution->SetResolution(last + 1);
     EXPECT_EQ(0, camera->resolutionIndex);
     EXPECT_TRUE(resolution->IsInterpolateResolution());
-    EXPECT_EQ(1, ROIManager::GetInstance()->roiAttr.bEnable);
+    EXPECT_EQ(1, ROIManager::GetInstance()->GetStoredROIAttr().bEnable);
     EXPECT_EQ(last + 1, IniValue("ResolutionManager/currentInterpolateResolutionIndex").toInt());
     EXPECT_EQ(3264, resolution->GetInterpolateWidth());
 
     resolution->SetResolution(1);
     EXPECT_EQ(1, camera->resolutionIndex);
     EXPECT_FALSE(resolution->IsInterpolateResolution());
-    EXPECT_EQ(0, ROIManager::GetInstance()->roiAttr.bEnable);
+    EXPECT_EQ(0, ROIManager::GetInstance()->GetStoredROIAttr().bEnable);
     EXPECT_EQ(-1, IniValue("ResolutionManager/currentInterpolateResolutionIndex").toInt());
 }
 

@@ -9,6 +9,8 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,54 @@ TEST(DyeConfigManager, AStoredColourOfASpecQColorDoesNotHaveReadsAsInvalid)
     d.LoadConfig(file);
     EXPECT_TRUE(d.IsDyeChecked());
     EXPECT_FALSE(d.GetDyeColor().isValid());
+}
+
+// The live-view thread reads the colouring with every frame (and builds its
+// dye tables from the colour) while the panes change it and a preset load
+// replaces it: the colour it reads is always one that was set.
+TEST(DyeConfigManager, LiveThreadReadsTheColouringWhileThePanesAndALoadChangeIt)
+{
+    const QString file = TestEnv::ScratchFolder() + "/dye.ini";
+    {
+        QSettings s(file, QSettings::IniFormat);
+        s.setValue("DyeConfigManager/dyeCheckedFlag", true);
+        s.setValue("DyeConfigManager/dyeMode", 1);
+        s.setValue("DyeConfigManager/dyeColor", QColor(255, 0, 0));
+        s.setValue("DyeConfigManager/dyeTypeName", "7-ADD(7-amino-actinomycin D)");
+    }
+    const QList<QColor> colours{QColor(255, 255, 255), QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+    // The palette colour (read when the mode changes between the two calls)
+    // starts unset.
+    const QList<QColor> accepted = colours + QList<QColor>{QColor()};
+    DyeConfigManager d;
+    std::atomic<bool> stop{false};
+    std::atomic<int> frames{0}, strange{0}, pseudoFrames{0};
+    std::thread live([&] {
+        while (!stop.load()) {
+            if (d.IsDyeChecked() && !accepted.contains(d.GetDyeColor()))
+                ++strange;
+            pseudoFrames += d.IsPseudoChecked() ? 1 : 0;
+            if (d.GetPseudoIndex() < 0 || d.GetPseudoIndex() >= DyeConfigManager::PseudoColorCount)
+                ++strange;
+            if (d.GetDyeTypeName().isEmpty())
+                ++strange;
+            ++frames;
+        }
+    });
+    for (int i = 0; i < 100 || frames.load() == 0; ++i) {
+        d.SetDyeChecked(i % 3 != 0);
+        d.SetDyeMode(i % 4 == 0 ? DyeConfigManager::PseudoMode : DyeConfigManager::FluorescenceMode);
+        d.SetPseudoIndex(i % DyeConfigManager::PseudoColorCount);
+        d.SetDyeIndex(2);
+        d.SetDyeColor(colours[i % colours.size()]);
+        d.SetCustomDyeTypeName(QString("custom %1").arg(i));
+        if (i % 10 == 0)
+            d.LoadConfig(file);
+    }
+    stop = true;
+    live.join();
+    EXPECT_EQ(0, strange.load());
+    EXPECT_LE(pseudoFrames.load(), frames.load());
 }
 
 namespace {

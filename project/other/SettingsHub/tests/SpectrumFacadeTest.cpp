@@ -16,7 +16,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -365,4 +367,50 @@ TEST(SpectrumFocusUIManager, SettingsPersist)
     s.sync();
     f->LoadConfig();
     EXPECT_EQ(f->GetMeasurementPosition(), 33);
+}
+
+// The live-view thread reads the spectrum switches and the band with every
+// frame (binning, multi-track, line detection) while the panes change them.
+TEST(SpectrumUIManager, PerFrameSettingsReadOnTheLiveThreadWhileThePanesChangeThem)
+{
+    SpectrumUIManager* m = SpectrumUIManager::GetInstance();
+    FVBUIManager* fvb = FVBUIManager::GetInstance();
+    MultiTrackUIManager* tracks = MultiTrackUIManager::GetInstance();
+    SpectrumFocusUIManager* focus = SpectrumFocusUIManager::GetInstance();
+    DisplayModeUIManager* display = DisplayModeUIManager::GetInstance();
+    std::atomic<bool> stop{false};
+    std::atomic<int> frames{0};
+    std::thread live([&] {
+        while (!stop.load()) {
+            // What one frame of the live view asks.
+            int seen = m->GetFVBOnFlag() + m->IsFVBModeAll() + m->IsFVBModeAuto() + m->GetSpeedingUpFlag();
+            seen += m->GetMultiTrackOnFlag() + m->GetFocusAssitanceFlag();
+            seen += m->GetTop() + m->GetBottom() + m->GetThresholdValue() + m->GetMeasurementPosition();
+            seen += m->IsDisplayModeGeneral() + m->IsDirectionHorinzontal();
+            EXPECT_GE(seen, 0);
+            ++frames;
+        }
+    });
+    for (int i = 0; i < 60 || frames.load() == 0; ++i) {
+        const bool on = i % 2 == 0;
+        fvb->setOnFlag(on);
+        fvb->setFvbMode(on ? FVBUIManager::ModeAuto : FVBUIManager::ModeAll);
+        fvb->setSpeedingFlag(!on);
+        fvb->setTop(10 + i);
+        fvb->setBottom(200 + i);
+        tracks->SetMultiTrackOnFlag(on);
+        tracks->SetMultiTrackMode(on ? MultiTrackUIManager::Custom : MultiTrackUIManager::Standard);
+        focus->SetFocusAssitanceFlag(!on);
+        focus->SetThresholdValue(20 + i);
+        focus->SetMeasurementPosition(30 + i);
+        if (on)
+            m->SetDisplayMode2DPeak();
+        else
+            display->SetDisplayModeGeneral();
+        display->SetDirection(i % 2);
+    }
+    stop = true;
+    live.join();
+    EXPECT_EQ(259, m->GetBottom());
+    EXPECT_EQ(79, m->GetThresholdValue());
 }

@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 TEST(UseAreaManager, FirstStartIsReportedExactlyOnce)
@@ -77,6 +80,30 @@ TEST(UseAreaManager, SetUseAreaSignalsBeforeSavingAndClearsIndustry)
     EXPECT_FALSE(m->IsIndustryArea());
     QSettings s(TestEnv::ConfigFile("UseAreaManager"), QSettings::IniFormat);
     EXPECT_EQ(s.value("useArea").toInt(), 1);
+}
+
+// The live view asks for the physics area with every frame while the user
+// switches the use area and a camera open sets the colour-camera flag.
+TEST(UseAreaManager, LiveThreadReadsTheAreaWhileTheUserSwitchesIt)
+{
+    UseAreaManager* m = UseAreaManager::GetInstance();
+    std::atomic<bool> stop{false};
+    std::atomic<int> frames{0}, physicsFrames{0};
+    std::thread live([&] {
+        while (!stop.load()) {
+            physicsFrames += m->IsPhysicsArea() ? 1 : 0;
+            ++frames;
+        }
+    });
+    for (int i = 0; i < 40 || frames.load() == 0; ++i) {
+        m->SetUseArea(i % 2);
+        m->SetColorCamera(i % 5 == 0);
+    }
+    stop = true;
+    live.join();
+    m->SetColorCamera(false);
+    EXPECT_TRUE(m->IsPhysicsArea());
+    EXPECT_LE(physicsFrames.load(), frames.load());
 }
 
 TEST(UseAreaManager, PreviewFlagsSaveAndOnlyThreeSignal)

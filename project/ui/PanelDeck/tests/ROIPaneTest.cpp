@@ -135,7 +135,7 @@ TEST_F(Orvek880Roi, TypedRegionIsAlignedAndAppliedOnTheCameraThread)
         Retype(Edit("lineEditWidth"), c.size);
         Retype(Edit("lineEditHeight"), c.size);
         ClickSetAndWait("Set Full");
-        const HLCAM_ROI_ATTR sent = ROIManager::GetInstance()->roiAttr;
+        const HLCAM_ROI_ATTR sent = ROIManager::GetInstance()->GetStoredROIAttr();
         EXPECT_EQ(1, sent.bEnable) << c.start << " " << c.size;
         EXPECT_EQ(c.offset, sent.nHOffset) << c.start;
         EXPECT_EQ(c.offset, sent.nVOffset) << c.start;
@@ -232,7 +232,7 @@ TEST_F(Orvek880Roi, PresetCentresAFractionAndSetFullReturnsToTheWholeFrame)
     pane->UpdatePanelDeck();
     auto* presets = Find<QComboBox>("comboBoxPresetSize");
     presets->setCurrentIndex(1);
-    const HLCAM_ROI_ATTR sent = ROIManager::GetInstance()->roiAttr;
+    const HLCAM_ROI_ATTR sent = ROIManager::GetInstance()->GetStoredROIAttr();
     EXPECT_EQ(1, sent.bEnable);
     EXPECT_EQ(512, sent.nHOffset);
     EXPECT_EQ(512, sent.nVOffset);

@@ -199,7 +199,9 @@ TEST_F(CameraStack, CameraDependentButtonsAndRotationFollowTheCamera)
             built = true;
         }
         camera->SetRightRotate(); // a camera without rotation keeps 0
-        ROIManager::GetInstance()->roiAttr.bEnable = row.roiAndBinning ? 1 : 0;
+        HLCAM_ROI_ATTR region = ROIManager::GetInstance()->GetStoredROIAttr();
+        region.bEnable = row.roiAndBinning ? 1 : 0;
+        ROIManager::GetInstance()->SetROIRect(region);
         camera->SetAnyBin({row.roiAndBinning ? 1 : 0, 0, 2, 2});
         ASSERT_EQ(row.roiAndBinning, camera->IsAnyBinOpen());
         SettingsHub::GetInstance()->viewType = row.viewType;
@@ -217,7 +219,9 @@ TEST_F(CameraStack, CameraDependentButtonsAndRotationFollowTheCamera)
         if (!row.rotation.isEmpty())
             EXPECT_EQ(row.rotation, rotateRow->text()) << label;
     }
-    ROIManager::GetInstance()->roiAttr.bEnable = 0;
+    HLCAM_ROI_ATTR region = ROIManager::GetInstance()->GetStoredROIAttr();
+    region.bEnable = 0;
+    ROIManager::GetInstance()->SetROIRect(region);
 
     // Without a camera the view and the toolbar are disabled; the buttons
     // keep what the last camera showed.
