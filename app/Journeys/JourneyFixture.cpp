@@ -499,6 +499,14 @@ QStringList FilesBelow(const QString& folder, const QString& pattern)
     return out;
 }
 
+QString FileAddedBelow(const QString& folder, const QString& pattern, const QStringList& before)
+{
+    for (const QString& file : FilesBelow(folder, pattern))
+        if (!before.contains(file))
+            return file;
+    return QString();
+}
+
 QStringList Journey::StripFiles() const
 {
     QStringList files;

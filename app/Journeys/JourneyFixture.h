@@ -214,6 +214,9 @@ ReaderResult RunReader(const QString& program, const QStringList& args, int limi
 ReaderResult RunPython(const QString& script, const QStringList& args = {});
 // Files matching `pattern` below `folder`, sorted.
 QStringList FilesBelow(const QString& folder, const QString& pattern);
+// The first file below `folder` matching `pattern` that is not in `before`
+// (empty when there is none).
+QString FileAddedBelow(const QString& folder, const QString& pattern, const QStringList& before);
 
 // Writes one "journey NAME: SECONDS s" line at the end of every journey, so
 // that the run times of the set can be read from the test log.

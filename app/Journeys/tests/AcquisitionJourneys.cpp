@@ -41,10 +41,7 @@ protected:
                         CaptureButton()->objectName() == "pushButtonCapture" && Window()->isEnabled(),
                     limitMs)
             << "no new " << pattern << " in " << FilesBelow(DefaultSaveFolder(), "*");
-        for (const QString& file : FilesBelow(DefaultSaveFolder(), pattern))
-            if (!before.contains(file))
-                return file;
-        return QString();
+        return FileAddedBelow(DefaultSaveFolder(), pattern, before);
     }
 
     // Ticks or unticks `box` with a click, as needed.
@@ -140,10 +137,7 @@ TEST_F(AcquisitionJourneys, LiveViewThenCapture)
         const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
         Click(CaptureButton());
         ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
-        QString still;
-        for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
-            if (!before.contains(file))
-                still = file;
+        const QString still = FileAddedBelow(DefaultSaveFolder(), "*.tif", before);
         EXPECT_SOON(StripFiles().contains(still), 10000) << still << " not in " << StripFiles();
         const bool deep = !choice.startsWith("8");
         EXPECT_EQ(QString("640x480 %1").arg(deep ? "uint16" : "uint8"), TiffShape(still));

@@ -100,9 +100,7 @@ protected:
         const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
         Click(CaptureButton());
         ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
-        for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
-            if (!before.contains(file))
-                frameFile = file;
+        frameFile = FileAddedBelow(DefaultSaveFolder(), "*.tif", before);
     }
 
     QTabWidget* RightTabs() const { return ShellFrame::GetInstance()->GetRightTabWidget(); }
@@ -437,10 +435,7 @@ TEST_F(SpectrumJourneys, BinnedSpectraSavedToSpeTiffAndCsvThenThreeSpeFilesStitc
                         Find<QPushButton>("pushButtonSave", save)->isEnabled(),
                     60000)
             << FilesBelow(DefaultSaveFolder(), "*");
-        for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.spe"))
-            if (!before.contains(file))
-                return file;
-        return QString();
+        return FileAddedBelow(DefaultSaveFolder(), "*.spe", before);
     };
     const QString first = saveSpectra(3);
     const QJsonObject spe = ReadSpe(first);
@@ -501,10 +496,7 @@ TEST_F(SpectrumJourneys, BinnedSpectraSavedToSpeTiffAndCsvThenThreeSpeFilesStitc
     Click(Find<QPushButton>("pushButtonStepAndGlue", stitch));
     ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.spe").size() == before.size() + 1, 20000)
         << FilesBelow(DefaultSaveFolder(), "*");
-    QString joined;
-    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.spe"))
-        if (!before.contains(file))
-            joined = file;
+    const QString joined = FileAddedBelow(DefaultSaveFolder(), "*.spe", before);
     const QJsonObject glued = ReadSpe(joined);
     EXPECT_EQ(joinedWidth, glued["width"].toInt()) << joined;
     EXPECT_EQ(1, glued["frames"].toInt());
@@ -685,10 +677,7 @@ TEST_F(SpectrumJourneys, PhotonCountingOverThreeFramesCountsAsNumpyDoesOnTheCapt
     Click(start);
     ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == beforeRun.size() + 1, 60000)
         << FilesBelow(DefaultSaveFolder(), "*.tif");
-    QString counts;
-    for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
-        if (!beforeRun.contains(file))
-            counts = file;
+    const QString counts = FileAddedBelow(DefaultSaveFolder(), "*.tif", beforeRun);
     EXPECT_SOON(start->isEnabled(), 60000) << "the save has not ended";
 
     // Each value v of the frame counts 0 photons up to the threshold

@@ -31,12 +31,10 @@ protected:
         const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
         Click(CaptureButton());
         EXPECT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
-        for (const QString& file : FilesBelow(DefaultSaveFolder(), "*.tif"))
-            if (!before.contains(file)) {
-                EXPECT_SOON(StripFiles().contains(file), 10000) << file << " not in " << StripFiles();
-                return file;
-            }
-        return QString();
+        const QString file = FileAddedBelow(DefaultSaveFolder(), "*.tif", before);
+        if (!file.isEmpty())
+            EXPECT_SOON(StripFiles().contains(file), 10000) << file << " not in " << StripFiles();
+        return file;
     }
 
     // A click on the strip's tile of `file`, with `modifiers` held.
