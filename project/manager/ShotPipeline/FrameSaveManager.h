@@ -205,6 +205,9 @@ private:
     // resident, so that the acquisition loop's copy does not wait for page
     // faults when the writer is behind.
     void PopulateAhead();
+    // Brings up to `most` untouched blocks among the first `depth` ahead of
+    // the hand-over into memory (stopping at a busy node when asked); how many.
+    int PopulateBlocksAhead(int depth, int most, bool stopAtBusy);
     // Save thread, under `mutex`: whether the process has touched `block`,
     // and the written node's block moved ahead of the hand-over.
     bool IsResident(const unsigned char* block) const;

@@ -239,20 +239,31 @@ void FrameSaveManager::PopulateAhead()
 {
     // The nodes ahead of the next hand-over hold the blocks its copies will
     // go to (the copy lands in an acquisition block that is then exchanged
-    // for the write-ring node's). Only this thread releases the arena, so
-    // the blocks stay mapped while they are populated outside the lock.
+    // for the write-ring node's).
+    PopulateBlocksAhead(kPopulateAhead, kPopulateAhead, false);
+}
+
+int FrameSaveManager::PopulateBlocksAhead(int depth, int most, bool stopAtBusy)
+{
+    // Only the save thread releases the arena, after the populator has
+    // ended: the blocks stay mapped while they are populated outside the lock.
     unsigned char* blocks[kPopulateAhead];
+    most = std::min(most, kPopulateAhead);
     int count = 0;
     {
         QMutexLocker lock(&mutex);
         HVCAM_BUFFER_NODE* node = writeCursor;
-        for (int i = 0; node && i < std::min(kPopulateAhead, int(writeBufList.size())); ++i, node = node->next) {
+        for (int i = 0; node && count < most && i < std::min(depth, int(writeBufList.size()));
+             ++i, node = node->next) {
+            if (stopAtBusy && node->busy)
+                break;
             if (MarkResident(node->data))
                 blocks[count++] = node->data;
         }
     }
     for (int i = 0; i < count; ++i)
         arena.Populate(blocks[i], populateBytes);
+    return count;
 }
 
 void FrameSaveManager::StartPopulator()
@@ -269,26 +280,9 @@ void FrameSaveManager::StartPopulator()
     populator = std::thread([this, depth] {
         sched_param idle{};
         pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-        while (populating) {
-            unsigned char* blocks[4];
-            int count = 0;
-            {
-                QMutexLocker lock(&mutex);
-                HVCAM_BUFFER_NODE* node = writeCursor;
-                for (int i = 0; node && !node->busy && count < 4 && i < std::min(depth, int(writeBufList.size()));
-                     ++i, node = node->next)
-                    if (MarkResident(node->data))
-                        blocks[count++] = node->data;
-            }
-            if (count == 0) {
+        while (populating)
+            if (PopulateBlocksAhead(depth, 4, true) == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                continue;
-            }
-            // Only the save thread releases the arena, after this thread has
-            // ended: the blocks stay mapped while they are populated.
-            for (int i = 0; i < count; ++i)
-                arena.Populate(blocks[i], populateBytes);
-        }
     });
 }
 
