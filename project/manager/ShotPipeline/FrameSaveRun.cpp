@@ -178,8 +178,7 @@ void FrameSaveManager::run()
     const bool record = IsNormalRecord() || IsDelayRecord();
     do {
         frameSemaphore.acquire();
-        while (!obtainIdle)
-            msleep(10);
+        WaitForHandOver();
         if (HandledCount() == obtainedCount && !obtaining)
             break;
         bool end = false;
@@ -217,8 +216,7 @@ void FrameSaveManager::TearDown()
     }
     saveAsPrismDoc = false;
     obtaining = false;
-    while (!obtainIdle)
-        msleep(10);
+    WaitForHandOver();
     StopPopulator();
     Uninit();
     for (const QString& name : files->nameList) {
@@ -332,6 +330,17 @@ void FrameSaveManager::RecycleWrittenBlock(HVCAM_BUFFER_NODE* written)
         target = target->next;
     if (target != written && !target->busy && !IsResident(target->data))
         std::swap(written->data, target->data);
+}
+
+void FrameSaveManager::WaitForHandOver()
+{
+    // A hand-over copies with the lock held and is idle again before it
+    // lets go: taking the lock waits exactly as long as the copy, where
+    // polling would add up to a poll's period to every frame the save
+    // thread wakes for.
+    while (!obtainIdle) {
+        QMutexLocker wait(&mutex);
+    }
 }
 
 bool FrameSaveManager::NextFrameWaiting()
