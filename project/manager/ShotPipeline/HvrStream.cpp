@@ -20,6 +20,7 @@ void WriteBack(HvrStream& stream)
     // than the camera.
     ::sync_file_range(fd, stream.started, stream.written - stream.started, SYNC_FILE_RANGE_WRITE);
     stream.started = stream.written;
+    stream.syncer.Request(fd);
 }
 
 } // namespace
@@ -55,6 +56,9 @@ void CloseHvrStream(HvrStream& stream)
     if (!stream.file.isOpen())
         return;
     bool flushed = stream.file.flush();
+    // A failed sync behind the writer is reported to it alone.
+    if (!stream.syncer.Wait())
+        flushed = false;
     const int fd = stream.file.handle();
     if (fd >= 0 && ::fdatasync(fd) != 0) {
         SHOT_WARN("sync failed: %s", qPrintable(stream.file.fileName()));
