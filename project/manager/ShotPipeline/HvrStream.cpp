@@ -9,6 +9,8 @@ namespace {
 
 // Written bytes are handed to the disk in steps of this size.
 constexpr qint64 kWriteBackStep = qint64(8) << 20;
+// Bytes behind the end that the stream leaves in the page cache.
+constexpr qint64 kDropLag = qint64(32) << 20;
 
 void WriteBack(HvrStream& stream)
 {
@@ -21,6 +23,11 @@ void WriteBack(HvrStream& stream)
     ::sync_file_range(fd, stream.started, stream.written - stream.started, SYNC_FILE_RANGE_WRITE);
     stream.started = stream.written;
     stream.syncer.Request(fd);
+    // What the disk has taken already leaves the page cache now (pages
+    // still being written stay), so that the next frames reuse its pages
+    // without waiting for the syncer's turn.
+    if (stream.written > kDropLag)
+        ::posix_fadvise(fd, 0, stream.written - kDropLag, POSIX_FADV_DONTNEED);
 }
 
 } // namespace
