@@ -116,6 +116,7 @@ void init_logger(const std::string& file_name, uint64_t max_size, uint64_t max_f
         std::atomic_store(&g_logger, logger);
         logger->set_formatter(record_formatter());
         logger->set_level(spdlog::level::debug);
+        ecl::logdetail::g_log_threshold.store(spdlog::level::debug);
         logger->flush_on(spdlog::level::info);
         logger->set_error_handler([](const std::string& msg) { on_log_format_error(msg); });
         spdlog::register_logger(logger);
@@ -165,6 +166,7 @@ bool set_log_level(const std::string& name)
             if (!logger)
                 return false;
             logger->set_level(entry.second);
+            ecl::logdetail::g_log_threshold.store(entry.second);
             return true;
         }
     }
@@ -174,6 +176,7 @@ bool set_log_level(const std::string& name)
 void shutdown_logger()
 {
     g_shutting_down.store(true);
+    ecl::logdetail::g_log_threshold.store(spdlog::level::off);
     std::lock_guard<std::mutex> lock(g_logger_mutex);
     auto logger = std::atomic_load(&g_logger);
     if (logger) {
@@ -234,6 +237,8 @@ bool set_thread_priority_above_normal()
 
 namespace ecl {
 namespace logdetail {
+
+std::atomic<int> g_log_threshold{spdlog::level::off};
 
 std::string qualified_function_name(const char* pretty_function)
 {

@@ -39,6 +39,15 @@ std::string source_base_name(const char* path);
 std::string record_prefix(const char* file, const char* pretty_function, int line);
 void report_format_error(const std::exception& error);
 
+// The level of the global logger, kept beside it (off while there is none):
+// a statement below it costs a load and a compare, and its arguments are not
+// even evaluated.
+extern std::atomic<int> g_log_threshold;
+inline bool level_enabled(spdlog::level::level_enum level)
+{
+    return static_cast<int>(level) >= g_log_threshold.load(std::memory_order_relaxed);
+}
+
 // One logging statement. Its record prefix is made at its first record that
 // is written and then kept for the life of the process (never freed: exit
 // handlers still write records after static objects are gone).
@@ -77,8 +86,10 @@ void write_record(spdlog::level::level_enum level, CallSite& site, const char* m
 
 #define ECL_LOG(level, ...)                                                                                  \
     do {                                                                                                     \
-        static ::ecl::logdetail::CallSite ecl_log_site{__FILE__, __PRETTY_FUNCTION__, __LINE__};            \
-        ::ecl::logdetail::write_record(level, ecl_log_site, __VA_ARGS__);                                    \
+        if (::ecl::logdetail::level_enabled(level)) {                                                        \
+            static ::ecl::logdetail::CallSite ecl_log_site{__FILE__, __PRETTY_FUNCTION__, __LINE__};        \
+            ::ecl::logdetail::write_record(level, ecl_log_site, __VA_ARGS__);                                \
+        }                                                                                                    \
     } while (false)
 #define LOG_TRACE(...) ECL_LOG(::spdlog::level::trace, __VA_ARGS__)
 #define LOG_DEBUG(...) ECL_LOG(::spdlog::level::debug, __VA_ARGS__)
