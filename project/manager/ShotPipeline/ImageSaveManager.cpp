@@ -92,19 +92,31 @@ void ImageSaveManager::PrepareSave(std::shared_ptr<const CaptureSettings> captur
     lostList.clear();
 }
 
-void ImageSaveManager::ReleaseSave()
+bool ImageSaveManager::ReleaseSave()
 {
-    if (!syncer.Wait())
+    bool ok = true;
+    if (!syncer.Wait()) {
         SHOT_WARN("an image of the capture could not be synced to the disk");
+        ok = false;
+    }
     if (hvrStream) {
+        // A write that failed earlier was reported when it failed; the
+        // close reports only what the disk refused at the end.
+        const bool failedBefore = hvrStream->failed;
         CloseHvrStream(*hvrStream);
+        if (hvrStream->failed && !failedBefore) {
+            failedPath = hvrStream->file.fileName();
+            ok = false;
+        }
         hvrStream.reset();
     }
     if (stackSize > 0) {
-        Close_StackStore(stackSlot);
+        if (!Close_StackStore(stackSlot))
+            ok = false;
         stackSize = 0;
     }
     Uninit_StackStore(stackSlot);
+    return ok;
 }
 
 const CaptureSettings& ImageSaveManager::Settings()
