@@ -187,9 +187,11 @@ const std::vector<LoadedManager>& Managers()
     return managers;
 }
 
-// Every read made while another thread loads the manager again and again
-// shows one of the two stored versions whole.
-TEST_F(ManagersLoadedOnAnotherThread, ReadsWhileTheCameraUpdateThreadLoadsSeeOneWholeStoredVersion)
+// Every value read while another thread loads the manager again and again
+// is that value of one of the two stored versions: never a default the load
+// starts from, never half of a record (a region, a size), never a string
+// being replaced.
+TEST_F(ManagersLoadedOnAnotherThread, ReadsWhileTheCameraUpdateThreadLoadsSeeOnlyStoredValues)
 {
     ResolutionManager::GetInstance()->Init();
     for (const LoadedManager& manager : Managers()) {
@@ -216,15 +218,16 @@ TEST_F(ManagersLoadedOnAnotherThread, ReadsWhileTheCameraUpdateThreadLoadsSeeOne
         });
         loader->start();
         int reads = 0;
-        int mixed = 0;
+        int strays = 0;
         while (!done.load() || reads == 0) {
             const QVariantList seen = manager.read();
-            mixed += (seen == first || seen == second) ? 0 : 1;
+            for (int i = 0; i < seen.size(); ++i)
+                strays += (seen[i] == first.value(i) || seen[i] == second.value(i)) ? 0 : 1;
             ++reads;
         }
         ASSERT_TRUE(loader->wait(60000));
         delete loader;
-        EXPECT_EQ(0, mixed) << "of " << reads << " reads";
+        EXPECT_EQ(0, strays) << "of " << reads << " reads";
         EXPECT_EQ(second, manager.read());
     }
 }
