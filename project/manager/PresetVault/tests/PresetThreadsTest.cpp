@@ -7,6 +7,7 @@
 #include "CalculateROIManager.h"
 #include "CoverConfigManager.h"
 #include "DeviceProfile.h"
+#include "HistogramCalculateManager.h"
 #include "ImageCalculateManager.h"
 #include "ImageStitchManager.h"
 #include "JpegImageSizeManager.h"
@@ -173,6 +174,15 @@ const std::vector<LoadedManager>& Managers()
          [] {
              ImageCalculateManager* m = ImageCalculateManager::GetInstance();
              return QVariantList{m->GetBackgroundPath(), m->GetReferencePath()};
+         }},
+        {"HistogramCalculateManager",
+         PointAndLoad([] { return HistogramCalculateManager::GetInstance(); }),
+         "HistogramCalculateManager",
+         {{"histogramDrawBitShift", 2}, {"logarithmHistogramFlag", true}},
+         {{"histogramDrawBitShift", 4}, {"logarithmHistogramFlag", false}},
+         [] {
+             HistogramCalculateManager* h = HistogramCalculateManager::GetInstance();
+             return QVariantList{h->GetDrawShift(), h->IsLogarithmHistogram()};
          }},
         {"ResolutionManager",
          PointAndLoad([] { return ResolutionManager::GetInstance(); }),
