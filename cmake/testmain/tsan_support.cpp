@@ -40,8 +40,6 @@
 extern "C" {
 void __tsan_acquire(void* addr);
 void __tsan_release(void* addr);
-int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, size_t),
-                                              void (*freeHook)(const volatile void*));
 // The sanitizer runtime's report interface (libtsan exports it; no header
 // declares it). `report` is the report being printed.
 int __tsan_get_report_data(void* report, const char** description, int* count, int* stackCount, int* mopCount,
@@ -67,24 +65,10 @@ char g_eventToken;
 // through the definitions below.
 thread_local int t_posting = 0;
 
-// Qt makes the copy of a queued call's arguments and the event that carries
-// them inside the emission, and posts the event under its private lock: the
-// receiving thread may deliver it before the emission returns. Every block
-// allocated during an emission is therefore released to the token as soon
-// as it exists, before Qt can post it.
-void ReleaseWhilePosting(const volatile void*, size_t)
-{
-    if (t_posting)
-        __tsan_release(&g_eventToken);
-}
-
 struct Posting {
     Posting() { ++t_posting; }
     ~Posting() { --t_posting; }
 };
-
-[[maybe_unused]] const int g_postingHook =
-    __sanitizer_install_malloc_and_free_hooks(ReleaseWhilePosting, nullptr);
 
 template <typename Fn>
 Fn Real(const char* name)
@@ -235,6 +219,18 @@ bool WhollyInsideQt(void* report)
 }
 
 } // namespace
+
+// Qt makes the copy of a queued call's arguments and the event that carries
+// them inside the emission, and posts the event under its private lock: the
+// receiving thread may deliver it before the emission returns. Every block
+// allocated during an emission is therefore released to the token as soon
+// as it exists, before Qt can post it. The runtime calls this after every
+// allocation.
+extern "C" __attribute__((visibility("default"), used)) void __sanitizer_malloc_hook(const volatile void*, size_t)
+{
+    if (t_posting)
+        __tsan_release(&g_eventToken);
+}
 
 // The runtime calls this for every report before printing it; true drops it.
 namespace __tsan {
