@@ -61,6 +61,18 @@ function(vistrand_unity TARGET)
   endif()
 endfunction()
 
+# Compiles the test code TARGET (a test program, a test plug-in, a test
+# fixture library) of the sanitizer tree without optimisation. Its own code is
+# GoogleTest's macros, fixtures and checks, which cost GCC's optimiser about a
+# third of a cold build's test objects and save almost nothing when the cases
+# run: the libraries under test, where the cases spend their time, keep -O1.
+# Sanitizer checks and line tables are the same at -O0.
+function(vistrand_test_code TARGET)
+  if(VISTRAND_SANITIZE)
+    target_compile_options(${TARGET} PRIVATE $<$<COMPILE_LANGUAGE:CXX,C>:-O0>)
+  endif()
+endfunction()
+
 # vistrand_add_gtest_program(TARGET PREFIX prefix
 #     [LABELS label...]          ctest labels of every test
 #     [THREAD_TESTS pattern...]  cases that share data between threads, as
@@ -96,6 +108,7 @@ function(vistrand_add_gtest_program TARGET)
     set(ARG_ENVIRONMENT ${VISTRAND_TEST_ENVIRONMENT})
   endif()
   target_link_libraries(${TARGET} PRIVATE VistrandCaseWatch)
+  vistrand_test_code(${TARGET})
   set(thread_regex "")
   if(ARG_THREAD_TESTS)
     string(REPLACE ";" "|" thread_regex "${ARG_THREAD_TESTS}")

@@ -61,9 +61,13 @@ public:
         m_what = what;
         m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(m_limit);
         m_armed = true;
-        if (!m_thread.joinable()) {
-            m_thread = std::thread([this] { Watch(); });
-            m_thread.detach();
+        // One thread for the whole program (a detached thread is no longer
+        // joinable, so that cannot tell): a thread started at each case's
+        // start would be starting up, inside the allocator, just when a case
+        // forks, and the forked copy would inherit the allocator's locks.
+        if (!m_started) {
+            std::thread(&Watchdog::Watch, this).detach();
+            m_started = true;
         }
         m_wake.notify_all();
     }
@@ -91,7 +95,7 @@ private:
     const long m_limit;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::thread m_thread;
+    bool m_started = false;
     std::string m_what;
     std::chrono::steady_clock::time_point m_deadline;
     bool m_armed = false;

@@ -19,6 +19,7 @@ CASES = [
     ('Apart.FirstSeesAFreshProcess:Apart.SecondSeesAFreshProcess:Probe.Passes', 3, 30, True, ''),
     ('Apart.*', 4, 30, False, '[  FAILED  ] Apart.Fails'),
     ('Apart.EndsTheProgram:Apart.FirstSeesAFreshProcess', 2, 30, False, '[  FAILED  ] Apart.EndsTheProgram'),
+    ('Threads.CountedInTheFirstCase:Threads.AsManyInTheNextCase', 2, 30, True, ''),
 ]
 
 

@@ -4,6 +4,8 @@
 // apart start from a fresh process.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -12,6 +14,20 @@ namespace {
 
 // Process-wide state that a case apart must never see from another case.
 int g_casesSeen = 0;
+
+// Threads of this process.
+int ThreadCount()
+{
+    int count = 0;
+    if (DIR* tasks = opendir("/proc/self/task")) {
+        while (dirent* entry = readdir(tasks))
+            count += entry->d_name[0] != '.' ? 1 : 0;
+        closedir(tasks);
+    }
+    return count;
+}
+
+int g_threadsAtFirstCase = 0;
 
 } // namespace
 
@@ -53,4 +69,17 @@ TEST(Apart, Fails)
 TEST(Apart, EndsTheProgram)
 {
     std::exit(0);
+}
+
+// The runner's own threads do not grow from case to case: a thread started
+// at each case's start would still be starting when a case forks.
+TEST(Threads, CountedInTheFirstCase)
+{
+    g_threadsAtFirstCase = ThreadCount();
+    EXPECT_GT(g_threadsAtFirstCase, 0);
+}
+
+TEST(Threads, AsManyInTheNextCase)
+{
+    EXPECT_EQ(ThreadCount(), g_threadsAtFirstCase);
 }

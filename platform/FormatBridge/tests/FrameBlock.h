@@ -11,6 +11,11 @@
 #include <cstring>
 #include <vector>
 
+// The test frame blocks of the tests' several folders differ but are linked
+// into one program now and then: each lives in a namespace of its own, so
+// that their inline members never stand in for each other.
+namespace captureframes {
+
 struct FrameBlock
 {
     std::vector<unsigned char> bytes;
@@ -37,6 +42,9 @@ struct FrameBlock
     template <typename T>
     T* Pixels() { return reinterpret_cast<T*>(bytes.data() + 1024); }
 };
+
+} // namespace captureframes
+using captureframes::FrameBlock;
 
 // Writes `count` blocks, block n made by make(n), back to back into a new
 // file; false when the file cannot be written.

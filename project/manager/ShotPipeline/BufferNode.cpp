@@ -81,7 +81,18 @@ bool BlockArena::Populate(unsigned char* block, qint64 bytes) const
         return false;
 #ifdef MADV_POPULATE_WRITE
     const size_t span = size_t((std::min(bytes, stride) + kPage - 1) / kPage * kPage);
-    return ::madvise(block, span, MADV_POPULATE_WRITE) == 0;
+    // One large page per call: the call holds the process's address-space
+    // lock while it faults the pages in (several ms per large page on a
+    // virtual machine), and a thread that maps or unmaps memory meanwhile
+    // (the camera's frame allocations) would wait for the whole block, and
+    // every page fault of the process behind it.
+    for (size_t done = 0; done < span;) {
+        const size_t step = std::min(span - done, kLargePage - reinterpret_cast<uintptr_t>(block + done) % kLargePage);
+        if (::madvise(block + done, step, MADV_POPULATE_WRITE) != 0)
+            return false;
+        done += step;
+    }
+    return true;
 #else
     return false;
 #endif

@@ -240,6 +240,10 @@ private:
     void EndOnWriteFailure(const QStringList& listedBefore);
     int HandledCount() const { return savedCount.load() + failedCount.load(); }
     unsigned char* SaveCursorBlock() const;
+    // Save thread: returns once no hand-over is copying a frame.
+    void WaitForHandOver();
+    // Disk normal capture: a filled write-ring node waits at the save cursor.
+    bool NextFrameWaiting();
     void AdvanceSaveCursor();
     void TearDown();
 

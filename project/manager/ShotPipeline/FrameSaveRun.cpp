@@ -37,7 +37,7 @@
 
 namespace {
 
-// Blocks of each ring touched at set-up.
+// Blocks of the acquisition ring brought into memory at set-up.
 constexpr int kWarmBlocks = 4;
 // Write-ring blocks ahead of the next hand-over the writer keeps resident.
 constexpr int kPopulateAhead = 8;
@@ -112,16 +112,22 @@ bool FrameSaveManager::Init()
         averageBuffer.assign(samples, 0.0);
     if (s->integral)
         integralBuffer.assign(samples, 0);
-    // The blocks the first hand-overs copy into are touched now, before frames
-    // arrive, so that the camera's first frames do not wait for page faults.
+    // The blocks the first hand-overs copy into are brought into memory now,
+    // before frames arrive, so that the camera's first frames do not wait
+    // for page faults. Only the acquisition ring's: the save thread brings
+    // the write ring's first blocks in as soon as frames are taken
+    // (PopulateAhead), while the first frames are copied, instead of the
+    // start waiting for them (fresh memory costs about 3 ms per MB on a
+    // virtual machine).
     const qint64 frameBytes = std::min<qint64>(size, hvimg::kRecordSize + qint64(tmpl.imageSize));
     populateBytes = frameBytes;
-    for (QVector<HVCAM_BUFFER_NODE*>* ring : {&acquireBufList, &writeBufList})
-        for (int i = 0; i < std::min(int(ring->size()), kWarmBlocks); ++i) {
-            PrepareBlockRecord((*ring)[i]->data);
-            std::memset((*ring)[i]->data + hvimg::kRecordSize, 0, size_t(frameBytes - hvimg::kRecordSize));
-            MarkResident((*ring)[i]->data);
-        }
+    for (int i = 0; i < std::min(int(acquireBufList.size()), kWarmBlocks); ++i) {
+        unsigned char* block = acquireBufList[i]->data;
+        if (!arena.Populate(block, frameBytes))
+            std::memset(block + hvimg::kRecordSize, 0, size_t(frameBytes - hvimg::kRecordSize));
+        PrepareBlockRecord(block);
+        MarkResident(block);
+    }
     acquireNodeCount = acquireBufList.size();
     SHOT_LOG("Success");
     return true;
@@ -172,8 +178,7 @@ void FrameSaveManager::run()
     const bool record = IsNormalRecord() || IsDelayRecord();
     do {
         frameSemaphore.acquire();
-        while (!obtainIdle)
-            msleep(10);
+        WaitForHandOver();
         if (HandledCount() == obtainedCount && !obtaining)
             break;
         bool end = false;
@@ -211,8 +216,7 @@ void FrameSaveManager::TearDown()
     }
     saveAsPrismDoc = false;
     obtaining = false;
-    while (!obtainIdle)
-        msleep(10);
+    WaitForHandOver();
     StopPopulator();
     Uninit();
     for (const QString& name : files->nameList) {
@@ -328,6 +332,23 @@ void FrameSaveManager::RecycleWrittenBlock(HVCAM_BUFFER_NODE* written)
         std::swap(written->data, target->data);
 }
 
+void FrameSaveManager::WaitForHandOver()
+{
+    // A hand-over copies with the lock held and is idle again before it
+    // lets go: taking the lock waits exactly as long as the copy, where
+    // polling would add up to a poll's period to every frame the save
+    // thread wakes for.
+    while (!obtainIdle) {
+        QMutexLocker wait(&mutex);
+    }
+}
+
+bool FrameSaveManager::NextFrameWaiting()
+{
+    QMutexLocker lock(&mutex);
+    return saveCursor && saveCursor->busy;
+}
+
 unsigned char* FrameSaveManager::SaveCursorBlock() const
 {
     return saveCursor ? saveCursor->data : nullptr;
@@ -398,7 +419,12 @@ bool FrameSaveManager::SaveImage()
             ++savedCount;
             if (HandledCount() >= GetTotalFrame() || !running)
                 return true;
-            PopulateAhead();
+            // Writing comes first: a writer that is behind leaves the blocks
+            // ahead to the populator and to the hand-over, since each block
+            // it brought in would delay the frames waiting for it and grow
+            // the ring further into memory not yet touched.
+            if (!NextFrameWaiting())
+                PopulateAhead();
         }
     } else if (HandledCount() < obtainedCount) {
         const QStringList before = FileSaveManager::GetInstance()->nameList;

@@ -9,6 +9,8 @@ namespace {
 
 // Written bytes are handed to the disk in steps of this size.
 constexpr qint64 kWriteBackStep = qint64(8) << 20;
+// Bytes behind the end that the stream leaves in the page cache.
+constexpr qint64 kDropLag = qint64(32) << 20;
 
 void WriteBack(HvrStream& stream)
 {
@@ -20,6 +22,12 @@ void WriteBack(HvrStream& stream)
     // than the camera.
     ::sync_file_range(fd, stream.started, stream.written - stream.started, SYNC_FILE_RANGE_WRITE);
     stream.started = stream.written;
+    stream.syncer.Request(fd);
+    // What the disk has taken already leaves the page cache now (pages
+    // still being written stay), so that the next frames reuse its pages
+    // without waiting for the syncer's turn.
+    if (stream.written > kDropLag)
+        ::posix_fadvise(fd, 0, stream.written - kDropLag, POSIX_FADV_DONTNEED);
 }
 
 } // namespace
@@ -55,6 +63,9 @@ void CloseHvrStream(HvrStream& stream)
     if (!stream.file.isOpen())
         return;
     bool flushed = stream.file.flush();
+    // A failed sync behind the writer is reported to it alone.
+    if (!stream.syncer.Wait())
+        flushed = false;
     const int fd = stream.file.handle();
     if (fd >= 0 && ::fdatasync(fd) != 0) {
         SHOT_WARN("sync failed: %s", qPrintable(stream.file.fileName()));

@@ -5,9 +5,11 @@
 //
 // The stream hands what it has written to the disk as the file grows, so
 // that a long capture streams to the disk while it runs instead of leaving
-// the whole file in the page cache to be written at the end; closing the
-// file syncs it, so a capture that reports its file written has it on the
-// disk.
+// the whole file in the page cache to be written at the end, and a thread
+// of its own syncs the file behind the writer; closing the file syncs it,
+// so a capture that reports its file written has it on the disk, and the
+// sync at the close finds little left to do.
+#include "FileSyncer.h"
 #include "HvImage.h"
 #include "shotpipeline_export.h"
 
@@ -20,6 +22,7 @@ struct SHOTPIPELINE_EXPORT HvrStream
     bool failed = false;
     qint64 written = 0; // bytes written
     qint64 started = 0; // bytes handed to the disk
+    FileSyncer syncer;
 };
 
 // Opens base + ".hvr" for binary writing unless a file is already open (then

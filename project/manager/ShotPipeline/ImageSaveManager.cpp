@@ -94,6 +94,8 @@ void ImageSaveManager::PrepareSave(std::shared_ptr<const CaptureSettings> captur
 
 void ImageSaveManager::ReleaseSave()
 {
+    if (!syncer.Wait())
+        SHOT_WARN("an image of the capture could not be synced to the disk");
     if (hvrStream) {
         CloseHvrStream(*hvrStream);
         hvrStream.reset();
@@ -266,6 +268,10 @@ bool ImageSaveManager::SaveImage(HVCAM_FRAME frame, const QString& base, int cod
     }
     const QString written = base + FileSaveManager::GetImageSuffix(code);
     StartWriteBack(written);
+    // During a capture the file is synced behind the writer, and its pages
+    // are then reused for the next images.
+    if (captureSettings)
+        syncer.Request(written);
     settings->nameList.append(written);
     return true;
 }

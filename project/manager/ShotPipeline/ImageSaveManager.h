@@ -52,7 +52,8 @@ public:
     // and the lost list are cleared; `capture` holds the settings of the
     // whole acquisition (null: the current settings at every frame).
     void PrepareSave(std::shared_ptr<const CaptureSettings> capture = nullptr);
-    // Closes the open raw-sequence file and the stack file.
+    // Closes the open raw-sequence file and the stack file, once the single
+    // images of the capture are on the disk.
     void ReleaseSave();
     // "Lost frame: N(i, j, ...)" or "No lost frame."; empty unless the
     // camera supports and uses time stamps.
@@ -81,6 +82,8 @@ private:
     int stackSize = 0;     // frames per stack file, 0 until prepared
     int stackSlot = 0;
     std::unique_ptr<HvrStream> hvrStream;
+    // Syncs the single images of a capture behind the writer.
+    FileSyncer syncer;
     int hvrFramesInFile = 0;
     double hvrFirstTimeStamp = 0.0;
     quint32 hvrFirstIndex = 0;

@@ -70,8 +70,22 @@ void stop_watcher()
     }
 }
 
+// The state is held still across a fork, so that the child does not start
+// with g_mutex locked by a thread it does not have.
+void lock_for_fork()
+{
+    g_mutex.lock();
+}
+
+void unlock_in_parent()
+{
+    g_mutex.unlock();
+}
+
 // A forked child has no watcher thread: give it the default actions back and
 // forget the parent's watcher (its thread object is left alone on purpose).
+// Only async-signal-safe calls here: a child of a process with other threads
+// may call nothing else before it execs.
 void reset_in_child()
 {
     if (g_took_hup)
@@ -85,6 +99,7 @@ void reset_in_child()
         ::close(g_pipe[1]);
         g_pipe[0] = g_pipe[1] = -1;
     }
+    g_mutex.unlock();
 }
 
 bool has_default_action(int signo)
@@ -111,7 +126,7 @@ ConsoleHandlerState install_console_event_handler(ConsoleEventHandler handler)
         return ConsoleHandlerState::Refused;
     if (!g_hooks_registered) {
         std::atexit(stop_watcher);
-        ::pthread_atfork(nullptr, nullptr, reset_in_child);
+        ::pthread_atfork(lock_for_fork, unlock_in_parent, reset_in_child);
         g_hooks_registered = true;
     }
     g_handler.store(handler);

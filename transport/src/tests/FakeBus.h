@@ -14,6 +14,10 @@
 
 namespace ecltest {
 
+// Stream channel 0's bootstrap registers that the tests set and read back.
+constexpr uint32_t kRegScps0 = 0x0D04; // packet size and test-packet flag
+constexpr uint32_t kRegScda0 = 0x0D18; // destination address
+
 struct ResendRequest
 {
     uint64_t block_id;

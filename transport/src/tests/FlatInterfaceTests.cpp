@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "EtherCamLink.h"
 #include "TestSupport.h"
@@ -205,21 +208,34 @@ TEST_F(FlatInterface, ArgumentChecksComeBeforeAnyTraffic)
 
 TEST_F(FlatInterface, ShutdownSignalRunsTheEmergencyCleanupAndStillEndsTheProcess)
 {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    if (ecltest::in_new_program()) {
+        // The process the signal ends: a new start of this program, in the
+        // folder of the case that started it.
+        if (!ecltest::enter_starting_program_folder(dir.path()))
+            ::_exit(2);
         ::signal(SIGTERM, SIG_DFL);
         if (gige_init_lib() != 0)
             ::_exit(2);
         ::kill(::getpid(), SIGTERM);
         // The cleanup runs beside this thread and ends the process when it is
-        // done; on a machine busy with a full test run that took over 5 s.
+        // done.
         for (int i = 0; i < 60; ++i)
             ::sleep(1);
         ::_exit(3); // not reached when the signal ends the process
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    // A thread of this process that allocates all the time: a forked copy of
+    // this process would start with the allocator's locks it held, and hang
+    // in the library's first thread.
+    std::atomic<bool> stop{false};
+    std::thread churn([&stop] {
+        std::vector<std::unique_ptr<char[]>> held(64);
+        for (std::size_t i = 0; !stop.load(); ++i)
+            held[i % held.size()].reset(new char[i * 7919 % 4096 + 16]);
+    });
+    const int status = ecltest::run_current_case_in_new_program(90);
+    stop = true;
+    churn.join();
+    ASSERT_NE(status, -1);
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
     const std::string log = ecltest::read_file("logs/gigevision.log");

@@ -2,11 +2,14 @@
 // format errors, shut-down; the crash dump name and handler chain.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <csignal>
+#include <ctime>
+#include <utility>
 
 #include "TestSupport.h"
 #include "utility/ConfigManager.h"
@@ -170,30 +173,86 @@ TEST(QualifiedFunctionName, StripsReturnTypeAndParameters)
 TEST(CrashDump, FileNameHasDateAndTime)
 {
     EXPECT_EQ(ecl::crash_dump_file_name(2026, 3, 4, 5, 6, 7), "crash_gige_20260304_050607.dmp");
+    // The signal handler's own conversion against the C library's: leap
+    // days, ends of years and centuries, offsets on either side of UTC.
+    const std::pair<int64_t, int64_t> cases[] = {
+        {0, 0},           {1, -3600},         {951782400, 0},    {951868799, 3600}, {1709164800, -5 * 3600},
+        {1767225599, 0},  {1767225599, 3600}, {4102444799, 0},   {4107542400, 0},   {1234567890, 19800},
+        {1700000000, -34200}};
+    for (const auto& c : cases) {
+        char name[ecl::kCrashDumpNameSize];
+        ecl::crash_dump_file_name_at(c.first, c.second, name);
+        const std::time_t local = static_cast<std::time_t>(c.first + c.second);
+        std::tm broken{};
+        ASSERT_TRUE(::gmtime_r(&local, &broken));
+        EXPECT_EQ(std::string(name),
+                  ecl::crash_dump_file_name(broken.tm_year + 1900, broken.tm_mon + 1, broken.tm_mday,
+                                            broken.tm_hour, broken.tm_min, broken.tm_sec))
+            << c.first << " + " << c.second;
+    }
+}
+
+// Each case below ends a process by a fatal signal: a new start of this
+// program, with no other case's state, that writes into this case's folder.
+// The wait status it ended with, and the dump files it left.
+struct CrashRun
+{
+    int status = -1;
+    std::string files;
+};
+
+CrashRun crash_in_new_program(const ecltest::ScopedWorkDir& dir)
+{
+    CrashRun run;
+    run.status = ecltest::run_current_case_in_new_program(60);
+    run.files = ecltest::run_command("ls " + dir.path());
+    return run;
+}
+
+void exit_42(int)
+{
+    ::_exit(42);
 }
 
 TEST(CrashDump, FatalSignalWritesADumpAndChainsToThePreviousHandler)
 {
     ecltest::ScopedWorkDir dir;
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        struct sigaction previous
-        {
-        };
-        previous.sa_handler = [](int) { ::_exit(42); };
-        sigemptyset(&previous.sa_mask);
-        ::sigaction(SIGFPE, &previous, nullptr);
+    if (ecltest::in_new_program()) {
+        if (!ecltest::enter_starting_program_folder(dir.path()))
+            ::_exit(2);
+        ::signal(SIGFPE, exit_42);
         ecl::install_crash_dump_filter();
         ::raise(SIGFPE);
         ::_exit(1);
     }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 42);
-    const std::string files = ecltest::run_command("ls " + dir.path());
-    EXPECT_NE(files.find("crash_gige_"), std::string::npos) << files;
+    const CrashRun run = crash_in_new_program(dir);
+    ASSERT_TRUE(WIFEXITED(run.status)) << "status " << run.status;
+    EXPECT_EQ(WEXITSTATUS(run.status), 42);
+    EXPECT_NE(run.files.find("crash_gige_"), std::string::npos) << run.files;
+}
+
+TEST(CrashDump, ACrashInsideTheTimeZoneCodeStillWritesItsDumpAndEnds)
+{
+    // The fault comes while the C library holds its time-zone lock: a
+    // handler that asks for the local time waits on that lock for ever.
+    ecltest::ScopedWorkDir dir;
+    if (ecltest::in_new_program()) {
+        if (!ecltest::enter_starting_program_folder(dir.path()))
+            ::_exit(2);
+        ::signal(SIGSEGV, exit_42);
+        ecl::install_crash_dump_filter();
+        void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (page == MAP_FAILED)
+            ::_exit(2);
+        const std::time_t now = std::time(nullptr);
+        ::localtime_r(&now, static_cast<std::tm*>(page));
+        ::_exit(1);
+    }
+    const CrashRun run = crash_in_new_program(dir);
+    ASSERT_FALSE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL) << "the crashed process hung";
+    ASSERT_TRUE(WIFEXITED(run.status)) << "status " << run.status;
+    EXPECT_EQ(WEXITSTATUS(run.status), 42);
+    EXPECT_NE(run.files.find("crash_gige_"), std::string::npos) << run.files;
 }
 
 } // namespace

@@ -11,7 +11,7 @@ constexpr uint32_t kRegConnect = 0x0100;
 constexpr uint32_t kRegTransfer = 0x0104;
 constexpr uint32_t kRegWarmupSize = 0x0108;
 constexpr uint32_t kRegWarmupStart = 0x010C;
-constexpr uint32_t kRegScda0 = 0x0D18;
+using ecltest::kRegScda0;
 
 void put_be32(std::vector<uint8_t>& out, uint32_t value)
 {

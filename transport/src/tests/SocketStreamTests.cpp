@@ -22,8 +22,8 @@ constexpr uint32_t kRegCapability = 0x0934;
 constexpr uint32_t kRegTickHigh = 0x093C;
 constexpr uint32_t kRegTickLow = 0x0940;
 constexpr uint32_t kRegScp0 = 0x0D00;
-constexpr uint32_t kRegScps0 = 0x0D04;
-constexpr uint32_t kRegScda0 = 0x0D18;
+using ecltest::kRegScps0;
+using ecltest::kRegScda0;
 
 // The ThreadSanitizer tree streams shorter: its instrumented copies are
 // many times slower, and it looks for races, not for lost frames.

@@ -17,9 +17,9 @@ namespace {
 
 constexpr uint32_t kRegMcp = 0x0B00;
 constexpr uint32_t kRegMcda = 0x0B10;
-constexpr uint32_t kRegScps0 = 0x0D04;
+using ecltest::kRegScps0;
 constexpr uint32_t kRegScpd0 = 0x0D08;
-constexpr uint32_t kRegScda0 = 0x0D18;
+using ecltest::kRegScda0;
 
 void load_config(const std::string& text)
 {

@@ -18,10 +18,12 @@
 #include <linux/capability.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -208,6 +210,72 @@ int run_in_private_netns(const std::function<int()>& body, int timeout_seconds)
     if (WIFEXITED(status))
         return WEXITSTATUS(status);
     return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+namespace {
+constexpr char kNewProgram[] = "ECL_CASE_NEW_PROGRAM_FOLDER";
+} // namespace
+
+bool in_new_program()
+{
+    const char* folder = std::getenv(kNewProgram);
+    return folder && *folder;
+}
+
+bool enter_starting_program_folder(const std::string& own_folder)
+{
+    const char* folder = std::getenv(kNewProgram);
+    if (!folder || ::chdir(folder) != 0)
+        return false;
+    std::error_code ignored;
+    std::filesystem::remove_all(own_folder, ignored);
+    return true;
+}
+
+int run_current_case_in_new_program(int timeout_seconds)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    char cwd[4096];
+    if (!test || !::getcwd(cwd, sizeof cwd))
+        return -1;
+    // Everything the child needs is made before the fork: it only execs.
+    std::string self = "/proc/self/exe";
+    std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, kNewProgram, sizeof kNewProgram - 1) != 0)
+            env.push_back(*e);
+    }
+    env.push_back(std::string(kNewProgram) + "=" + cwd);
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    char* argv[] = {self.data(), filter.data(), nullptr};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        ::execve(self.c_str(), argv, envp.data());
+        ::_exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+    int status = 0;
+    for (;;) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            return status;
+        if (done < 0 && errno != EINTR)
+            return -1;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return status;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 bool drop_packet_socket_right()

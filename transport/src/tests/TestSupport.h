@@ -96,6 +96,21 @@ int run_in_private_netns(const std::function<int()>& body, int timeout_seconds =
 void run_scenario_in_private_netns(const std::function<int()>& body, const char* what,
                                    int timeout_seconds = 60);
 
+// A case that runs part of its work in a new start of this program: a
+// forked copy of a process with other threads (the test runner's own, or a
+// case's) must not allocate or start threads, since locks those threads held
+// at the fork stay locked in the copy. The new start runs the current case
+// alone in the working folder of this one and is told so by its
+// environment; the case's body asks in_new_program() to take its part.
+bool in_new_program();
+// In a new start: moves into the working folder of the program that started
+// this one and removes own_folder (the case's own scratch folder); false
+// when it cannot.
+bool enter_starting_program_folder(const std::string& own_folder);
+// Starts this program anew for the current case and waits for it, killing it
+// after timeout_seconds; returns its wait status (-1 when it did not start).
+int run_current_case_in_new_program(int timeout_seconds);
+
 // Takes the right to open packet sockets (CAP_NET_RAW) from this process for
 // good, so that the stream channel receives from its UDP socket; false when
 // it cannot be dropped.

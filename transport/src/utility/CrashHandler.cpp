@@ -21,6 +21,8 @@ constexpr int kSignalCount = sizeof(kSignals) / sizeof(kSignals[0]);
 struct sigaction g_previous[kSignalCount];
 std::atomic<bool> g_installed{false};
 std::mutex g_install_mutex; // serialises install and uninstall
+// Seconds local time is ahead of UTC, taken at installation.
+std::atomic<int64_t> g_utc_offset{0};
 
 int signal_index(int signo)
 {
@@ -89,16 +91,58 @@ std::string crash_dump_file_name(int year, int month, int day, int hour, int min
     return name;
 }
 
+void crash_dump_file_name_at(int64_t utc_seconds, int64_t offset_seconds, char (&name)[kCrashDumpNameSize])
+{
+    // Civil date from days since 1970-01-01 (proleptic Gregorian calendar),
+    // in integer arithmetic only: this runs inside a signal handler.
+    const int64_t local = utc_seconds + offset_seconds;
+    int64_t days = local / 86400;
+    int64_t seconds = local % 86400;
+    if (seconds < 0) {
+        seconds += 86400;
+        --days;
+    }
+    days += 719468;
+    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const int64_t day_of_era = days - era * 146097;
+    const int64_t year_of_era = (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+    const int64_t day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+    const int64_t month_index = (5 * day_of_year + 2) / 153;
+    const int64_t day = day_of_year - (153 * month_index + 2) / 5 + 1;
+    const int64_t month = month_index < 10 ? month_index + 3 : month_index - 9;
+    const int64_t year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
+    char* out = name;
+    auto put = [&out](const char* text) {
+        while (*text)
+            *out++ = *text++;
+    };
+    auto digits = [&out](int64_t value, int width) {
+        for (int i = width - 1; i >= 0; --i) {
+            out[i] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+        out += width;
+    };
+    put("crash_gige_");
+    digits(year < 0 ? 0 : year % 10000, 4);
+    digits(month, 2);
+    digits(day, 2);
+    put("_");
+    digits(seconds / 3600, 2);
+    digits(seconds / 60 % 60, 2);
+    digits(seconds % 60, 2);
+    put(".dmp");
+    *out = '\0';
+}
+
 bool write_crash_dump(int signo, const siginfo_t* info)
 {
-    const std::time_t now = std::time(nullptr);
-    struct tm local
-    {
-    };
-    ::localtime_r(&now, &local);
-    char name[64];
-    std::snprintf(name, sizeof name, "crash_gige_%04d%02d%02d_%02d%02d%02d.dmp", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    // Only async-signal-safe calls: the crash may have come inside malloc or
+    // the C library's time-zone code, whose locks are then held by this
+    // thread. localtime_r is no such call; the offset to local time was taken
+    // when the handler was installed.
+    char name[kCrashDumpNameSize];
+    crash_dump_file_name_at(static_cast<int64_t>(std::time(nullptr)), g_utc_offset.load(), name);
     const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
@@ -111,6 +155,8 @@ bool write_crash_dump(int signo, const siginfo_t* info)
         write_number(fd, reinterpret_cast<uintptr_t>(info->si_addr), 16);
     }
     write_text(fd, "\nstack:\n");
+    // backtrace loads the unwinder at its first call (dlopen, malloc): that
+    // call was made when the handler was installed.
     void* frames[64];
     const int count = ::backtrace(frames, 64);
     ::backtrace_symbols_fd(frames, count, fd);
@@ -123,6 +169,16 @@ void install_crash_dump_filter()
     std::lock_guard<std::mutex> lock(g_install_mutex);
     if (g_installed.load())
         return;
+    // What the handler cannot do safely itself is done now: the first
+    // backtrace loads the unwinder, and the offset of local time is read once.
+    void* frames[4];
+    (void)::backtrace(frames, 4);
+    const std::time_t now = std::time(nullptr);
+    struct tm local
+    {
+    };
+    if (::localtime_r(&now, &local))
+        g_utc_offset.store(local.tm_gmtoff);
     for (int i = 0; i < kSignalCount; ++i) {
         struct sigaction action
         {

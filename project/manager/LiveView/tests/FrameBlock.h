@@ -8,6 +8,11 @@
 #include <cstring>
 #include <vector>
 
+// The test frame blocks of the tests' several folders differ but are linked
+// into one program now and then: each lives in a namespace of its own, so
+// that their inline members never stand in for each other.
+namespace liveframes {
+
 struct FrameBlock
 {
     FrameBlock(int w, int h, int channels, int bytes, int roomChannels = 0)
@@ -52,3 +57,6 @@ struct FrameBlock
     std::vector<unsigned char> data;
     HVCAM_FRAME frame{};
 };
+
+} // namespace liveframes
+using liveframes::FrameBlock;

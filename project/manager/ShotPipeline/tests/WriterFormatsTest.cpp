@@ -1,7 +1,9 @@
 // Every format of the image writer read back by an independent reader:
 // raw sequences by a numpy reader written from the file format's table,
 // TIFF by tifffile and tiffinfo, PNG and JPEG by imageio, DICOM by pydicom;
-// and the raw-sequence stream's pace against the disk.
+// and the raw-sequence stream's pace against the disk, and the syncing of
+// written files behind the writer.
+#include "FileSyncer.h"
 #include "FormatBridge.h"
 #include "FrameSaveManager.h"
 #include "HvrStream.h"
@@ -14,6 +16,9 @@
 
 #include <algorithm>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -268,4 +273,61 @@ TEST(HvrStream, ALongSequenceStreamsToTheDiskAsItGrowsAndClosesWhole)
         const QByteArray got = file.read(blockBytes);
         ASSERT_EQ(got, QByteArray(int(blockBytes), char(n + 1))) << "block " << n;
     }
+}
+
+namespace {
+
+// Bytes of the file now held in the page cache.
+qint64 CachedBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return -1;
+    const size_t length = size_t(file.size());
+    void* map = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, file.handle(), 0);
+    if (map == MAP_FAILED)
+        return -1;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> resident((length + size_t(page) - 1) / size_t(page));
+    const bool ok = ::mincore(map, length, resident.data()) == 0;
+    ::munmap(map, length);
+    if (!ok)
+        return -1;
+    return qint64(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; })) * page;
+}
+
+} // namespace
+
+TEST(FileSyncer, SyncsBehindTheWriterAndLetsTheSyncedDataLeaveMemory)
+{
+    // A 32 MB file grows by 4 MB steps, each followed by a request: once
+    // Wait returns, every byte is synced and out of the page cache (the
+    // next writes reuse those pages), and the file is whole. A file removed
+    // before its turn needs no sync and is no failure.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("growing.bin");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray step(4 << 20, 'v');
+    FileSyncer syncer;
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_EQ(file.write(step), step.size());
+        syncer.Request(file.handle());
+    }
+    const QString gone = dir.filePath("gone.tif");
+    {
+        QFile g(gone);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write("II*\0", 4);
+    }
+    syncer.Request(gone);
+    QFile::remove(gone);
+    EXPECT_TRUE(syncer.Wait());
+    file.close();
+    EXPECT_EQ(QFileInfo(path).size(), 8 * step.size());
+    const qint64 cached = CachedBytes(path);
+    ASSERT_GE(cached, 0);
+    EXPECT_LT(cached, step.size()) << "synced data stay in memory";
+    EXPECT_TRUE(syncer.Wait()); // nothing asked for since: at once
 }

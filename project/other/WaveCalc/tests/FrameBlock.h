@@ -9,6 +9,11 @@
 #include <cstring>
 #include <vector>
 
+// The test frame blocks of the tests' several folders differ but are linked
+// into one program now and then: each lives in a namespace of its own, so
+// that their inline members never stand in for each other.
+namespace spectrumframes {
+
 class FrameBlock
 {
 public:
@@ -50,3 +55,6 @@ public:
 private:
     std::vector<unsigned char> block;
 };
+
+} // namespace spectrumframes
+using spectrumframes::FrameBlock;

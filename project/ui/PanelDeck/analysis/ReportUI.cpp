@@ -4,6 +4,7 @@
 
 #include "Coordinator.h"
 #include "ImageConfigManager.h"
+#include "PaneManagers.h"
 #include "ReportConfigManager.h"
 #include "SheetWriter.h"
 
@@ -11,7 +12,7 @@
 #include <QSignalBlocker>
 
 namespace {
-ReportConfigManager* Report() { return ReportConfigManager::GetInstance(); }
+using panes::Report;
 } // namespace
 
 ReportUI::ReportUI(QWidget* parent) : DockShell(parent), ui(new Ui::ReportUI)

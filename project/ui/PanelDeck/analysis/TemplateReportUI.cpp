@@ -8,6 +8,7 @@
 #include "ImageConfigManager.h"
 #include "NoticeBox.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "ReportConfigManager.h"
 #include "SheetWriter.h"
 
@@ -20,7 +21,7 @@
 #include <QTableWidgetItem>
 
 namespace {
-ReportConfigManager* Report() { return ReportConfigManager::GetInstance(); }
+using panes::Report;
 } // namespace
 
 TemplateReportUI::TemplateReportUI(QWidget* parent) : DockShell(parent), ui(new Ui::TemplateReportUI)

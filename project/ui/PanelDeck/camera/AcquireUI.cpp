@@ -10,6 +10,7 @@
 #include "ImageCaptureUI.h"
 #include "LiveView.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "SaveAsUI.h"
 #include "ShotStore.h"
 #include "TimeLapseUI.h"
@@ -27,7 +28,7 @@
 #include <vector>
 
 namespace {
-FileSaveManager* Files() { return FileSaveManager::GetInstance(); }
+using panes::Files;
 
 constexpr int kMaxPrefixLength = 64;
 constexpr int kLongestMinutes = 120;

@@ -8,11 +8,12 @@
 #include "FocusUI.h"
 #include "HardwareManager.h"
 #include "LightFrequencyUI.h"
+#include "PaneManagers.h"
 
 #include <QSignalBlocker>
 
 namespace {
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
+using panes::Camera;
 } // namespace
 
 AuxiliarySettingUI::AuxiliarySettingUI(QWidget* parent)

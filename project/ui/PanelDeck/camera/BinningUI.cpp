@@ -8,12 +8,13 @@
 #include "FrameSaveManager.h"
 #include "LiveView.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "ShotPipeline.h"
 
 #include <QSignalBlocker>
 
 namespace {
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
+using panes::Camera;
 BinningManager* Binning() { return BinningManager::GetInstance(); }
 } // namespace
 

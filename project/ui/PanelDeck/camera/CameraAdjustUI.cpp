@@ -7,6 +7,7 @@
 #include "DeviceProfile.h"
 #include "ImageProcessManager.h"
 #include "LiveView.h"
+#include "PaneManagers.h"
 #include "ShotPipeline.h"
 
 #include <QSignalBlocker>
@@ -15,7 +16,7 @@
 
 namespace {
 
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
+using panes::Camera;
 
 constexpr int kSharpness = 5;
 constexpr int kPermeability = 22;
@@ -45,7 +46,7 @@ void WithPreviewStoppedOnCustomCamera(DeviceCore* camera, const std::function<vo
         LiveView::GetInstance()->RestorePreview();
 }
 
-bool LiveProcessRunning() { return ShotPipeline::GetInstance()->isRunning(); }
+using panes::LiveProcessRunning;
 
 } // namespace
 

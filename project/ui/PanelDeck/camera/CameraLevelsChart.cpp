@@ -8,6 +8,7 @@
 #include "HistogramCalculateManager.h"
 #include "LevelsChart.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "ShotPipeline.h"
 #include "ShotStore.h"
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
+using panes::Camera;
 HistogramCalculateManager* Histogram() { return HistogramCalculateManager::GetInstance(); }
 
 constexpr int kAutoLevels = 8;
@@ -30,10 +31,9 @@ constexpr int kRightLevel = 11;
 constexpr int kIgnorePercent = 42; // hundredths of a percent
 constexpr int kBins = HistogramCalculateManager::kBins;
 constexpr int kMaxDepth = 16;      // 2^16 bins
-constexpr int kLowestShownBits = 5;
 
 int Channel(DeviceCore* camera) { return camera->GetCapaValue(kChannel); }
-bool LiveProcessRunning() { return ShotPipeline::GetInstance()->isRunning(); }
+using panes::LiveProcessRunning;
 
 // What the pane copies out of the record under its mutex.
 struct Delivery {
@@ -145,6 +145,7 @@ void CameraLevelsChart::InitShowRange()
     DeviceCore* camera = Camera();
     if (!camera)
         return;
+    constexpr int kLowestShownBits = 5;
     const QSignalBlocker blocker(ui->comboBoxShowRange);
     ui->comboBoxShowRange->clear();
     for (int bits = camera->GetBitOfDepth(); bits >= kLowestShownBits; --bits)

@@ -2,13 +2,14 @@
 
 #include "FrameSaveManager.h"
 #include "HVCamStainPicker.h"
+#include "PaneManagers.h"
 #include "ShotPipeline.h"
 
 #include <QVBoxLayout>
 
 namespace {
 
-bool LiveProcessRunning() { return ShotPipeline::GetInstance()->isRunning(); }
+using panes::LiveProcessRunning;
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "FrameSaveManager.h"
 #include "LiveView.h"
 #include "MeteringAutoExposureConfigDialog.h"
+#include "PaneManagers.h"
 #include "ResolutionManager.h"
 #include "ShotPipeline.h"
 #include "TriggerManager.h"
@@ -22,7 +23,7 @@
 #include <QSignalBlocker>
 
 namespace {
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
+using panes::Camera;
 ExposureControlManager* Exposure() { return ExposureControlManager::GetInstance(); }
 bool IsSaveOrProcessRunning()
 {

@@ -7,13 +7,14 @@
 #include "DeviceProfile.h"
 #include "NoticeBox.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 
 #include <QTimer>
 
 #include <atomic>
 
 namespace {
-constexpr int kFlatFieldCapa = 15;
+using panes::kFlatFieldCapa;
 constexpr int kFirstStep = 1;
 constexpr int kSecondStep = 2;
 constexpr int kCorrectionOn = 3;

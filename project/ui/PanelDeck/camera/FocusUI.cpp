@@ -10,6 +10,7 @@
 #include "FrameSaveManager.h"
 #include "GaugeDesk.h"
 #include "NoticeBox.h"
+#include "PaneManagers.h"
 #include "ShotPipeline.h"
 
 #include <QSignalBlocker>
@@ -19,7 +20,7 @@ constexpr int kCapaAutoFocus = 33;   // 0 off, 1 continuous, 2 one-shot
 constexpr int kCapaCMount = 39;      // C-mount lens mode
 constexpr int kPropFocusPosition = 24;
 
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
+using panes::Camera;
 void SetFocusRegion(bool on) { CalculateROIManager::GetFocusROI()->SetROIChecked(on); }
 } // namespace
 

@@ -9,13 +9,11 @@
 #include "LiveView.h"
 #include "NodeBrowser.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "ShotPipeline.h"
 
 namespace {
-DeviceCore* Camera()
-{
-    return DeviceCore::GetInstance();
-}
+using panes::Camera;
 GenicamManager* Genicam()
 {
     return GenicamManager::GetInstance();

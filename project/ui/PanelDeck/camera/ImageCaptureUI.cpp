@@ -10,9 +10,10 @@
 #include "HvrConfigDialog.h"
 #include "JpgImageSizeConfigureUI.h"
 #include "LiveView.h"
+#include "PaneManagers.h"
 
 namespace {
-FileSaveManager* Files() { return FileSaveManager::GetInstance(); }
+using panes::Files;
 } // namespace
 
 ImageCaptureUI::ImageCaptureUI(QWidget* parent) : QWidget(parent), ui(new Ui::ImageCaptureUI)

@@ -4,12 +4,13 @@
 
 #include "CameraLogManager.h"
 #include "DeviceCore.h"
+#include "PaneManagers.h"
 
 namespace {
 constexpr int kCapaPowerFrequency = 24; // "Enable Power Frequency": 0 DC, 1 mains
 constexpr int kPropLightFrequency = 19; // "Light Frequency"
 
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
+using panes::Camera;
 // The light-frequency property's step, minimum or maximum as an integer.
 int StepOf(DeviceCore* camera) { return static_cast<int>(camera->GetPropStep(kPropLightFrequency)); }
 int MinimumOf(DeviceCore* camera) { return static_cast<int>(camera->GetPropMinValue(kPropLightFrequency)); }

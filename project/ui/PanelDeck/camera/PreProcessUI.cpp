@@ -13,12 +13,13 @@
 #include "MathUI.h"
 #include "PaneControls.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "SubtractBackgroudUI.h"
 
 #include <QFileDialog>
 
 namespace {
-constexpr int kFlatFieldCapa = 15;
+using panes::kFlatFieldCapa;
 constexpr int k3DNoiseProp = 23;
 constexpr int kFlatFieldOn = 3;
 

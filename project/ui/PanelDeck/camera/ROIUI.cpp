@@ -9,6 +9,7 @@
 #include "FrameSaveManager.h"
 #include "LiveView.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "ROIManager.h"
 #include "SettingsHub.h"
 #include "ShotPipeline.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kMaxInput = 65536;
 constexpr int kMinSize = 8;
 
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
+using panes::Camera;
 ROIManager* Roi() { return ROIManager::GetInstance(); }
 int AlignDown4(int value) { return value & ~3; }
 // The typed region as "Set ROI" hands it on: offsets rounded down to

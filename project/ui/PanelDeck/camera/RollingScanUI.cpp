@@ -6,6 +6,7 @@
 #include "ExposureControlManager.h"
 #include "HardwareManager.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 
 #include <QIntValidator>
 #include <QSignalBlocker>
@@ -15,7 +16,7 @@
 #include <vector>
 
 namespace {
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
+using panes::Camera;
 
 // Blocks the signals of every object given for its lifetime.
 class BlockSignals

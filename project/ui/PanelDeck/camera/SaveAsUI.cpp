@@ -8,6 +8,7 @@
 #include "FrameSaveManager.h"
 #include "LiveView.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "ShotStore.h"
 #include "TriggerManager.h"
 
@@ -17,8 +18,8 @@
 #include <algorithm>
 
 namespace {
-FileSaveManager* Files() { return FileSaveManager::GetInstance(); }
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
+using panes::Files;
+using panes::Camera;
 bool IsSupportSaveTo() { return Camera() && Camera()->IsSupportSaveTo(); }
 
 constexpr int kAcquireMinimum = 4;

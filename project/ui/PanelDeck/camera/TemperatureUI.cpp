@@ -6,6 +6,7 @@
 #include "DeviceCore.h"
 #include "NoticeBox.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "TemperatureManager.h"
 
 #include <QSignalBlocker>
@@ -13,7 +14,7 @@
 #include <cmath>
 
 namespace {
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
+using panes::Camera;
 TemperatureManager* Temperature() { return TemperatureManager::GetInstance(); }
 
 constexpr int kHighTemperatureAlarmInfo = 14; // device information item: 1 while the camera is too hot

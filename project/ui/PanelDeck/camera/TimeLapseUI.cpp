@@ -6,11 +6,12 @@
 #include "FileSaveManager.h"
 #include "FrameSaveManager.h"
 #include "LiveView.h"
+#include "PaneManagers.h"
 #include "TriggerManager.h"
 
 namespace {
-FileSaveManager* Files() { return FileSaveManager::GetInstance(); }
-bool IsInternalTrigger() { return TriggerManager::GetInstance()->GetTriggerMode() == 0; }
+using panes::Files;
+using panes::IsInternalTrigger;
 bool IsSupportTimeLapse()
 {
     DeviceCore* camera = DeviceCore::GetInstance();

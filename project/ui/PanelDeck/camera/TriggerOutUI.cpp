@@ -6,13 +6,11 @@
 #include "DeviceCore.h"
 #include "PaneControls.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "TriggerOutManager.h"
 
 namespace {
-DeviceCore* Camera()
-{
-    return DeviceCore::GetInstance();
-}
+using panes::Camera;
 TriggerOutManager* TriggerOut()
 {
     return TriggerOutManager::GetInstance();

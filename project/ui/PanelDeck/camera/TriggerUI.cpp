@@ -8,15 +8,13 @@
 #include "LiveView.h"
 #include "PaneControls.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "TriggerManager.h"
 
 #include <QIntValidator>
 
 namespace {
-DeviceCore* Camera()
-{
-    return DeviceCore::GetInstance();
-}
+using panes::Camera;
 TriggerManager* Trigger()
 {
     return TriggerManager::GetInstance();

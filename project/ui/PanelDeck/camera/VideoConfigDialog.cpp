@@ -5,11 +5,12 @@
 #include "CommonKit.h"
 #include "DialogSize.h"
 #include "FileSaveManager.h"
+#include "PaneManagers.h"
 
 #include <QSignalBlocker>
 
 namespace {
-FileSaveManager* Files() { return FileSaveManager::GetInstance(); }
+using panes::Files;
 } // namespace
 
 VideoConfigDialog::VideoConfigDialog(QWidget* parent) : ModalKit(parent), ui(new Ui::VideoConfigDialog)

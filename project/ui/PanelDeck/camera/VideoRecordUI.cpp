@@ -5,12 +5,13 @@
 #include "FileSaveManager.h"
 #include "FrameSaveManager.h"
 #include "LiveView.h"
+#include "PaneManagers.h"
 #include "TriggerManager.h"
 #include "VideoConfigDialog.h"
 
 namespace {
-FileSaveManager* Files() { return FileSaveManager::GetInstance(); }
-bool IsInternalTrigger() { return TriggerManager::GetInstance()->GetTriggerMode() == 0; }
+using panes::Files;
+using panes::IsInternalTrigger;
 } // namespace
 
 VideoRecordUI::VideoRecordUI(QWidget* parent) : QWidget(parent), ui(new Ui::VideoRecordUI)

@@ -9,13 +9,14 @@
 #include "DeviceProfile.h"
 #include "NodeWorker.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "ShotPipeline.h"
 
 #include <QSignalBlocker>
 
 namespace {
 
-DeviceCore* Camera() { return DeviceCore::GetInstance(); }
+using panes::Camera;
 CalculateROIManager* Region() { return CalculateROIManager::GetWhiteBalanceROI(); }
 
 } // namespace

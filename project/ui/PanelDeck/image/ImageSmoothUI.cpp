@@ -6,6 +6,7 @@
 #include "ImageDocument.h"
 #include "NotifyIds.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 
 #include <QSignalBlocker>
 #include <QTimer>
@@ -15,10 +16,7 @@ namespace {
 constexpr int kSmoothing = 7;
 constexpr int kTickMs = 1000;
 
-ImageConfigManager* Settings()
-{
-    return ImageConfigManager::GetInstance();
-}
+using panes::Settings;
 
 } // namespace
 

@@ -5,16 +5,14 @@
 #include "CommonKit.h"
 #include "ImageConfigManager.h"
 #include "ImageDocument.h"
+#include "PaneManagers.h"
 
 namespace {
 
 // The document's number for background subtraction among what it resets.
 constexpr int kResetBackgroundSubtraction = 12;
 
-ImageConfigManager* Settings()
-{
-    return ImageConfigManager::GetInstance();
-}
+using panes::Settings;
 
 } // namespace
 

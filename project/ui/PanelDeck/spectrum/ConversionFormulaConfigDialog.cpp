@@ -4,6 +4,7 @@
 
 #include "CommonKit.h"
 #include "NoticeBox.h"
+#include "PaneManagers.h"
 #include "SpectrumUIManager.h"
 
 #include <QRegExp>
@@ -11,7 +12,7 @@
 #include <QTextCursor>
 
 namespace {
-SpectrumUIManager* Spectrum() { return SpectrumUIManager::GetInstance(); }
+using panes::Spectrum;
 } // namespace
 
 ConversionFormulaConfigDialog::ConversionFormulaConfigDialog(QWidget* parent)

@@ -5,6 +5,7 @@
 #include "CommonKit.h"
 #include "LiveView.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "SettingsHub.h"
 #include "SpectrumCameraPrep.h"
 #include "SpectrumUIManager.h"
@@ -17,7 +18,7 @@
 #include <vector>
 
 namespace {
-SpectrumUIManager* Spectrum() { return SpectrumUIManager::GetInstance(); }
+using panes::Spectrum;
 } // namespace
 
 MultiTrackUI::MultiTrackUI(QWidget* parent) : DockShell(parent), ui(new Ui::MultiTrackUI)

@@ -6,6 +6,7 @@
 #include "FileSaveManager.h"
 #include "NoticeBox.h"
 #include "PanelDeckLog.h"
+#include "PaneManagers.h"
 #include "SpectrumStitchUIManager.h"
 #include "SpectrumUIManager.h"
 #include "WaveDesk.h"
@@ -16,7 +17,7 @@
 #include <QTableWidgetItem>
 
 namespace {
-SpectrumUIManager* Spectrum() { return SpectrumUIManager::GetInstance(); }
+using panes::Spectrum;
 } // namespace
 
 SpectrumStitchUI::SpectrumStitchUI(QWidget* parent) : DockShell(parent), ui(new Ui::SpectrumStitchUI)

@@ -24,6 +24,10 @@
 #include "Soon.h"
 
 #include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,7 +38,9 @@
 
 #include <memory>
 
-// The disc picture of this process, written once, and what it holds.
+// The disc picture, written once for every process of the test program (its
+// cases run each in a process of their own), and what it holds. It is kept
+// in the temporary folder under the hash of the script that makes it.
 struct CountPicture
 {
     QString path;    // the TIFF file
@@ -43,24 +49,61 @@ struct CountPicture
 
     static const CountPicture& Get()
     {
-        static QTemporaryDir folder;
-        static const CountPicture picture = Make(folder.filePath("discs.tif"));
+        static const CountPicture picture = Load();
         return picture;
     }
 
 private:
-    static CountPicture Make(const QString& path)
+    static CountPicture Load()
     {
-        CountPicture made;
+        QFile script(VISTRAND_TEST_DATA_DIR "/count_discs.py");
+        if (!script.open(QIODevice::ReadOnly))
+            return Failed(QStringLiteral("the picture's script cannot be read"));
+        const QString hash =
+            QString::fromLatin1(QCryptographicHash::hash(script.readAll(), QCryptographicHash::Sha1).toHex());
+        const QString kept = QDir::temp().filePath(QStringLiteral("vistrand-count-discs-") + hash);
+        CountPicture picture = Read(kept);
+        if (!picture.path.isEmpty())
+            return picture;
+        // Made in a folder of its own and moved in whole, so that a process
+        // beside this one never reads half a picture.
+        QTemporaryDir fresh(kept + QStringLiteral("-XXXXXX"));
         QProcess python;
-        python.start("/usr/bin/python3", {VISTRAND_TEST_DATA_DIR "/count_discs.py", path});
-        if (!python.waitForFinished(120000) || python.exitCode() != 0) {
-            made.error = QString::fromUtf8(python.readAllStandardError());
-            return made;
-        }
-        made.path = path;
-        made.key = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-        return made;
+        python.start("/usr/bin/python3", {script.fileName(), fresh.filePath(QStringLiteral("discs.tif"))});
+        if (!python.waitForFinished(120000) || python.exitCode() != 0)
+            return Failed(QString::fromUtf8(python.readAllStandardError()));
+        QFile key(fresh.filePath(QStringLiteral("key.json")));
+        if (!key.open(QIODevice::WriteOnly) || key.write(python.readAllStandardOutput()) < 0 || !key.flush())
+            return Failed(QStringLiteral("the picture's key cannot be written"));
+        key.close();
+        if (QDir().rename(fresh.path(), kept))
+            fresh.setAutoRemove(false);
+        // Otherwise a process beside this one moved its picture in first.
+        picture = Read(kept);
+        if (picture.path.isEmpty())
+            return Failed(QStringLiteral("the kept picture cannot be read from ") + kept);
+        return picture;
+    }
+
+    // The picture kept in `folder`; no path when there is none.
+    static CountPicture Read(const QString& folder)
+    {
+        CountPicture picture;
+        QFile key(QDir(folder).filePath(QStringLiteral("key.json")));
+        const QString path = QDir(folder).filePath(QStringLiteral("discs.tif"));
+        if (!QFileInfo::exists(path) || !key.open(QIODevice::ReadOnly))
+            return picture;
+        picture.key = QJsonDocument::fromJson(key.readAll()).object();
+        if (!picture.key.isEmpty())
+            picture.path = path;
+        return picture;
+    }
+
+    static CountPicture Failed(const QString& error)
+    {
+        CountPicture picture;
+        picture.error = error;
+        return picture;
     }
 };
 

@@ -26,11 +26,6 @@
 
 namespace {
 
-int A(int size)
-{
-    return CommonKit::GetActualSize(size);
-}
-
 // The visible part [first, last) of an axis of `length` samples, from the
 // region's fractions; kept inside the axis.
 void VisiblePart(double first, double last, int length, int& offset, int& count)
@@ -149,7 +144,7 @@ void SpectrumView::SlotImageViewChange(QSize size)
     qCDebug(lcShellFrame, "widget size[%d,%d]", width(), height());
     FollowImageSize();
 
-    const int barWidth = std::max(width() - 2 * A(15), 0);
+    const int barWidth = std::max(width() - 2 * CommonKit::GetActualSize(15), 0);
     colorBar->SetItemSize(barWidth, colorBar->GetItemSize().height());
     colorBar->setFixedWidth(barWidth);
     colorRuler->setFixedWidth(barWidth);

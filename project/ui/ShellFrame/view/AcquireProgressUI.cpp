@@ -11,11 +11,6 @@
 
 namespace {
 
-int S(int pixels)
-{
-    return CommonKit::GetActualSize(pixels);
-}
-
 constexpr int kHideDelayMs = 500;
 
 }  // namespace
@@ -40,10 +35,11 @@ AcquireProgressUI::AcquireProgressUI(QWidget* parent)
     connect(&timer, &QTimer::timeout, this, &AcquireProgressUI::slotSetHide);
     hide();
 
-    setFixedWidth(S(200));
-    layout->setContentsMargins(S(5), S(5), S(5), S(5));
-    layout->setSpacing(S(5));
-    progressBar->setFixedHeight(S(10));
+    setFixedWidth(CommonKit::GetActualSize(200));
+    const int margin = CommonKit::GetActualSize(5);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(margin);
+    progressBar->setFixedHeight(CommonKit::GetActualSize(10));
 
     FrameSaveManager* save = FrameSaveManager::GetInstance();
     connect(save, &FrameSaveManager::signalUpdateRAMSaveFrames, this, &AcquireProgressUI::slotUpdateRAMSaveFrames);
@@ -119,9 +115,9 @@ void AcquireProgressUI::UpdateLayout()
 {
     const bool timeShown = !labelTime->text().isEmpty();
     labelTime->setVisible(timeShown);
-    setFixedHeight(timeShown ? S(75) : S(50));
+    setFixedHeight(timeShown ? CommonKit::GetActualSize(75) : CommonKit::GetActualSize(50));
     if (progressBar->isHidden())
-        setFixedHeight(S(50));
+        setFixedHeight(CommonKit::GetActualSize(50));
 }
 
 void AcquireProgressUI::TimeRunOut()
