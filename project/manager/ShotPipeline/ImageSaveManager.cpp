@@ -409,8 +409,8 @@ bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString
 {
     BinningManager* binning = BinningManager::GetInstance();
     FileSaveManager* settings = FileSaveManager::GetInstance();
-    const int h = std::max(1, binning->anybinHorizontal);
-    const int v = std::max(1, binning->anybinVertical);
+    const int h = std::max(1, binning->GetAnyBinHorizontal());
+    const int v = std::max(1, binning->GetAnyBinVertical());
     const int w2 = frame.width / h;
     const int h2 = frame.height / v;
     if (w2 < 1 || h2 < 1)
