@@ -203,7 +203,19 @@ void FrameSaveManager::run()
 void FrameSaveManager::TearDown()
 {
     FileSaveManager* files = FileSaveManager::GetInstance();
-    imageSaver->ReleaseSave();
+    if (!imageSaver->ReleaseSave()) {
+        // The last frames were taken but the disk refused them at the end
+        // (a full disk or a failed device found by the final sync): the
+        // capture must not end as if everything were written.
+        QString failed = imageSaver->GetFailedPath();
+        if (failed.isEmpty() && !files->nameList.isEmpty())
+            failed = files->nameList.last();
+        const QString text =
+            tr("Could not write \"%1\"; the capture has stopped.").arg(QFileInfo(failed).fileName());
+        SHOT_WARN("%s", qPrintable(text));
+        CameraLogManager::GetInstance()->AddStringLog(text);
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), text);
+    }
     spectrumSaver->ReleasePrismDoc();
     WaveDesk::GetInstance()->CloseROIFile();
     if (IsNormalRecord() || IsDelayRecord()) {
@@ -542,7 +554,8 @@ bool FrameSaveManager::SaveFile(unsigned char* block, bool withMeasure, bool sta
         ok = imageSaver->SaveFile(block, withMeasure);
     }
     if (standalone) {
-        imageSaver->ReleaseSave();
+        if (!imageSaver->ReleaseSave())
+            ok = false;
         spectrumSaver->ReleasePrismDoc();
     }
     return ok;
