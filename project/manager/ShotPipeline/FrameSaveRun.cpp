@@ -210,11 +210,7 @@ void FrameSaveManager::TearDown()
         QString failed = imageSaver->GetFailedPath();
         if (failed.isEmpty() && !files->nameList.isEmpty())
             failed = files->nameList.last();
-        const QString text =
-            tr("Could not write \"%1\"; the capture has stopped.").arg(QFileInfo(failed).fileName());
-        SHOT_WARN("%s", qPrintable(text));
-        CameraLogManager::GetInstance()->AddStringLog(text);
-        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), text);
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), LogWriteFailure(failed));
     }
     spectrumSaver->ReleasePrismDoc();
     WaveDesk::GetInstance()->CloseROIFile();
@@ -574,6 +570,14 @@ bool FrameSaveManager::CheckDisk()
     return false;
 }
 
+QString FrameSaveManager::LogWriteFailure(const QString& failed)
+{
+    const QString text = tr("Could not write \"%1\"; the capture has stopped.").arg(QFileInfo(failed).fileName());
+    SHOT_WARN("%s", qPrintable(text));
+    CameraLogManager::GetInstance()->AddStringLog(text);
+    return text;
+}
+
 void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
 {
     FileSaveManager* files = FileSaveManager::GetInstance();
@@ -585,9 +589,7 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
     if (!failed.isEmpty() && !failed.endsWith(QLatin1String(".hvr")) && !listedBefore.contains(failed) &&
         !files->nameList.contains(failed) && QFileInfo::exists(failed))
         QFile::remove(failed);
-    const QString text = tr("Could not write \"%1\"; the capture has stopped.").arg(QFileInfo(failed).fileName());
-    SHOT_WARN("%s", qPrintable(text));
-    CameraLogManager::GetInstance()->AddStringLog(text);
+    const QString text = LogWriteFailure(failed);
     running = false;
     if (CheckDisk()) {
         StopSaving();
