@@ -9,6 +9,17 @@
 // (__tsan_acquire / __tsan_release on the lock's address). Queued signals
 // are ordered coarsely: emitting or posting releases, and event delivery
 // acquires, one process-wide token.
+//
+// Qt's own bookkeeping under its private locks (posted events, the meta-type
+// registry, the global thread pool, pooled image conversions) still reaches
+// the sanitizer through the memory functions Qt calls (malloc, free, memcpy,
+// memmove, memcmp), in functions the packaged libraries do not export and a
+// suppression line therefore cannot name. OnReport below drops a data-race
+// report only when the accesses in it were made by Qt itself: the first
+// frame of each access outside the sanitizer's runtime lies in libQt5Core or
+// libQt5Gui (with the allowances described there for Qt's reference counts
+// and for stacks the sanitizer lost). A report with a plain access made by
+// our code, or by any other library, is printed as before.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -20,11 +31,24 @@
 #include <QVariant>
 #include <QWaitCondition>
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
+#include <link.h>
 
 extern "C" {
 void __tsan_acquire(void* addr);
 void __tsan_release(void* addr);
+// The sanitizer runtime's report interface (libtsan exports it; no header
+// declares it). `report` is the report being printed.
+int __tsan_get_report_data(void* report, const char** description, int* count, int* stackCount, int* mopCount,
+                           int* locCount, int* mutexCount, int* threadCount, int* uniqueTidCount,
+                           void** sleepTrace, uintptr_t traceSize);
+int __tsan_get_report_mop(void* report, uintptr_t index, int* tid, void** addr, int* size, int* write,
+                          int* atomic, void** trace, uintptr_t traceSize);
+int __tsan_get_report_loc(void* report, uintptr_t index, const char** type, void** addr, uintptr_t* start,
+                          uintptr_t* size, int* tid, int* fd, int* suppressable, void** trace, uintptr_t traceSize);
 
 __attribute__((visibility("default"), used)) const char* __tsan_default_options()
 {
@@ -37,6 +61,15 @@ namespace {
 // The address the queued-signal ordering is expressed on.
 char g_eventToken;
 
+// Set while this thread is inside a signal emission or a queued call made
+// through the definitions below.
+thread_local int t_posting = 0;
+
+struct Posting {
+    Posting() { ++t_posting; }
+    ~Posting() { --t_posting; }
+};
+
 template <typename Fn>
 Fn Real(const char* name)
 {
@@ -46,7 +79,169 @@ Fn Real(const char* name)
     return reinterpret_cast<Fn>(f);
 }
 
+// ---- reports made wholly inside Qt --------------------------------------------------
+
+// Address ranges of the loaded code of a few modules, read once at start:
+// the report hook runs inside the sanitizer and must take no loader lock.
+struct ModuleRanges {
+    struct Range {
+        uintptr_t begin;
+        uintptr_t end;
+    };
+    Range ranges[32];
+    int count = 0;
+
+    bool Contains(uintptr_t pc) const
+    {
+        for (int i = 0; i < count; ++i)
+            if (pc >= ranges[i].begin && pc < ranges[i].end)
+                return true;
+        return false;
+    }
+};
+
+ModuleRanges g_qtCode;      // libQt5Core, libQt5Gui
+ModuleRanges g_runtimeCode; // the sanitizer runtime (interceptors)
+bool g_filterQtReports = true;
+
+bool NameStartsWith(const char* path, const char* prefix)
+{
+    const char* slash = std::strrchr(path, '/');
+    const char* base = slash ? slash + 1 : path;
+    return std::strncmp(base, prefix, std::strlen(prefix)) == 0;
+}
+
+int CollectModuleRanges(dl_phdr_info* info, size_t, void*)
+{
+    if (!info->dlpi_name || !*info->dlpi_name)
+        return 0;
+    ModuleRanges* target = nullptr;
+    if (NameStartsWith(info->dlpi_name, "libQt5Core.so") || NameStartsWith(info->dlpi_name, "libQt5Gui.so"))
+        target = &g_qtCode;
+    else if (NameStartsWith(info->dlpi_name, "libtsan.so"))
+        target = &g_runtimeCode;
+    if (!target)
+        return 0;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& header = info->dlpi_phdr[i];
+        if (header.p_type != PT_LOAD || !(header.p_flags & PF_X))
+            continue;
+        if (target->count == int(sizeof(target->ranges) / sizeof(target->ranges[0])))
+            break;
+        const uintptr_t begin = info->dlpi_addr + header.p_vaddr;
+        target->ranges[target->count++] = {begin, begin + header.p_memsz};
+    }
+    return 0;
+}
+
+// Qt Core and Gui are linked into every test program, so they are loaded
+// before static initialisation. VISTRAND_TSAN_ALL_QT_REPORTS=1 prints every
+// report (the filter's own test shows with it that its Qt race is real).
+[[maybe_unused]] const bool g_rangesRead = [] {
+    dl_iterate_phdr(CollectModuleRanges, nullptr);
+    const char* all = std::getenv("VISTRAND_TSAN_ALL_QT_REPORTS");
+    g_filterQtReports = !(all && std::strcmp(all, "1") == 0);
+    return true;
+}();
+
+constexpr int kFrames = 16;
+
+// Whose code made an access (or an allocation): the first frame outside the
+// sanitizer's runtime (the interceptor of malloc, free, memcpy, ...).
+enum class Maker { Qt, Other, Unknown };
+
+Maker MadeBy(void* const* trace)
+{
+    for (int i = 0; i < kFrames && trace[i]; ++i) {
+        const auto pc = reinterpret_cast<uintptr_t>(trace[i]);
+        if (g_runtimeCode.Contains(pc))
+            continue;
+        return g_qtCode.Contains(pc) ? Maker::Qt : Maker::Other;
+    }
+    return Maker::Unknown; // the sanitizer could not restore the stack
+}
+
+// The thread that allocated the report's memory, when it is a heap block Qt
+// allocated; -1 otherwise.
+int ThreadOfBlockAllocatedByQt(void* report, int locations)
+{
+    for (int l = 0; l < locations; ++l) {
+        const char* type = nullptr;
+        void* addr = nullptr;
+        uintptr_t start = 0, size = 0;
+        int tid = 0, fd = 0, suppressable = 0;
+        void* trace[kFrames] = {};
+        if (__tsan_get_report_loc(report, uintptr_t(l), &type, &addr, &start, &size, &tid, &fd, &suppressable,
+                                  trace, kFrames) &&
+            type && std::strcmp(type, "heap") == 0 && MadeBy(trace) == Maker::Qt)
+            return tid;
+    }
+    return -1;
+}
+
+// A race report made wholly inside Qt. Qt's code made every access, with
+// allowances for what Qt orders where the sanitizer cannot see it:
+// - an atomic access outside Qt: Qt's reference counts (QString, QByteArray,
+//   QImage, ...) are counted down atomically by Qt's inline functions in our
+//   code and by Qt itself, and the last holder frees;
+// - an access whose stack the sanitizer could no longer restore, on a heap
+//   block Qt allocated (Qt's own records: posted events, its lists).
+// At least one access must be Qt's; a plain access made by our code or
+// another library keeps the report.
+bool WhollyInsideQt(void* report)
+{
+    const char* description = nullptr;
+    int count = 0, stacks = 0, mops = 0, locations = 0, mutexes = 0, threads = 0, tids = 0;
+    void* sleepTrace[1] = {nullptr};
+    if (!__tsan_get_report_data(report, &description, &count, &stacks, &mops, &locations, &mutexes, &threads,
+                                &tids, sleepTrace, 1))
+        return false;
+    if (!description || std::strcmp(description, "data-race") != 0 || mops == 0)
+        return false;
+    bool byQt = false;
+    bool unknown = false;
+    for (int m = 0; m < mops; ++m) {
+        void* trace[kFrames] = {};
+        int tid = 0, size = 0, write = 0, atomic = 0;
+        void* addr = nullptr;
+        if (!__tsan_get_report_mop(report, uintptr_t(m), &tid, &addr, &size, &write, &atomic, trace, kFrames))
+            return false;
+        switch (MadeBy(trace)) {
+        case Maker::Qt: byQt = true; break;
+        case Maker::Unknown: unknown = true; break;
+        case Maker::Other:
+            if (!atomic)
+                return false;
+            break;
+        }
+    }
+    return byQt && (!unknown || ThreadOfBlockAllocatedByQt(report, locations) >= 0);
+}
+
 } // namespace
+
+// Qt makes the copy of a queued call's arguments and the event that carries
+// them inside the emission, and posts the event under its private lock: the
+// receiving thread may deliver it before the emission returns. Every block
+// allocated during an emission is therefore released to the token as soon
+// as it exists, before Qt can post it. The runtime calls this after every
+// allocation.
+extern "C" __attribute__((visibility("default"), used)) void __sanitizer_malloc_hook(const volatile void*, size_t)
+{
+    if (t_posting)
+        __tsan_release(&g_eventToken);
+}
+
+// The runtime calls this for every report before printing it; true drops it.
+namespace __tsan {
+struct ReportDesc;
+__attribute__((visibility("default"), used)) bool OnReport(const ReportDesc* report, bool suppressed)
+{
+    if (suppressed)
+        return true;
+    return g_filterQtReports && WhollyInsideQt(const_cast<ReportDesc*>(report));
+}
+} // namespace __tsan
 
 #define VISTRAND_REAL(type, name)                                                                            \
     static const auto real = Real<type>(name);
@@ -188,6 +383,7 @@ void QMetaObject::activate(QObject* sender, int signalIndex, void** argv)
 {
     VISTRAND_REAL(void (*)(QObject*, int, void**), "_ZN11QMetaObject8activateEP7QObjectiPPv")
     __tsan_release(&g_eventToken);
+    const Posting posting;
     real(sender, signalIndex, argv);
     // The queued copies of the arguments are made inside the call.
     __tsan_release(&g_eventToken);
@@ -198,6 +394,7 @@ void QMetaObject::activate(QObject* sender, const QMetaObject* meta, int localSi
     VISTRAND_REAL(void (*)(QObject*, const QMetaObject*, int, void**),
                   "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv")
     __tsan_release(&g_eventToken);
+    const Posting posting;
     real(sender, meta, localSignalIndex, argv);
     // The queued copies of the arguments are made inside the call.
     __tsan_release(&g_eventToken);
@@ -207,6 +404,7 @@ void QMetaObject::activate(QObject* sender, int signalOffset, int localSignalInd
 {
     VISTRAND_REAL(void (*)(QObject*, int, int, void**), "_ZN11QMetaObject8activateEP7QObjectiiPPv")
     __tsan_release(&g_eventToken);
+    const Posting posting;
     real(sender, signalOffset, localSignalIndex, argv);
     // The queued copies of the arguments are made inside the call.
     __tsan_release(&g_eventToken);
@@ -225,7 +423,11 @@ bool QMetaObject::invokeMethod(QObject* obj, const char* member, Qt::ConnectionT
     VISTRAND_REAL(Fn, "_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGenericReturnArgument"
                       "16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_")
     __tsan_release(&g_eventToken);
-    const bool ok = real(obj, member, type, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+    bool ok = false;
+    {
+        const Posting posting;
+        ok = real(obj, member, type, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+    }
     // The queued copies of the arguments are made inside the call.
     __tsan_release(&g_eventToken);
     __tsan_acquire(&g_eventToken);
@@ -238,7 +440,11 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
     VISTRAND_REAL(bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*),
                   "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv")
     __tsan_release(&g_eventToken);
-    const bool ok = real(object, slot, type, ret);
+    bool ok = false;
+    {
+        const Posting posting;
+        ok = real(object, slot, type, ret);
+    }
     __tsan_release(&g_eventToken);
     __tsan_acquire(&g_eventToken);
     return ok;
@@ -267,6 +473,34 @@ bool QThread::event(QEvent* e)
     __tsan_acquire(&g_eventToken);
     return real(this, e);
 }
+
+// A plain QObject and Qt's own classes (a QTimer a queued call stops, the
+// context object of a connection to a lambda) reach Qt's own QObject::event
+// through vtables bound inside libQt5Core, past the definition above. An
+// application event filter sees every event delivered to an object of the
+// GUI thread before its receiver does, and acquires there.
+namespace {
+
+class DeliveryOrder : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        __tsan_acquire(&g_eventToken);
+        return false;
+    }
+};
+
+void InstallDeliveryOrder()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new DeliveryOrder(app));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallDeliveryOrder)
 
 // ---- QThread: the thread's work before its end is seen after wait() ----------
 // Qt ends its threads detached and orders wait() inside libQt5Core; the

@@ -88,20 +88,26 @@ TEST_F(PlugMonitorTest, TheSettingsFileIsWatchedForPluggedAndUnpluggedCameras)
     ASSERT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
     ASSERT_EQ(1, init.nCameraCount);
     PlugMonitor monitor;
-    QSignalSpy added(&monitor, &PlugMonitor::deviceAdded);
-    QSignalSpy removed(&monitor, &PlugMonitor::deviceRemoved);
+    // The watch thread of the SDK emits: counted by a receiver of this
+    // thread, queued, as the program's receivers connect.
+    QObject receiver;
+    int added = 0;
+    int removed = 0;
+    QObject::connect(&monitor, &PlugMonitor::deviceAdded, &receiver, [&added] { ++added; }, Qt::QueuedConnection);
+    QObject::connect(&monitor, &PlugMonitor::deviceRemoved, &receiver, [&removed] { ++removed; },
+                     Qt::QueuedConnection);
     monitor.start();
 
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ini.write("cameras = orvek880:256x256, vantor8:256x192\n");
     ini.close();
-    ASSERT_SOON((added.count()) == (1), 5000);
-    EXPECT_EQ(0, removed.count());
+    ASSERT_SOON(added == 1, 5000);
+    EXPECT_EQ(0, removed);
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ini.write("cameras = vantor8:256x192\n");
     ini.close();
-    ASSERT_SOON((removed.count()) == (1), 5000);
-    EXPECT_EQ(1, added.count());
+    ASSERT_SOON(removed == 1, 5000);
+    EXPECT_EQ(1, added);
     monitor.stop();
     ASSERT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
     EXPECT_EQ(1, init.nCameraCount);

@@ -184,7 +184,7 @@ void HistogramCalculateManager::SetHistogramStatisticsState(bool on)
 void HistogramCalculateManager::SetLogarithmHistogram(bool on)
 {
     logarithm = on;
-    SaveConfig(configPath);
+    SaveConfig(configPath.Get());
 }
 
 void HistogramCalculateManager::LoadConfig(const QString& path)
@@ -214,7 +214,7 @@ void HistogramCalculateManager::SaveConfig(const QString& path)
 void HistogramCalculateManager::SetDefault()
 {
     logarithm = false;
-    SaveConfig(configPath);
+    SaveConfig(configPath.Get());
 }
 
 void HistogramCalculateManager::SetLineProfileParameter(bool on, int type, const QPointF& start,

@@ -14,6 +14,7 @@
 // the profile list are guarded by the manager's settings mutex; the preview
 // thread takes them once per frame.
 #include "HvImage.h"
+#include "LockedState.h"
 #include "liveview_export.h"
 
 #include <QElapsedTimer>
@@ -90,7 +91,7 @@ public:
     int GetDrawShift() const { return drawShift; }
     HISTOGRAM_INFO* GetHistogramInfo() { return &info; }
 
-    void SetConfigPath(const QString& path) { configPath = path; }
+    void SetConfigPath(const QString& path) { configPath.Set(path); }
     void LoadConfig(const QString& path);
     void SaveConfig(const QString& path);
     void SetDefault();
@@ -118,7 +119,8 @@ private:
     QMutex bufferMutex;
     // Guards info's flags and line-profile parameters, and lineProfile.
     mutable QMutex settingsMutex;
-    QString configPath;
+    // Set by the camera update thread on a camera switch or hot plug.
+    LockedState<QString> configPath;
     std::atomic<bool> logarithm{false};
     std::atomic<int> drawShift{0};
     QElapsedTimer monotonic;

@@ -28,35 +28,46 @@ void ImageCalculateManager::Init()
 {
     mathApply = false;
     mathMode = mathValue = 0;
-    backgroundApply = referenceApply = false;
-    backgroundPath.clear();
-    referencePath.clear();
+    state.With([](State& st) { st = State{st.configPath}; });
     buffer.clear();
     record = HLCAM_IMG_BACKGROUND{};
 }
 
+void ImageCalculateManager::SetConfigPath(const QString& path)
+{
+    state.With([&](State& st) { st.configPath = path; });
+}
+
+void ImageCalculateManager::SetApply(bool background, bool reference)
+{
+    state.With([&](State& st) {
+        st.backgroundApply = background;
+        st.referenceApply = reference;
+    });
+}
+
 int ImageCalculateManager::SetBackgroundApply(bool on)
 {
-    backgroundApply = on;
+    state.With([&](State& st) { st.backgroundApply = on; });
     return SetSubtractBackground();
 }
 
 int ImageCalculateManager::SetReferenceApply(bool on)
 {
-    referenceApply = on;
+    state.With([&](State& st) { st.referenceApply = on; });
     return SetSubtractBackground();
 }
 
 int ImageCalculateManager::SetBackgroundPath(const QString& path)
 {
-    backgroundPath = path;
+    state.With([&](State& st) { st.backgroundPath = path; });
     SaveConfig();
     return SetSubtractBackground();
 }
 
 int ImageCalculateManager::SetReferencePath(const QString& path)
 {
-    referencePath = path;
+    state.With([&](State& st) { st.referencePath = path; });
     SaveConfig();
     return SetSubtractBackground();
 }
@@ -65,9 +76,14 @@ int ImageCalculateManager::SetSubtractBackground()
 {
     DeviceCore* camera = DeviceCore::GetInstance();
     if (!LiveView::GetInstance()->IsPreviewRunning() || !camera) {
-        backgroundApply = referenceApply = false;
+        SetApply(false, false);
         return PreviewStopped;
     }
+    const State now = state.Get();
+    bool backgroundApply = now.backgroundApply;
+    bool referenceApply = now.referenceApply;
+    const QString& backgroundPath = now.backgroundPath;
+    const QString& referencePath = now.referencePath;
     if (!backgroundApply && !referenceApply) {
         record.bEnable = 0;
         camera->SetBackGround(record);
@@ -125,12 +141,13 @@ int ImageCalculateManager::SetSubtractBackground()
             result = BackgroundUnreadable;
         backgroundApply = referenceApply = false;
     }
+    SetApply(backgroundApply, referenceApply);
     return result;
 }
 
 void ImageCalculateManager::StopSubtractBackground()
 {
-    backgroundApply = referenceApply = false;
+    SetApply(false, false);
     record.bEnable = 0;
     if (DeviceCore* camera = DeviceCore::GetInstance())
         camera->SetBackGround(record);
@@ -209,10 +226,15 @@ void ImageCalculateManager::LoadConfig(const QString& path)
     if (!opened)
         return;
     QSettings& s = *opened;
+    const State current = state.Get();
     s.beginGroup("ImageCalculateManager");
-    backgroundPath = s.value("backgroundPath", backgroundPath).toString();
-    referencePath = s.value("referencePath", referencePath).toString();
+    const QString background = s.value("backgroundPath", current.backgroundPath).toString();
+    const QString reference = s.value("referencePath", current.referencePath).toString();
     s.endGroup();
+    state.With([&](State& st) {
+        st.backgroundPath = background;
+        st.referencePath = reference;
+    });
 }
 
 void ImageCalculateManager::SaveConfig(const QString& path)
@@ -221,8 +243,9 @@ void ImageCalculateManager::SaveConfig(const QString& path)
     if (!opened)
         return;
     QSettings& s = *opened;
+    const State now = state.Get();
     s.beginGroup("ImageCalculateManager");
-    s.setValue("backgroundPath", backgroundPath);
-    s.setValue("referencePath", referencePath);
+    s.setValue("backgroundPath", now.backgroundPath);
+    s.setValue("referencePath", now.referencePath);
     s.endGroup();
 }

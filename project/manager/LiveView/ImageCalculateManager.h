@@ -3,8 +3,11 @@
 // pixel work on every frame; this manager loads the stored background (and
 // reference) image into a buffer sized for the current frame and hands the
 // camera the background record, or reads, changes and writes back the
-// camera's image-math record. GUI thread only.
+// camera's image-math record. Used on the GUI thread; a camera switch loads
+// the stored paths on the camera update thread, so the paths and the apply
+// switches are kept under a lock.
 #include "HLCam.h"
+#include "LockedState.h"
 #include "liveview_export.h"
 
 #include <QString>
@@ -31,10 +34,10 @@ public:
     int SetReferenceApply(bool on);
     int SetBackgroundPath(const QString& path);
     int SetReferencePath(const QString& path);
-    bool GetBackgroundApply() const { return backgroundApply; }
-    bool GetReferenceApply() const { return referenceApply; }
-    QString GetBackgroundPath() const { return backgroundPath; }
-    QString GetReferencePath() const { return referencePath; }
+    bool GetBackgroundApply() const { return state.Get().backgroundApply; }
+    bool GetReferenceApply() const { return state.Get().referenceApply; }
+    QString GetBackgroundPath() const { return state.Get().backgroundPath; }
+    QString GetReferencePath() const { return state.Get().referencePath; }
 
     int SetSubtractBackground();
     void StopSubtractBackground();
@@ -48,11 +51,11 @@ public:
 
     void SetDefault();
     void Init();
-    void SetConfigPath(const QString& path) { configPath = path; }
+    void SetConfigPath(const QString& path);
     void LoadConfig(const QString& path);
     void SaveConfig(const QString& path);
-    void LoadConfig() { LoadConfig(configPath); }
-    void SaveConfig() { SaveConfig(configPath); }
+    void LoadConfig() { LoadConfig(state.Get().configPath); }
+    void SaveConfig() { SaveConfig(state.Get().configPath); }
 
     // The record last handed to the camera.
     const HLCAM_IMG_BACKGROUND& GetBackgroundRecord() const { return record; }
@@ -60,14 +63,19 @@ public:
 private:
     void WriteMath(int field, int value);
 
-    QString configPath;
+    struct State {
+        QString configPath;
+        bool backgroundApply = false;
+        bool referenceApply = false;
+        QString backgroundPath;
+        QString referencePath;
+    };
+    void SetApply(bool background, bool reference);
+
+    LockedState<State> state;
     bool mathApply = false;
     int mathMode = 0;
     int mathValue = 0;
-    bool backgroundApply = false;
-    bool referenceApply = false;
-    QString backgroundPath;
-    QString referencePath;
     std::vector<unsigned char> buffer;
     HLCAM_IMG_BACKGROUND record{};
 };

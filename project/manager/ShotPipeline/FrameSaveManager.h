@@ -238,6 +238,8 @@ private:
     // A write failed: the capture ends with a message naming the file (or the
     // disk shortage); a half-written image is removed.
     void EndOnWriteFailure(const QStringList& listedBefore);
+    // Logs "Could not write <file>; the capture has stopped." and returns it.
+    QString LogWriteFailure(const QString& failed);
     int HandledCount() const { return savedCount.load() + failedCount.load(); }
     unsigned char* SaveCursorBlock() const;
     // Save thread: returns once no hand-over is copying a frame.

@@ -203,7 +203,15 @@ void FrameSaveManager::run()
 void FrameSaveManager::TearDown()
 {
     FileSaveManager* files = FileSaveManager::GetInstance();
-    imageSaver->ReleaseSave();
+    if (!imageSaver->ReleaseSave()) {
+        // The last frames were taken but the disk refused them at the end
+        // (a full disk or a failed device found by the final sync): the
+        // capture must not end as if everything were written.
+        QString failed = imageSaver->GetFailedPath();
+        if (failed.isEmpty() && !files->nameList.isEmpty())
+            failed = files->nameList.last();
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), LogWriteFailure(failed));
+    }
     spectrumSaver->ReleasePrismDoc();
     WaveDesk::GetInstance()->CloseROIFile();
     if (IsNormalRecord() || IsDelayRecord()) {
@@ -542,7 +550,8 @@ bool FrameSaveManager::SaveFile(unsigned char* block, bool withMeasure, bool sta
         ok = imageSaver->SaveFile(block, withMeasure);
     }
     if (standalone) {
-        imageSaver->ReleaseSave();
+        if (!imageSaver->ReleaseSave())
+            ok = false;
         spectrumSaver->ReleasePrismDoc();
     }
     return ok;
@@ -561,6 +570,14 @@ bool FrameSaveManager::CheckDisk()
     return false;
 }
 
+QString FrameSaveManager::LogWriteFailure(const QString& failed)
+{
+    const QString text = tr("Could not write \"%1\"; the capture has stopped.").arg(QFileInfo(failed).fileName());
+    SHOT_WARN("%s", qPrintable(text));
+    CameraLogManager::GetInstance()->AddStringLog(text);
+    return text;
+}
+
 void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
 {
     FileSaveManager* files = FileSaveManager::GetInstance();
@@ -572,9 +589,7 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
     if (!failed.isEmpty() && !failed.endsWith(QLatin1String(".hvr")) && !listedBefore.contains(failed) &&
         !files->nameList.contains(failed) && QFileInfo::exists(failed))
         QFile::remove(failed);
-    const QString text = tr("Could not write \"%1\"; the capture has stopped.").arg(QFileInfo(failed).fileName());
-    SHOT_WARN("%s", qPrintable(text));
-    CameraLogManager::GetInstance()->AddStringLog(text);
+    const QString text = LogWriteFailure(failed);
     running = false;
     if (CheckDisk()) {
         StopSaving();

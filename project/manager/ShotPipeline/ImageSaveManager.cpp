@@ -92,19 +92,31 @@ void ImageSaveManager::PrepareSave(std::shared_ptr<const CaptureSettings> captur
     lostList.clear();
 }
 
-void ImageSaveManager::ReleaseSave()
+bool ImageSaveManager::ReleaseSave()
 {
-    if (!syncer.Wait())
+    bool ok = true;
+    if (!syncer.Wait()) {
         SHOT_WARN("an image of the capture could not be synced to the disk");
+        ok = false;
+    }
     if (hvrStream) {
+        // A write that failed earlier was reported when it failed; the
+        // close reports only what the disk refused at the end.
+        const bool failedBefore = hvrStream->failed;
         CloseHvrStream(*hvrStream);
+        if (hvrStream->failed && !failedBefore) {
+            failedPath = hvrStream->file.fileName();
+            ok = false;
+        }
         hvrStream.reset();
     }
     if (stackSize > 0) {
-        Close_StackStore(stackSlot);
+        if (!Close_StackStore(stackSlot))
+            ok = false;
         stackSize = 0;
     }
     Uninit_StackStore(stackSlot);
+    return ok;
 }
 
 const CaptureSettings& ImageSaveManager::Settings()
@@ -397,8 +409,8 @@ bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString
 {
     BinningManager* binning = BinningManager::GetInstance();
     FileSaveManager* settings = FileSaveManager::GetInstance();
-    const int h = std::max(1, binning->anybinHorizontal);
-    const int v = std::max(1, binning->anybinVertical);
+    const int h = std::max(1, binning->GetAnyBinHorizontal());
+    const int v = std::max(1, binning->GetAnyBinVertical());
     const int w2 = frame.width / h;
     const int h2 = frame.height / v;
     if (w2 < 1 || h2 < 1)

@@ -53,8 +53,10 @@ public:
     // whole acquisition (null: the current settings at every frame).
     void PrepareSave(std::shared_ptr<const CaptureSettings> capture = nullptr);
     // Closes the open raw-sequence file and the stack file, once the single
-    // images of the capture are on the disk.
-    void ReleaseSave();
+    // images of the capture are on the disk; false when the disk refused
+    // data it had taken (GetFailedPath() names the raw sequence when it was
+    // that file).
+    bool ReleaseSave();
     // "Lost frame: N(i, j, ...)" or "No lost frame."; empty unless the
     // camera supports and uses time stamps.
     QString LostFrameText() const;

@@ -34,20 +34,38 @@ BinningManager::BinningManager()
 
 void BinningManager::Init()
 {
-    sumBinning = 1;
-    anybinExtend = false;
-    anybinEnable = false;
-    anybinSquare = false;
-    anybinVertical = 1;
-    anybinHorizontal = 1;
-    binModeIndex = 0;
-    binningModeList.clear();
-    binningModeList << tr("Sum") << tr("Average");
+    State fresh;
+    fresh.binningModeList << tr("Sum") << tr("Average");
+    state.With([&](State& st) {
+        fresh.configPath = st.configPath;
+        st = fresh;
+    });
+}
+
+template <typename F>
+BinningManager::State BinningManager::Change(F&& change)
+{
+    return state.With([&](State& st) {
+        change(st);
+        return st;
+    });
+}
+
+bool BinningManager::GetVerticalEnable() const
+{
+    const State now = state.Get();
+    return !now.anybinExtend && !now.anybinSquare;
+}
+
+bool BinningManager::IsOriginBin() const
+{
+    const State now = state.Get();
+    return now.anybinHorizontal == 1 && now.anybinVertical == 1;
 }
 
 void BinningManager::SetConfigPath(const QString& path)
 {
-    configPath = path;
+    state.With([&](State& st) { st.configPath = path; });
 }
 
 void BinningManager::LoadConfig()
@@ -61,18 +79,24 @@ void BinningManager::LoadConfig(const QString& path)
     if (!opened)
         return;
     QSettings& settings = *opened;
+    // Read whole, then stored in one step.
+    State loaded = state.Get();
     settings.beginGroup("BinningManager");
-    sumBinning = settings.value("sumBinning", sumBinning).toInt();
-    anybinExtend = settings.value("anybinExtend", anybinExtend).toBool();
-    anybinEnable = settings.value("anybinEnable", anybinEnable).toBool();
-    anybinSquare = settings.value("anybinSquare", anybinSquare).toBool();
-    anybinVertical = settings.value("anybinVertical", anybinVertical).toInt();
-    anybinHorizontal = settings.value("anybinHorizontal", anybinHorizontal).toInt();
-    binModeIndex = settings.value("binModeIndex", binModeIndex).toInt();
+    loaded.sumBinning = settings.value("sumBinning", loaded.sumBinning).toInt();
+    loaded.anybinExtend = settings.value("anybinExtend", loaded.anybinExtend).toBool();
+    loaded.anybinEnable = settings.value("anybinEnable", loaded.anybinEnable).toBool();
+    loaded.anybinSquare = settings.value("anybinSquare", loaded.anybinSquare).toBool();
+    loaded.anybinVertical = settings.value("anybinVertical", loaded.anybinVertical).toInt();
+    loaded.anybinHorizontal = settings.value("anybinHorizontal", loaded.anybinHorizontal).toInt();
+    loaded.binModeIndex = settings.value("binModeIndex", loaded.binModeIndex).toInt();
     settings.endGroup();
     // The mode indexes the two-entry mode list.
-    if (binModeIndex < 0 || binModeIndex >= binningModeList.size())
-        binModeIndex = 0;
+    if (loaded.binModeIndex < 0 || loaded.binModeIndex >= loaded.binningModeList.size())
+        loaded.binModeIndex = 0;
+    state.With([&](State& st) {
+        loaded.configPath = st.configPath;
+        st = loaded;
+    });
 }
 
 void BinningManager::SaveConfig(const QString& path)
@@ -80,22 +104,24 @@ void BinningManager::SaveConfig(const QString& path)
     const auto opened = CommonKitSettingsFile::Open(path);
     if (!opened)
         return;
+    const State now = state.Get();
     QSettings& settings = *opened;
     settings.beginGroup("BinningManager");
-    settings.setValue("sumBinning", sumBinning);
-    settings.setValue("anybinExtend", anybinExtend);
-    settings.setValue("anybinEnable", anybinEnable);
-    settings.setValue("anybinSquare", anybinSquare);
-    settings.setValue("anybinVertical", anybinVertical);
-    settings.setValue("anybinHorizontal", anybinHorizontal);
-    settings.setValue("binModeIndex", binModeIndex);
+    settings.setValue("sumBinning", now.sumBinning);
+    settings.setValue("anybinExtend", now.anybinExtend);
+    settings.setValue("anybinEnable", now.anybinEnable);
+    settings.setValue("anybinSquare", now.anybinSquare);
+    settings.setValue("anybinVertical", now.anybinVertical);
+    settings.setValue("anybinHorizontal", now.anybinHorizontal);
+    settings.setValue("binModeIndex", now.binModeIndex);
     settings.endGroup();
 }
 
 void BinningManager::SaveConfig()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    const QString path = state.Get().configPath;
+    if (!path.isEmpty())
+        SaveConfig(path);
 }
 
 bool BinningManager::IsPhysicsMono()
@@ -138,7 +164,7 @@ bool BinningManager::IsSupportExtendDynamicRange()
 
 bool BinningManager::IsExtendDynamicRange()
 {
-    return anybinExtend && IsSupportExtendDynamicRange();
+    return state.Get().anybinExtend && IsSupportExtendDynamicRange();
 }
 
 void BinningManager::SetBinning(int index)
@@ -147,7 +173,7 @@ void BinningManager::SetBinning(int index)
     if (!c)
         return;
     index = std::min(index, c->GetCapaMaxValue(kBinningCapa));
-    sumBinning = index;
+    Change([index](State& st) { st.sumBinning = index; });
     ROIManager::GetInstance()->CloseROI();
     c->SetResolution(c->GetResolution());
     c->SetBinning(index);
@@ -164,15 +190,18 @@ void BinningManager::SetBinning()
     DeviceCore* c = DeviceCore::GetInstance();
     if (!c)
         return;
-    if (!IsPhysicsMono())
-        anybinExtend = false;
+    const bool physicsMono = IsPhysicsMono();
+    const State now = Change([physicsMono](State& st) {
+        if (!physicsMono)
+            st.anybinExtend = false;
+    });
     if ((c->IsKR14BWAll() || c->IsKR38BW()) && c->GetBinning() != 0)
         c->SetBinning(0);
     if (IsCapabilityBinningCamera()) {
-        c->SetBinning(sumBinning);
+        c->SetBinning(now.sumBinning);
         return;
     }
-    c->SetAnyBin(HLCAM_BIN_ATTR{anybinEnable ? 1 : 0, binModeIndex, anybinHorizontal, anybinVertical});
+    c->SetAnyBin(HLCAM_BIN_ATTR{now.anybinEnable ? 1 : 0, now.binModeIndex, now.anybinHorizontal, now.anybinVertical});
 }
 
 void BinningManager::SetAnyBin(HLCAM_BIN_ATTR& record)
@@ -180,23 +209,26 @@ void BinningManager::SetAnyBin(HLCAM_BIN_ATTR& record)
     DeviceCore* c = DeviceCore::GetInstance();
     if (!c)
         return;
-    if (anybinExtend)
+    if (state.Get().anybinExtend)
         record.bEnable = 0;
     c->SetAnyBin(record);
     c->GetAnyBin(&record);
-    binModeIndex = record.nMode;
-    anybinEnable = record.bEnable != 0;
-    anybinHorizontal = record.nHorizontal;
-    anybinVertical = record.nVertical;
+    Change([&record](State& st) {
+        st.binModeIndex = record.nMode;
+        st.anybinEnable = record.bEnable != 0;
+        st.anybinHorizontal = record.nHorizontal;
+        st.anybinVertical = record.nVertical;
+    });
     SaveConfig();
 }
 
 void BinningManager::SetAnyBin(int horizontal, int vertical)
 {
+    const State now = state.Get();
     HLCAM_BIN_ATTR record{};
-    record.nMode = binModeIndex;
+    record.nMode = now.binModeIndex;
     record.nHorizontal = horizontal;
-    record.nVertical = anybinSquare ? horizontal : vertical;
+    record.nVertical = now.anybinSquare ? horizontal : vertical;
     record.bEnable = (horizontal == 1 && vertical == 1) ? 0 : 1;
     SetAnyBin(record);
     emit signalBinningChanged();
@@ -204,7 +236,7 @@ void BinningManager::SetAnyBin(int horizontal, int vertical)
 
 void BinningManager::SetBinModeIndex(int mode)
 {
-    binModeIndex = mode;
+    Change([mode](State& st) { st.binModeIndex = mode; });
     DeviceCore* c = DeviceCore::GetInstance();
     if (!c)
         return;
@@ -218,7 +250,7 @@ void BinningManager::SetBinModeIndex(int mode)
 
 void BinningManager::SetSquare(bool square)
 {
-    anybinSquare = square;
+    Change([square](State& st) { st.anybinSquare = square; });
     if (DeviceCore* c = DeviceCore::GetInstance()) {
         HLCAM_BIN_ATTR record{};
         c->GetAnyBin(&record);
@@ -232,7 +264,8 @@ void BinningManager::SetSquare(bool square)
 
 void BinningManager::SetExtendDynamicRange(bool on)
 {
-    anybinExtend = on && IsPhysicsMono();
+    const bool extend = on && IsPhysicsMono();
+    const State now = Change([extend](State& st) { st.anybinExtend = extend; });
     DeviceCore* c = DeviceCore::GetInstance();
     if (!c)
         return;
@@ -240,8 +273,8 @@ void BinningManager::SetExtendDynamicRange(bool on)
     c->GetAnyBin(&record);
     if (!on) {
         record.bEnable = 1;
-        record.nHorizontal = anybinHorizontal;
-        record.nVertical = anybinVertical;
+        record.nHorizontal = now.anybinHorizontal;
+        record.nVertical = now.anybinVertical;
     }
     SetAnyBin(record);
     DeviceProfile::GetInstance()->SetDefaultLevel();

@@ -7,12 +7,15 @@
 //
 // Singleton, created with the application-level "BinningManager" file;
 // changed on the GUI thread (the live-view loop stops the stream around the
-// setters). The panes and the capture pipeline read the public fields below
-// directly; after every free-binning change they equal the camera's record.
+// setters) and loaded on the camera update thread on a camera switch or hot
+// plug, while the panes and the capture pipeline read it: the settings are
+// stored whole under a lock, camera calls and signals stay outside it. After
+// every free-binning change they equal the camera's record.
 
 #include "deviceprofile_export.h"
 
 #include "HLCam.h"
+#include "LockedState.h"
 
 #include <QObject>
 #include <QString>
@@ -29,18 +32,18 @@ public:
     void LoadConfig(const QString& path);
     void SaveConfig(const QString& path);
 
-    QStringList GetBinningModeList() const { return binningModeList; }
-    int GetSumBinning() const { return sumBinning; }
-    bool GetAnyBinEnable() const { return anybinEnable; }
-    bool GetAnyBinSquare() const { return anybinSquare; }
-    int GetAnyBinVertical() const { return anybinVertical; }
-    int GetAnyBinHorizontal() const { return anybinHorizontal; }
-    int GetBinModeIndex() const { return binModeIndex; }
-    bool GetBinModeEnable() const { return !anybinExtend; }
-    bool GetHorizontalEnable() const { return !anybinExtend; }
-    bool GetVerticalEnable() const { return !anybinExtend && !anybinSquare; }
-    bool IsExtendDynamicRangeEnable() const { return binModeIndex == 0; }
-    bool IsOriginBin() const { return anybinHorizontal == 1 && anybinVertical == 1; }
+    QStringList GetBinningModeList() const { return state.Get().binningModeList; }
+    int GetSumBinning() const { return state.Get().sumBinning; }
+    bool GetAnyBinEnable() const { return state.Get().anybinEnable; }
+    bool GetAnyBinSquare() const { return state.Get().anybinSquare; }
+    int GetAnyBinVertical() const { return state.Get().anybinVertical; }
+    int GetAnyBinHorizontal() const { return state.Get().anybinHorizontal; }
+    int GetBinModeIndex() const { return state.Get().binModeIndex; }
+    bool GetBinModeEnable() const { return !state.Get().anybinExtend; }
+    bool GetHorizontalEnable() const { return !state.Get().anybinExtend; }
+    bool GetVerticalEnable() const;
+    bool IsExtendDynamicRangeEnable() const { return GetBinModeIndex() == 0; }
+    bool IsOriginBin() const;
 
     bool IsSupportAnyBin();
     bool IsSupportBinning();
@@ -58,15 +61,6 @@ public:
     void CloseAnyBin();
     void SetDefault();
 
-    // Fields, read directly by the panes and the capture pipeline.
-    int sumBinning = 1;
-    bool anybinExtend = false;
-    bool anybinEnable = false;
-    bool anybinSquare = false;
-    int anybinVertical = 1;
-    int anybinHorizontal = 1;
-    int binModeIndex = 0;
-
 signals:
     void signalBinningChanged();
 
@@ -83,6 +77,20 @@ private:
 
     static BinningManager* instance;
 
-    QString configPath;
-    QStringList binningModeList;
+    struct State {
+        QString configPath;
+        int sumBinning = 1;
+        bool anybinExtend = false;
+        bool anybinEnable = false;
+        bool anybinSquare = false;
+        int anybinVertical = 1;
+        int anybinHorizontal = 1;
+        int binModeIndex = 0;
+        QStringList binningModeList;
+    };
+    // Applies `change` to the settings under the lock; returns them.
+    template <typename F>
+    State Change(F&& change);
+
+    LockedState<State> state;
 };

@@ -47,28 +47,45 @@ CalculateROIManager* CalculateROIManager::GetExposureTimeROI()
     return region;
 }
 
-CalculateROIManager::CalculateROIManager(int type)
+CalculateROIManager::CalculateROIManager(int type) : type(type)
 {
-    roi.nType = type;
     CalculateROIManager::Init();
+}
+
+template <typename F>
+HLCAM_CALC_ROI_ATTR CalculateROIManager::ChangeRecord(F&& change)
+{
+    return state.With([&](State& st) {
+        change(st.roi);
+        return st.roi;
+    });
+}
+
+void CalculateROIManager::LogRecord(const char* where, const HLCAM_CALC_ROI_ATTR& roi) const
+{
+    qCDebug(lcDeviceProfile, "[%s] type:%d roi enable:%d, [%d %d %d %d]", where, type, roi.bEnable, roi.nHOffset,
+            roi.nVOffset, roi.nWidth, roi.nHeight);
 }
 
 void CalculateROIManager::Init()
 {
-    roi.bEnable = 0;
-    roi.nHOffset = 0;
-    roi.nVOffset = 0;
-    roi.nWidth = kDefaultSize;
-    roi.nHeight = kDefaultSize;
-    if (roi.nType == kFocus) {
+    HLCAM_CALC_ROI_ATTR fresh{};
+    fresh.nType = type;
+    fresh.bEnable = 0;
+    fresh.nHOffset = 0;
+    fresh.nVOffset = 0;
+    fresh.nWidth = kDefaultSize;
+    fresh.nHeight = kDefaultSize;
+    if (type == kFocus) {
         if (DeviceCore* camera = DeviceCore::GetInstance())
-            camera->GetCalcROI(&roi);
+            camera->GetCalcROI(&fresh);
     }
+    ChangeRecord([&](HLCAM_CALC_ROI_ATTR& roi) { roi = fresh; });
 }
 
 void CalculateROIManager::SetConfigPath(const QString& path)
 {
-    configPath = path;
+    state.With([&](State& st) { st.configPath = path; });
 }
 
 void CalculateROIManager::LoadConfig(const QString& path)
@@ -77,16 +94,18 @@ void CalculateROIManager::LoadConfig(const QString& path)
     if (!opened)
         return;
     QSettings& settings = *opened;
-    settings.beginGroup(GroupName(roi.nType));
-    roi.bEnable = settings.value("roi.bEnable", roi.bEnable).toInt();
-    roi.nHOffset = settings.value("roi.nHOffset", roi.nHOffset).toInt();
-    roi.nVOffset = settings.value("roi.nVOffset", roi.nVOffset).toInt();
-    roi.nWidth = settings.value("roi.nWidth", roi.nWidth).toInt();
-    roi.nHeight = settings.value("roi.nHeight", roi.nHeight).toInt();
+    // Read whole, then stored in one step.
+    HLCAM_CALC_ROI_ATTR loaded = GetRecord();
+    settings.beginGroup(GroupName(type));
+    loaded.bEnable = settings.value("roi.bEnable", loaded.bEnable).toInt();
+    loaded.nHOffset = settings.value("roi.nHOffset", loaded.nHOffset).toInt();
+    loaded.nVOffset = settings.value("roi.nVOffset", loaded.nVOffset).toInt();
+    loaded.nWidth = settings.value("roi.nWidth", loaded.nWidth).toInt();
+    loaded.nHeight = settings.value("roi.nHeight", loaded.nHeight).toInt();
     settings.endGroup();
-    qCDebug(lcDeviceProfile, "[CalculateROIManager::LoadConfig] type:%d roi enable:%d, [%d %d %d %d] %s",
-            roi.nType, roi.bEnable, roi.nHOffset, roi.nVOffset, roi.nWidth, roi.nHeight,
-            qUtf8Printable(path));
+    ChangeRecord([&](HLCAM_CALC_ROI_ATTR& roi) { roi = loaded; });
+    qCDebug(lcDeviceProfile, "[CalculateROIManager::LoadConfig] type:%d roi enable:%d, [%d %d %d %d] %s", type,
+            loaded.bEnable, loaded.nHOffset, loaded.nVOffset, loaded.nWidth, loaded.nHeight, qUtf8Printable(path));
 }
 
 void CalculateROIManager::SaveConfig(const QString& path)
@@ -94,42 +113,42 @@ void CalculateROIManager::SaveConfig(const QString& path)
     const auto opened = CommonKitSettingsFile::Open(path);
     if (!opened)
         return;
+    const HLCAM_CALC_ROI_ATTR roi = GetRecord();
     QSettings& settings = *opened;
-    settings.beginGroup(GroupName(roi.nType));
+    settings.beginGroup(GroupName(type));
     settings.setValue("roi.bEnable", roi.bEnable);
     settings.setValue("roi.nHOffset", roi.nHOffset);
     settings.setValue("roi.nVOffset", roi.nVOffset);
     settings.setValue("roi.nWidth", roi.nWidth);
     settings.setValue("roi.nHeight", roi.nHeight);
     settings.endGroup();
-    qCDebug(lcDeviceProfile, "[CalculateROIManager::SaveConfig] type:%d roi enable:%d, [%d %d %d %d]",
-            roi.nType, roi.bEnable, roi.nHOffset, roi.nVOffset, roi.nWidth, roi.nHeight);
+    LogRecord("CalculateROIManager::SaveConfig", roi);
 }
 
 void CalculateROIManager::SaveConfig()
 {
     // A manager that has not been given a camera file yet has nothing to
     // write to.
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    const QString path = state.Get().configPath;
+    if (!path.isEmpty())
+        SaveConfig(path);
 }
 
 void CalculateROIManager::WriteToCamera()
 {
     if (DeviceCore* camera = DeviceCore::GetInstance())
-        camera->SetCalcROI(roi);
+        camera->SetCalcROI(GetRecord());
 }
 
 bool CalculateROIManager::IsROIChecked()
 {
-    return roi.bEnable != 0;
+    return GetRecord().bEnable != 0;
 }
 
 void CalculateROIManager::SetROIChecked(bool checked)
 {
-    roi.bEnable = checked ? 1 : 0;
-    qCDebug(lcDeviceProfile, "[CalculateROIManager::SetROIChecked] type:%d roi enable:%d, [%d %d %d %d]",
-            roi.nType, roi.bEnable, roi.nHOffset, roi.nVOffset, roi.nWidth, roi.nHeight);
+    const HLCAM_CALC_ROI_ATTR roi = ChangeRecord([&](HLCAM_CALC_ROI_ATTR& r) { r.bEnable = checked ? 1 : 0; });
+    LogRecord("CalculateROIManager::SetROIChecked", roi);
     WriteToCamera();
     emit signalUpdateRegionItem(checked);
     SaveConfig();
@@ -142,16 +161,19 @@ void CalculateROIManager::RemoveRegionItem()
 
 QRect CalculateROIManager::GetROI()
 {
+    const HLCAM_CALC_ROI_ATTR roi = GetRecord();
     return QRect(roi.nHOffset, roi.nVOffset, roi.nWidth, roi.nHeight);
 }
 
 void CalculateROIManager::SetROI(const QRect& rect)
 {
-    roi.bEnable = 1;
-    roi.nHOffset = rect.left();
-    roi.nVOffset = rect.top();
-    roi.nWidth = rect.width();
-    roi.nHeight = rect.height();
+    ChangeRecord([&](HLCAM_CALC_ROI_ATTR& roi) {
+        roi.bEnable = 1;
+        roi.nHOffset = rect.left();
+        roi.nVOffset = rect.top();
+        roi.nWidth = rect.width();
+        roi.nHeight = rect.height();
+    });
     WriteToCamera();
     SaveConfig();
 }
@@ -170,29 +192,35 @@ void CalculateROIManager::SetDefault()
 
 void CalculateROIManager::SetStartPoint()
 {
-    roi.nHOffset = 0;
-    roi.nVOffset = 0;
+    ChangeRecord([](HLCAM_CALC_ROI_ATTR& roi) {
+        roi.nHOffset = 0;
+        roi.nVOffset = 0;
+    });
     WriteToCamera();
     SaveConfig();
 }
 
 void CalculateROIManager::SetCenter(int frameWidth, int frameHeight)
 {
-    // Arithmetic shift: an odd negative difference rounds downwards.
-    roi.nHOffset = (frameWidth - roi.nWidth) >> 1;
-    roi.nVOffset = (frameHeight - roi.nHeight) >> 1;
+    ChangeRecord([&](HLCAM_CALC_ROI_ATTR& roi) {
+        // Arithmetic shift: an odd negative difference rounds downwards.
+        roi.nHOffset = (frameWidth - roi.nWidth) >> 1;
+        roi.nVOffset = (frameHeight - roi.nHeight) >> 1;
+    });
 }
 
 void CalculateROIManager::SetSize(int width, int height)
 {
-    roi.nWidth = width;
-    roi.nHeight = height;
+    ChangeRecord([&](HLCAM_CALC_ROI_ATTR& roi) {
+        roi.nWidth = width;
+        roi.nHeight = height;
+    });
 }
 
 void CalculateROIManager::AddRegionItem(QGraphicsScene* scene)
 {
     if (!regionItem) {
-        regionItem = new ZoneShapes(scene, roi.nType);
+        regionItem = new ZoneShapes(scene, type);
         connect(regionItem, &ZoneShapes::signalRegionChanged, this, &CalculateROIManager::slotRegionChanged);
     }
     regionItem->regionRect = QRectF(GetROI());
@@ -241,8 +269,7 @@ QObject* CalculateROIManager::GetRegionItem()
 
 void CalculateROIManager::slotRegionChanged(QRectF rect)
 {
-    qCDebug(lcDeviceProfile, "[CalculateROIManager::slotRegionChanged] type: %d roi enable:%d, [%d %d %d %d]",
-            roi.nType, roi.bEnable, roi.nHOffset, roi.nVOffset, roi.nWidth, roi.nHeight);
+    LogRecord("CalculateROIManager::slotRegionChanged", GetRecord());
     SetROI(rect.toRect());
 }
 
@@ -252,11 +279,10 @@ SDKCalculateROIManager::SDKCalculateROIManager(int type) : CalculateROIManager(t
 
 void SDKCalculateROIManager::SetROIChecked(bool checked)
 {
-    roi.bEnable = checked ? 1 : 0;
+    const HLCAM_CALC_ROI_ATTR roi = ChangeRecord([&](HLCAM_CALC_ROI_ATTR& r) { r.bEnable = checked ? 1 : 0; });
     emit signalUpdateRegionItem(checked);
     WriteToCamera();
-    qCDebug(lcDeviceProfile, "[SDKCalculateROIManager] SetROIChecked roi enable:%d, [%d %d %d %d]",
-            roi.bEnable, roi.nHOffset, roi.nVOffset, roi.nWidth, roi.nHeight);
+    LogRecord("SDKCalculateROIManager::SetROIChecked", roi);
     SaveConfig();
 }
 

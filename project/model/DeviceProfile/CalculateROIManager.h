@@ -8,11 +8,16 @@
 // "CalculateROIManager<type>" of the per-camera INI file, and drives one
 // draggable ZoneShapes overlay on the live scene. The focus and black-balance
 // offset regions are SDKCalculateROIManager objects, which also restart the
-// camera's automatic focus when the region moves. GUI thread only.
+// camera's automatic focus when the region moves. Used on the GUI thread;
+// a camera switch or hot plug initialises and loads the regions on the
+// camera update thread, so each region's record and file are stored whole
+// under a lock (camera calls and signals outside it). The overlay belongs to
+// the GUI thread.
 
 #include "deviceprofile_export.h"
 
 #include "HLCam.h"
+#include "LockedState.h"
 
 #include <QObject>
 #include <QPointF>
@@ -68,8 +73,8 @@ public:
     void MoveTo(const QPointF& pos);
     QObject* GetRegionItem();
 
-    int GetType() const { return roi.nType; }
-    const HLCAM_CALC_ROI_ATTR& GetRecord() const { return roi; }
+    int GetType() const { return type; }
+    HLCAM_CALC_ROI_ATTR GetRecord() const { return state.Get().roi; }
 
 signals:
     void signalUpdateRegionItem(bool value);
@@ -83,8 +88,17 @@ protected:
     // Writes the record to the current camera, when one is open.
     void WriteToCamera();
 
-    HLCAM_CALC_ROI_ATTR roi{};
-    QString configPath;
+    struct State {
+        QString configPath;
+        HLCAM_CALC_ROI_ATTR roi{};
+    };
+    // Applies `change` to the record under the lock; returns the new record.
+    template <typename F>
+    HLCAM_CALC_ROI_ATTR ChangeRecord(F&& change);
+    void LogRecord(const char* where, const HLCAM_CALC_ROI_ATTR& roi) const;
+
+    const int type;
+    LockedState<State> state;
     // The overlay belongs to its scene: cleared when the scene deletes it, so
     // a later AddRegionItem makes a new one instead of using a freed item.
     QPointer<ZoneShapes> regionItem;

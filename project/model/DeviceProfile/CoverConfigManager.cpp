@@ -20,7 +20,7 @@ CoverConfigManager* CoverConfigManager::GetInstance()
 
 void CoverConfigManager::SetConfigPath(const QString& path)
 {
-    configPath = path;
+    state.With([&](State& st) { st.configPath = path; });
 }
 
 void CoverConfigManager::LoadConfig(const QString& path)
@@ -29,10 +29,15 @@ void CoverConfigManager::LoadConfig(const QString& path)
     if (!opened)
         return;
     QSettings& settings = *opened;
+    const State current = state.Get();
     settings.beginGroup(kCoverConfigGroup);
-    coverRect = settings.value("coverRect", coverRect).toRect();
-    opacity = settings.value("opacity", opacity).toFloat();
+    const QRect rect = settings.value("coverRect", current.coverRect).toRect();
+    const float loadedOpacity = settings.value("opacity", current.opacity).toFloat();
     settings.endGroup();
+    state.With([&](State& st) {
+        st.coverRect = rect;
+        st.opacity = loadedOpacity;
+    });
 }
 
 void CoverConfigManager::SaveConfig(const QString& path)
@@ -41,28 +46,30 @@ void CoverConfigManager::SaveConfig(const QString& path)
     if (!opened)
         return;
     QSettings& settings = *opened;
+    const State now = state.Get();
     settings.beginGroup(kCoverConfigGroup);
-    settings.setValue("coverRect", coverRect);
-    settings.setValue("opacity", opacity);
+    settings.setValue("coverRect", now.coverRect);
+    settings.setValue("opacity", now.opacity);
     settings.endGroup();
 }
 
 void CoverConfigManager::SaveConfig()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    const QString path = state.Get().configPath;
+    if (!path.isEmpty())
+        SaveConfig(path);
 }
 
 void CoverConfigManager::SetManualCoverChecked(bool checked)
 {
-    coverState = checked ? ManualCoverChecked : NonCover;
+    state.With([&](State& st) { st.coverState = checked ? ManualCoverChecked : NonCover; });
     emit signalSetCoverFrameVisible(checked);
     emit signalUpdateCoverUI();
 }
 
 void CoverConfigManager::SetFillCoverChecked(bool checked)
 {
-    coverState = checked ? FillCoverChecked : NonCover;
+    state.With([&](State& st) { st.coverState = checked ? FillCoverChecked : NonCover; });
     if (!checked)
         emit signalSetCoverFrameVisible(false);
     emit signalUpdateCoverUI();
@@ -70,8 +77,10 @@ void CoverConfigManager::SetFillCoverChecked(bool checked)
 
 void CoverConfigManager::SetFillCoverFinished(const QRect& rect)
 {
-    coverState = FillCoverFinished;
-    coverRect = rect;
+    state.With([&](State& st) {
+        st.coverState = FillCoverFinished;
+        st.coverRect = rect;
+    });
     SaveConfig();
     emit signalFinishFillCover(rect);
     emit signalUpdateCoverUI();
@@ -79,27 +88,27 @@ void CoverConfigManager::SetFillCoverFinished(const QRect& rect)
 
 void CoverConfigManager::SetOpacity(float value)
 {
-    opacity = value;
+    state.With([&](State& st) { st.opacity = value; });
     SaveConfig();
     emit signalSetOpacity(value);
 }
 
 void CoverConfigManager::ResetCover()
 {
-    coverState = NonCover;
+    state.With([](State& st) { st.coverState = NonCover; });
     emit signalSetCoverFrameVisible(false);
     emit signalUpdateCoverUI();
 }
 
 void CoverConfigManager::slotStopManualCover()
 {
-    coverState = NonCover;
+    state.With([](State& st) { st.coverState = NonCover; });
     emit signalUpdateCoverUI();
 }
 
 void CoverConfigManager::slotManualCoverFinished(QRect rect)
 {
-    coverRect = rect;
+    state.With([&](State& st) { st.coverRect = rect; });
     SaveConfig();
     emit signalUpdateCoverUI();
 }

@@ -5,9 +5,13 @@
 // pane, which arms a mode and sets the opacity, and the live view, which
 // draws the rectangle and reports where the user drew it.
 //
-// Singleton; GUI thread only.
+// Singleton, used on the GUI thread; a camera switch or hot plug loads it
+// and resets the cover on the camera update thread, so the state is stored
+// whole under a lock (signals are emitted outside it).
 
 #include "deviceprofile_export.h"
+
+#include "LockedState.h"
 
 #include <QObject>
 #include <QRect>
@@ -34,14 +38,14 @@ public:
     void SaveConfig(const QString& path);
     void SaveConfig();
 
-    QRect GetCoverRect() const { return coverRect; }
-    float GetOpacity() const { return opacity; }
+    QRect GetCoverRect() const { return state.Get().coverRect; }
+    float GetOpacity() const { return state.Get().opacity; }
 
-    bool IsNonCover() const { return coverState == NonCover; }
-    bool IsManualCoverChecked() const { return coverState == ManualCoverChecked; }
-    bool IsManualCoverFinished() const { return coverState == ManualCoverFinished; }
-    bool IsFillCoverChecked() const { return coverState == FillCoverChecked; }
-    bool IsFillCoverFinished() const { return coverState == FillCoverFinished; }
+    bool IsNonCover() const { return CoverStateNow() == NonCover; }
+    bool IsManualCoverChecked() const { return CoverStateNow() == ManualCoverChecked; }
+    bool IsManualCoverFinished() const { return CoverStateNow() == ManualCoverFinished; }
+    bool IsFillCoverChecked() const { return CoverStateNow() == FillCoverChecked; }
+    bool IsFillCoverFinished() const { return CoverStateNow() == FillCoverFinished; }
 
     void SetManualCoverChecked(bool checked);
     void SetFillCoverChecked(bool checked);
@@ -64,11 +68,15 @@ signals:
 
 private:
     CoverConfigManager() = default;
+    int CoverStateNow() const { return state.Get().coverState; }
 
     static CoverConfigManager* instance;
 
-    QString configPath;
-    int coverState = NonCover;
-    QRect coverRect{0, 0, 32, 32};
-    float opacity = 0.7f;
+    struct State {
+        QString configPath;
+        int coverState = NonCover;
+        QRect coverRect{0, 0, 32, 32};
+        float opacity = 0.7f;
+    };
+    LockedState<State> state;
 };

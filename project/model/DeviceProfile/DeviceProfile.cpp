@@ -27,7 +27,12 @@ DeviceProfile* DeviceProfile::GetInstance()
 
 void DeviceProfile::SetConfigPath(const QString& path)
 {
-    configPath = path;
+    state.With([&](State& st) { st.configPath = path; });
+}
+
+void DeviceProfile::SetFlatFieldCorrectEnabled(bool enabled)
+{
+    state.With([&](State& st) { st.flatFieldCorrectEnabled = enabled; });
 }
 
 void DeviceProfile::LoadConfig(const QString& path)
@@ -37,8 +42,9 @@ void DeviceProfile::LoadConfig(const QString& path)
         return;
     QSettings& settings = *opened;
     settings.beginGroup("DeviceProfile");
-    axisShowBit = settings.value("histogramAxisShowBit", axisShowBit).toInt();
+    const int bits = settings.value("histogramAxisShowBit", GetAxisShowBit()).toInt();
     settings.endGroup();
+    state.With([&](State& st) { st.axisShowBit = bits; });
 }
 
 void DeviceProfile::SaveConfig(const QString& path)
@@ -48,25 +54,28 @@ void DeviceProfile::SaveConfig(const QString& path)
         return;
     QSettings& settings = *opened;
     settings.beginGroup("DeviceProfile");
-    settings.setValue("histogramAxisShowBit", axisShowBit);
+    settings.setValue("histogramAxisShowBit", GetAxisShowBit());
     settings.endGroup();
 }
 
 void DeviceProfile::SaveConfig()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    const QString path = state.Get().configPath;
+    if (!path.isEmpty())
+        SaveConfig(path);
 }
 
 void DeviceProfile::SetAxisShowBit(int bits)
 {
-    axisShowBit = bits == 0 ? 8 : bits;
+    state.With([&](State& st) { st.axisShowBit = bits == 0 ? 8 : bits; });
 }
 
 void DeviceProfile::SetDefault()
 {
-    if (DeviceCore* camera = DeviceCore::GetInstance())
-        axisShowBit = camera->GetBitOfDepth();
+    if (DeviceCore* camera = DeviceCore::GetInstance()) {
+        const int bits = camera->GetBitOfDepth();
+        state.With([&](State& st) { st.axisShowBit = bits; });
+    }
 }
 
 void DeviceProfile::UpdateAcquireUI()
@@ -126,7 +135,7 @@ void DeviceProfile::DepthChanged()
         return;
     ResetLevels();
     const int bits = camera->GetBitOfDepth();
-    axisShowBit = bits == 0 ? 8 : bits;
+    state.With([&](State& st) { st.axisShowBit = bits == 0 ? 8 : bits; });
     emit signalDepthChanged();
 }
 
@@ -136,7 +145,7 @@ void DeviceProfile::SetDefaultLevel()
     if (!camera)
         return;
     const int bits = camera->GetBitOfDepth();
-    axisShowBit = bits == 0 ? 8 : bits;
+    state.With([&](State& st) { st.axisShowBit = bits == 0 ? 8 : bits; });
     if (!camera->IsAutoLeftLevel()) {
         PROFILE_DEBUG("DeviceProfile::SetDefaultLevel()");
         ResetLevels();

@@ -5,10 +5,14 @@
 // histogram axis width, the flat-field flag).
 //
 // A process-wide singleton created on first use and never deleted. Used on
-// the GUI thread; the camera operations need an open camera
-// (DeviceCore::GetInstance() not null) and do nothing without one.
+// the GUI thread and, on a camera switch or hot plug, on the camera update
+// thread: the stored settings are kept whole under a lock. The camera
+// operations need an open camera (DeviceCore::GetInstance() not null) and do
+// nothing without one.
 
 #include "deviceprofile_export.h"
+
+#include "LockedState.h"
 
 #include <QObject>
 #include <QString>
@@ -25,10 +29,10 @@ public:
     void LoadConfig(const QString& path);
     void SaveConfig(const QString& path);
 
-    bool IsFlatFieldCorrectEnabled() const { return flatFieldCorrectEnabled; }
-    void SetFlatFieldCorrectEnabled(bool enabled) { flatFieldCorrectEnabled = enabled; }
+    bool IsFlatFieldCorrectEnabled() const { return state.Get().flatFieldCorrectEnabled; }
+    void SetFlatFieldCorrectEnabled(bool enabled);
 
-    int GetAxisShowBit() const { return axisShowBit; }
+    int GetAxisShowBit() const { return state.Get().axisShowBit; }
     // 0 is stored as 8.
     void SetAxisShowBit(int bits);
     // The axis width := the camera's bit depth as reported (0 stays 0).
@@ -90,7 +94,10 @@ private:
 
     static DeviceProfile* instance;
 
-    QString configPath;
-    bool flatFieldCorrectEnabled = false;
-    int axisShowBit = 0;
+    struct State {
+        QString configPath;
+        bool flatFieldCorrectEnabled = false;
+        int axisShowBit = 0;
+    };
+    LockedState<State> state;
 };

@@ -10,6 +10,16 @@
 #include <new>
 #include <utility>
 
+namespace {
+// Guards configPath: the camera update thread sets it on a camera switch or
+// hot plug while the panes' setters save through it.
+QMutex& ConfigPathMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+} // namespace
+
 DyeManager* DyeManager::instance = nullptr;
 
 DyeManager* DyeManager::GetInstance()
@@ -31,7 +41,10 @@ DyeManager::~DyeManager()
 
 void DyeManager::SetConfigPath(const QString& path)
 {
-    configPath = path;
+    {
+        QMutexLocker lock(&ConfigPathMutex());
+        configPath = path;
+    }
     dyeConfig.SetConfigPath(path);
 }
 
@@ -47,14 +60,24 @@ void DyeManager::SaveConfig(const QString& path)
 
 void DyeManager::LoadConfig()
 {
-    if (!configPath.isEmpty())
-        LoadConfig(configPath);
+    QString path;
+    {
+        QMutexLocker lock(&ConfigPathMutex());
+        path = configPath;
+    }
+    if (!path.isEmpty())
+        LoadConfig(path);
 }
 
 void DyeManager::SaveConfig()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    QString path;
+    {
+        QMutexLocker lock(&ConfigPathMutex());
+        path = configPath;
+    }
+    if (!path.isEmpty())
+        SaveConfig(path);
 }
 
 void DyeManager::SetDefault()

@@ -48,8 +48,10 @@ GenicamManager::GenicamManager()
 
 void GenicamManager::Init()
 {
-    visibilityCheck = true;
-    visibilityList = QStringList{"Beginner", "Expert", "Guru"};
+    state.With([](State& st) {
+        st.visibilityCheck = true;
+        st.visibilityList = QStringList{"Beginner", "Expert", "Guru"};
+    });
 }
 
 void GenicamManager::SetDefault()
@@ -208,13 +210,13 @@ void GenicamManager::LimitHeight(HLCAM_ELEMENT& element)
 
 void GenicamManager::SetVisibilityCheck(bool check)
 {
-    visibilityCheck = check;
+    state.With([check](State& st) { st.visibilityCheck = check; });
     SaveConfig();
 }
 
 void GenicamManager::SetConfigPath(const QString& path)
 {
-    configPath = path;
+    state.With([&](State& st) { st.configPath = path; });
 }
 
 void GenicamManager::LoadConfig()
@@ -224,8 +226,9 @@ void GenicamManager::LoadConfig()
 
 void GenicamManager::SaveConfig()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    const QString path = state.Get().configPath;
+    if (!path.isEmpty())
+        SaveConfig(path);
 }
 
 bool GenicamManager::IsLoadableNode(const HLCAM_ELEMENT& element)

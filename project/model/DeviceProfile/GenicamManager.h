@@ -7,12 +7,14 @@
 // only on the camera class with its own GenICam pane).
 //
 // Singleton. Called on the GUI thread and, while a camera opens, on the
-// coordinator's worker thread; no lock of its own (each element call of the
-// camera layer holds that layer's lock for its duration).
+// coordinator's worker thread; each element call of the camera layer holds
+// that layer's lock for its duration, and the manager's own settings (the
+// file, the visibility switch) are kept under a lock.
 
 #include "deviceprofile_export.h"
 
 #include "HLCam.h"
+#include "LockedState.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,10 +47,10 @@ public:
     // width is unknown (0), so that nothing is capped.
     int GetMaxHeight();
 
-    bool GetVisibilityCheck() const { return visibilityCheck; }
+    bool GetVisibilityCheck() const { return state.Get().visibilityCheck; }
     // Stores the switch, then saves the node values to the config path.
     void SetVisibilityCheck(bool check);
-    QStringList GetVisibilityList() const { return visibilityList; }
+    QStringList GetVisibilityList() const { return state.Get().visibilityList; }
 
     void SetConfigPath(const QString& path);
     void LoadConfig(const QString& path);
@@ -79,7 +81,12 @@ private:
 
     static GenicamManager* instance;
 
-    bool visibilityCheck = true;
-    QString configPath;
-    QStringList visibilityList;
+    // Set on the GUI thread; the file is also set on the camera update thread
+    // on a camera switch or hot plug.
+    struct State {
+        QString configPath;
+        bool visibilityCheck = true;
+        QStringList visibilityList;
+    };
+    LockedState<State> state;
 };

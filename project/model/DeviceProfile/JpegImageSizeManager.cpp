@@ -33,20 +33,16 @@ JpegImageSizeManager* JpegImageSizeManager::GetInstance()
     return instance;
 }
 
-void JpegImageSizeManager::Init()
-{
-    resizeFlag = false;
-    keepAspectRatioFlag = false;
-    percentageFlag = false;
-    widthPercentage = 100;
-    heightPercentage = 100;
-    widthPixels = 0;
-    heightPixels = 0;
-}
-
 void JpegImageSizeManager::SetConfigPath(const QString& path)
 {
-    configPath = path;
+    state.With([&](State& st) { st.configPath = path; });
+}
+
+template <typename F>
+void JpegImageSizeManager::Change(F&& change)
+{
+    state.With([&](State& st) { change(st); });
+    SaveConfig();
 }
 
 void JpegImageSizeManager::LoadConfig()
@@ -60,15 +56,20 @@ void JpegImageSizeManager::LoadConfig(const QString& path)
     if (!opened)
         return;
     QSettings& settings = *opened;
+    State loaded = state.Get();
     settings.beginGroup(kJpegImageSizeGroup);
-    resizeFlag = settings.value("resizeFlag", resizeFlag).toBool();
-    keepAspectRatioFlag = settings.value("keepAspectRatioFlag", keepAspectRatioFlag).toBool();
-    percentageFlag = settings.value("percentageFlag", percentageFlag).toBool();
-    widthPercentage = settings.value("widthPercentage", widthPercentage).toInt();
-    heightPercentage = settings.value("heightPercentage", heightPercentage).toInt();
-    widthPixels = settings.value("widthPixels", widthPixels).toInt();
-    heightPixels = settings.value("heightPixels", heightPixels).toInt();
+    loaded.resizeFlag = settings.value("resizeFlag", loaded.resizeFlag).toBool();
+    loaded.keepAspectRatioFlag = settings.value("keepAspectRatioFlag", loaded.keepAspectRatioFlag).toBool();
+    loaded.percentageFlag = settings.value("percentageFlag", loaded.percentageFlag).toBool();
+    loaded.widthPercentage = settings.value("widthPercentage", loaded.widthPercentage).toInt();
+    loaded.heightPercentage = settings.value("heightPercentage", loaded.heightPercentage).toInt();
+    loaded.widthPixels = settings.value("widthPixels", loaded.widthPixels).toInt();
+    loaded.heightPixels = settings.value("heightPixels", loaded.heightPixels).toInt();
     settings.endGroup();
+    state.With([&](State& st) {
+        loaded.configPath = st.configPath;
+        st = loaded;
+    });
 }
 
 void JpegImageSizeManager::SaveConfig(const QString& path)
@@ -76,28 +77,29 @@ void JpegImageSizeManager::SaveConfig(const QString& path)
     const auto opened = CommonKitSettingsFile::Open(path);
     if (!opened)
         return;
+    const State now = state.Get();
     QSettings& settings = *opened;
     settings.beginGroup(kJpegImageSizeGroup);
-    settings.setValue("resizeFlag", resizeFlag);
-    settings.setValue("keepAspectRatioFlag", keepAspectRatioFlag);
-    settings.setValue("percentageFlag", percentageFlag);
-    settings.setValue("widthPercentage", widthPercentage);
-    settings.setValue("heightPercentage", heightPercentage);
-    settings.setValue("widthPixels", widthPixels);
-    settings.setValue("heightPixels", heightPixels);
+    settings.setValue("resizeFlag", now.resizeFlag);
+    settings.setValue("keepAspectRatioFlag", now.keepAspectRatioFlag);
+    settings.setValue("percentageFlag", now.percentageFlag);
+    settings.setValue("widthPercentage", now.widthPercentage);
+    settings.setValue("heightPercentage", now.heightPercentage);
+    settings.setValue("widthPixels", now.widthPixels);
+    settings.setValue("heightPixels", now.heightPixels);
     settings.endGroup();
 }
 
 void JpegImageSizeManager::SaveConfig()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    const QString path = state.Get().configPath;
+    if (!path.isEmpty())
+        SaveConfig(path);
 }
 
 void JpegImageSizeManager::SetDefault()
 {
-    Init();
-    SaveConfig();
+    Change([](State& st) { st = State{st.configPath}; });
 }
 
 int JpegImageSizeManager::Snap4(int value)
@@ -106,108 +108,111 @@ int JpegImageSizeManager::Snap4(int value)
     return std::max(snapped, 4);
 }
 
-int JpegImageSizeManager::CheckValue(int value) const
+int JpegImageSizeManager::CheckValue(const State& st, int value)
 {
-    return percentageFlag ? std::clamp(value, kMinPercentage, kMaxPercentage)
-                          : std::clamp(value, kMinPixels, kMaxPixels);
+    return st.percentageFlag ? std::clamp(value, kMinPercentage, kMaxPercentage)
+                             : std::clamp(value, kMinPixels, kMaxPixels);
 }
 
 void JpegImageSizeManager::SetResizeChecked(bool checked)
 {
-    resizeFlag = checked;
-    SaveConfig();
+    Change([&](State& st) { st.resizeFlag = checked; });
 }
 
 void JpegImageSizeManager::SetPercentageResize(bool percentage)
 {
-    percentageFlag = percentage;
-    SaveConfig();
+    Change([&](State& st) { st.percentageFlag = percentage; });
 }
 
 void JpegImageSizeManager::SetKeepAspectRatio(bool keep)
 {
-    keepAspectRatioFlag = keep;
-    if (keep) {
-        heightPercentage = widthPercentage;
-        heightPixels = widthPixels;
-    }
-    SaveConfig();
+    Change([&](State& st) {
+        st.keepAspectRatioFlag = keep;
+        if (keep) {
+            st.heightPercentage = st.widthPercentage;
+            st.heightPixels = st.widthPixels;
+        }
+    });
 }
 
 void JpegImageSizeManager::SetWidthPercentage(int value)
 {
-    widthPercentage = value;
-    SaveConfig();
+    Change([&](State& st) { st.widthPercentage = value; });
 }
 
 void JpegImageSizeManager::SetHeightPercentage(int value)
 {
-    heightPercentage = value;
-    SaveConfig();
+    Change([&](State& st) { st.heightPercentage = value; });
 }
 
 void JpegImageSizeManager::SetWidthPixels(int value)
 {
-    widthPixels = value;
-    SaveConfig();
+    Change([&](State& st) { st.widthPixels = value; });
 }
 
 void JpegImageSizeManager::SetHeightPixels(int value)
 {
-    heightPixels = value;
-    SaveConfig();
+    Change([&](State& st) { st.heightPixels = value; });
 }
 
 int JpegImageSizeManager::GetWidthPixels(int frameWidth) const
 {
-    return widthPixels == 0 ? frameWidth : widthPixels;
+    const int pixels = state.Get().widthPixels;
+    return pixels == 0 ? frameWidth : pixels;
 }
 
 int JpegImageSizeManager::GetHeightPixels(int frameHeight) const
 {
-    return heightPixels == 0 ? frameHeight : heightPixels;
+    const int pixels = state.Get().heightPixels;
+    return pixels == 0 ? frameHeight : pixels;
 }
 
 int JpegImageSizeManager::GetWidth(int frameWidth) const
 {
-    return percentageFlag ? widthPercentage : GetWidthPixels(frameWidth);
+    const State now = state.Get();
+    return now.percentageFlag ? now.widthPercentage : (now.widthPixels == 0 ? frameWidth : now.widthPixels);
 }
 
 int JpegImageSizeManager::GetHeight(int frameHeight) const
 {
-    return percentageFlag ? heightPercentage : GetHeightPixels(frameHeight);
+    const State now = state.Get();
+    return now.percentageFlag ? now.heightPercentage : (now.heightPixels == 0 ? frameHeight : now.heightPixels);
 }
 
 void JpegImageSizeManager::SetWidth(int value, int frameWidth, int frameHeight)
 {
-    if (percentageFlag) {
-        widthPercentage = CheckValue(value);
-        if (keepAspectRatioFlag)
-            heightPercentage = widthPercentage;
-        return;
-    }
-    widthPixels = Snap4(CheckValue(value));
-    // Without a frame width there is no ratio to keep.
-    if (keepAspectRatioFlag && frameWidth > 0)
-        heightPixels = Snap4(Proportional(frameHeight, widthPixels, frameWidth));
+    state.With([&](State& st) {
+        if (st.percentageFlag) {
+            st.widthPercentage = CheckValue(st, value);
+            if (st.keepAspectRatioFlag)
+                st.heightPercentage = st.widthPercentage;
+            return;
+        }
+        st.widthPixels = Snap4(CheckValue(st, value));
+        // Without a frame width there is no ratio to keep.
+        if (st.keepAspectRatioFlag && frameWidth > 0)
+            st.heightPixels = Snap4(Proportional(frameHeight, st.widthPixels, frameWidth));
+    });
 }
 
 void JpegImageSizeManager::SetHeight(int value, int frameWidth, int frameHeight)
 {
-    if (percentageFlag) {
-        heightPercentage = CheckValue(value);
-        if (keepAspectRatioFlag)
-            widthPercentage = heightPercentage;
-        return;
-    }
-    heightPixels = Snap4(CheckValue(value));
-    if (keepAspectRatioFlag && frameHeight > 0)
-        widthPixels = Snap4(Proportional(frameWidth, heightPixels, frameHeight));
+    state.With([&](State& st) {
+        if (st.percentageFlag) {
+            st.heightPercentage = CheckValue(st, value);
+            if (st.keepAspectRatioFlag)
+                st.widthPercentage = st.heightPercentage;
+            return;
+        }
+        st.heightPixels = Snap4(CheckValue(st, value));
+        if (st.keepAspectRatioFlag && frameHeight > 0)
+            st.widthPixels = Snap4(Proportional(frameWidth, st.heightPixels, frameHeight));
+    });
 }
 
-int JpegImageSizeManager::ResizeEdge(int frameEdge, int percentage, int pixels) const
+int JpegImageSizeManager::ResizeEdge(const State& st, int frameEdge, int percentage, int pixels)
 {
-    if (percentageFlag)
+    if (st.percentageFlag)
         return Snap4(frameEdge * percentage / 100);
     // 0 (and any value that is no size at all) means the frame's own edge.
     return pixels > 0 ? pixels : frameEdge;
@@ -215,10 +220,12 @@ int JpegImageSizeManager::ResizeEdge(int frameEdge, int percentage, int pixels) 
 
 int JpegImageSizeManager::GetResizeWidth(int frameWidth) const
 {
-    return ResizeEdge(frameWidth, widthPercentage, widthPixels);
+    const State now = state.Get();
+    return ResizeEdge(now, frameWidth, now.widthPercentage, now.widthPixels);
 }
 
 int JpegImageSizeManager::GetResizeHeight(int frameHeight) const
 {
-    return ResizeEdge(frameHeight, heightPercentage, heightPixels);
+    const State now = state.Get();
+    return ResizeEdge(now, frameHeight, now.heightPercentage, now.heightPixels);
 }

@@ -4,10 +4,13 @@
 // lock of the aspect ratio. Group "JpegImageSizeManager" of the per-camera
 // file (seven keys).
 //
-// Singleton; the saving pane changes it on the GUI thread, the capture
-// pipeline reads the output size per JPEG.
+// Singleton; the saving pane changes it on the GUI thread, a camera switch
+// loads it on the camera update thread, the capture pipeline reads the output
+// size per JPEG: the settings are stored whole under a lock.
 
 #include "deviceprofile_export.h"
+
+#include "LockedState.h"
 
 #include <QString>
 
@@ -22,16 +25,16 @@ public:
     // The defaults, saved.
     void SetDefault();
 
-    bool IsResize() const { return resizeFlag; }
+    bool IsResize() const { return state.Get().resizeFlag; }
     void SetResizeChecked(bool checked);
-    bool IsPercentageResize() const { return percentageFlag; }
+    bool IsPercentageResize() const { return state.Get().percentageFlag; }
     void SetPercentageResize(bool percentage);
-    bool IsKeepAspectRatio() const { return keepAspectRatioFlag; }
+    bool IsKeepAspectRatio() const { return state.Get().keepAspectRatioFlag; }
     // Switching the lock on copies the width values to the height values.
     void SetKeepAspectRatio(bool keep);
 
-    int GetWidthPercentage() const { return widthPercentage; }
-    int GetHeightPercentage() const { return heightPercentage; }
+    int GetWidthPercentage() const { return state.Get().widthPercentage; }
+    int GetHeightPercentage() const { return state.Get().heightPercentage; }
     // Unchecked; saved.
     void SetWidthPercentage(int value);
     void SetHeightPercentage(int value);
@@ -57,21 +60,27 @@ public:
     static int Snap4(int value);
 
 private:
+    struct State {
+        QString configPath;
+        bool resizeFlag = false;
+        bool keepAspectRatioFlag = false;
+        bool percentageFlag = false;
+        int widthPercentage = 100;
+        int heightPercentage = 100;
+        int widthPixels = 0;
+        int heightPixels = 0;
+    };
+
     JpegImageSizeManager() = default;
-    void Init();
     void LoadConfig();
     void SaveConfig();
-    int CheckValue(int value) const;
-    int ResizeEdge(int frameEdge, int percentage, int pixels) const;
+    // Stores `change` applied to the state, then saves.
+    template <typename F>
+    void Change(F&& change);
+    static int CheckValue(const State& st, int value);
+    static int ResizeEdge(const State& st, int frameEdge, int percentage, int pixels);
 
     static JpegImageSizeManager* instance;
 
-    QString configPath;
-    bool resizeFlag = false;
-    bool keepAspectRatioFlag = false;
-    bool percentageFlag = false;
-    int widthPercentage = 100;
-    int heightPercentage = 100;
-    int widthPixels = 0;
-    int heightPixels = 0;
+    LockedState<State> state;
 };

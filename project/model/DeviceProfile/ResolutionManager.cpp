@@ -39,37 +39,58 @@ bool ResolutionManager::IsFixedListModel()
 
 int ResolutionManager::ToCameraIndex(int index) const
 {
-    return IsFixedListModel() && index > kLastDirectIndex ? index + binIndexOffset : index;
+    return IsFixedListModel() && index > kLastDirectIndex ? index + GetBinIndexOffset() : index;
+}
+
+int ResolutionManager::FromCameraIndex(const State& st, int cameraIndex)
+{
+    return IsFixedListModel() && cameraIndex > kLastDirectIndex ? cameraIndex - st.binIndexOffset : cameraIndex;
 }
 
 int ResolutionManager::FromCameraIndex(int cameraIndex) const
 {
-    return IsFixedListModel() && cameraIndex > kLastDirectIndex ? cameraIndex - binIndexOffset : cameraIndex;
+    return FromCameraIndex(state.Get(), cameraIndex);
+}
+
+QSize ResolutionManager::GetMaxFrameSize() const
+{
+    const State now = state.Get();
+    return QSize(now.maxWidth, now.maxHeight);
+}
+
+int ResolutionManager::GetMaxSize() const
+{
+    const State now = state.Get();
+    return now.maxWidth * now.maxHeight * 3;
 }
 
 void ResolutionManager::Init()
 {
-    resolutionList.clear();
+    // Built from the camera first, then stored in one step.
+    State fresh = state.Get();
+    fresh.resolutionList.clear();
     DeviceCore* c = DeviceCore::GetInstance();
-    if (!c)
+    if (!c) {
+        state.Set(fresh);
         return;
+    }
     std::vector<char*> texts;
     c->GetResolutionList(texts);
     if (IsFixedListModel()) {
-        resolutionList << "5472x3648" << "2736x1824(2x2Bin_High Speed)" << "1824x1216(3x3Bin_High Speed)"
-                       << "2736x1824(2x2Bin)" << "1368x912(4x4Bin)" << "684x456(8x8Bin)";
+        fresh.resolutionList << "5472x3648" << "2736x1824(2x2Bin_High Speed)" << "1824x1216(3x3Bin_High Speed)"
+                             << "2736x1824(2x2Bin)" << "1368x912(4x4Bin)" << "684x456(8x8Bin)";
         for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
             const QString text = QString::fromLatin1(texts[i] ? texts[i] : "");
             if (text.contains("2736x1824") && text.contains("Sum")) {
-                binIndexOffset = i - 3;
+                fresh.binIndexOffset = i - 3;
                 break;
             }
         }
-        maxWidth = 5472;
-        maxHeight = 3648;
+        fresh.maxWidth = 5472;
+        fresh.maxHeight = 3648;
     } else if (texts.empty()) {
-        maxWidth = c->GetMaxWidth();
-        maxHeight = c->GetMaxHeight();
+        fresh.maxWidth = c->GetMaxWidth();
+        fresh.maxHeight = c->GetMaxHeight();
     } else {
         const bool skipBinned = !c->IsKR38BW() && c->IsSupportCapa(kResolutionBinningCapa);
         qint64 largestArea = -1;
@@ -77,42 +98,47 @@ void ResolutionManager::Init()
             const QString text = QString::fromLatin1(texts[i] ? texts[i] : "");
             if (skipBinned && text.contains("Bin"))
                 continue;
-            resolutionList << text;
+            fresh.resolutionList << text;
             const int w = c->GetWidth(i);
             const int h = c->GetHeight(i);
             PROFILE_DEBUG("resolution %d: %d %d ", i, w, h);
             const qint64 area = qint64(w) * h;
             if (area > largestArea) {
                 largestArea = area;
-                maxWidth = w;
-                maxHeight = h;
+                fresh.maxWidth = w;
+                fresh.maxHeight = h;
             }
         }
     }
-    lastCameraIndex = c->GetCapaMaxValue(kResolutionCapa);
-    ReadCurrentResolution();
-    lastListIndex = lastCameraIndex;
-    interpolateWidth = 0;
-    interpolateHeight = 0;
+    fresh.lastCameraIndex = c->GetCapaMaxValue(kResolutionCapa);
+    fresh.currentResolution = CurrentResolution(fresh);
+    fresh.lastListIndex = fresh.lastCameraIndex;
+    fresh.interpolateWidth = 0;
+    fresh.interpolateHeight = 0;
     if (c->IsBriselII() || c->IsBriselIIS() || c->IsBriselMetrics() || c->IsBriselAF()) {
-        resolutionList << QString("%1x%2").arg(kInterpolateWidth).arg(kInterpolateHeight);
-        interpolateWidth = kInterpolateWidth;
-        interpolateHeight = kInterpolateHeight;
-        ++lastListIndex;
+        fresh.resolutionList << QString("%1x%2").arg(kInterpolateWidth).arg(kInterpolateHeight);
+        fresh.interpolateWidth = kInterpolateWidth;
+        fresh.interpolateHeight = kInterpolateHeight;
+        ++fresh.lastListIndex;
     }
+    state.With([&](State& st) {
+        fresh.configPath = st.configPath;
+        st = fresh;
+    });
 }
 
-void ResolutionManager::ReadCurrentResolution()
+int ResolutionManager::CurrentResolution(const State& st)
 {
+    if (st.currentInterpolateResolutionIndex != -1)
+        return st.currentInterpolateResolutionIndex;
     if (DeviceCore* c = DeviceCore::GetInstance())
-        currentResolution = FromCameraIndex(c->GetResolution());
-    if (currentInterpolateResolutionIndex != -1)
-        currentResolution = currentInterpolateResolutionIndex;
+        return FromCameraIndex(st, c->GetResolution());
+    return st.currentResolution;
 }
 
 void ResolutionManager::SetConfigPath(const QString& path)
 {
-    configPath = path;
+    state.With([&](State& st) { st.configPath = path; });
 }
 
 void ResolutionManager::LoadConfig(const QString& path)
@@ -121,10 +147,16 @@ void ResolutionManager::LoadConfig(const QString& path)
     if (!opened)
         return;
     QSettings& settings = *opened;
+    State loaded = state.Get();
     settings.beginGroup(kResolutionGroup);
-    currentInterpolateResolutionIndex = settings.value(kInterpolateKey, currentInterpolateResolutionIndex).toInt();
+    loaded.currentInterpolateResolutionIndex =
+        settings.value(kInterpolateKey, loaded.currentInterpolateResolutionIndex).toInt();
     settings.endGroup();
-    ReadCurrentResolution();
+    const int current = CurrentResolution(loaded);
+    state.With([&](State& st) {
+        st.currentInterpolateResolutionIndex = loaded.currentInterpolateResolutionIndex;
+        st.currentResolution = current;
+    });
 }
 
 void ResolutionManager::SaveConfig(const QString& path)
@@ -134,14 +166,15 @@ void ResolutionManager::SaveConfig(const QString& path)
         return;
     QSettings& settings = *opened;
     settings.beginGroup(kResolutionGroup);
-    settings.setValue(kInterpolateKey, currentInterpolateResolutionIndex);
+    settings.setValue(kInterpolateKey, state.Get().currentInterpolateResolutionIndex);
     settings.endGroup();
 }
 
 void ResolutionManager::SaveConfig()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    const QString path = state.Get().configPath;
+    if (!path.isEmpty())
+        SaveConfig(path);
 }
 
 void ResolutionManager::SetResolution(int index)
@@ -149,25 +182,30 @@ void ResolutionManager::SetResolution(int index)
     DeviceCore* c = DeviceCore::GetInstance();
     if (!c)
         return;
-    const bool interpolated = lastListIndex != lastCameraIndex;
-    if (interpolated && index > lastCameraIndex && index <= lastListIndex) {
-        currentInterpolateResolutionIndex = index;
+    const State now = state.Get();
+    const bool interpolated = now.lastListIndex != now.lastCameraIndex;
+    int interpolateIndex = -1;
+    if (interpolated && index > now.lastCameraIndex && index <= now.lastListIndex) {
+        interpolateIndex = index;
         // The camera delivers the full frame; the pipeline interpolates.
         c->SetResolution(0);
     } else {
-        currentInterpolateResolutionIndex = -1;
         c->SetResolution(ToCameraIndex(index));
         if (c->IsBrisel5KRTSP())
             QThread::msleep(1000);
         ROIManager::GetInstance()->SetDefault();
     }
-    currentResolution = index;
+    state.With([&](State& st) {
+        st.currentInterpolateResolutionIndex = interpolateIndex;
+        st.currentResolution = index;
+    });
     SaveConfig();
 }
 
 bool ResolutionManager::IsInterpolateResolution() const
 {
-    return lastListIndex != lastCameraIndex && currentInterpolateResolutionIndex != -1;
+    const State now = state.Get();
+    return now.lastListIndex != now.lastCameraIndex && now.currentInterpolateResolutionIndex != -1;
 }
 
 bool ResolutionManager::IsEnableResolution()
@@ -197,13 +235,17 @@ QString ResolutionManager::GetResolutionString()
         const char* text = c->GetBinningString();
         return QString::fromLatin1(text ? text : "");
     }
-    return resolutionList.value(currentResolution);
+    const State now = state.Get();
+    return now.resolutionList.value(now.currentResolution);
 }
 
 void ResolutionManager::SetDefault()
 {
     DeviceCore* c = DeviceCore::GetInstance();
-    currentResolution = (c && c->IsTalsi12_18_19()) ? c->GetResolution() : 0;
-    currentInterpolateResolutionIndex = -1;
+    const int current = (c && c->IsTalsi12_18_19()) ? c->GetResolution() : 0;
+    state.With([&](State& st) {
+        st.currentResolution = current;
+        st.currentInterpolateResolutionIndex = -1;
+    });
     SaveConfig();
 }

@@ -6,10 +6,15 @@
 // Only the interpolated choice is persisted ("currentInterpolateResolution
 // Index" in group "ResolutionManager").
 //
-// Singleton; GUI thread only. Init() must run after every camera change.
-// SetResolution() blocks for 1000 ms on the network-stream camera.
+// Singleton. Init() must run after every camera change: the camera update
+// thread runs it and the loads on a camera switch or hot plug while the
+// panes read the lists on the GUI thread, so the state is stored whole
+// under a lock (camera calls outside it). SetResolution() blocks for 1000 ms
+// on the network-stream camera.
 
 #include "deviceprofile_export.h"
+
+#include "LockedState.h"
 
 #include <QSize>
 #include <QString>
@@ -27,14 +32,14 @@ public:
     void SaveConfig(const QString& path);
     void SetDefault();
 
-    QStringList GetResolutionList() const { return resolutionList; }
-    int GetResolution() const { return currentResolution; }
+    QStringList GetResolutionList() const { return state.Get().resolutionList; }
+    int GetResolution() const { return state.Get().currentResolution; }
     void SetResolution(int index);
-    QSize GetMaxFrameSize() const { return QSize(maxWidth, maxHeight); }
+    QSize GetMaxFrameSize() const;
     // Bytes of a 24-bit frame of the largest size.
-    int GetMaxSize() const { return maxWidth * maxHeight * 3; }
-    int GetInterpolateWidth() const { return interpolateWidth; }
-    int GetInterpolateHeight() const { return interpolateHeight; }
+    int GetMaxSize() const;
+    int GetInterpolateWidth() const { return state.Get().interpolateWidth; }
+    int GetInterpolateHeight() const { return state.Get().interpolateHeight; }
     bool IsInterpolateResolution() const;
     bool IsEnableResolution();
     bool IsShowResolution();
@@ -45,26 +50,31 @@ public:
     // Camera index of list index `index` and back (fixed-list models).
     int ToCameraIndex(int index) const;
     int FromCameraIndex(int cameraIndex) const;
-    int GetBinIndexOffset() const { return binIndexOffset; }
+    int GetBinIndexOffset() const { return state.Get().binIndexOffset; }
 
 private:
     ResolutionManager() = default;
+    struct State {
+        QString configPath;
+        QStringList resolutionList;
+        int maxWidth = 0;
+        int maxHeight = 0;
+        int currentResolution = 0;
+        int currentInterpolateResolutionIndex = -1;
+        int lastCameraIndex = 0;
+        int lastListIndex = 0;
+        int interpolateWidth = 0;
+        int interpolateHeight = 0;
+        int binIndexOffset = 3;
+    };
+
     void SaveConfig();
     // The current resolution from the camera (or the interpolated choice).
-    void ReadCurrentResolution();
+    static int CurrentResolution(const State& st);
+    static int FromCameraIndex(const State& st, int cameraIndex);
     static bool IsFixedListModel();
 
     static ResolutionManager* instance;
 
-    QString configPath;
-    QStringList resolutionList;
-    int maxWidth = 0;
-    int maxHeight = 0;
-    int currentResolution = 0;
-    int currentInterpolateResolutionIndex = -1;
-    int lastCameraIndex = 0;
-    int lastListIndex = 0;
-    int interpolateWidth = 0;
-    int interpolateHeight = 0;
-    int binIndexOffset = 3;
+    LockedState<State> state;
 };

@@ -29,35 +29,36 @@ TemperatureManager* TemperatureManager::GetInstance()
 
 void TemperatureManager::Init()
 {
-    coolingTemperature = -10;
     currentTemperature = 0.0;
     fpgaTemperatureTooHigh = false;
-    DeviceCore* c = DeviceCore::GetInstance();
-    if (!c) {
-        showTemperatureUI = false;
-        temperatureMonitoring = false;
-        return;
+    State fresh;
+    if (DeviceCore* c = DeviceCore::GetInstance()) {
+        fresh.showTemperatureUI = c->IsSupportCooling() && c->IsAreaScanCamera() && !c->IsSupportGenicamCamera();
+        fresh.temperatureMonitoring = c->IsSupportCooling();
+        fresh.coolingTemperature = DefaultCoolingTemperature(fresh.coolingTemperature);
     }
-    showTemperatureUI = c->IsSupportCooling() && c->IsAreaScanCamera() && !c->IsSupportGenicamCamera();
-    temperatureMonitoring = c->IsSupportCooling();
-    InitCoolingTemperature();
+    state.With([&](State& st) {
+        fresh.configPath = st.configPath;
+        st = fresh;
+    });
 }
 
-void TemperatureManager::InitCoolingTemperature()
+int TemperatureManager::DefaultCoolingTemperature(int fallback)
 {
     DeviceCore* c = DeviceCore::GetInstance();
     if (!c)
-        return;
+        return fallback;
     const double def = c->GetDefaultCoolingTemperature();
-    coolingTemperature = static_cast<int>(std::trunc(def));
+    const int target = static_cast<int>(std::trunc(def));
     PROFILE_DEBUG("InitCoolingTemperature DeviceCore::GetInstance()->GetDefaultCoolingTemperature(): %lf "
                   "coolingTemperature: %d",
-                  def, coolingTemperature);
+                  def, target);
+    return target;
 }
 
 void TemperatureManager::SetConfigPath(const QString& path)
 {
-    configPath = path;
+    state.With([&](State& st) { st.configPath = path; });
 }
 
 void TemperatureManager::LoadConfig(const QString& path)
@@ -66,9 +67,11 @@ void TemperatureManager::LoadConfig(const QString& path)
     if (!opened)
         return;
     QSettings& settings = *opened;
+    const int current = GetTargrtTemperature();
     settings.beginGroup(kTemperatureGroup);
-    coolingTemperature = settings.value("coolingTemperature", coolingTemperature).toInt();
+    const int loaded = settings.value("coolingTemperature", current).toInt();
     settings.endGroup();
+    state.With([&](State& st) { st.coolingTemperature = loaded; });
 }
 
 void TemperatureManager::SaveConfig(const QString& path)
@@ -78,14 +81,15 @@ void TemperatureManager::SaveConfig(const QString& path)
         return;
     QSettings& settings = *opened;
     settings.beginGroup(kTemperatureGroup);
-    settings.setValue("coolingTemperature", coolingTemperature);
+    settings.setValue("coolingTemperature", GetTargrtTemperature());
     settings.endGroup();
 }
 
 void TemperatureManager::SaveConfig()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    const QString path = state.Get().configPath;
+    if (!path.isEmpty())
+        SaveConfig(path);
 }
 
 void TemperatureManager::GetTemperatureRange(double& min, double& max)
@@ -106,27 +110,34 @@ void TemperatureManager::SetTemperature(int target)
         // decides when the range is empty.
         value = std::min(std::max(value, min), max);
     }
-    if (std::isfinite(value))
-        coolingTemperature = static_cast<int>(std::trunc(value));
-    if (c && showTemperatureUI)
-        c->SetCoolingTemperature(coolingTemperature);
+    const State now = state.With([&](State& st) {
+        if (std::isfinite(value))
+            st.coolingTemperature = static_cast<int>(std::trunc(value));
+        return st;
+    });
+    if (c && now.showTemperatureUI)
+        c->SetCoolingTemperature(now.coolingTemperature);
     SaveConfig();
 }
 
 void TemperatureManager::SetTargrtTemperature(int target)
 {
-    coolingTemperature = target;
+    const State now = state.With([&](State& st) {
+        st.coolingTemperature = target;
+        return st;
+    });
     DeviceCore* c = DeviceCore::GetInstance();
-    if (c && showTemperatureUI)
-        c->SetCoolingTemperature(coolingTemperature);
+    if (c && now.showTemperatureUI)
+        c->SetCoolingTemperature(now.coolingTemperature);
     SaveConfig();
 }
 
 void TemperatureManager::SetTemperature()
 {
     DeviceCore* c = DeviceCore::GetInstance();
-    if (c && showTemperatureUI)
-        c->SetCoolingTemperature(coolingTemperature);
+    const State now = state.Get();
+    if (c && now.showTemperatureUI)
+        c->SetCoolingTemperature(now.coolingTemperature);
 }
 
 void TemperatureManager::SetCurrentTemperature(double temperature, double fpgaTemperature)
@@ -252,8 +263,8 @@ bool TemperatureManager::highTemperatureProtect()
 
 void TemperatureManager::SetDefault()
 {
-    InitCoolingTemperature();
-    SetTemperature(coolingTemperature);
+    const int target = DefaultCoolingTemperature(GetTargrtTemperature());
+    SetTemperature(target);
     SaveConfig();
-    PROFILE_DEBUG("coolingTemperature %d", coolingTemperature);
+    PROFILE_DEBUG("coolingTemperature %d", GetTargrtTemperature());
 }

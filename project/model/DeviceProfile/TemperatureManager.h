@@ -6,11 +6,15 @@
 //
 // Singleton. Derives from QThread but is never started: it is used as a
 // QObject. Init() must run after a camera is opened. The setters run on the
-// GUI thread; SetCurrentTemperature() runs on the coordinator's poll thread,
-// so the current temperature and the FPGA flag are atomics, and the signal
-// reaches GUI receivers queued.
+// GUI thread, Init and the loads also on the camera update thread (camera
+// switch, hot plug): the target, the flags and the file are stored whole
+// under a lock. SetCurrentTemperature() runs on the coordinator's poll
+// thread, so the current temperature and the FPGA flag are atomics, and the
+// signal reaches GUI receivers queued.
 
 #include "deviceprofile_export.h"
+
+#include "LockedState.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,10 +38,10 @@ public:
     void SaveConfig(const QString& path);
     void SetDefault();
 
-    int GetTargrtTemperature() const { return coolingTemperature; }
+    int GetTargrtTemperature() const { return state.Get().coolingTemperature; }
     double GetCurrentTemperature() const { return currentTemperature.load(); }
-    bool IsShowTemperatureUI() const { return showTemperatureUI; }
-    bool IsTemperatureMonitoring() const { return temperatureMonitoring; }
+    bool IsShowTemperatureUI() const { return state.Get().showTemperatureUI; }
+    bool IsTemperatureMonitoring() const { return state.Get().temperatureMonitoring; }
     bool IsFPGATemperatureTooHigh() const { return fpgaTemperatureTooHigh.load(); }
 
     void GetTemperatureRange(double& min, double& max);
@@ -74,14 +78,18 @@ signals:
 private:
     TemperatureManager() = default;
     void SaveConfig();
-    void InitCoolingTemperature();
+    // The camera's default target; `fallback` without a camera.
+    static int DefaultCoolingTemperature(int fallback);
 
     static TemperatureManager* instance;
 
-    QString configPath;
-    int coolingTemperature = -10;
+    struct State {
+        QString configPath;
+        int coolingTemperature = -10;
+        bool showTemperatureUI = false;
+        bool temperatureMonitoring = false;
+    };
+    LockedState<State> state;
     std::atomic<double> currentTemperature{0.0};
-    bool showTemperatureUI = false;
-    bool temperatureMonitoring = false;
     std::atomic<bool> fpgaTemperatureTooHigh{false};
 };

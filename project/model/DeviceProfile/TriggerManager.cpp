@@ -28,19 +28,41 @@ TriggerManager::TriggerManager()
     Init();
 }
 
+TriggerManager::State TriggerManager::Defaults(const QString& configPath)
+{
+    State fresh;
+    fresh.configPath = configPath;
+    fresh.trigger.nTgrMode = 0;
+    fresh.trigger.nExpMode = 0;
+    fresh.trigger.nEdgeMode = 1;
+    fresh.trigger.nDelayTm = 0;
+    fresh.trigger.nFrames = 1;
+    fresh.trigger.nBufferFrames = 2;
+    return fresh;
+}
+
+template <typename F>
+TriggerManager::State TriggerManager::Change(F&& change)
+{
+    return state.With([&](State& st) {
+        change(st);
+        return st;
+    });
+}
+
 void TriggerManager::Init()
 {
-    trigger.nTgrMode = 0;
-    trigger.nExpMode = 0;
-    trigger.nEdgeMode = 1;
-    trigger.nDelayTm = 0;
-    trigger.nFrames = 1;
-    trigger.nBufferFrames = 2;
-    modeBeforeSoftwareTrigger = 0;
-    triggerStartModeFlag = false;
-    cc1Flag = false;
-    levelSelect = 0;
-    modeMap.clear();
+    Change([](State& st) { st = Defaults(st.configPath); });
+}
+
+void TriggerManager::StoreTrigger(const HLCAM_TRIGGER_ATTR& record)
+{
+    Change([&](State& st) { st.trigger = record; });
+}
+
+void TriggerManager::StoreTriggerMode(int mode)
+{
+    Change([mode](State& st) { st.trigger.nTgrMode = mode; });
 }
 
 bool TriggerManager::IsNewStandardModel()
@@ -78,20 +100,28 @@ QStringList TriggerManager::GetTriggerKindList()
         list << tr("Synchronization");
     if (c && c->IsOrvek73V2())
         list << tr("Global");
-    cc1Flag = false;
-    if (IsCameraLinkCC1()) {
+    const bool cc1 = IsCameraLinkCC1();
+    if (cc1)
         list << tr("CC1");
-        cc1Flag = true;
-    }
     list << tr("Software Trigger");
-    InitTriggerModeMap();
+    const QMap<int, int> map = TriggerModeMap();
+    Change([&](State& st) {
+        st.cc1Flag = cc1;
+        st.modeMap = map;
+    });
     return list;
 }
 
 void TriggerManager::InitTriggerModeMap()
 {
+    const QMap<int, int> map = TriggerModeMap();
+    Change([&](State& st) { st.modeMap = map; });
+}
+
+QMap<int, int> TriggerManager::TriggerModeMap()
+{
     DeviceCore* c = DeviceCore::GetInstance();
-    modeMap.clear();
+    QMap<int, int> modeMap;
     int index = 0;
     modeMap[index++] = 0;
     modeMap[index++] = 1;
@@ -102,12 +132,14 @@ void TriggerManager::InitTriggerModeMap()
     if (c && c->IsOrvek73V2())
         modeMap[index++] = 3;
     modeMap[index++] = 4;
+    return modeMap;
 }
 
 int TriggerManager::GetTriggerIndex() const
 {
-    for (auto it = modeMap.cbegin(); it != modeMap.cend(); ++it) {
-        if (it.value() == trigger.nTgrMode)
+    const State now = state.Get();
+    for (auto it = now.modeMap.cbegin(); it != now.modeMap.cend(); ++it) {
+        if (it.value() == now.trigger.nTgrMode)
             return it.key();
     }
     return 0;
@@ -115,7 +147,7 @@ int TriggerManager::GetTriggerIndex() const
 
 void TriggerManager::SetTriggerIndex(int index)
 {
-    trigger.nTgrMode = modeMap.value(index, 0);
+    Change([index](State& st) { st.trigger.nTgrMode = st.modeMap.value(index, 0); });
     SetTriggerAndSaveConfig();
 }
 
@@ -145,7 +177,7 @@ QStringList TriggerManager::GetTriggerLevelList()
 
 void TriggerManager::SetLevelSelect(int value)
 {
-    levelSelect = value;
+    Change([value](State& st) { st.levelSelect = value; });
     if (DeviceCore* c = DeviceCore::GetInstance())
         c->SetTriggerLevelSelect(value);
     SaveConfig();
@@ -153,47 +185,49 @@ void TriggerManager::SetLevelSelect(int value)
 
 void TriggerManager::SetExposureMode(int value)
 {
-    trigger.nExpMode = value;
+    Change([value](State& st) { st.trigger.nExpMode = value; });
     SetTriggerAndSaveConfig();
 }
 
 void TriggerManager::SetEdgeMode(int value)
 {
-    trigger.nEdgeMode = value;
+    Change([value](State& st) { st.trigger.nEdgeMode = value; });
     SetTriggerAndSaveConfig();
 }
 
 void TriggerManager::SetDelayTime(int value)
 {
-    trigger.nDelayTm = value;
+    Change([value](State& st) { st.trigger.nDelayTm = value; });
     SetTriggerAndSaveConfig();
 }
 
 void TriggerManager::SetFrames(int value)
 {
-    trigger.nFrames = std::clamp(value, 1, 65535);
+    Change([value](State& st) { st.trigger.nFrames = std::clamp(value, 1, 65535); });
     SetTriggerAndSaveConfig();
 }
 
 void TriggerManager::SetSoftwareTriggerChecked(bool on)
 {
-    if (on) {
-        if (trigger.nTgrMode != 4) {
-            modeBeforeSoftwareTrigger = trigger.nTgrMode;
-            trigger.nTgrMode = 4;
+    Change([on](State& st) {
+        if (on) {
+            if (st.trigger.nTgrMode != 4) {
+                st.modeBeforeSoftwareTrigger = st.trigger.nTgrMode;
+                st.trigger.nTgrMode = 4;
+            }
+        } else {
+            st.trigger.nTgrMode = st.modeBeforeSoftwareTrigger;
         }
-    } else {
-        trigger.nTgrMode = modeBeforeSoftwareTrigger;
-    }
-    trigger.nBufferFrames = 1;
+        st.trigger.nBufferFrames = 1;
+    });
     SetTriggerAndSaveConfig();
 }
 
 void TriggerManager::SetAcquireBufferFrames(int value)
 {
-    __atomic_store_n(&trigger.nBufferFrames, value, __ATOMIC_RELEASE);
+    const State now = Change([value](State& st) { st.trigger.nBufferFrames = value; });
     if (DeviceCore* c = DeviceCore::GetInstance())
-        c->SetAcquireBufferFrames(trigger);
+        c->SetAcquireBufferFrames(now.trigger);
 }
 
 void TriggerManager::StopFrames()
@@ -204,7 +238,7 @@ void TriggerManager::StopFrames()
 void TriggerManager::SetTrigger()
 {
     if (DeviceCore* c = DeviceCore::GetInstance())
-        c->SetTrigger(trigger);
+        c->SetTrigger(GetTrigger());
     emit signalTriggerModeChanged();
 }
 
@@ -228,7 +262,8 @@ void TriggerManager::SetTriggerSignalFilter(int value)
 
 bool TriggerManager::IsSupportTriggerSignalFilter()
 {
-    if (trigger.nTgrMode == 0 || trigger.nTgrMode == 4)
+    const int mode = GetTriggerMode();
+    if (mode == 0 || mode == 4)
         return false;
     DeviceCore* c = DeviceCore::GetInstance();
     return c && c->IsSupportCapa(kSignalFilterCapa);
@@ -242,16 +277,17 @@ bool TriggerManager::IsSupportDelayTime()
 
 bool TriggerManager::GetEdgeModeEnable() const
 {
-    const int m = trigger.nTgrMode;
+    const int m = GetTriggerMode();
     return m == 1 || m == 2 || m == 3 || m == 17;
 }
 
 bool TriggerManager::GetDelayTimeEnable() const
 {
-    const int m = trigger.nTgrMode;
-    if (trigger.nExpMode != 0)
+    const State now = state.Get();
+    const int m = now.trigger.nTgrMode;
+    if (now.trigger.nExpMode != 0)
         return false;
-    return m == 1 || m == 17 || (m == 2 && cc1Flag);
+    return m == 1 || m == 17 || (m == 2 && now.cc1Flag);
 }
 
 bool TriggerManager::GetExposureModeEnable()
@@ -259,14 +295,16 @@ bool TriggerManager::GetExposureModeEnable()
     DeviceCore* c = DeviceCore::GetInstance();
     if (c && c->IsPemba14Series())
         return false;
-    const int m = trigger.nTgrMode;
-    return m == 1 || m == 3 || m == 17 || (m == 2 && cc1Flag);
+    const State now = state.Get();
+    const int m = now.trigger.nTgrMode;
+    return m == 1 || m == 3 || m == 17 || (m == 2 && now.cc1Flag);
 }
 
 bool TriggerManager::IsCommandExposureTimeValid() const
 {
-    const int m = trigger.nTgrMode;
-    return m == 0 || m == 4 || ((m == 1 || m == 17) && trigger.nExpMode == 0);
+    const HLCAM_TRIGGER_ATTR t = GetTrigger();
+    const int m = t.nTgrMode;
+    return m == 0 || m == 4 || ((m == 1 || m == 17) && t.nExpMode == 0);
 }
 
 bool TriggerManager::IsFrameHeaderExposureTimeValid()
@@ -281,9 +319,13 @@ bool TriggerManager::IsSupportTriggerStartMode()
     if (c && (c->IsOrvek520BSIV3() || c->IsOrvekZD520BSI() || c->IsKR14BWAll() || c->IsKR38BW() ||
               c->IsOrvek73V2New() || c->IsOrvek521DNew() || c->IsOrvek307DNew() || c->IsTalsi12_18_19() ||
               c->IsGenICamCustomUI())) {
-        triggerStartModeFlag = (trigger.nTgrMode == 1 || trigger.nTgrMode == 17) && trigger.nExpMode == 0;
+        return Change([](State& st) {
+                   st.triggerStartModeFlag =
+                       (st.trigger.nTgrMode == 1 || st.trigger.nTgrMode == 17) && st.trigger.nExpMode == 0;
+               })
+            .triggerStartModeFlag;
     }
-    return triggerStartModeFlag;
+    return state.Get().triggerStartModeFlag;
 }
 
 void TriggerManager::InitTrigger()
@@ -291,12 +333,15 @@ void TriggerManager::InitTrigger()
     DeviceCore* c = DeviceCore::GetInstance();
     if (!c)
         return;
-    if (DeviceCore::GetIntInfo(c->GetCameraHandle(), kTransportInfo, -1) == kTransportCoaXPress)
-        c->GetTrigger(&trigger);
+    State now = state.Get();
+    if (DeviceCore::GetIntInfo(c->GetCameraHandle(), kTransportInfo, -1) == kTransportCoaXPress) {
+        c->GetTrigger(&now.trigger);
+        StoreTrigger(now.trigger);
+    }
     if (c->IsSupportTrigger())
-        c->SetTrigger(trigger);
+        c->SetTrigger(now.trigger);
     if (c->IsSupportTriggerLevelSelect()) {
-        c->SetTriggerLevelSelect(levelSelect);
+        c->SetTriggerLevelSelect(now.levelSelect);
         SaveConfig();
     }
 }
@@ -312,7 +357,7 @@ void TriggerManager::SetDefault()
 
 void TriggerManager::SetConfigPath(const QString& path)
 {
-    configPath = path;
+    Change([&](State& st) { st.configPath = path; });
 }
 
 void TriggerManager::LoadConfig(const QString& path)
@@ -320,7 +365,10 @@ void TriggerManager::LoadConfig(const QString& path)
     const auto opened = CommonKitSettingsFile::Open(path);
     if (!opened)
         return;
-    Init();
+    // The defaults with the file's values over them, stored in one step: a
+    // reader never sees the defaults in between.
+    State loaded = Defaults(QString());
+    HLCAM_TRIGGER_ATTR& trigger = loaded.trigger;
     QSettings& settings = *opened;
     settings.beginGroup("TriggerManager");
     trigger.nTgrMode = settings.value("trigger.nTgrMode", trigger.nTgrMode).toInt();
@@ -328,8 +376,12 @@ void TriggerManager::LoadConfig(const QString& path)
     trigger.nEdgeMode = settings.value("trigger.nEdgeMode", trigger.nEdgeMode).toInt();
     trigger.nDelayTm = settings.value("trigger.nDelayTm", trigger.nDelayTm).toInt();
     trigger.nFrames = settings.value("trigger.nFrames", trigger.nFrames).toInt();
-    levelSelect = settings.value("levelSelect", levelSelect).toInt();
+    loaded.levelSelect = settings.value("levelSelect", loaded.levelSelect).toInt();
     settings.endGroup();
+    Change([&](State& st) {
+        loaded.configPath = st.configPath;
+        st = loaded;
+    });
 }
 
 void TriggerManager::SaveConfig(const QString& path)
@@ -337,6 +389,8 @@ void TriggerManager::SaveConfig(const QString& path)
     const auto opened = CommonKitSettingsFile::Open(path);
     if (!opened)
         return;
+    const State now = state.Get();
+    const HLCAM_TRIGGER_ATTR& trigger = now.trigger;
     QSettings& settings = *opened;
     settings.beginGroup("TriggerManager");
     settings.setValue("trigger.nTgrMode", trigger.nTgrMode);
@@ -344,12 +398,13 @@ void TriggerManager::SaveConfig(const QString& path)
     settings.setValue("trigger.nEdgeMode", trigger.nEdgeMode);
     settings.setValue("trigger.nDelayTm", trigger.nDelayTm);
     settings.setValue("trigger.nFrames", trigger.nFrames);
-    settings.setValue("levelSelect", levelSelect);
+    settings.setValue("levelSelect", now.levelSelect);
     settings.endGroup();
 }
 
 void TriggerManager::SaveConfig()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    const QString path = state.Get().configPath;
+    if (!path.isEmpty())
+        SaveConfig(path);
 }

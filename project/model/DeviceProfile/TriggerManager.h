@@ -5,12 +5,15 @@
 // kinds that the camera model offers and the map from list position to the
 // camera's mode number.
 //
-// Singleton; changed on the GUI thread. Other managers and the live-view
-// thread read `trigger.nTgrMode` directly (plain int, written whole).
+// Singleton; changed on the GUI thread and loaded on the camera update
+// thread on a camera switch or hot plug, while other managers, the panes and
+// the live-view thread read it: the record and the lists are stored whole
+// under a lock, camera calls and signals stay outside it.
 
 #include "deviceprofile_export.h"
 
 #include "HLCam.h"
+#include "LockedState.h"
 
 #include <QMap>
 #include <QObject>
@@ -24,18 +27,24 @@ class DEVICEPROFILE_EXPORT TriggerManager : public QObject
 public:
     static TriggerManager* GetInstance();
 
-    int GetTriggerMode() const { return trigger.nTgrMode; }
-    int GetExposureMode() const { return trigger.nExpMode; }
-    int GetEdgeMode() const { return trigger.nEdgeMode; }
-    int GetDelayTime() const { return trigger.nDelayTm; }
-    int GetFrames() const { return trigger.nFrames; }
-    int GetTriggerFrameNumber() const { return trigger.nFrames; }
+    int GetTriggerMode() const { return GetTrigger().nTgrMode; }
+    int GetExposureMode() const { return GetTrigger().nExpMode; }
+    int GetEdgeMode() const { return GetTrigger().nEdgeMode; }
+    int GetDelayTime() const { return GetTrigger().nDelayTm; }
+    int GetFrames() const { return GetTrigger().nFrames; }
+    int GetTriggerFrameNumber() const { return GetTrigger().nFrames; }
     // The acquire-buffer count is written by the buffer worker while the GUI
-    // may read it: both sides go through atomic accesses.
-    int GetAcquireBufferFrames() const { return __atomic_load_n(&trigger.nBufferFrames, __ATOMIC_ACQUIRE); }
-    int GetLevelSelect() const { return levelSelect; }
-    bool IsStreamMode() const { return trigger.nTgrMode == 0; }
-    bool IsSoftwareTrigger() const { return trigger.nTgrMode == 4; }
+    // may read it.
+    int GetAcquireBufferFrames() const { return GetTrigger().nBufferFrames; }
+    int GetLevelSelect() const { return state.Get().levelSelect; }
+    bool IsStreamMode() const { return GetTriggerMode() == 0; }
+    bool IsSoftwareTrigger() const { return GetTriggerMode() == 4; }
+    // The record written to and read from the camera.
+    HLCAM_TRIGGER_ATTR GetTrigger() const { return state.Get().trigger; }
+    // Stores a record (or only its mode) without writing it to the camera
+    // or the file, as a preset load does before InitTrigger applies it.
+    void StoreTrigger(const HLCAM_TRIGGER_ATTR& record);
+    void StoreTriggerMode(int mode);
 
     // The kinds of the current camera; sets the CC1 flag and rebuilds the
     // mode map.
@@ -79,16 +88,29 @@ public:
     void LoadConfig(const QString& path);
     void SaveConfig(const QString& path);
 
-    // The record written to and read from the camera.
-    HLCAM_TRIGGER_ATTR trigger{};
-
 signals:
     void signalTriggerModeChanged();
 
 private:
     TriggerManager();
+    struct State {
+        QString configPath;
+        HLCAM_TRIGGER_ATTR trigger{};
+        int modeBeforeSoftwareTrigger = 0;
+        bool triggerStartModeFlag = false;
+        bool cc1Flag = false;
+        int levelSelect = 0;
+        QMap<int, int> modeMap;
+    };
+    // The defaults (the file's path kept).
+    static State Defaults(const QString& configPath);
+    // Applies `change` under the lock and returns the state after it.
+    template <typename F>
+    State Change(F&& change);
+
     void Init();
     void InitTriggerModeMap();
+    static QMap<int, int> TriggerModeMap();
     // Whether the current camera offers the synchronization kind.
     static bool IsSupportSynchronization();
     static bool IsNewStandardModel();
@@ -99,10 +121,5 @@ private:
 
     static TriggerManager* instance;
 
-    QString configPath;
-    int modeBeforeSoftwareTrigger = 0;
-    bool triggerStartModeFlag = false;
-    bool cc1Flag = false;
-    int levelSelect = 0;
-    QMap<int, int> modeMap;
+    LockedState<State> state;
 };

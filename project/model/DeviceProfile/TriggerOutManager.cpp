@@ -84,7 +84,7 @@ const TriggerOutManager::PortRecord* TriggerOutManager::GetPortRecord(int port) 
 
 void TriggerOutManager::SetConfigPath(const QString& path)
 {
-    configPath = path;
+    configPath.Set(path);
 }
 
 void TriggerOutManager::LoadConfig()
@@ -134,8 +134,9 @@ void TriggerOutManager::SaveConfig(const QString& path)
 
 void TriggerOutManager::SaveConfig()
 {
-    if (!configPath.isEmpty())
-        SaveConfig(configPath);
+    const QString path = configPath.Get();
+    if (!path.isEmpty())
+        SaveConfig(path);
 }
 
 QStringList TriggerOutManager::GetPortList()

@@ -7,11 +7,13 @@
 // to the camera and read back ("apply"). Group "TriggerOutManager" holds the
 // stored port and the records of ports 1 to 3; no setter saves.
 //
-// Singleton; GUI thread only.
+// Singleton, used on the GUI thread; the camera update thread sets the
+// file on a camera switch or hot plug (kept under a lock).
 
 #include "deviceprofile_export.h"
 
 #include "HLCam.h"
+#include "LockedState.h"
 
 #include <QMap>
 #include <QString>
@@ -94,7 +96,8 @@ private:
 
     static TriggerOutManager* instance;
 
-    QString configPath;
+    // Set on the camera update thread on a camera switch or hot plug.
+    LockedState<QString> configPath;
     bool kindEnabled = false;
     // Kind list index -> output mode.
     QMap<int, int> modeMap;

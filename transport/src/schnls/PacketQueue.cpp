@@ -95,7 +95,7 @@ bool PacketBufferPool::init(uint64_t count)
         return true;
     if (m_capacity != 0)
         return false;
-    std::unique_ptr<uint8_t[]> storage(new (std::nothrow) uint8_t[count * PACKET_BUFFER_SIZE]);
+    std::unique_ptr<uint8_t[]> storage(new (std::nothrow) uint8_t[count * kStride]);
     std::unique_ptr<std::atomic<uint32_t>[]> next(new (std::nothrow) std::atomic<uint32_t>[count]);
     if (!storage || !next)
         return false;
@@ -133,6 +133,59 @@ uint32_t PacketBufferPool::acquire()
     }
     m_free_count.fetch_sub(1, std::memory_order_relaxed);
     return head;
+}
+
+std::size_t PacketBufferPool::acquire_batch(uint32_t* out, std::size_t max)
+{
+    if (max == 0 || m_capacity == 0)
+        return 0;
+    uint32_t head = m_free_head.load(std::memory_order_acquire);
+    std::size_t taken = 0;
+    for (;;) {
+        // The chain from head is walked before it is cut off: only this
+        // thread takes entries, and releases only push in front of head, so
+        // the links walked stay as they are until the swap.
+        taken = 0;
+        uint32_t at = head;
+        while (at != kNoPacketBuffer && taken < max) {
+            out[taken++] = at;
+            at = m_next_free[at].load(std::memory_order_relaxed);
+        }
+        if (taken == 0)
+            return 0;
+        if (m_free_head.compare_exchange_weak(head, at, std::memory_order_acquire, std::memory_order_acquire))
+            break;
+    }
+    m_free_count.fetch_sub(taken, std::memory_order_relaxed);
+    return taken;
+}
+
+void PacketBufferPool::release_batch(const uint32_t* indices, std::size_t count)
+{
+    if (m_capacity == 0)
+        return;
+    // The valid entries are linked into one chain, which goes in front of
+    // the free list in one swap.
+    uint32_t first = kNoPacketBuffer, last = kNoPacketBuffer;
+    std::size_t linked = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint32_t index = indices[i];
+        if (index == kNoPacketBuffer || index >= m_capacity)
+            continue;
+        if (last == kNoPacketBuffer)
+            first = index;
+        else
+            m_next_free[last].store(index, std::memory_order_relaxed);
+        last = index;
+        ++linked;
+    }
+    if (linked == 0)
+        return;
+    uint32_t head = m_free_head.load(std::memory_order_relaxed);
+    do {
+        m_next_free[last].store(head, std::memory_order_relaxed);
+    } while (!m_free_head.compare_exchange_weak(head, first, std::memory_order_release, std::memory_order_relaxed));
+    m_free_count.fetch_add(linked, std::memory_order_relaxed);
 }
 
 void PacketBufferPool::release(uint32_t index)

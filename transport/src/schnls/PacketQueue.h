@@ -65,15 +65,23 @@ public:
     bool init(uint64_t count);
     void reset();
     uint32_t acquire();
+    // Up to max free buffers at once (one atomic step); the number taken.
+    std::size_t acquire_batch(uint32_t* out, std::size_t max);
     void release(uint32_t index);
+    // Gives several buffers back at once (one atomic step for all).
+    void release_batch(const uint32_t* indices, std::size_t count);
     uint8_t* data(uint32_t index) const
     {
-        return index < m_capacity ? m_storage.get() + uint64_t{index} * PACKET_BUFFER_SIZE : nullptr;
+        return index < m_capacity ? m_storage.get() + uint64_t{index} * kStride : nullptr;
     }
     uint64_t free_count() const { return m_free_count.load(std::memory_order_relaxed); }
     uint64_t capacity() const { return m_capacity; }
 
 private:
+    // Buffers lie a cache line more than their size apart: at exactly 16384
+    // bytes the headers of every datagram of a receive would fall into the
+    // same few sets of the processor's caches and push each other out.
+    static constexpr uint64_t kStride = PACKET_BUFFER_SIZE + 64;
     std::unique_ptr<uint8_t[]> m_storage;
     std::atomic<uint64_t> m_free_count{0};
     std::unique_ptr<std::atomic<uint32_t>[]> m_next_free;

@@ -31,7 +31,12 @@ constexpr uint32_t kMinBlocks = 16;
 constexpr uint32_t kMaxBlocks = 128;
 constexpr uint64_t kFramesHeld = 4;
 constexpr uint32_t kFrameSize = 2048;
-constexpr uint32_t kBlockTimeoutMs = 2; // a partly filled block is handed over after this
+// A partly filled block is handed over this long after it was opened. A
+// block holds about 700 datagrams of 1.4 kB: a stream of 100 MB/s and more
+// fills it before that, and a slower one is handed over in blocks of many
+// datagrams rather than a wake-up every few hundred. A frame's last datagram
+// waits at most this long.
+constexpr uint32_t kBlockTimeoutMs = 5;
 
 tpacket_block_desc* descriptor(uint8_t* block)
 {

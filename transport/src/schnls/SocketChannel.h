@@ -195,8 +195,10 @@ public:
     bool try_request_resend(uint64_t block_id, FramePacketInfo& info, bool extended);
 
     // The packet hand-over (receive thread).
+    // wake: the process thread is woken now if it sleeps (a frame ended or
+    // the stream paused); otherwise only once enough packets wait.
     void flush_received_packet_batch(std::vector<ReceivedPacket>& batch, uint64_t& size_before,
-                                     uint64_t& size_after);
+                                     uint64_t& size_after, bool wake = true);
     PacketQueue& packet_queue() { return m_packet_queue; }
     PacketBufferPool& packet_pool() { return m_packet_pool; }
 
@@ -210,11 +212,11 @@ private:
     // Packet buffers the receive thread holds for its next receive.
     struct ReceiveStash
     {
-        uint32_t indices[64];
+        uint32_t indices[256];
         std::size_t held = 0;
         void give_back(PacketBufferPool& pool);
     };
-    // One receive from the UDP socket, of every datagram waiting (up to 64).
+    // One receive from the UDP socket, of every datagram waiting (up to 256).
     // Returns the number of datagrams taken.
     std::size_t receive_batch(int socket, std::vector<ReceivedPacket>& batch, ReceiveStash& stash,
                               uint64_t& size_before, uint64_t& size_after);
@@ -240,8 +242,15 @@ private:
         uint64_t packets = 0;
         uint64_t bytes = 0;
         bool wake_check = false;
+        bool older_frames = false; // other blocks were open at the last look-up
+        // Packet buffers done with, given back to the pool together.
+        uint32_t released[64];
+        std::size_t released_count = 0;
+        void give_back(CSocketStreamChannel& channel, uint32_t index);
+        void release_all(CSocketStreamChannel& channel);
         void finish(CSocketStreamChannel& channel);
     };
+    void wake_process_thread();
     void process_gvsp_packet(const ReceivedPacket& packet, ProcessBatch& batch);
     // The ring walker's hand-over of one accepted datagram to frame assembly
     // (dropped while no acquisition runs).
@@ -325,6 +334,7 @@ private:
     std::mutex m_process_mutex;
     std::condition_variable m_process_cv;
     std::atomic<bool> m_process_idle{true};
+    std::atomic<bool> m_process_waiting{false}; // asleep on m_process_cv for packets
     PacketQueue m_packet_queue;
     PacketBufferPool m_packet_pool;
     CReceiveRing m_ring;                // opened at the first start when the process may

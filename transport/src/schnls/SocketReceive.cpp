@@ -18,11 +18,14 @@
 #include "utility/Logger.h"
 
 namespace {
-constexpr std::size_t kReceiveBatch = 64;
+constexpr std::size_t kReceiveBatch = 256;
 constexpr std::size_t kProcessBatch = 64;
 constexpr int kSocketWaitMs = 10;
 constexpr int kGatherUs = 1000; // the pause after a receive that did not fill a batch
 constexpr int kBusyDequeues = 3;
+// Packets waiting in the queue that wake a sleeping process thread before the
+// frame's trailer (about a quarter of a 1 MB frame of 1400-byte packets).
+constexpr uint64_t kWakeBacklog = 192;
 constexpr uint64_t kStatsIntervalUs = 5000 * 1000;
 constexpr double kUsageWarning = 80.0;
 constexpr uint32_t kUdpIpOverhead = 28;
@@ -62,11 +65,27 @@ int32_t CSocketStreamChannel::init_packet_queue_and_pool_from_user_config()
     return 0;
 }
 
-void CSocketStreamChannel::flush_received_packet_batch(std::vector<ReceivedPacket>& batch, uint64_t& size_before,
-                                                       uint64_t& size_after)
+void CSocketStreamChannel::wake_process_thread()
 {
-    if (batch.empty())
+    // Pairs with the fence of the process thread between its flag and its
+    // look at the queue: one of the two sees the other's write.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (!m_process_waiting.load(std::memory_order_relaxed))
         return;
+    {
+        std::lock_guard<std::mutex> lock(m_process_mutex);
+    }
+    m_process_cv.notify_all();
+}
+
+void CSocketStreamChannel::flush_received_packet_batch(std::vector<ReceivedPacket>& batch, uint64_t& size_before,
+                                                       uint64_t& size_after, bool wake)
+{
+    if (batch.empty()) {
+        if (wake && m_packet_queue.size() != 0)
+            wake_process_thread();
+        return;
+    }
     size_before = m_packet_queue.size();
     const std::size_t pushed = m_packet_queue.push_batch(batch.data(), batch.size());
     size_after = size_before + pushed;
@@ -76,10 +95,10 @@ void CSocketStreamChannel::flush_received_packet_batch(std::vector<ReceivedPacke
         for (std::size_t i = pushed; i < batch.size(); ++i)
             release_packet(batch[i]);
     }
-    {
-        std::lock_guard<std::mutex> lock(m_process_mutex);
-    }
-    m_process_cv.notify_all();
+    // The process thread, when it sleeps, is woken for a whole frame's end
+    // or a backlog worth the switch, not for every receive.
+    if (wake || size_after >= kWakeBacklog)
+        wake_process_thread();
     const uint64_t max_queue = m_stats.max_queue_size.load();
     if (size_after > max_queue) {
         m_stats.max_queue_size.store(size_after);
@@ -183,8 +202,7 @@ void CSocketStreamChannel::release_packet(const ReceivedPacket& packet)
 
 void CSocketStreamChannel::ReceiveStash::give_back(PacketBufferPool& pool)
 {
-    for (std::size_t i = 0; i < held; ++i)
-        pool.release(indices[i]);
+    pool.release_batch(indices, held);
     held = 0;
 }
 
@@ -302,12 +320,9 @@ std::size_t CSocketStreamChannel::receive_batch(int fd, std::vector<ReceivedPack
     // One call takes every datagram waiting, up to a batch, each into its own
     // packet buffer; it waits (the socket's receive time-out, 10 ms) only
     // while none is there. The buffers of empty slots stay for the next call.
-    while (stash.held < kReceiveBatch) {
-        const uint32_t index = m_packet_pool.acquire();
-        if (index == kNoPacketBuffer)
-            break;
-        stash.indices[stash.held++] = index;
-    }
+    static_assert(sizeof stash.indices / sizeof stash.indices[0] == kReceiveBatch, "one buffer per message");
+    if (stash.held < kReceiveBatch)
+        stash.held += m_packet_pool.acquire_batch(stash.indices + stash.held, kReceiveBatch - stash.held);
     if (stash.held == 0) {
         LOG_WARN("Packet buffer pool empty, will cause packet loss");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -327,6 +342,9 @@ std::size_t CSocketStreamChannel::receive_batch(int fd, std::vector<ReceivedPack
     }
     const int got = ::recvmmsg(fd, messages, static_cast<unsigned>(stash.held), MSG_WAITFORONE, nullptr);
     if (got <= 0) {
+        // Nothing came for a while: what waits in the queue is processed now.
+        batch.clear();
+        flush_received_packet_batch(batch, size_before, size_after, true);
         if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
             LOG_WARN("UDP receive failed, error {}", format_system_error(errno));
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -350,14 +368,14 @@ std::size_t CSocketStreamChannel::receive_batch(int fd, std::vector<ReceivedPack
         }
         batch.push_back(packet);
         if (packet.packet_format == gvsp_format::kTrailer)
-            flush_received_packet_batch(batch, size_before, size_after);
+            flush_received_packet_batch(batch, size_before, size_after, true);
     }
     // The unused buffers move to the front for the next call.
     std::memmove(stash.indices, stash.indices + filled, (stash.held - filled) * sizeof stash.indices[0]);
     stash.held -= filled;
     m_stats.receive_cycles.fetch_add(1, std::memory_order_relaxed);
     m_stats.cycle_packets.fetch_add(filled, std::memory_order_relaxed);
-    flush_received_packet_batch(batch, size_before, size_after);
+    flush_received_packet_batch(batch, size_before, size_after, false);
     return filled;
 }
 
@@ -444,10 +462,13 @@ void CSocketStreamChannel::process_thread()
                     // between frames.
                     if (++empty >= kBusyDequeues) {
                         std::unique_lock<std::mutex> lock(m_process_mutex);
+                        m_process_waiting.store(true, std::memory_order_relaxed);
+                        std::atomic_thread_fence(std::memory_order_seq_cst);
                         m_process_cv.wait(lock, [this] {
                             return m_packet_queue.size() != 0 || !m_is_receiving.load() ||
                                    m_process_thread_exit.load();
                         });
+                        m_process_waiting.store(false, std::memory_order_relaxed);
                     }
                     continue;
                 }
@@ -524,11 +545,28 @@ void CSocketStreamChannel::check_thread()
     LOG_INFO("GVSP check thread stopped");
 }
 
+void CSocketStreamChannel::ProcessBatch::give_back(CSocketStreamChannel& channel, uint32_t index)
+{
+    if (index == kNoPacketBuffer)
+        return;
+    if (released_count == sizeof released / sizeof released[0])
+        release_all(channel);
+    released[released_count++] = index;
+}
+
+void CSocketStreamChannel::ProcessBatch::release_all(CSocketStreamChannel& channel)
+{
+    if (released_count && channel.m_packet_pool.capacity() != 0)
+        channel.m_packet_pool.release_batch(released, released_count);
+    released_count = 0;
+}
+
 void CSocketStreamChannel::ProcessBatch::finish(CSocketStreamChannel& channel)
 {
     if (lock.owns_lock())
         lock.unlock();
     frame.reset();
+    release_all(channel);
     if (packets) {
         channel.m_stats.received_packets.fetch_add(packets, std::memory_order_relaxed);
         channel.m_stats.received_bytes.fetch_add(bytes, std::memory_order_relaxed);
@@ -546,12 +584,14 @@ void CSocketStreamChannel::ProcessBatch::finish(CSocketStreamChannel& channel)
 
 void CSocketStreamChannel::process_gvsp_packet(const ReceivedPacket& packet, ProcessBatch& batch)
 {
+    // The packet's buffer goes back with the batch's others, in one step.
     struct Release
     {
         CSocketStreamChannel& channel;
-        const ReceivedPacket& packet;
-        ~Release() { channel.release_packet(packet); }
-    } release{*this, packet};
+        ProcessBatch& batch;
+        uint32_t index;
+        ~Release() { batch.give_back(channel, index); }
+    } release{*this, batch, packet.buffer_index};
     const uint8_t* data = packet.data;
     const std::size_t size = static_cast<std::size_t>(packet.size);
     if (packet.packet_format == gvsp_format::kLeader) {
@@ -600,6 +640,7 @@ void CSocketStreamChannel::process_gvsp_packet(const ReceivedPacket& packet, Pro
             const bool creates = packet.packet_format == gvsp_format::kLeader ||
                                  packet.packet_format == gvsp_format::kPayload;
             frame = find_or_create_frame(creates ? data : nullptr, creates ? size : 0, packet.block_id);
+            batch.older_frames = m_frames.size() > 1;
         }
         if (!frame)
             return;
@@ -620,7 +661,10 @@ void CSocketStreamChannel::process_gvsp_packet(const ReceivedPacket& packet, Pro
     switch (packet.packet_format) {
     case gvsp_format::kLeader:
         accepted = process_leader_packet(frame, data, size, packet.packet_id);
-        batch.wake_check = true;
+        // A new block is a reason to look at the blocks before it (time-outs,
+        // releases); with none waiting, the trailer's wake is enough.
+        if (batch.older_frames)
+            batch.wake_check = true;
         break;
     case gvsp_format::kTrailer:
         accepted = process_trailer_packet(frame, packet.block_id, packet.packet_id);

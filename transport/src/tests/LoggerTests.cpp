@@ -63,17 +63,26 @@ TEST_F(LoggerFixture, RecordHasTheLevelTimePidThreadAndSourcePrefixAndEndsInCrLf
 
 TEST_F(LoggerFixture, RecordsBelowTheLevelAreDroppedAndLevelNamesAreNormalised)
 {
+    // A record below the level is not even built: its arguments are not
+    // evaluated (a frame's worth of them costs the stream's time).
+    int built = 0;
+    auto build = [&built] { return ++built; };
     init_logger("logs/gigevision.log", 1 << 20, 3);
-    LOG_TRACE("hidden trace");
-    LOG_DEBUG("shown debug");
+    LOG_TRACE("hidden trace {}", build());
+    LOG_DEBUG("shown debug {}", build());
     EXPECT_TRUE(set_log_level("WAR NING"));
-    LOG_INFO("hidden info");
-    LOG_WARN("shown warning");
+    LOG_INFO("hidden info {}", build());
+    LOG_WARN("shown warning {}", build());
     EXPECT_FALSE(set_log_level("verbose"));
     EXPECT_TRUE(set_log_level("OFF"));
-    LOG_CRITICAL("hidden critical");
+    LOG_CRITICAL("hidden critical {}", build());
+    EXPECT_TRUE(set_log_level("trace"));
+    LOG_TRACE("shown trace {}", build());
     shutdown_logger();
+    LOG_ERROR("hidden error {}", build());
+    EXPECT_EQ(built, 3);
     const std::string text = ecltest::read_file("logs/gigevision.log");
+    EXPECT_NE(text.find("shown trace 3"), std::string::npos);
     EXPECT_EQ(text.find("hidden"), std::string::npos);
     EXPECT_NE(text.find("[debug "), std::string::npos);
     EXPECT_NE(text.find("[warning "), std::string::npos);

@@ -3,7 +3,12 @@
 // pool size setting, expected packet counts and block id distances.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "FakeBus.h"
 #include "schnls/GvspHeader.h"
@@ -184,7 +189,80 @@ TEST(PacketBufferPool, HandsOutInOrderThenLastInFirstOut)
     EXPECT_EQ(pool.free_count(), 2u);
     EXPECT_EQ(pool.acquire(), 0u);
     EXPECT_EQ(pool.acquire(), 2u);
-    EXPECT_EQ(pool.data(1), pool.data(0) + PACKET_BUFFER_SIZE);
+    EXPECT_GE(pool.data(1) - pool.data(0), PACKET_BUFFER_SIZE); // buffers do not overlap
+}
+
+TEST(PacketBufferPool, BatchesTakeFromTheTopAndGiveBackInOneStep)
+{
+    PacketBufferPool pool;
+    uint32_t out[8];
+    EXPECT_EQ(pool.acquire_batch(out, 8), 0u); // unsized
+    ASSERT_TRUE(pool.init(6));
+    ASSERT_EQ(pool.acquire_batch(out, 4), 4u);
+    EXPECT_EQ(std::vector<uint32_t>(out, out + 4), (std::vector<uint32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(pool.free_count(), 2u);
+    // Invalid entries are left out of the chain.
+    const uint32_t back[] = {3, kNoPacketBuffer, 1, 99};
+    pool.release_batch(back, 4);
+    EXPECT_EQ(pool.free_count(), 4u);
+    // The batch goes in front, in its own order, before the older free ones.
+    ASSERT_EQ(pool.acquire_batch(out, 8), 4u);
+    EXPECT_EQ(std::vector<uint32_t>(out, out + 4), (std::vector<uint32_t>{3, 1, 4, 5}));
+    EXPECT_EQ(pool.acquire_batch(out, 8), 0u);
+    EXPECT_EQ(pool.free_count(), 0u);
+}
+
+TEST(PacketBufferPool, BatchesBetweenTwoThreadsNeverHandOutABufferTwice)
+{
+    // The receive thread takes batches while the process thread gives its
+    // own back: a buffer is never held twice, and none is lost.
+    constexpr uint32_t kBuffers = 512;
+    PacketBufferPool pool;
+    ASSERT_TRUE(pool.init(kBuffers));
+    std::unique_ptr<std::atomic<bool>[]> held(new std::atomic<bool>[kBuffers]);
+    for (uint32_t i = 0; i < kBuffers; ++i)
+        held[i] = false;
+    PacketQueue handed;
+    ASSERT_TRUE(handed.init(1024));
+    std::atomic<bool> done{false};
+    std::atomic<uint64_t> twice{0};
+    std::thread giver([&] {
+        ReceivedPacket records[37];
+        uint32_t indices[37];
+        for (;;) {
+            const bool last = done.load();
+            const std::size_t got = handed.pop_batch(records, 37);
+            for (std::size_t i = 0; i < got; ++i) {
+                indices[i] = records[i].buffer_index;
+                held[indices[i]] = false;
+            }
+            pool.release_batch(indices, got);
+            if (got == 0 && last)
+                break;
+        }
+    });
+    uint32_t taken[64];
+    ReceivedPacket records[64];
+    for (int round = 0; round < 20000; ++round) {
+        const std::size_t got = pool.acquire_batch(taken, 1 + round % 64);
+        for (std::size_t i = 0; i < got; ++i) {
+            if (held[taken[i]].exchange(true))
+                twice.fetch_add(1);
+            records[i].buffer_index = taken[i];
+        }
+        std::size_t pushed = 0;
+        while (pushed < got)
+            pushed += handed.push_batch(records + pushed, got - pushed);
+    }
+    done = true;
+    giver.join();
+    EXPECT_EQ(twice.load(), 0u);
+    EXPECT_EQ(pool.free_count(), kBuffers);
+    std::vector<uint32_t> all(kBuffers + 1);
+    ASSERT_EQ(pool.acquire_batch(all.data(), all.size()), kBuffers);
+    all.pop_back();
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::unique(all.begin(), all.end()), all.end());
 }
 
 TEST(PacketRing, ABatchIntoAFullerRingDropsTheRestAndFreesTheirBuffers)

@@ -5,6 +5,7 @@
 #include <execinfo.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <iostream>
 #include <mutex>
 
+#include <spdlog/details/fmt_helper.h>
 #include <spdlog/pattern_formatter.h>
 
 #include "utility/ConfigManager.h"
@@ -38,6 +40,37 @@ const bool g_registry_ready = [] {
     spdlog::details::registry::instance();
     return true;
 }();
+
+// The process id in each record, read once and again in a forked child
+// instead of by a system call per record.
+std::atomic<int> g_pid{0};
+
+void refresh_pid_in_child()
+{
+    g_pid.store(static_cast<int>(::getpid()), std::memory_order_relaxed);
+}
+
+class CachedPidFlag final : public spdlog::custom_flag_formatter
+{
+public:
+    void format(const spdlog::details::log_msg&, const std::tm&, spdlog::memory_buf_t& dest) override
+    {
+        spdlog::details::fmt_helper::append_int(g_pid.load(std::memory_order_relaxed), dest);
+    }
+    std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<CachedPidFlag>(); }
+};
+
+std::unique_ptr<spdlog::pattern_formatter> record_formatter()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        refresh_pid_in_child();
+        ::pthread_atfork(nullptr, nullptr, refresh_pid_in_child);
+    });
+    auto formatter = std::make_unique<spdlog::pattern_formatter>(spdlog::pattern_time_type::local, "\r\n");
+    formatter->add_flag<CachedPidFlag>('P').set_pattern("[%l %Y-%m-%d %H:%M:%S.%e <%P><%t>] %v");
+    return formatter;
+}
 
 bool create_directories_recursive(const std::string& path)
 {
@@ -81,9 +114,9 @@ void init_logger(const std::string& file_name, uint64_t max_size, uint64_t max_f
                                                              static_cast<std::size_t>(max_files));
         auto logger = std::make_shared<spdlog::logger>("main", sink);
         std::atomic_store(&g_logger, logger);
-        logger->set_formatter(std::make_unique<spdlog::pattern_formatter>(
-            "[%l %Y-%m-%d %H:%M:%S.%e <%P><%t>] %v", spdlog::pattern_time_type::local, "\r\n"));
+        logger->set_formatter(record_formatter());
         logger->set_level(spdlog::level::debug);
+        ecl::logdetail::g_log_threshold.store(spdlog::level::debug);
         logger->flush_on(spdlog::level::info);
         logger->set_error_handler([](const std::string& msg) { on_log_format_error(msg); });
         spdlog::register_logger(logger);
@@ -133,6 +166,7 @@ bool set_log_level(const std::string& name)
             if (!logger)
                 return false;
             logger->set_level(entry.second);
+            ecl::logdetail::g_log_threshold.store(entry.second);
             return true;
         }
     }
@@ -142,6 +176,7 @@ bool set_log_level(const std::string& name)
 void shutdown_logger()
 {
     g_shutting_down.store(true);
+    ecl::logdetail::g_log_threshold.store(spdlog::level::off);
     std::lock_guard<std::mutex> lock(g_logger_mutex);
     auto logger = std::atomic_load(&g_logger);
     if (logger) {
@@ -203,6 +238,8 @@ bool set_thread_priority_above_normal()
 namespace ecl {
 namespace logdetail {
 
+std::atomic<int> g_log_threshold{spdlog::level::off};
+
 std::string qualified_function_name(const char* pretty_function)
 {
     if (!pretty_function)
@@ -245,6 +282,18 @@ std::string record_prefix(const char* file, const char* pretty_function, int lin
 {
     return "[" + source_base_name(file) + "](" + qualified_function_name(pretty_function) + "-" +
            std::to_string(line) + ") Description:";
+}
+
+const std::string& CallSite::record_prefix()
+{
+    const std::string* made = prefix.load(std::memory_order_acquire);
+    if (made)
+        return *made;
+    auto* fresh = new std::string(logdetail::record_prefix(file, function, line));
+    if (prefix.compare_exchange_strong(made, fresh, std::memory_order_acq_rel, std::memory_order_acquire))
+        return *fresh;
+    delete fresh; // another thread made it first
+    return *made;
 }
 
 void report_format_error(const std::exception& error)

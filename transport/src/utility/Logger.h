@@ -4,6 +4,7 @@
 // All functions here are thread-safe and never throw.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -38,15 +39,36 @@ std::string source_base_name(const char* path);
 std::string record_prefix(const char* file, const char* pretty_function, int line);
 void report_format_error(const std::exception& error);
 
+// The level of the global logger, kept beside it (off while there is none):
+// a statement below it costs a load and a compare, and its arguments are not
+// even evaluated.
+extern std::atomic<int> g_log_threshold;
+inline bool level_enabled(spdlog::level::level_enum level)
+{
+    return static_cast<int>(level) >= g_log_threshold.load(std::memory_order_relaxed);
+}
+
+// One logging statement. Its record prefix is made at its first record that
+// is written and then kept for the life of the process (never freed: exit
+// handlers still write records after static objects are gone).
+struct CallSite
+{
+    const char* file;
+    const char* function;
+    int line;
+    std::atomic<const std::string*> prefix{nullptr};
+
+    const std::string& record_prefix();
+};
+
 template <typename... Args>
-void write_record(spdlog::level::level_enum level, const char* file, const char* function, int line,
-                  const char* message, Args&&... args)
+void write_record(spdlog::level::level_enum level, CallSite& site, const char* message, Args&&... args)
 {
     auto logger = get_global_logger();
     if (!logger || !logger->should_log(level))
         return;
     try {
-        std::string text = record_prefix(file, function, line);
+        std::string text = site.record_prefix();
         if constexpr (sizeof...(Args) == 0) {
             text += message; // written unchanged, braces included
         } else {
@@ -63,7 +85,12 @@ void write_record(spdlog::level::level_enum level, const char* file, const char*
 } // namespace ecl
 
 #define ECL_LOG(level, ...)                                                                                  \
-    ::ecl::logdetail::write_record(level, __FILE__, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__)
+    do {                                                                                                     \
+        if (::ecl::logdetail::level_enabled(level)) {                                                        \
+            static ::ecl::logdetail::CallSite ecl_log_site{__FILE__, __PRETTY_FUNCTION__, __LINE__};        \
+            ::ecl::logdetail::write_record(level, ecl_log_site, __VA_ARGS__);                                \
+        }                                                                                                    \
+    } while (false)
 #define LOG_TRACE(...) ECL_LOG(::spdlog::level::trace, __VA_ARGS__)
 #define LOG_DEBUG(...) ECL_LOG(::spdlog::level::debug, __VA_ARGS__)
 #define LOG_INFO(...) ECL_LOG(::spdlog::level::info, __VA_ARGS__)

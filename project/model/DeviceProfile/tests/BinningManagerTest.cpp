@@ -31,6 +31,18 @@ protected:
         return record;
     }
     void PhysicsArea() { UseAreaManager::GetInstance()->useArea = 1; }
+    // Stores settings as a preset load does (the others stay as they are).
+    void Store(const QVariantMap& values)
+    {
+        const QString path = sdk.dir.filePath("stored.ini");
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.clear();
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                settings.setValue("BinningManager/" + it.key(), it.value());
+        }
+        binning->LoadConfig(path);
+    }
 
     BinningManager* binning = BinningManager::GetInstance();
 };
@@ -83,9 +95,9 @@ TEST_F(BinningManagerTest, FreeBinningRecordsFollowSquareAndTheOneByOneRule)
         EXPECT_EQ(c.expected.nHorizontal, record.nHorizontal) << c.h << "x" << c.v;
         EXPECT_EQ(c.expected.nVertical, record.nVertical) << c.h << "x" << c.v;
         // The fields follow the camera's record.
-        EXPECT_EQ(record.nHorizontal, binning->anybinHorizontal);
-        EXPECT_EQ(record.nVertical, binning->anybinVertical);
-        EXPECT_EQ(record.bEnable != 0, binning->anybinEnable);
+        EXPECT_EQ(record.nHorizontal, binning->GetAnyBinHorizontal());
+        EXPECT_EQ(record.nVertical, binning->GetAnyBinVertical());
+        EXPECT_EQ(record.bEnable != 0, binning->GetAnyBinEnable());
     }
     EXPECT_EQ(1, IniValue("BinningManager/anybinVertical").toInt());
 }
@@ -113,15 +125,15 @@ TEST_F(BinningManagerTest, ExtendedDynamicRangeHoldsFreeBinningDisabled)
 
     UseAreaManager::GetInstance()->colorCameraFlag = true;
     binning->SetExtendDynamicRange(true);
-    EXPECT_FALSE(binning->anybinExtend);
+    EXPECT_TRUE(binning->GetBinModeEnable());
     UseAreaManager::GetInstance()->colorCameraFlag = false;
 }
 
 TEST_F(BinningManagerTest, AverageModeRulesOutExtendedDynamicRange)
 {
-    binning->binModeIndex = 1;
+    Store({{"binModeIndex", 1}});
     EXPECT_FALSE(binning->IsExtendDynamicRangeEnable());
-    binning->binModeIndex = 0;
+    Store({{"binModeIndex", 0}});
     EXPECT_TRUE(binning->IsExtendDynamicRangeEnable());
     EXPECT_EQ(QStringList({"Sum", "Average"}), binning->GetBinningModeList());
 }
@@ -129,9 +141,7 @@ TEST_F(BinningManagerTest, AverageModeRulesOutExtendedDynamicRange)
 TEST_F(BinningManagerTest, ReapplyOnACapabilityCameraNeverTouchesTheFreeBinningRecord)
 {
     const HLCAM_BIN_ATTR before = OnCamera(camera.get());
-    binning->sumBinning = 1;
-    binning->anybinEnable = true;
-    binning->anybinHorizontal = 4;
+    Store({{"sumBinning", 1}, {"anybinEnable", true}, {"anybinHorizontal", 4}});
     binning->SetBinning();
     EXPECT_EQ(1, camera->GetBinning());
     const HLCAM_BIN_ATTR after = OnCamera(camera.get());
@@ -142,20 +152,18 @@ TEST_F(BinningManagerTest, ReapplyOnACapabilityCameraNeverTouchesTheFreeBinningR
 
 TEST_F(BinningManagerTest, IniRoundTripKeepsFieldsOfAMissingGroupAndRejectsUnknownModes)
 {
-    binning->sumBinning = 2;
-    binning->anybinSquare = true;
-    binning->anybinVertical = 4;
+    Store({{"sumBinning", 2}, {"anybinSquare", true}, {"anybinVertical", 4}});
     binning->SaveConfig(iniPath);
     binning->SetDefault();
     binning->LoadConfig(iniPath);
-    EXPECT_EQ(2, binning->sumBinning);
-    EXPECT_TRUE(binning->anybinSquare);
-    EXPECT_EQ(4, binning->anybinVertical);
+    EXPECT_EQ(2, binning->GetSumBinning());
+    EXPECT_TRUE(binning->GetAnyBinSquare());
+    EXPECT_EQ(4, binning->GetAnyBinVertical());
     binning->LoadConfig(sdk.dir.filePath("none.ini"));
-    EXPECT_EQ(4, binning->anybinVertical);
+    EXPECT_EQ(4, binning->GetAnyBinVertical());
     QSettings(iniPath, QSettings::IniFormat).setValue("BinningManager/binModeIndex", 7);
     binning->LoadConfig(iniPath);
-    EXPECT_EQ(0, binning->binModeIndex);
+    EXPECT_EQ(0, binning->GetBinModeIndex());
 }
 
 } // namespace

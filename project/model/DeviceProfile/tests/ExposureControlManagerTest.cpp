@@ -160,7 +160,7 @@ TEST_F(ExposureControlManagerTest, ModesOfACameraWithOneShotAutomaticExposure)
 
 TEST_F(ExposureControlManagerTest, SummationBinningAboveOneForcesManualExposure)
 {
-    TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+    TriggerManager::GetInstance()->StoreTriggerMode(0);
     camera->SetBinning(0);
     EXPECT_TRUE(manager->GetExposureModeEnable());
     camera->SetBinning(2);
@@ -168,9 +168,9 @@ TEST_F(ExposureControlManagerTest, SummationBinningAboveOneForcesManualExposure)
     EXPECT_EQ(0, manager->GetExposureMode());
     EXPECT_FALSE(manager->GetExposureModeEnable());
     camera->SetBinning(0);
-    TriggerManager::GetInstance()->trigger.nTgrMode = 1;
+    TriggerManager::GetInstance()->StoreTriggerMode(1);
     EXPECT_FALSE(manager->GetExposureModeEnable());
-    TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+    TriggerManager::GetInstance()->StoreTriggerMode(0);
 }
 
 TEST_F(ExposureControlManagerTest, Vantor23V2ModesUseTheExposureRegionForArea)

@@ -18,7 +18,7 @@ protected:
         colour = sdk.Open(1);
         ASSERT_TRUE(colour);
         files->SetDefault();
-        TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+        TriggerManager::GetInstance()->StoreTriggerMode(0);
     }
     void TearDown() override
     {
@@ -60,7 +60,9 @@ TEST_F(FileSaveSettingsTest, ExtendedDynamicRangeForcesHvrWhenNeitherHvrNorTiffI
 {
     UseAreaManager::GetInstance()->useArea = 1;
     UseAreaManager::GetInstance()->colorCameraFlag = false;
-    BinningManager::GetInstance()->anybinExtend = true;
+    const QString extended = sdk.dir.filePath("extended.ini");
+    QSettings(extended, QSettings::IniFormat).setValue("BinningManager/anybinExtend", true);
+    BinningManager::GetInstance()->LoadConfig(extended);
     if (!BinningManager::GetInstance()->IsExtendDynamicRange()) {
         UseAreaManager::GetInstance()->useArea = 0;
         GTEST_SKIP() << "the simulated camera has no free binning";
@@ -71,7 +73,8 @@ TEST_F(FileSaveSettingsTest, ExtendedDynamicRangeForcesHvrWhenNeitherHvrNorTiffI
     files->SetSaveFormat(2);
     files->SetTifFormatChecked(false);
     EXPECT_TRUE(files->tifFormatFlag);
-    BinningManager::GetInstance()->anybinExtend = false;
+    QSettings(extended, QSettings::IniFormat).setValue("BinningManager/anybinExtend", false);
+    BinningManager::GetInstance()->LoadConfig(extended);
     UseAreaManager::GetInstance()->useArea = 0;
 }
 
@@ -131,10 +134,10 @@ TEST_F(FileSaveSettingsTest, TriggerModesAlwaysCountFrames)
     files->SetTotalTime({0, 30, 0});
     EXPECT_FALSE(files->IsTotalFrameChecked());
     EXPECT_EQ(30, files->GetProgressBarMaxValue());
-    TriggerManager::GetInstance()->trigger.nTgrMode = 4;
+    TriggerManager::GetInstance()->StoreTriggerMode(4);
     EXPECT_TRUE(files->IsTotalFrameChecked());
     EXPECT_EQ(files->GetTotalFrame(), files->GetProgressBarMaxValue());
-    TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+    TriggerManager::GetInstance()->StoreTriggerMode(0);
 }
 
 TEST_F(FileSaveSettingsTest, SaveAdjustedImageAndChannelSwapFollowTheCamera)

@@ -16,11 +16,11 @@ protected:
         iniPath = dir.filePath("camera.ini");
         manager->SetConfigPath(iniPath);
         manager->SetDefault();
-        TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+        TriggerManager::GetInstance()->StoreTriggerMode(0);
     }
     void TearDown() override
     {
-        TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+        TriggerManager::GetInstance()->StoreTriggerMode(0);
         manager->SetDefault();
         manager->SetConfigPath(QString());
     }
@@ -81,7 +81,7 @@ TEST_F(ImageProcessManagerTest, TriggeredCaptureDropsTimeIntegrationAndRealTimeD
     manager->SetTimeIntegralChecked(true);
     manager->SetRealTimeDisplayChecked(true);
     EXPECT_TRUE(manager->IsRealTimeDisplay());
-    TriggerManager::GetInstance()->trigger.nTgrMode = 1;
+    TriggerManager::GetInstance()->StoreTriggerMode(1);
     EXPECT_FALSE(manager->IsRealTimeDisplay());
     // Asked from the frame thread, as the pipeline does.
     bool frameThreadAnswer = true;
@@ -89,7 +89,7 @@ TEST_F(ImageProcessManagerTest, TriggeredCaptureDropsTimeIntegrationAndRealTimeD
     frameThread.join();
     EXPECT_FALSE(frameThreadAnswer);
     EXPECT_FALSE(IniValue("timeIntegralFlag").toBool());
-    TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+    TriggerManager::GetInstance()->StoreTriggerMode(0);
     EXPECT_FALSE(manager->IsTimeIntegral());
 }
 

@@ -70,7 +70,7 @@ TEST_F(PerCameraSettingsTest, TwoCamerasKeepTheirOwnSettingsAndResetReturnsTheDe
          {std::make_pair(fileA, a), std::make_pair(fileB, b), std::make_pair(fileA, a)}) {
         LoadAll(file);
         EXPECT_EQ(c.axis, DeviceProfile::GetInstance()->GetAxisShowBit());
-        EXPECT_EQ(c.vertical, BinningManager::GetInstance()->anybinVertical);
+        EXPECT_EQ(c.vertical, BinningManager::GetInstance()->GetAnyBinVertical());
         EXPECT_EQ(c.roiWidth, ROIManager::GetInstance()->GetStoredROIAttr().nWidth);
         EXPECT_EQ(c.delay, TriggerManager::GetInstance()->GetDelayTime());
         EXPECT_EQ(c.frames, TriggerManager::GetInstance()->GetFrames());
@@ -82,7 +82,7 @@ TEST_F(PerCameraSettingsTest, TwoCamerasKeepTheirOwnSettingsAndResetReturnsTheDe
     // write them into the camera's own file.
     PointManagersAt(fileB);
     ResetAll();
-    EXPECT_EQ(1, BinningManager::GetInstance()->anybinVertical);
+    EXPECT_EQ(1, BinningManager::GetInstance()->GetAnyBinVertical());
     LoadAll(fileB);
     EXPECT_EQ(200, ROIManager::GetInstance()->GetStoredROIAttr().nWidth);
     EXPECT_EQ(0, TriggerManager::GetInstance()->GetDelayTime());

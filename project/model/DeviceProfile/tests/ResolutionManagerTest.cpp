@@ -14,7 +14,7 @@ protected:
         resolution->SetConfigPath(iniPath);
         resolution->SetDefault();
         ROIManager::GetInstance()->SetConfigPath(iniPath);
-        TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+        TriggerManager::GetInstance()->StoreTriggerMode(0);
     }
     void TearDown() override
     {
@@ -113,9 +113,9 @@ TEST_F(ResolutionManagerTest, InterpolatedResolutionKeepsTheRoiAndIsPersisted)
 TEST_F(ResolutionManagerTest, ResolutionIsEnabledOnlyInFreeRunWithoutFreeBinning)
 {
     EXPECT_TRUE(resolution->IsEnableResolution());
-    TriggerManager::GetInstance()->trigger.nTgrMode = 1;
+    TriggerManager::GetInstance()->StoreTriggerMode(1);
     EXPECT_FALSE(resolution->IsEnableResolution());
-    TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+    TriggerManager::GetInstance()->StoreTriggerMode(0);
 }
 
 TEST_F(ResolutionManagerTest, DefaultKeepsTheCameraIndexOnlyOnTalsiModels)

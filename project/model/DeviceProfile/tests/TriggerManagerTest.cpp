@@ -16,6 +16,13 @@ protected:
         trigger = TriggerManager::GetInstance();
         trigger->SetDefault();
     }
+    void StoreModes(int mode, int exposureMode)
+    {
+        HLCAM_TRIGGER_ATTR record = trigger->GetTrigger();
+        record.nTgrMode = mode;
+        record.nExpMode = exposureMode;
+        trigger->StoreTrigger(record);
+    }
     TriggerManager* trigger = nullptr;
 };
 
@@ -146,22 +153,20 @@ TEST_F(TriggerManagerTest, LoadConfigEmptiesTheModeMapUntilTheKindListIsBuilt)
 
 TEST_F(TriggerManagerTest, EnableRulesFollowModeExposureModeAndTheCC1Flag)
 {
-    trigger->trigger.nTgrMode = 1;
-    trigger->trigger.nExpMode = 1;
+    StoreModes(1, 1);
     EXPECT_FALSE(trigger->GetDelayTimeEnable());
     EXPECT_TRUE(trigger->GetEdgeModeEnable());
-    trigger->trigger.nTgrMode = 17;
-    trigger->trigger.nExpMode = 0;
+    StoreModes(17, 0);
     EXPECT_TRUE(trigger->GetDelayTimeEnable());
     EXPECT_TRUE(trigger->IsCommandExposureTimeValid());
-    trigger->trigger.nTgrMode = 2;
+    trigger->StoreTriggerMode(2);
     EXPECT_FALSE(trigger->GetDelayTimeEnable()); // no CC1 on this camera
     EXPECT_FALSE(trigger->GetExposureModeEnable());
-    trigger->trigger.nTgrMode = 3;
+    trigger->StoreTriggerMode(3);
     EXPECT_TRUE(trigger->GetExposureModeEnable());
     camera->pid = 0xE425; // Pemba 14
     EXPECT_FALSE(trigger->GetExposureModeEnable());
-    trigger->trigger.nTgrMode = 0;
+    trigger->StoreTriggerMode(0);
     EXPECT_FALSE(trigger->GetEdgeModeEnable());
 }
 
@@ -169,10 +174,10 @@ TEST_F(TriggerManagerTest, SignalFilterOnlyOutsideFreeRunAndSoftwareTrigger)
 {
     ASSERT_TRUE(camera->IsSupportCapa(71));
     for (int mode : {0, 4}) {
-        trigger->trigger.nTgrMode = mode;
+        trigger->StoreTriggerMode(mode);
         EXPECT_FALSE(trigger->IsSupportTriggerSignalFilter()) << mode;
     }
-    trigger->trigger.nTgrMode = 1;
+    trigger->StoreTriggerMode(1);
     EXPECT_TRUE(trigger->IsSupportTriggerSignalFilter());
     trigger->SetTriggerSignalFilter(2);
     EXPECT_EQ(2, trigger->GetTriggerSignalFilter());
@@ -187,8 +192,7 @@ TEST_F(TriggerManagerTest, SignalFilterOnlyOutsideFreeRunAndSoftwareTrigger)
 
 TEST_F(TriggerManagerTest, TriggerStartModeIsComputedOnlyOnItsModels)
 {
-    trigger->trigger.nTgrMode = 1;
-    trigger->trigger.nExpMode = 0;
+    StoreModes(1, 0);
     EXPECT_FALSE(trigger->IsSupportTriggerStartMode());
     camera->pid = 0xE419; // Orvek 520 BSI V3
     EXPECT_TRUE(trigger->IsSupportTriggerStartMode());

@@ -167,10 +167,10 @@ TEST_F(AcquirePaneTest, DialogPathLocksTheNameAndAmountAndSelectsOneFrame)
 
     // Any trigger mode but the internal one counts frames, whatever is stored.
     Files()->SetTotalFrameChecked(false);
-    TriggerManager::GetInstance()->trigger.nTgrMode = 1;
+    TriggerManager::GetInstance()->StoreTriggerMode(1);
     emit TriggerManager::GetInstance()->signalTriggerModeChanged();
     EXPECT_TRUE(Find<QRadioButton>("radioButtonTotalFrame")->isChecked());
-    TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+    TriggerManager::GetInstance()->StoreTriggerMode(0);
 }
 
 TEST_F(AcquirePaneTest, TimesAreCorrectedByTheManagerAndTheWheelChangesNothing)

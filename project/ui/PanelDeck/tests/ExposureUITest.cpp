@@ -216,10 +216,10 @@ TEST_F(ExposurePaneTest, OnceButtonRunsOneShotUntilTheCameraSettles)
 
     // Not in a trigger mode; the trigger manager's change refreshes the pane.
     TriggerManager* trigger = TriggerManager::GetInstance();
-    trigger->trigger.nTgrMode = 4;
+    trigger->StoreTriggerMode(4);
     emit trigger->signalTriggerModeChanged();
     EXPECT_FALSE(once->isEnabled());
-    trigger->trigger.nTgrMode = 0;
+    trigger->StoreTriggerMode(0);
     emit trigger->signalTriggerModeChanged();
     EXPECT_TRUE(once->isEnabled());
 }

@@ -156,11 +156,11 @@ TEST_F(TimeLapsePaneTest, AnyStartButtonStopsTheSaveUnderWay)
 
 TEST_F(TimeLapsePaneTest, AnotherTriggerModeDisablesBothParts)
 {
-    TriggerManager::GetInstance()->trigger.nTgrMode = 1;
+    TriggerManager::GetInstance()->StoreTriggerMode(1);
     Refresh();
     EXPECT_FALSE(video.isEnabled());
     EXPECT_FALSE(timeLapse.isEnabled());
-    TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+    TriggerManager::GetInstance()->StoreTriggerMode(0);
     Refresh();
     EXPECT_TRUE(video.isEnabled());
     EXPECT_TRUE(timeLapse.isEnabled());

@@ -160,10 +160,10 @@ TEST_F(VideoPaneTest, ShowsWhatTheManagerKeeps)
     EXPECT_TRUE(Files()->GetRecordVoiceFlag());
 
     // Another trigger mode disables the whole part.
-    TriggerManager::GetInstance()->trigger.nTgrMode = 1;
+    TriggerManager::GetInstance()->StoreTriggerMode(1);
     pane->slotUpdateUI();
     EXPECT_FALSE(pane->isEnabled());
-    TriggerManager::GetInstance()->trigger.nTgrMode = 0;
+    TriggerManager::GetInstance()->StoreTriggerMode(0);
     pane->slotUpdateUI();
     EXPECT_TRUE(pane->isEnabled());
 }

@@ -1,0 +1,52 @@
+#!/usr/bin/python3
+"""Runs tsan_filter_probe in each of its modes and checks which races the
+ThreadSanitizer tree's test support reports: a race made wholly inside Qt is
+dropped (and is reported when the filter is off, so the race is real), one
+with an access made by our code is reported with that code in the report.
+
+    tsan_filter_check.py PROBE"""
+import os
+import subprocess
+import sys
+
+RACE = 'WARNING: ThreadSanitizer: data race'
+
+# mode, environment added, reported, text the report must hold
+CASES = [
+    ('qt-internal', {}, False, ''),
+    ('qt-internal', {'VISTRAND_TSAN_ALL_QT_REPORTS': '1'}, True, 'libQt5Core'),
+    ('qt-refcount', {}, False, ''),
+    ('qt-refcount', {'VISTRAND_TSAN_ALL_QT_REPORTS': '1'}, True, 'QString::operator='),
+    ('ours-in-slot', {}, True, 'Touch'),
+    ('ours-vs-qt', {}, True, 'OursVersusQt'),
+]
+
+
+def main():
+    probe = sys.argv[1]
+    wrong = 0
+    for mode, added, reported, text in CASES:
+        environment = dict(os.environ, **added)
+        environment.pop('TSAN_OPTIONS', None)
+        environment.setdefault('QT_QPA_PLATFORM', 'offscreen')
+        run = subprocess.run([probe, mode], env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                             timeout=120)
+        output = run.stdout.decode(errors='replace')
+        problems = []
+        if (RACE in output) != reported:
+            problems.append('race %s' % ('not reported' if reported else 'reported'))
+        if (run.returncode != 0) != reported:
+            problems.append('exit status %d' % run.returncode)
+        if text and text not in output:
+            problems.append('report without %r' % text)
+        name = mode + (' ' + ' '.join('%s=%s' % kv for kv in added.items()) if added else '')
+        if problems:
+            wrong += 1
+            print('FAIL %s: %s\n%s' % (name, ', '.join(problems), output))
+        else:
+            print('ok   %s' % name)
+    return 1 if wrong else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
