@@ -11,6 +11,8 @@
 // own is named in THREAD_TESTS of the CMakeLists.txt.
 #include "JourneyFixture.h"
 
+#include "FrameSaveManager.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -220,6 +222,13 @@ TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
     Click(Find<QRadioButton>("radioButtonTotalFrame"));
     TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), QString::number(total));
     WaitForLiveImages(3);
+    // While the live view runs, the memory of a capture to disk is made
+    // ready for it, as the settings now ask: every frame is then copied into
+    // a block already in memory (a block met fresh at the camera's rate
+    // costs its page faults in the acquisition loop, and frames).
+    FrameSaveManager* capture = FrameSaveManager::GetInstance();
+    ASSERT_SOON(capture->IsRingReady() && capture->GetReadyBlockCount() >= 2 + total, 60000)
+        << capture->GetReadyBlockCount() << " blocks ready";
 
     const int tiles = StripFiles().size();
     Click(Find<QPushButton>("pushButtonCaptureImage"));
@@ -245,6 +254,7 @@ TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
     for (const QString& line : seen)
         EXPECT_FALSE(line.startsWith("Dropped")) << seen;
     EXPECT_TRUE(CameraLog().filter("Lost frame").isEmpty()) << CameraLog();
+    EXPECT_EQ(0, capture->GetColdHandOverCount()) << "frames copied into blocks not yet in memory";
 
     // Every frame of the camera, in order, in the one file the strip shows,
     // as the numpy reader of raw sequences finds it.
