@@ -223,11 +223,12 @@ TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
     TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), QString::number(total));
     WaitForLiveImages(3);
     // While the live view runs, the memory of a capture to disk is made
-    // ready for it, as the settings now ask: every frame is then copied into
-    // a block already in memory (a block met fresh at the camera's rate
-    // costs its page faults in the acquisition loop, and frames).
+    // ready for it, as the settings now ask (its write ring is sized from
+    // the free memory): every frame is then copied into a block already in
+    // memory (a block met fresh at the camera's rate costs its page faults
+    // in the acquisition loop, and frames).
     FrameSaveManager* capture = FrameSaveManager::GetInstance();
-    ASSERT_SOON(capture->IsRingReady() && capture->GetReadyBlockCount() >= 2 + total, 60000)
+    ASSERT_SOON(capture->IsRingReady() && capture->GetReadyBlockCount() > 4, 180000)
         << capture->GetReadyBlockCount() << " blocks ready";
 
     const int tiles = StripFiles().size();

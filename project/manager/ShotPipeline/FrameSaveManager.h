@@ -260,11 +260,17 @@ private:
     RingLayout NextCaptureLayout() const;
     void PrepareRings();
     void ReleaseKeptRings();
-    // Ends the thread that brings the kept blocks into memory (GUI thread
-    // while no capture runs, the save thread while one does).
+    // The thread that brings the kept blocks into memory: asks it to end
+    // (with `stop`) and joins it once it has ended, without waiting; true
+    // when none runs (GUI thread, while no capture runs).
+    bool EndPreparer(bool stop = true);
+    // Ends it and waits (save thread).
     void StopPreparer();
     std::thread preparer;
     std::atomic<bool> preparing{false};
+    std::atomic<bool> preparerEnded{true};
+    // The blocks it brings in: the first ones, up to this count.
+    std::atomic<int> fillTarget{0};
     // The live view asks for the rings to stay (read by the save thread at
     // the end of a capture).
     std::atomic<bool> ringsWanted{false};

@@ -17,8 +17,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include <pthread.h>
-#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,56 +100,68 @@ void FrameSaveManager::PrepareRings()
         ReleaseKeptRings();
         return;
     }
-    {
-        QMutexLocker lock(&mutex);
-        if (arena.IsReserved() && want == prepared) {
-            const bool grown = want.fillable > prepared.fillable;
-            prepared.fillable = want.fillable;
-            if (!grown && preparing)
-                return;
-            bool missing = false;
-            for (int i = 0; i < prepared.fillable && !missing; ++i)
-                missing = !blockPopulated[size_t(i)];
-            if (!missing)
-                return;
-        } else {
-            lock.unlock();
-            StopPreparer();
-            lock.relock();
-            if (!arena.Reserve(want.blockSize, want.blocks)) {
-                SHOT_WARN("no address space for the next capture's %d blocks of %lld bytes", want.blocks,
-                          want.blockSize);
-                blockPopulated.clear();
-                prepared = RingLayout{};
-                return;
-            }
-            blockPopulated.assign(size_t(want.blocks), false);
-            touchedBlocks = 0;
-            prepared = want;
+    QMutexLocker lock(&mutex);
+    if (!arena.IsReserved() || !(want == prepared)) {
+        // Another layout. The thread bringing the old blocks in ends first;
+        // the GUI thread does not wait for it (at idle priority it may wait
+        // long for a busy processor): the next look at the settings goes on.
+        lock.unlock();
+        if (!EndPreparer())
+            return;
+        lock.relock();
+        if (!arena.Reserve(want.blockSize, want.blocks)) {
+            SHOT_WARN("no address space for the next capture's %d blocks of %lld bytes", want.blocks,
+                      want.blockSize);
+            std::vector<bool>().swap(blockPopulated);
+            prepared = RingLayout{};
+            return;
         }
+        blockPopulated.assign(size_t(want.blocks), false);
+        touchedBlocks = 0;
+        prepared = want;
     }
-    StopPreparer();
-    const int fillable = want.fillable;
+    prepared.fillable = want.fillable;
+    fillTarget = want.fillable;
+    const bool missing =
+        !std::all_of(blockPopulated.begin(), blockPopulated.begin() + want.fillable, [](bool b) { return b; });
+    lock.unlock();
+    if (!missing || !EndPreparer(false))
+        return; // all there, or the running thread goes on to the new target
     const qint64 bytes = want.frameBytes;
     preparing = true;
-    preparer = std::thread([this, fillable, bytes] {
-        // Idle time only: the live view and everything else come first.
-        sched_param idle{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-        for (int i = 0; i < fillable && preparing; ++i) {
+    preparerEnded = false;
+    preparer = std::thread([this, bytes] {
+        // The lowest share of the processors: the live view and everything
+        // else come first, but a busy machine does not stop it altogether.
+        ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), 19);
+        for (int i = 0; preparing && i < fillTarget; ++i) {
             unsigned char* block = nullptr;
             {
                 QMutexLocker lock(&mutex);
-                block = arena.Block(i);
-                if (!MarkResident(block))
+                if (i >= arena.Count() || IsResident(arena.Block(i)))
                     continue;
+                block = arena.Block(i);
             }
-            // No capture writes into the blocks while they are made ready.
-            if (!arena.Populate(block, bytes))
-                std::memset(block, 0, size_t(bytes));
+            // No capture writes into a block that is not in memory yet
+            // while this runs before it; one that does keeps what it wrote.
+            arena.Populate(block, bytes);
+            QMutexLocker lock(&mutex);
+            MarkResident(block);
         }
-        preparing = false;
+        preparerEnded = true;
     });
+}
+
+bool FrameSaveManager::EndPreparer(bool stop)
+{
+    if (stop)
+        preparing = false;
+    if (!preparer.joinable())
+        return true;
+    if (!preparerEnded)
+        return false;
+    preparer.join();
+    return true;
 }
 
 void FrameSaveManager::StopPreparer()
@@ -162,10 +175,17 @@ void FrameSaveManager::ReleaseKeptRings()
 {
     if (savePending.load())
         return; // the running capture gives them back at its end
-    StopPreparer();
+    if (!EndPreparer()) {
+        // Given back once the thread bringing them in has seen its end.
+        QTimer::singleShot(50, this, [this] {
+            if (!ringsWanted)
+                ReleaseKeptRings();
+        });
+        return;
+    }
     QMutexLocker lock(&mutex);
     if (!acquireBufList.isEmpty())
-        return; // rings of a capture set up outside the save thread (tests)
+        return; // rings of a capture set up outside the save thread
     arena.Release();
     std::vector<bool>().swap(blockPopulated);
     prepared = RingLayout{};
@@ -179,8 +199,6 @@ int FrameSaveManager::GetReadyBlockCount()
 
 bool FrameSaveManager::IsRingReady()
 {
-    if (preparing)
-        return false;
     QMutexLocker lock(&mutex);
     if (!arena.IsReserved() || prepared.fillable < 1 || size_t(prepared.fillable) > blockPopulated.size())
         return false;

@@ -66,8 +66,6 @@ void TrimToWholeBlocks(const QString& path)
 
 bool FrameSaveManager::Init()
 {
-    // The capture takes over the rings kept ready for it.
-    StopPreparer();
     Uninit();
     const auto s = Settings();
     const int n = std::max(2, GetBufListSize());
@@ -101,8 +99,17 @@ bool FrameSaveManager::Init()
     layout.blockSize = size;
     layout.frameBytes = frameBytes;
     layout.blocks = n + writeNodes;
+    // The capture takes over the rings kept ready for it; the thread that
+    // brought their blocks into memory is asked to end (the capture's own
+    // populator goes on, and the hand-over meets no lock of a thread of the
+    // lowest priority), and is joined later. Rings of another layout are
+    // made anew, once that thread has ended.
     const bool kept = arena.IsReserved() && layout == prepared;
+    preparing = false;
     if (!kept) {
+        lock.unlock();
+        StopPreparer();
+        lock.relock();
         prepared = RingLayout{};
         if (arena.Reserve(size, n + writeNodes)) {
             blockPopulated.assign(size_t(arena.Count()), false);
@@ -114,6 +121,9 @@ bool FrameSaveManager::Init()
         (writeNodes > 0 && !InitCircularBufList(writeBufList, arena, n, writeNodes))) {
         ReleaseCircularBufNodes(acquireBufList);
         ReleaseCircularBufNodes(writeBufList);
+        lock.unlock();
+        StopPreparer();
+        lock.relock();
         arena.Release();
         std::vector<bool>().swap(blockPopulated);
         prepared = RingLayout{};
@@ -162,6 +172,9 @@ bool FrameSaveManager::Uninit()
         ReleaseCircularBufNodes(acquireBufList);
         ReleaseCircularBufNodes(writeBufList);
         if (!keep) {
+            lock.unlock();
+            StopPreparer();
+            lock.relock();
             arena.Release();
             std::vector<bool>().swap(blockPopulated);
             prepared = RingLayout{};
