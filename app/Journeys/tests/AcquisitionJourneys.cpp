@@ -230,9 +230,8 @@ TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
     // frames). A machine busy with other work may leave part of it to the
     // capture.
     FrameSaveManager* capture = FrameSaveManager::GetInstance();
-    EXPECT_SOON(capture->IsRingReady(), 120000) << capture->GetReadyBlockCount() << " blocks ready";
+    const bool ready = QTest::qWaitFor([&] { return capture->IsRingReady(); }, 120000);
     ASSERT_GT(capture->GetReadyBlockCount(), 4) << "the live view keeps the capture's memory ready";
-    const bool ready = capture->IsRingReady();
 
     const int tiles = StripFiles().size();
     Click(Find<QPushButton>("pushButtonCaptureImage"));
