@@ -3,18 +3,27 @@
 // are reaped through the stream module and compared pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "FakeBus.h"
 #include "GvspSender.h"
 #include "TestSupport.h"
 #include "gvsp/Gvsp.h"
+#include "schnls/ReceiveRing.h"
 #include "schnls/SocketChannel.h"
 #include "utility/ConfigManager.h"
+#include "utility/Logger.h"
 
 namespace {
 
@@ -50,6 +59,9 @@ struct StreamRig
 {
     explicit StreamRig(const RigOptions& options) : options(options), bus(std::make_shared<ecltest::FakeBus>())
     {
+        // The library's log goes into the rig's working directory, which a
+        // failed case keeps and whose warnings it prints.
+        init_logger("logs/gigevision.log", 64u << 20, 2);
         std::ofstream("stream.conf") << "[Stream]\nPacketQueuePoolSize = 1024\n";
         ConfigManager::Instance().LoadFromFile("stream.conf");
         sender.set_geometry(options.width, options.height);
@@ -93,11 +105,12 @@ struct StreamRig
                   0);
     }
 
-    // Reaps the next frame and checks it against the pattern of block.
-    void expect_frame(uint64_t block, uint32_t missing = 0)
+    // Reaps the next frame (waiting at most wait_ms for it) and checks it
+    // against the pattern of block.
+    void expect_frame(uint64_t block, uint32_t missing = 0, uint32_t wait_ms = 3000)
     {
         GEV_FRAME_INFO frame;
-        ASSERT_EQ(module.reap_frame_buffer(&frame, 3000), 0) << "block " << block;
+        ASSERT_EQ(module.reap_frame_buffer(&frame, wait_ms), 0) << "block " << block;
         EXPECT_EQ(frame.frame_id, static_cast<uint32_t>(block));
         EXPECT_EQ(frame.width, options.width);
         EXPECT_EQ(frame.height, options.height);
@@ -113,6 +126,9 @@ struct StreamRig
         EXPECT_EQ(module.release_buffer(&frame), 0);
     }
 
+    ~StreamRig() { shutdown_logger(); }
+
+    ecltest::ScopedWorkDir dir; // made first, removed last
     RigOptions options;
     ecltest::GvspSender sender;
     std::shared_ptr<ecltest::FakeBus> bus;
@@ -199,9 +215,10 @@ TEST(SocketStream, LargerFramesAfterARestartGetALargerReceiveRing)
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
     const uint32_t small_ring = rig.channel->receive_ring_blocks();
     EXPECT_GT(small_ring, 0u);
-    // A larger region: 24 MiB frames need more than the ring of small ones.
-    rig.options.width = 4096;
-    rig.options.height = 6144;
+    // A larger region: four 6 MiB frames need more than the ring of small
+    // ones (16 MiB).
+    rig.options.width = 2048;
+    rig.options.height = 3072;
     rig.sender.set_geometry(rig.options.width, rig.options.height);
     const uint64_t payload = rig.sender.payload_size();
     rig.bus->ints["PayloadSize"] = static_cast<int64_t>(payload);
@@ -210,8 +227,60 @@ TEST(SocketStream, LargerFramesAfterARestartGetALargerReceiveRing)
     EXPECT_TRUE(rig.channel->uses_receive_ring());
     EXPECT_GT(rig.channel->receive_ring_blocks(), small_ring);
     rig.sender.send_frame(2, 0);
-    rig.expect_frame(2);
+    // Assembling a frame of this size takes seconds in the ThreadSanitizer
+    // tree on a busy machine.
+    rig.expect_frame(2, 0, 15000);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
+TEST(SocketStream, TheRingHoldsASlowStreamWhileItsWalkerIsHeldUp)
+{
+    // A datagram every millisecond, for 120 ms, while nobody walks the ring
+    // (a busy machine holding the receive thread up): the kernel hands each
+    // block over 5 ms after the first datagram in it, so every few
+    // datagrams take a block of their own, and all of them must still fit.
+    if (!ecltest::may_open_packet_sockets())
+        GTEST_SKIP() << "needs the right to open packet sockets";
+    const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(receiver, 0);
+    ASSERT_GE(sender, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(receiver, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(receiver, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    CReceiveRing ring;
+    std::string why;
+    ASSERT_TRUE(ring.open(INADDR_LOOPBACK, ntohs(address.sin_port), INADDR_LOOPBACK, 1u << 20, why)) << why;
+    constexpr int kDatagrams = 120;
+    std::vector<uint8_t> datagram(1400, 0x5A);
+    for (int i = 0; i < kDatagrams; ++i) {
+        std::memcpy(datagram.data(), &i, sizeof i);
+        ASSERT_EQ(::sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address),
+                           sizeof address),
+                  static_cast<ssize_t>(datagram.size()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(ring.take_kernel_drops(), 0u);
+    int expected = 0;
+    uint32_t block = 0;
+    while (ring.begin_block(100, block)) {
+        CReceiveRing::Datagram got;
+        while (ring.next(got)) {
+            int number = -1;
+            if (got.size == datagram.size())
+                std::memcpy(&number, got.data, sizeof number);
+            EXPECT_EQ(number, expected);
+            expected = number + 1;
+        }
+        ring.end_block();
+    }
+    EXPECT_EQ(expected, kDatagrams); // each once, in order
+    ring.close();
+    ::close(sender);
+    ::close(receiver);
 }
 
 TEST(SocketStream, StopAndStartDropStalePacketsAndCrossTheIdWrap)
