@@ -16,8 +16,8 @@
 // memmove, memcmp), in functions the packaged libraries do not export and a
 // suppression line therefore cannot name. OnReport below drops a data-race
 // report only when the accesses in it were made by Qt itself: the first
-// frame of each access outside the sanitizer's runtime lies in libQt5Core or
-// libQt5Gui (with the allowances described there for Qt's reference counts
+// frame of each access outside the sanitizer's runtime lies in libQt5Core,
+// libQt5Gui or libQt5DBus (with the allowances described there for Qt's reference counts
 // and for stacks the sanitizer lost). A report with a plain access made by
 // our code, or by any other library, is printed as before.
 //
@@ -30,6 +30,7 @@
 // heap block that OpenCV or oneTBB allocated. A block of ours, an access of
 // ours, or OpenCV's code racing on two threads of ours keeps the report.
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QMutex>
@@ -121,7 +122,7 @@ struct ModuleRanges {
     }
 };
 
-ModuleRanges g_qtCode;      // libQt5Core, libQt5Gui
+ModuleRanges g_qtCode;      // libQt5Core, libQt5Gui, libQt5DBus
 ModuleRanges g_openCvCode;  // libopencv_* loaded at start, libtbb
 ModuleRanges g_tbbCode;     // libtbb (its worker threads)
 ModuleRanges g_runtimeCode; // the sanitizer runtime (interceptors)
@@ -139,7 +140,8 @@ int CollectModuleRanges(dl_phdr_info* info, size_t, void*)
     if (!info->dlpi_name || !*info->dlpi_name)
         return 0;
     ModuleRanges* targets[2] = {nullptr, nullptr};
-    if (NameStartsWith(info->dlpi_name, "libQt5Core.so") || NameStartsWith(info->dlpi_name, "libQt5Gui.so"))
+    if (NameStartsWith(info->dlpi_name, "libQt5Core.so") || NameStartsWith(info->dlpi_name, "libQt5Gui.so") ||
+        NameStartsWith(info->dlpi_name, "libQt5DBus.so"))
         targets[0] = &g_qtCode;
     else if (NameStartsWith(info->dlpi_name, "libtsan.so"))
         targets[0] = &g_runtimeCode;
@@ -622,6 +624,59 @@ void InstallDeliveryOrder()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(InstallDeliveryOrder)
+
+// ---- Qt's D-Bus connections ----------------------------------------------------
+// QtDBus makes its bus connections on a thread of its own and waits for them
+// with a blocking queued signal, emitted and waited for inside Qt. The
+// connection (and the error of a failed one) is made in a call delivered to
+// that thread, which releases when it returns (QThread::event above); the
+// caller acquires once it has the connection.
+namespace {
+struct AcquireOnReturn {
+    ~AcquireOnReturn() { __tsan_acquire(&g_eventToken); }
+};
+} // namespace
+
+QDBusConnection QDBusConnection::systemBus()
+{
+    VISTRAND_REAL(QDBusConnection (*)(), "_ZN15QDBusConnection9systemBusEv")
+    const AcquireOnReturn after;
+    return real();
+}
+
+QDBusConnection QDBusConnection::sessionBus()
+{
+    VISTRAND_REAL(QDBusConnection (*)(), "_ZN15QDBusConnection10sessionBusEv")
+    const AcquireOnReturn after;
+    return real();
+}
+
+// ---- QThread: an event loop asked to end sees what the asker did ---------------
+// A thread's exec() returns once another thread called exit() or quit();
+// the thread then tears down what that thread may have used (Qt's D-Bus
+// thread closes its connections).
+
+void QThread::exit(int returnCode)
+{
+    VISTRAND_REAL(void (*)(QThread*, int), "_ZN7QThread4exitEi")
+    __tsan_release(&g_eventToken);
+    real(this, returnCode);
+}
+
+void QThread::quit()
+{
+    VISTRAND_REAL(void (*)(QThread*), "_ZN7QThread4quitEv")
+    __tsan_release(&g_eventToken);
+    real(this);
+}
+
+int QThread::exec()
+{
+    VISTRAND_REAL(int (*)(QThread*), "_ZN7QThread4execEv")
+    const int code = real(this);
+    __tsan_acquire(&g_eventToken);
+    return code;
+}
 
 // ---- QThread: the thread's work before its end is seen after wait() ----------
 // Qt ends its threads detached and orders wait() inside libQt5Core; the

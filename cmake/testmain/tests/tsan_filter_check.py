@@ -22,6 +22,7 @@ CASES = [
     ('ours-in-slot', {}, True, 'Touch'),
     ('ours-vs-qt', {}, True, 'OursVersusQt'),
     ('blocking-call', {}, False, ''),
+    ('dbus-error', {}, False, ''),
     ('cv-pool', {}, False, ''),
     ('cv-pool', {'VISTRAND_TSAN_ALL_REPORTS': '1'}, True, 'libopencv_core'),
     ('ours-on-mat', {}, True, 'OursOnMat'),

@@ -13,6 +13,9 @@
 //   blocking-call our code reads, after a blocking queued call returned,
 //                 what the call made on the receiver's thread: ordered by
 //                 the call; not reported.
+//   dbus-error    our code reads the error of a system bus connection,
+//                 which QtDBus made on its own thread and waited for: not
+//                 reported.
 //   cv-pool       OpenCV's feature detector allocates on oneTBB's workers
 //                 what it frees on the calling thread, which oneTBB orders:
 //                 dropped.
@@ -23,6 +26,8 @@
 //                 code, neither of them oneTBB's worker: reported.
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusError>
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
@@ -125,6 +130,15 @@ int BlockingCall(int argc, char** argv)
     return size > 0 ? 0 : 1;
 }
 
+int SystemBusError(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QDBusConnection bus = QDBusConnection::systemBus();
+    Pause();
+    const QString error = bus.lastError().message();
+    return bus.isConnected() || !error.toLocal8Bit().isEmpty() ? 0 : 1;
+}
+
 // OpenCV's feature detector builds its scale space in parallel loops:
 // oneTBB's workers allocate parts of it, which the calling thread frees once
 // the loop has ended, ordered by oneTBB's task queue.
@@ -176,13 +190,15 @@ int main(int argc, char** argv)
         return OursVersusQt();
     if (std::strcmp(mode, "blocking-call") == 0)
         return BlockingCall(argc, argv);
+    if (std::strcmp(mode, "dbus-error") == 0)
+        return SystemBusError(argc, argv);
     if (std::strcmp(mode, "cv-pool") == 0)
         return OpenCvPool();
     if (std::strcmp(mode, "ours-on-mat") == 0)
         return OursOnMat();
     if (std::strcmp(mode, "cv-two-threads") == 0)
         return OpenCvOnTwoThreads();
-    std::fprintf(stderr, "usage: tsan_filter_probe qt-internal|qt-refcount|ours-in-slot|ours-vs-qt|blocking-call|"
+    std::fprintf(stderr, "usage: tsan_filter_probe qt-internal|qt-refcount|ours-in-slot|ours-vs-qt|blocking-call|dbus-error|"
                          "cv-pool|ours-on-mat|cv-two-threads\n");
     return 2;
 }
