@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 #include "device/DeviceBus.h"
@@ -69,12 +70,15 @@ bool CSocketStreamChannel::open()
     const int fd = m_socket_module->handle();
     sock::set_reuse_addr(fd);
     m_socket_module->set_receive_buffer_size(static_cast<int>(m_socket_receive_buffer_size));
-    // The receive thread waits inside its receive, at most 10 ms at a time,
-    // so that one system call takes a whole batch; the other readers of the
-    // socket (the test packets, the drain) do not wait.
+    // The receive thread waits inside its receive, so that one system call
+    // takes a whole batch; the other readers of the socket (the test packets,
+    // the drain) do not wait. At most 50 ms at a time: longer than the pause
+    // between the frames of a camera at 50 frames per second, so that a
+    // steady stream wakes the thread for datagrams only; stop ends the wait
+    // at once (wake_receive_thread).
     int blocking = 0;
     ::ioctl(fd, FIONBIO, &blocking);
-    timeval wait{0, 10000};
+    timeval wait{0, 50000};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     if (m_bind_ip.empty()) {
         sockaddr_in any{};
@@ -114,6 +118,23 @@ bool CSocketStreamChannel::open()
         WindowsFirewall::TryAddFirewallRule(port, m_firewall_rule_name);
     }
     return true;
+}
+
+void CSocketStreamChannel::wake_receive_thread()
+{
+    // An empty datagram from the socket to itself ends a receive that waits
+    // (the receive thread drops it, so does the drain before a start).
+    const int fd = m_socket_handle.load();
+    if (fd == sock::kInvalidSocket)
+        return;
+    sockaddr_storage local = sock::get_local_addr(fd);
+    if (local.ss_family != AF_INET)
+        return;
+    auto* address = reinterpret_cast<sockaddr_in*>(&local);
+    if (address->sin_addr.s_addr == htonl(INADDR_ANY))
+        address->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::sendto(fd, "", 0, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(address), sizeof *address) < 0)
+        LOG_DEBUG("The receive thread's wait cannot be ended early: {}", format_system_error(errno));
 }
 
 void CSocketStreamChannel::close()
@@ -538,8 +559,9 @@ int32_t CSocketStreamChannel::stop_acquisition()
     m_check_cv.notify_all();
     m_receive_cv.notify_all();
     m_process_cv.notify_all();
-    // The receive thread ends its last receive (at most its 10 ms wait) and
-    // hands nothing more over; then the process thread ends its batch.
+    wake_receive_thread();
+    // The receive thread ends its last receive and hands nothing more over;
+    // then the process thread ends its batch.
     {
         std::unique_lock<std::mutex> lock(m_receive_mutex);
         if (!m_receive_cv.wait_for(lock, std::chrono::seconds(2), [this] { return m_receive_idle.load(); }))

@@ -251,6 +251,8 @@ private:
         void finish(CSocketStreamChannel& channel);
     };
     void wake_process_thread();
+    // Ends the receive thread's wait inside its receive from the socket.
+    void wake_receive_thread();
     void process_gvsp_packet(const ReceivedPacket& packet, ProcessBatch& batch);
     // The ring walker's hand-over of one accepted datagram to frame assembly
     // (dropped while no acquisition runs).

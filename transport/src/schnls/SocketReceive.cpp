@@ -20,12 +20,17 @@
 namespace {
 constexpr std::size_t kReceiveBatch = 256;
 constexpr std::size_t kProcessBatch = 64;
-constexpr int kSocketWaitMs = 10;
+constexpr int kSocketWaitMs = 10; // the receive ring's wait for a block
 constexpr int kGatherUs = 1000; // the pause after a receive that did not fill a batch
 constexpr int kBusyDequeues = 3;
 // Packets waiting in the queue that wake a sleeping process thread before the
-// frame's trailer (about a quarter of a 1 MB frame of 1400-byte packets).
-constexpr uint64_t kWakeBacklog = 192;
+// frame's trailer (about a 1 MB frame of 1400-byte packets): a frame of
+// ordinary size costs it one wake-up, at its trailer.
+constexpr uint64_t kWakeBacklog = 1024;
+// How many datagrams ahead of the one being checked the receive thread asks
+// for its header: the first read of each lands on memory the system call
+// has just written, on a page of its own.
+constexpr std::size_t kHeaderPrefetch = 8;
 constexpr uint64_t kStatsIntervalUs = 5000 * 1000;
 constexpr double kUsageWarning = 80.0;
 constexpr uint32_t kUdpIpOverhead = 28;
@@ -273,12 +278,12 @@ void CSocketStreamChannel::receive_thread()
 bool CSocketStreamChannel::accept_datagram(const uint8_t* data, std::size_t size, uint32_t sender_ipv4,
                                            ReceivedPacket& out)
 {
+    // An empty datagram carries nothing; stop sends one to end the wait of
+    // the receive thread.
+    if (size == 0)
+        return false;
     if (!from_camera(sender_ipv4)) {
         m_stats.foreign_packets.fetch_add(1, std::memory_order_relaxed);
-        return false;
-    }
-    if (size == 0) {
-        LOG_DEBUG("Socket closed by peer");
         return false;
     }
     if (size < 2) {
@@ -318,7 +323,7 @@ std::size_t CSocketStreamChannel::receive_batch(int fd, std::vector<ReceivedPack
                                                 uint64_t& size_before, uint64_t& size_after)
 {
     // One call takes every datagram waiting, up to a batch, each into its own
-    // packet buffer; it waits (the socket's receive time-out, 10 ms) only
+    // packet buffer; it waits (the socket's receive time-out, 50 ms) only
     // while none is there. The buffers of empty slots stay for the next call.
     static_assert(sizeof stash.indices / sizeof stash.indices[0] == kReceiveBatch, "one buffer per message");
     if (stash.held < kReceiveBatch)
@@ -354,7 +359,11 @@ std::size_t CSocketStreamChannel::receive_batch(int fd, std::vector<ReceivedPack
     const std::size_t filled = static_cast<std::size_t>(got);
     const uint64_t now = now_us();
     batch.clear();
+    for (std::size_t i = 0; i < std::min(filled, kHeaderPrefetch); ++i)
+        __builtin_prefetch(m_packet_pool.data(stash.indices[i]));
     for (std::size_t i = 0; i < filled; ++i) {
+        if (i + kHeaderPrefetch < filled)
+            __builtin_prefetch(m_packet_pool.data(stash.indices[i + kHeaderPrefetch]));
         ReceivedPacket packet;
         packet.buffer_index = stash.indices[i];
         packet.receive_time_us = now;
@@ -479,7 +488,13 @@ void CSocketStreamChannel::process_thread()
                           m_acquisition_active.load(), packets[0].block_id);
                 ProcessBatch batch;
                 batch.now = now_us();
+                // The datagrams were written on the receive thread's processor:
+                // their headers are asked for ahead of their turn.
+                for (std::size_t i = 0; i < std::min(got, kHeaderPrefetch); ++i)
+                    __builtin_prefetch(packets[i].data);
                 for (std::size_t i = 0; i < got; ++i) {
+                    if (i + kHeaderPrefetch < got)
+                        __builtin_prefetch(packets[i + kHeaderPrefetch].data);
                     if (!m_acquisition_active.load())
                         release_packet(packets[i]);
                     else

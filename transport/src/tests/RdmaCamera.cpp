@@ -142,8 +142,11 @@ void RdmaCamera::on_write(uint32_t address, uint32_t value)
                 if (m_options.before_warmup_answer)
                     m_options.before_warmup_answer();
                 const std::vector<uint8_t> message(m_read_reg(kRegWarmupSize), 0x5A);
-                if (send_bytes(message, 1000) == ND_SUCCESS)
-                    ++m_warmups;
+                // Counted before the answer goes out: the channel may see it
+                // arrive, and a test read the count, before the send returns.
+                ++m_warmups;
+                if (send_bytes(message, 1000) != ND_SUCCESS)
+                    --m_warmups;
             });
     } else if (address == kRegTransfer) {
         m_streaming = value == 1 && m_options.stream;

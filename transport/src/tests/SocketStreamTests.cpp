@@ -15,6 +15,7 @@
 #include "gvsp/Gvsp.h"
 #include "schnls/SocketChannel.h"
 #include "utility/ConfigManager.h"
+#include "utility/Logger.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ struct StreamRig
 {
     explicit StreamRig(const RigOptions& options) : options(options), bus(std::make_shared<ecltest::FakeBus>())
     {
+        // The library's log goes into the rig's working directory, which a
+        // failed case keeps and whose warnings it prints.
+        init_logger("logs/gigevision.log", 64u << 20, 2);
         std::ofstream("stream.conf") << "[Stream]\nPacketQueuePoolSize = 1024\n";
         ConfigManager::Instance().LoadFromFile("stream.conf");
         sender.set_geometry(options.width, options.height);
@@ -93,11 +97,12 @@ struct StreamRig
                   0);
     }
 
-    // Reaps the next frame and checks it against the pattern of block.
-    void expect_frame(uint64_t block, uint32_t missing = 0)
+    // Reaps the next frame (waiting at most wait_ms for it) and checks it
+    // against the pattern of block.
+    void expect_frame(uint64_t block, uint32_t missing = 0, uint32_t wait_ms = 3000)
     {
         GEV_FRAME_INFO frame;
-        ASSERT_EQ(module.reap_frame_buffer(&frame, 3000), 0) << "block " << block;
+        ASSERT_EQ(module.reap_frame_buffer(&frame, wait_ms), 0) << "block " << block;
         EXPECT_EQ(frame.frame_id, static_cast<uint32_t>(block));
         EXPECT_EQ(frame.width, options.width);
         EXPECT_EQ(frame.height, options.height);
@@ -113,6 +118,9 @@ struct StreamRig
         EXPECT_EQ(module.release_buffer(&frame), 0);
     }
 
+    ~StreamRig() { shutdown_logger(); }
+
+    ecltest::ScopedWorkDir dir; // made first, removed last
     RigOptions options;
     ecltest::GvspSender sender;
     std::shared_ptr<ecltest::FakeBus> bus;
@@ -199,9 +207,10 @@ TEST(SocketStream, LargerFramesAfterARestartGetALargerReceiveRing)
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
     const uint32_t small_ring = rig.channel->receive_ring_blocks();
     EXPECT_GT(small_ring, 0u);
-    // A larger region: 24 MiB frames need more than the ring of small ones.
-    rig.options.width = 4096;
-    rig.options.height = 6144;
+    // A larger region: four 6 MiB frames need more than the ring of small
+    // ones (16 MiB).
+    rig.options.width = 2048;
+    rig.options.height = 3072;
     rig.sender.set_geometry(rig.options.width, rig.options.height);
     const uint64_t payload = rig.sender.payload_size();
     rig.bus->ints["PayloadSize"] = static_cast<int64_t>(payload);
@@ -210,7 +219,9 @@ TEST(SocketStream, LargerFramesAfterARestartGetALargerReceiveRing)
     EXPECT_TRUE(rig.channel->uses_receive_ring());
     EXPECT_GT(rig.channel->receive_ring_blocks(), small_ring);
     rig.sender.send_frame(2, 0);
-    rig.expect_frame(2);
+    // Assembling a frame of this size takes seconds in the ThreadSanitizer
+    // tree on a busy machine.
+    rig.expect_frame(2, 0, 15000);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
 }
 

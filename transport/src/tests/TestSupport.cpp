@@ -46,10 +46,42 @@ ScopedWorkDir::ScopedWorkDir()
         throw std::runtime_error("chdir failed");
 }
 
+namespace {
+
+// Prints the records above debug level of the library's logs in a working
+// directory, at most the last `limit` of them, so that the output of a failed
+// run says what the library saw.
+void print_log_warnings(const std::string& dir, std::size_t limit)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir + "/logs", error)) {
+        std::ifstream in(entry.path());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("[debug", 0) == 0 || line.rfind("[trace", 0) == 0)
+                continue;
+            lines.push_back(line);
+        }
+        const std::size_t first = lines.size() > limit ? lines.size() - limit : 0;
+        std::fprintf(stderr, "--- %s: %zu records above debug, the last %zu:\n", entry.path().c_str(), lines.size(),
+                     lines.size() - first);
+        for (std::size_t i = first; i < lines.size(); ++i)
+            std::fprintf(stderr, "%s\n", lines[i].c_str());
+    }
+}
+
+} // namespace
+
 ScopedWorkDir::~ScopedWorkDir()
 {
     if (!m_previous.empty() && ::chdir(m_previous.c_str()) != 0)
         std::perror("chdir");
+    if (::testing::Test::HasFailure()) {
+        // A failure under load may not come back: keep what the library wrote.
+        std::fprintf(stderr, "the case failed: its working directory %s is kept\n", m_path.c_str());
+        print_log_warnings(m_path, 80);
+        return;
+    }
     const std::string command = "rm -rf '" + m_path + "'";
     if (std::system(command.c_str()) != 0)
         std::perror("rm");
