@@ -52,11 +52,20 @@ void PrintJourneyTime(const char* name, qint64 ms)
     std::fflush(stdout);
 }
 
+void Journey::SetCameraEnvironment(const QByteArray& cameras)
+{
+    this->cameras = cameras;
+    qputenv("HLCAM_SIM_CAMERAS", cameras);
+    if (cameraAtTopRate)
+        qunsetenv("HLCAM_SIM_MOST_FPS");
+    else
+        qputenv("HLCAM_SIM_MOST_FPS", QByteArray::number(kJourneyFps));
+}
+
 void Journey::StartProgram(const QByteArray& cameras)
 {
     clock.start();
-    this->cameras = cameras;
-    qputenv("HLCAM_SIM_CAMERAS", cameras);
+    SetCameraEnvironment(cameras);
     ProgramStart::PrepareApplication();
     // A fresh configuration: the first start asks for the camera types, and
     // the user confirms the choice offered.
@@ -76,8 +85,7 @@ void Journey::StartProgram(const QByteArray& cameras)
 void Journey::StartProgramAgain(const QByteArray& cameras)
 {
     clock.start();
-    this->cameras = cameras;
-    qputenv("HLCAM_SIM_CAMERAS", cameras);
+    SetCameraEnvironment(cameras);
     ProgramStart::PrepareApplication();
     ASSERT_FALSE(UseAreaManager::GetInstance()->IsFirstTimeUse()) << "no earlier start left its configuration";
     ASSERT_TRUE(ProgramStart::AskCameraTypesOnFirstUse());
@@ -143,6 +151,7 @@ void Journey::TearDown()
     if (clock.isValid() && info)
         PrintJourneyTime((std::string(info->test_suite_name()) + "." + info->name()).c_str(), clock.elapsed());
     qunsetenv("HLCAM_SIM_CAMERAS");
+    qunsetenv("HLCAM_SIM_MOST_FPS");
 }
 
 QList<QWidget*> Journey::Roots(QWidget* within) const

@@ -198,7 +198,18 @@ protected:
     // slower, so a journey that streams many frames may ask for fewer.
     static bool UnderThreadSanitizer();
 
+    // The simulated cameras of a journey run at most kJourneyFps frames a
+    // second: a journey needs the program's frames, not the camera's top
+    // rate, and a live view at a few hundred frames a second would take a
+    // core of its own from every other test running beside it. A journey
+    // about the top rate (a capture that must keep pace) sets this before
+    // it starts the program.
+    static constexpr int kJourneyFps = 25;
+    bool cameraAtTopRate = false;
+
 private:
+    // The simulation's environment of a start on `cameras`.
+    void SetCameraEnvironment(const QByteArray& cameras);
     // The part of a start after the first-run question.
     void OpenMainWindow();
     QList<QWidget*> Roots(QWidget* within) const;

@@ -204,6 +204,7 @@ TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
     // Under ThreadSanitizer every frame is many times slower to move: fewer
     // frames there, the same path.
     const int total = UnderThreadSanitizer() ? 40 : 200;
+    cameraAtTopRate = true;
     StartProgram("orvek880:1024x1024");
     // The shortest exposure: the camera runs at its top rate.
     ShowCameraPage("Camera");

@@ -53,6 +53,7 @@ struct CameraModel {
     bool focus = false;   // motorised focus (property 24, capability 33)
     int zeroTemperature = 0; // device information item 29
     double lineTimeUs = 8.0; // sensor readout time per row
+    double mostFps = 0.0;    // frame-rate ceiling of the start (0: none)
     bool noise = true;       // shot and read noise in every frame
     SceneKind scene = SceneKind::Fluorescence;
     bool genicam = false;    // has a GenICam node tree

@@ -244,6 +244,8 @@ double Device::IntervalMsLocked() const
     auto fr = s.prop.find({HLCAM_PROP_FRAME_RATE, 0});
     if (fr != s.prop.end() && fr->second > 0.0)
         interval = std::max(interval, 1000.0 / fr->second);
+    if (model_.mostFps > 0.0)
+        interval = std::max(interval, 1000.0 / model_.mostFps);
     return interval;
 }
 

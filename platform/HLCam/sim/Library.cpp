@@ -145,6 +145,9 @@ int Library::Init(HLCAM_INIT& init)
     // not a positive number: each model's own.
     const double lineUs = std::atof(option("HLCAM_SIM_LINE_US", "lineus").c_str());
     const int transferMBps = std::atoi(option("HLCAM_SIM_TRANSFER_MBPS", "transfermbps").c_str());
+    // A ceiling on every camera's frame rate (tests that drive the program
+    // and need its frames, not its top rate); unset or not positive: none.
+    const double mostFps = std::atof(option("HLCAM_SIM_MOST_FPS", "mostfps").c_str());
     // Capabilities that every camera of this start lacks (tests of callers
     // that follow a missing capability): numbers separated by commas.
     std::vector<int> withoutCapas;
@@ -159,13 +162,15 @@ int Library::Init(HLCAM_INIT& init)
     // so that tests can compare results of different frames exactly.
     const std::string noise = Trim(option("HLCAM_SIM_NOISE", "noise"));
     const bool noiseOff = noise == "0" || noise == "off";
-    auto timed = [lineUs, transferMBps, withoutCapas, noiseOff](CameraModel m) {
+    auto timed = [lineUs, transferMBps, mostFps, withoutCapas, noiseOff](CameraModel m) {
         if (noiseOff)
             m.noise = false;
         if (lineUs > 0.0)
             m.lineTimeUs = lineUs;
         if (transferMBps > 0)
             m.transferRateMBps = transferMBps;
+        if (mostFps > 0.0)
+            m.mostFps = mostFps;
         for (int id : withoutCapas)
             m.capas.erase(id);
         return m;

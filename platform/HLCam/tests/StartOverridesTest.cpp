@@ -1,7 +1,7 @@
-// The start overrides of the simulation: readout and link rate change the
-// frame interval of every camera of the next start, a list of capabilities
-// is taken away from them, the noise is switched off; unset, nothing
-// changes.
+// The start overrides of the simulation: readout, link rate and a frame-rate
+// ceiling change the frame interval of every camera of the next start, a
+// list of capabilities is taken away from them, the noise is switched off;
+// unset, nothing changes.
 #include "SimFixture.h"
 
 #include <cstdlib>
@@ -18,6 +18,7 @@ protected:
         ::unsetenv("HLCAM_SIM_TRANSFER_MBPS");
         ::unsetenv("HLCAM_SIM_WITHOUT_CAPAS");
         ::unsetenv("HLCAM_SIM_NOISE");
+        ::unsetenv("HLCAM_SIM_MOST_FPS");
         SimSdk::TearDown();
     }
     // The maximum frame rate of a full 2048 x 2048 orvek880 at `exposureMs`,
@@ -39,7 +40,7 @@ protected:
 
 } // namespace
 
-TEST_F(TimingOverride, ReadoutAndLinkRateOverridesLetA2048SquareCameraRunAt100Fps)
+TEST_F(TimingOverride, ReadoutLinkRateAndCeilingOverridesSetTheFrameRateOfA2048SquareCamera)
 {
     // 16-bit 2048 x 2048 frames over the model's own USB link: about 45 fps.
     const double plain = MaxFrameRate(1.0);
@@ -54,9 +55,17 @@ TEST_F(TimingOverride, ReadoutAndLinkRateOverridesLetA2048SquareCameraRunAt100Fp
     ::setenv("HLCAM_SIM_TRANSFER_MBPS", "100000", 1);
     EXPECT_NEAR(1000.0 / (2048 * 4 / 1000.0 + 0.2), MaxFrameRate(1.0), 0.5);
 
+    // A frame-rate ceiling slows a camera that would be faster, and leaves
+    // one that is slower as it is.
+    ::setenv("HLCAM_SIM_MOST_FPS", "25", 1);
+    EXPECT_NEAR(25.0, MaxFrameRate(1.0), 0.01);
+    ::setenv("HLCAM_SIM_MOST_FPS", "2000", 1);
+    EXPECT_NEAR(1000.0 / (2048 * 4 / 1000.0 + 0.2), MaxFrameRate(1.0), 0.5);
+
     // Nonsense values leave each model's own timing.
     ::setenv("HLCAM_SIM_LINE_US", "fast", 1);
     ::setenv("HLCAM_SIM_TRANSFER_MBPS", "-5", 1);
+    ::setenv("HLCAM_SIM_MOST_FPS", "-5", 1);
     EXPECT_NEAR(plain, MaxFrameRate(1.0), 0.01);
 }
 

@@ -19,23 +19,31 @@
 
 namespace {
 
-constexpr uint32_t kBlockSize = 1u << 20;
+// Blocks of 128 KiB: the kernel hands a partly filled block over 5 ms after
+// it was opened (below), so a block holds at most what arrives in 5 ms, and a
+// ring of N blocks holds N x 5 ms of a slower stream whatever its size. With
+// blocks of 1 MiB, filled only at 200 MB/s and more, 16 of them held 80 ms of
+// a 50 MB/s stream, and a busy machine that held the receive thread up longer
+// lost datagrams a camera without resend cannot send again; blocks of 128 KiB
+// are full at 25 MB/s and more.
+constexpr uint32_t kBlockSize = 128u << 10;
 // The ring holds a few frames of the stream, 16 MiB at least and 128 MiB at
 // most. The kernel allocates and clears the whole ring when it is set up,
 // which costs about as much CPU as receiving several hundred megabytes, so
 // it is no larger than the stream needs: the walker gives each block back as
 // soon as it has copied its datagrams into their frames, so the ring only has
 // to hold what arrives while a busy machine keeps the receive thread from
-// running (16 MiB are a third of a second of a 50 MB/s stream).
-constexpr uint32_t kMinBlocks = 16;
-constexpr uint32_t kMaxBlocks = 128;
+// running (16 MiB are a third of a second of a 50 MB/s stream, and 128 blocks
+// 640 ms of a slower one).
+constexpr uint32_t kMinBlocks = 128;
+constexpr uint32_t kMaxBlocks = 1024;
 constexpr uint64_t kFramesHeld = 4;
 constexpr uint32_t kFrameSize = 2048;
 // A partly filled block is handed over this long after it was opened. A
-// block holds about 700 datagrams of 1.4 kB: a stream of 100 MB/s and more
-// fills it before that, and a slower one is handed over in blocks of many
-// datagrams rather than a wake-up every few hundred. A frame's last datagram
-// waits at most this long.
+// block holds about 85 datagrams of 1.4 kB: a stream of 25 MB/s and more
+// fills it before that, and a slower one is handed over in blocks of several
+// datagrams rather than a wake-up for each. A frame's last datagram waits at
+// most this long.
 constexpr uint32_t kBlockTimeoutMs = 5;
 
 tpacket_block_desc* descriptor(uint8_t* block)

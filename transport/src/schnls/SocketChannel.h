@@ -145,7 +145,7 @@ public:
     uint64_t packet_queue_pool_size() const { return m_packet_queue_pool_size; }
     // Whether the stream arrives through the receive ring of a packet socket.
     bool uses_receive_ring() const { return m_ring_in_use.load(); }
-    // Its size in 1 MiB blocks (0 without one); only while not acquiring.
+    // Its size in blocks (0 without one); only while not acquiring.
     uint32_t receive_ring_blocks() const { return m_ring.block_count(); }
 
     // Settings read from the camera and the configuration.

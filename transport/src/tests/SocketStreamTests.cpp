@@ -3,16 +3,24 @@
 // are reaped through the stream module and compared pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "FakeBus.h"
 #include "GvspSender.h"
 #include "TestSupport.h"
 #include "gvsp/Gvsp.h"
+#include "schnls/ReceiveRing.h"
 #include "schnls/SocketChannel.h"
 #include "utility/ConfigManager.h"
 #include "utility/Logger.h"
@@ -223,6 +231,56 @@ TEST(SocketStream, LargerFramesAfterARestartGetALargerReceiveRing)
     // tree on a busy machine.
     rig.expect_frame(2, 0, 15000);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
+TEST(SocketStream, TheRingHoldsASlowStreamWhileItsWalkerIsHeldUp)
+{
+    // A datagram every millisecond, for 120 ms, while nobody walks the ring
+    // (a busy machine holding the receive thread up): the kernel hands each
+    // block over 5 ms after the first datagram in it, so every few
+    // datagrams take a block of their own, and all of them must still fit.
+    if (!ecltest::may_open_packet_sockets())
+        GTEST_SKIP() << "needs the right to open packet sockets";
+    const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(receiver, 0);
+    ASSERT_GE(sender, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(receiver, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(receiver, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    CReceiveRing ring;
+    std::string why;
+    ASSERT_TRUE(ring.open(INADDR_LOOPBACK, ntohs(address.sin_port), INADDR_LOOPBACK, 1u << 20, why)) << why;
+    constexpr int kDatagrams = 120;
+    std::vector<uint8_t> datagram(1400, 0x5A);
+    for (int i = 0; i < kDatagrams; ++i) {
+        std::memcpy(datagram.data(), &i, sizeof i);
+        ASSERT_EQ(::sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address),
+                           sizeof address),
+                  static_cast<ssize_t>(datagram.size()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(ring.take_kernel_drops(), 0u);
+    int expected = 0;
+    uint32_t block = 0;
+    while (ring.begin_block(100, block)) {
+        CReceiveRing::Datagram got;
+        while (ring.next(got)) {
+            int number = -1;
+            if (got.size == datagram.size())
+                std::memcpy(&number, got.data, sizeof number);
+            EXPECT_EQ(number, expected);
+            expected = number + 1;
+        }
+        ring.end_block();
+    }
+    EXPECT_EQ(expected, kDatagrams); // each once, in order
+    ring.close();
+    ::close(sender);
+    ::close(receiver);
 }
 
 TEST(SocketStream, StopAndStartDropStalePacketsAndCrossTheIdWrap)
