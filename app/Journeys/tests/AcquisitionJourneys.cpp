@@ -11,6 +11,8 @@
 // own is named in THREAD_TESTS of the CMakeLists.txt.
 #include "JourneyFixture.h"
 
+#include "FrameSaveManager.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -221,6 +223,16 @@ TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
     Click(Find<QRadioButton>("radioButtonTotalFrame"));
     TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), QString::number(total));
     WaitForLiveImages(3);
+    // While the live view runs, the memory of a capture to disk is made
+    // ready for it on the processors' spare time, as the settings now ask
+    // (its write ring is sized from the free memory): once it is, every
+    // frame is copied into a block already in memory (a block met fresh at
+    // the camera's rate costs its page faults in the acquisition loop, and
+    // frames). A machine busy with other work may leave part of it to the
+    // capture.
+    FrameSaveManager* capture = FrameSaveManager::GetInstance();
+    const bool ready = QTest::qWaitFor([&] { return capture->IsRingReady(); }, 120000);
+    ASSERT_GT(capture->GetReadyBlockCount(), 4) << "the live view keeps the capture's memory ready";
 
     const int tiles = StripFiles().size();
     Click(Find<QPushButton>("pushButtonCaptureImage"));
@@ -246,6 +258,8 @@ TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
     for (const QString& line : seen)
         EXPECT_FALSE(line.startsWith("Dropped")) << seen;
     EXPECT_TRUE(CameraLog().filter("Lost frame").isEmpty()) << CameraLog();
+    if (ready)
+        EXPECT_EQ(0, capture->GetColdHandOverCount()) << "frames copied into blocks not yet in memory";
 
     // Every frame of the camera, in order, in the one file the strip shows,
     // as the numpy reader of raw sequences finds it.

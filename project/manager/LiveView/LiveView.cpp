@@ -127,6 +127,7 @@ bool LiveView::StartPreview()
         displayTimer.start();
     shownImages = 0;
     start(QThread::InheritPriority);
+    pipeline.load()->KeepCaptureReady(true);
     emit DeviceProfile::GetInstance()->signalPreviewStateChanged();
     qCInfo(lcLiveView, "Begin waitting thread!");
     return true;
@@ -241,6 +242,7 @@ bool LiveView::StopPreview()
     qCInfo(lcLiveView, "LiveView::StopPreview");
     restartMark = true;
     running = false;
+    pipeline.load()->KeepCaptureReady(false);
     if (isRunning()) {
         if (DeviceCore* camera = DeviceCore::GetInstance())
             camera->WaitAbort();

@@ -26,6 +26,7 @@ public:
         FrameSaveManager::GetInstance()->FrameSave(video, delayCapture);
     }
     void FrameSaveAsPrismDoc(bool on) override { FrameSaveManager::GetInstance()->FrameSaveAsPrismDoc(on); }
+    void KeepCaptureReady(bool on) override { FrameSaveManager::GetInstance()->KeepRingsReady(on); }
 };
 
 } // namespace

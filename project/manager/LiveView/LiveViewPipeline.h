@@ -24,6 +24,9 @@ public:
     virtual void FrameSave(bool video, bool delayCapture) = 0;
     // Starts a capture into a spectrum file.
     virtual void FrameSaveAsPrismDoc(bool on) = 0;
+    // The live view has started (on) or stopped: the capture keeps the
+    // memory of its next capture ready while the live view runs.
+    virtual void KeepCaptureReady(bool /*on*/) {}
 
     // The frame pipeline's own singletons.
     static LiveViewPipeline* DefaultPipeline();

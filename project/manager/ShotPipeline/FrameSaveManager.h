@@ -137,6 +137,24 @@ public:
     bool Init();
     bool Uninit();
 
+    // ---- the next capture's rings, made while the live view runs (any thread) -----
+    // On: while the settings ask for a capture to disk by frame count, the
+    // rings of such a capture are made now, as the capture would make them,
+    // and an idle-priority thread brings the blocks it can fill (its
+    // acquisition blocks and as many write-ring blocks as it takes frames,
+    // within the write ring) into memory, so that the first capture does not
+    // meet fresh memory at the camera's rate (on a virtual machine each new
+    // MB costs about 3 ms). The settings are looked at again every second; a
+    // capture takes the rings over and leaves them for the next one. Off:
+    // the rings are given back a few seconds later (at once when `now`),
+    // unless turned on again meanwhile (the live view restarts for a new
+    // setting); a running capture gives them back at its end.
+    void KeepRingsReady(bool on, bool now = false);
+    // Blocks of the kept rings in memory, and whether every block the next
+    // capture can fill is among them (GUI thread).
+    int GetReadyBlockCount();
+    bool IsRingReady();
+
     // ---- counters of the current (or last) capture ---------------------------------
     int GetObtainedCount() const { return obtainedCount.load(); }
     int GetSavedCount() const { return savedCount.load(); }
@@ -146,9 +164,13 @@ public:
     // taken nor written.
     int GetDroppedCount() const { return droppedCount.load(); }
     int GetAcquireNodeCount() const { return acquireNodeCount.load(); }
-    // Blocks of the rings the running (or the last) capture has brought into
-    // memory: a capture that keeps pace reuses a few, whatever the ring's depth.
+    // Blocks of the rings in memory during the running (or the last)
+    // capture, those made ready ahead included: a capture that keeps pace
+    // reuses a few, whatever the ring's depth.
     int GetTouchedBlockCount() const { return touchedBlocks.load(); }
+    // Hand-overs of the running (or the last) capture that copied into a
+    // block not yet in memory (each paid for its pages at the camera's rate).
+    int GetColdHandOverCount() const { return coldHandOvers.load(); }
     // Write-ring blocks kept in memory ahead of the hand-over at most (fewer
     // when they would take more than 256 MB).
     static constexpr int kPopulatedAheadBlocks = 64;
@@ -220,6 +242,41 @@ private:
     void StopPopulator();
     std::thread populator;
     std::atomic<bool> populating{false};
+
+    // The rings made ahead (GUI thread, while no capture runs).
+    struct RingLayout
+    {
+        qint64 blockSize = 0;  // bytes of a block
+        qint64 frameBytes = 0; // bytes of a block a frame fills
+        int blocks = 0;        // acquisition and write-ring blocks
+        int fillable = 0;      // the first blocks a capture can fill
+        bool operator==(const RingLayout& o) const
+        {
+            return blockSize == o.blockSize && frameBytes == o.frameBytes && blocks == o.blocks;
+        }
+    };
+    // The layout of a capture to disk by frame count with the settings as
+    // they are; no blocks when the settings ask for another kind.
+    RingLayout NextCaptureLayout() const;
+    void PrepareRings();
+    void ReleaseKeptRings();
+    // The thread that brings the kept blocks into memory: asks it to end
+    // (with `stop`) and joins it once it has ended, without waiting; true
+    // when none runs (GUI thread, while no capture runs).
+    bool EndPreparer(bool stop = true);
+    // Ends it and waits (save thread).
+    void StopPreparer();
+    std::thread preparer;
+    std::atomic<bool> preparing{false};
+    std::atomic<bool> preparerEnded{true};
+    // The blocks it brings in: the first ones, up to this count.
+    std::atomic<int> fillTarget{0};
+    // The live view asks for the rings to stay (read by the save thread at
+    // the end of a capture).
+    std::atomic<bool> ringsWanted{false};
+    RingLayout prepared;
+    QTimer* ringCheckTimer = nullptr;
+    QTimer* ringReleaseTimer = nullptr;
     void FrameFlip(unsigned char* block);
 
     // Timers.
@@ -264,6 +321,7 @@ private:
     std::atomic<int> droppedCount{0};
     std::atomic<int> acquireNodeCount{0};
     std::atomic<int> touchedBlocks{0};
+    std::atomic<int> coldHandOvers{0};
     int accumulatedCount = 0;
     int refusedRecords = 0;
 

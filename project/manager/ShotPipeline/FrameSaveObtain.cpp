@@ -126,7 +126,8 @@ void FrameSaveManager::AfterObtain()
 void FrameSaveManager::CommitObtained(const char* lostLine)
 {
     // The copy has made the block resident.
-    MarkResident(acquireCursor->data);
+    if (MarkResident(acquireCursor->data))
+        ++coldHandOvers;
     if (IsDiskNormalCapture()) {
         if (writeCursor->busy) {
             SHOT_LOG(lostLine, obtainedCount.load());

@@ -85,25 +85,53 @@ bool FrameSaveManager::Init()
     rawDecoder->SetSwapRedBlue(swap ? 1 : 0);
     const int channels = store->GetSaveFrameChannel();
 
+    const qint64 frameBytes = std::min<qint64>(size, hvimg::kRecordSize + qint64(tmpl.imageSize));
+
     QMutexLocker lock(&mutex);
     blockSize = size;
     blockTemplate = tmpl;
     blockChannels = channels;
     // Both rings live in one reservation; its pages are committed as frames
-    // arrive, so a deep write ring does not hold up the start.
+    // arrive (or were while the live view ran, when the rings were kept
+    // ready for this capture), so a deep write ring does not hold up the start.
     const int writeNodes = IsDiskNormalCapture() ? std::max(2, store->GetWriteBufferFrames()) : 0;
-    if (!arena.Reserve(size, n + writeNodes) || !InitCircularBufList(acquireBufList, arena, 0, n) ||
+    RingLayout layout;
+    layout.blockSize = size;
+    layout.frameBytes = frameBytes;
+    layout.blocks = n + writeNodes;
+    // The capture takes over the rings kept ready for it; the thread that
+    // brought their blocks into memory is asked to end (the capture's own
+    // populator goes on, and the hand-over meets no lock of a thread of the
+    // lowest priority), and is joined later. Rings of another layout are
+    // made anew, once that thread has ended.
+    const bool kept = arena.IsReserved() && layout == prepared;
+    preparing = false;
+    if (!kept) {
+        lock.unlock();
+        StopPreparer();
+        lock.relock();
+        prepared = RingLayout{};
+        if (arena.Reserve(size, n + writeNodes)) {
+            blockPopulated.assign(size_t(arena.Count()), false);
+            touchedBlocks = 0;
+            prepared = layout;
+        }
+    }
+    if (!arena.IsReserved() || !InitCircularBufList(acquireBufList, arena, 0, n) ||
         (writeNodes > 0 && !InitCircularBufList(writeBufList, arena, n, writeNodes))) {
         ReleaseCircularBufNodes(acquireBufList);
         ReleaseCircularBufNodes(writeBufList);
+        lock.unlock();
+        StopPreparer();
+        lock.relock();
         arena.Release();
+        std::vector<bool>().swap(blockPopulated);
+        prepared = RingLayout{};
         lock.unlock();
         SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), tr("There is not enough memory to save image!"));
         return false;
     }
     recordWritten.assign(size_t(arena.Count()), false);
-    blockPopulated.assign(size_t(arena.Count()), false);
-    touchedBlocks = 0;
     acquireCursor = saveCursor = acquireBufList.first();
     if (writeNodes > 0)
         writeCursor = saveCursor = writeBufList.first();
@@ -119,14 +147,12 @@ bool FrameSaveManager::Init()
     // (PopulateAhead), while the first frames are copied, instead of the
     // start waiting for them (fresh memory costs about 3 ms per MB on a
     // virtual machine).
-    const qint64 frameBytes = std::min<qint64>(size, hvimg::kRecordSize + qint64(tmpl.imageSize));
     populateBytes = frameBytes;
     for (int i = 0; i < std::min(int(acquireBufList.size()), kWarmBlocks); ++i) {
         unsigned char* block = acquireBufList[i]->data;
-        if (!arena.Populate(block, frameBytes))
+        if (MarkResident(block) && !arena.Populate(block, frameBytes))
             std::memset(block + hvimg::kRecordSize, 0, size_t(frameBytes - hvimg::kRecordSize));
         PrepareBlockRecord(block);
-        MarkResident(block);
     }
     acquireNodeCount = acquireBufList.size();
     SHOT_LOG("Success");
@@ -140,11 +166,20 @@ bool FrameSaveManager::Uninit()
     QMutexLocker lock(&mutex);
     if (!acquireBufList.isEmpty()) {
         SHOT_LOG("start ");
+        // The rings of a capture to disk stay for the next one while the
+        // live view runs; any other capture's memory is given back.
+        const bool keep = ringsWanted && !writeBufList.isEmpty();
         ReleaseCircularBufNodes(acquireBufList);
         ReleaseCircularBufNodes(writeBufList);
-        arena.Release();
+        if (!keep) {
+            lock.unlock();
+            StopPreparer();
+            lock.relock();
+            arena.Release();
+            std::vector<bool>().swap(blockPopulated);
+            prepared = RingLayout{};
+        }
         std::vector<bool>().swap(recordWritten);
-        std::vector<bool>().swap(blockPopulated);
         std::vector<double>().swap(averageBuffer);
         std::vector<int>().swap(integralBuffer);
         totalTimer = -1;

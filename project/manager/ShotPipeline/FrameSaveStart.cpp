@@ -120,6 +120,7 @@ bool FrameSaveManager::StartSaving()
     savedCount = 0;
     failedCount = 0;
     droppedCount = 0;
+    coldHandOvers = 0;
     accumulatedCount = 0;
     refusedRecords = 0;
     obtainIdle = true;
@@ -206,6 +207,12 @@ void FrameSaveManager::slotFrameSaveFinish()
     }
     std::atomic_store(&runSettings, std::shared_ptr<const CaptureSettings>());
     savePending = false; // a new capture may start from now on
+    // The rings kept for the next capture are completed, or given back when
+    // the live view no longer runs.
+    if (ringsWanted)
+        PrepareRings();
+    else
+        ReleaseKeptRings();
     GlobalNotifyObserver(NotifyId::SavingFinished, nullptr);
 }
 

@@ -8,9 +8,10 @@
 // disk. (A 512 x 512 frame is rendered at about 900 frames/s at most, 470
 // MB/s: not faster than dd here.)
 // VISTRAND_BENCH_CASE runs only the cases whose name holds its text. Each
-// capture starts as from the
-// live view, with the camera already delivering, and its span runs from
-// Start to the files closed and synced; dd's span is the whole process with its fdatasync
+// capture starts as from the live view, with the camera already delivering
+// and the capture's rings made ready by the live view (the time that took
+// is printed; VISTRAND_BENCH_COLD_RINGS leaves them to the capture's start),
+// and its span runs from Start to the files closed and synced; dd's span is the whole process with its fdatasync
 // (conv=fdatasync; the bench syncs the pipeline's files too, which finds
 // nothing left to write in a raw sequence, as the writer syncs it at the end).
 // Runs alternate; prints each round, then the table of medians: the
@@ -74,6 +75,12 @@ struct Run
     double worstHandOverMs = 0.0; // the longest hand-over of a taken frame
     int backlog = 0; // frames waiting in the write ring after the last hand-over
     int touched = 0; // ring blocks brought into memory
+    // Seconds the live view ran before the capture until the rings were
+    // ready, and the blocks then in memory.
+    double ready = 0.0;
+    int readyBlocks = 0;
+    int cold = 0; // hand-overs into a block not yet in memory
+    int slow = 0; // hand-overs of more than 10 ms
 };
 
 qint64 SyncAndSize(const QString& folder)
@@ -112,6 +119,7 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     std::atomic<qint64> firstNs{0}, lastNs{0};
     std::atomic<bool> delivering{false};
     std::atomic<qint64> worstHandOverNs{0};
+    std::atomic<int> slowHandOvers{0};
     std::atomic<int> backlog{0};
     QElapsedTimer timer;
     std::thread feeder([&] {
@@ -132,7 +140,10 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
             QElapsedTimer handOver;
             handOver.start();
             if (m->ObtainingToSave(record, frame.pBuffer, 0)) {
-                worstHandOverNs = std::max(worstHandOverNs.load(), handOver.nsecsElapsed());
+                const qint64 handOverNs = handOver.nsecsElapsed();
+                worstHandOverNs = std::max(worstHandOverNs.load(), handOverNs);
+                if (handOverNs > 10000000)
+                    ++slowHandOvers;
                 // Frames the loop did not see while the capture took frames.
                 if (!first && frame.nFrameIndex > last + 1)
                     missed += int(frame.nFrameIndex - last - 1);
@@ -151,8 +162,19 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
         }
         camera->StopCapture();
     });
-    // The capture starts as from the live view: with the camera delivering.
+    // The capture starts as from the live view: with the camera delivering,
+    // and once the live view has made the capture's rings ready (as it does
+    // from its start and after each capture; the time it took is printed).
+    QElapsedTimer readying;
+    readying.start();
     QTest::qWaitFor([&] { return delivering.load(); }, 60000);
+    // VISTRAND_BENCH_COLD_RINGS: the rings are made when the capture starts.
+    if (qEnvironmentVariableIsEmpty("VISTRAND_BENCH_COLD_RINGS")) {
+        m->KeepRingsReady(true);
+        QTest::qWaitFor([&] { return m->IsRingReady(); }, 120000);
+    }
+    const double ready = readying.nsecsElapsed() / 1e9;
+    const int readyBlocks = m->GetReadyBlockCount();
     timer.start();
     m->FrameSave(false, false);
     // The span ends when the save thread has written and closed every file
@@ -176,6 +198,10 @@ Run Capture(DeviceCore* camera, const QString& folder, int format, int frames)
     r.worstHandOverMs = worstHandOverNs / 1e6;
     r.backlog = backlog.load();
     r.touched = m->GetTouchedBlockCount();
+    r.ready = ready;
+    r.readyBlocks = readyBlocks;
+    r.cold = m->GetColdHandOverCount();
+    r.slow = slowHandOvers.load();
     return r;
 }
 
@@ -309,14 +335,17 @@ void RunCaptureBench(int rounds)
             theirs.push_back(d.bytes / 1e6 / d.seconds);
             std::printf("  %s round %d: pipeline %.1f MB/s, dd %.1f MB/s, camera %.1f frames/s, dropped %d, "
                         "missed %d; first frame %.3f s, last %.3f s, closed %.3f s, synced %.3f s; longest "
-                        "hand-over %.1f ms; %d frames to write after the last; %d blocks in memory\n",
+                        "hand-over %.1f ms, %d over 10 ms, %d into blocks not in memory; %d frames to write "
+                        "after the last; %d blocks in memory (%d ready after %.1f s of live view)\n",
                         c.name, i + 1, ours.back(), theirs.back(), r.cameraFps, r.dropped, r.missed, r.firstFrame,
-                        r.lastFrame, r.closed, r.seconds, r.worstHandOverMs, r.backlog, r.touched);
+                        r.lastFrame, r.closed, r.seconds, r.worstHandOverMs, r.slow, r.cold, r.backlog, r.touched,
+                        r.readyBlocks, r.ready);
         }
         row.ours = Median(ours);
         row.dd = Median(theirs);
         row.camera = Median(fps) * block / 1e6;
         table.push_back(row);
+        FrameSaveManager::GetInstance()->KeepRingsReady(false, true); // the live view ends
         BenchCamera::MakeCurrent(nullptr);
         camera.reset();
         HLCAM_Api_Uninit();

@@ -107,6 +107,7 @@ protected:
     {
         StopFeeding();
         if (manager) {
+            manager->KeepRingsReady(false, true);
             manager->StopSaving();
             manager->wait();
             QTest::qWaitFor([&] { return manager->IsSaveFinished(); }, 5000);

@@ -597,3 +597,68 @@ TEST_F(CaptureTest, AWriterThatCatchesUpKeepsTheCaptureOnTheBlocksAlreadyInMemor
     EXPECT_LE(manager->GetTouchedBlockCount(), 2 + FrameSaveManager::kPopulatedAheadBlocks + burst + 2);
     EXPECT_GE(manager->GetTouchedBlockCount(), 2 + burst);
 }
+
+TEST_F(CaptureTest, RingsKeptReadyWhileTheLiveViewRunsServeTheCaptureFromMemory)
+{
+    // While the live view runs, the rings of the next capture to disk are
+    // made and the blocks it can fill brought into memory, following the
+    // settings: a burst far ahead of the writer then lands in blocks already
+    // there, and so does the next capture's. The rings go when the live view
+    // stops, or when a capture to disk is no longer chosen.
+    Choose(1);
+    const int ring = 40, frames = 30;
+    settings->SetWriteBufferFrames(ring);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(frames - 6, 0);
+    manager->KeepRingsReady(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->IsRingReady(); }, 20000));
+    // Two acquisition blocks and as many write-ring blocks as frames.
+    EXPECT_EQ(manager->GetReadyBlockCount(), 2 + frames - 6);
+    // More frames: more blocks, once the settings are looked at again.
+    settings->SetTotalFrame(frames, 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return manager->GetReadyBlockCount() == 2 + frames && manager->IsRingReady(); }, 20000))
+        << manager->GetReadyBlockCount();
+
+    for (int capture = 0; capture < 2; ++capture) {
+        SCOPED_TRACE(capture);
+        manager->FrameSave(false, false);
+        ASSERT_TRUE(manager->IsSaving());
+        SynthFrame f = MakeSynthFrame(0, 9, 0);
+        for (int i = 0; i < frames; ++i) {
+            f.record.frameIndex = quint32(i);
+            ASSERT_TRUE(Offer(f)) << i;
+        }
+        ASSERT_TRUE(WaitFinished());
+        EXPECT_EQ(manager->GetSavedCount(), frames);
+        EXPECT_EQ(manager->GetDroppedCount(), 0);
+        EXPECT_EQ(manager->GetColdHandOverCount(), 0) << "every frame was copied into a block in memory";
+        // The capture leaves the rings for the next one.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return manager->IsRingReady(); }, 20000));
+    }
+    const QStringList sequences = Files("*.hvr");
+    ASSERT_EQ(sequences.size(), 2);
+    for (const QString& path : sequences) {
+        const HvrRead r = ReadHvr(path);
+        EXPECT_EQ(r.frames, frames) << qPrintable(path);
+        EXPECT_EQ(r.indices.size(), frames) << qPrintable(path);
+    }
+
+    // A capture to memory needs no write ring.
+    settings->SetRamSaveChecked(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->GetReadyBlockCount() == 0; }, 20000));
+    settings->SetRamSaveChecked(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->IsRingReady(); }, 20000));
+
+    // A live view that stops and starts again at once (for a new setting)
+    // keeps them; one that stays stopped gives them back.
+    manager->KeepRingsReady(false);
+    QTest::qWait(200);
+    manager->KeepRingsReady(true);
+    QTest::qWait(3500);
+    EXPECT_TRUE(manager->IsRingReady());
+    manager->KeepRingsReady(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->GetReadyBlockCount() == 0; }, 10000));
+    EXPECT_FALSE(manager->IsRingReady());
+}
