@@ -333,6 +333,9 @@ if(VISTRAND_TSAN)
   target_compile_definitions(VistrandTsanSupport PRIVATE
       VISTRAND_TSAN_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/tsan-qt.supp")
   target_link_libraries(VistrandTsanSupport PRIVATE Qt5::Core)
+  # Declarations only: the D-Bus connection calls are defined there for the
+  # programs that load QtDBus, without linking it into the others.
+  target_include_directories(VistrandTsanSupport PRIVATE $<TARGET_PROPERTY:Qt5::DBus,INTERFACE_INCLUDE_DIRECTORIES>)
 endif()
 
 function(vistrand_tsan_test_program TARGET)

@@ -16,11 +16,21 @@
 // memmove, memcmp), in functions the packaged libraries do not export and a
 // suppression line therefore cannot name. OnReport below drops a data-race
 // report only when the accesses in it were made by Qt itself: the first
-// frame of each access outside the sanitizer's runtime lies in libQt5Core or
-// libQt5Gui (with the allowances described there for Qt's reference counts
+// frame of each access outside the sanitizer's runtime lies in libQt5Core,
+// libQt5Gui or libQt5DBus (with the allowances described there for Qt's reference counts
 // and for stacks the sanitizer lost). A report with a plain access made by
 // our code, or by any other library, is printed as before.
+//
+// OpenCV and oneTBB are not built with the sanitizer either: OpenCV's
+// parallel loops hand their own records from the calling thread to oneTBB's
+// workers and back through oneTBB's task queue, which the sanitizer cannot
+// see, and it sees OpenCV's accesses only where OpenCV calls the memory
+// functions. OnReport also drops a report in which every access was made by
+// OpenCV's or oneTBB's code, at least one of them on a oneTBB worker, on a
+// heap block that OpenCV or oneTBB allocated. A block of ours, an access of
+// ours, or OpenCV's code racing on two threads of ours keeps the report.
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QMutex>
@@ -49,6 +59,8 @@ int __tsan_get_report_mop(void* report, uintptr_t index, int* tid, void** addr, 
                           int* atomic, void** trace, uintptr_t traceSize);
 int __tsan_get_report_loc(void* report, uintptr_t index, const char** type, void** addr, uintptr_t* start,
                           uintptr_t* size, int* tid, int* fd, int* suppressable, void** trace, uintptr_t traceSize);
+int __tsan_get_report_thread(void* report, uintptr_t index, int* tid, uint64_t* osId, int* running,
+                             const char** name, int* parentTid, void** trace, uintptr_t traceSize);
 
 __attribute__((visibility("default"), used)) const char* __tsan_default_options()
 {
@@ -70,6 +82,16 @@ struct Posting {
     ~Posting() { --t_posting; }
 };
 
+// Set while this thread waits in a blocking queued call made through the
+// definitions below.
+thread_local int t_blocking = 0;
+
+struct Blocking {
+    explicit Blocking(Qt::ConnectionType type) : on(type == Qt::BlockingQueuedConnection) { t_blocking += on; }
+    ~Blocking() { t_blocking -= on; }
+    const int on;
+};
+
 template <typename Fn>
 Fn Real(const char* name)
 {
@@ -88,7 +110,7 @@ struct ModuleRanges {
         uintptr_t begin;
         uintptr_t end;
     };
-    Range ranges[32];
+    Range ranges[64];
     int count = 0;
 
     bool Contains(uintptr_t pc) const
@@ -100,9 +122,11 @@ struct ModuleRanges {
     }
 };
 
-ModuleRanges g_qtCode;      // libQt5Core, libQt5Gui
+ModuleRanges g_qtCode;      // libQt5Core, libQt5Gui, libQt5DBus
+ModuleRanges g_openCvCode;  // libopencv_* loaded at start, libtbb
+ModuleRanges g_tbbCode;     // libtbb (its worker threads)
 ModuleRanges g_runtimeCode; // the sanitizer runtime (interceptors)
-bool g_filterQtReports = true;
+bool g_filterReports = true;
 
 bool NameStartsWith(const char* path, const char* prefix)
 {
@@ -115,32 +139,45 @@ int CollectModuleRanges(dl_phdr_info* info, size_t, void*)
 {
     if (!info->dlpi_name || !*info->dlpi_name)
         return 0;
-    ModuleRanges* target = nullptr;
-    if (NameStartsWith(info->dlpi_name, "libQt5Core.so") || NameStartsWith(info->dlpi_name, "libQt5Gui.so"))
-        target = &g_qtCode;
+    ModuleRanges* targets[2] = {nullptr, nullptr};
+    if (NameStartsWith(info->dlpi_name, "libQt5Core.so") || NameStartsWith(info->dlpi_name, "libQt5Gui.so") ||
+        NameStartsWith(info->dlpi_name, "libQt5DBus.so"))
+        targets[0] = &g_qtCode;
     else if (NameStartsWith(info->dlpi_name, "libtsan.so"))
-        target = &g_runtimeCode;
-    if (!target)
-        return 0;
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-        const ElfW(Phdr)& header = info->dlpi_phdr[i];
-        if (header.p_type != PT_LOAD || !(header.p_flags & PF_X))
+        targets[0] = &g_runtimeCode;
+    else if (NameStartsWith(info->dlpi_name, "libopencv_"))
+        targets[0] = &g_openCvCode;
+    else if (NameStartsWith(info->dlpi_name, "libtbb")) {
+        targets[0] = &g_openCvCode;
+        targets[1] = &g_tbbCode;
+    }
+    for (ModuleRanges* target : targets) {
+        if (!target)
             continue;
-        if (target->count == int(sizeof(target->ranges) / sizeof(target->ranges[0])))
-            break;
-        const uintptr_t begin = info->dlpi_addr + header.p_vaddr;
-        target->ranges[target->count++] = {begin, begin + header.p_memsz};
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+            const ElfW(Phdr)& header = info->dlpi_phdr[i];
+            if (header.p_type != PT_LOAD || !(header.p_flags & PF_X))
+                continue;
+            // A module past the table counts as another library's: its
+            // reports are printed.
+            if (target->count == int(sizeof(target->ranges) / sizeof(target->ranges[0])))
+                break;
+            const uintptr_t begin = info->dlpi_addr + header.p_vaddr;
+            target->ranges[target->count++] = {begin, begin + header.p_memsz};
+        }
     }
     return 0;
 }
 
 // Qt Core and Gui are linked into every test program, so they are loaded
-// before static initialisation. VISTRAND_TSAN_ALL_QT_REPORTS=1 prints every
-// report (the filter's own test shows with it that its Qt race is real).
+// before static initialisation, as are the OpenCV modules a program links
+// (one opened later, such as the codecs, counts as another library).
+// VISTRAND_TSAN_ALL_REPORTS=1 prints every report (the filter's own test
+// shows with it that the races it drops are real).
 [[maybe_unused]] const bool g_rangesRead = [] {
     dl_iterate_phdr(CollectModuleRanges, nullptr);
-    const char* all = std::getenv("VISTRAND_TSAN_ALL_QT_REPORTS");
-    g_filterQtReports = !(all && std::strcmp(all, "1") == 0);
+    const char* all = std::getenv("VISTRAND_TSAN_ALL_REPORTS");
+    g_filterReports = !(all && std::strcmp(all, "1") == 0);
     return true;
 }();
 
@@ -148,7 +185,7 @@ constexpr int kFrames = 16;
 
 // Whose code made an access (or an allocation): the first frame outside the
 // sanitizer's runtime (the interceptor of malloc, free, memcpy, ...).
-enum class Maker { Qt, Other, Unknown };
+enum class Maker { Qt, OpenCv, Other, Unknown };
 
 Maker MadeBy(void* const* trace)
 {
@@ -156,7 +193,9 @@ Maker MadeBy(void* const* trace)
         const auto pc = reinterpret_cast<uintptr_t>(trace[i]);
         if (g_runtimeCode.Contains(pc))
             continue;
-        return g_qtCode.Contains(pc) ? Maker::Qt : Maker::Other;
+        if (g_qtCode.Contains(pc))
+            return Maker::Qt;
+        return g_openCvCode.Contains(pc) ? Maker::OpenCv : Maker::Other;
     }
     return Maker::Unknown; // the sanitizer could not restore the stack
 }
@@ -209,6 +248,7 @@ bool WhollyInsideQt(void* report)
         switch (MadeBy(trace)) {
         case Maker::Qt: byQt = true; break;
         case Maker::Unknown: unknown = true; break;
+        case Maker::OpenCv:
         case Maker::Other:
             if (!atomic)
                 return false;
@@ -216,6 +256,68 @@ bool WhollyInsideQt(void* report)
         }
     }
     return byQt && (!unknown || ThreadOfBlockAllocatedByQt(report, locations) >= 0);
+}
+
+// Whether thread `tid` of the report is one of oneTBB's workers: oneTBB's
+// code started it.
+bool IsTbbWorker(void* report, int threads, int tid)
+{
+    for (int t = 0; t < threads; ++t) {
+        int id = -1, running = 0, parent = 0;
+        uint64_t osId = 0;
+        const char* name = nullptr;
+        void* trace[kFrames] = {};
+        if (!__tsan_get_report_thread(report, uintptr_t(t), &id, &osId, &running, &name, &parent, trace, kFrames) ||
+            id != tid)
+            continue;
+        for (int i = 0; i < kFrames && trace[i]; ++i) {
+            const auto pc = reinterpret_cast<uintptr_t>(trace[i]);
+            if (!g_runtimeCode.Contains(pc))
+                return g_tbbCode.Contains(pc);
+        }
+        return false;
+    }
+    return false;
+}
+
+// A race report made wholly inside OpenCV and oneTBB: OpenCV's or oneTBB's
+// code made every access, at least one on a oneTBB worker, on a heap block
+// OpenCV's or oneTBB's code allocated (or freed: a report of a free has no
+// location left).
+bool WhollyInsideOpenCv(void* report)
+{
+    const char* description = nullptr;
+    int count = 0, stacks = 0, mops = 0, locations = 0, mutexes = 0, threads = 0, tids = 0;
+    void* sleepTrace[1] = {nullptr};
+    if (!__tsan_get_report_data(report, &description, &count, &stacks, &mops, &locations, &mutexes, &threads,
+                                &tids, sleepTrace, 1))
+        return false;
+    if (!description || std::strcmp(description, "data-race") != 0 || mops == 0)
+        return false;
+    bool onWorker = false;
+    for (int m = 0; m < mops; ++m) {
+        void* trace[kFrames] = {};
+        int tid = 0, size = 0, write = 0, atomic = 0;
+        void* addr = nullptr;
+        if (!__tsan_get_report_mop(report, uintptr_t(m), &tid, &addr, &size, &write, &atomic, trace, kFrames) ||
+            MadeBy(trace) != Maker::OpenCv)
+            return false;
+        onWorker = onWorker || IsTbbWorker(report, threads, tid);
+    }
+    if (!onWorker)
+        return false;
+    for (int l = 0; l < locations; ++l) {
+        const char* type = nullptr;
+        void* addr = nullptr;
+        uintptr_t start = 0, size = 0;
+        int tid = 0, fd = 0, suppressable = 0;
+        void* trace[kFrames] = {};
+        if (!__tsan_get_report_loc(report, uintptr_t(l), &type, &addr, &start, &size, &tid, &fd, &suppressable,
+                                   trace, kFrames) ||
+            !type || std::strcmp(type, "heap") != 0 || MadeBy(trace) != Maker::OpenCv)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -232,6 +334,16 @@ extern "C" __attribute__((visibility("default"), used)) void __sanitizer_malloc_
         __tsan_release(&g_eventToken);
 }
 
+// A blocking queued call is woken inside libQt5Core once the receiver's
+// thread has run it (and released, see QObject::event below), and then frees
+// the call's slot object, which that thread read, before it returns to the
+// definitions below. A block freed during a blocking call acquires first.
+extern "C" __attribute__((visibility("default"), used)) void __sanitizer_free_hook(const volatile void*)
+{
+    if (t_blocking)
+        __tsan_acquire(&g_eventToken);
+}
+
 // The runtime calls this for every report before printing it; true drops it.
 namespace __tsan {
 struct ReportDesc;
@@ -239,7 +351,8 @@ __attribute__((visibility("default"), used)) bool OnReport(const ReportDesc* rep
 {
     if (suppressed)
         return true;
-    return g_filterQtReports && WhollyInsideQt(const_cast<ReportDesc*>(report));
+    void* const data = const_cast<ReportDesc*>(report);
+    return g_filterReports && (WhollyInsideQt(data) || WhollyInsideOpenCv(data));
 }
 } // namespace __tsan
 
@@ -426,6 +539,7 @@ bool QMetaObject::invokeMethod(QObject* obj, const char* member, Qt::ConnectionT
     bool ok = false;
     {
         const Posting posting;
+        const Blocking blocking(type);
         ok = real(obj, member, type, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
     }
     // The queued copies of the arguments are made inside the call.
@@ -443,6 +557,7 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
     bool ok = false;
     {
         const Posting posting;
+        const Blocking blocking(type);
         ok = real(object, slot, type, ret);
     }
     __tsan_release(&g_eventToken);
@@ -457,21 +572,29 @@ void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority)
     real(receiver, event, priority);
 }
 
+// A delivered call releases what it did when it returns: a blocking queued
+// call's caller, woken inside libQt5Core once the event is done, acquires
+// after the call (invokeMethod above).
 bool QObject::event(QEvent* e)
 {
     VISTRAND_REAL(bool (*)(QObject*, QEvent*), "_ZN7QObject5eventEP6QEvent")
     __tsan_acquire(&g_eventToken);
-    return real(this, e);
+    const bool handled = real(this, e);
+    __tsan_release(&g_eventToken);
+    return handled;
 }
 
 // QThread's own event() calls QObject::event inside libQt5Core, past the
-// definition above: queued calls to a QThread (or a class of ours derived
-// from it) are delivered here.
+// definition above: queued calls to a QThread (or a class of ours or Qt's
+// derived from it, such as the thread of Qt's D-Bus connections) are
+// delivered here.
 bool QThread::event(QEvent* e)
 {
     VISTRAND_REAL(bool (*)(QThread*, QEvent*), "_ZN7QThread5eventEP6QEvent")
     __tsan_acquire(&g_eventToken);
-    return real(this, e);
+    const bool handled = real(this, e);
+    __tsan_release(&g_eventToken);
+    return handled;
 }
 
 // A plain QObject and Qt's own classes (a QTimer a queued call stops, the
@@ -501,6 +624,59 @@ void InstallDeliveryOrder()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(InstallDeliveryOrder)
+
+// ---- Qt's D-Bus connections ----------------------------------------------------
+// QtDBus makes its bus connections on a thread of its own and waits for them
+// with a blocking queued signal, emitted and waited for inside Qt. The
+// connection (and the error of a failed one) is made in a call delivered to
+// that thread, which releases when it returns (QThread::event above); the
+// caller acquires once it has the connection.
+namespace {
+struct AcquireOnReturn {
+    ~AcquireOnReturn() { __tsan_acquire(&g_eventToken); }
+};
+} // namespace
+
+QDBusConnection QDBusConnection::systemBus()
+{
+    VISTRAND_REAL(QDBusConnection (*)(), "_ZN15QDBusConnection9systemBusEv")
+    const AcquireOnReturn after;
+    return real();
+}
+
+QDBusConnection QDBusConnection::sessionBus()
+{
+    VISTRAND_REAL(QDBusConnection (*)(), "_ZN15QDBusConnection10sessionBusEv")
+    const AcquireOnReturn after;
+    return real();
+}
+
+// ---- QThread: an event loop asked to end sees what the asker did ---------------
+// A thread's exec() returns once another thread called exit() or quit();
+// the thread then tears down what that thread may have used (Qt's D-Bus
+// thread closes its connections).
+
+void QThread::exit(int returnCode)
+{
+    VISTRAND_REAL(void (*)(QThread*, int), "_ZN7QThread4exitEi")
+    __tsan_release(&g_eventToken);
+    real(this, returnCode);
+}
+
+void QThread::quit()
+{
+    VISTRAND_REAL(void (*)(QThread*), "_ZN7QThread4quitEv")
+    __tsan_release(&g_eventToken);
+    real(this);
+}
+
+int QThread::exec()
+{
+    VISTRAND_REAL(int (*)(QThread*), "_ZN7QThread4execEv")
+    const int code = real(this);
+    __tsan_acquire(&g_eventToken);
+    return code;
+}
 
 // ---- QThread: the thread's work before its end is seen after wait() ----------
 // Qt ends its threads detached and orders wait() inside libQt5Core; the

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Runs tsan_filter_probe in each of its modes and checks which races the
-ThreadSanitizer tree's test support reports: a race made wholly inside Qt is
-dropped (and is reported when the filter is off, so the race is real), one
-with an access made by our code is reported with that code in the report.
+ThreadSanitizer tree's test support reports: a race made wholly inside Qt, or
+wholly inside OpenCV and oneTBB on oneTBB's workers, is dropped (and is
+reported when the filter is off, so the race is real); one with an access
+made by our code, or OpenCV's code racing on two threads of ours, is
+reported; what a blocking queued call made is seen by its caller.
 
     tsan_filter_check.py PROBE"""
 import os
@@ -14,11 +16,17 @@ RACE = 'WARNING: ThreadSanitizer: data race'
 # mode, environment added, reported, text the report must hold
 CASES = [
     ('qt-internal', {}, False, ''),
-    ('qt-internal', {'VISTRAND_TSAN_ALL_QT_REPORTS': '1'}, True, 'libQt5Core'),
+    ('qt-internal', {'VISTRAND_TSAN_ALL_REPORTS': '1'}, True, 'libQt5Core'),
     ('qt-refcount', {}, False, ''),
-    ('qt-refcount', {'VISTRAND_TSAN_ALL_QT_REPORTS': '1'}, True, 'QString::operator='),
+    ('qt-refcount', {'VISTRAND_TSAN_ALL_REPORTS': '1'}, True, 'QString::operator='),
     ('ours-in-slot', {}, True, 'Touch'),
     ('ours-vs-qt', {}, True, 'OursVersusQt'),
+    ('blocking-call', {}, False, ''),
+    ('dbus-error', {}, False, ''),
+    ('cv-pool', {}, False, ''),
+    ('cv-pool', {'VISTRAND_TSAN_ALL_REPORTS': '1'}, True, 'libopencv_core'),
+    ('ours-on-mat', {}, True, 'OursOnMat'),
+    ('cv-two-threads', {}, True, 'libopencv_core'),
 ]
 
 

@@ -10,16 +10,39 @@
 //                 another thread wrote: reported.
 //   ours-vs-qt    our code writes a buffer while Qt copies it on another
 //                 thread: reported.
+//   blocking-call our code reads, after a blocking queued call returned,
+//                 what the call made on the receiver's thread: ordered by
+//                 the call; not reported.
+//   dbus-error    our code reads the error of a system bus connection,
+//                 which QtDBus made on its own thread and waited for: not
+//                 reported.
+//   cv-pool       OpenCV's feature detector allocates on oneTBB's workers
+//                 what it frees on the calling thread, which oneTBB orders:
+//                 dropped.
+//   ours-on-mat   two threads of ours write the pixels of one matrix
+//                 OpenCV allocated: reported.
+//   cv-two-threads
+//                 two threads of ours write one matrix through OpenCV's
+//                 code, neither of them oneTBB's worker: reported.
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QTimer>
+
+#include <opencv2/core.hpp>
+#include <opencv2/features2d.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -83,6 +106,75 @@ int OursVersusQt()
     return 0;
 }
 
+// A thread whose own object lives in it, so that calls to it run there.
+class OwnThread : public QThread
+{
+public:
+    OwnThread() { moveToThread(this); }
+};
+
+int BlockingCall(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    OwnThread thread;
+    thread.start();
+    QString* made = nullptr;
+    QMetaObject::invokeMethod(
+        &thread, [&made] { made = new QString(QStringLiteral("made on thread %1").arg(7)); },
+        Qt::BlockingQueuedConnection);
+    Pause();
+    const int size = made->size();
+    thread.quit();
+    thread.wait();
+    delete made;
+    return size > 0 ? 0 : 1;
+}
+
+int SystemBusError(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QDBusConnection bus = QDBusConnection::systemBus();
+    Pause();
+    const QString error = bus.lastError().message();
+    return bus.isConnected() || !error.toLocal8Bit().isEmpty() ? 0 : 1;
+}
+
+// OpenCV's feature detector builds its scale space in parallel loops:
+// oneTBB's workers allocate parts of it, which the calling thread frees once
+// the loop has ended, ordered by oneTBB's task queue.
+int OpenCvPool()
+{
+    cv::Mat frame(256, 256, CV_8UC1);
+    cv::randu(frame, 0, 255);
+    cv::GaussianBlur(frame, frame, cv::Size(5, 5), 0);
+    std::vector<cv::KeyPoint> points;
+    cv::Mat descriptors;
+    cv::AKAZE::create()->detectAndCompute(frame, cv::noArray(), points, descriptors);
+    return 0;
+}
+
+int OursOnMat()
+{
+    cv::Mat frame(64, 64, CV_8UC1, cv::Scalar(0));
+    unsigned char* pixels = frame.data;
+    std::thread writer([pixels] { pixels[10] = 1; });
+    Pause();
+    pixels[10] = 2;
+    writer.join();
+    return 0;
+}
+
+int OpenCvOnTwoThreads()
+{
+    cv::setNumThreads(0); // OpenCV's own code on our threads only
+    cv::Mat frame(64, 64, CV_8UC1, cv::Scalar(0));
+    std::thread writer([&frame] { frame.setTo(cv::Scalar(1)); });
+    Pause();
+    frame.setTo(cv::Scalar(2));
+    writer.join();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,6 +188,17 @@ int main(int argc, char** argv)
         return OursInSlot(argc, argv);
     if (std::strcmp(mode, "ours-vs-qt") == 0)
         return OursVersusQt();
-    std::fprintf(stderr, "usage: tsan_filter_probe qt-internal|qt-refcount|ours-in-slot|ours-vs-qt\n");
+    if (std::strcmp(mode, "blocking-call") == 0)
+        return BlockingCall(argc, argv);
+    if (std::strcmp(mode, "dbus-error") == 0)
+        return SystemBusError(argc, argv);
+    if (std::strcmp(mode, "cv-pool") == 0)
+        return OpenCvPool();
+    if (std::strcmp(mode, "ours-on-mat") == 0)
+        return OursOnMat();
+    if (std::strcmp(mode, "cv-two-threads") == 0)
+        return OpenCvOnTwoThreads();
+    std::fprintf(stderr, "usage: tsan_filter_probe qt-internal|qt-refcount|ours-in-slot|ours-vs-qt|blocking-call|dbus-error|"
+                         "cv-pool|ours-on-mat|cv-two-threads\n");
     return 2;
 }

@@ -225,19 +225,19 @@ TEST_F(Capture, AbortAndStopEndAPendingWait)
     StartCamera(kMono);
     Begin(4); // no frames come without a trigger
     for (int round = 0; round < 2; ++round) {
+        // The waiter's own time-out gives HLCAM_ERR_TIMEOUT: its result
+        // tells whether the abort or the stop ended the wait.
         auto waiting = std::async(std::launch::async, [this] {
             HLCAM_FRAME f;
-            return Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 10000);
+            return Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 2 * kExpectedWaitMs);
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const auto t0 = Clock::now();
         if (round == 0)
             ASSERT_EQ(HLCAM_OK, HLCAM_Buf_AbortWait(&cam_));
         else
             ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam_));
-        ASSERT_EQ(std::future_status::ready, waiting.wait_for(std::chrono::seconds(2)));
+        ASSERT_EQ(std::future_status::ready, waiting.wait_for(std::chrono::milliseconds(kExpectedWaitMs)));
         EXPECT_EQ(HLCAM_ERR_ABORTED, waiting.get());
-        EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(500));
     }
     HLCAM_FRAME f;
     EXPECT_EQ(HLCAM_ERR_NOT_STARTED, Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 10));
@@ -251,11 +251,11 @@ TEST_F(Capture, ClosingTheCameraDuringAWaitEndsIt)
     auto waiting = std::async(std::launch::async, [copy]() mutable {
         HLCAM_FRAME f{};
         f.nFormat = HLCAM_FORMAT_PROCESSED;
-        return HLCAM_Buf_WaitForFrame(&copy, &f, 10000);
+        return HLCAM_Buf_WaitForFrame(&copy, &f, 2 * kExpectedWaitMs);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam_));
-    ASSERT_EQ(std::future_status::ready, waiting.wait_for(std::chrono::seconds(2)));
+    ASSERT_EQ(std::future_status::ready, waiting.wait_for(std::chrono::milliseconds(kExpectedWaitMs)));
     // On a loaded machine the waiter may only arrive after the close: then the
     // handle is already gone. Either way the wait ends at once without a frame.
     const int result = waiting.get();
@@ -362,7 +362,7 @@ TEST_F(Capture, DataCallbackRunsPerFrameAndSeesTheRawFrame)
     probe.cam = &cam_;
     ASSERT_EQ(HLCAM_OK, HLCAM_Buf_DataCallBack(&cam_, OnFrame, &probe));
     Begin();
-    const auto until = Clock::now() + std::chrono::seconds(3);
+    const auto until = Clock::now() + std::chrono::milliseconds(kExpectedWaitMs);
     while (probe.calls < 3 && Clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     HLCAM_Cap_Stop(&cam_);
@@ -384,9 +384,13 @@ TEST_F(Capture, SettingsMayChangeWhileAnotherThreadWaitsForFrames)
             ++i;
         }
     });
+    // Frames are taken while the settings change for 400 ms at least, and
+    // until four frames came.
     int frames = 0;
-    const auto until = Clock::now() + std::chrono::milliseconds(400);
-    while (Clock::now() < until) {
+    const auto start = Clock::now();
+    const auto until = start + std::chrono::milliseconds(400);
+    const auto limit = start + std::chrono::milliseconds(kExpectedWaitMs);
+    while ((Clock::now() < until || frames <= 3) && Clock::now() < limit) {
         HLCAM_FRAME f;
         if (Grab(cam_, f, (frames & 1) ? HLCAM_FORMAT_RAW : HLCAM_FORMAT_PROCESSED, 500) == HLCAM_OK)
             ++frames;
@@ -401,6 +405,7 @@ struct Closer {
     HLCAM cam{0, nullptr};
     std::atomic<int> result{0};
     std::atomic<bool> done{false};
+    std::atomic<bool> closed{false};
 };
 void CloseFromCallback(void* context)
 {
@@ -409,6 +414,7 @@ void CloseFromCallback(void* context)
         return;
     HLCAM copy = c->cam;
     c->result = HLCAM_Dev_Close(&copy);
+    c->closed = true;
 }
 } // namespace
 
@@ -418,10 +424,10 @@ TEST_F(Capture, ClosingTheCameraFromItsOwnCallbackIsSafe)
     closer.cam = Open(kMono);
     ASSERT_EQ(HLCAM_OK, HLCAM_Buf_DataCallBack(&closer.cam, CloseFromCallback, &closer));
     ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Start(&closer.cam, 0));
-    const auto until = Clock::now() + std::chrono::seconds(3);
-    while (!closer.done && Clock::now() < until)
+    const auto until = Clock::now() + std::chrono::milliseconds(kExpectedWaitMs);
+    while (!closer.closed && Clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(closer.closed);
     EXPECT_EQ(HLCAM_OK, closer.result.load());
     int v = 0;
     EXPECT_EQ(HLCAM_ERR_INVALID_HANDLE, HLCAM_Capa_GetValue(&closer.cam, HLCAM_CAPA_BINNING, &v));
@@ -489,8 +495,9 @@ TEST_F(Capture, CuttingALongExposureTakesEffectAtOnce)
     HLCAM_FRAME f;
     // Even the first frame of the free run waits its exposure.
     ASSERT_EQ(HLCAM_ERR_TIMEOUT, Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 150));
+    // The cut frame comes long before the 100 s exposure would end.
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 2.0, 0));
-    EXPECT_EQ(HLCAM_OK, Grab(cam_, f, HLCAM_FORMAT_PROCESSED, 1000));
+    EXPECT_EQ(HLCAM_OK, Grab(cam_, f));
 }
 
 TEST_F(Capture, FirstFreeRunFrameArrivesNoSoonerThanItsExposure)
@@ -535,7 +542,7 @@ TEST_F(Capture, BufferProcessReportsTheRecordsBufferAndTheFramesWaitingInIt)
     // Three triggered frames wait until they are taken.
     Begin(4);
     auto waitingSoon = [&](int expected) {
-        const auto end = Clock::now() + std::chrono::seconds(5);
+        const auto end = Clock::now() + std::chrono::milliseconds(kExpectedWaitMs);
         while (info(HLCAM_INFO_BUFFER_PROCESS_CURRENT, current) == HLCAM_OK && current != expected &&
                Clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -255,7 +255,7 @@ TEST(HLCamLineScan, TdiCameraScansBuffersOfLinesAtTheLineRate)
     std::vector<cv::Mat> strips;
     for (int i = 0; i < 3; ++i) {
         f.nFormat = HLCAM_FORMAT_PROCESSED;
-        ASSERT_EQ(HLCAM_OK, HLCAM_Buf_WaitForFrame(&cam, &f, 3000));
+        ASSERT_EQ(HLCAM_OK, HLCAM_Buf_WaitForFrame(&cam, &f, kExpectedWaitMs));
         std::memcpy(&interval, buf.data() + HLCAM_HDR_INTERVAL_MS, sizeof interval);
         strips.push_back(cv::Mat(f.nHeight, f.nWidth, CV_16U, f.pBuffer + f.nHeaderSize).clone());
     }
@@ -271,7 +271,7 @@ TEST(HLCamLineScan, TdiCameraScansBuffersOfLinesAtTheLineRate)
     ASSERT_EQ(HLCAM_OK, HLCAM_GenICam_SetElementValue(&cam, &op, HLXML_DEVICE_CAMERA));
     ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
     f.nFormat = HLCAM_FORMAT_PROCESSED;
-    ASSERT_EQ(HLCAM_OK, HLCAM_Buf_WaitForFrame(&cam, &f, 3000));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Buf_WaitForFrame(&cam, &f, kExpectedWaitMs));
     EXPECT_EQ(512, f.nHeight);
     HLCAM_Cap_Stop(&cam);
     HLCAM_Api_Uninit();

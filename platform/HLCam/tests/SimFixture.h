@@ -19,6 +19,13 @@ namespace hlcamtest {
 // Index of each camera in kCameras.
 enum Cam { kMono = 0, kColour, kGigE, kCxp, kCameraLink, kRtsp, kFocus, kRolling };
 
+// The longest a test waits for something it expects of the capture thread
+// (a frame, a callback, a close). The wait ends as soon as it happens, within
+// milliseconds on an idle machine; a sanitizer build on a loaded machine may
+// take many seconds to render a full-size frame. Waits that expect nothing to
+// happen keep their own short time-outs.
+constexpr int kExpectedWaitMs = 60000;
+
 inline const char* kCameras =
     "orvek880:256x256,vantor8:256x192,ze990gige:320x256,pemba7302:256x192,"
     "pw7362mcl:128x128,brisel5krtsp:160x120,vantoraf12:160x120,orvek520bsiv3:128x128";
@@ -71,7 +78,8 @@ protected:
         ASSERT_EQ(HLCAM_OK, HLCAM_Buf_Attach(&cam, buf.data(), int(buf.size())));
     }
 
-    static int Grab(HLCAM& cam, HLCAM_FRAME& f, int format = HLCAM_FORMAT_PROCESSED, int timeoutMs = 3000)
+    static int Grab(HLCAM& cam, HLCAM_FRAME& f, int format = HLCAM_FORMAT_PROCESSED,
+                    int timeoutMs = kExpectedWaitMs)
     {
         std::memset(&f, 0, sizeof f);
         f.nFormat = uint8_t(format);

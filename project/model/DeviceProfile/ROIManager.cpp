@@ -43,21 +43,22 @@ void ROIManager::Init()
     sizes << tr("Full Size") << tr("1/2") << tr("1/4") << tr("1/8");
     State fresh;
     fresh.roiAttr = HLCAM_ROI_ATTR{0, 0, 0, 200, 200};
-    QMutexLocker lock(&stateMutex);
-    presetSizeList = sizes;
-    state = fresh;
+    fresh.presetSizeList = sizes;
+    // The defaults replace the settings, not the file they are saved to.
+    state.With([&](State& st) {
+        fresh.configPath = st.configPath;
+        st = fresh;
+    });
 }
 
 ROIManager::State ROIManager::Snapshot() const
 {
-    QMutexLocker lock(&stateMutex);
-    return state;
+    return state.Get();
 }
 
 QStringList ROIManager::GetPresetSizeList() const
 {
-    QMutexLocker lock(&stateMutex);
-    return presetSizeList;
+    return state.With([](const State& st) { return st.presetSizeList; });
 }
 
 HLCAM_ROI_ATTR ROIManager::GetStoredROIAttr() const
@@ -164,17 +165,16 @@ bool ROIManager::IsSupportROISetting()
 
 void ROIManager::SetROIAttr(HLCAM_ROI_ATTR attr, bool resetManual)
 {
-    bool single = true;
-    {
-        QMutexLocker lock(&stateMutex);
+    const bool single = state.With([&](State& st) {
         if (attr.bEnable == 0)
-            state.presetSizeIndex = 0;
+            st.presetSizeIndex = 0;
         if (resetManual)
-            state.manualROIFlag = 0;
-        single = state.manualOpIndex == 0;
-        if (single)
-            state.roiAttr = attr;
-    }
+            st.manualROIFlag = 0;
+        const bool one = st.manualOpIndex == 0;
+        if (one)
+            st.roiAttr = attr;
+        return one;
+    });
     if (!single) {
         SetMultiROIManulAttr(attr, resetManual);
         return;
@@ -195,21 +195,22 @@ void ROIManager::SetROIAttr(HLCAM_ROI_ATTR attr, bool resetManual)
 
 void ROIManager::SetROIRect(const HLCAM_ROI_ATTR attr)
 {
-    QMutexLocker lock(&stateMutex);
-    state.roiAttr = attr;
+    state.With([&](State& st) { st.roiAttr = attr; });
 }
 
 void ROIManager::SetROI()
 {
     HLCAM_ROI_ATTR attr{};
-    {
-        QMutexLocker lock(&stateMutex);
-        if (state.manualOpIndex == 1) {
-            state.roiAttr.bEnable = 0;
-            return;
+    const bool multi = state.With([&](State& st) {
+        if (st.manualOpIndex == 1) {
+            st.roiAttr.bEnable = 0;
+            return true;
         }
-        attr = state.roiAttr;
-    }
+        attr = st.roiAttr;
+        return false;
+    });
+    if (multi)
+        return;
     if (DeviceCore* c = DeviceCore::GetInstance())
         c->SetROI(attr);
 }
@@ -217,14 +218,16 @@ void ROIManager::SetROI()
 void ROIManager::CloseROI()
 {
     HLCAM_ROI_ATTR attr{};
-    {
-        QMutexLocker lock(&stateMutex);
-        PROFILE_DEBUG("%d roiAttr.bEnable", state.roiAttr.bEnable);
-        if (!state.roiAttr.bEnable)
-            return;
-        state.roiAttr.bEnable = 0;
-        attr = state.roiAttr;
-    }
+    const bool wasOn = state.With([&](State& st) {
+        PROFILE_DEBUG("%d roiAttr.bEnable", st.roiAttr.bEnable);
+        if (!st.roiAttr.bEnable)
+            return false;
+        st.roiAttr.bEnable = 0;
+        attr = st.roiAttr;
+        return true;
+    });
+    if (!wasOn)
+        return;
     SetROIAttr(attr, true);
 }
 
@@ -253,13 +256,12 @@ void ROIManager::SetMultiROIManulAttr(HLCAM_ROI_ATTR attr, bool apply)
     w = AlignDown(w, 8);
     v = std::max(0, std::min(v, H - ht));
     h = std::max(0, std::min(h, W - w));
-    {
-        QMutexLocker lock(&stateMutex);
+    state.With([&](State& st) {
         if (attr.bEnable)
-            state.roiAttr = HLCAM_ROI_ATTR{0, h, v, w, ht};
+            st.roiAttr = HLCAM_ROI_ATTR{0, h, v, w, ht};
         if (apply)
-            state.roiAttr.bEnable = attr.bEnable;
-    }
+            st.roiAttr.bEnable = attr.bEnable;
+    });
     if (attr.bEnable)
         SetMultiROIPos(h, v, w, ht);
     if (apply)
@@ -291,13 +293,14 @@ void ROIManager::SetMultiROI(bool on)
 
 void ROIManager::SetMultiROIFastEnable(bool on)
 {
-    {
-        QMutexLocker lock(&stateMutex);
-        if (state.manualOpIndex == 0)
-            return;
-        state.roiAttr.bEnable = on ? 1 : 0;
-    }
-    SetMultiROI(on);
+    const bool multi = state.With([&](State& st) {
+        if (st.manualOpIndex == 0)
+            return false;
+        st.roiAttr.bEnable = on ? 1 : 0;
+        return true;
+    });
+    if (multi)
+        SetMultiROI(on);
 }
 
 void ROIManager::SetMultiROIFastAttr(HLCAM_ROI_ATTR attr)
@@ -308,13 +311,14 @@ void ROIManager::SetMultiROIFastAttr(HLCAM_ROI_ATTR attr)
     const int h = std::clamp(attr.nHOffset, 0, std::max(0, W));
     const int w = std::max(kMinimumSize, std::min(attr.nWidth, W));
     const int ht = std::max(kMinimumSize, std::min(attr.nHeight, H));
-    {
-        QMutexLocker lock(&stateMutex);
-        if (state.manualOpIndex == 0)
-            return;
-        state.roiAttr.bEnable = 0;
-    }
-    SetMultiROIPos(h, v, w, ht);
+    const bool multi = state.With([&](State& st) {
+        if (st.manualOpIndex == 0)
+            return false;
+        st.roiAttr.bEnable = 0;
+        return true;
+    });
+    if (multi)
+        SetMultiROIPos(h, v, w, ht);
 }
 
 void ROIManager::SetPresetSizeIndex(int index, int frameWidth, int frameHeight)
@@ -331,11 +335,10 @@ void ROIManager::SetPresetSizeIndex(int index, int frameWidth, int frameHeight)
     attr.nHeight = AlignDown(shiftedHeight, 4);
     attr.nHOffset = AlignDown((frameWidth - shiftedWidth) / 2, 4);
     attr.nVOffset = AlignDown((frameHeight - shiftedHeight) / 2, 4);
-    {
-        QMutexLocker lock(&stateMutex);
-        state.presetSizeIndex = index;
-        state.roiAttr = attr;
-    }
+    state.With([&](State& st) {
+        st.presetSizeIndex = index;
+        st.roiAttr = attr;
+    });
     PROFILE_DEBUG("roi %d %d %d %d", frameWidth, frameHeight, attr.nWidth, attr.nHeight);
     SetROIAttr(attr, true);
     SaveConfig();
@@ -343,32 +346,24 @@ void ROIManager::SetPresetSizeIndex(int index, int frameWidth, int frameHeight)
 
 void ROIManager::SetROIMode(bool on)
 {
-    {
-        QMutexLocker lock(&stateMutex);
-        state.roiMode = on;
-    }
+    state.With([&](State& st) { st.roiMode = on; });
     emit signalUpdateROIUI();
     SaveConfig();
 }
 
 void ROIManager::SetManualROIChecked(bool flag)
 {
-    bool single = true;
-    {
-        QMutexLocker lock(&stateMutex);
-        state.manualROIFlag = flag ? 1 : 0;
-        single = state.manualOpIndex == 0;
-    }
+    const bool single = state.With([&](State& st) {
+        st.manualROIFlag = flag ? 1 : 0;
+        return st.manualOpIndex == 0;
+    });
     emit signalSetROIFrameVisible(single, flag);
     emit signalUpdateROIUI();
 }
 
 void ROIManager::slotStopManualROI()
 {
-    {
-        QMutexLocker lock(&stateMutex);
-        state.manualROIFlag = 0;
-    }
+    state.With([](State& st) { st.manualROIFlag = 0; });
     emit signalUpdateROIUI();
 }
 
@@ -376,17 +371,12 @@ void ROIManager::slotScaleFactorChanged(double) {}
 
 void ROIManager::SetManualOperationIndex(int index)
 {
-    HLCAM_ROI_ATTR attr{};
-    {
-        QMutexLocker lock(&stateMutex);
-        state.roiAttr.bEnable = 0;
-        attr = state.roiAttr;
-    }
+    const HLCAM_ROI_ATTR attr = state.With([](State& st) {
+        st.roiAttr.bEnable = 0;
+        return st.roiAttr;
+    });
     SetROIAttr(attr, true);
-    {
-        QMutexLocker lock(&stateMutex);
-        state.manualOpIndex = index;
-    }
+    state.With([&](State& st) { st.manualOpIndex = index; });
     SaveConfig();
 }
 
@@ -400,8 +390,7 @@ void ROIManager::SetDefault()
 
 void ROIManager::SetConfigPath(const QString& path)
 {
-    QMutexLocker lock(&stateMutex);
-    configPath = path;
+    state.With([&](State& st) { st.configPath = path; });
 }
 
 void ROIManager::LoadConfig(const QString& path)
@@ -424,16 +413,20 @@ void ROIManager::LoadConfig(const QString& path)
     attr.nWidth = settings.value("roiAttr.nWidth", attr.nWidth).toInt();
     attr.nHeight = settings.value("roiAttr.nHeight", attr.nHeight).toInt();
     settings.endGroup();
-    QMutexLocker lock(&stateMutex);
-    // Indexes into the pane's lists: a value from an edited file that names
-    // no entry falls back to the first one.
-    if (loaded.presetSizeIndex < 0 || loaded.presetSizeIndex >= presetSizeList.size())
-        loaded.presetSizeIndex = 0;
-    if (loaded.manualOpIndex != 0 && loaded.manualOpIndex != 1)
-        loaded.manualOpIndex = 0;
-    // Drawing a region by hand is not a setting: a load leaves it as it is.
-    loaded.manualROIFlag = state.manualROIFlag;
-    state = loaded;
+    state.With([&](State& st) {
+        // Indexes into the pane's lists: a value from an edited file that
+        // names no entry falls back to the first one.
+        if (loaded.presetSizeIndex < 0 || loaded.presetSizeIndex >= st.presetSizeList.size())
+            loaded.presetSizeIndex = 0;
+        if (loaded.manualOpIndex != 0 && loaded.manualOpIndex != 1)
+            loaded.manualOpIndex = 0;
+        // Drawing a region by hand is not a setting, nor is the file the
+        // settings are saved to: a load leaves both as they are.
+        loaded.manualROIFlag = st.manualROIFlag;
+        loaded.presetSizeList = st.presetSizeList;
+        loaded.configPath = st.configPath;
+        st = loaded;
+    });
 }
 
 void ROIManager::SaveConfig(const QString& path)
@@ -457,11 +450,7 @@ void ROIManager::SaveConfig(const QString& path)
 
 void ROIManager::SaveConfig()
 {
-    QString path;
-    {
-        QMutexLocker lock(&stateMutex);
-        path = configPath;
-    }
+    const QString path = state.With([](const State& st) { return st.configPath; });
     if (!path.isEmpty())
         SaveConfig(path);
 }

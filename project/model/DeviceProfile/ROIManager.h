@@ -7,17 +7,17 @@
 //
 // Singleton. The panes change it on the GUI thread; a camera open, switch or
 // reconnect loads and re-applies it on the camera update thread while the
-// panes and views keep reading it. `stateMutex` guards the stored state,
-// which every call reads or changes in one step (a load replaces it whole);
-// the camera is called, and signals are emitted, outside the lock. The
+// panes and views keep reading it. The stored state is a LockedState, which
+// every call reads or changes in one step (a load replaces it whole); the
+// camera is called, and signals are emitted, outside the lock. The
 // live-view loop stops the preview around the setters that change the
 // camera's region.
 
 #include "deviceprofile_export.h"
 
 #include "HLCam.h"
+#include "LockedState.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -84,6 +84,8 @@ private:
         int presetSizeIndex = 0;  // 0 full, 1 half, 2 quarter, 3 eighth
         int manualOpIndex = 0;    // 0 single region, 1 multiple regions
         HLCAM_ROI_ATTR roiAttr{}; // the stored region
+        QStringList presetSizeList;
+        QString configPath;
     };
 
     ROIManager();
@@ -98,8 +100,5 @@ private:
 
     static ROIManager* instance;
 
-    QString configPath;
-    mutable QMutex stateMutex; // guards state and presetSizeList
-    State state;
-    QStringList presetSizeList;
+    LockedState<State> state;
 };

@@ -22,12 +22,11 @@ constexpr int kInterpolateHeight = 1836;
 constexpr int kLastDirectIndex = 2;
 } // namespace
 
-ResolutionManager* ResolutionManager::instance = nullptr;
-
 ResolutionManager* ResolutionManager::GetInstance()
 {
-    if (!instance)
-        instance = new ResolutionManager();
+    // Made once, also when the live-view thread and the save thread ask for
+    // it first at the same time.
+    static ResolutionManager* const instance = new ResolutionManager();
     return instance;
 }
 

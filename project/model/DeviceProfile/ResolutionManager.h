@@ -74,7 +74,5 @@ private:
     static int FromCameraIndex(const State& st, int cameraIndex);
     static bool IsFixedListModel();
 
-    static ResolutionManager* instance;
-
     LockedState<State> state;
 };

@@ -58,6 +58,7 @@ void WaveCalc::SpectralineDetectManual(const _tagHVCAM_FRAME& frame, QPoint poin
 
 void WaveCalc::ClearSharpnessMeter()
 {
+    QMutexLocker lock(&resultsMutex);
     angleList.clear();
     distanceList.clear();
     extendRectList.clear();
@@ -82,6 +83,7 @@ void WaveCalc::convertFocusData(const Detection& detection, bool withEndPoints)
         for (const cv::Point& p : line.endPoints)
             ends.append(QPointF(p.x, p.y));
     }
+    QMutexLocker lock(&resultsMutex);
     angleList = angles;
     distanceList = distances;
     extendRectList = rects;

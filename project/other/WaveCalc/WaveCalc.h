@@ -5,12 +5,15 @@
 // detection finds every stripe longer than a third of the image height and
 // measures it (end points, tilt, widths at two cross-sections); the manual
 // detection measures the one nearest to a point. Results are plain lists
-// that the next detection replaces. One instance, never deleted; no lock:
-// a detection runs on one thread while the getters hand out copies, so two
-// getter calls may see two different detections.
+// that the next detection replaces. One instance, never deleted. A detection
+// runs on the live-view thread while the panes read the results: the lists
+// are stored and copied out under a lock, and a detection replaces them in
+// one step; two getter calls may still see two different detections.
 #include "wavecalc_export.h"
 
 #include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
@@ -47,16 +50,36 @@ public:
     void ClearSharpnessMeter();
 
     // One angle (degrees) per line.
-    QList<float> getAngleList() const { return angleList; }
+    QList<float> getAngleList() const
+    {
+        QMutexLocker lock(&resultsMutex);
+        return angleList;
+    }
     // Two widths (pixels) per line: at the first and the second cross-section.
-    QList<float> getDistanceList() const { return distanceList; }
+    QList<float> getDistanceList() const
+    {
+        QMutexLocker lock(&resultsMutex);
+        return distanceList;
+    }
     // Per line the upright bounding box of its minimum-area rectangle.
-    QList<QRect> getExtendRectList() const { return extendRectList; }
+    QList<QRect> getExtendRectList() const
+    {
+        QMutexLocker lock(&resultsMutex);
+        return extendRectList;
+    }
     // Four edge points per line: first cross-section down then up, second
     // cross-section down then up.
-    QList<QPoint> getLinePointList() const { return linePointList; }
+    QList<QPoint> getLinePointList() const
+    {
+        QMutexLocker lock(&resultsMutex);
+        return linePointList;
+    }
     // Two end points per line.
-    QList<QPointF> getEndPointList() const { return endPointList; }
+    QList<QPointF> getEndPointList() const
+    {
+        QMutexLocker lock(&resultsMutex);
+        return endPointList;
+    }
 
     // Constructs a separate instance (tests); the program uses GetInstance().
     WaveCalc() = default;
@@ -65,6 +88,7 @@ private:
     struct Detection;
     void convertFocusData(const Detection& detection, bool withEndPoints);
 
+    mutable QMutex resultsMutex; // guards the five lists
     QList<float> angleList;
     QList<float> distanceList;
     QList<QRect> extendRectList;

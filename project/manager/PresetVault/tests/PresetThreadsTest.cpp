@@ -11,6 +11,7 @@
 #include "ImageCalculateManager.h"
 #include "ImageStitchManager.h"
 #include "JpegImageSizeManager.h"
+#include "ROIManager.h"
 #include "ResolutionManager.h"
 #include "TemperatureManager.h"
 #include "TriggerManager.h"
@@ -192,6 +193,33 @@ const std::vector<LoadedManager>& Managers()
          [] {
              ResolutionManager* r = ResolutionManager::GetInstance();
              return QVariantList{r->GetResolution(), r->GetMaxFrameSize(), r->GetResolutionList()};
+         }},
+        // Multiple regions in both versions: the region reported is then the
+        // stored one, not the camera's.
+        {"ROIManager",
+         PointAndLoad([] { return ROIManager::GetInstance(); }),
+         "ROIManager",
+         {{"manualOpIndex", 1},
+          {"roiMode", true},
+          {"presetSizeIndex", 2},
+          {"roiAttr.bEnable", 1},
+          {"roiAttr.nHOffset", 64},
+          {"roiAttr.nVOffset", 32},
+          {"roiAttr.nWidth", 256},
+          {"roiAttr.nHeight", 128}},
+         {{"manualOpIndex", 1},
+          {"roiMode", false},
+          {"presetSizeIndex", 0},
+          {"roiAttr.bEnable", 0},
+          {"roiAttr.nHOffset", 8},
+          {"roiAttr.nVOffset", 4},
+          {"roiAttr.nWidth", 96},
+          {"roiAttr.nHeight", 80}},
+         [] {
+             ROIManager* r = ROIManager::GetInstance();
+             const HLCAM_ROI_ATTR a = r->GetROIAttr();
+             return QVariantList{r->GetROIMode(), r->GetPresetSizeIndex(), a.bEnable,
+                                 QRect(a.nHOffset, a.nVOffset, a.nWidth, a.nHeight)};
          }},
     };
     return managers;

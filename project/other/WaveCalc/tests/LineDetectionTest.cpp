@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 constexpr int kThreshold = 3;
@@ -154,4 +157,30 @@ TEST(LineDetection, ManualDetectionMeasuresTheLineNearestThePoint)
     calc.ClearSharpnessMeter();
     EXPECT_TRUE(calc.getDistanceList().isEmpty());
     EXPECT_TRUE(calc.getEndPointList().isEmpty());
+}
+
+// The live-view thread detects the lines of each frame while the panes read
+// the results of the last detection.
+TEST(LineDetectionThreads, ResultsReadWhileAnotherThreadDetectsAreWholeLists)
+{
+    FrameBlock frame(200, 100);
+    Stripe(frame, 50, 64, 10, 89);
+    WaveCalc calc;
+    std::atomic<bool> done{false};
+    std::thread detector([&] {
+        for (int i = 0; i < 30; ++i)
+            calc.AlgSpectralineAutoDetect(frame.Frame(), kThreshold, kPosition);
+        done = true;
+    });
+    int reads = 0, strays = 0;
+    while (!done.load() || reads == 0) {
+        const int lines = calc.getAngleList().size();
+        strays += lines > 1 ? 1 : 0;
+        strays += calc.getDistanceList().size() % 2;
+        strays += calc.getLinePointList().size() % 4;
+        ++reads;
+    }
+    detector.join();
+    EXPECT_EQ(0, strays) << "of " << reads << " reads";
+    EXPECT_EQ(1, calc.getAngleList().size());
 }
