@@ -9,6 +9,7 @@
 // and gives the block back to the kernel when the walk ends.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,8 +45,12 @@ public:
     bool is_open() const { return m_fd >= 0; }
 
     // The walk of one block (one thread): waits up to timeout_ms for the
-    // next block the kernel filled; false when none came.
+    // next block the kernel filled; false when none came or `wake` ended the
+    // wait.
     bool begin_block(int timeout_ms, uint32_t& block);
+    // Ends the wait of begin_block at once, or the next one that begins
+    // (any thread, while the ring is open).
+    void wake();
     // The next datagram to the port in the block; false at its end.
     bool next(Datagram& out);
     // Ends the walk and gives the block back to the kernel: the datagrams
@@ -58,8 +63,17 @@ public:
     // Datagrams the kernel had no room for since the last call.
     uint64_t take_kernel_drops();
     uint32_t block_count() const { return m_block_count; }
-    // The number of 1 MiB blocks a ring for frames of frame_bytes has.
-    static uint32_t ring_blocks_for(uint64_t frame_bytes);
+    uint64_t ring_bytes() const { return uint64_t{m_block_size} * m_block_count; }
+
+    // How a ring for frames of frame_bytes is cut into blocks.
+    struct Layout
+    {
+        uint32_t block_size = 0;
+        uint32_t block_count = 0;
+        uint32_t retire_ms = 0; // a partly filled block is handed over this long after it opened
+        uint64_t bytes() const { return uint64_t{block_size} * block_count; }
+    };
+    static Layout layout_for(uint64_t frame_bytes);
 
 private:
     uint8_t* block_at(uint32_t index) const { return m_map + std::size_t{index} * m_block_size; }
@@ -67,6 +81,7 @@ private:
     void give_back(uint32_t index);
 
     int m_fd = -1;
+    std::atomic<int> m_wake_fd{-1};
     uint8_t* m_map = nullptr;
     std::size_t m_map_size = 0;
     uint32_t m_block_size = 0;
