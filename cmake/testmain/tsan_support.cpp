@@ -200,19 +200,42 @@ Maker MadeBy(void* const* trace)
     return Maker::Unknown; // the sanitizer could not restore the stack
 }
 
+// Whether the report is of a data race, with the counts of its accesses,
+// locations and threads.
+bool DataRace(void* report, int& mops, int& locations, int& threads)
+{
+    const char* description = nullptr;
+    int count = 0, stacks = 0, mutexes = 0, tids = 0;
+    void* sleepTrace[1] = {nullptr};
+    if (!__tsan_get_report_data(report, &description, &count, &stacks, &mops, &locations, &mutexes, &threads,
+                                &tids, sleepTrace, 1))
+        return false;
+    return description && std::strcmp(description, "data-race") == 0 && mops > 0;
+}
+
+// Whose code allocated location `l` of the report, with the allocating
+// thread in `tid`; Unknown when it is not a heap block.
+Maker HeapBlockMaker(void* report, int l, int& tid)
+{
+    const char* type = nullptr;
+    void* addr = nullptr;
+    uintptr_t start = 0, size = 0;
+    int fd = 0, suppressable = 0;
+    void* trace[kFrames] = {};
+    if (!__tsan_get_report_loc(report, uintptr_t(l), &type, &addr, &start, &size, &tid, &fd, &suppressable, trace,
+                               kFrames) ||
+        !type || std::strcmp(type, "heap") != 0)
+        return Maker::Unknown;
+    return MadeBy(trace);
+}
+
 // The thread that allocated the report's memory, when it is a heap block Qt
 // allocated; -1 otherwise.
 int ThreadOfBlockAllocatedByQt(void* report, int locations)
 {
     for (int l = 0; l < locations; ++l) {
-        const char* type = nullptr;
-        void* addr = nullptr;
-        uintptr_t start = 0, size = 0;
-        int tid = 0, fd = 0, suppressable = 0;
-        void* trace[kFrames] = {};
-        if (__tsan_get_report_loc(report, uintptr_t(l), &type, &addr, &start, &size, &tid, &fd, &suppressable,
-                                  trace, kFrames) &&
-            type && std::strcmp(type, "heap") == 0 && MadeBy(trace) == Maker::Qt)
+        int tid = 0;
+        if (HeapBlockMaker(report, l, tid) == Maker::Qt)
             return tid;
     }
     return -1;
@@ -229,13 +252,8 @@ int ThreadOfBlockAllocatedByQt(void* report, int locations)
 // another library keeps the report.
 bool WhollyInsideQt(void* report)
 {
-    const char* description = nullptr;
-    int count = 0, stacks = 0, mops = 0, locations = 0, mutexes = 0, threads = 0, tids = 0;
-    void* sleepTrace[1] = {nullptr};
-    if (!__tsan_get_report_data(report, &description, &count, &stacks, &mops, &locations, &mutexes, &threads,
-                                &tids, sleepTrace, 1))
-        return false;
-    if (!description || std::strcmp(description, "data-race") != 0 || mops == 0)
+    int mops = 0, locations = 0, threads = 0;
+    if (!DataRace(report, mops, locations, threads))
         return false;
     bool byQt = false;
     bool unknown = false;
@@ -286,13 +304,8 @@ bool IsTbbWorker(void* report, int threads, int tid)
 // location left).
 bool WhollyInsideOpenCv(void* report)
 {
-    const char* description = nullptr;
-    int count = 0, stacks = 0, mops = 0, locations = 0, mutexes = 0, threads = 0, tids = 0;
-    void* sleepTrace[1] = {nullptr};
-    if (!__tsan_get_report_data(report, &description, &count, &stacks, &mops, &locations, &mutexes, &threads,
-                                &tids, sleepTrace, 1))
-        return false;
-    if (!description || std::strcmp(description, "data-race") != 0 || mops == 0)
+    int mops = 0, locations = 0, threads = 0;
+    if (!DataRace(report, mops, locations, threads))
         return false;
     bool onWorker = false;
     for (int m = 0; m < mops; ++m) {
@@ -307,14 +320,8 @@ bool WhollyInsideOpenCv(void* report)
     if (!onWorker)
         return false;
     for (int l = 0; l < locations; ++l) {
-        const char* type = nullptr;
-        void* addr = nullptr;
-        uintptr_t start = 0, size = 0;
-        int tid = 0, fd = 0, suppressable = 0;
-        void* trace[kFrames] = {};
-        if (!__tsan_get_report_loc(report, uintptr_t(l), &type, &addr, &start, &size, &tid, &fd, &suppressable,
-                                   trace, kFrames) ||
-            !type || std::strcmp(type, "heap") != 0 || MadeBy(trace) != Maker::OpenCv)
+        int tid = 0;
+        if (HeapBlockMaker(report, l, tid) != Maker::OpenCv)
             return false;
     }
     return true;

@@ -266,6 +266,11 @@ private:
     bool EndPreparer(bool stop = true);
     // Ends it and waits (save thread).
     void StopPreparer();
+    // Gives the rings' memory back (`mutex` held by `lock`): the thread
+    // bringing blocks in is ended first, with the lock let go meanwhile.
+    void ReleaseRings(QMutexLocker& lock);
+    // The same with that thread known to have ended (`mutex` held).
+    void DropRingMemory();
     std::thread preparer;
     std::atomic<bool> preparing{false};
     std::atomic<bool> preparerEnded{true};

@@ -186,6 +186,19 @@ void FrameSaveManager::ReleaseKeptRings()
     QMutexLocker lock(&mutex);
     if (!acquireBufList.isEmpty())
         return; // rings of a capture set up outside the save thread
+    DropRingMemory();
+}
+
+void FrameSaveManager::ReleaseRings(QMutexLocker& lock)
+{
+    lock.unlock();
+    StopPreparer();
+    lock.relock();
+    DropRingMemory();
+}
+
+void FrameSaveManager::DropRingMemory()
+{
     arena.Release();
     std::vector<bool>().swap(blockPopulated);
     prepared = RingLayout{};

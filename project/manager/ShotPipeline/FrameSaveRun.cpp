@@ -121,12 +121,7 @@ bool FrameSaveManager::Init()
         (writeNodes > 0 && !InitCircularBufList(writeBufList, arena, n, writeNodes))) {
         ReleaseCircularBufNodes(acquireBufList);
         ReleaseCircularBufNodes(writeBufList);
-        lock.unlock();
-        StopPreparer();
-        lock.relock();
-        arena.Release();
-        std::vector<bool>().swap(blockPopulated);
-        prepared = RingLayout{};
+        ReleaseRings(lock);
         lock.unlock();
         SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), tr("There is not enough memory to save image!"));
         return false;
@@ -171,14 +166,8 @@ bool FrameSaveManager::Uninit()
         const bool keep = ringsWanted && !writeBufList.isEmpty();
         ReleaseCircularBufNodes(acquireBufList);
         ReleaseCircularBufNodes(writeBufList);
-        if (!keep) {
-            lock.unlock();
-            StopPreparer();
-            lock.relock();
-            arena.Release();
-            std::vector<bool>().swap(blockPopulated);
-            prepared = RingLayout{};
-        }
+        if (!keep)
+            ReleaseRings(lock);
         std::vector<bool>().swap(recordWritten);
         std::vector<double>().swap(averageBuffer);
         std::vector<int>().swap(integralBuffer);
