@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <algorithm>
 #include <vector>
 
@@ -45,6 +46,11 @@ constexpr uint32_t kBlockTimeoutMs = 10;
 // a 1 MiB frame in two or three blocks, not nine of 128 KiB).
 constexpr uint32_t kHoldBlocks = 32;
 constexpr uint32_t kMinBlockSize = 128u << 10;
+// The datagrams received before a start are looked for in the block the
+// kernel was filling then and the one after it (a block handed over between
+// the skip and the clock's reading).
+constexpr uint32_t kStaleBlocks = 2;
+constexpr uint64_t kStaleAgeNs = 1000000000u;
 constexpr uint32_t kMaxBlockSize = 4u << 20;
 
 tpacket_block_desc* descriptor(uint8_t* block)
@@ -191,6 +197,8 @@ bool CReceiveRing::open(uint32_t local_ipv4, uint16_t local_port, uint32_t camer
     m_next_block = 0;
     m_walk_left = 0;
     m_walking = false;
+    m_walk_skips_stale = false;
+    m_stale_blocks_left = 0;
     return true;
 }
 
@@ -235,6 +243,9 @@ bool CReceiveRing::begin_block(int timeout_ms, uint32_t& block)
     }
     block = m_walk_block = m_next_block;
     m_walking = true;
+    m_walk_skips_stale = m_stale_blocks_left > 0;
+    if (m_walk_skips_stale)
+        --m_stale_blocks_left;
     const auto* desc = descriptor(block_at(block));
     m_walk_left = desc->hdr.bh1.num_pkts;
     m_walk_offset = desc->hdr.bh1.offset_to_first_pkt;
@@ -252,6 +263,18 @@ bool CReceiveRing::next(Datagram& out)
         const auto* frame = reinterpret_cast<const tpacket3_hdr*>(block + m_walk_offset);
         --m_walk_left;
         m_walk_offset = frame->tp_next_offset ? m_walk_offset + frame->tp_next_offset : m_block_size;
+        if (m_walk_skips_stale) {
+            // A block the kernel had not handed over at the start opened at
+            // most its time-out before: a stamp much older than that is of
+            // another clock, and nothing is left out on its word.
+            const uint64_t stamp = uint64_t{frame->tp_sec} * 1000000000u + frame->tp_nsec;
+            if (stamp < m_stale_before_ns && m_stale_before_ns - stamp < kStaleAgeNs)
+                continue;
+            // The kernel fills the ring in the order datagrams arrive: the
+            // rest are newer.
+            m_walk_skips_stale = false;
+            m_stale_blocks_left = 0;
+        }
         // A datagram cut short by the ring, or not a whole IPv4 UDP datagram
         // within the block, is left out (it counts as lost).
         const uint32_t at = frame->tp_mac;
@@ -315,6 +338,11 @@ uint64_t CReceiveRing::skip_filled_blocks()
         give_back(m_next_block);
         m_next_block = (m_next_block + 1) % m_block_count;
     }
+    // The kernel stamps each datagram with the real-time clock as it takes it.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    m_stale_before_ns = uint64_t(now.tv_sec) * 1000000000u + uint64_t(now.tv_nsec);
+    m_stale_blocks_left = kStaleBlocks;
     return skipped;
 }
 

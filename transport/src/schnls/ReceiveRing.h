@@ -57,7 +57,10 @@ public:
     // `next` returned are no longer to be read.
     void end_block();
     // Blocks the kernel filled while nobody walked them go back unread (a
-    // new acquisition does not take up the datagrams of the last one).
+    // new acquisition does not take up the datagrams of the last one), and
+    // the datagrams received until now that the kernel still holds in the
+    // block it fills are left out of the walks to come. The number of
+    // datagrams skipped at once.
     uint64_t skip_filled_blocks();
 
     // Datagrams the kernel had no room for since the last call.
@@ -93,4 +96,9 @@ private:
     uint32_t m_walk_left = 0;
     uint32_t m_walk_offset = 0;
     bool m_walking = false;
+    // Datagrams received before this time (the kernel's clock) are left out
+    // of the next walks, at most kStaleBlocks of them, until a later one.
+    uint64_t m_stale_before_ns = 0;
+    uint32_t m_stale_blocks_left = 0;
+    bool m_walk_skips_stale = false;
 };

@@ -287,6 +287,54 @@ TEST(SocketStream, TheRingHoldsASlowStreamWhileItsWalkerIsHeldUp)
     ::close(receiver);
 }
 
+TEST(SocketStream, TheRingLeavesOutWhatArrivedBeforeAStartInTheBlockStillOpen)
+{
+    // Datagrams of the last acquisition that the kernel still holds in the
+    // block it fills (handed over only 10 ms after it opened) are not taken
+    // up by the next one.
+    if (!ecltest::may_open_packet_sockets())
+        GTEST_SKIP() << "needs the right to open packet sockets";
+    const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(receiver, 0);
+    ASSERT_GE(sender, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(receiver, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(receiver, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    CReceiveRing ring;
+    std::string why;
+    ASSERT_TRUE(ring.open(INADDR_LOOPBACK, ntohs(address.sin_port), INADDR_LOOPBACK, 1u << 20, why)) << why;
+    auto send = [&](int number) {
+        std::vector<uint8_t> datagram(1400, 0x5A);
+        std::memcpy(datagram.data(), &number, sizeof number);
+        return ::sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address),
+                        sizeof address) == static_cast<ssize_t>(datagram.size());
+    };
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(send(i));
+    ring.skip_filled_blocks(); // the start
+    for (int i = 5; i < 10; ++i)
+        ASSERT_TRUE(send(i));
+    std::vector<int> walked;
+    uint32_t block = 0;
+    while (ring.begin_block(100, block)) {
+        CReceiveRing::Datagram got;
+        while (ring.next(got)) {
+            int number = -1;
+            std::memcpy(&number, got.data, std::min(got.size, sizeof number));
+            walked.push_back(number);
+        }
+        ring.end_block();
+    }
+    EXPECT_EQ(walked, (std::vector<int>{5, 6, 7, 8, 9}));
+    ring.close();
+    ::close(sender);
+    ::close(receiver);
+}
+
 TEST(SocketStream, TheRingIsCutIntoBlocksThatHoldBothSlowAndFastStreams)
 {
     // Whatever the frame size: a third of a second of a slow stream (one
