@@ -23,9 +23,9 @@ CASES = [
 ]
 
 
-# In the AddressSanitizer tree: the report holds the function and its line.
+# In the sanitizer tree: the report (UBSan's or ASan's, whichever sees the
+# read first) holds the function, its file and line.
 SANITIZED = [
-    ('Sanitized.ReadsPastItsBlock', 1, 30, False, 'heap-buffer-overflow'),
     ('Sanitized.ReadsPastItsBlock', 1, 30, False, 'Sanitized_ReadsPastItsBlock_Test::TestBody()'),
     ('Sanitized.ReadsPastItsBlock', 1, 30, False, 'case_runner_probe.cpp:'),
 ]
