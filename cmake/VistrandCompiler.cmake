@@ -28,6 +28,18 @@ if(VISTRAND_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# The sanitizer trees' libraries carry a relocation for every pointer of
+# their instrumentation data, which the dynamic loader reads and applies at
+# every start of a test process: packed (DT_RELR, binutils 2.38 and glibc
+# 2.36 on) the table of those is a few hundredths of its size.
+if(VISTRAND_SANITIZE OR VISTRAND_TSAN)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" VISTRAND_LINKER_PACKS_RELOCATIONS)
+  if(VISTRAND_LINKER_PACKS_RELOCATIONS)
+    add_link_options("LINKER:-z,pack-relative-relocs")
+  endif()
+endif()
+
 # CUDA sources are built only where the toolkit is installed; the device
 # check at run time still picks the CPU when no usable GPU is present.
 find_program(VISTRAND_NVCC nvcc HINTS /usr/local/cuda/bin)

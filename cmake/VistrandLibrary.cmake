@@ -73,6 +73,19 @@ function(vistrand_test_code TARGET)
   endif()
 endfunction()
 
+# Links the test program TARGET of a sanitizer tree at a fixed address
+# (-no-pie). The sanitizers' instrumentation gives a test program hundreds of
+# thousands of pointers to its own data (check sites, global descriptions),
+# each one a relocation the dynamic loader applies at every start of a
+# position-independent program; a test run starts the programs some
+# thousand times. At a fixed address the linker resolves them once. The
+# objects stay position-independent code, which links as well either way.
+function(vistrand_fixed_address_program TARGET)
+  if(VISTRAND_SANITIZE OR VISTRAND_TSAN)
+    target_link_options(${TARGET} PRIVATE -no-pie)
+  endif()
+endfunction()
+
 # Runs moc on SOURCE, the one source of the Qt plug-in TARGET, which includes
 # the output as "<name>.moc" at its end. A plug-in is one small class: AUTOMOC
 # would give each of the program's hundred-odd plug-ins a step of its own
@@ -136,6 +149,7 @@ function(vistrand_add_gtest_program TARGET)
   endif()
   target_link_libraries(${TARGET} PRIVATE VistrandCaseWatch)
   vistrand_test_code(${TARGET})
+  vistrand_fixed_address_program(${TARGET})
   set(thread_regex "")
   if(ARG_THREAD_TESTS)
     string(REPLACE ";" "|" thread_regex "${ARG_THREAD_TESTS}")

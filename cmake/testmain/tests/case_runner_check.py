@@ -23,10 +23,20 @@ CASES = [
 ]
 
 
+# In the sanitizer tree: the report (UBSan's or ASan's, whichever sees the
+# read first) holds the function, its file and line.
+SANITIZED = [
+    ('Sanitized.ReadsPastItsBlock', 1, 30, False, 'Sanitized_ReadsPastItsBlock_Test::TestBody()'),
+    ('Sanitized.ReadsPastItsBlock', 1, 30, False, 'case_runner_probe.cpp:'),
+]
+
+
 def main():
     probe = sys.argv[1]
     wrong = 0
-    for pattern, listed, seconds, passes, text in CASES:
+    listing = subprocess.run([probe, '--gtest_list_tests'], stdout=subprocess.PIPE, timeout=120).stdout.decode()
+    cases = CASES + (SANITIZED if 'Sanitized.' in listing else [])
+    for pattern, listed, seconds, passes, text in cases:
         environment = dict(os.environ, VISTRAND_EXPECT_CASES=str(listed), VISTRAND_CASE_TIMEOUT=str(seconds))
         try:
             run = subprocess.run([probe, '--gtest_filter=' + pattern], env=environment, stdout=subprocess.PIPE,

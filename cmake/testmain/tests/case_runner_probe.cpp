@@ -51,6 +51,19 @@ TEST(Probe, DeathTestEndingWithZero)
     EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// A report of the sanitizer tree names the function, file and line of the
+// fault (the tree keeps line tables only, and links test programs at a fixed
+// address).
+TEST(Sanitized, ReadsPastItsBlock)
+{
+    volatile char* block = new char[4];
+    const char past = block[4];
+    delete[] block;
+    EXPECT_EQ(past, 0);
+}
+#endif
+
 TEST(Apart, FirstSeesAFreshProcess)
 {
     EXPECT_EQ(g_casesSeen++, 0);

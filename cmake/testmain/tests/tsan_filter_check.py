@@ -20,6 +20,7 @@ CASES = [
     ('qt-refcount', {}, False, ''),
     ('qt-refcount', {'VISTRAND_TSAN_ALL_REPORTS': '1'}, True, 'QString::operator='),
     ('ours-in-slot', {}, True, 'Touch'),
+    ('ours-in-slot', {}, True, 'tsan_filter_probe.cpp:'),
     ('ours-vs-qt', {}, True, 'OursVersusQt'),
     ('blocking-call', {}, False, ''),
     ('dbus-error', {}, False, ''),

@@ -255,6 +255,10 @@ private:
             return blockSize == o.blockSize && frameBytes == o.frameBytes && blocks == o.blocks;
         }
     };
+    // The rings a capture makes: `acquireBlocks` acquisition blocks, then,
+    // for a capture to disk by frame count, the write ring (at least two).
+    static constexpr int kDiskAcquireBlocks = 2; // acquisition blocks of a capture to disk
+    static RingLayout CaptureRings(qint64 blockSize, quint32 imageSize, int acquireBlocks, bool writeRing);
     // The layout of a capture to disk by frame count with the settings as
     // they are; no blocks when the settings ask for another kind.
     RingLayout NextCaptureLayout() const;

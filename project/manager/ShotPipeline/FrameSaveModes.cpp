@@ -120,7 +120,7 @@ int FrameSaveManager::GetBufListSize() const
 {
     const auto s = Settings();
     if (IsImageProcess() || !s->file.ramSaveFlag)
-        return 2;
+        return kDiskAcquireBlocks;
     if (s->totalFrameChecked)
         return int(std::min<qint64>(INT_MAX, qint64(GetTotalFrame()) + 1));
     const double frames =

@@ -31,6 +31,16 @@ constexpr int kRingGraceMs = 3000;
 
 } // namespace
 
+FrameSaveManager::RingLayout FrameSaveManager::CaptureRings(qint64 blockSize, quint32 imageSize, int acquireBlocks,
+                                                            bool writeRing)
+{
+    RingLayout layout;
+    layout.blockSize = blockSize;
+    layout.frameBytes = std::min<qint64>(blockSize, hvimg::kRecordSize + qint64(imageSize));
+    layout.blocks = acquireBlocks + (writeRing ? std::max(2, ShotStore::GetInstance()->GetWriteBufferFrames()) : 0);
+    return layout;
+}
+
 FrameSaveManager::RingLayout FrameSaveManager::NextCaptureLayout() const
 {
     RingLayout layout;
@@ -45,12 +55,10 @@ FrameSaveManager::RingLayout FrameSaveManager::NextCaptureLayout() const
     const qint64 size = store->GetSaveFrameSize();
     if (frame.imageSize == 0 || size <= hvimg::kRecordSize)
         return layout;
-    // As Init makes them: two acquisition blocks, then the write ring.
-    const int acquire = 2;
-    const int write = std::max(2, store->GetWriteBufferFrames());
-    layout.blockSize = size;
-    layout.frameBytes = std::min<qint64>(size, hvimg::kRecordSize + qint64(frame.imageSize));
-    layout.blocks = acquire + write;
+    // As Init makes them.
+    const int acquire = kDiskAcquireBlocks;
+    layout = CaptureRings(size, frame.imageSize, acquire, true);
+    const int write = layout.blocks - acquire;
     // A capture fills no more write-ring blocks than it takes frames, and
     // the memory held stays within the write buffer's capacity.
     const qint64 frames = std::max(1, files->GetTotalFrame());

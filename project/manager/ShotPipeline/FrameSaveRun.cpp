@@ -85,7 +85,6 @@ bool FrameSaveManager::Init()
     rawDecoder->SetSwapRedBlue(swap ? 1 : 0);
     const int channels = store->GetSaveFrameChannel();
 
-    const qint64 frameBytes = std::min<qint64>(size, hvimg::kRecordSize + qint64(tmpl.imageSize));
 
     QMutexLocker lock(&mutex);
     blockSize = size;
@@ -94,11 +93,9 @@ bool FrameSaveManager::Init()
     // Both rings live in one reservation; its pages are committed as frames
     // arrive (or were while the live view ran, when the rings were kept
     // ready for this capture), so a deep write ring does not hold up the start.
-    const int writeNodes = IsDiskNormalCapture() ? std::max(2, store->GetWriteBufferFrames()) : 0;
-    RingLayout layout;
-    layout.blockSize = size;
-    layout.frameBytes = frameBytes;
-    layout.blocks = n + writeNodes;
+    const RingLayout layout = CaptureRings(size, tmpl.imageSize, n, IsDiskNormalCapture());
+    const int writeNodes = layout.blocks - n;
+    const qint64 frameBytes = layout.frameBytes;
     // The capture takes over the rings kept ready for it; the thread that
     // brought their blocks into memory is asked to end (the capture's own
     // populator goes on, and the hand-over meets no lock of a thread of the

@@ -8,14 +8,10 @@
 #include <stdexcept>
 
 #include "gvsp/Gvsp.h"
+#include "utility/FieldText.h"
 #include "utility/Logger.h"
 
 namespace {
-std::string field_text(const char* field, std::size_t size)
-{
-    return std::string(field, strnlen(field, size));
-}
-
 // Runs transfer(offset, block, remaining) on consecutive blocks of at most
 // CDevice::kMaxMemoryBlock bytes covering size bytes; stops at the first
 // failing status and returns it.

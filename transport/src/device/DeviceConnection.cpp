@@ -6,19 +6,13 @@
 
 #include "device/Device.h"
 #include "gvsp/Gvsp.h"
+#include "utility/Elapsed.h"
 #include "utility/Logger.h"
 
 namespace {
 constexpr uint32_t kDefaultHeartbeatPeriodMs = 1000;
 constexpr int kLostAfterFailedCycles = 3;
 const char* const kModelWithoutPendingTimeout = "P7308";
-
-uint64_t elapsed_ms(std::chrono::steady_clock::time_point since)
-{
-    return static_cast<uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since)
-            .count());
-}
 } // namespace
 
 uint64_t CDevice::heartbeat_period_us() const
@@ -301,7 +295,7 @@ void CDevice::heartbeat_worker()
                 break;
             std::this_thread::sleep_for(std::chrono::microseconds(pause_us));
             ++attempts;
-            if (elapsed_ms(cycle_start) >= budget_ms || !m_heartbeat_running.load())
+            if (static_cast<uint64_t>(elapsed_ms(cycle_start)) >= budget_ms || !m_heartbeat_running.load())
                 break;
         }
         if (!m_heartbeat_running.load())

@@ -18,6 +18,10 @@
 
 class IDeviceBus;
 
+// Stream channel 0's destination address register (bootstrap SCDA0): where
+// the camera sends the stream's data.
+constexpr uint32_t kRegScda0 = 0x0D18;
+
 // Results of IStreamChnlProxy::submit_buffer.
 namespace submit_result {
 constexpr int kTaken = 0;       // the channel holds the buffer now

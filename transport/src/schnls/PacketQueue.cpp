@@ -22,7 +22,7 @@ bool PacketQueue::init(uint64_t capacity)
         return true;
     if (m_capacity != 0)
         return false;
-    m_slots.reset(new (std::nothrow) ReceivedPacket[capacity]);
+    m_slots.reset(new (std::nothrow) Slot[capacity]);
     if (!m_slots)
         return false;
     m_capacity = capacity;
@@ -52,7 +52,7 @@ std::size_t PacketQueue::push_batch(const ReceivedPacket* records, std::size_t c
     const uint64_t used = (w - r) & mask;
     const uint64_t room = m_capacity - 1 - used;
     while (copied < count && copied < room) {
-        m_slots[w] = records[copied++];
+        new (m_slots[w].bytes) ReceivedPacket(records[copied++]);
         w = (w + 1) & mask;
     }
     if (copied)
@@ -70,7 +70,7 @@ std::size_t PacketQueue::pop_batch(ReceivedPacket* out, std::size_t max)
     const uint64_t w = m_write_index.load(std::memory_order_acquire);
     std::size_t copied = 0;
     while (copied < max && r != w) {
-        out[copied++] = m_slots[r];
+        out[copied++] = *std::launder(reinterpret_cast<const ReceivedPacket*>(m_slots[r].bytes));
         r = (r + 1) & mask;
     }
     if (copied)

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,10 @@ struct ReceivedPacket
     const uint8_t* data = nullptr; // the datagram
 };
 
+static_assert(std::is_trivially_copyable<ReceivedPacket>::value &&
+                  std::is_trivially_destructible<ReceivedPacket>::value,
+              "records are copied into and out of raw slots");
+
 // Ring of capacity slots (a power of two) holding at most capacity - 1
 // records. One producer pushes; pops are serialised among consumers.
 class PacketQueue
@@ -49,7 +55,15 @@ private:
     alignas(64) std::atomic<uint64_t> m_write_index{0};
     alignas(64) std::atomic<uint64_t> m_read_index{0};
     alignas(64) uint64_t m_capacity = 0;
-    std::unique_ptr<ReceivedPacket[]> m_slots;
+    // Raw slots, each made a record when a push fills it: the queue's memory
+    // is touched as the stream reaches it, not all at its set-up (a stream
+    // that comes through the receive ring never does; on a virtual machine
+    // the first touch of each page is dear).
+    struct Slot
+    {
+        alignas(ReceivedPacket) unsigned char bytes[sizeof(ReceivedPacket)];
+    };
+    std::unique_ptr<Slot[]> m_slots;
     // One consumer at a time (the process thread or a drain); on a line of
     // its own, away from the capacity and slots the producer reads.
     alignas(64) std::mutex m_consumer_mutex;

@@ -8,43 +8,52 @@
 #include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// Blocks of 128 KiB: the kernel hands a partly filled block over 5 ms after
-// it was opened (below), so a block holds at most what arrives in 5 ms, and a
-// ring of N blocks holds N x 5 ms of a slower stream whatever its size. With
-// blocks of 1 MiB, filled only at 200 MB/s and more, 16 of them held 80 ms of
-// a 50 MB/s stream, and a busy machine that held the receive thread up longer
-// lost datagrams a camera without resend cannot send again; blocks of 128 KiB
-// are full at 25 MB/s and more.
-constexpr uint32_t kBlockSize = 128u << 10;
-// The ring holds a few frames of the stream, 16 MiB at least and 128 MiB at
+// The ring holds a few frames of the stream, 24 MiB at least and 128 MiB at
 // most. The kernel allocates and clears the whole ring when it is set up,
-// which costs about as much CPU as receiving several hundred megabytes, so
-// it is no larger than the stream needs: the walker gives each block back as
-// soon as it has copied its datagrams into their frames, so the ring only has
-// to hold what arrives while a busy machine keeps the receive thread from
-// running (16 MiB are a third of a second of a 50 MB/s stream, and 128 blocks
-// 640 ms of a slower one).
-constexpr uint32_t kMinBlocks = 128;
-constexpr uint32_t kMaxBlocks = 1024;
+// which costs CPU time at every start of a stream, so it is no larger than
+// the stream needs: the walker gives each block back as soon
+// as it has copied its datagrams into their frames, so the ring only has to
+// hold what arrives while a busy machine keeps the receive thread from
+// running. A frame that arrives in a burst also takes the block its last
+// datagrams open, mostly empty: 24 MiB in blocks of 512 KiB hold 16 frames
+// of 1 MiB, a third of a second at 50 frames a second.
+constexpr uint64_t kMinRingBytes = 24u << 20;
+constexpr uint64_t kMaxRingBytes = 128u << 20;
 constexpr uint64_t kFramesHeld = 4;
 constexpr uint32_t kFrameSize = 2048;
-// A partly filled block is handed over this long after it was opened. A
-// block holds about 85 datagrams of 1.4 kB: a stream of 25 MB/s and more
-// fills it before that, and a slower one is handed over in blocks of several
-// datagrams rather than a wake-up for each. A frame's last datagram waits at
-// most this long.
-constexpr uint32_t kBlockTimeoutMs = 5;
+// A partly filled block is handed over this long after it was opened, so a
+// block holds at most what arrives in that time and a slow stream takes a
+// block every few milliseconds whatever the block's size: the ring holds a
+// slow stream for its block count times this. A frame's last datagram waits
+// at most this long.
+constexpr uint32_t kBlockTimeoutMs = 10;
+// Blocks enough for a third of a second of a slow stream (32 x 10 ms). The
+// ring's bytes are shared out among them as blocks as large as this count
+// allows: the receive thread waits for each block handed over, and a wait
+// that sleeps costs it about as much as copying 200 kB on a virtual machine,
+// so a fast stream is best served by few large blocks (at 24 MiB, 512 KiB:
+// a 1 MiB frame in two or three blocks, not nine of 128 KiB).
+constexpr uint32_t kHoldBlocks = 32;
+constexpr uint32_t kMinBlockSize = 128u << 10;
+// The datagrams received before a start are looked for in the block the
+// kernel was filling then and the one after it (a block handed over between
+// the skip and the clock's reading).
+constexpr uint32_t kStaleBlocks = 2;
+constexpr uint64_t kStaleAgeNs = 1000000000u;
+constexpr uint32_t kMaxBlockSize = 4u << 20;
 
 tpacket_block_desc* descriptor(uint8_t* block)
 {
@@ -70,11 +79,18 @@ unsigned interface_of(uint32_t address)
 
 } // namespace
 
-uint32_t CReceiveRing::ring_blocks_for(uint64_t frame_bytes)
+CReceiveRing::Layout CReceiveRing::layout_for(uint64_t frame_bytes)
 {
-    const uint64_t frames = std::min<uint64_t>(frame_bytes, uint64_t{kMaxBlocks} * kBlockSize) * kFramesHeld;
-    const uint64_t wanted = (frames + kBlockSize - 1) / kBlockSize;
-    return static_cast<uint32_t>(std::min<uint64_t>(std::max<uint64_t>(wanted, kMinBlocks), kMaxBlocks));
+    const uint64_t bytes =
+        std::min(std::max(std::min(frame_bytes, kMaxRingBytes) * kFramesHeld, kMinRingBytes), kMaxRingBytes);
+    uint32_t block = kMinBlockSize;
+    while (block < kMaxBlockSize && uint64_t{block} * 2 * kHoldBlocks <= bytes)
+        block *= 2;
+    Layout layout;
+    layout.block_size = block;
+    layout.block_count = static_cast<uint32_t>((bytes + block - 1) / block);
+    layout.retire_ms = kBlockTimeoutMs;
+    return layout;
 }
 
 uint32_t LocalAddressTowards(uint32_t camera)
@@ -105,7 +121,7 @@ CReceiveRing::~CReceiveRing()
 bool CReceiveRing::open(uint32_t local_ipv4, uint16_t local_port, uint32_t camera_ipv4, uint64_t frame_bytes,
                         std::string& why)
 {
-    const uint32_t blocks = ring_blocks_for(frame_bytes);
+    const Layout layout = layout_for(frame_bytes);
     close();
     const uint32_t address = local_ipv4 != 0 ? local_ipv4 : LocalAddressTowards(camera_ipv4);
     const unsigned interface = address != 0 ? interface_of(address) : 0;
@@ -154,14 +170,14 @@ bool CReceiveRing::open(uint32_t local_ipv4, uint16_t local_port, uint32_t camer
     if (::setsockopt(fd, SOL_PACKET, PACKET_VERSION, &version, sizeof version) != 0)
         return fail("ring version");
     tpacket_req3 request{};
-    request.tp_block_size = kBlockSize;
-    request.tp_block_nr = blocks;
+    request.tp_block_size = layout.block_size;
+    request.tp_block_nr = layout.block_count;
     request.tp_frame_size = kFrameSize;
-    request.tp_frame_nr = kBlockSize / kFrameSize * blocks;
-    request.tp_retire_blk_tov = kBlockTimeoutMs;
+    request.tp_frame_nr = layout.block_size / kFrameSize * layout.block_count;
+    request.tp_retire_blk_tov = layout.retire_ms;
     if (::setsockopt(fd, SOL_PACKET, PACKET_RX_RING, &request, sizeof request) != 0)
         return fail("ring");
-    m_map_size = std::size_t{kBlockSize} * blocks;
+    m_map_size = std::size_t{layout.block_size} * layout.block_count;
     void* map = ::mmap(nullptr, m_map_size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     if (map == MAP_FAILED)
         return fail("ring mapping");
@@ -172,13 +188,19 @@ bool CReceiveRing::open(uint32_t local_ipv4, uint16_t local_port, uint32_t camer
     link.sll_ifindex = static_cast<int>(interface);
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&link), sizeof link) != 0)
         return fail("bind");
+    const int wake_fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wake_fd < 0)
+        return fail("wake-up event");
+    m_wake_fd.store(wake_fd);
     m_fd = fd;
-    m_block_size = kBlockSize;
-    m_block_count = blocks;
+    m_block_size = layout.block_size;
+    m_block_count = layout.block_count;
     m_port = htons(local_port);
     m_next_block = 0;
     m_walk_left = 0;
     m_walking = false;
+    m_walk_skips_stale = false;
+    m_stale_blocks_left = 0;
     return true;
 }
 
@@ -192,6 +214,9 @@ void CReceiveRing::close()
         ::close(m_fd);
         m_fd = -1;
     }
+    const int wake_fd = m_wake_fd.exchange(-1);
+    if (wake_fd >= 0)
+        ::close(wake_fd);
     m_block_count = 0;
     m_walking = false;
 }
@@ -207,12 +232,22 @@ bool CReceiveRing::begin_block(int timeout_ms, uint32_t& block)
     if (m_fd < 0 || m_walking)
         return false;
     if (!block_filled(m_next_block)) {
-        pollfd wait{m_fd, POLLIN | POLLERR, 0};
-        if (::poll(&wait, 1, timeout_ms) <= 0 || !block_filled(m_next_block))
+        pollfd wait[2] = {{m_fd, POLLIN | POLLERR, 0}, {m_wake_fd.load(std::memory_order_relaxed), POLLIN, 0}};
+        const int ready = ::poll(wait, 2, timeout_ms);
+        if (ready > 0 && (wait[1].revents & POLLIN)) {
+            uint64_t count = 0;
+            while (::read(wait[1].fd, &count, sizeof count) < 0 && errno == EINTR) {
+            }
+            return false;
+        }
+        if (ready <= 0 || !block_filled(m_next_block))
             return false;
     }
     block = m_walk_block = m_next_block;
     m_walking = true;
+    m_walk_skips_stale = m_stale_blocks_left > 0;
+    if (m_walk_skips_stale)
+        --m_stale_blocks_left;
     const auto* desc = descriptor(block_at(block));
     m_walk_left = desc->hdr.bh1.num_pkts;
     m_walk_offset = desc->hdr.bh1.offset_to_first_pkt;
@@ -230,6 +265,18 @@ bool CReceiveRing::next(Datagram& out)
         const auto* frame = reinterpret_cast<const tpacket3_hdr*>(block + m_walk_offset);
         --m_walk_left;
         m_walk_offset = frame->tp_next_offset ? m_walk_offset + frame->tp_next_offset : m_block_size;
+        if (m_walk_skips_stale) {
+            // A block the kernel had not handed over at the start opened at
+            // most its time-out before: a stamp much older than that is of
+            // another clock, and nothing is left out on its word.
+            const uint64_t stamp = uint64_t{frame->tp_sec} * 1000000000u + frame->tp_nsec;
+            if (stamp < m_stale_before_ns && m_stale_before_ns - stamp < kStaleAgeNs)
+                continue;
+            // The kernel fills the ring in the order datagrams arrive: the
+            // rest are newer.
+            m_walk_skips_stale = false;
+            m_stale_blocks_left = 0;
+        }
         // A datagram cut short by the ring, or not a whole IPv4 UDP datagram
         // within the block, is left out (it counts as lost).
         const uint32_t at = frame->tp_mac;
@@ -266,6 +313,17 @@ void CReceiveRing::end_block()
     m_next_block = (m_next_block + 1) % m_block_count;
 }
 
+void CReceiveRing::wake()
+{
+    const int fd = m_wake_fd.load();
+    if (fd < 0)
+        return;
+    const uint64_t one = 1;
+    // Fails only with the counter full, which wakes the wait as well.
+    const ssize_t written = ::write(fd, &one, sizeof one);
+    static_cast<void>(written);
+}
+
 void CReceiveRing::give_back(uint32_t index)
 {
     auto* desc = descriptor(block_at(index));
@@ -282,6 +340,11 @@ uint64_t CReceiveRing::skip_filled_blocks()
         give_back(m_next_block);
         m_next_block = (m_next_block + 1) % m_block_count;
     }
+    // The kernel stamps each datagram with the real-time clock as it takes it.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    m_stale_before_ns = uint64_t(now.tv_sec) * 1000000000u + uint64_t(now.tv_nsec);
+    m_stale_blocks_left = kStaleBlocks;
     return skipped;
 }
 

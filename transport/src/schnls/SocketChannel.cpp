@@ -122,6 +122,7 @@ bool CSocketStreamChannel::open()
 
 void CSocketStreamChannel::wake_receive_thread()
 {
+    m_ring.wake();
     // An empty datagram from the socket to itself ends a receive that waits
     // (the receive thread drops it, so does the drain before a start).
     const int fd = m_socket_handle.load();
@@ -168,6 +169,7 @@ void CSocketStreamChannel::close()
     }
     if (m_receive_thread_started.load() && m_receive_thread.joinable()) {
         set_flag(m_receive_thread_exit, true, m_receive_mutex, m_receive_cv);
+        wake_receive_thread();
         m_receive_thread.join();
         m_receive_thread_started.store(false);
         LOG_INFO("GVSP receive thread joined and reset");
@@ -617,7 +619,7 @@ void CSocketStreamChannel::open_receive_ring()
     if (m_ring_tried) {
         // Set up once per stream; only frames larger than it was sized for
         // (a larger region of interest) make it set up again.
-        if (!m_ring.is_open() || m_ring.block_count() >= CReceiveRing::ring_blocks_for(payload))
+        if (!m_ring.is_open() || m_ring.ring_bytes() >= CReceiveRing::layout_for(payload).bytes())
             return;
         LOG_INFO("The frames grew to {} bytes: the receive ring is set up again", payload);
         m_ring.close();
@@ -651,5 +653,6 @@ void CSocketStreamChannel::open_receive_ring()
     }
     drain_socket_receive_buffer();
     m_ring_in_use.store(true);
-    LOG_INFO("The stream comes through a receive ring of {} blocks", m_ring.block_count());
+    LOG_INFO("The stream comes through a receive ring of {} blocks of {} KiB", m_ring.block_count(),
+             m_ring.ring_bytes() / m_ring.block_count() / 1024);
 }

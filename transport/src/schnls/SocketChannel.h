@@ -145,8 +145,8 @@ public:
     uint64_t packet_queue_pool_size() const { return m_packet_queue_pool_size; }
     // Whether the stream arrives through the receive ring of a packet socket.
     bool uses_receive_ring() const { return m_ring_in_use.load(); }
-    // Its size in blocks (0 without one); only while not acquiring.
-    uint32_t receive_ring_blocks() const { return m_ring.block_count(); }
+    // Its size in bytes (0 without one); only while not acquiring.
+    uint64_t receive_ring_bytes() const { return m_ring.ring_bytes(); }
 
     // Settings read from the camera and the configuration.
     void initialize_packet_resend_policy();

@@ -25,7 +25,6 @@ constexpr uint32_t kRegMcda = 0x0B10;
 constexpr uint32_t kRegScp0 = 0x0D00;
 constexpr uint32_t kRegScps0 = 0x0D04;
 constexpr uint32_t kRegScpd0 = 0x0D08;
-constexpr uint32_t kRegScda0 = 0x0D18;
 constexpr uint32_t kCapabilityPacketResend = 4;
 constexpr uint32_t kScpsFire = 0x80000000;
 constexpr uint32_t kScpsDoNotFragment = 0x40000000;

@@ -20,7 +20,8 @@
 namespace {
 constexpr std::size_t kReceiveBatch = 256;
 constexpr std::size_t kProcessBatch = 64;
-constexpr int kSocketWaitMs = 10; // the receive ring's wait for a block
+// The receive ring's wait for a block; stop ends it at once.
+constexpr int kSocketWaitMs = 50;
 constexpr int kGatherUs = 1000; // the pause after a receive that did not fill a batch
 constexpr int kBusyDequeues = 3;
 // Packets waiting in the queue that wake a sleeping process thread before the

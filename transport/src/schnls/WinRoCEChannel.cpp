@@ -14,7 +14,6 @@
 namespace {
 constexpr uint32_t kNoLimit = 0xFFFFFFFF;
 constexpr std::size_t kMaxCompletedPerCall = 32;
-constexpr uint32_t kRegTransferSwitch = 0x0104;
 constexpr uint32_t kRegStopAck = 0x011C;
 } // namespace
 

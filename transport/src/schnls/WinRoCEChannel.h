@@ -34,12 +34,15 @@
 
 #include "NetworkDirect.h"
 #include "gvsp/StreamChannel.h"
+#include "utility/Elapsed.h"
 
 // The channel's own failure status for a NetworkDirect step; never leaves the channel.
 constexpr int32_t kRdmaChannelFailure = -13001;
 constexpr uint16_t kRdmaListenPort = 7174;
 constexpr uint32_t kRdmaWarmupBufferSize = 32768;
 constexpr std::size_t kRdmaMrCacheLimit = 10000;
+// The camera's register that switches the frame transfer on (1) and off (0).
+constexpr uint32_t kRegTransferSwitch = 0x0104;
 
 // Polling times derived from the frame period P (µs; 0 reads as 1000).
 namespace rdma_poll {
@@ -57,14 +60,6 @@ namespace rdma_detail {
 inline uint32_t hex(ND_RESULT status)
 {
     return static_cast<uint32_t>(status);
-}
-inline int64_t elapsed_us(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - since).count();
-}
-inline int64_t elapsed_ms(std::chrono::steady_clock::time_point since)
-{
-    return elapsed_us(since) / 1000;
 }
 } // namespace rdma_detail
 

@@ -13,7 +13,6 @@
 #include "utility/Logger.h"
 
 using rdma_detail::hex;
-using rdma_detail::elapsed_ms;
 
 namespace {
 constexpr uint32_t kConnectionRequestTimeoutMs = 5000;

@@ -12,13 +12,11 @@
 #include "utility/Logger.h"
 
 using rdma_detail::hex;
-using rdma_detail::elapsed_us;
 
 namespace {
 constexpr uint32_t kMaxResultsPerPoll = 1000;
 constexpr uint32_t kStopQuiesceUs = 500000;
 constexpr uint32_t kWarmupWaitMs = 5000;
-constexpr uint32_t kRegTransferSwitch = 0x0104;
 constexpr uint32_t kRegWarmupCount = 0x0108;
 constexpr uint32_t kRegWarmupStart = 0x010C;
 constexpr ND_RESULT kStatusCompletionAborted = static_cast<ND_RESULT>(0xC000013D);

@@ -16,7 +16,6 @@
 #include "utility/Logger.h"
 
 namespace {
-constexpr uint32_t kRegScda0 = 0x0D18;
 // Channels of the process take successive numbers for their CPU placement.
 std::atomic<uint32_t> g_instance_counter{0};
 } // namespace

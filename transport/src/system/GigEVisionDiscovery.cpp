@@ -5,21 +5,8 @@
 #include "gvcp/GvcpModule.h"
 #include "system/GigEVisionImpl.h"
 #include "system/NetworkInterfaces.h"
+#include "utility/FieldText.h"
 #include "utility/Logger.h"
-
-namespace {
-
-std::string field_text(const char* field, std::size_t size)
-{
-    return std::string(field, strnlen(field, size));
-}
-
-std::string text_or_empty_marker(const std::string& text)
-{
-    return text.empty() ? "(empty)" : text;
-}
-
-} // namespace
 
 int32_t GigEVisionImpl::enum_device(GEV_DEVICE_LIST* device_list)
 {

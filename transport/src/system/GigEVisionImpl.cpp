@@ -18,6 +18,7 @@
 #include "system/GuardedCall.h"
 #include "utility/ConfigManager.h"
 #include "utility/CrashHandler.h"
+#include "utility/FieldText.h"
 #include "utility/LogSetup.h"
 #include "utility/Logger.h"
 #include "utility/ScopeTracer.h"
@@ -26,11 +27,6 @@ namespace {
 
 std::atomic<bool> g_atexit_registered{false};
 std::atomic<bool> g_cleanup_done{false};
-
-std::string text_or_empty_marker(const std::string& text)
-{
-    return text.empty() ? "(empty)" : text;
-}
 
 void emergency_cleanup_at_exit()
 {

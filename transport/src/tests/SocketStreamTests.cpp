@@ -213,19 +213,19 @@ TEST(SocketStream, LargerFramesAfterARestartGetALargerReceiveRing)
     rig.sender.send_frame(1, 0);
     rig.expect_frame(1);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
-    const uint32_t small_ring = rig.channel->receive_ring_blocks();
+    const uint64_t small_ring = rig.channel->receive_ring_bytes();
     EXPECT_GT(small_ring, 0u);
-    // A larger region: four 6 MiB frames need more than the ring of small
-    // ones (16 MiB).
+    // A larger region: four 8 MiB frames need more than the ring of small
+    // ones (24 MiB).
     rig.options.width = 2048;
-    rig.options.height = 3072;
+    rig.options.height = 4096;
     rig.sender.set_geometry(rig.options.width, rig.options.height);
     const uint64_t payload = rig.sender.payload_size();
     rig.bus->ints["PayloadSize"] = static_cast<int64_t>(payload);
     ASSERT_EQ(rig.module.set_frame_buffer_num(2, payload, payload, rig.options.width, rig.options.height), 0);
     ASSERT_EQ(rig.module.start_acquisition(), 0);
     EXPECT_TRUE(rig.channel->uses_receive_ring());
-    EXPECT_GT(rig.channel->receive_ring_blocks(), small_ring);
+    EXPECT_GT(rig.channel->receive_ring_bytes(), small_ring);
     rig.sender.send_frame(2, 0);
     // Assembling a frame of this size takes seconds in the ThreadSanitizer
     // tree on a busy machine.
@@ -235,10 +235,12 @@ TEST(SocketStream, LargerFramesAfterARestartGetALargerReceiveRing)
 
 TEST(SocketStream, TheRingHoldsASlowStreamWhileItsWalkerIsHeldUp)
 {
-    // A datagram every millisecond, for 120 ms, while nobody walks the ring
-    // (a busy machine holding the receive thread up): the kernel hands each
-    // block over 5 ms after the first datagram in it, so every few
-    // datagrams take a block of their own, and all of them must still fit.
+    // A datagram every millisecond, for a quarter of a second, while nobody
+    // walks the ring (a busy machine holding the receive thread up): the
+    // kernel hands each block over 5 ms after the first datagram in it, so
+    // every few datagrams take a block of their own, and all of them must
+    // still fit. The stream lasts 250 ms however late a busy machine wakes
+    // the sender, so that it takes no more blocks there than on a quiet one.
     if (!ecltest::may_open_packet_sockets())
         GTEST_SKIP() << "needs the right to open packet sockets";
     const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -254,9 +256,10 @@ TEST(SocketStream, TheRingHoldsASlowStreamWhileItsWalkerIsHeldUp)
     CReceiveRing ring;
     std::string why;
     ASSERT_TRUE(ring.open(INADDR_LOOPBACK, ntohs(address.sin_port), INADDR_LOOPBACK, 1u << 20, why)) << why;
-    constexpr int kDatagrams = 120;
     std::vector<uint8_t> datagram(1400, 0x5A);
-    for (int i = 0; i < kDatagrams; ++i) {
+    const auto begun = std::chrono::steady_clock::now();
+    int sent = 0;
+    for (int i = 0; std::chrono::steady_clock::now() - begun < std::chrono::milliseconds(250); ++i, ++sent) {
         std::memcpy(datagram.data(), &i, sizeof i);
         ASSERT_EQ(::sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address),
                            sizeof address),
@@ -277,10 +280,95 @@ TEST(SocketStream, TheRingHoldsASlowStreamWhileItsWalkerIsHeldUp)
         }
         ring.end_block();
     }
-    EXPECT_EQ(expected, kDatagrams); // each once, in order
+    EXPECT_GT(sent, 10);
+    EXPECT_EQ(expected, sent); // each once, in order
     ring.close();
     ::close(sender);
     ::close(receiver);
+}
+
+TEST(SocketStream, TheRingLeavesOutWhatArrivedBeforeAStartInTheBlockStillOpen)
+{
+    // Datagrams of the last acquisition that the kernel still holds in the
+    // block it fills (handed over only 10 ms after it opened) are not taken
+    // up by the next one.
+    if (!ecltest::may_open_packet_sockets())
+        GTEST_SKIP() << "needs the right to open packet sockets";
+    const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(receiver, 0);
+    ASSERT_GE(sender, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(receiver, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(receiver, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    CReceiveRing ring;
+    std::string why;
+    ASSERT_TRUE(ring.open(INADDR_LOOPBACK, ntohs(address.sin_port), INADDR_LOOPBACK, 1u << 20, why)) << why;
+    auto send = [&](int number) {
+        std::vector<uint8_t> datagram(1400, 0x5A);
+        std::memcpy(datagram.data(), &number, sizeof number);
+        return ::sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address),
+                        sizeof address) == static_cast<ssize_t>(datagram.size());
+    };
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(send(i));
+    ring.skip_filled_blocks(); // the start
+    for (int i = 5; i < 10; ++i)
+        ASSERT_TRUE(send(i));
+    std::vector<int> walked;
+    uint32_t block = 0;
+    while (ring.begin_block(100, block)) {
+        CReceiveRing::Datagram got;
+        while (ring.next(got)) {
+            int number = -1;
+            std::memcpy(&number, got.data, std::min(got.size, sizeof number));
+            walked.push_back(number);
+        }
+        ring.end_block();
+    }
+    EXPECT_EQ(walked, (std::vector<int>{5, 6, 7, 8, 9}));
+    ring.close();
+    ::close(sender);
+    ::close(receiver);
+}
+
+TEST(SocketStream, TheRingIsCutIntoBlocksThatHoldBothSlowAndFastStreams)
+{
+    // Whatever the frame size: a third of a second of a slow stream (one
+    // block per retire time-out), a few frames of a fast one, no more than
+    // the ring's cap, blocks the kernel takes (whole pages, a power of two),
+    // and no smaller than the frames need (each block handed over costs the
+    // receive thread a wake-up).
+    struct Case
+    {
+        uint64_t frame_bytes;
+        uint32_t least_block_size;
+    };
+    const Case cases[] = {{0, 512u << 10},        {4096, 512u << 10},     {1u << 20, 512u << 10},
+                          {6u << 20, 512u << 10}, {24u << 20, 2u << 20},  {1ull << 32, 4u << 20}};
+    uint32_t last_block = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame_bytes);
+        const CReceiveRing::Layout layout = CReceiveRing::layout_for(c.frame_bytes);
+        EXPECT_GE(uint64_t{layout.block_count} * layout.retire_ms, 300u);
+        EXPECT_GE(layout.bytes(), std::min<uint64_t>(c.frame_bytes * 4, 128u << 20));
+        EXPECT_LE(layout.bytes(), 128u << 20);
+        EXPECT_EQ(layout.block_size % 4096, 0u);
+        EXPECT_EQ(layout.block_size & (layout.block_size - 1), 0u);
+        EXPECT_GE(layout.block_size, c.least_block_size);
+        EXPECT_GE(layout.block_size, last_block); // larger frames, blocks at least as large
+        last_block = layout.block_size;
+        if (c.frame_bytes != 0 && c.frame_bytes <= (1u << 20)) {
+            // Frames of 1 MiB or less at 50 a second, each sent in a burst
+            // that leaves the block of its last datagrams mostly empty: a
+            // third of a second of them.
+            const uint64_t blocks_per_frame = (c.frame_bytes + layout.block_size - 1) / layout.block_size + 1;
+            EXPECT_GE(layout.block_count / blocks_per_frame * 20, 300u);
+        }
+    }
 }
 
 TEST(SocketStream, StopAndStartDropStalePacketsAndCrossTheIdWrap)
