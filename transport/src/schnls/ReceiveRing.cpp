@@ -21,14 +21,16 @@
 
 namespace {
 
-// The ring holds a few frames of the stream, 16 MiB at least and 128 MiB at
+// The ring holds a few frames of the stream, 24 MiB at least and 128 MiB at
 // most. The kernel allocates and clears the whole ring when it is set up,
-// which costs about as much CPU as receiving several hundred megabytes, so
-// it is no larger than the stream needs: the walker gives each block back as
-// soon as it has copied its datagrams into their frames, so the ring only has
-// to hold what arrives while a busy machine keeps the receive thread from
-// running (16 MiB are a third of a second of a 50 MB/s stream).
-constexpr uint64_t kMinRingBytes = 16u << 20;
+// which costs CPU time at every start of a stream, so it is no larger than
+// the stream needs: the walker gives each block back as soon
+// as it has copied its datagrams into their frames, so the ring only has to
+// hold what arrives while a busy machine keeps the receive thread from
+// running. A frame that arrives in a burst also takes the block its last
+// datagrams open, mostly empty: 24 MiB in blocks of 512 KiB hold 16 frames
+// of 1 MiB, a third of a second at 50 frames a second.
+constexpr uint64_t kMinRingBytes = 24u << 20;
 constexpr uint64_t kMaxRingBytes = 128u << 20;
 constexpr uint64_t kFramesHeld = 4;
 constexpr uint32_t kFrameSize = 2048;
@@ -42,7 +44,7 @@ constexpr uint32_t kBlockTimeoutMs = 10;
 // ring's bytes are shared out among them as blocks as large as this count
 // allows: the receive thread waits for each block handed over, and a wait
 // that sleeps costs it about as much as copying 200 kB on a virtual machine,
-// so a fast stream is best served by few large blocks (at 16 MiB, 512 KiB:
+// so a fast stream is best served by few large blocks (at 24 MiB, 512 KiB:
 // a 1 MiB frame in two or three blocks, not nine of 128 KiB).
 constexpr uint32_t kHoldBlocks = 32;
 constexpr uint32_t kMinBlockSize = 128u << 10;

@@ -215,10 +215,10 @@ TEST(SocketStream, LargerFramesAfterARestartGetALargerReceiveRing)
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
     const uint64_t small_ring = rig.channel->receive_ring_bytes();
     EXPECT_GT(small_ring, 0u);
-    // A larger region: four 6 MiB frames need more than the ring of small
-    // ones (16 MiB).
+    // A larger region: four 8 MiB frames need more than the ring of small
+    // ones (24 MiB).
     rig.options.width = 2048;
-    rig.options.height = 3072;
+    rig.options.height = 4096;
     rig.sender.set_geometry(rig.options.width, rig.options.height);
     const uint64_t payload = rig.sender.payload_size();
     rig.bus->ints["PayloadSize"] = static_cast<int64_t>(payload);
@@ -361,6 +361,13 @@ TEST(SocketStream, TheRingIsCutIntoBlocksThatHoldBothSlowAndFastStreams)
         EXPECT_GE(layout.block_size, c.least_block_size);
         EXPECT_GE(layout.block_size, last_block); // larger frames, blocks at least as large
         last_block = layout.block_size;
+        if (c.frame_bytes != 0 && c.frame_bytes <= (1u << 20)) {
+            // Frames of 1 MiB or less at 50 a second, each sent in a burst
+            // that leaves the block of its last datagrams mostly empty: a
+            // third of a second of them.
+            const uint64_t blocks_per_frame = (c.frame_bytes + layout.block_size - 1) / layout.block_size + 1;
+            EXPECT_GE(layout.block_count / blocks_per_frame * 20, 300u);
+        }
     }
 }
 

@@ -116,5 +116,6 @@ void PhotonCountingUI::UpdateUI()
 
     const bool camera = spectrumpanes::HasCamera();
     ui->spinBoxNumber->setEnabled(camera);
-    ui->pushButtonSuperposition->setEnabled(camera && !FrameSaveManager::GetInstance()->isRunning());
+    // Not before the last save has finished: its start would be refused.
+    ui->pushButtonSuperposition->setEnabled(camera && FrameSaveManager::GetInstance()->IsSaveFinished());
 }

@@ -146,7 +146,10 @@ void SpectrumSaveUI::UpdateUI()
     ui->checkCSV->setChecked(spectrum->GetSaveCSVFlag());
     ui->checkBoxReference->setEnabled(!ui->lineEditReference->text().isEmpty());
     ui->checkBoxBackground->setEnabled(!ui->lineEditBackground->text().isEmpty());
-    UpdateSaveButton(FrameSaveManager::GetInstance()->isRunning());
+    // A save counts as running until its finishing step has run, not only
+    // while its thread does: a start is refused until then, and the writer's
+    // own updates refresh this pane between the two.
+    UpdateSaveButton(!FrameSaveManager::GetInstance()->IsSaveFinished());
     ui->checkBoxReference->setChecked(spectrum->GetReferenceFlag());
     ui->checkBoxBackground->setChecked(spectrum->GetBackgroundFlag());
 }

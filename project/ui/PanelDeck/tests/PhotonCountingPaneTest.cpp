@@ -96,6 +96,12 @@ TEST_F(PhotonCountingPane, SuperpositionWritesOneCountImageAndDisarms)
 
     button = Superposition();
     Superposition()->click();
+    // The save thread ends before its finishing step runs on this thread; a
+    // refresh in between must not offer the button: the start is refused
+    // until that step has run.
+    ASSERT_TRUE(Saver()->wait(60000));
+    pane->UpdatePanelDeck();
+    EXPECT_FALSE(Superposition()->isEnabled()) << "offered before the save has finished";
     ASSERT_SOON(SaveDone(), 60000);
     ASSERT_SOON(reports.size() == 2, 10000);
     EXPECT_EQ((QList<QPair<bool, bool>>{{true, false}, {false, true}}), reports)

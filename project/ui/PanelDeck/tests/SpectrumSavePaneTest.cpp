@@ -99,6 +99,29 @@ TEST_F(SpectrumSavePane, SaveWritesSpeTifAndCsvThatIndependentReadersAccept)
     }
 }
 
+TEST_F(SpectrumSavePane, SaveStaysOffUntilTheSaveHasFinishedAndThenStartsTheNext)
+{
+    // The save thread ends before its finishing step runs on this thread, and
+    // the pane refreshes in between (the writer's own path updates do that);
+    // a start is refused until that step has run, so the button must not be
+    // offered until then: a click on it would be lost.
+    Spectrum()->SetFVBOnFlag(1);
+    Type(Number(), 2);
+    button = Save();
+    Save()->click();
+    ASSERT_FALSE(Saver()->IsSaveFinished()) << "the save started";
+    ASSERT_TRUE(Saver()->wait(60000)) << "the save thread ends without this thread's events";
+    ASSERT_FALSE(Saver()->IsSaveFinished());
+    pane->UpdatePanelDeck();
+    EXPECT_FALSE(Save()->isEnabled()) << "offered while the finished save is still being closed";
+
+    ASSERT_SOON(SaveDone() && Save()->isEnabled() && reports.size() == 2, 30000);
+    EXPECT_EQ((QList<QPair<bool, bool>>{{true, false}, {false, true}}), reports);
+    Save()->click();
+    EXPECT_TRUE(Saver()->IsSaving() || !Saver()->IsSaveFinished()) << "the next click starts the next save";
+    ASSERT_SOON(SaveDone() && Written("*.spe").size() == 2, 60000) << Written("*").join(", ").toStdString();
+}
+
 TEST_F(SpectrumSavePane, SaveFollowsMultiTrackAndTheCamera)
 {
     EXPECT_TRUE(Save()->isEnabled());
