@@ -233,37 +233,62 @@ TEST(SocketStream, LargerFramesAfterARestartGetALargerReceiveRing)
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
 }
 
+// A receive ring on a UDP port of 127.0.0.1 and a socket that sends to it.
+struct LoopbackRing
+{
+    int receiver = -1;
+    int sender = -1;
+    sockaddr_in address{};
+    CReceiveRing ring;
+
+    void open()
+    {
+        receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(receiver, 0);
+        ASSERT_GE(sender, 0);
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::bind(receiver, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        socklen_t length = sizeof address;
+        ASSERT_EQ(::getsockname(receiver, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        std::string why;
+        ASSERT_TRUE(ring.open(INADDR_LOOPBACK, ntohs(address.sin_port), INADDR_LOOPBACK, 1u << 20, why)) << why;
+    }
+    bool send(const std::vector<uint8_t>& datagram) const
+    {
+        return ::sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address),
+                        sizeof address) == static_cast<ssize_t>(datagram.size());
+    }
+    ~LoopbackRing()
+    {
+        ring.close();
+        if (sender >= 0)
+            ::close(sender);
+        if (receiver >= 0)
+            ::close(receiver);
+    }
+};
+
 TEST(SocketStream, TheRingHoldsASlowStreamWhileItsWalkerIsHeldUp)
 {
     // A datagram every millisecond, for a quarter of a second, while nobody
     // walks the ring (a busy machine holding the receive thread up): the
-    // kernel hands each block over 5 ms after the first datagram in it, so
+    // kernel hands each block over 10 ms after the first datagram in it, so
     // every few datagrams take a block of their own, and all of them must
     // still fit. The stream lasts 250 ms however late a busy machine wakes
     // the sender, so that it takes no more blocks there than on a quiet one.
     if (!ecltest::may_open_packet_sockets())
         GTEST_SKIP() << "needs the right to open packet sockets";
-    const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(receiver, 0);
-    ASSERT_GE(sender, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(receiver, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::getsockname(receiver, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    CReceiveRing ring;
-    std::string why;
-    ASSERT_TRUE(ring.open(INADDR_LOOPBACK, ntohs(address.sin_port), INADDR_LOOPBACK, 1u << 20, why)) << why;
+    LoopbackRing loop;
+    ASSERT_NO_FATAL_FAILURE(loop.open());
+    CReceiveRing& ring = loop.ring;
     std::vector<uint8_t> datagram(1400, 0x5A);
     const auto begun = std::chrono::steady_clock::now();
     int sent = 0;
     for (int i = 0; std::chrono::steady_clock::now() - begun < std::chrono::milliseconds(250); ++i, ++sent) {
         std::memcpy(datagram.data(), &i, sizeof i);
-        ASSERT_EQ(::sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address),
-                           sizeof address),
-                  static_cast<ssize_t>(datagram.size()));
+        ASSERT_TRUE(loop.send(datagram));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(ring.take_kernel_drops(), 0u);
@@ -282,9 +307,6 @@ TEST(SocketStream, TheRingHoldsASlowStreamWhileItsWalkerIsHeldUp)
     }
     EXPECT_GT(sent, 10);
     EXPECT_EQ(expected, sent); // each once, in order
-    ring.close();
-    ::close(sender);
-    ::close(receiver);
 }
 
 TEST(SocketStream, TheRingLeavesOutWhatArrivedBeforeAStartInTheBlockStillOpen)
@@ -294,24 +316,13 @@ TEST(SocketStream, TheRingLeavesOutWhatArrivedBeforeAStartInTheBlockStillOpen)
     // up by the next one.
     if (!ecltest::may_open_packet_sockets())
         GTEST_SKIP() << "needs the right to open packet sockets";
-    const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(receiver, 0);
-    ASSERT_GE(sender, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(receiver, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::getsockname(receiver, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    CReceiveRing ring;
-    std::string why;
-    ASSERT_TRUE(ring.open(INADDR_LOOPBACK, ntohs(address.sin_port), INADDR_LOOPBACK, 1u << 20, why)) << why;
+    LoopbackRing loop;
+    ASSERT_NO_FATAL_FAILURE(loop.open());
+    CReceiveRing& ring = loop.ring;
     auto send = [&](int number) {
         std::vector<uint8_t> datagram(1400, 0x5A);
         std::memcpy(datagram.data(), &number, sizeof number);
-        return ::sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address),
-                        sizeof address) == static_cast<ssize_t>(datagram.size());
+        return loop.send(datagram);
     };
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(send(i));
@@ -330,9 +341,6 @@ TEST(SocketStream, TheRingLeavesOutWhatArrivedBeforeAStartInTheBlockStillOpen)
         ring.end_block();
     }
     EXPECT_EQ(walked, (std::vector<int>{5, 6, 7, 8, 9}));
-    ring.close();
-    ::close(sender);
-    ::close(receiver);
 }
 
 TEST(SocketStream, TheRingIsCutIntoBlocksThatHoldBothSlowAndFastStreams)
