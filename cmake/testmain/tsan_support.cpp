@@ -38,6 +38,7 @@
 #include <QReadWriteLock>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QVariant>
 #include <QWaitCondition>
 
@@ -45,7 +46,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <functional>
 #include <link.h>
+#include <utility>
 
 extern "C" {
 void __tsan_acquire(void* addr);
@@ -85,6 +88,10 @@ struct Posting {
 // Set while this thread waits in a blocking queued call made through the
 // definitions below.
 thread_local int t_blocking = 0;
+
+// Set on a thread of Qt's global thread pool once it ran a function started
+// through the definitions below (see QThreadPool::start).
+thread_local bool t_onPool = false;
 
 struct Blocking {
     explicit Blocking(Qt::ConnectionType type) : on(type == Qt::BlockingQueuedConnection) { t_blocking += on; }
@@ -241,13 +248,33 @@ int ThreadOfBlockAllocatedByQt(void* report, int locations)
     return -1;
 }
 
+// The access this thread is making (the report's first) is Qt's own free
+// during an emission or a queued call of this thread, of a block the report
+// no longer locates (a block being freed has no location). Inside a post
+// Qt's own code frees only its own records: the receiving thread's list of
+// posted events, which Qt grows by moving it to a new block under the list's
+// lock while that thread writes it under the same lock as it delivers. A
+// slot of ours called inside the emission frees from our code (Qt's inline
+// containers included), and its report is printed.
+bool FreedByQtWhilePosting(void* report, int locations)
+{
+    if (!t_posting || locations != 0)
+        return false;
+    void* trace[kFrames] = {};
+    int tid = 0, size = 0, write = 0, atomic = 0;
+    void* addr = nullptr;
+    return __tsan_get_report_mop(report, 0, &tid, &addr, &size, &write, &atomic, trace, kFrames) && write &&
+           MadeBy(trace) == Maker::Qt;
+}
+
 // A race report made wholly inside Qt. Qt's code made every access, with
 // allowances for what Qt orders where the sanitizer cannot see it:
 // - an atomic access outside Qt: Qt's reference counts (QString, QByteArray,
 //   QImage, ...) are counted down atomically by Qt's inline functions in our
 //   code and by Qt itself, and the last holder frees;
 // - an access whose stack the sanitizer could no longer restore, on a heap
-//   block Qt allocated (Qt's own records: posted events, its lists).
+//   block Qt allocated (Qt's own records: posted events, its lists), or on
+//   the block Qt itself frees while this thread posts (above).
 // At least one access must be Qt's; a plain access made by our code or
 // another library keeps the report.
 bool WhollyInsideQt(void* report)
@@ -273,7 +300,8 @@ bool WhollyInsideQt(void* report)
             break;
         }
     }
-    return byQt && (!unknown || ThreadOfBlockAllocatedByQt(report, locations) >= 0);
+    return byQt && (!unknown || ThreadOfBlockAllocatedByQt(report, locations) >= 0 ||
+                    FreedByQtWhilePosting(report, locations));
 }
 
 // Whether thread `tid` of the report is one of oneTBB's workers: oneTBB's
@@ -345,9 +373,12 @@ extern "C" __attribute__((visibility("default"), used)) void __sanitizer_malloc_
 // thread has run it (and released, see QObject::event below), and then frees
 // the call's slot object, which that thread read, before it returns to the
 // definitions below. A block freed during a blocking call acquires first.
+// So does a block freed on a thread of Qt's pool: the pool frees the record
+// of the queue it took the next function from before that function runs
+// (see QThreadPool::start below).
 extern "C" __attribute__((visibility("default"), used)) void __sanitizer_free_hook(const volatile void*)
 {
-    if (t_blocking)
+    if (t_blocking || t_onPool)
         __tsan_acquire(&g_eventToken);
 }
 
@@ -576,7 +607,18 @@ void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority)
 {
     VISTRAND_REAL(void (*)(QObject*, QEvent*, int), "_ZN16QCoreApplication9postEventEP7QObjectP6QEventi")
     __tsan_release(&g_eventToken);
+    const Posting posting;
     real(receiver, event, priority);
+}
+
+// Posted events removed undelivered (those of a receiver about to go) are
+// deleted with what they carry, which the posting thread made; Qt hands them
+// over under the receiving thread's list lock.
+void QCoreApplication::removePostedEvents(QObject* receiver, int eventType)
+{
+    VISTRAND_REAL(void (*)(QObject*, int), "_ZN16QCoreApplication18removePostedEventsEP7QObjecti")
+    __tsan_acquire(&g_eventToken);
+    real(receiver, eventType);
 }
 
 // A delivered call releases what it did when it returns: a blocking queued
@@ -720,4 +762,57 @@ bool QThread::wait(unsigned long time)
         __tsan_acquire(&g_eventToken);
     }
     return ended;
+}
+
+// ---- Qt's global thread pool: a function run there sees what its starter did ---
+// Qt's image scaling and conversions split their work into functions run on
+// the global thread pool (QThreadPool::start, called from libQt5Gui) and
+// wait for them with a QSemaphore (ordered above). The pool hands a function
+// and the record that carries it to its thread under its private lock, and
+// frees that record there once the function has run. A function started
+// through the definitions below acquires before it runs; the starter
+// releases before the call and, through the allocation hook, as each block
+// the pool makes for it exists. A pool thread that ran such a function
+// acquires before each block it frees from then on (the free hook above):
+// the pool frees its queue's record on taking the next function, before
+// that function runs.
+namespace {
+
+void RunOrdered(std::function<void()>* function)
+{
+    t_onPool = true;
+    __tsan_acquire(&g_eventToken);
+    (*function)();
+    delete function;
+}
+
+// What the pool keeps of a function started below: one pointer, which the
+// pool's record holds in place and which is read here unchecked, before the
+// acquire, so that the pool thread's first access to the record is ordered.
+struct Ordered {
+    std::function<void()>* function;
+    __attribute__((no_sanitize("thread"))) void operator()() const { RunOrdered(function); }
+};
+
+} // namespace
+
+void QThreadPool::start(std::function<void()> functionToRun, int priority)
+{
+    VISTRAND_REAL(void (*)(QThreadPool*, std::function<void()>, int), "_ZN11QThreadPool5startESt8functionIFvvEEi")
+    std::function<void()> ordered = Ordered{new std::function<void()>(std::move(functionToRun))};
+    __tsan_release(&g_eventToken);
+    const Posting posting;
+    real(this, std::move(ordered), priority);
+}
+
+bool QThreadPool::tryStart(std::function<void()> functionToRun)
+{
+    VISTRAND_REAL(bool (*)(QThreadPool*, std::function<void()>), "_ZN11QThreadPool8tryStartESt8functionIFvvEE")
+    auto* function = new std::function<void()>(std::move(functionToRun));
+    __tsan_release(&g_eventToken);
+    const Posting posting;
+    const bool started = real(this, Ordered{function});
+    if (!started)
+        delete function; // never run
+    return started;
 }

@@ -4,7 +4,8 @@ ThreadSanitizer tree's test support reports: a race made wholly inside Qt, or
 wholly inside OpenCV and oneTBB on oneTBB's workers, is dropped (and is
 reported when the filter is off, so the race is real); one with an access
 made by our code, or OpenCV's code racing on two threads of ours, is
-reported; what a blocking queued call made is seen by its caller.
+reported; what a blocking queued call made is seen by its caller, and what
+a thread did before it started a function on Qt's thread pool is seen there.
 
     tsan_filter_check.py PROBE"""
 import os
@@ -13,7 +14,8 @@ import sys
 
 RACE = 'WARNING: ThreadSanitizer: data race'
 
-# mode, environment added, reported, text the report must hold
+# mode, environment added, reported (None: either), text the report must
+# hold, texts the output must not hold
 CASES = [
     ('qt-internal', {}, False, ''),
     ('qt-internal', {'VISTRAND_TSAN_ALL_REPORTS': '1'}, True, 'libQt5Core'),
@@ -28,13 +30,19 @@ CASES = [
     ('cv-pool', {'VISTRAND_TSAN_ALL_REPORTS': '1'}, True, 'libopencv_core'),
     ('ours-on-mat', {}, True, 'OursOnMat'),
     ('cv-two-threads', {}, True, 'libopencv_core'),
+    ('qt-pool', {}, False, ''),
+    # Qt's pool may still race on its own lists under its lock (Qt's code on
+    # both sides, dropped above); the hand-over of a function and its records
+    # from the starting thread is ordered.
+    ('qt-pool', {'VISTRAND_TSAN_ALL_REPORTS': '1'}, None, '', ('QRunnable::create', 'enqueueTask')),
+    ('ours-in-pool', {}, True, 'OursInPool'),
 ]
 
 
 def main():
     probe = sys.argv[1]
     wrong = 0
-    for mode, added, reported, text in CASES:
+    for mode, added, reported, text, *absent in CASES:
         environment = dict(os.environ, **added)
         environment.pop('TSAN_OPTIONS', None)
         environment.setdefault('QT_QPA_PLATFORM', 'offscreen')
@@ -42,12 +50,15 @@ def main():
                              timeout=120)
         output = run.stdout.decode(errors='replace')
         problems = []
-        if (RACE in output) != reported:
+        if reported is not None and (RACE in output) != reported:
             problems.append('race %s' % ('not reported' if reported else 'reported'))
-        if (run.returncode != 0) != reported:
+        if reported is not None and (run.returncode != 0) != reported:
             problems.append('exit status %d' % run.returncode)
         if text and text not in output:
             problems.append('report without %r' % text)
+        for unwanted in absent[0] if absent else ():
+            if unwanted in output:
+                problems.append('report with %r' % unwanted)
         name = mode + (' ' + ' '.join('%s=%s' % kv for kv in added.items()) if added else '')
         if problems:
             wrong += 1

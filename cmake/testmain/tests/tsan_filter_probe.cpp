@@ -24,14 +24,23 @@
 //   cv-two-threads
 //                 two threads of ours write one matrix through OpenCV's
 //                 code, neither of them oneTBB's worker: reported.
+//   qt-pool       Qt scales an image on its global thread pool twice (the
+//                 second time on the pool's threads made for the first),
+//                 handing each part and its records to a pool thread under
+//                 the pool's lock: ordered, no report of the hand-over even
+//                 with every report printed.
+//   ours-in-pool  a function of ours on Qt's pool writes a value the
+//                 starting thread writes after the start: reported.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
+#include <QImage>
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <opencv2/core.hpp>
@@ -175,6 +184,28 @@ int OpenCvOnTwoThreads()
     return 0;
 }
 
+int QtPool()
+{
+    QImage image(2048, 2048, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    for (int round = 0; round < 2; ++round) {
+        const QImage scaled = image.scaledToWidth(160 + round, Qt::SmoothTransformation);
+        if (scaled.isNull())
+            return 1;
+        Pause();
+    }
+    return 0;
+}
+
+int OursInPool()
+{
+    QThreadPool::globalInstance()->start([] { ++g_counter; });
+    Pause();
+    ++g_counter;
+    QThreadPool::globalInstance()->waitForDone();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -198,7 +229,11 @@ int main(int argc, char** argv)
         return OursOnMat();
     if (std::strcmp(mode, "cv-two-threads") == 0)
         return OpenCvOnTwoThreads();
+    if (std::strcmp(mode, "qt-pool") == 0)
+        return QtPool();
+    if (std::strcmp(mode, "ours-in-pool") == 0)
+        return OursInPool();
     std::fprintf(stderr, "usage: tsan_filter_probe qt-internal|qt-refcount|ours-in-slot|ours-vs-qt|blocking-call|dbus-error|"
-                         "cv-pool|ours-on-mat|cv-two-threads\n");
+                         "cv-pool|ours-on-mat|cv-two-threads|qt-pool|ours-in-pool\n");
     return 2;
 }

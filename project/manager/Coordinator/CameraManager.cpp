@@ -19,14 +19,12 @@ constexpr int kCapabilityAutoFocus = 33;
 constexpr int kCapabilityAutoFocusStatus = 34;
 constexpr int kCapabilityFocusCMountMode = 39;
 constexpr int kPropertyFocusPosition = 24;
-CameraManager* cameraManagerInstance = nullptr;
 } // namespace
 
 CameraManager* CameraManager::GetInstance()
 {
-    if (!cameraManagerInstance)
-        cameraManagerInstance = new CameraManager();
-    return cameraManagerInstance;
+    static CameraManager* const instance = new CameraManager();
+    return instance;
 }
 
 CameraManager::CameraManager() = default;

@@ -27,15 +27,10 @@
 
 #include <QGraphicsScene>
 
-namespace {
-Coordinator* coordinatorInstance = nullptr;
-}
-
 Coordinator* Coordinator::GetInstance()
 {
-    if (!coordinatorInstance)
-        coordinatorInstance = new Coordinator();
-    return coordinatorInstance;
+    static Coordinator* const instance = new Coordinator();
+    return instance;
 }
 
 Coordinator::Coordinator()

@@ -112,15 +112,13 @@ private:
 
 } // namespace
 
-ObjectTally* ObjectTally::instance = nullptr;
 QMap<QString, ObjectTally::OBJECT_DATA_TYPE> ObjectTally::nameDataTypeMap;
 QMap<ObjectTally::OBJECT_DATA_TYPE, ObjectTally::OBJECT_DATA_RANGE*> ObjectTally::dataRangeList;
 TargetDrawPropertyManager* ObjectTally::targetDrawPropertyManager = nullptr;
 
 ObjectTally* ObjectTally::GetInstance()
 {
-    if (!instance)
-        instance = new ObjectTally;
+    static ObjectTally* const instance = new ObjectTally();
     return instance;
 }
 

@@ -180,7 +180,6 @@ private:
     QString Number(double value) const;
     OBJECT_DATA_RANGE* RangeOf(const QString& name) const;
 
-    static ObjectTally* instance;
     static QMap<QString, OBJECT_DATA_TYPE> nameDataTypeMap;
     static QMap<OBJECT_DATA_TYPE, OBJECT_DATA_RANGE*> dataRangeList;
     static TargetDrawPropertyManager* targetDrawPropertyManager;

@@ -10,6 +10,7 @@
 #include "SignalHub.h"
 #include "SpectrumSaveManager.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSemaphore>
 
@@ -36,6 +37,10 @@ FrameSaveManager::FrameSaveManager()
       spectrumSaver(new SpectrumSaveManager(this))
 {
     ExtractManager::GetInstance();
+    // The manager lives on to the end of the process: the thread bringing the
+    // next capture's blocks into memory, which is otherwise joined at the
+    // next look at the settings, is ended and joined with the application.
+    qAddPostRoutine([] { GetInstance()->StopPreparer(); });
     steadyClock.start();
     connect(this, &FrameSaveManager::signalNotify, this, &FrameSaveManager::slotNotify);
     connect(this, &QThread::finished, this, &FrameSaveManager::slotFrameSaveFinish);

@@ -260,7 +260,7 @@ void SpectrumSaveManager::SaveSpectrumTiff(const QString& base, const int* value
         return;
     }
     files->nameList.append(file);
-    if (files->totalFrame == 1)
+    if (files->GetTotalFrame() == 1)
         emit signalAddThumbnail(file);
 }
 

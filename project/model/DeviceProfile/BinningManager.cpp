@@ -17,12 +17,9 @@ namespace {
 constexpr int kBinningCapa = 37;
 }
 
-BinningManager* BinningManager::instance = nullptr;
-
 BinningManager* BinningManager::GetInstance()
 {
-    if (!instance)
-        instance = new BinningManager();
+    static BinningManager* const instance = new BinningManager();
     return instance;
 }
 

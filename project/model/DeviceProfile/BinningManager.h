@@ -75,8 +75,6 @@ private:
     static bool IsCapabilityBinningCamera();
     static bool IsPhysicsMono();
 
-    static BinningManager* instance;
-
     struct State {
         QString configPath;
         int sumBinning = 1;

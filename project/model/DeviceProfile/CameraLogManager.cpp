@@ -49,12 +49,9 @@ void MessageHandler(QtMsgType, const QMessageLogContext&, const QString& message
 
 } // namespace
 
-CameraLogManager* CameraLogManager::instance = nullptr;
-
 CameraLogManager* CameraLogManager::GetInstance()
 {
-    if (!instance)
-        instance = new CameraLogManager();
+    static CameraLogManager* const instance = new CameraLogManager();
     return instance;
 }
 

@@ -80,8 +80,6 @@ private:
     bool AppenMsg(const QStringList& message);
     bool IsLog(const LogModel& entry) const;
 
-    static CameraLogManager* instance;
-
     QString configFolder;
     QMap<int, QString> capabilityNames;
     QMap<int, QString> propertyNames;

@@ -19,12 +19,9 @@ QString CameraText(const char* text)
 }
 } // namespace
 
-CameraNameManager* CameraNameManager::instance = nullptr;
-
 CameraNameManager* CameraNameManager::GetInstance()
 {
-    if (!instance)
-        instance = new CameraNameManager();
+    static CameraNameManager* const instance = new CameraNameManager();
     return instance;
 }
 

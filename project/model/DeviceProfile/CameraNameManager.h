@@ -41,7 +41,5 @@ private:
     void Init(const QString& tablePath);
     static bool IsSpecialCameraName(int pid);
 
-    static CameraNameManager* instance;
-
     QMap<int, QString> idMap;
 };

@@ -9,12 +9,9 @@ namespace {
 const char kCoverConfigGroup[] = "CoverConfigManager";
 }
 
-CoverConfigManager* CoverConfigManager::instance = nullptr;
-
 CoverConfigManager* CoverConfigManager::GetInstance()
 {
-    if (!instance)
-        instance = new CoverConfigManager();
+    static CoverConfigManager* const instance = new CoverConfigManager();
     return instance;
 }
 

@@ -70,8 +70,6 @@ private:
     CoverConfigManager() = default;
     int CoverStateNow() const { return state.Get().coverState; }
 
-    static CoverConfigManager* instance;
-
     struct State {
         QString configPath;
         int coverState = NonCover;

@@ -16,12 +16,9 @@ constexpr int kAutoFocusCapa = 33;
 constexpr int kIndustryVantorGamma = 180;
 } // namespace
 
-DeviceProfile* DeviceProfile::instance = nullptr;
-
 DeviceProfile* DeviceProfile::GetInstance()
 {
-    if (!instance)
-        instance = new DeviceProfile();
+    static DeviceProfile* const instance = new DeviceProfile();
     return instance;
 }
 

@@ -92,8 +92,6 @@ private:
     // The hub's idea of the camera's default gamma.
     static bool IsIndustryVantor();
 
-    static DeviceProfile* instance;
-
     struct State {
         QString configPath;
         bool flatFieldCorrectEnabled = false;

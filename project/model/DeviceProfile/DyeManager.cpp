@@ -20,12 +20,9 @@ QMutex& ConfigPathMutex()
 }
 } // namespace
 
-DyeManager* DyeManager::instance = nullptr;
-
 DyeManager* DyeManager::GetInstance()
 {
-    if (!instance)
-        instance = new DyeManager();
+    static DyeManager* const instance = new DyeManager();
     return instance;
 }
 

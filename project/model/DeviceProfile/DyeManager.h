@@ -86,8 +86,6 @@ private:
     template <typename T>
     void DyeFrame(HVCAM_FRAME& frame, const TableSet& set);
 
-    static DyeManager* instance;
-
     QString configPath;
     // A newly built set waits in the ready set.
     std::atomic<bool> tablesPending{false};

@@ -19,12 +19,9 @@ constexpr int kGeometricSteps = 300;
 constexpr long long kMaxLinearEntries = 100000;
 } // namespace
 
-ExposureControlManager* ExposureControlManager::instance = nullptr;
-
 ExposureControlManager* ExposureControlManager::GetInstance()
 {
-    if (!instance)
-        instance = new ExposureControlManager();
+    static ExposureControlManager* const instance = new ExposureControlManager();
     return instance;
 }
 

@@ -121,8 +121,6 @@ private:
     // Maximum of capability 3's attribute, or -1 when it cannot be read.
     static int AutoExposureAttrMax();
 
-    static ExposureControlManager* instance;
-
     int shift = 0;
     bool globalGainEnabled = true;
     QString gainText;

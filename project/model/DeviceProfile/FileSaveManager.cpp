@@ -14,8 +14,6 @@
 
 #include <utility>
 
-FileSaveManager* FileSaveManager::instance = nullptr;
-
 namespace {
 bool IsColorCamera()
 {
@@ -61,8 +59,7 @@ void WriteField(QSettings& settings, const QString& key, const FileSaveManager::
 
 FileSaveManager* FileSaveManager::GetInstance()
 {
-    if (!instance)
-        instance = new FileSaveManager();
+    static FileSaveManager* const instance = new FileSaveManager();
     return instance;
 }
 

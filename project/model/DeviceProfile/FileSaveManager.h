@@ -10,8 +10,10 @@
 // camera's INI file at once.
 //
 // Threads: the panes change the settings on the GUI thread while the capture
-// pipeline's save thread asks for paths and formats. One recursive mutex
-// guards every member; the setters write the plain fields under it. The
+// pipeline's save thread asks for paths and formats, and the camera update
+// thread loads the settings of another camera. One recursive mutex guards
+// every member; the setters write the plain fields and the getters read
+// them under it. The
 // save thread takes GetSettingsSnapshot() (taken under the lock) at capture
 // start and reads the plain settings only from that copy; copying the whole
 // manager also takes the source's lock. `nameList` belongs to the capture
@@ -20,6 +22,7 @@
 #include "deviceprofile_export.h"
 
 #include <QDateTime>
+#include <QMutexLocker>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
@@ -92,14 +95,18 @@ public:
     // ---- formats (bits: 1 HVR, 2 TIFF, 4 PNG, 8 JPEG, 32 DICOM, 64 multi-page TIFF)
     int GetSaveFormat();
     void SetSaveFormat(int bits);
-    bool IsJpgFormatChecked() const { return jpgFormatFlag; }
-    bool IsPngFormatChecked() const { return pngFormatFlag; }
-    bool IsDicomFormatChecked() const { return dicomFormatFlag; }
+    bool IsJpgFormatChecked() const { return Read(jpgFormatFlag); }
+    bool IsPngFormatChecked() const { return Read(pngFormatFlag); }
+    bool IsDicomFormatChecked() const { return Read(dicomFormatFlag); }
     bool IsTifFormatChecked();
     // The effective HVR choice (monochrome cameras; forced under extended
     // dynamic range when neither HVR nor TIFF is chosen).
     bool IsHvrFormatChecked();
-    bool IsPagedRasterFormatChecked() const { return tifFormatFlag && framesPerStack > 1; }
+    bool IsPagedRasterFormatChecked() const
+    {
+        QMutexLocker lock(&mutex);
+        return tifFormatFlag && framesPerStack > 1;
+    }
     bool IsSupportPagedRaster();
     void SetJpgFormatChecked(bool on);
     void SetPngFormatChecked(bool on);
@@ -112,13 +119,13 @@ public:
     // Suffixes of every chosen image format in the order JPEG, TIFF, PNG,
     // DICOM, HVR (TIFF once, also when both TIFF kinds are chosen).
     QStringList GetImageSuffixList();
-    int GetVideoFormat() const { return videoFormat; }
+    int GetVideoFormat() const { return Read(videoFormat); }
     void SetVideoFormat(int format);
     static QString GetVideoSuffix(int format);
 
     // ---- names and folders ----------------------------------------------------
     static QStringList GetNameFormatList();
-    int GetFileNameFormatIndex() const { return fileNameFormatIndex; }
+    int GetFileNameFormatIndex() const { return Read(fileNameFormatIndex); }
     void SetFileNameFormatIndex(int index);
     QString GetFileNamePrefix() const;
     void SetFileNamePrefix(const QString& prefix);
@@ -144,9 +151,9 @@ public:
     QString GetTimeFormatString() const;
     // The capture time printed as it is burnt into saved images.
     static QString FormatFrameTime(const QDateTime& time);
-    bool IsSaveWithTimeFormat() const { return saveWithTimeFormatFlag; }
+    bool IsSaveWithTimeFormat() const { return Read(saveWithTimeFormatFlag); }
     void SetSaveWithTimeFormatChecked(bool on);
-    bool IsUseDialog() const { return useDialogFlag; }
+    bool IsUseDialog() const { return Read(useDialogFlag); }
     QString GetDialogPath() const;
     void SetDialogPath(const QString& path);
     // On: the capture writes one frame.
@@ -172,16 +179,16 @@ public:
 
     // ---- time-lapse, frame counts, buffers ----------------------------------------
     static int GetTimeInMs(const TIME_MIN_S_MS& time);
-    TIME_MIN_S_MS GetTotalTime() const { return totalTime; }
-    TIME_MIN_S_MS GetDelayTime() const { return delayTime; }
-    TIME_MIN_S_MS GetIntervalTime() const { return intervalTime; }
-    int GetTotalTimeInMs() const { return GetTimeInMs(totalTime); }
-    int GetDelayTimeInMs() const { return GetTimeInMs(delayTime); }
-    int GetIntervalTimeInMs() const { return GetTimeInMs(intervalTime); }
+    TIME_MIN_S_MS GetTotalTime() const { return Read(totalTime); }
+    TIME_MIN_S_MS GetDelayTime() const { return Read(delayTime); }
+    TIME_MIN_S_MS GetIntervalTime() const { return Read(intervalTime); }
+    int GetTotalTimeInMs() const { return GetTimeInMs(Read(totalTime)); }
+    int GetDelayTimeInMs() const { return GetTimeInMs(Read(delayTime)); }
+    int GetIntervalTimeInMs() const { return GetTimeInMs(Read(intervalTime)); }
     void SetTotalTime(const TIME_MIN_S_MS& time);
     void SetDelayTime(const TIME_MIN_S_MS& time);
     void SetIntervalTime(const TIME_MIN_S_MS& time);
-    int GetTotalFrame() const { return totalFrame; }
+    int GetTotalFrame() const { return Read(totalFrame); }
     // Lowered to what free memory (RAM saving) and the save disk allow, at
     // least 1.
     void SetTotalFrame(int count, int bytesPerFrame);
@@ -189,28 +196,28 @@ public:
     bool IsTotalFrameChecked();
     void SetTotalFrameChecked(bool on);
     int GetProgressBarMaxValue();
-    int GetFramesPerStack() const { return framesPerStack; }
+    int GetFramesPerStack() const { return Read(framesPerStack); }
     void SetFramesPerStack(int frames);
-    bool IsRamSave() const { return ramSaveFlag; }
+    bool IsRamSave() const { return Read(ramSaveFlag); }
     void SetRamSaveChecked(bool on);
-    bool IsAutoStop() const { return autoStopFlag; }
+    bool IsAutoStop() const { return Read(autoStopFlag); }
     void SetAutoStopChecked(bool on);
-    int GetRAMBufferSetType() const { return ramBufferSetType; }
+    int GetRAMBufferSetType() const { return Read(ramBufferSetType); }
     void SetRAMBufferSetType(int type);
-    int GetWriteBufferFrames() const { return writeBufferFrames; }
+    int GetWriteBufferFrames() const { return Read(writeBufferFrames); }
     void SetWriteBufferFrames(int frames);
-    int GetWriteBufferCapacity() const { return writeBufferCapacity; }
-    int GetAcquireBufferCapacity() const { return acquireBufferCapacity; }
+    int GetWriteBufferCapacity() const { return Read(writeBufferCapacity); }
+    int GetAcquireBufferCapacity() const { return Read(acquireBufferCapacity); }
     // The preview thread asks with every frame while the panes set it.
     bool IsKeepPreviewChecked() const;
     void SetKeepPreviewChecked(bool on);
-    bool IsDepthConvert() const { return depthConvertFlag; }
+    bool IsDepthConvert() const { return Read(depthConvertFlag); }
     void SetDepthConvert(bool on);
-    bool IsTimeStampChecked() const { return timeStampFlag; }
+    bool IsTimeStampChecked() const { return Read(timeStampFlag); }
     void SetTimeStampChecked(bool on);
-    bool IsConvertHvrToTif() const { return convertHvrToTifFlag; }
+    bool IsConvertHvrToTif() const { return Read(convertHvrToTifFlag); }
     void SetConvertHvrToTifChecked(bool on);
-    bool IsConvertHvrToPagedRaster() const { return convertHvrToPagedRasterFlag; }
+    bool IsConvertHvrToPagedRaster() const { return Read(convertHvrToPagedRasterFlag); }
     void SetConvertHvrToPagedRasterChecked(bool on);
     bool IsImageMetadataVisible();
     bool IsImageMetadataChecked();
@@ -220,7 +227,8 @@ public:
 
     // ---- fields read by the capture pipeline and the panes ------------------------------
     // The plain settings are the public fields of FileSaveSettings (the base
-    // class), written under the lock. The save thread does not read them
+    // class), written under the lock; read them through the getters above,
+    // which take it. The save thread does not read them
     // here: it takes GetSettingsSnapshot() when a capture starts and reads
     // only that copy.
     FileSaveSettings GetSettingsSnapshot() const;
@@ -253,7 +261,14 @@ private:
     // A file-name part without path separators.
     static QString SafeNamePart(const QString& text);
 
-    static FileSaveManager* instance;
+    // A plain setting, read under the lock: the camera update thread loads
+    // them all on a camera switch while the panes read them.
+    template <typename T>
+    T Read(const T& field) const
+    {
+        QMutexLocker lock(&mutex);
+        return field;
+    }
 
     // Guards every member; recursive because setters save the whole group.
     mutable QRecursiveMutex mutex;

@@ -16,14 +16,12 @@ bool FrameRateWindow::Update(qint64 nowMs, float& rate)
     return true;
 }
 
-FpsCalculateManager* FpsCalculateManager::instance = nullptr;
-
 FpsCalculateManager* FpsCalculateManager::GetInstance()
 {
     // Made once even when the preview and the callback thread ask first
     // at the same time.
-    static FpsCalculateManager* const made = instance = new FpsCalculateManager();
-    return made;
+    static FpsCalculateManager* const instance = new FpsCalculateManager();
+    return instance;
 }
 
 FpsCalculateManager::FpsCalculateManager()
@@ -72,11 +70,9 @@ float FpsCalculateManager::GetActualFps() const
     return rate;
 }
 
-FrameCountCalculateManager* FrameCountCalculateManager::instance = nullptr;
-
 FrameCountCalculateManager* FrameCountCalculateManager::GetInstance()
 {
     // Made once even when several threads ask first at the same time.
-    static FrameCountCalculateManager* const made = instance = new FrameCountCalculateManager();
-    return made;
+    static FrameCountCalculateManager* const instance = new FrameCountCalculateManager();
+    return instance;
 }

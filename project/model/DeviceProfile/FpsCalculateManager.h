@@ -59,8 +59,6 @@ private:
     FpsCalculateManager();
     qint64 NowMs() const;
 
-    static FpsCalculateManager* instance;
-
     // Monotonic time base of both windows; started at creation.
     QElapsedTimer clock;
     std::atomic<qint64> fixedTimeMs{-1};
@@ -85,8 +83,6 @@ public:
 
 private:
     FrameCountCalculateManager() = default;
-
-    static FrameCountCalculateManager* instance;
 
     std::atomic<int> frameCount{0};
 };

@@ -32,12 +32,9 @@ QString NodeName(const HLCAM_ELEMENT& e)
 }
 } // namespace
 
-GenicamManager* GenicamManager::instance = nullptr;
-
 GenicamManager* GenicamManager::GetInstance()
 {
-    if (!instance)
-        instance = new GenicamManager();
+    static GenicamManager* const instance = new GenicamManager();
     return instance;
 }
 

@@ -79,8 +79,6 @@ private:
     // Caps one grabber node; true when it was above the limit.
     bool LimitGrabberNode(const char* name, int limit, bool& exists);
 
-    static GenicamManager* instance;
-
     // Set on the GUI thread; the file is also set on the camera update thread
     // on a camera switch or hot plug.
     struct State {

@@ -4,12 +4,9 @@
 
 #include <vector>
 
-HardwareManager* HardwareManager::instance = nullptr;
-
 HardwareManager* HardwareManager::GetInstance()
 {
-    if (!instance)
-        instance = new HardwareManager();
+    static HardwareManager* const instance = new HardwareManager();
     return instance;
 }
 

@@ -34,6 +34,4 @@ signals:
 
 private:
     HardwareManager() = default;
-
-    static HardwareManager* instance;
 };

@@ -9,12 +9,9 @@ namespace {
 const char kImageProcessGroup[] = "ImageProcessManager";
 }
 
-ImageProcessManager* ImageProcessManager::instance = nullptr;
-
 ImageProcessManager* ImageProcessManager::GetInstance()
 {
-    if (!instance)
-        instance = new ImageProcessManager();
+    static ImageProcessManager* const instance = new ImageProcessManager();
     return instance;
 }
 

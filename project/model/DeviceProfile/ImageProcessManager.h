@@ -74,8 +74,6 @@ private:
     void SaveConfig();
     static int TriggerMode();
 
-    static ImageProcessManager* instance;
-
     // Serialises the writes of the parameter file (GUI and frame threads)
     // and guards configPath.
     QMutex saveMutex;

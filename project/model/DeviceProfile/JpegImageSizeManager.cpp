@@ -24,12 +24,9 @@ int Proportional(int frameOther, int value, int frameEdge)
 }
 } // namespace
 
-JpegImageSizeManager* JpegImageSizeManager::instance = nullptr;
-
 JpegImageSizeManager* JpegImageSizeManager::GetInstance()
 {
-    if (!instance)
-        instance = new JpegImageSizeManager();
+    static JpegImageSizeManager* const instance = new JpegImageSizeManager();
     return instance;
 }
 

@@ -80,7 +80,5 @@ private:
     static int CheckValue(const State& st, int value);
     static int ResizeEdge(const State& st, int frameEdge, int percentage, int pixels);
 
-    static JpegImageSizeManager* instance;
-
     LockedState<State> state;
 };

@@ -23,12 +23,9 @@ int AlignDown(int value, int multiple)
 }
 } // namespace
 
-ROIManager* ROIManager::instance = nullptr;
-
 ROIManager* ROIManager::GetInstance()
 {
-    if (!instance)
-        instance = new ROIManager();
+    static ROIManager* const instance = new ROIManager();
     return instance;
 }
 

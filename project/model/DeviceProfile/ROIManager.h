@@ -98,7 +98,5 @@ private:
     // Frame size of the current resolution.
     static void CurrentFrameSize(int& width, int& height);
 
-    static ROIManager* instance;
-
     LockedState<State> state;
 };

@@ -18,12 +18,9 @@ constexpr double kFpgaTooHigh = 90.0;
 constexpr int kFanOffGear = 3;
 } // namespace
 
-TemperatureManager* TemperatureManager::instance = nullptr;
-
 TemperatureManager* TemperatureManager::GetInstance()
 {
-    if (!instance)
-        instance = new TemperatureManager();
+    static TemperatureManager* const instance = new TemperatureManager();
     return instance;
 }
 

@@ -81,8 +81,6 @@ private:
     // The camera's default target; `fallback` without a camera.
     static int DefaultCoolingTemperature(int fallback);
 
-    static TemperatureManager* instance;
-
     struct State {
         QString configPath;
         int coolingTemperature = -10;

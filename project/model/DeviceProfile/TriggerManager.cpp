@@ -14,12 +14,9 @@ constexpr int kTransportCoaXPress = 6;
 constexpr int kCameraLink = 2;
 } // namespace
 
-TriggerManager* TriggerManager::instance = nullptr;
-
 TriggerManager* TriggerManager::GetInstance()
 {
-    if (!instance)
-        instance = new TriggerManager();
+    static TriggerManager* const instance = new TriggerManager();
     return instance;
 }
 

@@ -119,7 +119,5 @@ private:
     void SetTrigger();
     void SaveConfig();
 
-    static TriggerManager* instance;
-
     LockedState<State> state;
 };

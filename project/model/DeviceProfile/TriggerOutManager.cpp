@@ -28,12 +28,9 @@ bool IsVantor23V2()
 }
 } // namespace
 
-TriggerOutManager* TriggerOutManager::instance = nullptr;
-
 TriggerOutManager* TriggerOutManager::GetInstance()
 {
-    if (!instance)
-        instance = new TriggerOutManager();
+    static TriggerOutManager* const instance = new TriggerOutManager();
     return instance;
 }
 

@@ -94,8 +94,6 @@ private:
     PortRecord* PortRecordAt(int port);
     void SetVantor23V2Defaults();
 
-    static TriggerOutManager* instance;
-
     // Set on the camera update thread on a camera switch or hot plug.
     LockedState<QString> configPath;
     bool kindEnabled = false;

@@ -14,12 +14,9 @@ constexpr quint32 kUncompressed = FourCC('D', 'I', 'B', ' ');
 constexpr quint32 kMpeg4 = FourCC('M', 'P', 'G', '4');
 } // namespace
 
-VideoRecordManager* VideoRecordManager::instance = nullptr;
-
 VideoRecordManager* VideoRecordManager::GetInstance()
 {
-    if (!instance)
-        instance = new VideoRecordManager();
+    static VideoRecordManager* const instance = new VideoRecordManager();
     return instance;
 }
 

@@ -50,8 +50,6 @@ private:
     void SaveConfig();
     void WriteGroup(const QString& path) const;
 
-    static VideoRecordManager* instance;
-
     // Guards every member below.
     mutable QMutex mutex;
     QString configPath;

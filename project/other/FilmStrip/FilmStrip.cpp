@@ -32,9 +32,8 @@
 
 FilmStrip* FilmStrip::GetInstance()
 {
-    static FilmStrip* instance = nullptr; // created on first use, on the GUI thread
-    if (!instance)
-        instance = new FilmStrip(nullptr);
+    // Made on first use, on the GUI thread; the camera update thread reads it later.
+    static FilmStrip* const instance = new FilmStrip(nullptr);
     return instance;
 }
 

@@ -16,6 +16,7 @@
 #include "USBDeviceCore.h"
 #include "../../../model/DeviceCore/tests/SimSdkOf.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -95,10 +96,20 @@ public:
     template <typename Signal>
     QueuedRecorder(const LiveView* view, Signal signal)
     {
-        connect(view, signal, this, [this](Args... args) { calls.append(std::make_tuple(args...)); });
+        connection = connect(view, signal, this, [this](Args... args) { calls.append(std::make_tuple(args...)); });
+    }
+    // The preview thread may still be posting: no more calls once the
+    // connection is gone, and the undelivered ones go first.
+    ~QueuedRecorder() override
+    {
+        disconnect(connection);
+        QCoreApplication::removePostedEvents(this);
     }
     int count() const { return calls.size(); }
     QList<std::tuple<Args...>> calls;
+
+private:
+    QMetaObject::Connection connection;
 };
 
 class LiveViewTest : public ::testing::Test

@@ -7,6 +7,7 @@
 #include "CalculateROIManager.h"
 #include "CoverConfigManager.h"
 #include "DeviceProfile.h"
+#include "FileSaveManager.h"
 #include "HistogramCalculateManager.h"
 #include "ImageCalculateManager.h"
 #include "ImageStitchManager.h"
@@ -54,6 +55,28 @@ template <typename Get> std::function<void(const QString&)> PointAndLoad(Get get
 const std::vector<LoadedManager>& Managers()
 {
     static const std::vector<LoadedManager> managers{
+        // The capture settings, read by the panes and the ring preparation
+        // of the next capture on the GUI thread.
+        {"FileSaveManager",
+         PointAndLoad([] { return FileSaveManager::GetInstance(); }),
+         "FileSaveManager",
+         {{"ramSaveFlag", false},
+          {"totalFrame", 40},
+          {"framesPerStack", 4},
+          {"autoStopFlag", false},
+          {"videoFormat", 2},
+          {"writeBufferFrames", 300}},
+         {{"ramSaveFlag", true},
+          {"totalFrame", 7},
+          {"framesPerStack", 1},
+          {"autoStopFlag", true},
+          {"videoFormat", 1},
+          {"writeBufferFrames", 0}},
+         [] {
+             const FileSaveManager* f = FileSaveManager::GetInstance();
+             return QVariantList{f->IsRamSave(), f->GetTotalFrame(), f->GetFramesPerStack(), f->IsAutoStop(),
+                                 f->GetVideoFormat(), f->GetWriteBufferFrames()};
+         }},
         {"BinningManager",
          PointAndLoad([] { return BinningManager::GetInstance(); }),
          "BinningManager",

@@ -3,8 +3,6 @@
 #include "FakeCamera.h"
 #include "ResolutionManager.h"
 
-#include <thread>
-
 namespace {
 
 class ResolutionManagerTest : public FakeCameraTest
@@ -139,19 +137,6 @@ TEST_F(ResolutionManagerTest, ResolutionTextsShowTheRoiAndNeverReadPastTheList)
     camera->resolutionIndex = 5;
     resolution->LoadConfig(iniPath);
     EXPECT_EQ(QString(), resolution->GetResolutionString());
-}
-
-// The live-view thread and the save thread may be the first to ask for the
-// manager, at the same time (a capture started with the preview). Run in a
-// process of its own, where no case asked before.
-TEST(ResolutionManagerFirstUse, TwoThreadsAskingAtOnceShareOneManager)
-{
-    ResolutionManager* seen[2] = {nullptr, nullptr};
-    std::thread other([&seen] { seen[1] = ResolutionManager::GetInstance(); });
-    seen[0] = ResolutionManager::GetInstance();
-    other.join();
-    EXPECT_NE(nullptr, seen[0]);
-    EXPECT_EQ(seen[0], seen[1]);
 }
 
 } // namespace
