@@ -47,7 +47,9 @@ void ImageCaptureUI::UpdateUI()
     ui->pushButtonHvrConfig->setVisible(hvr);
     ui->pushButtonJpgConfig->setVisible(files->IsJpgFormatChecked());
 
-    onFrameSaveThreadRunningChanged(FrameSaveManager::GetInstance()->isRunning());
+    // A save runs until its finishing step has run, not only while its
+    // thread does: a start is refused until then.
+    onFrameSaveThreadRunningChanged(!FrameSaveManager::GetInstance()->IsSaveFinished());
 }
 
 void ImageCaptureUI::on_checkBoxHVR_clicked(bool checked)
@@ -85,7 +87,7 @@ void ImageCaptureUI::on_pushButtonCaptureImage_clicked(bool /*checked*/)
     LiveView::GetInstance()->FrameSave(false, false);
     // A refused start (no disk space) sends no running signal: the button
     // shows the state as it is now.
-    onFrameSaveThreadRunningChanged(FrameSaveManager::GetInstance()->isRunning());
+    onFrameSaveThreadRunningChanged(!FrameSaveManager::GetInstance()->IsSaveFinished());
 }
 
 void ImageCaptureUI::on_pushButtonJpgConfig_clicked()

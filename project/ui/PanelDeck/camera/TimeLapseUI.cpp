@@ -42,7 +42,9 @@ void TimeLapseUI::UpdateUI()
     ui->spinBoxIntervalTimeMinute->setValue(interval.minute);
     ui->spinBoxIntervalTimeSecond->setValue(interval.second);
     ui->spinBoxIntervalTimeMillisecond->setValue(interval.millisecond);
-    UpdateRunningState(FrameSaveManager::GetInstance()->isRunning());
+    // Running until the save's finishing step has run (a start is refused
+    // until then), not only while its thread does.
+    UpdateRunningState(!FrameSaveManager::GetInstance()->IsSaveFinished());
     UpdateButtonsEnabled();
 }
 
@@ -67,13 +69,13 @@ void TimeLapseUI::on_pushButtonCaptureAsFrames_clicked(bool /*checked*/)
 {
     LiveView::GetInstance()->FrameSave(false, true);
     // A refused start (no disk space) sends no running signal.
-    onFrameSaveThreadRunningChanged(FrameSaveManager::GetInstance()->isRunning());
+    onFrameSaveThreadRunningChanged(!FrameSaveManager::GetInstance()->IsSaveFinished());
 }
 
 void TimeLapseUI::on_pushButtonCaptureAsVideo_clicked(bool /*checked*/)
 {
     LiveView::GetInstance()->FrameSave(true, true);
-    onFrameSaveThreadRunningChanged(FrameSaveManager::GetInstance()->isRunning());
+    onFrameSaveThreadRunningChanged(!FrameSaveManager::GetInstance()->IsSaveFinished());
 }
 
 void TimeLapseUI::onFrameSaveThreadRunningChanged(bool saveRunning)

@@ -40,7 +40,9 @@ void VideoRecordUI::slotUpdateUI()
     }
     ui->checkBoxAutoStop->setChecked(Files()->IsAutoStop());
     ui->checkBoxRecordVoice->hide();
-    UpdateRunningState(FrameSaveManager::GetInstance()->isRunning());
+    // Running until the save's finishing step has run (a start is refused
+    // until then), not only while its thread does.
+    UpdateRunningState(!FrameSaveManager::GetInstance()->IsSaveFinished());
 }
 
 void VideoRecordUI::onFrameSaveThreadRunningChanged(bool saveRunning)
@@ -88,7 +90,7 @@ void VideoRecordUI::on_pushButtonVideoRecord_clicked(bool /*checked*/)
     LiveView::GetInstance()->FrameSave(true, false);
     // A refused start (no disk space) sends no running signal: the button
     // shows the state as it is now.
-    onFrameSaveThreadRunningChanged(FrameSaveManager::GetInstance()->isRunning());
+    onFrameSaveThreadRunningChanged(!FrameSaveManager::GetInstance()->IsSaveFinished());
 }
 
 void VideoRecordUI::on_checkBoxRecordAudio_clicked(bool checked) { Files()->SetRecordVoiceFlag(checked); }

@@ -102,6 +102,26 @@ TEST_F(MonoCaptureTest, CaptureWritesEveryTickedFormatAndTheButtonReadsStopMeanw
     EXPECT_EQ(expected, Read(files)) << Written().join(", ").toStdString();
 }
 
+TEST_F(MonoCaptureTest, TheButtonReadsStopUntilTheCaptureHasFinishedThenStartsTheNext)
+{
+    CapturePane ui;
+    ui.Tick({"checkBoxTIF"});
+    QTest::mouseClick(ui.Capture(), Qt::LeftButton);
+    ASSERT_FALSE(Saver()->IsSaveFinished()) << "the capture started";
+    // The thread ends; its finishing step waits for this thread's events, and
+    // a start is refused until it has run. A refresh in between must not
+    // offer "Capture": the click would be lost.
+    ASSERT_TRUE(Saver()->wait(60000));
+    ui.pane->UpdateUI();
+    EXPECT_EQ("Stop", ui.Capture()->text());
+    ASSERT_SOON(SaveDone(), 30000);
+    ASSERT_SOON(ui.Capture()->text() == "Capture", 5000);
+    QTest::mouseClick(ui.Capture(), Qt::LeftButton);
+    EXPECT_FALSE(Saver()->IsSaveFinished()) << "the next click starts the next capture";
+    ASSERT_SOON(SaveDone(), 60000);
+    EXPECT_EQ(2 * Saver()->GetSavedCount(), Written("*.tif").size()) << Written().join(", ").toStdString();
+}
+
 TEST_F(ColourCaptureTest, ColourCameraOffersNoRawSequenceAndWritesColourFiles)
 {
     Files()->SetHvrFormatChecked(true); // stored, but not for a colour camera

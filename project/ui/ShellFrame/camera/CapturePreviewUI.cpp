@@ -48,7 +48,9 @@ void CapturePreviewUI::slotUpdateUI()
     const bool running = LiveView::GetInstance()->isRunning();
     Rename(ui->pushButtonPreview, running ? "pushButtonPreviewChecked" : "pushButtonPreview");
     ui->labelLive->setText(running ? tr("Stop") : tr("Live"));
-    SetCaptureState(FrameSaveManager::GetInstance()->isRunning());
+    // A save runs until its finishing step has run (a start is refused until
+    // then), not only while its thread does.
+    SetCaptureState(!FrameSaveManager::GetInstance()->IsSaveFinished());
 }
 
 void CapturePreviewUI::SetCaptureState(bool saving)
@@ -68,7 +70,7 @@ void CapturePreviewUI::on_pushButtonCapture_clicked()
     LiveView::GetInstance()->FrameSave(false, false);
     // The click toggled the button; the save state decides (a cancelled
     // start leaves it unchecked, a stop keeps it until the thread ends).
-    ui->pushButtonCapture->setChecked(FrameSaveManager::GetInstance()->isRunning());
+    ui->pushButtonCapture->setChecked(!FrameSaveManager::GetInstance()->IsSaveFinished());
 }
 
 void CapturePreviewUI::on_pushButtonPreview_clicked()
