@@ -236,6 +236,31 @@ Maker HeapBlockMaker(void* report, int l, int& tid)
     return MadeBy(trace);
 }
 
+// Access `m` of a race report: whose code made it, on which thread, and how.
+struct Access {
+    bool read = false; // the report had it
+    Maker maker = Maker::Unknown;
+    int tid = 0;
+    bool write = false;
+    bool atomic = false;
+};
+
+Access ReportAccess(void* report, int m)
+{
+    Access access;
+    void* trace[kFrames] = {};
+    int size = 0, write = 0, atomic = 0;
+    void* addr = nullptr;
+    access.read =
+        __tsan_get_report_mop(report, uintptr_t(m), &access.tid, &addr, &size, &write, &atomic, trace, kFrames) != 0;
+    if (access.read) {
+        access.maker = MadeBy(trace);
+        access.write = write != 0;
+        access.atomic = atomic != 0;
+    }
+    return access;
+}
+
 // The thread that allocated the report's memory, when it is a heap block Qt
 // allocated; -1 otherwise.
 int ThreadOfBlockAllocatedByQt(void* report, int locations)
@@ -260,11 +285,8 @@ bool FreedByQtWhilePosting(void* report, int locations)
 {
     if (!t_posting || locations != 0)
         return false;
-    void* trace[kFrames] = {};
-    int tid = 0, size = 0, write = 0, atomic = 0;
-    void* addr = nullptr;
-    return __tsan_get_report_mop(report, 0, &tid, &addr, &size, &write, &atomic, trace, kFrames) && write &&
-           MadeBy(trace) == Maker::Qt;
+    const Access access = ReportAccess(report, 0);
+    return access.read && access.write && access.maker == Maker::Qt;
 }
 
 // A race report made wholly inside Qt. Qt's code made every access, with
@@ -285,17 +307,15 @@ bool WhollyInsideQt(void* report)
     bool byQt = false;
     bool unknown = false;
     for (int m = 0; m < mops; ++m) {
-        void* trace[kFrames] = {};
-        int tid = 0, size = 0, write = 0, atomic = 0;
-        void* addr = nullptr;
-        if (!__tsan_get_report_mop(report, uintptr_t(m), &tid, &addr, &size, &write, &atomic, trace, kFrames))
+        const Access access = ReportAccess(report, m);
+        if (!access.read)
             return false;
-        switch (MadeBy(trace)) {
+        switch (access.maker) {
         case Maker::Qt: byQt = true; break;
         case Maker::Unknown: unknown = true; break;
         case Maker::OpenCv:
         case Maker::Other:
-            if (!atomic)
+            if (!access.atomic)
                 return false;
             break;
         }
@@ -337,13 +357,10 @@ bool WhollyInsideOpenCv(void* report)
         return false;
     bool onWorker = false;
     for (int m = 0; m < mops; ++m) {
-        void* trace[kFrames] = {};
-        int tid = 0, size = 0, write = 0, atomic = 0;
-        void* addr = nullptr;
-        if (!__tsan_get_report_mop(report, uintptr_t(m), &tid, &addr, &size, &write, &atomic, trace, kFrames) ||
-            MadeBy(trace) != Maker::OpenCv)
+        const Access access = ReportAccess(report, m);
+        if (!access.read || access.maker != Maker::OpenCv)
             return false;
-        onWorker = onWorker || IsTbbWorker(report, threads, tid);
+        onWorker = onWorker || IsTbbWorker(report, threads, access.tid);
     }
     if (!onWorker)
         return false;
