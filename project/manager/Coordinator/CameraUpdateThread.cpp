@@ -101,6 +101,12 @@ void CameraUpdateThread::OpenImage(const QString& path)
 
 void CameraUpdateThread::RebuildImageModels()
 {
+    if (isRunning())
+        return;
+    // The film strip's tiles belong to the GUI thread, which may add one while the run
+    // goes on: the run gets the list as it is now.
+    rebuildThumbnails.clear();
+    FilmStrip::GetInstance()->GetImageThumbnailMap(rebuildThumbnails);
     RequestStart(ModeRebuildImageModels);
 }
 
@@ -261,10 +267,8 @@ bool CameraUpdateThread::CheckImageSize(const QImage& image)
 void CameraUpdateThread::RunRebuildImageModels()
 {
     PictureStore* store = pictureStore.load();
-    QMap<QString, QObject*> thumbnails;
-    FilmStrip::GetInstance()->GetImageThumbnailMap(thumbnails);
     if (store) {
-        for (auto it = thumbnails.cbegin(); it != thumbnails.cend(); ++it)
+        for (auto it = rebuildThumbnails.cbegin(); it != rebuildThumbnails.cend(); ++it)
             store->NewPixelModel(it.key(), it.value());
     }
     PixelModel::SetAllImageChecked(true);

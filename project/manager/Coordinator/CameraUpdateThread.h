@@ -12,6 +12,7 @@
 // request fields and the pending flag are atomics.
 #include "coordinator_export.h"
 
+#include <QMap>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -98,6 +99,7 @@ private:
     std::atomic<int> mode{ModeInitialOpen};
     std::atomic<int> cameraIndex{0};
     QString imagePath; // written before start(), read by run()
+    QMap<QString, QObject*> rebuildThumbnails; // likewise: the film strip's tiles at the request
     std::atomic<PictureStore*> pictureStore{nullptr};
     QTimer connectTimer;
     std::atomic<bool> pending{false};

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -105,6 +106,35 @@ TEST_F(CalibrationPane, ADrawnLineAppliedInMicrometresBecomesTheCurrentListedCal
     Draw()->click();
     EXPECT_FALSE(Draw()->isChecked());
     EXPECT_EQ(2, ToolMode());
+}
+
+// Under a German locale the length takes a decimal comma as typed and is read the way
+// its validator accepted it; the pixel count the program wrote ("250.000") still reads
+// as two hundred and fifty.
+TEST_F(CalibrationPane, UnderAGermanLocaleALengthWithADecimalCommaIsReadAsTyped)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    delete pane;
+    pane = static_cast<CalibrationUI*>(PanelDeck::GetCalibrationUI(host.get()));
+    QLocale::setDefault(before);
+    host->layout()->addWidget(pane);
+    pane->show();
+    pane->UpdatePanelDeck();
+
+    Draw()->click();
+    view->DrawLine({100, 200}, {350, 200});
+    ASSERT_EQ("250.000", Edit("lineEditPixels")->text());
+    Edit("lineEditLength")->clear();
+    QTest::keyClicks(Edit("lineEditLength"), "0,5");
+    ASSERT_EQ("0,5", Edit("lineEditLength")->text()) << "the validator takes the comma";
+    QString message;
+    EXPECT_EQ(QStringList{"HVAboutDlg"}, RunWithModals([&] { Apply()->click(); }, {Answer(0, &message)}));
+    EXPECT_TRUE(message.contains("Apply success!")) << message.toStdString();
+    const CalibrationManager::HVCALIBRATION current = Calibrations()->GetCurrentCalibration();
+    EXPECT_DOUBLE_EQ(0.5, current.Length);
+    EXPECT_DOUBLE_EQ(250.0, current.TotalPixel);
+    EXPECT_DOUBLE_EQ(0.002, current.UnitPixel);
 }
 
 TEST_F(CalibrationPane, DraggingAnEndOfTheCalibrationLineReportsItsNewLength)
