@@ -46,7 +46,7 @@ public:
 };
 
 constexpr int kMaxFeatures = 2000;
-constexpr float kRatio = 0.85f;
+constexpr float kCpuMatchRatio = 0.85f;
 constexpr size_t kMinMatches = 20;  // more than this many give a homography
 
 cv::Mat contrastEnhancedGray(const cv::Mat& image, const cv::Ptr<cv::CLAHE>& clahe)
@@ -170,7 +170,7 @@ size_t CpuStepFromFeatures(const std::vector<cv::KeyPoint>& referenceKeypoints, 
         matcher.knnMatch(referenceDescriptors, currentDescriptors, candidates, 2);
         matcher.clear();
         for (const auto& list : candidates) {
-            if (list.size() < 2 || !(list[0].distance / list[1].distance < kRatio))
+            if (list.size() < 2 || !(list[0].distance / list[1].distance < kCpuMatchRatio))
                 continue;
             referencePoints.push_back(referenceKeypoints[list[0].queryIdx].pt);
             currentPoints.push_back(currentKeypoints[list[0].trainIdx].pt);

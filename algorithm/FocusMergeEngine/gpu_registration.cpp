@@ -13,7 +13,7 @@ namespace edfengine {
 namespace {
 
 constexpr int kDetectorMultiple = 128;
-constexpr float kRatio = 0.75f;
+constexpr float kGpuMatchRatio = 0.75f;
 constexpr size_t kMinPairs = 20;  // more than this many give a homography
 
 int padOf(int n)
@@ -96,7 +96,7 @@ int RegisterStep(FeatureSource& features, const cv::Mat& a, const cv::Mat& b, cv
 
     std::vector<std::vector<cv::DMatch>> matches;
     if (!referenceRows.empty() && !currentDescriptors.empty() &&
-        !features.RatioMatch(referenceRows, currentDescriptors, kRatio, matches))
+        !features.RatioMatch(referenceRows, currentDescriptors, kGpuMatchRatio, matches))
         return -1;
     std::vector<cv::Point2f> referencePoints, currentPoints;
     for (const auto& list : matches) {

@@ -21,7 +21,6 @@ namespace edf {
 namespace {
 
 constexpr int kMaxLevels = 5;
-constexpr int kRegionLimit = 1000;
 
 // Working images of one input's pyramid, carved from the workspace's arena.
 struct Pyramid

@@ -11,6 +11,9 @@
 
 namespace edf {
 
+// The reference merge's pyramid, workspace and constants, apart from the
+// parallel merge's.
+namespace reference {
 namespace {
 
 constexpr int kMaxLevels = 5;
@@ -107,15 +110,16 @@ int mergePair(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry&
 }
 
 }  // namespace
+}  // namespace reference
 
 void releaseReferenceWorkspace()
 {
-    workspace() = Workspace{};
+    reference::workspace() = reference::Workspace{};
 }
 
 int edfCalcCpuReference(const cv::Mat& A, const cv::Mat& B, uchar* out, const CpuGeometry& geometry)
 {
-    return mergePair(A, B, out, geometry, A.channels() == 3);
+    return reference::mergePair(A, B, out, geometry, A.channels() == 3);
 }
 
 }  // namespace edf

@@ -5,6 +5,10 @@
 
 namespace edf {
 
+// Regions of a decision map of at most this many pixels are cleaned away
+// (the CPU and the GPU merges alike).
+constexpr int kRegionLimit = 1000;
+
 // Connectivity flags of removeSmallRegions.
 enum RegionConnectivity { Connect4 = 0, Connect8 = 1 };
 

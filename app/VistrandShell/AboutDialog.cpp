@@ -15,7 +15,7 @@
 
 namespace {
 
-QLabel* AddLabel(QVBoxLayout* layout, const char* name)
+QLabel* AddEmptyLabel(QVBoxLayout* layout, const char* name)
 {
     auto* label = new QLabel;
     label->setObjectName(QLatin1String(name));
@@ -68,14 +68,14 @@ void AboutDialog::BuildForm()
 
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(30, 0, 10, 0);
-    labelVistrand = AddLabel(texts, "labelVistrand");
+    labelVistrand = AddEmptyLabel(texts, "labelVistrand");
     labelVistrand->setFont(QFont(QStringLiteral("Calibri"), 16));
-    labelCopyright = AddLabel(texts, "labelCopyright");
-    labelPhone = AddLabel(texts, "labelPhone");
-    labelWebsite = AddLabel(texts, "labelWebsite");
+    labelCopyright = AddEmptyLabel(texts, "labelCopyright");
+    labelPhone = AddEmptyLabel(texts, "labelPhone");
+    labelWebsite = AddEmptyLabel(texts, "labelWebsite");
     labelWebsite->setTextFormat(Qt::RichText);
     labelWebsite->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    labelEMail = AddLabel(texts, "labelEMail");
+    labelEMail = AddEmptyLabel(texts, "labelEMail");
     texts->addSpacerItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
     all->addLayout(texts, 7);
 

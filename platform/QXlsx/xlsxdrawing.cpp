@@ -8,8 +8,8 @@ QXLSX_BEGIN_NAMESPACE
 
 namespace {
 
-const char kRelNs[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-const char kPackageRelNs[] = "http://schemas.openxmlformats.org/package/2006/relationships";
+using package::kPackageRelNs;
+using package::kRelNs;
 constexpr qint64 kEmuPerPixel = 9525; // at 96 dots per inch
 
 QString UnusedPart(const package::Parts& parts, const QString& pattern)
@@ -21,7 +21,7 @@ QString UnusedPart(const package::Parts& parts, const QString& pattern)
     }
 }
 
-QString RelsPartFor(const QString& part)
+QString RelsPartInFolder(const QString& part)
 {
     const QFileInfo info(part);
     return info.path() + "/_rels/" + info.fileName() + ".rels";
@@ -128,7 +128,7 @@ bool AddSheetDrawing(package::Parts& parts, const QString& sheetPart, QByteArray
         const QString mediaPart = UnusedPart(parts, packageFolder + "/media/image%1.png");
         parts.order << mediaPart;
         parts.content.insert(mediaPart, png);
-        const QString relId = AddRelationship(parts, RelsPartFor(drawingPart), QStringLiteral("image"),
+        const QString relId = AddRelationship(parts, RelsPartInFolder(drawingPart), QStringLiteral("image"),
                                               "../media/" + QFileInfo(mediaPart).fileName());
         if (relId.isEmpty())
             return false;
@@ -142,7 +142,7 @@ bool AddSheetDrawing(package::Parts& parts, const QString& sheetPart, QByteArray
          QString::fromLatin1(kRelNs) + "\">" + anchors + "</xdr:wsDr>")
             .toUtf8());
 
-    const QString drawingRel = AddRelationship(parts, RelsPartFor(sheetPart), QStringLiteral("drawing"),
+    const QString drawingRel = AddRelationship(parts, RelsPartInFolder(sheetPart), QStringLiteral("drawing"),
                                                "../drawings/" + QFileInfo(drawingPart).fileName());
     if (drawingRel.isEmpty())
         return false;

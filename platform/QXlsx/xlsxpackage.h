@@ -9,6 +9,10 @@
 namespace QXlsx {
 namespace package {
 
+// Namespace of the relationship attributes (r:id) and of the relationship parts.
+constexpr char kRelNs[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr char kPackageRelNs[] = "http://schemas.openxmlformats.org/package/2006/relationships";
+
 struct Parts
 {
     QStringList order;                 // part names as stored, e.g. "xl/workbook.xml"

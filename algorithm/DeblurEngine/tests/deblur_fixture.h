@@ -256,4 +256,8 @@ inline int runPython(const std::string& program, const std::string& args, std::s
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A progress listener that keeps every value in the std::vector<float> at
+// `context`.
+inline void recordValue(float value, void* context) { static_cast<std::vector<float>*>(context)->push_back(value); }
+
 }  // namespace deblurfix

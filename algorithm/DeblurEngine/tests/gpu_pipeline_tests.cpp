@@ -21,8 +21,6 @@ using namespace deblur::gpu;
 
 namespace {
 
-void recordValue(float value, void* context) { static_cast<std::vector<float>*>(context)->push_back(value); }
-
 template <typename T>
 std::vector<T> blurredScene(int h, int w, int channels, double peak)
 {
@@ -141,7 +139,7 @@ TEST_F(GpuPipeline, ProgressRunsThroughTheGpuValues)
         ASSERT_TRUE(initDeconvCuda(hostDevice(), h, w, channels, 0, 3, 7));
         initStopFlagAndPer();
         std::vector<float> seen;
-        deblur::setProgressListener(recordValue, &seen);
+        deblur::setProgressListener(deblurfix::recordValue, &seen);
         testing::internal::CaptureStdout();
         EXPECT_TRUE(deconvCalcCuda(in.data(), 0, channels, h, w, out.data()));
         testing::internal::GetCapturedStdout();

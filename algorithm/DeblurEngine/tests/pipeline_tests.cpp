@@ -29,8 +29,6 @@ std::vector<uint8_t> blurredGrey8(int h, int w)
                                          1, 255.0);
 }
 
-void recordValue(float value, void* context) { static_cast<std::vector<float>*>(context)->push_back(value); }
-
 class DeblurPipeline : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,7 +53,7 @@ protected:
         std::vector<uint8_t> out(in.size());
         EXPECT_TRUE(initDeconv(h, w, 1, 0, iterations, 7));
         std::vector<float> seen;
-        deblur::setProgressListener(recordValue, &seen);
+        deblur::setProgressListener(deblurfix::recordValue, &seen);
         EXPECT_TRUE(deconvCalc(in.data(), 0, 1, h, w, out.data()));
         deblur::setProgressListener(nullptr, nullptr);
         return seen;

@@ -19,7 +19,7 @@
 
 namespace {
 
-double maxAbsDiff(const cv::Mat& a, const cv::Mat& b)
+double maxAbsDiffSigned(const cv::Mat& a, const cv::Mat& b)
 {
     double m = 0;
     cv::minMaxLoc(cv::abs(a - b), nullptr, &m);
@@ -192,7 +192,7 @@ TEST(DetectorScale, GaussianTapsAndKernelSizes)
         cv::Mat expected;
         const cv::Mat k(taps, true);
         cv::sepFilter2D(img, expected, CV_32F, k, k, cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
-        EXPECT_LT(maxAbsDiff(akaze::HostSeparableFilter(img, radius, 2.56), expected), 1e-3);
+        EXPECT_LT(maxAbsDiffSigned(akaze::HostSeparableFilter(img, radius, 2.56), expected), 1e-3);
     }
 }
 
@@ -221,7 +221,7 @@ TEST(DetectorScale, ContrastPercentileCases)
     const auto space = akaze::BuildHostScaleSpace(cv::Mat(256, 256, CV_8U, cv::Scalar(77)), options);
     ASSERT_EQ(space.evolving.size(), 8u);
     for (const cv::Mat& level : space.evolving)
-        EXPECT_LT(maxAbsDiff(level, cv::Mat(level.size(), CV_32F, cv::Scalar(77))), 1e-3);
+        EXPECT_LT(maxAbsDiffSigned(level, cv::Mat(level.size(), CV_32F, cv::Scalar(77))), 1e-3);
 }
 
 TEST(DetectorScale, ScharrHalvingAndGreyAgainstOpenCv)
@@ -234,18 +234,18 @@ TEST(DetectorScale, ScharrHalvingAndGreyAgainstOpenCv)
     cv::Scharr(img, dy, CV_32F, 0, 1);
     cv::magnitude(dx, dy, expected);
     const cv::Rect inside(1, 1, img.cols - 2, img.rows - 2);
-    EXPECT_LT(maxAbsDiff(mag(inside), expected(inside)), 1e-2);
+    EXPECT_LT(maxAbsDiffSigned(mag(inside), expected(inside)), 1e-2);
     double top = 0;
     cv::minMaxLoc(expected(inside), nullptr, &top);
     EXPECT_NEAR(maximum, top, 1e-2);
 
     cv::Mat area;
     cv::resize(img, area, cv::Size(32, 20), 0, 0, cv::INTER_AREA);
-    EXPECT_LT(maxAbsDiff(akaze::HostHalve(img, 32, 20), area), 1e-4);
+    EXPECT_LT(maxAbsDiffSigned(akaze::HostHalve(img, 32, 20), area), 1e-4);
     // An odd source: every destination pixel is a weighted mean of 3 x 3 taps
     // whose weights add up to the source area.
     const cv::Mat ones(41, 65, CV_32F, cv::Scalar(5));
-    EXPECT_LT(maxAbsDiff(akaze::HostHalve(ones, 32, 20), cv::Mat(20, 32, CV_32F, cv::Scalar(5))), 1e-5);
+    EXPECT_LT(maxAbsDiffSigned(akaze::HostHalve(ones, 32, 20), cv::Mat(20, 32, CV_32F, cv::Scalar(5))), 1e-5);
 
     cv::Mat colour(3, 4, CV_8UC3, cv::Scalar(10, 20, 61)), four(3, 4, CV_8UC4, cv::Scalar(40, 200, 200, 200));
     EXPECT_FLOAT_EQ(akaze::HostGrey(colour).at<float>(1, 1), 91.0f / 3.0f);

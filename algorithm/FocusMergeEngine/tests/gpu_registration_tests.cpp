@@ -21,7 +21,7 @@ using edfengine::FeatureSource;
 
 // Largest distance between the images of the four corners of a
 // cols x rows frame under two transforms.
-double cornerError(const cv::Mat& h, const cv::Mat& truth, int rows, int cols)
+double frameCornerError(const cv::Mat& h, const cv::Mat& truth, int rows, int cols)
 {
     const std::vector<cv::Point2f> corners = {{0, 0}, {float(cols - 1), 0}, {0, float(rows - 1)},
                                               {float(cols - 1), float(rows - 1)}};
@@ -143,7 +143,7 @@ TEST(GpuRegistration, MoreThanTwentyPairsGiveAHomographyAndANewReference)
             EXPECT_EQ(printed.find("trainPoints"), std::string::npos);
             // The keypoints were moved out of the padded frame before the
             // estimate: the rotation is recovered exactly.
-            EXPECT_LT(cornerError(transform, truth, rows, cols), 0.01);
+            EXPECT_LT(frameCornerError(transform, truth, rows, cols), 0.01);
             EXPECT_NEAR(referenceKeypoints[0].pt.x, features.pointsB[0].x, 1e-3);
         }
         // The next step reuses the reference: only b is described again.
@@ -198,7 +198,7 @@ TEST(GpuRegistration, HostReferencesRecoverARotationOfAnUnalignedPairAndMergeIt)
     ASSERT_EQ(edfengine::MatchAndFuse(features, fusion, stack[0], b, out, transform, referenceKeypoints,
                                       referenceDescriptors, warped),
               0);
-    EXPECT_LT(cornerError(transform, truth, rows, cols), 0.5) << transform;
+    EXPECT_LT(frameCornerError(transform, truth, rows, cols), 0.5) << transform;
     EXPECT_EQ(cv::norm(b, bBefore, cv::NORM_INF), 0.0) << "the caller's b is only read";
 
     // The CPU engine on the same pair.

@@ -6,10 +6,6 @@
 
 namespace edf {
 
-namespace {
-constexpr int kRegionLimit = 1000;
-}  // namespace
-
 void cleanDecisionMap(unsigned char* map, int rows, int cols)
 {
     // The region cleaning works on maps of 0 and 255.

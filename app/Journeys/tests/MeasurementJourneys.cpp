@@ -30,7 +30,7 @@
 
 namespace {
 
-const QSize kStillSize(480, 360);
+const QSize kMeasuredStillSize(480, 360);
 const QString kMicrometre = QString::fromUtf8("\xce\xbcm"); // Greek small letter mu, then "m"
 
 class MeasurementJourneys : public Journey
@@ -41,7 +41,7 @@ protected:
     {
         const QString folder = QDir::homePath() + "/Stills";
         QDir().mkpath(folder);
-        QImage still(kStillSize, QImage::Format_Grayscale8);
+        QImage still(kMeasuredStillSize, QImage::Format_Grayscale8);
         still.fill(200);
         QPainter painter(&still);
         painter.fillRect(QRect(40, 170, 400, 20), QColor(50, 50, 50));
@@ -69,7 +69,7 @@ protected:
         const QString still = WriteStill();
         StartProgram("none");
         ShowAtScreenSize(QSize(1920, 1080));
-        OpenStill(still, kStillSize);
+        OpenStill(still, kMeasuredStillSize);
         ShowRightPage("Analysis");
     }
 

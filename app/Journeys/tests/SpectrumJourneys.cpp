@@ -186,7 +186,7 @@ protected:
 };
 
 // Numbers of a JSON array.
-std::vector<double> Numbers(const QJsonValue& array)
+std::vector<double> Doubles(const QJsonValue& array)
 {
     std::vector<double> numbers;
     for (const QJsonValue& value : array.toArray())
@@ -200,7 +200,7 @@ std::vector<double> PythonNumbers(const QString& script, const QString& path)
 {
     const ReaderResult read = RunPython(script, {path});
     EXPECT_EQ(0, read.exitCode) << read.err;
-    return Numbers(QJsonDocument::fromJson(read.out.toUtf8()).array());
+    return Doubles(QJsonDocument::fromJson(read.out.toUtf8()).array());
 }
 
 // Whether a spectrum binned from a live frame is `sums`, binned from another
@@ -444,7 +444,7 @@ TEST_F(SpectrumJourneys, BinnedSpectraSavedToSpeTiffAndCsvThenThreeSpeFilesStitc
     ASSERT_EQ(3, spe["frames"].toInt()) << first;
     std::vector<std::vector<double>> saved;
     for (int f = 0; f < 3; ++f) {
-        saved.push_back(Numbers(spe["data"].toArray()[f]));
+        saved.push_back(Doubles(spe["data"].toArray()[f]));
         EXPECT_TRUE(Matches(saved.back(), shown)) << "frame " << f << " of " << first << ": "
                                                   << Deviation(saved.back(), shown);
     }
@@ -500,11 +500,11 @@ TEST_F(SpectrumJourneys, BinnedSpectraSavedToSpeTiffAndCsvThenThreeSpeFilesStitc
     const QJsonObject glued = ReadSpe(joined);
     EXPECT_EQ(joinedWidth, glued["width"].toInt()) << joined;
     EXPECT_EQ(1, glued["frames"].toInt());
-    const std::vector<double> values = Numbers(glued["data"].toArray()[0]);
+    const std::vector<double> values = Doubles(glued["data"].toArray()[0]);
     ASSERT_EQ(size_t(joinedWidth), values.size());
     // Outside the overlaps the joined spectrum is the saved ones'.
-    const std::vector<double> head = Numbers(ReadSpe(files[0])["data"].toArray()[0]);
-    const std::vector<double> tail = Numbers(ReadSpe(files[2])["data"].toArray()[0]);
+    const std::vector<double> head = Doubles(ReadSpe(files[0])["data"].toArray()[0]);
+    const std::vector<double> tail = Doubles(ReadSpe(files[2])["data"].toArray()[0]);
     ASSERT_EQ(1024u, head.size());
     ASSERT_EQ(1024u, tail.size());
     EXPECT_TRUE(std::equal(head.begin(), head.begin() + 924, values.begin()));
@@ -585,7 +585,7 @@ TEST_F(SpectrumJourneys, WithoutACameraTheCurvesOfOpenedSpeFilesAndAnImageAreDra
         "print(__import__('json').dumps([int(v[300]), int(img[0, 450]), int(v16[520])]))",
         {spe, tiff, spe16});
     ASSERT_EQ(0, made.exitCode) << made.err;
-    const std::vector<double> peaks = Numbers(QJsonDocument::fromJson(made.out.toUtf8()).array());
+    const std::vector<double> peaks = Doubles(QJsonDocument::fromJson(made.out.toUtf8()).array());
 
     Start("none");
     ChooseUseArea("radioButtonPhysics");

@@ -37,7 +37,7 @@
 namespace {
 
 constexpr int kRadius = 22;
-const QSize kStillSize(480, 360);
+const QSize kCountedStillSize(480, 360);
 // Dark round objects on a light ground (stained cells): three in the left
 // half, two in the right half and a pair in the right half that touches.
 const QList<QPointF> kLeftObjects{{70, 90}, {170, 90}, {70, 250}};
@@ -53,7 +53,7 @@ protected:
     {
         const QString folder = QDir::homePath() + "/Stills";
         QDir().mkpath(folder);
-        QImage still(kStillSize, QImage::Format_Grayscale8);
+        QImage still(kCountedStillSize, QImage::Format_Grayscale8);
         still.fill(210);
         QPainter painter(&still);
         painter.setPen(Qt::NoPen);
@@ -77,7 +77,7 @@ protected:
     void CountFromTheStart(const char* regionType, const std::function<void(QGraphicsView*)>& drawRegion)
     {
         ClickIn("pushButtonStartCounting");
-        ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == kStillSize,
+        ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == kCountedStillSize,
                     20000)
             << "the counting view did not show the still";
         Click(Find<QRadioButton>(regionType, Console()));
@@ -186,7 +186,7 @@ TEST_F(StillAnalysisJourneys, CountingInDrawnRegionsWithACutLineAndTheReport)
     const QString still = WriteStill(kLeftObjects + kRightObjects + kTouchingPair);
     StartProgram("none");
     ShowAtScreenSize(QSize(1920, 1080));
-    OpenStill(still, kStillSize);
+    OpenStill(still, kCountedStillSize);
     ShowImagePage("Automatic Counting");
     // The results' table and statistics are bottom tabs the user asks for.
     auto* dataTable = Find<QCheckBox>("checkBoxDataTable", Console());
@@ -289,10 +289,10 @@ TEST_F(StillAnalysisJourneys, TheCountingViewPansOnlyWhileNoRegionToolTakesTheMo
     const QString still = WriteStill(kLeftObjects + kRightObjects);
     StartProgram("none");
     ShowAtScreenSize(QSize(1920, 1080));
-    OpenStill(still, kStillSize);
+    OpenStill(still, kCountedStillSize);
     ShowImagePage("Automatic Counting");
     ClickIn("pushButtonStartCounting");
-    ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == kStillSize, 20000)
+    ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == kCountedStillSize, 20000)
         << "the counting view did not show the still";
     QGraphicsView* view = CompareView();
     // The view sits in its frame's scroll area, which pans it.

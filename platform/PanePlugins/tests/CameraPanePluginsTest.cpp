@@ -9,7 +9,7 @@ namespace {
 using plugincheck::Row;
 
 // One row per plug-in of the camera group.
-const Row kRows[] = {
+const Row kCameraRows[] = {
     {"Basic", 1, 0, 0, DockShell::PANE_CAMERA_ADJUST, "Basic"},
     {"White Balance", 1, 1, 0, DockShell::PANE_WHITE_BALANCE, "White Balance"},
     {"Pseudo Color", 1, 3, 0, DockShell::PANE_CAMERA_PSEUDO_COLOR, "Pseudo Color"},
@@ -35,5 +35,5 @@ const Row kRows[] = {
 
 TEST(CameraPanePlugins, TheHostLoadsEachPluginWhichBuildsItsPaneOnce)
 {
-    plugincheck::ExpectGroupLoads(QStringLiteral("camera/ui"), kRows);
+    plugincheck::ExpectGroupLoads(QStringLiteral("camera/ui"), kCameraRows);
 }

@@ -7,7 +7,7 @@ namespace {
 
 using plugincheck::Row;
 
-const Row kRows[] = {
+const Row kHistogramColourDeconvRows[] = {
     {"Histogram", 4, 4, 0, DockShell::PANE_IMAGE_HISTOGRAM, "Histogram"},
     {"Pseudo Color", 4, 5, 0, DockShell::PANE_IMAGE_PSEUDO_COLOR, "Pseudo Color"},
     {"Deconvolution", 5, 4, 0, DockShell::PANE_IMAGE_DECONVOLUTION, "Deconvolution"},
@@ -18,5 +18,5 @@ const Row kRows[] = {
 
 TEST(HistogramColourDeconvPlugins, TheHostLoadsDeconvolutionHistogramAndColourPlugins)
 {
-    plugincheck::ExpectGroupLoads(QStringLiteral("image/ui"), kRows);
+    plugincheck::ExpectGroupLoads(QStringLiteral("image/ui"), kHistogramColourDeconvRows);
 }

@@ -9,7 +9,7 @@ namespace {
 using plugincheck::Row;
 
 // One row per plug-in of the image group.
-const Row kRows[] = {
+const Row kImagePaneRows[] = {
     {"Basic", 4, 0, 0, DockShell::PANE_IMAGE_ADJUST, "Basic"},
     {"Binaryzation", 5, 0, 0, DockShell::PANE_IMAGE_BINARIZATION, "Binaryzation"},
     {"Filter/Extract/Inverse Color", 5, 1, 0, DockShell::PANE_IMAGE_COLOR, "Filter/Extract/Inverse Color"},
@@ -20,5 +20,5 @@ const Row kRows[] = {
 
 TEST(ImagePanePlugins, TheHostLoadsEachPluginWhichBuildsItsPaneOnce)
 {
-    plugincheck::ExpectGroupLoads(QStringLiteral("image/ui"), kRows);
+    plugincheck::ExpectGroupLoads(QStringLiteral("image/ui"), kImagePaneRows);
 }

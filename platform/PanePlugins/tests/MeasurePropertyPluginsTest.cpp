@@ -9,7 +9,7 @@ using plugincheck::Row;
 
 // One row per plug-in; the drawing pane shares the measuring tool pane's
 // title but not its plug-in name (the name keys the stored visibility).
-const Row kRows[] = {
+const Row kMeasurePropertyRows[] = {
     {"Draw Property", 8, 0, 0, DockShell::PANE_DRAW_PROPERTY, "Measure Tool"},
     {"Cursor", 8, 1, 0, DockShell::PANE_CURSOR, "Cursor"},
     {"Grid", 8, 2, 0, DockShell::PANE_GRID, "Grid"},
@@ -21,5 +21,5 @@ const Row kRows[] = {
 
 TEST(MeasurePropertyPlugins, TheHostLoadsEachPluginWhichBuildsItsPaneOnce)
 {
-    plugincheck::ExpectGroupLoads(QStringLiteral("measure/ui"), kRows);
+    plugincheck::ExpectGroupLoads(QStringLiteral("measure/ui"), kMeasurePropertyRows);
 }

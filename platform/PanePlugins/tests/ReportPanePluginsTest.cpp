@@ -7,7 +7,7 @@ namespace {
 
 using plugincheck::Row;
 
-const Row kRows[] = {
+const Row kReportRows[] = {
     {"Report", 9, 0, 0, DockShell::PANE_REPORT, "Report"},
     {"Template", 9, 1, 0, DockShell::PANE_REPORT_TEMPLATE, "Template"},
 };
@@ -16,5 +16,5 @@ const Row kRows[] = {
 
 TEST(ReportPanePlugins, TheHostLoadsEachPluginWhichBuildsItsPaneOnce)
 {
-    plugincheck::ExpectGroupLoads(QStringLiteral("report/ui"), kRows);
+    plugincheck::ExpectGroupLoads(QStringLiteral("report/ui"), kReportRows);
 }

@@ -7,7 +7,7 @@ namespace {
 
 using plugincheck::Row;
 
-const Row kRows[] = {
+const Row kSpectrumRows[] = {
     {"Display Mode", 11, 0, 0, DockShell::PANE_DISPLAY_MODE, "Display Mode"},
     {"Full Vertical Binning", 11, 1, 0, DockShell::PANE_FVB, "Full Vertical Binning"},
     {"Multi-track", 11, 2, 0, DockShell::PANE_MULTI_TRACK, "Multi-track"},
@@ -22,5 +22,5 @@ const Row kRows[] = {
 
 TEST(SpectrumPanePlugins, TheHostLoadsEachPluginWhichBuildsItsPaneOnce)
 {
-    plugincheck::ExpectGroupLoads(QStringLiteral("spectrum/ui"), kRows);
+    plugincheck::ExpectGroupLoads(QStringLiteral("spectrum/ui"), kSpectrumRows);
 }

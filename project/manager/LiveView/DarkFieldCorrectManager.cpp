@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kRawFormat = 16;
-constexpr int kUsualFormat = 17;
+constexpr int kRawFrameFormat = 16;
+constexpr int kUsualFrameFormat = 17;
 constexpr int kMaxFrames = 99;
 
 bool FetchFromCamera(HVCAM_FRAME& frame, int format)
@@ -172,12 +172,12 @@ void DarkFieldCorrectManager::DarkFieldCorrect(HVCAM_FRAME& frame)
 int DarkFieldCorrectManager::Calculate(HVCAM_FRAME& frame)
 {
     const bool mono = frame.channels == 1;
-    if (mono && !fetcher(frame, kRawFormat))
+    if (mono && !fetcher(frame, kRawFrameFormat))
         return -1; // not counted; the next frame tries again
     const Geometry g = GeometryOf(frame);
     if (g.channels == 0) {
         if (mono)
-            fetcher(frame, kUsualFormat);
+            fetcher(frame, kUsualFrameFormat);
         return -1;
     }
     // The coefficients take the geometry of the frames they come from; a
@@ -203,7 +203,7 @@ int DarkFieldCorrectManager::Calculate(HVCAM_FRAME& frame)
     if (accumulated >= totalFrames)
         FinishCalculation(g.channels, g.bytes);
     if (mono)
-        fetcher(frame, kUsualFormat);
+        fetcher(frame, kUsualFrameFormat);
     return progress;
 }
 

@@ -17,6 +17,12 @@ typedef struct _tagHVCAM_BUFFER_NODE
     _tagHVCAM_BUFFER_NODE* previous;
 } HVCAM_BUFFER_NODE;
 
+// The frame record at the start of a frame block.
+inline HVCAM_FRAME* RecordAt(unsigned char* block)
+{
+    return reinterpret_cast<HVCAM_FRAME*>(block);
+}
+
 // Address space for the blocks of a capture's rings, taken in one piece.
 // Memory is committed page by page as frames are written into it and given
 // back whole by Release(): a deep ring costs nothing until it fills, nothing

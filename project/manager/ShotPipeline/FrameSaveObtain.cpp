@@ -15,15 +15,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-HVCAM_FRAME* RecordAt(unsigned char* block)
-{
-    return reinterpret_cast<HVCAM_FRAME*>(block);
-}
-
-} // namespace
-
 // ---- timers ------------------------------------------------------------------
 
 void FrameSaveManager::InitTimes()

@@ -28,11 +28,6 @@ namespace {
 constexpr int kCapaAutoFocus = 33;
 constexpr int kCapaFlatField = 15;
 
-HVCAM_FRAME* RecordAt(unsigned char* buffer)
-{
-    return reinterpret_cast<HVCAM_FRAME*>(buffer);
-}
-
 } // namespace
 
 ShotPipeline* ShotPipeline::GetInstance()

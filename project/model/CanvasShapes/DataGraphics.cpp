@@ -180,7 +180,7 @@ void DataGraphics::Move(const QPointF& point)
 }
 
 namespace {
-bool SelectOrDeleteMode()
+bool SelectOrDeleteChecked()
 {
     MeasureConfigManager* config = MeasureConfigManager::GetInstance();
     return config->IsGraphicsSelectChecked() || config->IsGraphicsDeleteChecked();
@@ -189,7 +189,7 @@ bool SelectOrDeleteMode()
 
 void DataGraphics::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
-    if (SelectOrDeleteMode()) {
+    if (SelectOrDeleteChecked()) {
         setCursor(Qt::ClosedHandCursor);
         event->accept();
     } else {
@@ -204,7 +204,7 @@ void DataGraphics::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 
 void DataGraphics::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
-    if (SelectOrDeleteMode())
+    if (SelectOrDeleteChecked())
         setCursor(Qt::ArrowCursor);
     event->ignore();
 }

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kCapaVisibility = 69;
+constexpr int kCapaNodeVisibility = 69;
 }
 
 NodeBrowser::NodeBrowser(QWidget* parent) : QWidget(parent)
@@ -86,14 +86,14 @@ void NodeBrowser::InitUI()
             streamPage->InitUI();
         }
     }
-    const bool visibility = camera && camera->IsSupportCapa(kCapaVisibility);
+    const bool visibility = camera && camera->IsSupportCapa(kCapaNodeVisibility);
     checkBoxVisibility->setVisible(visibility);
     comboBoxVisibility->setVisible(visibility);
     const QSignalBlocker blocker(comboBoxVisibility);
     comboBoxVisibility->clear();
     comboBoxVisibility->addItems({"Beginner", "Expert", "Guru"});
     if (camera)
-        comboBoxVisibility->setCurrentIndex(camera->GetCapaValue(kCapaVisibility));
+        comboBoxVisibility->setCurrentIndex(camera->GetCapaValue(kCapaNodeVisibility));
 }
 
 void NodeBrowser::UninitUI()
@@ -153,7 +153,7 @@ void NodeBrowser::on_checkBoxVisibility_clicked(bool checked)
 void NodeBrowser::on_comboBoxVisibility_currentIndexChanged(int index)
 {
     if (DeviceCore* camera = DeviceCore::GetInstance())
-        camera->SetCapaValue(kCapaVisibility, index);
+        camera->SetCapaValue(kCapaNodeVisibility, index);
     if (devicePage)
         devicePage->RefreshVisibility();
     if (streamPage) {

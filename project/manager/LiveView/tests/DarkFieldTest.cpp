@@ -20,8 +20,6 @@
 
 namespace {
 
-using Block = FrameBlock;
-
 class DarkFieldTest : public ::testing::Test
 {
 protected:
@@ -60,7 +58,7 @@ TEST_F(DarkFieldTest, AnEvenFieldGivesUnityGainsThatLeaveFramesUnchanged)
         m.SetFrameFetcher([](HVCAM_FRAME&, int) { return true; });
         m.SetMirrorSource([](bool& h, bool& v) { h = v = false; });
         m.SetTotalFrameNumber(1);
-        Block block(16, 8, c.channels, c.bytes);
+        FrameBlock block(16, 8, c.channels, c.bytes);
         for (int i = 0; i < block.Count(); ++i)
             block.Set(i, uint32_t(c.level));
         QSignalSpy progress(&m, &DarkFieldCorrectManager::signalUpdateDarkCorrectProgress);
@@ -87,7 +85,7 @@ TEST_F(DarkFieldTest, GainsFollowTheCentreMeanAndMirrorWithTheCamera)
     // An 8 x 4 mono 8-bit field, averaged over 3 frames with a spread of
     // one: the average is the middle frame.
     const int w = 8, h = 4;
-    Block block(w, h, 1, 1);
+    FrameBlock block(w, h, 1, 1);
     auto field = [](int i) { return uint32_t(40 + 5 * i); };
     manager.SetTotalFrameNumber(3);
     manager.SetCorrectStep(1);
@@ -147,7 +145,7 @@ TEST_F(DarkFieldTest, GainsSaturateAndFullElementsStayFull)
 
     // 8-bit field whose centre is 200 and whose corners are 0 and 50: a gain
     // of 512 or an average of 0 keeps the largest gain, 255.
-    Block block(4, 4, 1, 1);
+    FrameBlock block(4, 4, 1, 1);
     for (int i = 0; i < 16; ++i)
         block.Set(i, 200);
     block.Set(0, 0);
@@ -161,7 +159,7 @@ TEST_F(DarkFieldTest, GainsSaturateAndFullElementsStayFull)
     EXPECT_EQ(128, gains[5]);
 
     // A 16-bit element at 65535 stays, whatever its gain.
-    Block deep(4, 4, 1, 2);
+    FrameBlock deep(4, 4, 1, 2);
     for (int i = 0; i < 16; ++i)
         deep.Set(i, 1000);
     deep.Set(0, 250);
@@ -202,7 +200,7 @@ TEST_F(DarkFieldTest, TheFrameCountIsClampedAndSavedAndAFailedFetchIsNotCounted)
     manager.SetDefault();
     EXPECT_EQ(10, manager.GetTotalFrameNumber());
 
-    Block block(4, 4, 1, 1);
+    FrameBlock block(4, 4, 1, 1);
     QSignalSpy progress(&manager, &DarkFieldCorrectManager::signalUpdateDarkCorrectProgress);
     fetchWorks = false;
     manager.SetCorrectStep(1);
@@ -217,7 +215,7 @@ TEST_F(DarkFieldTest, TheFrameCountIsClampedAndSavedAndAFailedFetchIsNotCounted)
 TEST_F(DarkFieldTest, TheCoefficientFileRoundTripsAndBadFilesChangeNothing)
 {
     QTemporaryDir dir;
-    Block block(8, 4, 3, 2);
+    FrameBlock block(8, 4, 3, 2);
     for (int i = 0; i < block.Count(); ++i)
         block.Set(i, uint32_t(1000 + 7 * i));
     // Taken with the horizontal mirror on and the vertical one off.
@@ -309,7 +307,7 @@ TEST_F(DarkFieldTest, TheCoefficientFileRoundTripsAndBadFilesChangeNothing)
 TEST_F(DarkFieldTest, TheWizardMayChangeEverythingWhileFramesAreCorrected)
 {
     QTemporaryDir dir;
-    Block seed(32, 16, 1, 1);
+    FrameBlock seed(32, 16, 1, 1);
     for (int i = 0; i < seed.Count(); ++i)
         seed.Set(i, uint32_t(50 + i % 100));
     manager.SetTotalFrameNumber(1);
@@ -320,7 +318,7 @@ TEST_F(DarkFieldTest, TheWizardMayChangeEverythingWhileFramesAreCorrected)
 
     std::atomic<bool> stop{false};
     std::thread preview([&] {
-        Block block(32, 16, 1, 1);
+        FrameBlock block(32, 16, 1, 1);
         for (int turn = 0; turn < 400 && !stop; ++turn) {
             for (int i = 0; i < block.Count(); ++i)
                 block.Set(i, uint32_t(80 + i % 50));

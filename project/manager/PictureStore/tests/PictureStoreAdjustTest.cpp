@@ -2,6 +2,7 @@
 // as set, the previewed modes and their end, binarization's threshold in
 // force, and an empty document that ignores them all.
 #include "PictureStore.h"
+#include "PictureStoreTestImages.h"
 
 #include "NotifyCounter.h"
 #include "NotifyIds.h"
@@ -24,11 +25,6 @@ cv::Mat TwoLevels()
         for (int x = 0; x < image.cols; ++x)
             image.at<uchar>(y, x) = uchar(x < 16 ? 30 + (x + y) % 7 : 200 + (x + y) % 9);
     return image;
-}
-
-bool Same(const cv::Mat& a, const cv::Mat& b)
-{
-    return a.size() == b.size() && a.type() == b.type() && cv::norm(a, b, cv::NORM_INF) == 0;
 }
 
 class PictureStoreAdjust : public ::testing::Test

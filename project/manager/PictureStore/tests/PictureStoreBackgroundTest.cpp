@@ -2,6 +2,7 @@
 // numpy on files written by tifffile, with Reset (12) and Apply, the files
 // that cannot be used, and the multi-image mode.
 #include "PictureStore.h"
+#include "PictureStoreTestImages.h"
 
 #include "../../ShotPipeline/tests/PythonReader.h"
 #include "../../../../platform/FormatBridge/tests/HvrFixture.h"
@@ -57,16 +58,6 @@ for path in sys.argv[3:]:
 print('ok' if out.dtype == expected.dtype and np.array_equal(out, expected) else
       'differs by up to %d' % int(np.abs(out - expected).max()))
 )PY";
-
-cv::Mat Read(const QString& path)
-{
-    return mediacodecs::ReadImage(QFile::encodeName(path).toStdString(), cv::IMREAD_UNCHANGED);
-}
-
-bool Same(const cv::Mat& a, const cv::Mat& b)
-{
-    return a.size() == b.size() && a.type() == b.type() && cv::norm(a, b, cv::NORM_INF) == 0;
-}
 
 // Runs `action`, closing every modal message it shows; their texts.
 QStringList ClosingMessages(const std::function<void()>& action)

@@ -222,8 +222,9 @@ TEST(PictureStoreMultiImage, DeeperStillsAreScaledAlikeSoThatTheirBrightnessOrde
 
 namespace {
 
-// Runs `action`, closing every modal message it shows; their texts.
-QStringList ClosingMessages(const std::function<void()>& action)
+// Runs `action`, closing every modal message it shows (passing over progress
+// dialogs); their texts.
+QStringList ClosingMessagesPastProgress(const std::function<void()>& action)
 {
     QStringList texts;
     QTimer poll;
@@ -257,7 +258,7 @@ protected:
     {
         QSignalSpy finished(&store, &PictureStore::signalMultiImageFinished);
         bool started = false;
-        told = ClosingMessages([&] {
+        told = ClosingMessagesPastProgress([&] {
             started = store.RunMultiImage();
             if (started) {
                 EXPECT_TRUE(finished.wait(120000));

@@ -2,6 +2,7 @@
 // sequence, rotation and flips, crop, save-as, the read-out texts and the
 // signals that tell the views what is shown.
 #include "PictureStore.h"
+#include "PictureStoreTestImages.h"
 
 #include "../../../../platform/FormatBridge/tests/HvrFixture.h"
 #include "PixelModel.h"
@@ -54,11 +55,6 @@ public slots:
         last = image;
     }
 };
-
-cv::Mat Read(const QString& path)
-{
-    return mediacodecs::ReadImage(QFile::encodeName(path).toStdString(), cv::IMREAD_UNCHANGED);
-}
 
 } // namespace
 

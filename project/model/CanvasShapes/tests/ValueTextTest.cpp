@@ -6,10 +6,10 @@
 namespace {
 
 // Exposes the protected text operations.
-class TextShape : public CanvasShapes
+class ValueTextShape : public CanvasShapes
 {
 public:
-    TextShape() : CanvasShapes(CanvasShapes::LINE) {}
+    ValueTextShape() : CanvasShapes(CanvasShapes::LINE) {}
     using CanvasShapes::AddDataInfoString;
     using CanvasShapes::AddDataInfoStringList;
     using CanvasShapes::GetDataInfoString;
@@ -43,7 +43,7 @@ struct ValueTexts : ::testing::Test
 
 TEST_F(ValueTexts, LabelLinesCarryPrefixNumberValueAndUnit)
 {
-    TextShape shape;
+    ValueTextShape shape;
     const QString length = config->GetDataTypeNamePrefix(DATA_TYPE_LENGTH);
     EXPECT_EQ(shape.GetDataInfoString(DATA_TYPE_LENGTH, 100, 1), length + "1 : 50.000" + micro);
     EXPECT_EQ(shape.GetDataInfoString(DATA_TYPE_LENGTH, 100, 0), length + " : 50.000" + micro);
@@ -58,7 +58,7 @@ TEST_F(ValueTexts, LabelLinesCarryPrefixNumberValueAndUnit)
 
 TEST_F(ValueTexts, AnglesEccentricityAndSlopeIgnoreTheCalibration)
 {
-    TextShape shape;
+    ValueTextShape shape;
     config->SetDataTypeNameVisible(false);
     EXPECT_EQ(shape.GetDataInfoString(DATA_TYPE_ANGLE, 45, 0), QStringLiteral("45.000") + QChar(0x00B0));
     EXPECT_EQ(shape.GetDataInfoString(DATA_TYPE_ECCENTRICITY, 0.25, 0), QStringLiteral("0.250"));
@@ -71,7 +71,7 @@ TEST_F(ValueTexts, AnglesEccentricityAndSlopeIgnoreTheCalibration)
 
 TEST_F(ValueTexts, ScaleFactorMultipliesEveryCalibratedValue)
 {
-    TextShape shape;
+    ValueTextShape shape;
     shape.SetScaleFactor(2.0f);
     config->SetDataTypeNameVisible(false);
     EXPECT_EQ(shape.GetDataInfoString(DATA_TYPE_LENGTH, 100, 0), "100.000" + micro);
@@ -80,7 +80,7 @@ TEST_F(ValueTexts, ScaleFactorMultipliesEveryCalibratedValue)
 
 TEST_F(ValueTexts, LabelLineAppearsOnlyForShownTypes)
 {
-    TextShape shape;
+    ValueTextShape shape;
     QMap<GRAPHICS_DATA_TYPE, bool> shown{{DATA_TYPE_LENGTH, true}, {DATA_TYPE_AREA, false}};
     QStringList lines;
     shape.AddDataInfoString(lines, shown, DATA_TYPE_LENGTH, 10, 0);
@@ -100,7 +100,7 @@ TEST_F(ValueTexts, DataRowsHaveEighteenColumnsWithValuesInTheirTypeColumn)
     expected[1] = QStringLiteral("Graphics");
     EXPECT_EQ(base.first(), expected);
 
-    TextShape shape;
+    ValueTextShape shape;
     QList<QStringList> rows;
     QMap<GRAPHICS_DATA_TYPE, bool> shown;
     QList<QPair<GRAPHICS_DATA_TYPE, double>> values{{DATA_TYPE_RADIUS, 4}, {DATA_TYPE_AREA, 8},
@@ -116,7 +116,7 @@ TEST_F(ValueTexts, DataRowsHaveEighteenColumnsWithValuesInTheirTypeColumn)
 
 TEST_F(ValueTexts, MetricsFlowRecordReadsItsDataTypeColumnOfTheFirstRow)
 {
-    TextShape shape;
+    ValueTextShape shape;
     METRICS_FLOW_DATA* data = shape.GetMetricsFlowData();
     EXPECT_EQ(data, shape.GetMetricsFlowData());
     EXPECT_EQ(data->item, static_cast<void*>(&shape));

@@ -12,7 +12,7 @@ using namespace SpeTest;
 
 namespace {
 
-const PrismDoc::METADATA& metaOf(const PrismDoc& doc)
+const PrismDoc::METADATA& metadataOf(const PrismDoc& doc)
 {
     return *static_cast<const PrismDoc::METADATA*>(doc.GetMetadata());
 }
@@ -46,12 +46,12 @@ protected:
         writeAll(path, bytes);
         if (!doc.LoadPrismDoc(path))
             return false;
-        const int frames = std::min<int>(metaOf(doc).frameCount, 8);
+        const int frames = std::min<int>(metadataOf(doc).frameCount, 8);
         for (int f = -1; f <= frames; ++f)
         {
             std::unique_ptr<int[]> raw(doc.GetFrameByIndex(f));
             const std::vector<int> list = doc.GetDataVectorByIndex(f);
-            const uint64_t values = uint64_t{metaOf(doc).width} * metaOf(doc).height;
+            const uint64_t values = uint64_t{metadataOf(doc).width} * metadataOf(doc).height;
             if (raw)
             {
                 EXPECT_EQ(list.size(), values) << f;
@@ -89,8 +89,8 @@ TEST_F(DamagedSpe, TruncatedFilesFailWithoutAHeaderAndOtherwiseReadZerosForMissi
     std::fill(partial.begin() + 10, partial.end(), 0);
     EXPECT_EQ(doc.GetDataVectorByIndex(1), partial);
     EXPECT_EQ(doc.GetDataVectorByIndex(2), std::vector<int>(24, 0));
-    EXPECT_TRUE(metaOf(doc).cameraSN.empty());
-    EXPECT_DOUBLE_EQ(metaOf(doc).systemGainK, -999.0);
+    EXPECT_TRUE(metadataOf(doc).cameraSN.empty());
+    EXPECT_DOUBLE_EQ(metadataOf(doc).systemGainK, -999.0);
 
     for (int length = 4100; length <= good.size(); length += 37)
     {
@@ -126,7 +126,7 @@ TEST_F(DamagedSpe, HostileDimensionsDoNotAllocateBeyondTheFile)
         }
         if (c.frames < 0)
         {
-            EXPECT_EQ(metaOf(doc).frameCount, 0);
+            EXPECT_EQ(metadataOf(doc).frameCount, 0);
         }
     }
 }
@@ -155,7 +155,7 @@ TEST_F(DamagedSpe, FooterOffsetsOutsideTheFileAndBrokenFootersAreIgnored)
         QByteArray bytes = good.left(4100 + 3 * 96) + footer + QByteArray(2, '\0');
         PrismDoc doc;
         ASSERT_TRUE(loadAndReadAll(bytes, doc)) << footer.left(20).constData();
-        EXPECT_TRUE(metaOf(doc).cameraSN.empty());
+        EXPECT_TRUE(metadataOf(doc).cameraSN.empty());
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr qint64 kMax64 = std::numeric_limits<qint64>::max();
+constexpr qint64 kLargest64 = std::numeric_limits<qint64>::max();
 
 TEST(WideRangeEntry, TextIsComparedAsDigitsAndClampedIntoTheRange)
 {
@@ -21,19 +21,19 @@ TEST(WideRangeEntry, TextIsComparedAsDigitsAndClampedIntoTheRange)
         qint64 maximum;
         qint64 expected;
     } cases[] = {
-        {"+42", -kMax64, kMax64 - 7, 42},
-        {"  17 ", -kMax64, kMax64 - 7, 17},
-        {"4x", -kMax64, kMax64 - 7, -kMax64},
-        {"-", -kMax64, kMax64 - 7, -kMax64},
-        {"+", -kMax64, kMax64 - 7, -kMax64},
-        {"", -kMax64, kMax64 - 7, -kMax64},
-        {"1e3", -kMax64, kMax64 - 7, -kMax64},
-        {"9223372036854775807", -kMax64, kMax64 - 7, kMax64 - 7},
-        {"123456789012345678901234567890", -kMax64, kMax64 - 7, kMax64 - 7},
-        {"-123456789012345678901234567890", -kMax64, kMax64 - 7, -kMax64},
-        {"9223372036854775800", -kMax64, kMax64 - 7, kMax64 - 7},
-        {"9223372036854775799", -kMax64, kMax64 - 7, kMax64 - 8},
-        {"000000000000000000000000012", -kMax64, kMax64, 12},
+        {"+42", -kLargest64, kLargest64 - 7, 42},
+        {"  17 ", -kLargest64, kLargest64 - 7, 17},
+        {"4x", -kLargest64, kLargest64 - 7, -kLargest64},
+        {"-", -kLargest64, kLargest64 - 7, -kLargest64},
+        {"+", -kLargest64, kLargest64 - 7, -kLargest64},
+        {"", -kLargest64, kLargest64 - 7, -kLargest64},
+        {"1e3", -kLargest64, kLargest64 - 7, -kLargest64},
+        {"9223372036854775807", -kLargest64, kLargest64 - 7, kLargest64 - 7},
+        {"123456789012345678901234567890", -kLargest64, kLargest64 - 7, kLargest64 - 7},
+        {"-123456789012345678901234567890", -kLargest64, kLargest64 - 7, -kLargest64},
+        {"9223372036854775800", -kLargest64, kLargest64 - 7, kLargest64 - 7},
+        {"9223372036854775799", -kLargest64, kLargest64 - 7, kLargest64 - 8},
+        {"000000000000000000000000012", -kLargest64, kLargest64, 12},
         // Negatives: the longer digit string is the smaller number, equal
         // lengths compare digit by digit the other way round.
         {"-999", -1000, 1000, -999},
