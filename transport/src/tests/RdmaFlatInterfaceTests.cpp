@@ -16,6 +16,15 @@
 
 namespace {
 
+// The ThreadSanitizer tree streams fewer frames: its instrumented copies of
+// each 300 KB frame are many times slower, and on a loaded machine 200 of
+// them took longer than the reap loop's bound while every frame was intact.
+#if defined(__SANITIZE_THREAD__)
+constexpr int kStreamedFrames = 40;
+#else
+constexpr int kStreamedFrames = 200;
+#endif
+
 int stream_through_the_flat_interface()
 {
     ecltest::ScopedWorkDir dir;
@@ -60,8 +69,9 @@ int stream_through_the_flat_interface()
     EXPECT_EQ(gige_set_internal_buffer_num(handle, 8), 0);
     EXPECT_EQ(gige_start_acquisition(handle), 0);
     int exact = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-    for (int reaped = 0; reaped < 200 && std::chrono::steady_clock::now() < deadline;) {
+    int reaped = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (reaped < kStreamedFrames && std::chrono::steady_clock::now() < deadline) {
         GEV_FRAME_INFO frame;
         std::memset(&frame, 0, sizeof frame);
         if (gige_reap_frame_buffer_timeout(handle, &frame, 3000) != 0)
@@ -73,7 +83,10 @@ int stream_through_the_flat_interface()
         exact += same ? 1 : 0;
         EXPECT_EQ(gige_revert_frame_buffer(handle, &frame), 0);
     }
-    EXPECT_EQ(exact, 200);
+    // A frame short of the count is one the loop's bound did not leave time
+    // for; one reaped but not the camera's image is a wrong frame.
+    EXPECT_EQ(reaped, kStreamedFrames);
+    EXPECT_EQ(exact, reaped);
     EXPECT_EQ(gige_stop_acquisition(handle), 0);
     EXPECT_EQ(gige_disconnect_device(handle), 0);
     EXPECT_EQ(gige_destory_handle(handle), 0);

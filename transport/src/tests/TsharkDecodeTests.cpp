@@ -36,6 +36,10 @@ const char* const kFields[] = {"gvcp.cmd.command",
                                "gvcp.cmd.resend.firstpacketid",
                                "gvcp.cmd.resend.lastpacketid"};
 
+// The scenario's bound inside its namespace: tshark's start and each read of
+// the capture take seconds on a loaded machine.
+constexpr int kScenarioSeconds = 100;
+
 // One decoded line per packet, in the order sent (fields joined by '|').
 const char* const kExpected[] = {
     "0x0002|0x11|0xffff|0x0000|1|||||||||||",
@@ -48,11 +52,14 @@ const char* const kExpected[] = {
 
 // Starts tshark capturing GVCP on lo into capture and waits (bounded) until
 // the capture filter is in place, which it is once the file header exists.
+// A loaded machine takes tshark ten seconds and more to get there: packets
+// sent before that are not captured, and every round sent again costs a
+// read of the capture that takes as long.
 std::unique_ptr<ecltest::ChildProcess> start_gvcp_capture(const std::string& capture)
 {
     auto tshark = std::make_unique<ecltest::ChildProcess>(
         std::vector<std::string>{"tshark", "-i", "lo", "-f", "udp port 3956", "-w", capture, "-q"});
-    for (int i = 0; i < 100 && !(ecltest::file_exists(capture) && !ecltest::read_file(capture).empty()); ++i)
+    for (int i = 0; i < 800 && !(ecltest::file_exists(capture) && !ecltest::read_file(capture).empty()); ++i)
         ::usleep(50000);
     ::usleep(300000);
     return tshark;
@@ -103,7 +110,7 @@ TEST(TsharkDecode, DissectorReadsTheBuiltCommandsAsIntended)
                 return 0; // tshark stops with its ChildProcess
         }
         return 2;
-    });
+    }, kScenarioSeconds);
     if (rc == ecltest::kNetnsUnavailable)
         GTEST_SKIP() << "cannot create a private network namespace (needs root)";
     ASSERT_EQ(rc, 0);
@@ -164,7 +171,7 @@ TEST(TsharkDecode, DiscoveryAnswerOfARealPeerIsParsedLikeTheDissectorReadsIt)
                                         text_of(info.ip_addr_stz, 40) + "|" + mask + "|" +
                                         text_of(info.mac_addr_stz, 32) + "\n");
         return captured ? 0 : 2;
-    });
+    }, kScenarioSeconds);
     if (rc == ecltest::kNetnsUnavailable)
         GTEST_SKIP() << "cannot create a private network namespace (needs root)";
     ASSERT_EQ(rc, 0) << (rc == 1 ? "no discovery answer from the fake camera" : "the answer was not captured");
