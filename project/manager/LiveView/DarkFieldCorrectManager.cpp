@@ -1,5 +1,7 @@
 #include "DarkFieldCorrectManager.h"
 
+#include "FrameRecordLayout.h"
+
 #include "DeviceCore.h"
 #include "SettingsFileCheck.h"
 
@@ -14,8 +16,6 @@
 
 namespace {
 
-constexpr int kRawFrameFormat = 16;
-constexpr int kUsualFrameFormat = 17;
 constexpr int kMaxFrames = 99;
 
 bool FetchFromCamera(HVCAM_FRAME& frame, int format)
@@ -172,12 +172,12 @@ void DarkFieldCorrectManager::DarkFieldCorrect(HVCAM_FRAME& frame)
 int DarkFieldCorrectManager::Calculate(HVCAM_FRAME& frame)
 {
     const bool mono = frame.channels == 1;
-    if (mono && !fetcher(frame, kRawFrameFormat))
+    if (mono && !fetcher(frame, liveview::kRawFormat))
         return -1; // not counted; the next frame tries again
     const Geometry g = GeometryOf(frame);
     if (g.channels == 0) {
         if (mono)
-            fetcher(frame, kUsualFrameFormat);
+            fetcher(frame, liveview::kUsualFormat);
         return -1;
     }
     // The coefficients take the geometry of the frames they come from; a
@@ -203,7 +203,7 @@ int DarkFieldCorrectManager::Calculate(HVCAM_FRAME& frame)
     if (accumulated >= totalFrames)
         FinishCalculation(g.channels, g.bytes);
     if (mono)
-        fetcher(frame, kUsualFrameFormat);
+        fetcher(frame, liveview::kUsualFormat);
     return progress;
 }
 

@@ -1,5 +1,7 @@
 #include "HistogramCalculateManager.h"
 
+#include "FrameRecordLayout.h"
+
 #include "DeviceCore.h"
 #include "FormatBridge.h"
 #include "SettingsFileCheck.h"
@@ -15,7 +17,6 @@
 namespace {
 
 // Frame header of the camera library (offsets in bytes).
-constexpr size_t kHistogramPointerOffset = 56; // 4 channels x 65536 u32
 constexpr size_t kLowLevel = 64;         // u16
 constexpr size_t kHighLevel = 66;        // u16
 constexpr size_t kChannelMeans = 268;    // 4 x i32
@@ -111,7 +112,7 @@ void HistogramCalculateManager::CalcHistogramStatistics(HVCAM_FRAME& frame)
     if (!info.mutex->tryLock())
         return; // the pane is swapping: skip this frame
     const uint8_t* header = frame.buffer;
-    const auto* block = ReadAt<const uint32_t*>(header, kHistogramPointerOffset);
+    const auto* block = ReadAt<const uint32_t*>(header, liveview::kHistogramPointer);
     if (block) {
         const size_t bins = size_t(1) << bits;
         std::memcpy(info.histogram, block + size_t(channel) * kBins, bins * sizeof(uint32_t));

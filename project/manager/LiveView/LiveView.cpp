@@ -1,5 +1,7 @@
 #include "LiveView.h"
 
+#include "FrameRecordLayout.h"
+
 #include "BinningManager.h"
 #include "CalculateROIManager.h"
 #include "CoverConfigManager.h"
@@ -35,11 +37,10 @@
 
 namespace {
 
-constexpr uint8_t kRawFormat = 16;
-constexpr uint8_t kUsualFormat = 17;
+using liveview::kHistogramPointer;
+using liveview::kRawFormat;
+using liveview::kUsualFormat;
 constexpr int kCapabilityFlatField = 15;
-// Offset of the histogram pointer behind the camera's frame record.
-constexpr size_t kHistogramPointer = offsetof(HVCAM_FRAME, buffer2);
 
 _tagHLCAM_FRAME* Sdk(HVCAM_FRAME& frame)
 {
