@@ -12,7 +12,9 @@
 # input of its own step, a cycle that stops every later build.
 function(vistrand_plugin_moc TARGET SOURCE)
   get_filename_component(name ${SOURCE} NAME_WE)
-  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_moc)
+  # (Not "<target>_moc": trees built before moc lost the folder keep the
+  # cycle recorded for the outputs there.)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_pluginmoc)
   set(output ${dir}/${name}.moc)
   set(parameters ${dir}/${name}.moc_parameters)
   set(includes "$<TARGET_PROPERTY:${TARGET},INCLUDE_DIRECTORIES>")
