@@ -487,6 +487,14 @@ TEST_F(LiveViewTest, TheDisplayMultiplierCountsFramesPerIntegration)
     // No camera: exposure reads 0 (taken as 1 ms) and no frame rate is
     // measured yet (taken as 1 frame per second, never a division by 0).
     ImageProcessManager* process = ImageProcessManager::GetInstance();
+    // The frame processing is the process's: the cases after this one (a
+    // capture integrating 40 ms would save frames by the dozen) find it as
+    // a program start leaves it.
+    struct Defaults
+    {
+        ImageProcessManager* process;
+        ~Defaults() { process->SetDefault(); }
+    } defaults{process};
     process->SetTimeIntegralChecked(false);
     process->SetImageIntegralNumber(5);
     EXPECT_EQ(5.0, LiveView::GetMulti());
