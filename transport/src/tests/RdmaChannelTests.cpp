@@ -42,6 +42,12 @@ struct RdmaFixture : ::testing::Test
         return ecltest::read_file("logs/rdma.log");
     }
     bool logged(const std::string& text) { return log().find(text) != std::string::npos; }
+    // The provider objects this case made and has not released: a channel
+    // closed while receives are posted leaves their regions for good, and
+    // the provider lives as long as the process.
+    std::size_t live() const { return ndsim::live_objects() - live_before; }
+
+    const std::size_t live_before = ndsim::live_objects();
 
     std::unique_ptr<CWinRoceStreamChannel> open_channel(const std::string& bind_ip, const RdmaCamera& camera)
     {
@@ -136,7 +142,7 @@ TEST_F(RdmaFixture, OpenTakesTheAdapterAtTheBindAddressAndFallsBackToAnyAddress)
         channel->close();
         channel->close();
         EXPECT_EQ(ndsim::startup_references(), 0);
-        EXPECT_EQ(ndsim::live_objects(), 0u);
+        EXPECT_EQ(live(), 0u);
     }
     {
         // No provider lists this address: the adapter for 0.0.0.0 is taken.
@@ -193,7 +199,7 @@ TEST_F(RdmaFixture, OpenFailuresLeaveNoChannelAndNoProviderReference)
         }
     }
     EXPECT_EQ(ndsim::startup_references(), 0);
-    EXPECT_EQ(ndsim::live_objects(), 0u);
+    EXPECT_EQ(live(), 0u);
 }
 
 TEST_F(RdmaFixture, WithoutAProviderNoInterfaceCarriesRdma)

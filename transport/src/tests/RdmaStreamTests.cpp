@@ -45,6 +45,13 @@ struct RdmaStream : ::testing::Test
             logger->flush();
         return ecltest::read_file("logs/rdma.log").find(text) != std::string::npos;
     }
+    // The registrations this case made and has not taken back. A channel
+    // closed while receives are posted leaves their regions registered for
+    // good (the adapter may still write into them), so the count of the
+    // provider, which lives as long as the process, is taken from here.
+    std::size_t regions() const { return ndsim::registered_regions() - regions_before; }
+
+    const std::size_t regions_before = ndsim::registered_regions();
     ecltest::ScopedWorkDir dir;
 };
 
@@ -135,7 +142,7 @@ TEST_F(RdmaStream, RegionsAreSharedReusedWhenIdleAndKeyedByAddressAndSize)
     channel.release_mr(a, 4096);
     channel.release_mr(a, 4096);
     EXPECT_EQ(channel.idle_mr_count(), 1u);
-    EXPECT_EQ(ndsim::registered_regions(), 1u); // idle, still registered
+    EXPECT_EQ(regions(), 1u); // idle, still registered
     EXPECT_EQ(channel.get_or_create_mr(a, 4096), first);
     EXPECT_EQ(channel.mr_use_count(a, 4096), 1u);
     EXPECT_EQ(ndsim::registrations_made(), before + 1);
@@ -147,12 +154,12 @@ TEST_F(RdmaStream, RegionsAreSharedReusedWhenIdleAndKeyedByAddressAndSize)
     ASSERT_NE(larger, nullptr);
     EXPECT_EQ(ndsim::registrations_made(), before + 2);
     EXPECT_EQ(channel.mr_cache_size(), 1u);
-    EXPECT_EQ(ndsim::registered_regions(), 1u);
+    EXPECT_EQ(regions(), 1u);
     // A release at count 0 deregisters at once.
     channel.release_mr(a, 8192);
     channel.release_mr(a, 8192);
     EXPECT_EQ(channel.mr_cache_size(), 0u);
-    EXPECT_EQ(ndsim::registered_regions(), 0u);
+    EXPECT_EQ(regions(), 0u);
     // A forced release removes a region that still has users.
     ASSERT_NE(channel.get_or_create_mr(a, 4096), nullptr);
     channel.release_mr_force(a);
@@ -318,7 +325,7 @@ TEST_F(RdmaStream, FramesArrivePixelExactInCallerBuffers)
     for (auto& block : memory)
         EXPECT_EQ(rig.module.unregister_buffer(block.data()), 0);
     EXPECT_EQ(rig.channel().mr_cache_size(), 0u); // revoked buffers lose their regions
-    EXPECT_EQ(ndsim::registered_regions(), 0u);
+    EXPECT_EQ(regions(), 0u);
 }
 
 TEST_F(RdmaStream, EveryAcquisitionBuildsANewConnectionWithItsWarmUp)
@@ -353,7 +360,7 @@ TEST_F(RdmaStream, ASilentWarmUpTimesOutAndStreamingStillStarts)
     EXPECT_TRUE(logged("Receive warmup timeout after"));
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
     // The warm-up receive the first frame overran is over: nothing stays registered for it.
-    EXPECT_EQ(ndsim::registered_regions(), 4u);
+    EXPECT_EQ(regions(), 4u);
 }
 
 TEST_F(RdmaStream, AConnectionRequestFromAnotherAddressIsRefused)
@@ -397,13 +404,13 @@ TEST_F(RdmaStream, BuffersThePoolDropsLoseTheirRegions)
     ASSERT_EQ(rig.module.start_acquisition(), 0);
     EXPECT_EQ(rig.reap_and_check(8), 8);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
-    EXPECT_EQ(ndsim::registered_regions(), 4u);
+    EXPECT_EQ(regions(), 4u);
     // Larger buffers: the pool builds new ones and the old regions go.
     ASSERT_EQ(rig.module.set_frame_buffer_num(4, camera.transfer_size() * 2, camera.image_size(), 0, 0), 0);
     ASSERT_EQ(rig.module.start_acquisition(), 0);
     EXPECT_EQ(rig.reap_and_check(8), 8);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
-    EXPECT_EQ(ndsim::registered_regions(), 4u);
+    EXPECT_EQ(regions(), 4u);
     EXPECT_EQ(rig.channel().mr_cache_size(), 4u);
 }
 
