@@ -100,7 +100,9 @@ public:
     // Starts a capture or record; while the save thread runs it stops it
     // instead; until the previous save has finished it does nothing.
     void FrameSave(bool video, bool delayCapture);
-    // The next capture writes a spectrum file; then FrameSave(false, false).
+    // FrameSave(false, false) for a capture that writes a spectrum file; a
+    // start that is refused leaves the next capture writing images, and a
+    // running save stopped by it goes on as it began.
     void FrameSaveAsPrismDoc(bool on);
     // File names, video file and recorder; the save thread when asked. False
     // when the dialog is cancelled or the recorder cannot start.

@@ -91,6 +91,37 @@ TEST_F(CaptureTest, FreeSpaceGatesTheStartAndTheButtonToggles)
     EXPECT_TRUE(Files("*").isEmpty()) << "no frame, no file";
 }
 
+// A spectrum save that does not start (too little disk space) is that
+// start's alone: the next capture writes its images, not a spectrum file.
+TEST_F(CaptureTest, ARefusedSpectrumSaveLeavesTheNextCaptureWritingImages)
+{
+    Choose(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(2, 0);
+    freeMB = 1023;
+    manager->FrameSaveAsPrismDoc(true);
+    ASSERT_FALSE(manager->IsSaving());
+    freeMB = 50000;
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    SynthFrame f = MakeSynthFrame(0, 9, 0);
+    for (int i = 0; i < 2; ++i) {
+        f.record.frameIndex = quint32(i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_TRUE(Files("*.spe").isEmpty());
+    const QStringList tif = Files("*.tif");
+    ASSERT_EQ(tif.size(), 2);
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    EXPECT_EQ(RunPython("import sys, tifffile\n"
+                        "print(' '.join('%s %d' % (tifffile.imread(p).shape, tifffile.imread(p).max()) "
+                        "for p in sys.argv[1:]))",
+                        tif),
+              QString("(%1, %2) 9 (%1, %2) 9").arg(t->height).arg(t->width));
+}
+
 TEST_F(CaptureTest, CameraFramesThroughTheAcquisitionLoopReadBack)
 {
     // Disk normal capture (write ring) to ".hvr", and a RAM capture by count
@@ -662,3 +693,4 @@ TEST_F(CaptureTest, RingsKeptReadyWhileTheLiveViewRunsServeTheCaptureFromMemory)
     EXPECT_TRUE(QTest::qWaitFor([&] { return manager->GetReadyBlockCount() == 0; }, 10000));
     EXPECT_FALSE(manager->IsRingReady());
 }
+
