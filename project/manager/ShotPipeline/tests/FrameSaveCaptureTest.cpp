@@ -62,6 +62,15 @@ HvrRead ReadHvr(const QString& path)
     return r;
 }
 
+// The camera log's lines.
+QStringList CameraLog()
+{
+    QStringList log;
+    for (const CameraLogManager::LogModel& entry : CameraLogManager::GetInstance()->GetLogMessages())
+        log << entry.description;
+    return log;
+}
+
 } // namespace
 
 TEST_F(CaptureTest, FreeSpaceGatesTheStartAndTheButtonToggles)
@@ -587,9 +596,61 @@ TEST_F(CaptureTest, FramesHandedToAFullWriteRingAreCountedAndReported)
     EXPECT_EQ(lost, handed - 20);
     ASSERT_FALSE(dropped.isEmpty());
     EXPECT_EQ(dropped.last().at(0).toInt(), lost) << "the last report is the final count";
-    QStringList log;
-    for (const CameraLogManager::LogModel& entry : CameraLogManager::GetInstance()->GetLogMessages())
-        log << entry.description;
+    const QStringList log = CameraLog();
+    EXPECT_TRUE(log.contains(QString("Frames dropped, the write buffer was full: %1").arg(lost)))
+        << log.join(" | ").toStdString();
+}
+
+TEST_F(CaptureTest, RawFramesHandedToAFullWriteRingAreCountedAndReported)
+{
+    // The SDK's raw callback path likewise: raw frames offered far faster
+    // than files are made into a two-frame write ring; each one refused for
+    // room is counted, reported and not taken, and the capture still
+    // writes its whole frame count.
+    Choose(2);
+    settings->SetWriteBufferFrames(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(20, 0);
+    QSignalSpy dropped(manager, &FrameSaveManager::signalUpdateDroppedNumber);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    std::vector<quint16> pixels(size_t(t->width) * t->height, 7);
+    HLCAM_RAWIMG_HEADER raw{};
+    raw.nWidth = t->width;
+    raw.nHeight = t->height;
+    raw.nDepth = 16;
+    raw.nChannels = 1;
+    raw.nElemBytes = 2;
+    raw.nPixelFormat = 0x01100007u; // Mono16: taken as it is
+    raw.nDataLength = quint32(pixels.size() * 2);
+    raw.pData = reinterpret_cast<uint8_t*>(pixels.data());
+    // The first frame as soon as the capture takes frames, then the rest
+    // as fast as they can be offered.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            manager->ObtainRAWData(raw);
+            return manager->GetObtainedCount() == 1;
+        },
+        5000));
+    int offered = 1;
+    QElapsedTimer spent;
+    spent.start();
+    while (manager->GetObtainedCount() < 20 && spent.elapsed() < 60000) {
+        raw.nFrameIndex = quint32(offered++);
+        manager->ObtainRAWData(raw);
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetObtainedCount(), 20);
+    EXPECT_EQ(manager->GetSavedCount(), 20);
+    EXPECT_EQ(Files("*.tif").size(), 20);
+    const int lost = manager->GetDroppedCount();
+    EXPECT_GT(lost, 0);
+    EXPECT_EQ(lost, offered - 20) << "every frame not taken was refused for room";
+    ASSERT_FALSE(dropped.isEmpty());
+    EXPECT_EQ(dropped.last().at(0).toInt(), lost) << "the last report is the final count";
+    const QStringList log = CameraLog();
     EXPECT_TRUE(log.contains(QString("Frames dropped, the write buffer was full: %1").arg(lost)))
         << log.join(" | ").toStdString();
 }
