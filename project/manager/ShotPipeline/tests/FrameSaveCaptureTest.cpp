@@ -755,3 +755,49 @@ TEST_F(CaptureTest, RingsKeptReadyWhileTheLiveViewRunsServeTheCaptureFromMemory)
     EXPECT_FALSE(manager->IsRingReady());
 }
 
+// The disk refuses a full multi-page stack when the next one starts (its
+// sync at the close fails, as on a full or failing device): the capture
+// ends naming that stack, and every stack keeps its whole pages.
+TEST_F(CaptureTest, AStackTheDiskRefusesAtItsCloseEndsTheCaptureAndKeepsItsPages)
+{
+    Choose(2);
+    settings->SetFramesPerStack(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(6, 0);
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (int i = 0; i < 4; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+        ASSERT_TRUE(Offer(f)) << i;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+    }
+    const QStringList stacks = Files("*.tif");
+    ASSERT_EQ(stacks.size(), 2);
+    // The first stack is listed; the second is open now.
+    const QString first = QFileInfo(settings->nameList.value(0)).canonicalFilePath();
+    QString second;
+    for (const QString& stack : stacks)
+        if (QFileInfo(stack).canonicalFilePath() != first)
+            second = stack;
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    RefusedSync refused(second);
+    ASSERT_TRUE(refused.made) << "the second stack is open";
+    SynthFrame f = MakeSynthFrame(4, 5, 4);
+    ASSERT_TRUE(Offer(f));
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), 4);
+    EXPECT_EQ(manager->GetFailedCount(), 1);
+    ASSERT_EQ(messages.size(), 1) << "reported once";
+    EXPECT_TRUE(messages.first().at(1).toString().contains(QFileInfo(second).fileName()))
+        << messages.first().at(1).toString().toStdString();
+    EXPECT_EQ(Files("*.tif"), stacks) << "the refused stack is kept";
+    EXPECT_EQ(RunPython("import sys, tifffile\n"
+                        "print(' '.join(str([int(p.asarray().max()) for p in tifffile.TiffFile(f).pages]) "
+                        "for f in sys.argv[1:]))",
+                        {first, second}),
+              QString("[1, 2] [3, 4]"));
+}
+
