@@ -469,6 +469,9 @@ bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString
                                                int(frame.headerSize), w2, h2);
         QFile file(path);
         const qint64 size = qint64(frame.headerSize) + record.imageSize;
+        // The record as a file holds it.
+        const HVCAM_FRAME head = hvimg::FileRecord(block.get());
+        std::memcpy(block.get(), &head, sizeof head);
         if (file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(block.get()), size) == size &&
             file.flush()) {
             settings->nameList.append(path);

@@ -14,9 +14,14 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "FormatBridge.h"
 #include "HLCam.h"
 #include "HLCamSim.h"
 #include "MediaCodecs.h"
+
+#include <QImage>
+
+#include <opencv2/core.hpp>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -801,3 +806,55 @@ TEST_F(CaptureTest, AStackTheDiskRefusesAtItsCloseEndsTheCaptureAndKeepsItsPages
               QString("[1, 2] [3, 4]"));
 }
 
+// A raw sequence holds no address of the process: the pointers of each
+// frame record are written as 0, so that two captures of the same frames
+// give the same frame records, and the file reads and plays back whole.
+TEST_F(CaptureTest, RawSequenceRecordsHoldNoAddressesAndIdenticalFramesGiveIdenticalRecords)
+{
+    Choose(1);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(3, 0);
+    for (int capture = 0; capture < 2; ++capture) {
+        manager->FrameSave(false, false);
+        ASSERT_TRUE(manager->IsSaving());
+        for (int i = 0; i < 3; ++i) {
+            SynthFrame f = MakeSynthFrame(quint32(50 + i), quint16(i + 1), 10.0 * i);
+            ASSERT_TRUE(Offer(f)) << i;
+        }
+        ASSERT_TRUE(WaitFinished());
+    }
+    const QStringList sequences = Files("*.hvr");
+    ASSERT_EQ(sequences.size(), 2);
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    const int block = hvimg::kRecordSize + int(t->width) * t->height * 2;
+    std::vector<QByteArray> files;
+    for (const QString& path : sequences) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        files.push_back(file.readAll());
+        ASSERT_EQ(files.back().size(), 3 * block);
+        // Read back and played back as the program does.
+        QVector<cv::Mat> frames;
+        ASSERT_TRUE(FormatBridge::GetHvrMatVector(path, frames)) << qPrintable(path);
+        ASSERT_EQ(frames.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(cv::norm(frames[i], cv::NORM_INF), double(i + 1)) << i;
+        std::unique_ptr<QImage> first(FormatBridge::GetHvrImage(path));
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->size(), QSize(t->width, t->height));
+    }
+    const HvrRead r = ReadHvr(sequences.first());
+    EXPECT_EQ(r.indices, (QList<qint64>{0, 1, 2}));
+    EXPECT_EQ(r.sums, (QList<qint64>{1 * qint64(t->width) * t->height, 2 * qint64(t->width) * t->height,
+                                    3 * qint64(t->width) * t->height}));
+    const QByteArray none(hvimg::kPointersEnd - hvimg::kPointers, '\0');
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        // Everything before the sequence header (which holds the capture's
+        // date and the sensor's temperature) is the same in both files.
+        EXPECT_EQ(files[0].mid(i * block, hvimg::kHvrHeader), files[1].mid(i * block, hvimg::kHvrHeader));
+        EXPECT_EQ(files[0].mid(i * block + hvimg::kPointers, none.size()), none);
+        EXPECT_EQ(files[1].mid(i * block + hvimg::kPointers, none.size()), none);
+    }
+}

@@ -278,7 +278,7 @@ TEST(HvrStream, ALongSequenceStreamsToTheDiskAsItGrowsAndClosesWhole)
 {
     // 48 blocks of a 1024 x 1024 16-bit frame (about 100 MB): the stream
     // hands all but the last few MB to the disk as it grows, and the file
-    // holds every byte in order once closed.
+    // holds every byte in order once closed (the record's pointers as 0).
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const int frames = 48;
@@ -304,9 +304,12 @@ TEST(HvrStream, ALongSequenceStreamsToTheDiskAsItGrowsAndClosesWhole)
     QFile file(dir.filePath("long.hvr"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     ASSERT_EQ(file.size(), frames * blockBytes);
+    const int pointers = hvimg::kPointersEnd - hvimg::kPointers;
     for (int n = 0; n < frames; ++n) {
         const QByteArray got = file.read(blockBytes);
-        ASSERT_EQ(got, QByteArray(int(blockBytes), char(n + 1))) << "block " << n;
+        const QByteArray expected =
+            QByteArray(int(blockBytes), char(n + 1)).replace(hvimg::kPointers, pointers, QByteArray(pointers, '\0'));
+        ASSERT_EQ(got, expected) << "block " << n;
     }
 }
 
