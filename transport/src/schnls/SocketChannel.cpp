@@ -493,6 +493,7 @@ int32_t CSocketStreamChannel::start_acquisition()
         m_last_seen_block_id = ~0ull;
         m_frame_tracker.clear();
         m_tracked_info = nullptr;
+        m_loss_actions.clear();
         m_receive_awaits_leader = restarted;
     }
     m_check_requested.store(false);

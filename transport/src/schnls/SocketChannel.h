@@ -9,7 +9,8 @@
 // camera's stream channel at its socket and negotiates the packet size.
 //
 // Lock order: m_frames_mutex before a block's own mutex; m_bus_mutex is the
-// innermost lock and is held across the device call.
+// innermost lock and is held across the device call. A thread that holds a
+// block's lock neither sends to the camera nor takes m_frames_mutex.
 #pragma once
 
 #include <atomic>
@@ -293,6 +294,11 @@ private:
                           const std::vector<PacketRange>& ranges);
     void send_packet_resend_request(uint64_t block_id, uint32_t first, uint32_t last, bool extended);
     void abandon_frame_resend(uint64_t block_id, FramePacketInfo& info);
+    // Flags the block's frame as given up for resends.
+    void mark_resend_ratio_reached(uint64_t block_id);
+    // Sends the requests and flags the frames that the loss records put off
+    // while the ring walker could hold a block's lock.
+    void run_loss_actions();
 
     int32_t run_stream_channel_config();
     // Whether a datagram's sender is the camera (any sender while the
@@ -328,6 +334,20 @@ private:
     bool m_receive_awaits_leader = false;  // receive thread only while acquiring
     FramePacketInfo* m_tracked_info = nullptr; // the record of m_tracked_block in m_frame_tracker
     uint64_t m_tracked_block = 0;
+    // A resend request (first..last) or a frame given up (abandon), put off
+    // by the loss records while m_defer_loss_actions is set (receive thread
+    // only).
+    struct LossAction
+    {
+        uint64_t block_id;
+        uint32_t first;
+        uint32_t last;
+        uint64_t dt_us;
+        bool extended;
+        bool abandon;
+    };
+    std::vector<LossAction> m_loss_actions;
+    bool m_defer_loss_actions = false;
     uint32_t m_bound_cpu = 0xFFFFFFFF;
 
     std::thread m_process_thread;

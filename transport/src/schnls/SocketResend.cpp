@@ -266,6 +266,10 @@ void CSocketStreamChannel::send_resend_gaps(uint64_t block_id, FramePacketInfo& 
              block_id, dt, info.has_trailer, info.received_payload, expected_payload(info),
              max_received_payload_id(info), ranges.size(), count_ids(ranges));
     for (const auto& range : ranges) {
+        if (m_defer_loss_actions) {
+            m_loss_actions.push_back(LossAction{block_id, range.first, range.second, dt, extended, false});
+            continue;
+        }
         send_packet_resend_request(block_id, range.first, range.second, extended);
         LOG_INFO("Requested resend for frame_id={} in receive thread, dt={} us, gap={}-{}", block_id, dt,
                  range.first, range.second);
@@ -291,10 +295,33 @@ void CSocketStreamChannel::abandon_frame_resend(uint64_t block_id, FramePacketIn
         return;
     info.resend_abandoned = true;
     m_stats.abandoned_resend_frames.fetch_add(1, std::memory_order_relaxed);
+    if (m_defer_loss_actions) {
+        m_loss_actions.push_back(LossAction{block_id, 0, 0, 0, false, true});
+        return;
+    }
+    mark_resend_ratio_reached(block_id);
+}
+
+void CSocketStreamChannel::mark_resend_ratio_reached(uint64_t block_id)
+{
     std::lock_guard<std::mutex> frames(m_frames_mutex);
     const auto it = m_frames.find(block_id);
     if (it != m_frames.end()) {
         std::lock_guard<std::mutex> lock(it->second->mutex);
         it->second->resend_ratio_reached = 1;
     }
+}
+
+void CSocketStreamChannel::run_loss_actions()
+{
+    for (const LossAction& action : m_loss_actions) {
+        if (action.abandon) {
+            mark_resend_ratio_reached(action.block_id);
+            continue;
+        }
+        send_packet_resend_request(action.block_id, action.first, action.last, action.extended);
+        LOG_INFO("Requested resend for frame_id={} in receive thread, dt={} us, gap={}-{}", action.block_id,
+                 action.dt_us, action.first, action.last);
+    }
+    m_loss_actions.clear();
 }

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -561,6 +563,104 @@ TEST(SocketStream, LostPacketsAreAskedForAgainAndArrive)
     EXPECT_EQ(frame.missing_packets, 1u);
     EXPECT_EQ(rig.module.release_buffer(&frame), 0);
     rig.expect_frame(block + 1);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
+TEST(SocketStream, ABurstLossBeyondTheResendBudgetLeavesTheRingStreamGoing)
+{
+    // 640 x 480 Mono8 in 1500-byte packets: 212 packets, of which 21 may be
+    // asked for again. A burst of 51 lost packets gives the frame up while
+    // the receive thread assembles it from the ring.
+    if (!ecltest::may_open_packet_sockets())
+        GTEST_SKIP() << "needs the right to open packet sockets";
+    RigOptions options;
+    options.resend = true;
+    options.frame_rate = 10; // retention 110 ms
+    StreamRig rig(options);
+    rig.configure();
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    ASSERT_TRUE(rig.channel->uses_receive_ring());
+    ecltest::SendScript burst;
+    for (uint32_t id = 10; id <= 60; ++id)
+        burst.drop.insert(id);
+    uint64_t block = 1;
+    // A few rounds: the loss must fall inside the run of packets that the
+    // receive thread assembles under one hold of the block.
+    for (int round = 0; round < 3 && !::testing::Test::HasFailure(); ++round) {
+        rig.sender.send_frame(block, 0);
+        rig.expect_frame(block);
+        ++block;
+        rig.sender.send_frame(block, 0, burst);
+        GEV_FRAME_INFO frame;
+        ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 300), GEV_ERR_TIMEOUT) << "needs the next block to time out";
+        rig.sender.send_frame(block + 1, 0);
+        ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 3000), 0);
+        EXPECT_EQ(frame.frame_id, block);
+        EXPECT_EQ(frame.missing_packets, 51u);
+        EXPECT_EQ(rig.module.release_buffer(&frame), 0);
+        rig.expect_frame(block + 1);
+        block += 2;
+    }
+    EXPECT_EQ(rig.channel->stats().abandoned_resend_frames.load(), 3u);
+    EXPECT_EQ(rig.channel->stats().resend_requested_packets.load(), 0u);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+    rig.channel->close();
+    EXPECT_FALSE(rig.channel->is_open());
+}
+
+TEST(SocketStream, ASlowResendRequestHoldsUpNeitherTheCheckThreadNorTheReapers)
+{
+    // The camera's control channel is busy (another request's round trip):
+    // the resend request waits. Meanwhile the frame before, complete, is
+    // delivered and reaped.
+    if (!ecltest::may_open_packet_sockets())
+        GTEST_SKIP() << "needs the right to open packet sockets";
+    std::mutex gate; // made before the rig, whose receive thread uses it
+    std::condition_variable gate_cv;
+    bool waiting = false, open = false, gave_up = false;
+    RigOptions options;
+    options.resend = true;
+    options.frame_rate = 10;
+    StreamRig rig(options);
+    rig.configure();
+    rig.bus->on_resend = [&](const ecltest::ResendRequest& request) {
+        {
+            std::unique_lock<std::mutex> lock(gate);
+            waiting = true;
+            gate_cv.notify_all();
+            gave_up = !gate_cv.wait_for(lock, std::chrono::seconds(10), [&] { return open; });
+        }
+        rig.sender.resend(request.block_id, request.first, request.last);
+    };
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    ASSERT_TRUE(rig.channel->uses_receive_ring());
+    // Two frames in one burst, so that the receive thread walks both in one
+    // go: it still holds frame 2 when its loss shows, and the check thread,
+    // woken for frame 1, comes to frame 2 behind it. A few rounds, as the
+    // kernel may cut the burst where it likes.
+    ecltest::SendScript lost;
+    lost.drop = {60};
+    for (uint64_t block = 1; block < 7 && !::testing::Test::HasFailure(); block += 2) {
+        SCOPED_TRACE(block);
+        {
+            std::lock_guard<std::mutex> lock(gate);
+            waiting = open = false;
+        }
+        rig.sender.send_frames(block, 0, {{}, lost});
+        {
+            std::unique_lock<std::mutex> lock(gate);
+            ASSERT_TRUE(gate_cv.wait_for(lock, std::chrono::seconds(10), [&] { return waiting; }));
+        }
+        rig.expect_frame(block);
+        {
+            std::lock_guard<std::mutex> lock(gate);
+            EXPECT_FALSE(gave_up) << "the frame came only once the request was sent";
+            open = true;
+        }
+        gate_cv.notify_all();
+        rig.expect_frame(block + 1);
+    }
+    EXPECT_EQ(rig.channel->stats().recovered_packets.load(), 3u);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
 }
 
