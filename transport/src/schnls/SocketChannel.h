@@ -281,6 +281,10 @@ private:
     void flush_frames();
     void drain_packet_queue();
     void wait_for_process_idle();
+    // Waits (at most kWorkersIdleWaitMs) until the receive and the process
+    // thread hold no work of an acquisition; false when they still do.
+    bool wait_for_workers_idle();
+    static constexpr int kWorkersIdleWaitMs = 2000;
     void drain_socket_receive_buffer();
     void deliver_locked(const BufferPtr& buffer);
 

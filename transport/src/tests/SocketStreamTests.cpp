@@ -18,6 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include <spdlog/details/null_mutex.h>
+#include <spdlog/sinks/base_sink.h>
+
 #include "FakeBus.h"
 #include "GvspSender.h"
 #include "TestSupport.h"
@@ -140,6 +143,54 @@ struct StreamRig
     GEV_FRAME_INFO last{};
 };
 
+// A log sink that holds the first thread writing a record with `text`
+// until released: a thread stopped where it holds none of the channel's
+// locks, as a busy machine may leave it. Other records pass at once.
+class HoldingSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex>
+{
+public:
+    explicit HoldingSink(std::string text) : m_text(std::move(text)) {}
+    bool wait_until_holding(std::chrono::seconds limit)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cv.wait_for(lock, limit, [this] { return m_holding; });
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_released = true;
+        }
+        m_cv.notify_all();
+    }
+    bool holding()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_holding;
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override
+    {
+        if (std::string(message.payload.data(), message.payload.size()).find(m_text) == std::string::npos)
+            return;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_used)
+            return;
+        m_used = m_holding = true;
+        m_cv.notify_all();
+        m_cv.wait_for(lock, std::chrono::seconds(60), [this] { return m_released; });
+        m_holding = false;
+    }
+    void flush_() override {}
+
+private:
+    const std::string m_text;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_used = false, m_holding = false, m_released = false;
+};
+
 struct StreamCase
 {
     uint32_t packet_size;
@@ -231,6 +282,48 @@ TEST(SocketStream, LargerFramesAfterARestartGetALargerReceiveRing)
     rig.sender.send_frame(2, 0);
     // Assembling a frame of this size takes seconds in the ThreadSanitizer
     // tree on a busy machine.
+    rig.expect_frame(2, 0, 15000);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
+TEST(SocketStream, AStartWaitsUntilTheReceiveThreadIsDoneWithTheRing)
+{
+    // The receive thread is held in the middle of a ring block (just after
+    // a resend request) past the wait of stop. A start with larger frames
+    // would set the ring up again under it: it is refused until the thread
+    // is done, and then streams through the larger ring.
+    if (!ecltest::may_open_packet_sockets())
+        GTEST_SKIP() << "needs the right to open packet sockets";
+    RigOptions options;
+    options.resend = true;
+    options.frame_rate = 10;
+    StreamRig rig(options);
+    rig.configure();
+    auto sink = std::make_shared<HoldingSink>("Requested resend for frame_id=1 ");
+    get_global_logger()->sinks().push_back(sink); // before any other thread logs
+    rig.resend_enabled = false;
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    ASSERT_TRUE(rig.channel->uses_receive_ring());
+    ecltest::SendScript lost;
+    lost.drop = {5};
+    rig.sender.send_frame(1, 0, lost);
+    ASSERT_TRUE(sink->wait_until_holding(std::chrono::seconds(10)));
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+    const uint64_t small_ring = rig.channel->receive_ring_bytes();
+    rig.options.width = 2048;
+    rig.options.height = 4096;
+    rig.sender.set_geometry(rig.options.width, rig.options.height);
+    const uint64_t payload = rig.sender.payload_size();
+    rig.bus->ints["PayloadSize"] = static_cast<int64_t>(payload);
+    ASSERT_EQ(rig.module.set_frame_buffer_num(2, payload, payload, rig.options.width, rig.options.height), 0);
+    EXPECT_EQ(rig.module.start_acquisition(), GEV_ERR_BUSY);
+    EXPECT_TRUE(sink->holding());
+    EXPECT_FALSE(rig.module.streaming());
+    sink->release();
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    EXPECT_TRUE(rig.channel->uses_receive_ring());
+    EXPECT_GT(rig.channel->receive_ring_bytes(), small_ring);
+    rig.sender.send_frame(2, 0);
     rig.expect_frame(2, 0, 15000);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
 }
