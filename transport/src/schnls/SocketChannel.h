@@ -83,6 +83,14 @@ struct FramePacketInfo
     uint64_t last_update_us = 0;
 };
 
+// What the receive-side loss records hold: their number, and their bytes
+// (the records and their id sets, without the table around them).
+struct LossRecordUsage
+{
+    std::size_t records = 0;
+    uint64_t bytes = 0;
+};
+
 using PacketRange = std::pair<uint32_t, uint32_t>; // first and last packet id, inclusive
 using FrameTracker = std::unordered_map<uint64_t, FramePacketInfo>;
 
@@ -194,6 +202,9 @@ public:
     std::vector<PacketRange> filter_unrequested_ranges(const FramePacketInfo& info,
                                                        const std::vector<PacketRange>& ranges) const;
     bool try_request_resend(uint64_t block_id, FramePacketInfo& info, bool extended);
+    // The loss records kept from the last acquisition; only while not
+    // acquiring (nothing while the receive thread still works).
+    LossRecordUsage loss_record_usage();
 
     // The packet hand-over (receive thread).
     // wake: the process thread is woken now if it sleeps (a frame ended or
@@ -291,6 +302,8 @@ private:
     // Resend helpers (receive thread).
     void resend_skipped_frames(uint64_t block_id, FrameTracker& tracker);
     void cleanup_expired_frame_packet_info(uint64_t block_id, uint64_t now_us, FrameTracker& tracker);
+    // Makes room for a new record: drops the one longest without news.
+    void drop_stalest_loss_record(FrameTracker& tracker);
     void request_resend_on_gap(uint64_t block_id, bool gap, bool extended, FramePacketInfo& info);
     void resend_on_trailer(uint64_t block_id, uint32_t packet_id, uint64_t now_us, bool extended,
                            FramePacketInfo& info, FrameTracker& tracker);

@@ -25,6 +25,7 @@
 #include "GvspSender.h"
 #include "TestSupport.h"
 #include "gvsp/Gvsp.h"
+#include "schnls/GvspHeader.h"
 #include "schnls/ReceiveRing.h"
 #include "schnls/SocketChannel.h"
 #include "utility/ConfigManager.h"
@@ -326,6 +327,39 @@ TEST(SocketStream, AStartWaitsUntilTheReceiveThreadIsDoneWithTheRing)
     rig.sender.send_frame(2, 0);
     rig.expect_frame(2, 0, 15000);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
+TEST(SocketStream, DatagramsOfEverNewBlocksWithHugePacketIdsHoldLittleMemory)
+{
+    // Damaged or forged datagrams from the camera's address, each of a block
+    // of its own (older than the stream's, so that no frame is opened for
+    // them) and with packet id 0xFFFFF: a payload first or a trailer first.
+    // Their loss records are kept for the retention time (a second here).
+    RigOptions options;
+    options.resend = true;
+    options.frame_rate = 1;
+    StreamRig rig(options);
+    rig.configure();
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    rig.sender.send_frame(30000, 0);
+    rig.expect_frame(30000);
+    constexpr int kBlocks = 1000;
+    for (int i = 0; i < kBlocks; ++i) {
+        const uint64_t block = 20000 + i;
+        const uint8_t first = i % 2 ? gvsp_format::kTrailer : gvsp_format::kPayload;
+        rig.sender.send_packet(block, first, 0xFFFFF, 16);
+        rig.sender.send_packet(block, first == gvsp_format::kTrailer ? gvsp_format::kPayload : gvsp_format::kTrailer,
+                               0xFFFFF, 16);
+    }
+    // The stream goes on behind them, and the frame after them comes once
+    // they are all through.
+    rig.sender.send_frame(30001, 0);
+    rig.expect_frame(30001);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+    const LossRecordUsage usage = rig.channel->loss_record_usage();
+    EXPECT_GT(usage.records, 0u);
+    EXPECT_LE(usage.records, 256u);
+    EXPECT_LT(usage.bytes, 512u << 10) << usage.records << " records";
 }
 
 // A receive ring on a UDP port of 127.0.0.1 and a socket that sends to it.
