@@ -690,6 +690,30 @@ TEST(SocketStream, LostPacketsAreAskedForAgainAndArrive)
     EXPECT_EQ(frame.missing_packets, 1u);
     EXPECT_EQ(rig.module.release_buffer(&frame), 0);
     rig.expect_frame(block + 1);
+    // The last payload packet but one lost with the trailer: the payload
+    // packet is asked for once the stream has gone past it, before the
+    // block times out; the trailer stays missing, the image is whole.
+    rig.resend_enabled = true;
+    block += 2;
+    ecltest::SendScript tail;
+    tail.drop = {209, 211};
+    rig.sender.send_frame(block, 0, tail);
+    ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 300), GEV_ERR_TIMEOUT) << "needs the next block to time out";
+    const auto asked = rig.bus->resend_log();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().block_id, block);
+    EXPECT_EQ(asked.back().first, 209u);
+    EXPECT_EQ(asked.back().last, 209u);
+    rig.sender.send_frame(block + 1, 0);
+    ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 3000), 0);
+    EXPECT_EQ(frame.frame_id, block);
+    EXPECT_EQ(frame.missing_packets, 1u);
+    const auto image = ecltest::GvspSender::expected_image(block, options.width, options.height);
+    EXPECT_EQ(std::memcmp(reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(frame.buffer)), image.data(),
+                          image.size()),
+              0);
+    EXPECT_EQ(rig.module.release_buffer(&frame), 0);
+    rig.expect_frame(block + 1);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
 }
 
