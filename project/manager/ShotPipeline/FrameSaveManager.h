@@ -183,6 +183,10 @@ public:
     // Milliseconds of a monotonic clock for the delay, interval and total
     // timers (default: a steady clock).
     void SetClock(std::function<qint64()> clock);
+    // Whether a capture to disk by frame count runs its lowest-priority
+    // thread bringing the write-ring blocks ahead into memory (default on;
+    // the hand-over bench measures with and without it).
+    void SetPopulatorEnabled(bool on) { populatorEnabled = on; }
 
     // Frames accepted by the current capture.
     std::atomic<int> obtainedCount{0};
@@ -244,6 +248,7 @@ private:
     void StopPopulator();
     std::thread populator;
     std::atomic<bool> populating{false};
+    std::atomic<bool> populatorEnabled{true};
 
     // The rings made ahead (GUI thread, while no capture runs).
     struct RingLayout

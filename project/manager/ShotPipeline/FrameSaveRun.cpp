@@ -194,7 +194,8 @@ void FrameSaveManager::run()
     }
     if (IsDiskNormalCapture()) {
         PopulateAhead();
-        StartPopulator();
+        if (populatorEnabled)
+            StartPopulator();
     }
     const bool record = IsNormalRecord() || IsDelayRecord();
     do {
