@@ -131,9 +131,9 @@
     </message>
     <message>
         <source>The file name cannot contain any
-of the following characters:\/:*?&quot;&lt;&gt;|</source>
+of the following characters:\/:*?"&lt;&gt;|</source>
         <translation>El nombre de archivo no puede contener
-ninguno de estos caracteres:\/:*?&quot;&lt;&gt;|</translation>
+ninguno de estos caracteres:\/:*?"&lt;&gt;|</translation>
     </message>
 </context>
 <context>
@@ -583,7 +583,7 @@ Modo de 32 bits activado. </translation>
         <translation>El nombre ya existe; introduzca otro nombre.</translation>
     </message>
     <message>
-        <source>The length or pixels of calibration can&apos;t be zero.</source>
+        <source>The length or pixels of calibration can't be zero.</source>
         <translation>La longitud o los píxeles de la calibración no pueden ser cero.</translation>
     </message>
     <message>
@@ -1243,7 +1243,7 @@ Modo de 32 bits activado. </translation>
         <translation>Asistente de corrección de imagen oscura</translation>
     </message>
     <message>
-        <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
+        <source>Please make the camera in dark field and choose frames, then click the "Correct" button to enable "Dark Field Correction".</source>
         <translation>Ponga la cámara en oscuridad, elija el número de imágenes y pulse el botón «Corregir» para activar la «Corrección de imagen oscura».</translation>
     </message>
     <message>
@@ -1467,7 +1467,7 @@ Modo de 32 bits activado. </translation>
         <translation>Nombre del gráfico</translation>
     </message>
     <message>
-        <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
+        <source>No graphics has been selected. The Graphics name can't be edited.</source>
         <translation>No hay ningún gráfico seleccionado. No se puede editar el nombre del gráfico.</translation>
     </message>
 </context>
@@ -1738,7 +1738,7 @@ Modo de 32 bits activado. </translation>
         <translation>Diálogo</translation>
     </message>
     <message>
-        <source>Don&apos;t show again.</source>
+        <source>Don't show again.</source>
         <translation>No volver a mostrar.</translation>
     </message>
     <message>
@@ -2041,7 +2041,7 @@ Modo de 32 bits activado. </translation>
         <translation>¡No hay memoria suficiente para guardar la imagen!</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
+        <source>Could not write "%1"; the capture has stopped.</source>
         <translation>No se pudo escribir «%1»; la captura se ha detenido.</translation>
     </message>
     <message>
@@ -2115,7 +2115,7 @@ Modo de 32 bits activado. </translation>
         <translation>El archivo de anotaciones está dañado: %1.</translation>
     </message>
     <message>
-        <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
+        <source>Graphic %1 of layer "%2" skipped: no measuring tool of type %3 is loaded.</source>
         <translation>Se omitió el gráfico %1 de la capa «%2»: no hay cargada ninguna herramienta de medición del tipo %3.</translation>
     </message>
     <message>
@@ -2213,7 +2213,7 @@ Modo de 32 bits activado. </translation>
         <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
-        <source>Can&apos;t open file for writting!</source>
+        <source>Can't open file for writting!</source>
         <translation>¡No se puede abrir el archivo para escribir!</translation>
     </message>
 </context>
@@ -2427,6 +2427,21 @@ Modo de 32 bits activado. </translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareManager</name>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Degradado</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Barras</translation>
     </message>
 </context>
 <context>
@@ -3196,6 +3211,18 @@ Modo de 32 bits activado. </translation>
         <source>About...</source>
         <translation>Acerca de...</translation>
     </message>
+    <message>
+        <source>The user manual is not installed on this computer:
+%1</source>
+        <translation>El manual de usuario no está instalado en este equipo:
+%1</translation>
+    </message>
+    <message>
+        <source>No program could open the user manual:
+%1</source>
+        <translation>Ningún programa pudo abrir el manual de usuario:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
@@ -3341,11 +3368,11 @@ Modo de 32 bits activado. </translation>
         <translation>Atención</translation>
     </message>
     <message>
-        <source>Sorry. The background layer can&apos;t be deleted.</source>
+        <source>Sorry. The background layer can't be deleted.</source>
         <translation>Lo sentimos, la capa de fondo no se puede eliminar.</translation>
     </message>
     <message>
-        <source>Sorry. The current layer can&apos;t be deleted.</source>
+        <source>Sorry. The current layer can't be deleted.</source>
         <translation>Lo sentimos, la capa actual no se puede eliminar.</translation>
     </message>
     <message>
@@ -3702,7 +3729,7 @@ Modo de 32 bits activado. </translation>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
+        <source>"%1" cannot be a group name. Please use a plain name without "/" or "\" that does not begin with ".".</source>
         <translation>«%1» no puede ser un nombre de grupo. Use un nombre simple sin «/» ni «\» que no empiece por «.».</translation>
     </message>
     <message>
@@ -5904,7 +5931,7 @@ Modo de 32 bits activado. </translation>
         <translation>Sugerencia:</translation>
     </message>
     <message>
-        <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
+        <source>1.Click the 'Save' button to save the stitched image.</source>
         <translation>1. Pulse el botón «Guardar» para guardar la imagen unida.</translation>
     </message>
     <message>
