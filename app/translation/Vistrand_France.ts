@@ -55,11 +55,11 @@
     </message>
     <message>
         <source>Use Fixed Path</source>
-        <translation>Utiliser un chemin fixe</translation>
+        <translation>Chemin fixe</translation>
     </message>
     <message>
         <source>Use Dialog Select Path</source>
-        <translation>Choisir le chemin par dialogue</translation>
+        <translation>Choisir par dialogue</translation>
     </message>
     <message>
         <source>Path :</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Total Frame :</source>
-        <translation>Nombre total d'images :</translation>
+        <translation>Nb d'images :</translation>
     </message>
     <message>
         <source>Total Time :</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Keep Live Preview</source>
-        <translation>Conserver l'aperçu en direct</translation>
+        <translation>Garder l'aperçu</translation>
     </message>
     <message>
         <source>Keep live preview updated while acquiring</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Depth Convert</source>
-        <translation>Conversion de profondeur</translation>
+        <translation>Conv. profondeur</translation>
     </message>
     <message>
         <source>9~15bit Convert To 16bit</source>
@@ -1640,7 +1640,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation>Mode de gain :</translation>
+        <translation>Mode gain :</translation>
     </message>
     <message>
         <source>Mode :</source>
@@ -1652,7 +1652,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Mode d'exposition :</translation>
+        <translation>Mode expo. :</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1676,7 +1676,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation>Temps d'exposition :</translation>
+        <translation>Temps expo. :</translation>
     </message>
     <message>
         <source>s</source>
@@ -1696,11 +1696,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Profondeur :</translation>
+        <translation>Bits :</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation>Fréquence d'images :</translation>
+        <translation>Cadence :</translation>
     </message>
     <message>
         <source>fps</source>
@@ -5599,7 +5599,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Acquire Buffer Capacity :</source>
-        <translation>Capacité du tampon d'acquisition :</translation>
+        <translation>Tampon d'acquisition :</translation>
     </message>
     <message>
         <source>MB</source>
@@ -5611,7 +5611,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Write Buffer Capacity :</source>
-        <translation>Capacité du tampon d'écriture :</translation>
+        <translation>Tampon d'écriture :</translation>
     </message>
     <message>
         <source>Write Buffer Status :</source>
@@ -6458,7 +6458,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation>Temp. du refroidisseur :</translation>
+        <translation>Consigne :</translation>
     </message>
     <message>
         <source>℃</source>
@@ -6474,7 +6474,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Fan Status :</source>
-        <translation>État du ventilateur :</translation>
+        <translation>Ventilateur :</translation>
     </message>
     <message>
         <source>Water Cooling</source>
@@ -6689,7 +6689,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation>Déclenchement logiciel</translation>
+        <translation>Logiciel</translation>
     </message>
 </context>
 <context>
@@ -6708,7 +6708,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Mode de sortie d'exposition :</translation>
+        <translation>Mode de sortie :</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6775,7 +6775,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Mode de déclenchement :</translation>
+        <translation>Mode :</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6819,7 +6819,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Délai d'exposition :</translation>
+        <translation>Délai :</translation>
     </message>
     <message>
         <source>s</source>

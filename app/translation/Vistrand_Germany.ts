@@ -1557,11 +1557,11 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>High Gain</source>
-        <translation>Hohe Verstärkung</translation>
+        <translation>Hohe Verst.</translation>
     </message>
     <message>
         <source>Low Gain</source>
-        <translation>Niedrige Verstärkung</translation>
+        <translation>Niedrige Verst.</translation>
     </message>
     <message>
         <source>High Gain_HS</source>
@@ -1640,7 +1640,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation>Verstärkungsmodus:</translation>
+        <translation>Verst.-Modus:</translation>
     </message>
     <message>
         <source>Mode :</source>
@@ -1652,7 +1652,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Belichtungsmodus:</translation>
+        <translation>Belichtung:</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1696,7 +1696,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Bittiefe:</translation>
+        <translation>Tiefe:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
@@ -2027,7 +2027,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation>3D-Rauschunterdrückung</translation>
+        <translation>3D-Entrauschen</translation>
     </message>
 </context>
 <context>
@@ -6366,7 +6366,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>High Speed</source>
-        <translation>Hohe Geschwindigkeit</translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>High Quality</source>
@@ -6431,7 +6431,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportieren</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Time</source>
@@ -6775,7 +6775,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Triggermodus:</translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6819,7 +6819,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Belichtungsverzögerung:</translation>
+        <translation>Verzögerung:</translation>
     </message>
     <message>
         <source>s</source>

@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Use Dialog Select Path</source>
-        <translation>Scegli il percorso con finestra</translation>
+        <translation>Scegli con finestra</translation>
     </message>
     <message>
         <source>Path :</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Total Frame :</source>
-        <translation>Fotogrammi totali:</translation>
+        <translation>Fotogrammi:</translation>
     </message>
     <message>
         <source>Total Time :</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Depth Convert</source>
-        <translation>Conversione profondità</translation>
+        <translation>Conv. profondità</translation>
     </message>
     <message>
         <source>9~15bit Convert To 16bit</source>
@@ -986,7 +986,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annulla azione</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -1640,7 +1640,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation>Modalità guadagno:</translation>
+        <translation>Mod. guadagno:</translation>
     </message>
     <message>
         <source>Mode :</source>
@@ -1652,7 +1652,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Modalità esposizione:</translation>
+        <translation>Esposizione:</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1676,7 +1676,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation>Tempo di esposizione:</translation>
+        <translation>Tempo esp.:</translation>
     </message>
     <message>
         <source>s</source>
@@ -1696,11 +1696,11 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Profondità:</translation>
+        <translation>Bit:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation>Frequenza fotogrammi:</translation>
+        <translation>Fotogrammi/s:</translation>
     </message>
     <message>
         <source>fps</source>
@@ -2003,7 +2003,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Frames :</source>
-        <translation>Fotogrammi:</translation>
+        <translation>Frame:</translation>
     </message>
     <message>
         <source>Time :</source>
@@ -2023,11 +2023,11 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Frame Integral</source>
-        <translation>Integrazione fotogrammi</translation>
+        <translation>Integrazione</translation>
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation>Riduzione rumore 3D</translation>
+        <translation>Riduz. rumore 3D</translation>
     </message>
 </context>
 <context>
@@ -6458,7 +6458,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation>Temp. raffreddatore:</translation>
+        <translation>Temp. obiettivo:</translation>
     </message>
     <message>
         <source>℃</source>
@@ -6466,7 +6466,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Current :</source>
-        <translation>Corrente:</translation>
+        <translation>Attuale:</translation>
     </message>
     <message>
         <source>Fan Status</source>
@@ -6708,7 +6708,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Modalità uscita esposizione:</translation>
+        <translation>Modalità uscita:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6775,7 +6775,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Modalità trigger:</translation>
+        <translation>Modalità:</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6819,7 +6819,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Ritardo esposizione:</translation>
+        <translation>Ritardo:</translation>
     </message>
     <message>
         <source>s</source>

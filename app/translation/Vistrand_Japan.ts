@@ -1696,7 +1696,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Depth :</source>
-        <translation>ビット深度:</translation>
+        <translation>深度:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
@@ -6431,7 +6431,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Export</source>
-        <translation>エクスポート</translation>
+        <translation>出力</translation>
     </message>
     <message>
         <source>Time</source>

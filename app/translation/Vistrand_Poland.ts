@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Total Time :</source>
-        <translation>Czas całkowity:</translation>
+        <translation>Czas łączny:</translation>
     </message>
     <message>
         <source>m</source>
@@ -1553,15 +1553,15 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>High Dynamic</source>
-        <translation>Wysoka dynamika</translation>
+        <translation>Wys. dynamika</translation>
     </message>
     <message>
         <source>High Gain</source>
-        <translation>Wysokie wzmocnienie</translation>
+        <translation>Wys. wzmocn.</translation>
     </message>
     <message>
         <source>Low Gain</source>
-        <translation>Niskie wzmocnienie</translation>
+        <translation>Nis. wzmocn.</translation>
     </message>
     <message>
         <source>High Gain_HS</source>
@@ -1640,7 +1640,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation>Tryb wzmocnienia:</translation>
+        <translation>Tryb wzmoc.:</translation>
     </message>
     <message>
         <source>Mode :</source>
@@ -1652,7 +1652,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Tryb ekspozycji:</translation>
+        <translation>Ekspozycja:</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1696,11 +1696,11 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Głębia:</translation>
+        <translation>Bity:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation>Liczba klatek/s:</translation>
+        <translation>Klatki/s:</translation>
     </message>
     <message>
         <source>fps</source>
@@ -6458,7 +6458,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation>Temp. chłodnicy:</translation>
+        <translation>Zadana:</translation>
     </message>
     <message>
         <source>℃</source>
@@ -6466,7 +6466,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Current :</source>
-        <translation>Bieżący:</translation>
+        <translation>Bieżąca:</translation>
     </message>
     <message>
         <source>Fan Status</source>
@@ -6689,7 +6689,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation>Wyzwalanie programowe</translation>
+        <translation>Programowe</translation>
     </message>
 </context>
 <context>
@@ -6708,7 +6708,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Tryb wyjścia ekspozycji:</translation>
+        <translation>Tryb wyjścia:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6775,7 +6775,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Tryb wyzwalania:</translation>
+        <translation>Tryb:</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6819,7 +6819,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Opóźnienie ekspozycji:</translation>
+        <translation>Opóźnienie:</translation>
     </message>
     <message>
         <source>s</source>

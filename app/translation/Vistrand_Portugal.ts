@@ -55,11 +55,11 @@
     </message>
     <message>
         <source>Use Fixed Path</source>
-        <translation>Utilizar caminho fixo</translation>
+        <translation>Caminho fixo</translation>
     </message>
     <message>
         <source>Use Dialog Select Path</source>
-        <translation>Escolher caminho por diálogo</translation>
+        <translation>Escolher por diálogo</translation>
     </message>
     <message>
         <source>Path :</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>File Name :</source>
-        <translation>Nome do ficheiro:</translation>
+        <translation>Ficheiro:</translation>
     </message>
     <message>
         <source>+</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Total Frame :</source>
-        <translation>Total de imagens:</translation>
+        <translation>Imagens:</translation>
     </message>
     <message>
         <source>Total Time :</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Keep Live Preview</source>
-        <translation>Manter pré-visualização em direto</translation>
+        <translation>Manter imagem ao vivo</translation>
     </message>
     <message>
         <source>Keep live preview updated while acquiring</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Depth Convert</source>
-        <translation>Conversão de profundidade</translation>
+        <translation>Conv. profundidade</translation>
     </message>
     <message>
         <source>9~15bit Convert To 16bit</source>
@@ -1652,7 +1652,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Modo de exposição:</translation>
+        <translation>Exposição:</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1676,7 +1676,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation>Tempo de exposição:</translation>
+        <translation>Tempo de exp.:</translation>
     </message>
     <message>
         <source>s</source>
@@ -1696,11 +1696,11 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Profundidade:</translation>
+        <translation>Bits:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation>Taxa de fotogramas:</translation>
+        <translation>Fotogramas/s:</translation>
     </message>
     <message>
         <source>fps</source>
@@ -1999,7 +1999,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Pré-visualização</translation>
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>Frames :</source>
@@ -2023,11 +2023,11 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Frame Integral</source>
-        <translation>Integração de imagens</translation>
+        <translation>Integração</translation>
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation>Redução de ruído 3D</translation>
+        <translation>Redução ruído 3D</translation>
     </message>
 </context>
 <context>
@@ -5599,7 +5599,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Acquire Buffer Capacity :</source>
-        <translation>Capacidade do buffer de aquisição:</translation>
+        <translation>Buffer de aquisição:</translation>
     </message>
     <message>
         <source>MB</source>
@@ -5611,7 +5611,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Write Buffer Capacity :</source>
-        <translation>Capacidade do buffer de escrita:</translation>
+        <translation>Buffer de escrita:</translation>
     </message>
     <message>
         <source>Write Buffer Status :</source>
@@ -6458,7 +6458,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation>Temp. do refrigerador:</translation>
+        <translation>Temp. alvo:</translation>
     </message>
     <message>
         <source>℃</source>
@@ -6474,7 +6474,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Fan Status :</source>
-        <translation>Estado da ventoinha:</translation>
+        <translation>Ventoinha:</translation>
     </message>
     <message>
         <source>Water Cooling</source>
@@ -6689,7 +6689,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation>Disparo por software</translation>
+        <translation>Software</translation>
     </message>
 </context>
 <context>
@@ -6708,7 +6708,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Modo de saída de exposição:</translation>
+        <translation>Modo de saída:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6775,7 +6775,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Modo de disparo:</translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6799,7 +6799,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Timed</source>
-        <translation>Temporizada</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Width</source>
@@ -6819,7 +6819,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Atraso de exposição:</translation>
+        <translation>Atraso:</translation>
     </message>
     <message>
         <source>s</source>

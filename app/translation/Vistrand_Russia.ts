@@ -406,11 +406,11 @@ of the following characters:\/:*?"&lt;&gt;|</source>
     </message>
     <message>
         <source>Horizontal :</source>
-        <translation>По горизонтали:</translation>
+        <translation>Гориз.:</translation>
     </message>
     <message>
         <source>Vertical :</source>
-        <translation>По вертикали:</translation>
+        <translation>Верт.:</translation>
     </message>
     <message>
         <source>Square</source>
@@ -418,7 +418,7 @@ of the following characters:\/:*?"&lt;&gt;|</source>
     </message>
     <message>
         <source>Binning Mode :</source>
-        <translation>Режим биннинга:</translation>
+        <translation>Режим:</translation>
     </message>
     <message>
         <source>Extended DR</source>
@@ -1557,11 +1557,11 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>High Gain</source>
-        <translation>Высокое усиление</translation>
+        <translation>Высокое усил.</translation>
     </message>
     <message>
         <source>Low Gain</source>
-        <translation>Низкое усиление</translation>
+        <translation>Низкое усил.</translation>
     </message>
     <message>
         <source>High Gain_HS</source>
@@ -1640,7 +1640,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation>Режим усиления:</translation>
+        <translation>Режим усил.:</translation>
     </message>
     <message>
         <source>Mode :</source>
@@ -1652,7 +1652,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Режим экспозиции:</translation>
+        <translation>Экспозиция:</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1676,7 +1676,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation>Время экспозиции:</translation>
+        <translation>Выдержка:</translation>
     </message>
     <message>
         <source>s</source>
@@ -1696,11 +1696,11 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Разрядность:</translation>
+        <translation>Бит:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation>Частота кадров:</translation>
+        <translation>Кадр/с:</translation>
     </message>
     <message>
         <source>fps</source>
@@ -1999,7 +1999,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Preview</source>
-        <translation>Предпросмотр</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Frames :</source>
@@ -2023,11 +2023,11 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Frame Integral</source>
-        <translation>Интегрирование кадров</translation>
+        <translation>Накопление</translation>
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation>3D-шумоподавление</translation>
+        <translation>3D-шумоподавл.</translation>
     </message>
 </context>
 <context>
@@ -3438,7 +3438,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Rectangle</source>
-        <translation>Прямоугольник</translation>
+        <translation>Прямоуг.</translation>
     </message>
     <message>
         <source>Export</source>
@@ -4697,7 +4697,7 @@ headroom for the summation of the pixels.
     <name>PresetVault</name>
     <message>
         <source>Default</source>
-        <translation>По умолчанию</translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Fluorescence</source>
@@ -4814,7 +4814,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Global Exposure</source>
-        <translation>Глобальная экспозиция</translation>
+        <translation>Глоб. экспозиция</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6458,7 +6458,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation>Темп. охладителя:</translation>
+        <translation>Уставка:</translation>
     </message>
     <message>
         <source>℃</source>
@@ -6689,7 +6689,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation>Программный запуск</translation>
+        <translation>Программный</translation>
     </message>
 </context>
 <context>
@@ -6704,11 +6704,11 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Enable</source>
-        <translation>Включить</translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Выход экспозиции:</translation>
+        <translation>Режим выхода:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6775,7 +6775,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Режим запуска:</translation>
+        <translation>Режим:</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6799,7 +6799,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Timed</source>
-        <translation>По времени</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Width</source>
@@ -6819,7 +6819,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Задержка экспозиции:</translation>
+        <translation>Задержка:</translation>
     </message>
     <message>
         <source>s</source>

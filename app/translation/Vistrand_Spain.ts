@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>File Name :</source>
-        <translation>Nombre de archivo:</translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <source>+</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Total Frame :</source>
-        <translation>Total de imágenes:</translation>
+        <translation>Nº imágenes:</translation>
     </message>
     <message>
         <source>Total Time :</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Keep Live Preview</source>
-        <translation>Mantener vista en directo</translation>
+        <translation>Vista en directo</translation>
     </message>
     <message>
         <source>Keep live preview updated while acquiring</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Depth Convert</source>
-        <translation>Conversión de profundidad</translation>
+        <translation>Conv. profundidad</translation>
     </message>
     <message>
         <source>9~15bit Convert To 16bit</source>
@@ -1640,7 +1640,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation>Modo de ganancia:</translation>
+        <translation>Modo ganancia:</translation>
     </message>
     <message>
         <source>Mode :</source>
@@ -1652,7 +1652,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Modo de exposición:</translation>
+        <translation>Exposición:</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1676,7 +1676,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation>Tiempo de exposición:</translation>
+        <translation>Tiempo de exp.:</translation>
     </message>
     <message>
         <source>s</source>
@@ -1696,11 +1696,11 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Profundidad:</translation>
+        <translation>Bits:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation>Velocidad de imagen:</translation>
+        <translation>Imágenes/s:</translation>
     </message>
     <message>
         <source>fps</source>
@@ -2023,11 +2023,11 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Frame Integral</source>
-        <translation>Integración de imágenes</translation>
+        <translation>Integración</translation>
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation>Reducción de ruido 3D</translation>
+        <translation>Antirruido 3D</translation>
     </message>
 </context>
 <context>
@@ -4697,7 +4697,7 @@ Modo de 32 bits activado. </translation>
     <name>PresetVault</name>
     <message>
         <source>Default</source>
-        <translation>Predeterminado</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>Fluorescence</source>
@@ -5599,7 +5599,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Acquire Buffer Capacity :</source>
-        <translation>Capacidad del búfer de adquisición:</translation>
+        <translation>Búfer de adquisición:</translation>
     </message>
     <message>
         <source>MB</source>
@@ -5611,7 +5611,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Write Buffer Capacity :</source>
-        <translation>Capacidad del búfer de escritura:</translation>
+        <translation>Búfer de escritura:</translation>
     </message>
     <message>
         <source>Write Buffer Status :</source>
@@ -6458,7 +6458,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation>Temp. del refrigerador:</translation>
+        <translation>Temp. objetivo:</translation>
     </message>
     <message>
         <source>℃</source>
@@ -6474,7 +6474,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Fan Status :</source>
-        <translation>Estado del ventilador:</translation>
+        <translation>Ventilador:</translation>
     </message>
     <message>
         <source>Water Cooling</source>
@@ -6689,7 +6689,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation>Disparo por software</translation>
+        <translation>Software</translation>
     </message>
 </context>
 <context>
@@ -6708,7 +6708,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Modo de salida de exposición:</translation>
+        <translation>Modo de salida:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6775,7 +6775,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Modo de disparo:</translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6799,7 +6799,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Timed</source>
-        <translation>Temporizada</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Width</source>
@@ -6819,7 +6819,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Retardo de exposición:</translation>
+        <translation>Retardo:</translation>
     </message>
     <message>
         <source>s</source>

@@ -16,6 +16,7 @@
 #include "CameraUI.h"
 #include "ImageUI.h"
 #include "LanguageManager.h"
+#include "ReadableText.h"
 #include "ShellFrame.h"
 #include "TextFit.h"
 
@@ -316,19 +317,41 @@ TEST_P(LayoutInLanguage, SidePagesScrollOnlyVerticallyAndSqueezeNothingOnAFullHd
             EXPECT_FALSE(value->text().isEmpty()) << name;
         }
     }
+    // The title bar's X asks first: a question the user can read, in the
+    // program's style; No keeps the window open.
+    auto unreadable = std::make_shared<QStringList>();
+    auto asked = AnswerNextDialog([this, unreadable](QDialog* box) {
+        QTest::qWait(50);
+        *unreadable = readable::Unreadable(box);
+        if (!qEnvironmentVariableIsEmpty("VISTRAND_SCREENSHOT_DIR"))
+            box->grab().save(qEnvironmentVariable("VISTRAND_SCREENSHOT_DIR") + "/layout-" + language + "-close-question.png");
+    });
+    Click(Find<QAbstractButton>("app_close"));
+    ASSERT_SOON(!asked->isEmpty(), 10000) << "the close button asked nothing";
+    for (const QString& fault : *unreadable)
+        faults << "close question: " + fault;
+    EXPECT_TRUE(Window()->isVisible()) << "No closed the window";
+
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n" << faults.join("\n");
 }
 
-const LayoutLanguage kLayoutLanguages[] = {
-    {QLocale::UnitedStates, "English"}, {QLocale::China, "zh_CN"},     {QLocale::Taiwan, "zh_TW"},
-    {QLocale::SouthKorea, "Korea"},     {QLocale::Spain, "Spain"},     {QLocale::RussianFederation, "Russia"},
-    {QLocale::Italy, "Italy"},          {QLocale::Japan, "Japan"},     {QLocale::France, "France"},
-    {QLocale::Portugal, "Portugal"},    {QLocale::Germany, "Germany"}, {QLocale::Poland, "Poland"},
-};
+// Three languages a group: ctest runs each group as a test of its own (the
+// journeys of a group run one after the other).
+const LayoutLanguage kLayoutLanguagesLatin[] = {
+    {QLocale::UnitedStates, "English"}, {QLocale::Germany, "Germany"}, {QLocale::France, "France"}};
+const LayoutLanguage kLayoutLanguagesRomance[] = {
+    {QLocale::Italy, "Italy"}, {QLocale::Spain, "Spain"}, {QLocale::Portugal, "Portugal"}};
+const LayoutLanguage kLayoutLanguagesSlavic[] = {{QLocale::Poland, "Poland"}, {QLocale::RussianFederation, "Russia"}};
+const LayoutLanguage kLayoutLanguagesAsian[] = {{QLocale::China, "zh_CN"}, {QLocale::Taiwan, "zh_TW"},
+                                                {QLocale::SouthKorea, "Korea"}, {QLocale::Japan, "Japan"}};
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LayoutInLanguage, ::testing::ValuesIn(kLayoutLanguages),
-                         [](const ::testing::TestParamInfo<LayoutLanguage>& info) { return std::string(info.param.name); });
+std::string LayoutLanguageName(const ::testing::TestParamInfo<LayoutLanguage>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Latin, LayoutInLanguage, ::testing::ValuesIn(kLayoutLanguagesLatin), LayoutLanguageName);
+INSTANTIATE_TEST_SUITE_P(Romance, LayoutInLanguage, ::testing::ValuesIn(kLayoutLanguagesRomance), LayoutLanguageName);
+INSTANTIATE_TEST_SUITE_P(Slavic, LayoutInLanguage, ::testing::ValuesIn(kLayoutLanguagesSlavic), LayoutLanguageName);
+INSTANTIATE_TEST_SUITE_P(Asian, LayoutInLanguage, ::testing::ValuesIn(kLayoutLanguagesAsian), LayoutLanguageName);
 
 // The live histogram is a bottom tab of the camera view. On a laptop screen
 // it gets about 590 px, less than its three columns and the row of level
