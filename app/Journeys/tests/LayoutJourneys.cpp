@@ -21,6 +21,7 @@
 #include "TextFit.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -28,6 +29,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -199,7 +202,9 @@ protected:
             const QString page = where + "/" + title;
             for (const QString& fault : Faults(tabs->currentWidget()))
                 faults << page + ": " + fault;
-            QString file = language + "-" + page;
+            // The tab's number keeps the pages of a language written in
+            // other letters apart.
+            QString file = QString("%1-%2-%3-%4").arg(language, where).arg(i).arg(title);
             file = "layout-" + file.replace(QRegularExpression("[^A-Za-z0-9x-]+"), "-");
             Screenshot(file);
             // A page taller than its panel is looked at down to its end too.
@@ -429,5 +434,52 @@ TEST_F(LayoutJourneys, TheLiveHistogramTabFitsALaptopScreenInEveryLanguage)
     }
     show([](const QString& source) { return source; });
     EXPECT_GT(translated, 10 * int(languages.size())) << "the pane's texts were not found in the catalogues";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " layout fault(s):\n" << faults.join("\n");
+}
+
+// The spectrometer's "Spectrum" page of the physics use area (chosen in the
+// Config dialog, as a user chooses it) at both screen sizes: the "Subtract
+// Background" group of the Spectrum Save pane, like every group there,
+// draws its title above its rows.
+TEST_F(LayoutJourneys, TheSpectrumPageDrawsItsGroupTitlesAboveTheirRows)
+{
+    StartProgram("spectra2048:1024x256");
+    auto chosen = std::make_shared<bool>(false);
+    AnswerNextDialog([chosen](QDialog* dialog) {
+        auto* physics = dialog->findChild<QRadioButton*>("radioButtonPhysics");
+        if (!physics || !physics->isEnabled())
+            return;
+        QTest::mouseClick(physics, Qt::LeftButton, Qt::NoModifier, QPoint(8, physics->height() / 2));
+        *chosen = physics->isChecked();
+    });
+    Click(Find<QPushButton>("pushButtonConfig"));
+    ASSERT_SOON(QApplication::activeModalWidget() == nullptr, 20000);
+    ASSERT_TRUE(*chosen) << "the physics area could not be chosen";
+    QTabWidget* right = ShellFrame::GetInstance()->GetRightTabWidget();
+    ASSERT_SOON(right->count() > 0 && right->tabText(0) == "Spectrum", 10000);
+    QStringList faults;
+    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") && screen && screen->size() != size)
+            continue;
+        ShowAtScreenSize(size);
+        if (!right->isVisible())
+            Click(Find<QAbstractButton>("analysisPushButton"));
+        ClickTab(right, "Spectrum");
+        QTest::qWait(100);
+        auto* page = qobject_cast<QScrollArea*>(right->currentWidget());
+        ASSERT_TRUE(page);
+        QGroupBox* subtract = nullptr;
+        for (QGroupBox* box : page->findChildren<QGroupBox*>())
+            if (box->title() == "Subtract Background")
+                subtract = box;
+        ASSERT_TRUE(subtract) << "no Subtract Background group on the Spectrum page";
+        page->ensureWidgetVisible(subtract);
+        QTest::qWait(50);
+        for (const QString& fault : TitlesOverRows(page))
+            faults << QString("%1x%2 Spectrum: ").arg(size.width()).arg(size.height()) + fault;
+        Screenshot(QString("layout-English-%1x%2-spectrum-Save").arg(size.width()).arg(size.height()));
+    }
+    faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " layout fault(s):\n" << faults.join("\n");
 }
