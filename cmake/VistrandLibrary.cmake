@@ -98,7 +98,11 @@ function(vistrand_plugin_moc TARGET SOURCE)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_moc)
   set(output ${dir}/${name}.moc)
   set(parameters ${dir}/${name}.moc_parameters)
-  set(includes "$<TARGET_PROPERTY:${TARGET},INCLUDE_DIRECTORIES>")
+  # Without its own output folder: moc would find the "<name>.moc" that the
+  # source includes once it exists and list it in the dependency file as an
+  # input of itself, a cycle that stops the next build.
+  string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" dir_pattern "${dir}")
+  set(includes "$<FILTER:$<TARGET_PROPERTY:${TARGET},INCLUDE_DIRECTORIES>,EXCLUDE,^${dir_pattern}$>")
   set(definitions "$<TARGET_PROPERTY:${TARGET},COMPILE_DEFINITIONS>")
   file(GENERATE OUTPUT ${parameters} CONTENT
        "$<$<BOOL:${includes}>:-I$<JOIN:${includes},\n-I>\n>$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},\n-D>\n>-o\n${output}\n${SOURCE}\n")
