@@ -100,7 +100,9 @@ public:
     // Starts a capture or record; while the save thread runs it stops it
     // instead; until the previous save has finished it does nothing.
     void FrameSave(bool video, bool delayCapture);
-    // The next capture writes a spectrum file; then FrameSave(false, false).
+    // FrameSave(false, false) for a capture that writes a spectrum file; a
+    // start that is refused leaves the next capture writing images, and a
+    // running save stopped by it goes on as it began.
     void FrameSaveAsPrismDoc(bool on);
     // File names, video file and recorder; the save thread when asked. False
     // when the dialog is cancelled or the recorder cannot start.
@@ -181,6 +183,10 @@ public:
     // Milliseconds of a monotonic clock for the delay, interval and total
     // timers (default: a steady clock).
     void SetClock(std::function<qint64()> clock);
+    // Whether a capture to disk by frame count runs its lowest-priority
+    // thread bringing the write-ring blocks ahead into memory (default on;
+    // the hand-over bench measures with and without it).
+    void SetPopulatorEnabled(bool on) { populatorEnabled = on; }
 
     // Frames accepted by the current capture.
     std::atomic<int> obtainedCount{0};
@@ -242,6 +248,7 @@ private:
     void StopPopulator();
     std::thread populator;
     std::atomic<bool> populating{false};
+    std::atomic<bool> populatorEnabled{true};
 
     // The rings made ahead (GUI thread, while no capture runs).
     struct RingLayout

@@ -194,7 +194,8 @@ void FrameSaveManager::run()
     }
     if (IsDiskNormalCapture()) {
         PopulateAhead();
-        StartPopulator();
+        if (populatorEnabled)
+            StartPopulator();
     }
     const bool record = IsNormalRecord() || IsDelayRecord();
     do {
@@ -606,9 +607,9 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
     if (failed.isEmpty() && !files->nameList.isEmpty())
         failed = files->nameList.first();
     // A single image that was not completed is removed; a raw sequence keeps
-    // its whole blocks (trimmed in the tear-down).
-    if (!failed.isEmpty() && !failed.endsWith(QLatin1String(".hvr")) && !listedBefore.contains(failed) &&
-        !files->nameList.contains(failed) && QFileInfo::exists(failed))
+    // its whole blocks (trimmed in the tear-down), a stack its whole pages.
+    if (!failed.isEmpty() && !failed.endsWith(QLatin1String(".hvr")) && !imageSaver->FailedFileKeepsFrames() &&
+        !listedBefore.contains(failed) && !files->nameList.contains(failed) && QFileInfo::exists(failed))
         QFile::remove(failed);
     const QString text = LogWriteFailure(failed);
     running = false;
