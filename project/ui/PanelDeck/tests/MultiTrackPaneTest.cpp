@@ -155,6 +155,9 @@ TEST_F(MultiTrackPaneTest, StandardValuesTheFrameCannotTakeAreShownBack)
     for (const QRectF& track : Spectrum()->GetMultiTrackList())
         EXPECT_LE(track.bottom(), kHeight) << "tracks lie inside the frame";
 
+    // The pane serves the camera view only (an earlier case may have left
+    // another view shown).
+    SettingsHub::GetInstance()->SetViewType(SettingsHub::CameraView);
     EXPECT_TRUE(pane->IsSupport());
     SettingsHub::GetInstance()->SetViewType(SettingsHub::ImageView);
     EXPECT_FALSE(pane->IsSupport());
