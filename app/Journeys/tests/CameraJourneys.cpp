@@ -191,6 +191,7 @@ TEST_F(CameraJourneys, ThePanesAndColoursFollowTheCameraSwitchedTo)
     const QStringList adjustment = ShownPanes("Adjustment");
     EXPECT_TRUE(adjustment.contains("White Balance")) << adjustment;
     EXPECT_FALSE(ShownPanes("Camera").contains("Binning"));
+    ShowCameraPage("Adjustment");
     ScreenshotsAtUserSizes("colour-adjustment");
     // As the camera comes, white light is white: no green cast.
     WaitForLiveImages(3);
