@@ -71,8 +71,14 @@ TEST_F(LiveHistogram, PaneSwapsWhileTheAcquisitionThreadNeverWaits)
     int producedWhileHeld = -1, framesWhileHeld = 0;
     std::thread holder([&] {
         QMutexLocker lock(mutex);
-        const int p0 = produced, f0 = frames;
         const QDeadlineTimer deadline(20000);
+        // A histogram copied just before the lock was taken is announced
+        // after the unlock, before its frame's preview: counting starts with
+        // the next preview.
+        const int first = frames;
+        while (frames == first && !deadline.hasExpired())
+            std::this_thread::yield();
+        const int p0 = produced, f0 = frames;
         while (frames < f0 + 5 && !deadline.hasExpired())
             std::this_thread::yield();
         producedWhileHeld = produced - p0;
