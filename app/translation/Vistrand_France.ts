@@ -3089,6 +3089,10 @@ Mode 32 bits activé. </translation>
         <source>Gray</source>
         <translation>Gris</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>La région est vide : revenez en arrière et tracez-la sur l&apos;image, ou choisissez Tout.</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4168,6 +4172,14 @@ Mode 32 bits activé. </translation>
     <message>
         <source>The report could not be written to %1.</source>
         <translation>Le rapport n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>Aucun objet n&apos;a été trouvé dans la région. Essayez une autre région ou une autre segmentation (Auto clair trouve les objets clairs sur fond sombre).</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>Les objets trouvés sont tous en dehors des plages de données.</translation>
     </message>
 </context>
 <context>
@@ -5366,6 +5378,14 @@ Mode 32 bits activé. </translation>
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>Faites glisser sur l&apos;image pour tracer un rectangle, ou cliquez sur deux de ses coins.</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>Faites glisser autour d&apos;une zone de l&apos;image, ou cliquez, faites le tour de la zone et cliquez à nouveau.</translation>
     </message>
 </context>
 <context>

@@ -3089,6 +3089,10 @@ Modalità a 32 bit attiva. </translation>
         <source>Gray</source>
         <translation>Grigio</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>La regione è vuota: tornare indietro e disegnarla sull&apos;immagine, oppure scegliere Tutto.</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4168,6 +4172,14 @@ Modalità a 32 bit attiva. </translation>
     <message>
         <source>The report could not be written to %1.</source>
         <translation>Impossibile scrivere il report in %1.</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>Nessun oggetto trovato nella regione. Provare un&apos;altra regione o segmentazione (Auto chiaro trova oggetti chiari su fondo scuro).</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>Tutti gli oggetti trovati sono al di fuori degli intervalli dei dati.</translation>
     </message>
 </context>
 <context>
@@ -5366,6 +5378,14 @@ Modalità a 32 bit attiva. </translation>
     <message>
         <source>Next</source>
         <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>Trascinare sull&apos;immagine per disegnare un rettangolo, oppure fare clic su due dei suoi angoli.</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>Trascinare attorno a un&apos;area dell&apos;immagine, oppure fare clic, girarle attorno e fare di nuovo clic.</translation>
     </message>
 </context>
 <context>

@@ -3089,6 +3089,10 @@ Modo de 32 bits ativo. </translation>
         <source>Gray</source>
         <translation>Cinzento</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>A região está vazia: volte atrás e desenhe-a na imagem, ou escolha Tudo.</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4168,6 +4172,14 @@ Modo de 32 bits ativo. </translation>
     <message>
         <source>The report could not be written to %1.</source>
         <translation>Não foi possível escrever o relatório em %1.</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>Não foram encontrados objetos na região. Experimente outra região ou segmentação (Auto claro encontra objetos claros sobre fundo escuro).</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>Os objetos encontrados estão todos fora dos intervalos de dados.</translation>
     </message>
 </context>
 <context>
@@ -5366,6 +5378,14 @@ Modo de 32 bits ativo. </translation>
     <message>
         <source>Next</source>
         <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>Arraste sobre a imagem para desenhar um retângulo, ou clique em dois dos seus cantos.</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>Arraste em volta de uma área da imagem, ou clique, contorne-a e clique novamente.</translation>
     </message>
 </context>
 <context>

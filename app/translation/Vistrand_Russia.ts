@@ -3089,6 +3089,10 @@ headroom for the summation of the pixels.
         <source>Gray</source>
         <translation>Серый</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>Область пуста: вернитесь и нарисуйте её на изображении или выберите «Все».</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4168,6 +4172,14 @@ headroom for the summation of the pixels.
     <message>
         <source>The report could not be written to %1.</source>
         <translation>Не удалось записать отчёт в %1.</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>В области не найдено объектов. Попробуйте другую область или сегментацию («Авто (светлые)» находит светлые объекты на тёмном фоне).</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>Все найденные объекты лежат вне диапазонов данных.</translation>
     </message>
 </context>
 <context>
@@ -5366,6 +5378,14 @@ headroom for the summation of the pixels.
     <message>
         <source>Next</source>
         <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>Протяните мышью по изображению, чтобы нарисовать прямоугольник, или щёлкните в двух его углах.</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>Обведите мышью область изображения с нажатой кнопкой или щёлкните, обведите её и щёлкните снова.</translation>
     </message>
 </context>
 <context>

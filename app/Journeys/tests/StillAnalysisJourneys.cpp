@@ -1,8 +1,10 @@
 // Still analysis journeys: a still opened from the file view and analysed
 // through the image side's pages, with the mouse on the views: automatic
-// counting with rectangle and polygon regions drawn on the counting view, a
-// cut line that splits a touching pair, a click that picks an object, and
-// the counting report read back by openpyxl.
+// counting with rectangle and polygon regions drawn on the counting view
+// (by clicks and by drags), a cut line that splits a touching pair, a click
+// that picks an object, what the console says when a count finds nothing,
+// and the counting report read back by openpyxl and checked against
+// OpenCV's own measurement of the still.
 //
 // Adding a journey: see AcquisitionJourneys.cpp. A still of known content is
 // drawn by the journey itself (StillAnalysisJourneys::WriteStill).
@@ -22,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -29,7 +32,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QWheelEvent>
+
+#include <opencv2/core.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -43,13 +49,16 @@ const QSize kCountedStillSize(480, 360);
 const QList<QPointF> kLeftObjects{{70, 90}, {170, 90}, {70, 250}};
 const QList<QPointF> kRightObjects{{310, 90}, {420, 90}};
 const QList<QPointF> kTouchingPair{{330, 250}, {368, 250}};
+// A dark bar in the left half: its outline simplifies to four corners.
+const QRect kLeftBar(150, 230, 40, 16);
 
 class StillAnalysisJourneys : public Journey
 {
 protected:
     // Draws the still of dark discs centred on `objects` and returns its
     // path (below the journey's home).
-    static QString WriteStill(const QList<QPointF>& objects)
+    static QString WriteStill(const QList<QPointF>& objects, const QList<QRect>& bars = {},
+                              const QString& name = "cells.png")
     {
         const QString folder = QDir::homePath() + "/Stills";
         QDir().mkpath(folder);
@@ -60,8 +69,10 @@ protected:
         painter.setBrush(QColor(40, 40, 40));
         for (const QPointF& centre : objects)
             painter.drawEllipse(centre, kRadius, kRadius);
+        for (const QRect& bar : bars)
+            painter.fillRect(bar, QColor(40, 40, 40));
         painter.end();
-        const QString path = folder + "/cells.png";
+        const QString path = folder + "/" + name;
         EXPECT_TRUE(still.save(path));
         return path;
     }
@@ -139,6 +150,48 @@ protected:
                     .arg(tally->GetParResultList().size())
                     .arg(tally->GetShowParResultList().size());
         return text;
+    }
+
+    // The "Count Number" of the "Automatic Counting Statistics" pane (of
+    // its first row), or an empty text.
+    QString CountNumber() const
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (auto* table : top->findChildren<QTableWidget*>("tableWidget"))
+                if (table->parentWidget() &&
+                    QString(table->parentWidget()->metaObject()->className()) == "AutoCountStatisticsUI")
+                    for (int column = 0; column < table->columnCount(); ++column)
+                        if (table->horizontalHeaderItem(column) &&
+                            table->horizontalHeaderItem(column)->text() == "Count Number" && table->item(0, column))
+                            return table->item(0, column)->text();
+        return QString();
+    }
+
+    // The text of the console's label `name` while it is shown, else empty.
+    QString NoticeShown(const char* name)
+    {
+        for (auto* label : Console()->findChildren<QLabel*>(name))
+            if (label->isVisible())
+                return label->text();
+        return QString();
+    }
+
+    // The results' table and statistics as bottom tabs.
+    void ShowTheResultTables()
+    {
+        auto* dataTable = Find<QCheckBox>("checkBoxDataTable", Console());
+        ASSERT_TRUE(dataTable);
+        if (!dataTable->isChecked())
+            Click(dataTable);
+        ASSERT_TRUE(BottomTabTitles().contains("Automatic Counting Table")) << BottomTabTitles();
+    }
+
+    // The pointer on its way from `from` to the console, past the counting
+    // view's left edge, no button held.
+    void PointerLeavesTheView(QPointF from)
+    {
+        for (double x = from.x(); x > -20; x -= 40)
+            MoveOnImage(CompareView(), {x, from.y()});
     }
 
     QTableWidget* TableShown() const
@@ -338,3 +391,172 @@ TEST_F(StillAnalysisJourneys, TheCountingViewPansOnlyWhileNoRegionToolTakesTheMo
     drag();
     EXPECT_NE(atRest, scrolled()) << "the view did not pan with no tool taking the mouse";
 }
+
+// A user draws the region by dragging on the counting view: a press at one
+// corner, the drag, a release at the other, then the pointer goes on to the
+// console. The region is what was dragged, it counts, and the objects whose
+// outline simplifies to a few corners (the bar) still get their own centre,
+// in the table and in the report, where OpenCV's measurement of the still
+// finds it.
+TEST_F(StillAnalysisJourneys, RegionsDraggedOnTheCountingViewCountTheObjectsInThem)
+{
+    const QString still = WriteStill(kLeftObjects + kRightObjects + kTouchingPair, {kLeftBar});
+    StartProgram("none");
+    ShowAtScreenSize(QSize(1920, 1080));
+    OpenStill(still, kCountedStillSize);
+    ShowImagePage("Automatic Counting");
+    ASSERT_NO_FATAL_FAILURE(ShowTheResultTables());
+
+    ClickIn("pushButtonStartCounting");
+    ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == kCountedStillSize,
+                20000)
+        << "the counting view did not show the still";
+    Click(Find<QRadioButton>("radioButtonRectangle", Console()));
+    EXPECT_FALSE(NoticeShown("labelRegionHint").isEmpty()) << "the page does not say how to draw a rectangle";
+    DragOnImage(CompareView(), {20, 20}, {230, 340});
+    PointerLeavesTheView({230, 340});
+    QGraphicsRectItem* drawn = nullptr;
+    for (QGraphicsItem* item : CompareView()->scene()->items())
+        if (auto* rect = dynamic_cast<QGraphicsRectItem*>(item))
+            drawn = rect;
+    ASSERT_TRUE(drawn) << "the drag drew no rectangle";
+    const QRectF shown = drawn->rect().normalized();
+    EXPECT_TRUE(std::abs(shown.left() - 20) < 1.5 && std::abs(shown.top() - 20) < 1.5 &&
+                std::abs(shown.right() - 230) < 1.5 && std::abs(shown.bottom() - 340) < 1.5)
+        << "the rectangle did not stay where it was dragged: " << shown.left() << "," << shown.top() << " "
+        << shown.right() << "," << shown.bottom();
+    ClickIn("pushButtonNext");
+    EXPECT_GT(cv::countNonZero(ObjectTally::GetInstance()->GetObjectMat()), 4 * 1000)
+        << "the segmentation of the dragged region is blank" << Diagnose();
+    EXPECT_TRUE(NoticeShown("labelEmptyRegion").isEmpty());
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    AddDataTypes({"Center X", "Center Y"});
+    ClickIn("pushButtonOK");
+    const QPointF barCentre = QRectF(kLeftBar).adjusted(0, 0, -1, -1).center();
+    const QList<QMap<QString, QString>> rows = TableRows(4);
+    ExpectCentres(rows, kLeftObjects + QList<QPointF>{barCentre});
+    for (const auto& row : rows)
+        EXPECT_GT(row.value("Long Axis_pixel").toDouble(), 0.0) << "an object without axes: " << QStringList(row.values());
+    EXPECT_EQ("4.000", CountNumber());
+    EXPECT_TRUE(NoticeShown("labelResultNotice").isEmpty()) << NoticeShown("labelResultNotice");
+
+    // The report against OpenCV: every object's centre in the workbook is
+    // that of the ellipse OpenCV fits to the object's whole outline.
+    const QString report = QDir::homePath() + "/dragged.xlsx";
+    AnswerNextFileDialog(report);
+    ClickIn("pushButtonExportReport");
+    ASSERT_SOON(QFileInfo::exists(report), 20000) << "no report written";
+    const ReaderResult check = RunPython(R"(
+import json, sys, cv2, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+table = list(book['Automatic Counting Table'].iter_rows(values_only=True))
+x, y = table[0].index('Center X'), table[0].index('Center Y')
+written = sorted((float(r[x]), float(r[y])) for r in table[1:])
+grey = cv2.imread(sys.argv[2], cv2.IMREAD_GRAYSCALE)
+mask = (grey < 128).astype('uint8') * 255
+mask[:, 230:] = 0
+contours, _ = cv2.findContours(mask, cv2.RETR_EXTERNAL, cv2.CHAIN_APPROX_NONE)
+opencv = sorted(tuple(float(v) for v in cv2.fitEllipse(c)[0]) for c in contours)
+print(json.dumps({'written': written, 'opencv': opencv}))
+)",
+                                         {report, still});
+    ASSERT_EQ(0, check.exitCode) << check.err;
+    const QJsonObject centres = QJsonDocument::fromJson(check.out.toUtf8()).object();
+    const QJsonArray written = centres["written"].toArray();
+    const QJsonArray opencv = centres["opencv"].toArray();
+    ASSERT_EQ(4, written.size()) << check.out;
+    ASSERT_EQ(4, opencv.size()) << check.out;
+    for (int i = 0; i < 4; ++i)
+        for (int axis = 0; axis < 2; ++axis)
+            EXPECT_NEAR(opencv[i].toArray()[axis].toDouble(), written[i].toArray()[axis].toDouble(), 0.01)
+                << check.out;
+
+    // A polygon dragged around the right half, closed by the release.
+    ClickIn("pushButtonRestartCounting");
+    ClickIn("pushButtonStartCounting");
+    ASSERT_SOON(CompareView() && CompareView()->isVisible(), 20000);
+    Click(Find<QRadioButton>("radioButtonPolygon", Console()));
+    QGraphicsView* view = CompareView();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(QPointF(255, 25)));
+    for (QPointF corner : {QPointF(470, 25), QPointF(470, 340), QPointF(255, 340)})
+        MoveOnImage(view, corner, Qt::LeftButton);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(QPointF(255, 30)));
+    PointerLeavesTheView({255, 30});
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonOK");
+    ExpectCentres(TableRows(3), kRightObjects + QList<QPointF>{(kTouchingPair[0] + kTouchingPair[1]) / 2});
+    EXPECT_EQ("3.000", CountNumber());
+}
+
+// A count that finds nothing says why on the console, and later counts of
+// the whole image, on the same still and on another (a 16-bit one), find
+// their objects.
+TEST_F(StillAnalysisJourneys, AnEmptyCountSaysWhyAndLaterCountsFindTheObjects)
+{
+    const QString still = WriteStill(kLeftObjects + kRightObjects + kTouchingPair);
+    StartProgram("none");
+    ShowAtScreenSize(QSize(1920, 1080));
+    OpenStill(still, kCountedStillSize);
+    ShowImagePage("Automatic Counting");
+    ASSERT_NO_FATAL_FAILURE(ShowTheResultTables());
+
+    // A rectangle chosen and none drawn: the segmentation page says so.
+    ClickIn("pushButtonStartCounting");
+    ASSERT_SOON(CompareView() && CompareView()->isVisible(), 20000);
+    Click(Find<QRadioButton>("radioButtonRectangle", Console()));
+    ClickIn("pushButtonNext");
+    EXPECT_FALSE(NoticeShown("labelEmptyRegion").isEmpty()) << "nothing says that the region is empty";
+    ClickIn("pushButtonBack");
+
+    // A rectangle dragged over empty ground: no objects, and the page says so.
+    DragOnImage(CompareView(), {100, 130}, {140, 210});
+    PointerLeavesTheView({140, 210});
+    ClickIn("pushButtonNext");
+    EXPECT_TRUE(NoticeShown("labelEmptyRegion").isEmpty()) << NoticeShown("labelEmptyRegion");
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    AddDataTypes({"Center X", "Center Y"});
+    ClickIn("pushButtonOK");
+    TableRows(0);
+    EXPECT_EQ("0.000", CountNumber());
+    EXPECT_TRUE(NoticeShown("labelResultNotice").startsWith("No objects were found")) << NoticeShown("labelResultNotice");
+
+    // The whole image of the same still.
+    ClickIn("pushButtonRestartCounting");
+    CountFromTheStart("radioButtonAll", [](QGraphicsView*) {});
+    ClickIn("pushButtonOK");
+    EXPECT_EQ(6, TableRows(6).size()) << Diagnose();
+    EXPECT_EQ("6.000", CountNumber());
+    EXPECT_TRUE(NoticeShown("labelResultNotice").isEmpty());
+
+    // Another still, 16 bits a pixel, written by tifffile: its two objects.
+    const QString other = QDir::homePath() + "/Stills/deep.tif";
+    const ReaderResult written = RunPython(R"(
+import sys, numpy, tifffile
+y, x = numpy.mgrid[0:300, 0:400]
+still = numpy.full((300, 400), 52000, numpy.uint16)
+for cx, cy in ((150, 120), (300, 200)):
+    still[(x - cx) ** 2 + (y - cy) ** 2 <= 30 ** 2] = 9000
+tifffile.imwrite(sys.argv[1], still)
+)",
+                                           {other});
+    ASSERT_EQ(0, written.exitCode) << written.err;
+    ClickIn("pushButtonRestartCounting");
+    ShowBottomTab("File Preview");
+    const QSize otherSize(400, 300);
+    OpenStill(other, otherSize);
+    ShowImagePage("Automatic Counting");
+    ClickIn("pushButtonStartCounting");
+    ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == otherSize, 20000);
+    Click(Find<QRadioButton>("radioButtonAll", Console()));
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonOK");
+    ExpectCentres(TableRows(2), {{150, 120}, {300, 200}});
+    EXPECT_EQ("2.000", CountNumber());
+}
+

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPoint>
 #include <QPointF>
 #include <QPolygonF>
 #include <QString>
@@ -84,6 +85,9 @@ public:
     // does not pan meanwhile.
     bool IsConsuming() const;
     void SetRegionType(int type);
+    // True when the region of the last segmentation holds no pixel (a
+    // rectangle or polygon region of which nothing was drawn).
+    bool IsRegionEmpty() const;
     void SetSegmentMode(int mode);
     void SetLowThreshold(int value);
     void SetHighThreshold(int value);
@@ -166,6 +170,9 @@ private:
     QGraphicsView* View() const;
     void PressRectangle(const QPointF& point);
     void PressPolygon(const QPointF& point);
+    // A rectangle or polygon still being drawn when the region step is
+    // left becomes part of the region, as the closing press would make it.
+    void FinishRegionInProgress();
     void AddCutLinePoint(const QPointF& point);
     void ApplyDrawProperty(const TARGET_DRAW_PROPERTY& property);
 
@@ -214,6 +221,7 @@ private:
     int highlightIndex = -1;
     QGraphicsPolygonItem* highlightItem = nullptr;
     bool mousePressed = false;
+    QPoint pressPosition; // of the last press, in view pixels
     bool drawChecked = false;
     std::vector<std::vector<cv::Point>> contourList;
     std::vector<parResult> parResultList;
