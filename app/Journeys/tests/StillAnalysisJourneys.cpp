@@ -194,6 +194,34 @@ protected:
             MoveOnImage(CompareView(), {x, from.y()});
     }
 
+    // Chooses the use area in the "Config" dialog of the menu bar, as a
+    // user does: `button` is "radioButtonPhysics" or "radioButtonGeneral".
+    void ChooseUseArea(const char* button)
+    {
+        auto choice = std::make_shared<bool>(false);
+        AnswerNextDialog([button, choice](QDialog* dialog) {
+            auto* radio = dialog->findChild<QRadioButton*>(QLatin1String(button));
+            if (!radio || !radio->isEnabled())
+                return;
+            QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
+            *choice = radio->isChecked();
+        });
+        Click(Find<QPushButton>("pushButtonConfig"));
+        EXPECT_SOON(QApplication::activeModalWidget() == nullptr, 20000);
+        EXPECT_TRUE(*choice) << button << " could not be chosen";
+    }
+
+    // The panes of the program's windows that are greyed out.
+    QStringList GreyedPanes() const
+    {
+        QStringList greyed;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (DockShell* pane : top->findChildren<DockShell*>())
+                if (!pane->isEnabled())
+                    greyed << pane->metaObject()->className();
+        return greyed;
+    }
+
     QTableWidget* TableShown() const
     {
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -558,5 +586,45 @@ tifffile.imwrite(sys.argv[1], still)
     ClickIn("pushButtonOK");
     ExpectCentres(TableRows(2), {{150, 120}, {300, 200}});
     EXPECT_EQ("2.000", CountNumber());
+}
+
+// The use area changed in the Config dialog while a count is shown, with
+// the counting view's object picked: the counting view stays in sight, no
+// pane is left greyed out, and counting again in the new use area shows
+// its view.
+TEST_F(StillAnalysisJourneys, ChangingTheUseAreaWhileCountingKeepsTheCountingViewAndThePanes)
+{
+    const QString still = WriteStill(kLeftObjects + kRightObjects + kTouchingPair);
+    StartProgram("orvek880:512x512");
+    ShowAtScreenSize(QSize(1920, 1080));
+    ShowBottomTab("File Preview");
+    OpenStill(still, kCountedStillSize);
+    ShowImagePage("Automatic Counting");
+    ASSERT_NO_FATAL_FAILURE(ShowTheResultTables());
+    CountFromTheStart("radioButtonAll", [](QGraphicsView*) {});
+    ClickIn("pushButtonOK");
+    TableRows(6);
+    ClickOnImage(CompareView(), kLeftObjects[0]);
+    ASSERT_TRUE(GreyedPanes().isEmpty()) << GreyedPanes();
+
+    ChooseUseArea("radioButtonPhysics");
+    EXPECT_STAYS(CompareView() && CompareView()->isVisible(), 1000) << "the counting view went out of sight";
+    EXPECT_TRUE(GreyedPanes().isEmpty()) << GreyedPanes();
+    Screenshot("counting-after-use-area");
+
+    // Counting again in the physics area.
+    ClickIn("pushButtonRestartCounting");
+    EXPECT_TRUE(GreyedPanes().isEmpty()) << GreyedPanes();
+    CountFromTheStart("radioButtonAll", [](QGraphicsView*) {});
+    EXPECT_TRUE(CompareView() && CompareView()->isVisible()) << "the counting view did not appear";
+    ClickIn("pushButtonOK");
+    TableRows(6);
+
+    // Back in the general area after counting: the still, not the counting
+    // view, and every pane usable.
+    ClickIn("pushButtonRestartCounting");
+    ChooseUseArea("radioButtonGeneral");
+    EXPECT_SOON(StillView() && StillView()->isVisible(), 10000);
+    EXPECT_TRUE(GreyedPanes().isEmpty()) << GreyedPanes();
 }
 

@@ -61,6 +61,9 @@ void ShellFrame::slotSwitchView()
         else
             LeaveCompare(view);
     }
+    // The compare frame is in the ordinary image view, also while a
+    // spectrometer display mode shows stills as spectra.
+    imageUI->ShowViewPage();
 
     Coordinator* coordinator = Coordinator::GetInstance();
     if (view == SettingsHub::CameraView && ObjectTally::GetInstance()->IsAutoCountStart()) {
