@@ -10,7 +10,13 @@
 // drawn by the journey itself (StillAnalysisJourneys::WriteStill).
 #include "JourneyFixture.h"
 #include "ObjectTally.h"
+#include "CompareChildFrame.h"
+#include "GPUDrawFrame.h"
+#include "ImageStackedWidget.h"
+#include "ImageUI.h"
 #include "ShellFrame.h"
+#include "ViewToolBar.h"
+#include "ZoomUI.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -28,6 +34,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -628,3 +635,73 @@ TEST_F(StillAnalysisJourneys, ChangingTheUseAreaWhileCountingKeepsTheCountingVie
     EXPECT_TRUE(GreyedPanes().isEmpty()) << GreyedPanes();
 }
 
+// A large still (2048 x 2048) counted on a full-HD and on a laptop screen:
+// each pane of the counting view keeps its header row (zoom buttons, file
+// name, zoom) above the image, and the still view's floating toolbar lies
+// beside the panes, not over the counting image.
+TEST_F(StillAnalysisJourneys, TheCountingViewKeepsItsHeaderRowsAndTheToolbarClearOfTheImages)
+{
+    const QString folder = QDir::homePath() + "/Stills";
+    QDir().mkpath(folder);
+    const QSize large(2048, 2048);
+    QImage picture(large, QImage::Format_Grayscale8);
+    picture.fill(200);
+    {
+        QPainter painter(&picture);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(30, 30, 30));
+        for (int y = 100; y < 2048; y += 300)
+            for (int x = 100; x < 2048; x += 300)
+                painter.drawEllipse(QPointF(x, y), 60, 60);
+    }
+    const QString still = folder + "/large.png";
+    ASSERT_TRUE(picture.save(still));
+    StartProgram("none");
+    ShowAtScreenSize(QGuiApplication::primaryScreen()->size().expandedTo(QSize(1366, 768)));
+    OpenStill(still, large);
+    ShowImagePage("Automatic Counting");
+    ClickIn("pushButtonStartCounting");
+    ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == large, 30000);
+
+    ImageStackedWidget* stack = ShellFrame::GetInstance()->GetImageUI()->GetImageStackedWidget();
+    const auto inWindow = [this](const QWidget* widget) {
+        return QRect(widget->mapTo(Window(), QPoint(0, 0)), widget->size());
+    };
+    for (const QSize screen : {QSize(1920, 1080), QSize(1366, 768)}) {
+        SCOPED_TRACE(testing::Message() << "screen " << screen.width() << "x" << screen.height());
+        // On a display the window is not smaller than the program allows for
+        // its screen: a size is looked at on a screen of that size
+        // (xvfb-run -s "-screen 0 1366x768x24"), every size offscreen.
+        QScreen* display = QGuiApplication::primaryScreen();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") && display && display->size() != screen)
+            continue;
+        ShowAtScreenSize(screen);
+        QTest::qWait(300);
+        QList<CompareChildFrame*> panes;
+        for (CompareChildFrame* pane : Window()->findChildren<CompareChildFrame*>())
+            if (pane->isVisible() && pane->GetFrame())
+                panes << pane;
+        ASSERT_EQ(2, panes.size());
+        for (CompareChildFrame* pane : panes) {
+            const QRect image = inWindow(pane->GetFrame());
+            ASSERT_FALSE(image.isEmpty());
+            for (QWidget* header : {static_cast<QWidget*>(pane->GetZoomUI()), static_cast<QWidget*>(pane->GetNameCheckBox()),
+                                    static_cast<QWidget*>(pane->GetScaleLabel())}) {
+                EXPECT_TRUE(header->isVisible()) << header->metaObject()->className();
+                EXPECT_FALSE(inWindow(header).intersects(image))
+                    << header->metaObject()->className() << " lies over the image";
+                EXPECT_TRUE(inWindow(pane).contains(inWindow(header).topLeft())) << header->metaObject()->className();
+            }
+            for (QAbstractButton* zoom : pane->GetZoomUI()->findChildren<QAbstractButton*>())
+                EXPECT_TRUE(zoom->isVisible() && !inWindow(zoom).intersects(image)) << zoom->objectName();
+        }
+        EXPECT_TRUE(panes[0]->GetNameCheckBox()->text().contains("large.png") ||
+                    panes[1]->GetNameCheckBox()->text().contains("large.png"));
+        ViewToolBar* toolbar = stack->GetViewToolBar();
+        if (toolbar && toolbar->isVisible())
+            for (CompareChildFrame* pane : panes)
+                EXPECT_FALSE(inWindow(toolbar).intersects(inWindow(pane->GetFrame())))
+                    << "the toolbar lies over a pane's image";
+        Screenshot(QString("counting-view-%1x%2").arg(screen.width()).arg(screen.height()));
+    }
+}

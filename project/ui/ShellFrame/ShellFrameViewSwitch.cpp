@@ -91,6 +91,8 @@ void ShellFrame::HostCompareFrame(StackedWidgetBase* stack)
         stack->addWidget(compareFrame);
     stack->setCurrentWidget(compareFrame);
     stack->RaiseOverlays();
+    // Places the toolbar, and keeps the panes clear of it.
+    stack->slotUpdateToolBarPosition();
 }
 
 void ShellFrame::ShowCameraCompare()
