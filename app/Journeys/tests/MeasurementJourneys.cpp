@@ -381,3 +381,27 @@ TEST_F(MeasurementJourneys, EveryToolButtonShowsItsOwnIconAndTheChosenOneItsHigh
     ASSERT_TRUE(line->isChecked());
     EXPECT_GT(teal(line->grab().toImage()), 20) << "the chosen tool is not drawn highlighted";
 }
+
+// A line dragged with the "Line" tool (press, drag, release, the pointer on
+// its way) is finished where the mouse lets go and lands in the "Measure
+// Data" table the user ticked beforehand.
+TEST_F(MeasurementJourneys, ALineDraggedOnTheStillLandsInTheMeasureDataTable)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTheStillOnTheAnalysisPage());
+    auto* dataSwitch = Find<QCheckBox>("checkBoxDataTable", Pane("Measure Tool"));
+    ASSERT_TRUE(dataSwitch);
+    if (!dataSwitch->isChecked())
+        Click(dataSwitch);
+    ASSERT_NO_FATAL_FAILURE(ChooseLineTool());
+    DragOnImage(StillView(), {120, 100}, {320, 100});
+    for (double x = 320; x < 480; x += 40)
+        MoveOnImage(StillView(), {x, 250});
+    ShowBottomTab("Measure Data");
+    QTableWidget* data = MeasureDataTable();
+    ASSERT_TRUE(data);
+    ASSERT_SOON(data->rowCount() == 1, 10000) << "the table lists " << data->rowCount() << " rows";
+    const int length = Column(data, "Length_pixel");
+    ASSERT_GE(length, 0) << Titles(data);
+    ASSERT_TRUE(data->item(0, length));
+    EXPECT_NEAR(200.0, data->item(0, length)->text().toDouble(), 1.0) << data->item(0, length)->text();
+}
