@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -67,11 +69,11 @@ protected:
 
     // The program without a camera, a full-HD window, the test still opened
     // and the "Analysis" page shown.
-    void OpenTheStillOnTheAnalysisPage()
+    void OpenTheStillOnTheAnalysisPage(QSize screen = QSize(1920, 1080))
     {
         const QString still = WriteStill();
         StartProgram("none");
-        ShowAtScreenSize(QSize(1920, 1080));
+        ShowAtScreenSize(screen);
         OpenStill(still, kMeasuredStillSize);
         ShowRightPage("Analysis");
     }
@@ -390,7 +392,11 @@ TEST_F(MeasurementJourneys, EveryToolButtonShowsItsOwnIconAndTheChosenOneItsHigh
 // Data" table the user ticked beforehand.
 TEST_F(MeasurementJourneys, ALineDraggedOnTheStillLandsInTheMeasureDataTable)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenTheStillOnTheAnalysisPage());
+    // Full HD offscreen; on a display (xvfb-run) the display's own size.
+    const QSize screen = QGuiApplication::platformName() == QLatin1String("offscreen")
+                             ? QSize(1920, 1080)
+                             : QGuiApplication::primaryScreen()->size();
+    ASSERT_NO_FATAL_FAILURE(OpenTheStillOnTheAnalysisPage(screen));
     auto* dataSwitch = Find<QCheckBox>("checkBoxDataTable", Pane("Measure Tool"));
     ASSERT_TRUE(dataSwitch);
     if (!dataSwitch->isChecked())
@@ -407,6 +413,7 @@ TEST_F(MeasurementJourneys, ALineDraggedOnTheStillLandsInTheMeasureDataTable)
     ASSERT_GE(length, 0) << Titles(data);
     ASSERT_TRUE(data->item(0, length));
     EXPECT_NEAR(200.0, data->item(0, length)->text().toDouble(), 1.0) << data->item(0, length)->text();
+    Screenshot(QString("measure-dragged-line-%1x%2").arg(screen.width()).arg(screen.height()));
 }
 
 // The still view's read-out follows the image shown: a position read on a

@@ -19,6 +19,7 @@
 #include "ZoomUI.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QBrush>
 #include <QCheckBox>
 #include <QDir>
@@ -250,6 +251,15 @@ protected:
     }
 };
 
+// The screen of the user: full HD offscreen, on a display its own size
+// (xvfb-run -s "-screen 0 1366x768x24" shows a laptop's).
+QSize UserScreen()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return QSize(1920, 1080);
+    return QGuiApplication::primaryScreen()->size();
+}
+
 // Every centre of `rows` ("Center X", "Center Y") lies within 3 pixels of one
 // of `expected`, each expected centre found once.
 void ExpectCentres(const QList<QMap<QString, QString>>& rows, QList<QPointF> expected)
@@ -437,7 +447,7 @@ TEST_F(StillAnalysisJourneys, RegionsDraggedOnTheCountingViewCountTheObjectsInTh
 {
     const QString still = WriteStill(kLeftObjects + kRightObjects + kTouchingPair, {kLeftBar});
     StartProgram("none");
-    ShowAtScreenSize(QSize(1920, 1080));
+    ShowAtScreenSize(UserScreen());
     OpenStill(still, kCountedStillSize);
     ShowImagePage("Automatic Counting");
     ASSERT_NO_FATAL_FAILURE(ShowTheResultTables());
@@ -475,6 +485,7 @@ TEST_F(StillAnalysisJourneys, RegionsDraggedOnTheCountingViewCountTheObjectsInTh
         EXPECT_GT(row.value("Long Axis_pixel").toDouble(), 0.0) << "an object without axes: " << QStringList(row.values());
     EXPECT_EQ("4.000", CountNumber());
     EXPECT_TRUE(NoticeShown("labelResultNotice").isEmpty()) << NoticeShown("labelResultNotice");
+    Screenshot(QString("counting-dragged-rectangle-%1x%2").arg(UserScreen().width()).arg(UserScreen().height()));
 
     // The report against OpenCV: every object's centre in the workbook is
     // that of the ellipse OpenCV fits to the object's whole outline.
@@ -533,7 +544,7 @@ TEST_F(StillAnalysisJourneys, AnEmptyCountSaysWhyAndLaterCountsFindTheObjects)
 {
     const QString still = WriteStill(kLeftObjects + kRightObjects + kTouchingPair);
     StartProgram("none");
-    ShowAtScreenSize(QSize(1920, 1080));
+    ShowAtScreenSize(UserScreen());
     OpenStill(still, kCountedStillSize);
     ShowImagePage("Automatic Counting");
     ASSERT_NO_FATAL_FAILURE(ShowTheResultTables());
@@ -544,6 +555,7 @@ TEST_F(StillAnalysisJourneys, AnEmptyCountSaysWhyAndLaterCountsFindTheObjects)
     Click(Find<QRadioButton>("radioButtonRectangle", Console()));
     ClickIn("pushButtonNext");
     EXPECT_FALSE(NoticeShown("labelEmptyRegion").isEmpty()) << "nothing says that the region is empty";
+    Screenshot(QString("counting-empty-region-%1x%2").arg(UserScreen().width()).arg(UserScreen().height()));
     ClickIn("pushButtonBack");
 
     // A rectangle dragged over empty ground: no objects, and the page says so.
@@ -558,6 +570,7 @@ TEST_F(StillAnalysisJourneys, AnEmptyCountSaysWhyAndLaterCountsFindTheObjects)
     TableRows(0);
     EXPECT_EQ("0.000", CountNumber());
     EXPECT_TRUE(NoticeShown("labelResultNotice").startsWith("No objects were found")) << NoticeShown("labelResultNotice");
+    Screenshot(QString("counting-nothing-found-%1x%2").arg(UserScreen().width()).arg(UserScreen().height()));
 
     // The whole image of the same still.
     ClickIn("pushButtonRestartCounting");
