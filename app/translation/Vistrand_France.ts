@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>More Information</source>
-        <translation>Plus d&apos;informations</translation>
+        <translation>Plus d'informations</translation>
     </message>
     <message>
         <source>OK</source>
@@ -55,11 +55,11 @@
     </message>
     <message>
         <source>Use Fixed Path</source>
-        <translation>Utiliser un chemin fixe</translation>
+        <translation>Chemin fixe</translation>
     </message>
     <message>
         <source>Use Dialog Select Path</source>
-        <translation>Choisir le chemin par dialogue</translation>
+        <translation>Choisir par dialogue</translation>
     </message>
     <message>
         <source>Path :</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Total Frame :</source>
-        <translation>Nombre total d&apos;images :</translation>
+        <translation>Nb d'images :</translation>
     </message>
     <message>
         <source>Total Time :</source>
@@ -103,23 +103,23 @@
     </message>
     <message>
         <source>Save the Adjusted Image</source>
-        <translation>Enregistrer l&apos;image ajustée</translation>
+        <translation>Enregistrer l'image ajustée</translation>
     </message>
     <message>
         <source>Image Metadata</source>
-        <translation>Métadonnées de l&apos;image</translation>
+        <translation>Métadonnées de l'image</translation>
     </message>
     <message>
         <source>Keep Live Preview</source>
-        <translation>Conserver l&apos;aperçu en direct</translation>
+        <translation>Garder l'aperçu</translation>
     </message>
     <message>
         <source>Keep live preview updated while acquiring</source>
-        <translation>Continuer à actualiser l&apos;aperçu en direct pendant l&apos;acquisition</translation>
+        <translation>Continuer à actualiser l'aperçu en direct pendant l'acquisition</translation>
     </message>
     <message>
         <source>Depth Convert</source>
-        <translation>Conversion de profondeur</translation>
+        <translation>Conv. profondeur</translation>
     </message>
     <message>
         <source>9~15bit Convert To 16bit</source>
@@ -131,9 +131,9 @@
     </message>
     <message>
         <source>The file name cannot contain any
-of the following characters:\/:*?&quot;&lt;&gt;|</source>
+of the following characters:\/:*?"&lt;&gt;|</source>
         <translation>Le nom de fichier ne peut contenir
-aucun des caractères suivants :\/:*?&quot;&lt;&gt;|</translation>
+aucun des caractères suivants :\/:*?"&lt;&gt;|</translation>
     </message>
 </context>
 <context>
@@ -171,7 +171,7 @@ aucun des caractères suivants :\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>Image Stitching</source>
-        <translation>Assemblage d&apos;images</translation>
+        <translation>Assemblage d'images</translation>
     </message>
     <message>
         <source>Stitching</source>
@@ -215,7 +215,7 @@ aucun des caractères suivants :\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size but captured at different depth of field to focus stacking.</source>
-        <translation>Sélectionnez plusieurs images de même taille prises à différentes profondeurs de mise au point pour l&apos;empilement de mise au point.</translation>
+        <translation>Sélectionnez plusieurs images de même taille prises à différentes profondeurs de mise au point pour l'empilement de mise au point.</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size but captured at different exposures to reconstruct a picture with light and dark details.</source>
@@ -431,7 +431,7 @@ image will be extended to 32-Bit to provide
 headroom for the summation of the pixels.
 32-Bit Mode is enabled. </source>
         <translation>Avec la plage dynamique étendue activée
-et le binning, la profondeur de l&apos;image est
+et le binning, la profondeur de l'image est
 portée à 32 bits pour laisser de la marge
 à la somme des pixels.
 Mode 32 bits activé. </translation>
@@ -525,7 +525,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Are you sure to delete the calibration?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;étalonnage ?</translation>
+        <translation>Voulez-vous vraiment supprimer l'étalonnage ?</translation>
     </message>
     <message>
         <source>INI File(*.ini)</source>
@@ -533,11 +533,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Load Calibration Table</source>
-        <translation>Charger la table d&apos;étalonnage</translation>
+        <translation>Charger la table d'étalonnage</translation>
     </message>
     <message>
         <source>Save Calibration Table</source>
-        <translation>Enregistrer la table d&apos;étalonnage</translation>
+        <translation>Enregistrer la table d'étalonnage</translation>
     </message>
 </context>
 <context>
@@ -583,8 +583,8 @@ Mode 32 bits activé. </translation>
         <translation>Ce nom existe déjà, veuillez en saisir un autre !</translation>
     </message>
     <message>
-        <source>The length or pixels of calibration can&apos;t be zero.</source>
-        <translation>La longueur ou le nombre de pixels de l&apos;étalonnage ne peut pas être nul.</translation>
+        <source>The length or pixels of calibration can't be zero.</source>
+        <translation>La longueur ou le nombre de pixels de l'étalonnage ne peut pas être nul.</translation>
     </message>
     <message>
         <source>Apply success!</source>
@@ -639,7 +639,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image Enhance Save</source>
-        <translation>Enregistrer l&apos;image améliorée</translation>
+        <translation>Enregistrer l'image améliorée</translation>
     </message>
     <message>
         <source>Detail Enhance :</source>
@@ -802,7 +802,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Please make sure that water circulator is working normally,otherwise the fan will be reopened to avoid to burn the camera after several minutes.</source>
-        <translation>Vérifiez que le circulateur d&apos;eau fonctionne normalement ; sinon, le ventilateur sera remis en marche après quelques minutes pour éviter d&apos;endommager la caméra.</translation>
+        <translation>Vérifiez que le circulateur d'eau fonctionne normalement ; sinon, le ventilateur sera remis en marche après quelques minutes pour éviter d'endommager la caméra.</translation>
     </message>
     <message>
         <source>Min:</source>
@@ -862,7 +862,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image opening failed.</source>
-        <translation>Impossible d&apos;ouvrir l&apos;image.</translation>
+        <translation>Impossible d'ouvrir l'image.</translation>
     </message>
     <message>
         <source>Camera connected successfully and enjoy </source>
@@ -955,7 +955,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>Impossible d&apos;écrire le fichier %1.</translation>
+        <translation>Impossible d'écrire le fichier %1.</translation>
     </message>
 </context>
 <context>
@@ -1037,11 +1037,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Status Module</source>
-        <translation>Module d&apos;état</translation>
+        <translation>Module d'état</translation>
     </message>
     <message>
         <source>Please select application type :</source>
-        <translation>Veuillez choisir le type d&apos;application :</translation>
+        <translation>Veuillez choisir le type d'application :</translation>
     </message>
     <message>
         <source>General</source>
@@ -1053,7 +1053,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Please select display mode :</source>
-        <translation>Veuillez choisir le mode d&apos;affichage :</translation>
+        <translation>Veuillez choisir le mode d'affichage :</translation>
     </message>
     <message>
         <source>GPU</source>
@@ -1077,7 +1077,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Preview Window</source>
-        <translation>Fenêtre d&apos;aperçu</translation>
+        <translation>Fenêtre d'aperçu</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1085,7 +1085,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The setting will take effect after restarting application.</source>
-        <translation>Le réglage prendra effet après le redémarrage de l&apos;application.</translation>
+        <translation>Le réglage prendra effet après le redémarrage de l'application.</translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1116,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Conversation formula is invalid.</source>
-        <translation>La formule de conversion n&apos;est pas valide.</translation>
+        <translation>La formule de conversion n'est pas valide.</translation>
     </message>
 </context>
 <context>
@@ -1127,11 +1127,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image is too large to open.</source>
-        <translation>L&apos;image est trop grande pour être ouverte.</translation>
+        <translation>L'image est trop grande pour être ouverte.</translation>
     </message>
     <message>
         <source>Insufficient memory to open image.</source>
-        <translation>Mémoire insuffisante pour ouvrir l&apos;image.</translation>
+        <translation>Mémoire insuffisante pour ouvrir l'image.</translation>
     </message>
     <message>
         <source>Compare</source>
@@ -1139,7 +1139,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image saving failed.</source>
-        <translation>Échec de l&apos;enregistrement de l&apos;image.</translation>
+        <translation>Échec de l'enregistrement de l'image.</translation>
     </message>
 </context>
 <context>
@@ -1243,8 +1243,8 @@ Mode 32 bits activé. </translation>
         <translation>Assistant de correction du noir</translation>
     </message>
     <message>
-        <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
-        <translation>Placez la caméra dans l&apos;obscurité, choisissez le nombre d&apos;images puis cliquez sur le bouton « Corriger » pour activer la « Correction du noir ».</translation>
+        <source>Please make the camera in dark field and choose frames, then click the "Correct" button to enable "Dark Field Correction".</source>
+        <translation>Placez la caméra dans l'obscurité, choisissez le nombre d'images puis cliquez sur le bouton « Corriger » pour activer la « Correction du noir ».</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1306,7 +1306,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>X-Axis Configuration</source>
-        <translation>Configuration de l&apos;axe X</translation>
+        <translation>Configuration de l'axe X</translation>
     </message>
     <message>
         <source>Label :</source>
@@ -1338,7 +1338,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation>Longueur d&apos;onde</translation>
+        <translation>Longueur d'onde</translation>
     </message>
 </context>
 <context>
@@ -1349,7 +1349,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation>Longueur d&apos;onde</translation>
+        <translation>Longueur d'onde</translation>
     </message>
 </context>
 <context>
@@ -1467,8 +1467,8 @@ Mode 32 bits activé. </translation>
         <translation>Nom du graphique</translation>
     </message>
     <message>
-        <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
-        <translation>Aucun graphique n&apos;est sélectionné. Le nom du graphique ne peut pas être modifié.</translation>
+        <source>No graphics has been selected. The Graphics name can't be edited.</source>
+        <translation>Aucun graphique n'est sélectionné. Le nom du graphique ne peut pas être modifié.</translation>
     </message>
 </context>
 <context>
@@ -1640,7 +1640,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation>Mode de gain :</translation>
+        <translation>Mode gain :</translation>
     </message>
     <message>
         <source>Mode :</source>
@@ -1652,7 +1652,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Mode d&apos;exposition :</translation>
+        <translation>Mode expo. :</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1660,7 +1660,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation>Configuration de l&apos;exposition auto</translation>
+        <translation>Configuration de l'exposition auto</translation>
     </message>
     <message>
         <source>...</source>
@@ -1676,7 +1676,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation>Temps d&apos;exposition :</translation>
+        <translation>Temps expo. :</translation>
     </message>
     <message>
         <source>s</source>
@@ -1696,11 +1696,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Profondeur :</translation>
+        <translation>Bits :</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation>Fréquence d&apos;images :</translation>
+        <translation>Cadence :</translation>
     </message>
     <message>
         <source>fps</source>
@@ -1716,7 +1716,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Set Exposure Mode To </source>
-        <translation>Réglage du mode d&apos;exposition sur </translation>
+        <translation>Réglage du mode d'exposition sur </translation>
     </message>
     <message>
         <source>Set </source>
@@ -1738,7 +1738,7 @@ Mode 32 bits activé. </translation>
         <translation>Dialogue</translation>
     </message>
     <message>
-        <source>Don&apos;t show again.</source>
+        <source>Don't show again.</source>
         <translation>Ne plus afficher.</translation>
     </message>
     <message>
@@ -1790,7 +1790,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Speeding up needs a band of at least 4 rows.</source>
-        <translation>L&apos;accélération nécessite une bande d&apos;au moins 4 lignes.</translation>
+        <translation>L'accélération nécessite une bande d'au moins 4 lignes.</translation>
     </message>
 </context>
 <context>
@@ -1823,11 +1823,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation>Le fichier n&apos;existe pas.</translation>
+        <translation>Le fichier n'existe pas.</translation>
     </message>
     <message>
         <source>Image open failed.</source>
-        <translation>Échec de l&apos;ouverture de l&apos;image.</translation>
+        <translation>Échec de l'ouverture de l'image.</translation>
     </message>
     <message>
         <source>Are you sure to close all image?</source>
@@ -1925,7 +1925,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The camera did not finish the flat field calibration in time. Please try again.</source>
-        <translation>La caméra n&apos;a pas terminé à temps l&apos;étalonnage du champ plat. Veuillez réessayer.</translation>
+        <translation>La caméra n'a pas terminé à temps l'étalonnage du champ plat. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Please change background and click OK button to finish the flat fielding.</source>
@@ -1991,7 +1991,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Frame Integral/3D Denoise</source>
-        <translation>Intégration d&apos;images/Débruitage 3D</translation>
+        <translation>Intégration d'images/Débruitage 3D</translation>
     </message>
     <message>
         <source>Mode :</source>
@@ -2023,7 +2023,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Frame Integral</source>
-        <translation>Intégration d&apos;images</translation>
+        <translation>Intégration d'images</translation>
     </message>
     <message>
         <source>3D Denoise</source>
@@ -2034,15 +2034,15 @@ Mode 32 bits activé. </translation>
     <name>FrameSaveManager</name>
     <message>
         <source>Image Saving</source>
-        <translation>Enregistrement d&apos;image</translation>
+        <translation>Enregistrement d'image</translation>
     </message>
     <message>
         <source>There is not enough memory to save image!</source>
-        <translation>Mémoire insuffisante pour enregistrer l&apos;image !</translation>
+        <translation>Mémoire insuffisante pour enregistrer l'image !</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
-        <translation>Impossible d&apos;écrire « %1 » ; la capture est arrêtée.</translation>
+        <source>Could not write "%1"; the capture has stopped.</source>
+        <translation>Impossible d'écrire « %1 » ; la capture est arrêtée.</translation>
     </message>
     <message>
         <source>Disk space not enough.</source>
@@ -2054,11 +2054,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Record failed. Set append record mode error.</source>
-        <translation>Échec de l&apos;enregistrement. Impossible de définir le mode ajout.</translation>
+        <translation>Échec de l'enregistrement. Impossible de définir le mode ajout.</translation>
     </message>
     <message>
         <source>Record failed. Create file error, the frame size is too large.</source>
-        <translation>Échec de l&apos;enregistrement. Impossible de créer le fichier : la taille d&apos;image est trop grande.</translation>
+        <translation>Échec de l'enregistrement. Impossible de créer le fichier : la taille d'image est trop grande.</translation>
     </message>
     <message>
         <source>Tips</source>
@@ -2066,7 +2066,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Save failed. Please set the total time to be greater than the exposure time.</source>
-        <translation>Échec de l&apos;enregistrement. La durée totale doit être supérieure au temps d&apos;exposition.</translation>
+        <translation>Échec de l'enregistrement. La durée totale doit être supérieure au temps d'exposition.</translation>
     </message>
     <message>
         <source>Acquisition finished.</source>
@@ -2078,7 +2078,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Frames dropped, the write buffer was full: %1</source>
-        <translation>Images abandonnées, tampon d&apos;écriture plein : %1</translation>
+        <translation>Images abandonnées, tampon d'écriture plein : %1</translation>
     </message>
 </context>
 <context>
@@ -2096,27 +2096,27 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The annotation file cannot be read.</source>
-        <translation>Le fichier d&apos;annotations est illisible.</translation>
+        <translation>Le fichier d'annotations est illisible.</translation>
     </message>
     <message>
         <source>The file is not a valid annotation file (layer count).</source>
-        <translation>Ce fichier n&apos;est pas un fichier d&apos;annotations valide (nombre de calques).</translation>
+        <translation>Ce fichier n'est pas un fichier d'annotations valide (nombre de calques).</translation>
     </message>
     <message>
         <source>The annotation file is damaged (layer %1).</source>
-        <translation>Le fichier d&apos;annotations est endommagé (calque %1).</translation>
+        <translation>Le fichier d'annotations est endommagé (calque %1).</translation>
     </message>
     <message>
         <source>The annotation file is damaged (layer %1, graphic %2).</source>
-        <translation>Le fichier d&apos;annotations est endommagé (calque %1, graphique %2).</translation>
+        <translation>Le fichier d'annotations est endommagé (calque %1, graphique %2).</translation>
     </message>
     <message>
         <source>The annotation file is damaged: %1.</source>
-        <translation>Le fichier d&apos;annotations est endommagé : %1.</translation>
+        <translation>Le fichier d'annotations est endommagé : %1.</translation>
     </message>
     <message>
-        <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
-        <translation>Graphique %1 du calque « %2 » ignoré : aucun outil de mesure de type %3 n&apos;est chargé.</translation>
+        <source>Graphic %1 of layer "%2" skipped: no measuring tool of type %3 is loaded.</source>
+        <translation>Graphique %1 du calque « %2 » ignoré : aucun outil de mesure de type %3 n'est chargé.</translation>
     </message>
     <message>
         <source>Layer</source>
@@ -2143,7 +2143,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation>Temps d&apos;exposition :</translation>
+        <translation>Temps d'exposition :</translation>
     </message>
     <message>
         <source>TDI Stages P1 :</source>
@@ -2210,11 +2210,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>Impossible d&apos;écrire le fichier %1.</translation>
+        <translation>Impossible d'écrire le fichier %1.</translation>
     </message>
     <message>
-        <source>Can&apos;t open file for writting!</source>
-        <translation>Impossible d&apos;ouvrir le fichier en écriture !</translation>
+        <source>Can't open file for writting!</source>
+        <translation>Impossible d'ouvrir le fichier en écriture !</translation>
     </message>
 </context>
 <context>
@@ -2323,7 +2323,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation>Plus d&apos;informations</translation>
+        <translation>Plus d'informations</translation>
     </message>
     <message>
         <source>Camera Information</source>
@@ -2355,7 +2355,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation>Système d&apos;exploitation</translation>
+        <translation>Système d'exploitation</translation>
     </message>
     <message>
         <source>OS</source>
@@ -2430,6 +2430,21 @@ Mode 32 bits activé. </translation>
     </message>
 </context>
 <context>
+    <name>HardwareManager</name>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Barres</translation>
+    </message>
+</context>
+<context>
     <name>HistogramDrawUI</name>
     <message>
         <source>Gamma:</source>
@@ -2470,7 +2485,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Convert to TIF after Acquisition</source>
-        <translation>Convertir en TIF après l&apos;acquisition</translation>
+        <translation>Convertir en TIF après l'acquisition</translation>
     </message>
     <message>
         <source>TIF</source>
@@ -2525,7 +2540,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image size mismatch. Please reselect the same size image.</source>
-        <translation>Les tailles d&apos;image ne correspondent pas. Veuillez choisir des images de même taille.</translation>
+        <translation>Les tailles d'image ne correspondent pas. Veuillez choisir des images de même taille.</translation>
     </message>
 </context>
 <context>
@@ -2684,7 +2699,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image Capture</source>
-        <translation>Capture d&apos;image</translation>
+        <translation>Capture d'image</translation>
     </message>
     <message>
         <source>Format :</source>
@@ -3008,11 +3023,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image Saving</source>
-        <translation>Enregistrement d&apos;image</translation>
+        <translation>Enregistrement d'image</translation>
     </message>
     <message>
         <source>There is not enough memory to save image!</source>
-        <translation>Mémoire insuffisante pour enregistrer l&apos;image !</translation>
+        <translation>Mémoire insuffisante pour enregistrer l'image !</translation>
     </message>
 </context>
 <context>
@@ -3091,7 +3106,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The region is empty: go back and draw it on the image, or choose All.</source>
-        <translation>La région est vide : revenez en arrière et tracez-la sur l&apos;image, ou choisissez Tout.</translation>
+        <translation>La région est vide : revenez en arrière et tracez-la sur l'image, ou choisissez Tout.</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3215,18 @@ Mode 32 bits activé. </translation>
         <source>About...</source>
         <translation>À propos...</translation>
     </message>
+    <message>
+        <source>The user manual is not installed on this computer:
+%1</source>
+        <translation>Le manuel d'utilisation n'est pas installé sur cet ordinateur :
+%1</translation>
+    </message>
+    <message>
+        <source>No program could open the user manual:
+%1</source>
+        <translation>Aucun programme n'a pu ouvrir le manuel d'utilisation :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
@@ -3248,7 +3275,7 @@ Mode 32 bits activé. </translation>
     <name>LanguageUI</name>
     <message>
         <source>Language (Take effect after restarting application)</source>
-        <translation>Langue (prend effet après le redémarrage de l&apos;application)</translation>
+        <translation>Langue (prend effet après le redémarrage de l'application)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3264,7 +3291,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The setting will take effect after restarting application.</source>
-        <translation>Le réglage prendra effet après le redémarrage de l&apos;application.</translation>
+        <translation>Le réglage prendra effet après le redémarrage de l'application.</translation>
     </message>
 </context>
 <context>
@@ -3345,11 +3372,11 @@ Mode 32 bits activé. </translation>
         <translation>Attention</translation>
     </message>
     <message>
-        <source>Sorry. The background layer can&apos;t be deleted.</source>
-        <translation>Désolé, le calque d&apos;arrière-plan ne peut pas être supprimé.</translation>
+        <source>Sorry. The background layer can't be deleted.</source>
+        <translation>Désolé, le calque d'arrière-plan ne peut pas être supprimé.</translation>
     </message>
     <message>
-        <source>Sorry. The current layer can&apos;t be deleted.</source>
+        <source>Sorry. The current layer can't be deleted.</source>
         <translation>Désolé, le calque actuel ne peut pas être supprimé.</translation>
     </message>
     <message>
@@ -3362,7 +3389,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The measurements could not be saved.</source>
-        <translation>Les mesures n&apos;ont pas pu être enregistrées.</translation>
+        <translation>Les mesures n'ont pas pu être enregistrées.</translation>
     </message>
 </context>
 <context>
@@ -3443,7 +3470,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>Impossible d&apos;écrire le fichier %1.</translation>
+        <translation>Impossible d'écrire le fichier %1.</translation>
     </message>
 </context>
 <context>
@@ -3465,7 +3492,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Math</source>
-        <translation>Calcul d&apos;images</translation>
+        <translation>Calcul d'images</translation>
     </message>
     <message>
         <source>:</source>
@@ -3706,12 +3733,12 @@ Mode 32 bits activé. </translation>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
+        <source>"%1" cannot be a group name. Please use a plain name without "/" or "\" that does not begin with ".".</source>
         <translation>« %1 » ne peut pas être un nom de groupe. Utilisez un nom simple sans « / » ni « \ » qui ne commence pas par « . ».</translation>
     </message>
     <message>
         <source>Export Save Settings</source>
-        <translation>Exporter les réglages d&apos;enregistrement</translation>
+        <translation>Exporter les réglages d'enregistrement</translation>
     </message>
     <message>
         <source>measure_settings</source>
@@ -3719,7 +3746,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Import Save Settings</source>
-        <translation>Importer les réglages d&apos;enregistrement</translation>
+        <translation>Importer les réglages d'enregistrement</translation>
     </message>
 </context>
 <context>
@@ -3777,7 +3804,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Calibration Table</source>
-        <translation>Table d&apos;étalonnage</translation>
+        <translation>Table d'étalonnage</translation>
     </message>
 </context>
 <context>
@@ -3823,7 +3850,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Export failed.</source>
-        <translation>Échec de l&apos;exportation.</translation>
+        <translation>Échec de l'exportation.</translation>
     </message>
     <message>
         <source>Image Info</source>
@@ -3862,7 +3889,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation>Configuration de l&apos;exposition auto</translation>
+        <translation>Configuration de l'exposition auto</translation>
     </message>
 </context>
 <context>
@@ -3941,7 +3968,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The template %1 could not be saved.</source>
-        <translation>Le modèle %1 n&apos;a pas pu être enregistré.</translation>
+        <translation>Le modèle %1 n'a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Are you sure to delete the metrics flow template?</source>
@@ -3969,7 +3996,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>Impossible d&apos;écrire le fichier %1.</translation>
+        <translation>Impossible d'écrire le fichier %1.</translation>
     </message>
 </context>
 <context>
@@ -4111,7 +4138,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Target Data Settings :</source>
-        <translation>Réglages des données d&apos;objets :</translation>
+        <translation>Réglages des données d'objets :</translation>
     </message>
     <message>
         <source>Add</source>
@@ -4171,11 +4198,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The report could not be written to %1.</source>
-        <translation>Le rapport n&apos;a pas pu être écrit dans %1.</translation>
+        <translation>Le rapport n'a pas pu être écrit dans %1.</translation>
     </message>
     <message>
         <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
-        <translation>Aucun objet n&apos;a été trouvé dans la région. Essayez une autre région ou une autre segmentation (Auto clair trouve les objets clairs sur fond sombre).</translation>
+        <translation>Aucun objet n'a été trouvé dans la région. Essayez une autre région ou une autre segmentation (Auto clair trouve les objets clairs sur fond sombre).</translation>
     </message>
     <message>
         <source>The objects found all lie outside the data ranges.</source>
@@ -4517,15 +4544,15 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>Impossible d&apos;écrire le fichier %1.</translation>
+        <translation>Impossible d'écrire le fichier %1.</translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation>Enregistrer l&apos;image sous...</translation>
+        <translation>Enregistrer l'image sous...</translation>
     </message>
     <message>
         <source>The image could not be saved to %1.</source>
-        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1.</translation>
+        <translation>L'image n'a pas pu être enregistrée dans %1.</translation>
     </message>
     <message>
         <source>Subtract Background</source>
@@ -4533,7 +4560,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Please open an image first.</source>
-        <translation>Veuillez d&apos;abord ouvrir une image.</translation>
+        <translation>Veuillez d'abord ouvrir une image.</translation>
     </message>
     <message>
         <source>background image</source>
@@ -4545,15 +4572,15 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Please choose the %1 first.</source>
-        <translation>Veuillez d&apos;abord choisir l&apos;%1.</translation>
+        <translation>Veuillez d'abord choisir l'%1.</translation>
     </message>
     <message>
         <source>The %1 %2 could not be read.</source>
-        <translation>L&apos;%1 %2 n&apos;a pas pu être lue.</translation>
+        <translation>L'%1 %2 n'a pas pu être lue.</translation>
     </message>
     <message>
         <source>The %1 %2 (%3) does not match the image (%4).</source>
-        <translation>L&apos;%1 %2 (%3) ne correspond pas à l&apos;image (%4).</translation>
+        <translation>L'%1 %2 (%3) ne correspond pas à l'image (%4).</translation>
     </message>
     <message>
         <source>EDF</source>
@@ -4565,7 +4592,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image Stitching</source>
-        <translation>Assemblage d&apos;images</translation>
+        <translation>Assemblage d'images</translation>
     </message>
     <message>
         <source>Run</source>
@@ -4585,15 +4612,15 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image size mismatch. Please reselect the same size image.</source>
-        <translation>Les tailles d&apos;image ne correspondent pas. Veuillez choisir des images de même taille.</translation>
+        <translation>Les tailles d'image ne correspondent pas. Veuillez choisir des images de même taille.</translation>
     </message>
     <message>
         <source>The image %1 cannot be read.</source>
-        <translation>Impossible de lire l&apos;image %1.</translation>
+        <translation>Impossible de lire l'image %1.</translation>
     </message>
     <message>
         <source>The images differ in bit depth or colour. Please choose images of one kind.</source>
-        <translation>Les images diffèrent par la profondeur de bits ou la couleur. Veuillez choisir des images d&apos;un même type.</translation>
+        <translation>Les images diffèrent par la profondeur de bits ou la couleur. Veuillez choisir des images d'un même type.</translation>
     </message>
     <message>
         <source>The images are too small: each side needs at least 32 pixels.</source>
@@ -4601,11 +4628,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Live stitching is running. Please stop it first.</source>
-        <translation>L&apos;assemblage d&apos;images en direct est en cours. Veuillez d&apos;abord l&apos;arrêter.</translation>
+        <translation>L'assemblage d'images en direct est en cours. Veuillez d'abord l'arrêter.</translation>
     </message>
     <message>
         <source>The image %1 has no overlap with the images before it and cannot be joined.</source>
-        <translation>L&apos;image %1 ne chevauche pas les images précédentes et ne peut pas être assemblée.</translation>
+        <translation>L'image %1 ne chevauche pas les images précédentes et ne peut pas être assemblée.</translation>
     </message>
     <message>
         <source>The images could not be merged.</source>
@@ -4791,7 +4818,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Exposure Start</source>
-        <translation>Début d&apos;exposition</translation>
+        <translation>Début d'exposition</translation>
     </message>
     <message>
         <source>Readout End</source>
@@ -4823,7 +4850,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation>Barre d&apos;échelle</translation>
+        <translation>Barre d'échelle</translation>
     </message>
     <message>
         <source>Measure Data</source>
@@ -4835,7 +4862,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Calibration Table</source>
-        <translation>Table d&apos;étalonnage</translation>
+        <translation>Table d'étalonnage</translation>
     </message>
     <message>
         <source>Metrics Flow</source>
@@ -4843,7 +4870,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Tool Properties Group</source>
-        <translation>Groupe des propriétés d&apos;outil</translation>
+        <translation>Groupe des propriétés d'outil</translation>
     </message>
     <message>
         <source>Cursor</source>
@@ -4943,7 +4970,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Exposure Control</source>
-        <translation>Contrôle de l&apos;exposition</translation>
+        <translation>Contrôle de l'exposition</translation>
     </message>
     <message>
         <source>Genicam Control</source>
@@ -4975,7 +5002,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image Stitching(Live)</source>
-        <translation>Assemblage d&apos;images (direct)</translation>
+        <translation>Assemblage d'images (direct)</translation>
     </message>
     <message>
         <source>Other Settings</source>
@@ -5011,7 +5038,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image Process</source>
-        <translation>Traitement d&apos;image</translation>
+        <translation>Traitement d'image</translation>
     </message>
     <message>
         <source>Binning</source>
@@ -5023,7 +5050,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Rollingshutter Control</source>
-        <translation>Contrôle de l&apos;obturateur déroulant</translation>
+        <translation>Contrôle de l'obturateur déroulant</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -5035,7 +5062,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation>Mode d&apos;affichage</translation>
+        <translation>Mode d'affichage</translation>
     </message>
     <message>
         <source>Pre-Processing</source>
@@ -5083,19 +5110,19 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Background image mismatch!</source>
-        <translation>L&apos;image de fond ne correspond pas !</translation>
+        <translation>L'image de fond ne correspond pas !</translation>
     </message>
     <message>
         <source>Background image file does not exist!</source>
-        <translation>Le fichier de l&apos;image de fond n&apos;existe pas !</translation>
+        <translation>Le fichier de l'image de fond n'existe pas !</translation>
     </message>
     <message>
         <source>Reference image mismatch!</source>
-        <translation>L&apos;image de référence ne correspond pas !</translation>
+        <translation>L'image de référence ne correspond pas !</translation>
     </message>
     <message>
         <source>Reference image file does not exist!</source>
-        <translation>Le fichier de l&apos;image de référence n&apos;existe pas !</translation>
+        <translation>Le fichier de l'image de référence n'existe pas !</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -5192,7 +5219,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Export During Acquire</source>
-        <translation>Exporter pendant l&apos;acquisition</translation>
+        <translation>Exporter pendant l'acquisition</translation>
     </message>
     <message>
         <source>RGB</source>
@@ -5381,11 +5408,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
-        <translation>Faites glisser sur l&apos;image pour tracer un rectangle, ou cliquez sur deux de ses coins.</translation>
+        <translation>Faites glisser sur l'image pour tracer un rectangle, ou cliquez sur deux de ses coins.</translation>
     </message>
     <message>
         <source>Drag around an area of the image, or click, move around it and click again.</source>
-        <translation>Faites glisser autour d&apos;une zone de l&apos;image, ou cliquez, faites le tour de la zone et cliquez à nouveau.</translation>
+        <translation>Faites glisser autour d'une zone de l'image, ou cliquez, faites le tour de la zone et cliquez à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -5396,11 +5423,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Sample Name :</source>
-        <translation>Nom de l&apos;échantillon :</translation>
+        <translation>Nom de l'échantillon :</translation>
     </message>
     <message>
         <source>User Name :</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d'utilisateur :</translation>
     </message>
     <message>
         <source>Notes :</source>
@@ -5435,11 +5462,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Sample Name :</source>
-        <translation>Nom de l&apos;échantillon :</translation>
+        <translation>Nom de l'échantillon :</translation>
     </message>
     <message>
         <source>User Name :</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d'utilisateur :</translation>
     </message>
     <message>
         <source>Notes :</source>
@@ -5447,11 +5474,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image Name :</source>
-        <translation>Nom de l&apos;image :</translation>
+        <translation>Nom de l'image :</translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation>Informations sur l&apos;image</translation>
+        <translation>Informations sur l'image</translation>
     </message>
     <message>
         <source>Measure Data</source>
@@ -5537,7 +5564,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Unit Interval</source>
-        <translation>Intervalle d&apos;unité</translation>
+        <translation>Intervalle d'unité</translation>
     </message>
     <message>
         <source>Ruler Height</source>
@@ -5592,7 +5619,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Acquire Buffer Capacity :</source>
-        <translation>Capacité du tampon d&apos;acquisition :</translation>
+        <translation>Tampon d'acquisition :</translation>
     </message>
     <message>
         <source>MB</source>
@@ -5600,15 +5627,15 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Acquire Buffer Status :</source>
-        <translation>État du tampon d&apos;acquisition :</translation>
+        <translation>État du tampon d'acquisition :</translation>
     </message>
     <message>
         <source>Write Buffer Capacity :</source>
-        <translation>Capacité du tampon d&apos;écriture :</translation>
+        <translation>Tampon d'écriture :</translation>
     </message>
     <message>
         <source>Write Buffer Status :</source>
-        <translation>État du tampon d&apos;écriture :</translation>
+        <translation>État du tampon d'écriture :</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -5631,7 +5658,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Show Scale</source>
-        <translation>Barre d&apos;échelle</translation>
+        <translation>Barre d'échelle</translation>
     </message>
     <message>
         <source>Apply to All</source>
@@ -5643,7 +5670,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation>Barre d&apos;échelle</translation>
+        <translation>Barre d'échelle</translation>
     </message>
     <message>
         <source>Type</source>
@@ -5746,7 +5773,7 @@ Mode 32 bits activé. </translation>
     <name>SettingsHub</name>
     <message>
         <source>Save image</source>
-        <translation>Enregistrer l&apos;image</translation>
+        <translation>Enregistrer l'image</translation>
     </message>
     <message>
         <source>Please select file</source>
@@ -5777,7 +5804,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image Information</source>
-        <translation>Informations sur l&apos;image</translation>
+        <translation>Informations sur l'image</translation>
     </message>
     <message>
         <source>Measure Data</source>
@@ -5797,11 +5824,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>Impossible d&apos;écrire le fichier %1.</translation>
+        <translation>Impossible d'écrire le fichier %1.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
+        <translation>Le rapport n'a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>All</source>
@@ -5809,7 +5836,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation>Le dossier %1 n&apos;existe pas.</translation>
+        <translation>Le dossier %1 n'existe pas.</translation>
     </message>
     <message>
         <source>The report template %1 cannot be read.</source>
@@ -5818,7 +5845,7 @@ Mode 32 bits activé. </translation>
     <message>
         <source>These reports could not be written:
 %1</source>
-        <translation>Ces rapports n&apos;ont pas pu être écrits :
+        <translation>Ces rapports n'ont pas pu être écrits :
 %1</translation>
     </message>
 </context>
@@ -5842,7 +5869,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Propriétés de l&apos;outil</translation>
+        <translation>Propriétés de l'outil</translation>
     </message>
     <message>
         <source>Report</source>
@@ -5889,7 +5916,7 @@ Mode 32 bits activé. </translation>
     <name>ShotPipeline</name>
     <message>
         <source>Image Stitching(Live)</source>
-        <translation>Assemblage d&apos;images (direct)</translation>
+        <translation>Assemblage d'images (direct)</translation>
     </message>
     <message>
         <source>EDF(Live)</source>
@@ -5897,15 +5924,15 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process image stitching!</source>
-        <translation>Mémoire insuffisante pour l&apos;assemblage d&apos;images !</translation>
+        <translation>Mémoire insuffisante pour l'assemblage d'images !</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process EDF!</source>
-        <translation>Mémoire insuffisante pour l&apos;EDF !</translation>
+        <translation>Mémoire insuffisante pour l'EDF !</translation>
     </message>
     <message>
         <source>Please control the exposure time within 50MS and slowly move the stage!</source>
-        <translation>Veuillez maintenir le temps d&apos;exposition sous 50 ms et déplacer la platine lentement !</translation>
+        <translation>Veuillez maintenir le temps d'exposition sous 50 ms et déplacer la platine lentement !</translation>
     </message>
     <message>
         <source>Save Success.</source>
@@ -5913,23 +5940,23 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The memory usage is too high.(Memory&gt;Free Memory or Memory Usage&gt;85%)</source>
-        <translation>L&apos;utilisation de la mémoire est trop élevée. (Mémoire &gt; mémoire libre ou utilisation &gt; 85%)</translation>
+        <translation>L'utilisation de la mémoire est trop élevée. (Mémoire &gt; mémoire libre ou utilisation &gt; 85%)</translation>
     </message>
     <message>
         <source>Continuing with image stitching may cause the software to exit abnormally.</source>
-        <translation>Poursuivre l&apos;assemblage d&apos;images peut provoquer un arrêt anormal du logiciel.</translation>
+        <translation>Poursuivre l'assemblage d'images peut provoquer un arrêt anormal du logiciel.</translation>
     </message>
     <message>
         <source>Suggestion:</source>
         <translation>Suggestion :</translation>
     </message>
     <message>
-        <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
-        <translation>1. Cliquez sur le bouton « Enregistrer » pour enregistrer l&apos;image assemblée.</translation>
+        <source>1.Click the 'Save' button to save the stitched image.</source>
+        <translation>1. Cliquez sur le bouton « Enregistrer » pour enregistrer l'image assemblée.</translation>
     </message>
     <message>
         <source>2.Close other running software to free up memory.</source>
-        <translation>2. Fermez les autres logiciels en cours d&apos;exécution pour libérer de la mémoire.</translation>
+        <translation>2. Fermez les autres logiciels en cours d'exécution pour libérer de la mémoire.</translation>
     </message>
     <message>
         <source>Succeed</source>
@@ -5941,7 +5968,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The frame (%1 x %2) is too small for %3 pyramid layers: each side needs at least %4 pixels.</source>
-        <translation>L&apos;image (%1 x %2) est trop petite pour %3 niveaux de pyramide : chaque côté doit compter au moins %4 pixels.</translation>
+        <translation>L'image (%1 x %2) est trop petite pour %3 niveaux de pyramide : chaque côté doit compter au moins %4 pixels.</translation>
     </message>
 </context>
 <context>
@@ -5952,7 +5979,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>An instance has already been running. Do you want to kill process?</source>
-        <translation>Une instance est déjà en cours d&apos;exécution. Voulez-vous arrêter ce processus ?</translation>
+        <translation>Une instance est déjà en cours d'exécution. Voulez-vous arrêter ce processus ?</translation>
     </message>
 </context>
 <context>
@@ -6055,7 +6082,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The Proportion of Blank Space above the Spectral Line</source>
-        <translation>Proportion d&apos;espace libre au-dessus de la raie spectrale</translation>
+        <translation>Proportion d'espace libre au-dessus de la raie spectrale</translation>
     </message>
     <message>
         <source>Spectral Line Property</source>
@@ -6172,7 +6199,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Choose open path</source>
-        <translation>Choisir le chemin d&apos;ouverture</translation>
+        <translation>Choisir le chemin d'ouverture</translation>
     </message>
 </context>
 <context>
@@ -6235,7 +6262,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The spectra could not be joined: every listed file must be a readable spectrum and each overlap width must fit both spectra it joins.</source>
-        <translation>Les spectres n&apos;ont pas pu être raccordés : chaque fichier de la liste doit être un spectre lisible et chaque largeur de recouvrement doit tenir dans les deux spectres qu&apos;elle raccorde.</translation>
+        <translation>Les spectres n'ont pas pu être raccordés : chaque fichier de la liste doit être un spectre lisible et chaque largeur de recouvrement doit tenir dans les deux spectres qu'elle raccorde.</translation>
     </message>
 </context>
 <context>
@@ -6413,7 +6440,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Choose open path</source>
-        <translation>Choisir le chemin d&apos;ouverture</translation>
+        <translation>Choisir le chemin d'ouverture</translation>
     </message>
 </context>
 <context>
@@ -6451,7 +6478,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation>Temp. du refroidisseur :</translation>
+        <translation>Consigne :</translation>
     </message>
     <message>
         <source>℃</source>
@@ -6467,7 +6494,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Fan Status :</source>
-        <translation>État du ventilateur :</translation>
+        <translation>Ventilateur :</translation>
     </message>
     <message>
         <source>Water Cooling</source>
@@ -6475,7 +6502,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Please make sure that water circulator is working normally,otherwise the fan will be reopened to avoid to burn the camera after several minutes.</source>
-        <translation>Vérifiez que le circulateur d&apos;eau fonctionne normalement ; sinon, le ventilateur sera remis en marche après quelques minutes pour éviter d&apos;endommager la caméra.</translation>
+        <translation>Vérifiez que le circulateur d'eau fonctionne normalement ; sinon, le ventilateur sera remis en marche après quelques minutes pour éviter d'endommager la caméra.</translation>
     </message>
     <message>
         <source>Set </source>
@@ -6515,7 +6542,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Camera temperature is too high. Please check the environment around the camera and shut down the camera as soon as possible!</source>
-        <translation>La température de la caméra est trop élevée. Vérifiez l&apos;environnement de la caméra et éteignez-la dès que possible !</translation>
+        <translation>La température de la caméra est trop élevée. Vérifiez l'environnement de la caméra et éteignez-la dès que possible !</translation>
     </message>
 </context>
 <context>
@@ -6550,7 +6577,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Image Name :</source>
-        <translation>Nom de l&apos;image :</translation>
+        <translation>Nom de l'image :</translation>
     </message>
     <message>
         <source>Batch export </source>
@@ -6570,7 +6597,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation>Impossible d&apos;écrire le fichier %1.</translation>
+        <translation>Impossible d'écrire le fichier %1.</translation>
     </message>
 </context>
 <context>
@@ -6682,7 +6709,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation>Déclenchement logiciel</translation>
+        <translation>Logiciel</translation>
     </message>
 </context>
 <context>
@@ -6701,7 +6728,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Mode de sortie d&apos;exposition :</translation>
+        <translation>Mode de sortie :</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6768,7 +6795,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Mode de déclenchement :</translation>
+        <translation>Mode :</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6812,7 +6839,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Délai d&apos;exposition :</translation>
+        <translation>Délai :</translation>
     </message>
     <message>
         <source>s</source>
@@ -6844,7 +6871,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Exposure Mode </source>
-        <translation>mode d&apos;exposition </translation>
+        <translation>mode d'exposition </translation>
     </message>
     <message>
         <source>Edge </source>
@@ -6863,7 +6890,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Exposure Time (Priority)</source>
-        <translation>Temps d&apos;exposition (priorité)</translation>
+        <translation>Temps d'exposition (priorité)</translation>
     </message>
     <message>
         <source>Gain (Priority)</source>
@@ -6871,7 +6898,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Maximum Exposure Time :</source>
-        <translation>Temps d&apos;exposition max. :</translation>
+        <translation>Temps d'exposition max. :</translation>
     </message>
     <message>
         <source>Range : [1, 500]ms</source>
@@ -6903,7 +6930,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Auto Exposure Config</source>
-        <translation>Configuration de l&apos;exposition auto</translation>
+        <translation>Configuration de l'exposition auto</translation>
     </message>
     <message>
         <source>Range :</source>
@@ -7043,7 +7070,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Propriétés de l&apos;outil</translation>
+        <translation>Propriétés de l'outil</translation>
     </message>
     <message>
         <source>Report</source>
@@ -7074,7 +7101,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Tool Bar</source>
-        <translation>Barre d&apos;outils</translation>
+        <translation>Barre d'outils</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -7114,11 +7141,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Save Image As...</source>
-        <translation>Enregistrer l&apos;image sous...</translation>
+        <translation>Enregistrer l'image sous...</translation>
     </message>
     <message>
         <source>Image Crop</source>
-        <translation>Recadrer l&apos;image</translation>
+        <translation>Recadrer l'image</translation>
     </message>
     <message>
         <source>Image Info</source>

@@ -131,9 +131,9 @@
     </message>
     <message>
         <source>The file name cannot contain any
-of the following characters:\/:*?&quot;&lt;&gt;|</source>
+of the following characters:\/:*?"&lt;&gt;|</source>
         <translation>Der Dateiname darf keines der
-folgenden Zeichen enthalten:\/:*?&quot;&lt;&gt;|</translation>
+folgenden Zeichen enthalten:\/:*?"&lt;&gt;|</translation>
     </message>
 </context>
 <context>
@@ -583,7 +583,7 @@ Summe der Pixel nicht überläuft.
         <translation>Der Name ist bereits vorhanden, bitte einen anderen Namen eingeben!</translation>
     </message>
     <message>
-        <source>The length or pixels of calibration can&apos;t be zero.</source>
+        <source>The length or pixels of calibration can't be zero.</source>
         <translation>Länge und Pixelzahl der Kalibrierung dürfen nicht null sein.</translation>
     </message>
     <message>
@@ -1243,7 +1243,7 @@ Summe der Pixel nicht überläuft.
         <translation>Dunkelbildkorrektur-Assistent</translation>
     </message>
     <message>
-        <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
+        <source>Please make the camera in dark field and choose frames, then click the "Correct" button to enable "Dark Field Correction".</source>
         <translation>Bitte die Kamera abdunkeln, die Anzahl der Bilder wählen und dann auf „Korrigieren“ klicken, um die „Dunkelbildkorrektur“ zu aktivieren.</translation>
     </message>
     <message>
@@ -1467,7 +1467,7 @@ Summe der Pixel nicht überläuft.
         <translation>Grafikname</translation>
     </message>
     <message>
-        <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
+        <source>No graphics has been selected. The Graphics name can't be edited.</source>
         <translation>Keine Grafik ausgewählt. Der Grafikname kann nicht bearbeitet werden.</translation>
     </message>
 </context>
@@ -1557,11 +1557,11 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>High Gain</source>
-        <translation>Hohe Verstärkung</translation>
+        <translation>Hohe Verst.</translation>
     </message>
     <message>
         <source>Low Gain</source>
-        <translation>Niedrige Verstärkung</translation>
+        <translation>Niedrige Verst.</translation>
     </message>
     <message>
         <source>High Gain_HS</source>
@@ -1640,7 +1640,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation>Verstärkungsmodus:</translation>
+        <translation>Verst.-Modus:</translation>
     </message>
     <message>
         <source>Mode :</source>
@@ -1652,7 +1652,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Belichtungsmodus:</translation>
+        <translation>Belichtung:</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1696,7 +1696,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Bittiefe:</translation>
+        <translation>Tiefe:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
@@ -1738,7 +1738,7 @@ Summe der Pixel nicht überläuft.
         <translation>Dialog</translation>
     </message>
     <message>
-        <source>Don&apos;t show again.</source>
+        <source>Don't show again.</source>
         <translation>Nicht mehr anzeigen.</translation>
     </message>
     <message>
@@ -2027,7 +2027,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation>3D-Rauschunterdrückung</translation>
+        <translation>3D-Entrauschen</translation>
     </message>
 </context>
 <context>
@@ -2041,7 +2041,7 @@ Summe der Pixel nicht überläuft.
         <translation>Nicht genügend Speicher zum Speichern des Bildes!</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
+        <source>Could not write "%1"; the capture has stopped.</source>
         <translation>„%1“ konnte nicht geschrieben werden; die Aufnahme wurde beendet.</translation>
     </message>
     <message>
@@ -2115,7 +2115,7 @@ Summe der Pixel nicht überläuft.
         <translation>Die Annotationsdatei ist beschädigt: %1.</translation>
     </message>
     <message>
-        <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
+        <source>Graphic %1 of layer "%2" skipped: no measuring tool of type %3 is loaded.</source>
         <translation>Grafik %1 der Ebene „%2“ übersprungen: kein Messwerkzeug des Typs %3 geladen.</translation>
     </message>
     <message>
@@ -2213,7 +2213,7 @@ Summe der Pixel nicht überläuft.
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>Can&apos;t open file for writting!</source>
+        <source>Can't open file for writting!</source>
         <translation>Die Datei kann nicht zum Schreiben geöffnet werden!</translation>
     </message>
 </context>
@@ -2427,6 +2427,21 @@ Summe der Pixel nicht überläuft.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareManager</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Balken</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3215,18 @@ Summe der Pixel nicht überläuft.
         <source>About...</source>
         <translation>Über...</translation>
     </message>
+    <message>
+        <source>The user manual is not installed on this computer:
+%1</source>
+        <translation>Das Benutzerhandbuch ist auf diesem Computer nicht installiert:
+%1</translation>
+    </message>
+    <message>
+        <source>No program could open the user manual:
+%1</source>
+        <translation>Kein Programm konnte das Benutzerhandbuch öffnen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
@@ -3345,11 +3372,11 @@ Summe der Pixel nicht überläuft.
         <translation>Achtung</translation>
     </message>
     <message>
-        <source>Sorry. The background layer can&apos;t be deleted.</source>
+        <source>Sorry. The background layer can't be deleted.</source>
         <translation>Die Hintergrundebene kann nicht gelöscht werden.</translation>
     </message>
     <message>
-        <source>Sorry. The current layer can&apos;t be deleted.</source>
+        <source>Sorry. The current layer can't be deleted.</source>
         <translation>Die aktuelle Ebene kann nicht gelöscht werden.</translation>
     </message>
     <message>
@@ -3706,7 +3733,7 @@ Summe der Pixel nicht überläuft.
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
+        <source>"%1" cannot be a group name. Please use a plain name without "/" or "\" that does not begin with ".".</source>
         <translation>„%1“ kann kein Gruppenname sein. Bitte einen einfachen Namen ohne „/“ oder „\“ verwenden, der nicht mit „.“ beginnt.</translation>
     </message>
     <message>
@@ -5924,7 +5951,7 @@ Summe der Pixel nicht überläuft.
         <translation>Empfehlung:</translation>
     </message>
     <message>
-        <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
+        <source>1.Click the 'Save' button to save the stitched image.</source>
         <translation>1. Auf „Speichern“ klicken, um das zusammengesetzte Bild zu speichern.</translation>
     </message>
     <message>
@@ -6359,7 +6386,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>High Speed</source>
-        <translation>Hohe Geschwindigkeit</translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>High Quality</source>
@@ -6424,7 +6451,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportieren</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Time</source>
@@ -6768,7 +6795,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Triggermodus:</translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6812,7 +6839,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Belichtungsverzögerung:</translation>
+        <translation>Verzögerung:</translation>
     </message>
     <message>
         <source>s</source>

@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Use Dialog Select Path</source>
-        <translation>Scegli il percorso con finestra</translation>
+        <translation>Scegli con finestra</translation>
     </message>
     <message>
         <source>Path :</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Total Frame :</source>
-        <translation>Fotogrammi totali:</translation>
+        <translation>Fotogrammi:</translation>
     </message>
     <message>
         <source>Total Time :</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Save the Adjusted Image</source>
-        <translation>Salva l&apos;immagine regolata</translation>
+        <translation>Salva l'immagine regolata</translation>
     </message>
     <message>
         <source>Image Metadata</source>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>Keep live preview updated while acquiring</source>
-        <translation>Continua ad aggiornare l&apos;anteprima live durante l&apos;acquisizione</translation>
+        <translation>Continua ad aggiornare l'anteprima live durante l'acquisizione</translation>
     </message>
     <message>
         <source>Depth Convert</source>
-        <translation>Conversione profondità</translation>
+        <translation>Conv. profondità</translation>
     </message>
     <message>
         <source>9~15bit Convert To 16bit</source>
@@ -131,9 +131,9 @@
     </message>
     <message>
         <source>The file name cannot contain any
-of the following characters:\/:*?&quot;&lt;&gt;|</source>
+of the following characters:\/:*?"&lt;&gt;|</source>
         <translation>Il nome del file non può contenere
-nessuno dei caratteri seguenti:\/:*?&quot;&lt;&gt;|</translation>
+nessuno dei caratteri seguenti:\/:*?"&lt;&gt;|</translation>
     </message>
 </context>
 <context>
@@ -211,7 +211,7 @@ nessuno dei caratteri seguenti:\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size and have overlapping fields of view to produce a segmented panorama or high-resolution image.</source>
-        <translation>Selezionare più immagini della stessa dimensione con campi visivi sovrapposti per creare un panorama unito o un&apos;immagine ad alta risoluzione.</translation>
+        <translation>Selezionare più immagini della stessa dimensione con campi visivi sovrapposti per creare un panorama unito o un'immagine ad alta risoluzione.</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size but captured at different depth of field to focus stacking.</source>
@@ -219,7 +219,7 @@ nessuno dei caratteri seguenti:\/:*?&quot;&lt;&gt;|</translation>
     </message>
     <message>
         <source>Please select multiple images of the same size but captured at different exposures to reconstruct a picture with light and dark details.</source>
-        <translation>Selezionare più immagini della stessa dimensione acquisite con esposizioni diverse per ricostruire un&apos;immagine con dettagli nelle luci e nelle ombre.</translation>
+        <translation>Selezionare più immagini della stessa dimensione acquisite con esposizioni diverse per ricostruire un'immagine con dettagli nelle luci e nelle ombre.</translation>
     </message>
 </context>
 <context>
@@ -432,7 +432,7 @@ headroom for the summation of the pixels.
 32-Bit Mode is enabled. </source>
         <translation>Con la gamma dinamica estesa attiva
 e il binning in uso, la profondità
-dell&apos;immagine viene estesa a 32 bit per
+dell'immagine viene estesa a 32 bit per
 lasciare margine alla somma dei pixel.
 Modalità a 32 bit attiva. </translation>
     </message>
@@ -583,7 +583,7 @@ Modalità a 32 bit attiva. </translation>
         <translation>Il nome esiste già, inserirne un altro!</translation>
     </message>
     <message>
-        <source>The length or pixels of calibration can&apos;t be zero.</source>
+        <source>The length or pixels of calibration can't be zero.</source>
         <translation>La lunghezza o i pixel della calibrazione non possono essere zero.</translation>
     </message>
     <message>
@@ -802,7 +802,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Please make sure that water circulator is working normally,otherwise the fan will be reopened to avoid to burn the camera after several minutes.</source>
-        <translation>Verificare che il circolatore d&apos;acqua funzioni correttamente, altrimenti dopo alcuni minuti la ventola verrà riaccesa per evitare di danneggiare la telecamera.</translation>
+        <translation>Verificare che il circolatore d'acqua funzioni correttamente, altrimenti dopo alcuni minuti la ventola verrà riaccesa per evitare di danneggiare la telecamera.</translation>
     </message>
     <message>
         <source>Min:</source>
@@ -862,7 +862,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Image opening failed.</source>
-        <translation>Impossibile aprire l&apos;immagine.</translation>
+        <translation>Impossibile aprire l'immagine.</translation>
     </message>
     <message>
         <source>Camera connected successfully and enjoy </source>
@@ -986,7 +986,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annulla azione</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -1085,7 +1085,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>The setting will take effect after restarting application.</source>
-        <translation>L&apos;impostazione avrà effetto dopo il riavvio dell&apos;applicazione.</translation>
+        <translation>L'impostazione avrà effetto dopo il riavvio dell'applicazione.</translation>
     </message>
 </context>
 <context>
@@ -1127,11 +1127,11 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Image is too large to open.</source>
-        <translation>L&apos;immagine è troppo grande per essere aperta.</translation>
+        <translation>L'immagine è troppo grande per essere aperta.</translation>
     </message>
     <message>
         <source>Insufficient memory to open image.</source>
-        <translation>Memoria insufficiente per aprire l&apos;immagine.</translation>
+        <translation>Memoria insufficiente per aprire l'immagine.</translation>
     </message>
     <message>
         <source>Compare</source>
@@ -1139,7 +1139,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Image saving failed.</source>
-        <translation>Impossibile salvare l&apos;immagine.</translation>
+        <translation>Impossibile salvare l'immagine.</translation>
     </message>
 </context>
 <context>
@@ -1243,8 +1243,8 @@ Modalità a 32 bit attiva. </translation>
         <translation>Procedura guidata dark frame</translation>
     </message>
     <message>
-        <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
-        <translation>Oscurare la telecamera, scegliere il numero di fotogrammi e fare clic sul pulsante &quot;Correggi&quot; per attivare la &quot;Correzione dark frame&quot;.</translation>
+        <source>Please make the camera in dark field and choose frames, then click the "Correct" button to enable "Dark Field Correction".</source>
+        <translation>Oscurare la telecamera, scegliere il numero di fotogrammi e fare clic sul pulsante "Correggi" per attivare la "Correzione dark frame".</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1338,7 +1338,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation>Lunghezza d&apos;onda</translation>
+        <translation>Lunghezza d'onda</translation>
     </message>
 </context>
 <context>
@@ -1349,7 +1349,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Wavelength</source>
-        <translation>Lunghezza d&apos;onda</translation>
+        <translation>Lunghezza d'onda</translation>
     </message>
 </context>
 <context>
@@ -1467,7 +1467,7 @@ Modalità a 32 bit attiva. </translation>
         <translation>Nome grafica</translation>
     </message>
     <message>
-        <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
+        <source>No graphics has been selected. The Graphics name can't be edited.</source>
         <translation>Nessuna grafica selezionata. Impossibile modificare il nome della grafica.</translation>
     </message>
 </context>
@@ -1640,7 +1640,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation>Modalità guadagno:</translation>
+        <translation>Mod. guadagno:</translation>
     </message>
     <message>
         <source>Mode :</source>
@@ -1652,7 +1652,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Modalità esposizione:</translation>
+        <translation>Esposizione:</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1676,7 +1676,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation>Tempo di esposizione:</translation>
+        <translation>Tempo esp.:</translation>
     </message>
     <message>
         <source>s</source>
@@ -1696,11 +1696,11 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Profondità:</translation>
+        <translation>Bit:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation>Frequenza fotogrammi:</translation>
+        <translation>Fotogrammi/s:</translation>
     </message>
     <message>
         <source>fps</source>
@@ -1738,7 +1738,7 @@ Modalità a 32 bit attiva. </translation>
         <translation>Finestra</translation>
     </message>
     <message>
-        <source>Don&apos;t show again.</source>
+        <source>Don't show again.</source>
         <translation>Non mostrare più.</translation>
     </message>
     <message>
@@ -1790,7 +1790,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Speeding up needs a band of at least 4 rows.</source>
-        <translation>L&apos;accelerazione richiede una banda di almeno 4 righe.</translation>
+        <translation>L'accelerazione richiede una banda di almeno 4 righe.</translation>
     </message>
 </context>
 <context>
@@ -1827,7 +1827,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Image open failed.</source>
-        <translation>Impossibile aprire l&apos;immagine.</translation>
+        <translation>Impossibile aprire l'immagine.</translation>
     </message>
     <message>
         <source>Are you sure to close all image?</source>
@@ -1913,7 +1913,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Please make background area blank, then click next button.</source>
-        <translation>Liberare l&apos;area di sfondo, quindi fare clic sul pulsante &quot;Avanti&quot;.</translation>
+        <translation>Liberare l'area di sfondo, quindi fare clic sul pulsante "Avanti".</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1929,7 +1929,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Please change background and click OK button to finish the flat fielding.</source>
-        <translation>Cambiare lo sfondo e fare clic sul pulsante &quot;OK&quot; per completare la correzione flat field.</translation>
+        <translation>Cambiare lo sfondo e fare clic sul pulsante "OK" per completare la correzione flat field.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2003,7 +2003,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Frames :</source>
-        <translation>Fotogrammi:</translation>
+        <translation>Frame:</translation>
     </message>
     <message>
         <source>Time :</source>
@@ -2023,11 +2023,11 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Frame Integral</source>
-        <translation>Integrazione fotogrammi</translation>
+        <translation>Integrazione</translation>
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation>Riduzione rumore 3D</translation>
+        <translation>Riduz. rumore 3D</translation>
     </message>
 </context>
 <context>
@@ -2038,11 +2038,11 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>There is not enough memory to save image!</source>
-        <translation>Memoria insufficiente per salvare l&apos;immagine!</translation>
+        <translation>Memoria insufficiente per salvare l'immagine!</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
-        <translation>Impossibile scrivere &quot;%1&quot;; l&apos;acquisizione è stata interrotta.</translation>
+        <source>Could not write "%1"; the capture has stopped.</source>
+        <translation>Impossibile scrivere "%1"; l'acquisizione è stata interrotta.</translation>
     </message>
     <message>
         <source>Disk space not enough.</source>
@@ -2115,8 +2115,8 @@ Modalità a 32 bit attiva. </translation>
         <translation>Il file di annotazioni è danneggiato: %1.</translation>
     </message>
     <message>
-        <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
-        <translation>Grafica %1 del livello &quot;%2&quot; ignorata: nessuno strumento di misura di tipo %3 caricato.</translation>
+        <source>Graphic %1 of layer "%2" skipped: no measuring tool of type %3 is loaded.</source>
+        <translation>Grafica %1 del livello "%2" ignorata: nessuno strumento di misura di tipo %3 caricato.</translation>
     </message>
     <message>
         <source>Layer</source>
@@ -2213,7 +2213,7 @@ Modalità a 32 bit attiva. </translation>
         <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
-        <source>Can&apos;t open file for writting!</source>
+        <source>Can't open file for writting!</source>
         <translation>Impossibile aprire il file in scrittura!</translation>
     </message>
 </context>
@@ -2430,6 +2430,21 @@ Modalità a 32 bit attiva. </translation>
     </message>
 </context>
 <context>
+    <name>HardwareManager</name>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradiente</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Barre</translation>
+    </message>
+</context>
+<context>
     <name>HistogramDrawUI</name>
     <message>
         <source>Gamma:</source>
@@ -2444,7 +2459,7 @@ Modalità a 32 bit attiva. </translation>
     <name>HotPlugManager</name>
     <message>
         <source>Please wait while the camera connection is updating.</source>
-        <translation>Attendere l&apos;aggiornamento della connessione della telecamera.</translation>
+        <translation>Attendere l'aggiornamento della connessione della telecamera.</translation>
     </message>
     <message>
         <source>Add device</source>
@@ -2470,7 +2485,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Convert to TIF after Acquisition</source>
-        <translation>Converti in TIF dopo l&apos;acquisizione</translation>
+        <translation>Converti in TIF dopo l'acquisizione</translation>
     </message>
     <message>
         <source>TIF</source>
@@ -3012,7 +3027,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>There is not enough memory to save image!</source>
-        <translation>Memoria insufficiente per salvare l&apos;immagine!</translation>
+        <translation>Memoria insufficiente per salvare l'immagine!</translation>
     </message>
 </context>
 <context>
@@ -3091,7 +3106,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>The region is empty: go back and draw it on the image, or choose All.</source>
-        <translation>La regione è vuota: tornare indietro e disegnarla sull&apos;immagine, oppure scegliere Tutto.</translation>
+        <translation>La regione è vuota: tornare indietro e disegnarla sull'immagine, oppure scegliere Tutto.</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3215,18 @@ Modalità a 32 bit attiva. </translation>
         <source>About...</source>
         <translation>Informazioni su...</translation>
     </message>
+    <message>
+        <source>The user manual is not installed on this computer:
+%1</source>
+        <translation>Il manuale utente non è installato su questo computer:
+%1</translation>
+    </message>
+    <message>
+        <source>No program could open the user manual:
+%1</source>
+        <translation>Nessun programma ha potuto aprire il manuale utente:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
@@ -3248,7 +3275,7 @@ Modalità a 32 bit attiva. </translation>
     <name>LanguageUI</name>
     <message>
         <source>Language (Take effect after restarting application)</source>
-        <translation>Lingua (effettiva dopo il riavvio dell&apos;applicazione)</translation>
+        <translation>Lingua (effettiva dopo il riavvio dell'applicazione)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3264,7 +3291,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>The setting will take effect after restarting application.</source>
-        <translation>L&apos;impostazione avrà effetto dopo il riavvio dell&apos;applicazione.</translation>
+        <translation>L'impostazione avrà effetto dopo il riavvio dell'applicazione.</translation>
     </message>
 </context>
 <context>
@@ -3318,7 +3345,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Save Start Measurement</source>
-        <translation>Salva misure all&apos;avvio</translation>
+        <translation>Salva misure all'avvio</translation>
     </message>
     <message>
         <source>Current</source>
@@ -3345,11 +3372,11 @@ Modalità a 32 bit attiva. </translation>
         <translation>Attenzione</translation>
     </message>
     <message>
-        <source>Sorry. The background layer can&apos;t be deleted.</source>
+        <source>Sorry. The background layer can't be deleted.</source>
         <translation>Spiacenti, il livello di sfondo non può essere eliminato.</translation>
     </message>
     <message>
-        <source>Sorry. The current layer can&apos;t be deleted.</source>
+        <source>Sorry. The current layer can't be deleted.</source>
         <translation>Spiacenti, il livello corrente non può essere eliminato.</translation>
     </message>
     <message>
@@ -3706,8 +3733,8 @@ Modalità a 32 bit attiva. </translation>
         <translation>Avviso</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; non può essere un nome di gruppo. Usare un nome semplice senza &quot;/&quot; o &quot;\&quot; che non inizi con &quot;.&quot;.</translation>
+        <source>"%1" cannot be a group name. Please use a plain name without "/" or "\" that does not begin with ".".</source>
+        <translation>"%1" non può essere un nome di gruppo. Usare un nome semplice senza "/" o "\" che non inizi con ".".</translation>
     </message>
     <message>
         <source>Export Save Settings</source>
@@ -4175,7 +4202,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
-        <translation>Nessun oggetto trovato nella regione. Provare un&apos;altra regione o segmentazione (Auto chiaro trova oggetti chiari su fondo scuro).</translation>
+        <translation>Nessun oggetto trovato nella regione. Provare un'altra regione o segmentazione (Auto chiaro trova oggetti chiari su fondo scuro).</translation>
     </message>
     <message>
         <source>The objects found all lie outside the data ranges.</source>
@@ -4525,7 +4552,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>The image could not be saved to %1.</source>
-        <translation>Impossibile salvare l&apos;immagine in %1.</translation>
+        <translation>Impossibile salvare l'immagine in %1.</translation>
     </message>
     <message>
         <source>Subtract Background</source>
@@ -4533,7 +4560,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Please open an image first.</source>
-        <translation>Aprire prima un&apos;immagine.</translation>
+        <translation>Aprire prima un'immagine.</translation>
     </message>
     <message>
         <source>background image</source>
@@ -4545,15 +4572,15 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Please choose the %1 first.</source>
-        <translation>Scegliere prima l&apos;%1.</translation>
+        <translation>Scegliere prima l'%1.</translation>
     </message>
     <message>
         <source>The %1 %2 could not be read.</source>
-        <translation>Impossibile leggere l&apos;%1 %2.</translation>
+        <translation>Impossibile leggere l'%1 %2.</translation>
     </message>
     <message>
         <source>The %1 %2 (%3) does not match the image (%4).</source>
-        <translation>L&apos;%1 %2 (%3) non corrisponde all&apos;immagine (%4).</translation>
+        <translation>L'%1 %2 (%3) non corrisponde all'immagine (%4).</translation>
     </message>
     <message>
         <source>EDF</source>
@@ -4589,7 +4616,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>The image %1 cannot be read.</source>
-        <translation>Impossibile leggere l&apos;immagine %1.</translation>
+        <translation>Impossibile leggere l'immagine %1.</translation>
     </message>
     <message>
         <source>The images differ in bit depth or colour. Please choose images of one kind.</source>
@@ -4601,11 +4628,11 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Live stitching is running. Please stop it first.</source>
-        <translation>L&apos;unione di immagini live è in corso. Interromperla prima.</translation>
+        <translation>L'unione di immagini live è in corso. Interromperla prima.</translation>
     </message>
     <message>
         <source>The image %1 has no overlap with the images before it and cannot be joined.</source>
-        <translation>L&apos;immagine %1 non si sovrappone alle immagini precedenti e non può essere unita.</translation>
+        <translation>L'immagine %1 non si sovrappone alle immagini precedenti e non può essere unita.</translation>
     </message>
     <message>
         <source>The images could not be merged.</source>
@@ -5083,19 +5110,19 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Background image mismatch!</source>
-        <translation>L&apos;immagine di sfondo non corrisponde!</translation>
+        <translation>L'immagine di sfondo non corrisponde!</translation>
     </message>
     <message>
         <source>Background image file does not exist!</source>
-        <translation>Il file dell&apos;immagine di sfondo non esiste!</translation>
+        <translation>Il file dell'immagine di sfondo non esiste!</translation>
     </message>
     <message>
         <source>Reference image mismatch!</source>
-        <translation>L&apos;immagine di riferimento non corrisponde!</translation>
+        <translation>L'immagine di riferimento non corrisponde!</translation>
     </message>
     <message>
         <source>Reference image file does not exist!</source>
-        <translation>Il file dell&apos;immagine di riferimento non esiste!</translation>
+        <translation>Il file dell'immagine di riferimento non esiste!</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -5192,7 +5219,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Export During Acquire</source>
-        <translation>Esporta durante l&apos;acquisizione</translation>
+        <translation>Esporta durante l'acquisizione</translation>
     </message>
     <message>
         <source>RGB</source>
@@ -5381,11 +5408,11 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
-        <translation>Trascinare sull&apos;immagine per disegnare un rettangolo, oppure fare clic su due dei suoi angoli.</translation>
+        <translation>Trascinare sull'immagine per disegnare un rettangolo, oppure fare clic su due dei suoi angoli.</translation>
     </message>
     <message>
         <source>Drag around an area of the image, or click, move around it and click again.</source>
-        <translation>Trascinare attorno a un&apos;area dell&apos;immagine, oppure fare clic, girarle attorno e fare di nuovo clic.</translation>
+        <translation>Trascinare attorno a un'area dell'immagine, oppure fare clic, girarle attorno e fare di nuovo clic.</translation>
     </message>
 </context>
 <context>
@@ -5897,11 +5924,11 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process image stitching!</source>
-        <translation>Memoria insufficiente per l&apos;unione di immagini!</translation>
+        <translation>Memoria insufficiente per l'unione di immagini!</translation>
     </message>
     <message>
         <source>The memory resources is too high, can not to process EDF!</source>
-        <translation>Memoria insufficiente per l&apos;EDF!</translation>
+        <translation>Memoria insufficiente per l'EDF!</translation>
     </message>
     <message>
         <source>Please control the exposure time within 50MS and slowly move the stage!</source>
@@ -5917,15 +5944,15 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Continuing with image stitching may cause the software to exit abnormally.</source>
-        <translation>Continuare l&apos;unione di immagini può causare la chiusura anomala del software.</translation>
+        <translation>Continuare l'unione di immagini può causare la chiusura anomala del software.</translation>
     </message>
     <message>
         <source>Suggestion:</source>
         <translation>Suggerimento:</translation>
     </message>
     <message>
-        <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
-        <translation>1. Fare clic sul pulsante &quot;Salva&quot; per salvare l&apos;immagine unita.</translation>
+        <source>1.Click the 'Save' button to save the stitched image.</source>
+        <translation>1. Fare clic sul pulsante "Salva" per salvare l'immagine unita.</translation>
     </message>
     <message>
         <source>2.Close other running software to free up memory.</source>
@@ -5952,7 +5979,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>An instance has already been running. Do you want to kill process?</source>
-        <translation>Un&apos;istanza è già in esecuzione. Terminare il processo?</translation>
+        <translation>Un'istanza è già in esecuzione. Terminare il processo?</translation>
     </message>
 </context>
 <context>
@@ -6235,7 +6262,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>The spectra could not be joined: every listed file must be a readable spectrum and each overlap width must fit both spectra it joins.</source>
-        <translation>Impossibile unire gli spettri: ogni file dell&apos;elenco deve essere uno spettro leggibile e ogni larghezza di sovrapposizione deve rientrare in entrambi gli spettri che unisce.</translation>
+        <translation>Impossibile unire gli spettri: ogni file dell'elenco deve essere uno spettro leggibile e ogni larghezza di sovrapposizione deve rientrare in entrambi gli spettri che unisce.</translation>
     </message>
 </context>
 <context>
@@ -6451,7 +6478,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation>Temp. raffreddatore:</translation>
+        <translation>Temp. obiettivo:</translation>
     </message>
     <message>
         <source>℃</source>
@@ -6459,7 +6486,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Current :</source>
-        <translation>Corrente:</translation>
+        <translation>Attuale:</translation>
     </message>
     <message>
         <source>Fan Status</source>
@@ -6475,7 +6502,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Please make sure that water circulator is working normally,otherwise the fan will be reopened to avoid to burn the camera after several minutes.</source>
-        <translation>Verificare che il circolatore d&apos;acqua funzioni correttamente, altrimenti dopo alcuni minuti la ventola verrà riaccesa per evitare di danneggiare la telecamera.</translation>
+        <translation>Verificare che il circolatore d'acqua funzioni correttamente, altrimenti dopo alcuni minuti la ventola verrà riaccesa per evitare di danneggiare la telecamera.</translation>
     </message>
     <message>
         <source>Set </source>
@@ -6515,7 +6542,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Camera temperature is too high. Please check the environment around the camera and shut down the camera as soon as possible!</source>
-        <translation>La temperatura della telecamera è troppo alta. Controllare l&apos;ambiente intorno alla telecamera e spegnerla il prima possibile!</translation>
+        <translation>La temperatura della telecamera è troppo alta. Controllare l'ambiente intorno alla telecamera e spegnerla il prima possibile!</translation>
     </message>
 </context>
 <context>
@@ -6701,7 +6728,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Modalità uscita esposizione:</translation>
+        <translation>Modalità uscita:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6768,7 +6795,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Modalità trigger:</translation>
+        <translation>Modalità:</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6812,7 +6839,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Ritardo esposizione:</translation>
+        <translation>Ritardo:</translation>
     </message>
     <message>
         <source>s</source>

@@ -131,9 +131,9 @@
     </message>
     <message>
         <source>The file name cannot contain any
-of the following characters:\/:*?&quot;&lt;&gt;|</source>
+of the following characters:\/:*?"&lt;&gt;|</source>
         <translation>ファイル名に次の文字は
-使用できません:\/:*?&quot;&lt;&gt;|</translation>
+使用できません:\/:*?"&lt;&gt;|</translation>
     </message>
 </context>
 <context>
@@ -583,7 +583,7 @@ headroom for the summation of the pixels.
         <translation>この名前は既に存在します。別の名前を入力してください。</translation>
     </message>
     <message>
-        <source>The length or pixels of calibration can&apos;t be zero.</source>
+        <source>The length or pixels of calibration can't be zero.</source>
         <translation>キャリブレーションの長さとピクセル数は0にできません。</translation>
     </message>
     <message>
@@ -1243,7 +1243,7 @@ headroom for the summation of the pixels.
         <translation>ダーク補正ウィザード</translation>
     </message>
     <message>
-        <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
+        <source>Please make the camera in dark field and choose frames, then click the "Correct" button to enable "Dark Field Correction".</source>
         <translation>カメラを遮光してフレーム数を選択し、「補正」ボタンをクリックすると「ダーク補正」が有効になります。</translation>
     </message>
     <message>
@@ -1467,7 +1467,7 @@ headroom for the summation of the pixels.
         <translation>図形の名前</translation>
     </message>
     <message>
-        <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
+        <source>No graphics has been selected. The Graphics name can't be edited.</source>
         <translation>図形が選択されていません。図形の名前は編集できません。</translation>
     </message>
 </context>
@@ -1696,7 +1696,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Depth :</source>
-        <translation>ビット深度:</translation>
+        <translation>深度:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
@@ -1738,7 +1738,7 @@ headroom for the summation of the pixels.
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <source>Don&apos;t show again.</source>
+        <source>Don't show again.</source>
         <translation>今後表示しない。</translation>
     </message>
     <message>
@@ -2041,7 +2041,7 @@ headroom for the summation of the pixels.
         <translation>画像を保存するためのメモリが不足しています。</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
+        <source>Could not write "%1"; the capture has stopped.</source>
         <translation>「%1」に書き込めなかったため、取り込みを停止しました。</translation>
     </message>
     <message>
@@ -2115,7 +2115,7 @@ headroom for the summation of the pixels.
         <translation>注釈ファイルが破損しています: %1。</translation>
     </message>
     <message>
-        <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
+        <source>Graphic %1 of layer "%2" skipped: no measuring tool of type %3 is loaded.</source>
         <translation>レイヤー「%2」の図形 %1 をスキップしました: 種類 %3 の計測ツールが読み込まれていません。</translation>
     </message>
     <message>
@@ -2213,7 +2213,7 @@ headroom for the summation of the pixels.
         <translation>ファイル %1 に書き込めませんでした。</translation>
     </message>
     <message>
-        <source>Can&apos;t open file for writting!</source>
+        <source>Can't open file for writting!</source>
         <translation>書き込み用にファイルを開けません。</translation>
     </message>
 </context>
@@ -2427,6 +2427,21 @@ headroom for the summation of the pixels.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareManager</name>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>グラデーション</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>バー</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3215,18 @@ headroom for the summation of the pixels.
         <source>About...</source>
         <translation>バージョン情報...</translation>
     </message>
+    <message>
+        <source>The user manual is not installed on this computer:
+%1</source>
+        <translation>ユーザーマニュアルはこのコンピューターにインストールされていません：
+%1</translation>
+    </message>
+    <message>
+        <source>No program could open the user manual:
+%1</source>
+        <translation>ユーザーマニュアルを開けるプログラムがありません：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
@@ -3345,11 +3372,11 @@ headroom for the summation of the pixels.
         <translation>注意</translation>
     </message>
     <message>
-        <source>Sorry. The background layer can&apos;t be deleted.</source>
+        <source>Sorry. The background layer can't be deleted.</source>
         <translation>背景レイヤーは削除できません。</translation>
     </message>
     <message>
-        <source>Sorry. The current layer can&apos;t be deleted.</source>
+        <source>Sorry. The current layer can't be deleted.</source>
         <translation>現在のレイヤーは削除できません。</translation>
     </message>
     <message>
@@ -3706,7 +3733,7 @@ headroom for the summation of the pixels.
         <translation>警告</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
+        <source>"%1" cannot be a group name. Please use a plain name without "/" or "\" that does not begin with ".".</source>
         <translation>「%1」はグループ名に使用できません。「/」や「\」を含まず、「.」で始まらない名前を使用してください。</translation>
     </message>
     <message>
@@ -5924,7 +5951,7 @@ headroom for the summation of the pixels.
         <translation>推奨:</translation>
     </message>
     <message>
-        <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
+        <source>1.Click the 'Save' button to save the stitched image.</source>
         <translation>1.「保存」ボタンをクリックして、スティッチング画像を保存する。</translation>
     </message>
     <message>
@@ -6424,7 +6451,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Export</source>
-        <translation>エクスポート</translation>
+        <translation>出力</translation>
     </message>
     <message>
         <source>Time</source>

@@ -131,9 +131,9 @@
     </message>
     <message>
         <source>The file name cannot contain any
-of the following characters:\/:*?&quot;&lt;&gt;|</source>
+of the following characters:\/:*?"&lt;&gt;|</source>
         <translation>파일 이름에는 다음 문자를
-사용할 수 없습니다:\/:*?&quot;&lt;&gt;|</translation>
+사용할 수 없습니다:\/:*?"&lt;&gt;|</translation>
     </message>
 </context>
 <context>
@@ -583,7 +583,7 @@ headroom for the summation of the pixels.
         <translation>이미 있는 이름입니다. 다른 이름을 입력하십시오!</translation>
     </message>
     <message>
-        <source>The length or pixels of calibration can&apos;t be zero.</source>
+        <source>The length or pixels of calibration can't be zero.</source>
         <translation>캘리브레이션의 길이나 픽셀 수는 0일 수 없습니다.</translation>
     </message>
     <message>
@@ -1243,8 +1243,8 @@ headroom for the summation of the pixels.
         <translation>다크 보정 마법사</translation>
     </message>
     <message>
-        <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
-        <translation>카메라를 차광한 상태에서 프레임 수를 선택한 다음 &quot;보정&quot; 버튼을 클릭하여 &quot;다크 보정&quot;을 켜십시오.</translation>
+        <source>Please make the camera in dark field and choose frames, then click the "Correct" button to enable "Dark Field Correction".</source>
+        <translation>카메라를 차광한 상태에서 프레임 수를 선택한 다음 "보정" 버튼을 클릭하여 "다크 보정"을 켜십시오.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1467,7 +1467,7 @@ headroom for the summation of the pixels.
         <translation>도형 이름</translation>
     </message>
     <message>
-        <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
+        <source>No graphics has been selected. The Graphics name can't be edited.</source>
         <translation>선택한 도형이 없습니다. 도형 이름을 편집할 수 없습니다.</translation>
     </message>
 </context>
@@ -1738,7 +1738,7 @@ headroom for the summation of the pixels.
         <translation>대화 상자</translation>
     </message>
     <message>
-        <source>Don&apos;t show again.</source>
+        <source>Don't show again.</source>
         <translation>다시 표시하지 않음.</translation>
     </message>
     <message>
@@ -1913,7 +1913,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Please make background area blank, then click next button.</source>
-        <translation>배경 영역을 비운 다음 &quot;다음&quot; 버튼을 클릭하십시오.</translation>
+        <translation>배경 영역을 비운 다음 "다음" 버튼을 클릭하십시오.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1929,7 +1929,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Please change background and click OK button to finish the flat fielding.</source>
-        <translation>배경을 바꾸고 &quot;확인&quot; 버튼을 클릭하여 플랫 필드 보정을 마치십시오.</translation>
+        <translation>배경을 바꾸고 "확인" 버튼을 클릭하여 플랫 필드 보정을 마치십시오.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2041,8 +2041,8 @@ headroom for the summation of the pixels.
         <translation>이미지를 저장할 메모리가 부족합니다!</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
-        <translation>&quot;%1&quot;에 쓰지 못하여 캡처를 중지했습니다.</translation>
+        <source>Could not write "%1"; the capture has stopped.</source>
+        <translation>"%1"에 쓰지 못하여 캡처를 중지했습니다.</translation>
     </message>
     <message>
         <source>Disk space not enough.</source>
@@ -2115,8 +2115,8 @@ headroom for the summation of the pixels.
         <translation>주석 파일이 손상되었습니다: %1.</translation>
     </message>
     <message>
-        <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
-        <translation>레이어 &quot;%2&quot;의 도형 %1을(를) 건너뛰었습니다: 유형 %3의 측정 도구가 로드되지 않았습니다.</translation>
+        <source>Graphic %1 of layer "%2" skipped: no measuring tool of type %3 is loaded.</source>
+        <translation>레이어 "%2"의 도형 %1을(를) 건너뛰었습니다: 유형 %3의 측정 도구가 로드되지 않았습니다.</translation>
     </message>
     <message>
         <source>Layer</source>
@@ -2213,7 +2213,7 @@ headroom for the summation of the pixels.
         <translation>%1 파일을 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <source>Can&apos;t open file for writting!</source>
+        <source>Can't open file for writting!</source>
         <translation>쓰기용으로 파일을 열 수 없습니다!</translation>
     </message>
 </context>
@@ -2427,6 +2427,21 @@ headroom for the summation of the pixels.
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareManager</name>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>그라데이션</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>막대</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3215,18 @@ headroom for the summation of the pixels.
         <source>About...</source>
         <translation>정보...</translation>
     </message>
+    <message>
+        <source>The user manual is not installed on this computer:
+%1</source>
+        <translation>사용자 설명서가 이 컴퓨터에 설치되어 있지 않습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>No program could open the user manual:
+%1</source>
+        <translation>사용자 설명서를 열 수 있는 프로그램이 없습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
@@ -3345,11 +3372,11 @@ headroom for the summation of the pixels.
         <translation>주의</translation>
     </message>
     <message>
-        <source>Sorry. The background layer can&apos;t be deleted.</source>
+        <source>Sorry. The background layer can't be deleted.</source>
         <translation>배경 레이어는 삭제할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Sorry. The current layer can&apos;t be deleted.</source>
+        <source>Sorry. The current layer can't be deleted.</source>
         <translation>현재 레이어는 삭제할 수 없습니다.</translation>
     </message>
     <message>
@@ -3706,8 +3733,8 @@ headroom for the summation of the pixels.
         <translation>경고</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
-        <translation>&quot;%1&quot;은(는) 그룹 이름으로 사용할 수 없습니다. &quot;/&quot;나 &quot;\&quot;가 없고 &quot;.&quot;으로 시작하지 않는 일반 이름을 사용하십시오.</translation>
+        <source>"%1" cannot be a group name. Please use a plain name without "/" or "\" that does not begin with ".".</source>
+        <translation>"%1"은(는) 그룹 이름으로 사용할 수 없습니다. "/"나 "\"가 없고 "."으로 시작하지 않는 일반 이름을 사용하십시오.</translation>
     </message>
     <message>
         <source>Export Save Settings</source>
@@ -5924,8 +5951,8 @@ headroom for the summation of the pixels.
         <translation>권장 사항:</translation>
     </message>
     <message>
-        <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
-        <translation>1. &apos;저장&apos; 버튼을 클릭하여 스티칭된 이미지를 저장합니다.</translation>
+        <source>1.Click the 'Save' button to save the stitched image.</source>
+        <translation>1. '저장' 버튼을 클릭하여 스티칭된 이미지를 저장합니다.</translation>
     </message>
     <message>
         <source>2.Close other running software to free up memory.</source>

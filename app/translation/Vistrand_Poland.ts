@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Total Time :</source>
-        <translation>Czas całkowity:</translation>
+        <translation>Czas łączny:</translation>
     </message>
     <message>
         <source>m</source>
@@ -131,9 +131,9 @@
     </message>
     <message>
         <source>The file name cannot contain any
-of the following characters:\/:*?&quot;&lt;&gt;|</source>
+of the following characters:\/:*?"&lt;&gt;|</source>
         <translation>Nazwa pliku nie może zawierać
-żadnego z tych znaków:\/:*?&quot;&lt;&gt;|</translation>
+żadnego z tych znaków:\/:*?"&lt;&gt;|</translation>
     </message>
 </context>
 <context>
@@ -583,7 +583,7 @@ Tryb 32-bitowy jest włączony. </translation>
         <translation>Nazwa już istnieje, wprowadź inną nazwę!</translation>
     </message>
     <message>
-        <source>The length or pixels of calibration can&apos;t be zero.</source>
+        <source>The length or pixels of calibration can't be zero.</source>
         <translation>Długość ani liczba pikseli kalibracji nie mogą być zerowe.</translation>
     </message>
     <message>
@@ -1243,7 +1243,7 @@ Tryb 32-bitowy jest włączony. </translation>
         <translation>Kreator korekcji ciemnej klatki</translation>
     </message>
     <message>
-        <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
+        <source>Please make the camera in dark field and choose frames, then click the "Correct" button to enable "Dark Field Correction".</source>
         <translation>Zaciemnij kamerę, wybierz liczbę klatek i kliknij przycisk „Koryguj”, aby włączyć „Korekcję ciemnej klatki”.</translation>
     </message>
     <message>
@@ -1467,7 +1467,7 @@ Tryb 32-bitowy jest włączony. </translation>
         <translation>Nazwa grafiki</translation>
     </message>
     <message>
-        <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
+        <source>No graphics has been selected. The Graphics name can't be edited.</source>
         <translation>Nie zaznaczono grafiki. Nie można edytować nazwy grafiki.</translation>
     </message>
 </context>
@@ -1553,15 +1553,15 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>High Dynamic</source>
-        <translation>Wysoka dynamika</translation>
+        <translation>Wys. dynamika</translation>
     </message>
     <message>
         <source>High Gain</source>
-        <translation>Wysokie wzmocnienie</translation>
+        <translation>Wys. wzmocn.</translation>
     </message>
     <message>
         <source>Low Gain</source>
-        <translation>Niskie wzmocnienie</translation>
+        <translation>Nis. wzmocn.</translation>
     </message>
     <message>
         <source>High Gain_HS</source>
@@ -1640,7 +1640,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation>Tryb wzmocnienia:</translation>
+        <translation>Tryb wzmoc.:</translation>
     </message>
     <message>
         <source>Mode :</source>
@@ -1652,7 +1652,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Tryb ekspozycji:</translation>
+        <translation>Ekspozycja:</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1696,11 +1696,11 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Głębia:</translation>
+        <translation>Bity:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation>Liczba klatek/s:</translation>
+        <translation>Klatki/s:</translation>
     </message>
     <message>
         <source>fps</source>
@@ -1738,7 +1738,7 @@ Tryb 32-bitowy jest włączony. </translation>
         <translation>Okno dialogowe</translation>
     </message>
     <message>
-        <source>Don&apos;t show again.</source>
+        <source>Don't show again.</source>
         <translation>Nie pokazuj ponownie.</translation>
     </message>
     <message>
@@ -2041,7 +2041,7 @@ Tryb 32-bitowy jest włączony. </translation>
         <translation>Za mało pamięci, aby zapisać obraz!</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
+        <source>Could not write "%1"; the capture has stopped.</source>
         <translation>Nie udało się zapisać „%1”; akwizycja została zatrzymana.</translation>
     </message>
     <message>
@@ -2115,7 +2115,7 @@ Tryb 32-bitowy jest włączony. </translation>
         <translation>Plik adnotacji jest uszkodzony: %1.</translation>
     </message>
     <message>
-        <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
+        <source>Graphic %1 of layer "%2" skipped: no measuring tool of type %3 is loaded.</source>
         <translation>Pominięto grafikę %1 warstwy „%2”: nie wczytano narzędzia pomiarowego typu %3.</translation>
     </message>
     <message>
@@ -2213,7 +2213,7 @@ Tryb 32-bitowy jest włączony. </translation>
         <translation>Nie udało się zapisać pliku %1.</translation>
     </message>
     <message>
-        <source>Can&apos;t open file for writting!</source>
+        <source>Can't open file for writting!</source>
         <translation>Nie można otworzyć pliku do zapisu!</translation>
     </message>
 </context>
@@ -2427,6 +2427,21 @@ Tryb 32-bitowy jest włączony. </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareManager</name>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Paski</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3215,18 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>About...</source>
         <translation>O programie...</translation>
     </message>
+    <message>
+        <source>The user manual is not installed on this computer:
+%1</source>
+        <translation>Instrukcja obsługi nie jest zainstalowana na tym komputerze:
+%1</translation>
+    </message>
+    <message>
+        <source>No program could open the user manual:
+%1</source>
+        <translation>Żaden program nie mógł otworzyć instrukcji obsługi:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
@@ -3345,11 +3372,11 @@ Tryb 32-bitowy jest włączony. </translation>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <source>Sorry. The background layer can&apos;t be deleted.</source>
+        <source>Sorry. The background layer can't be deleted.</source>
         <translation>Niestety, warstwy tła nie można usunąć.</translation>
     </message>
     <message>
-        <source>Sorry. The current layer can&apos;t be deleted.</source>
+        <source>Sorry. The current layer can't be deleted.</source>
         <translation>Niestety, bieżącej warstwy nie można usunąć.</translation>
     </message>
     <message>
@@ -3706,7 +3733,7 @@ Tryb 32-bitowy jest włączony. </translation>
         <translation>Ostrzeżenie</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
+        <source>"%1" cannot be a group name. Please use a plain name without "/" or "\" that does not begin with ".".</source>
         <translation>„%1” nie może być nazwą grupy. Użyj prostej nazwy bez „/” i „\”, która nie zaczyna się od „.”.</translation>
     </message>
     <message>
@@ -5924,7 +5951,7 @@ Tryb 32-bitowy jest włączony. </translation>
         <translation>Sugestia:</translation>
     </message>
     <message>
-        <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
+        <source>1.Click the 'Save' button to save the stitched image.</source>
         <translation>1. Kliknij przycisk „Zapisz”, aby zapisać zszyty obraz.</translation>
     </message>
     <message>
@@ -6451,7 +6478,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation>Temp. chłodnicy:</translation>
+        <translation>Zadana:</translation>
     </message>
     <message>
         <source>℃</source>
@@ -6459,7 +6486,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Current :</source>
-        <translation>Bieżący:</translation>
+        <translation>Bieżąca:</translation>
     </message>
     <message>
         <source>Fan Status</source>
@@ -6682,7 +6709,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation>Wyzwalanie programowe</translation>
+        <translation>Programowe</translation>
     </message>
 </context>
 <context>
@@ -6701,7 +6728,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Tryb wyjścia ekspozycji:</translation>
+        <translation>Tryb wyjścia:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6768,7 +6795,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Tryb wyzwalania:</translation>
+        <translation>Tryb:</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6812,7 +6839,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Opóźnienie ekspozycji:</translation>
+        <translation>Opóźnienie:</translation>
     </message>
     <message>
         <source>s</source>

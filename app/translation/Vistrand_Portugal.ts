@@ -55,11 +55,11 @@
     </message>
     <message>
         <source>Use Fixed Path</source>
-        <translation>Utilizar caminho fixo</translation>
+        <translation>Caminho fixo</translation>
     </message>
     <message>
         <source>Use Dialog Select Path</source>
-        <translation>Escolher caminho por diálogo</translation>
+        <translation>Escolher por diálogo</translation>
     </message>
     <message>
         <source>Path :</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>File Name :</source>
-        <translation>Nome do ficheiro:</translation>
+        <translation>Ficheiro:</translation>
     </message>
     <message>
         <source>+</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Total Frame :</source>
-        <translation>Total de imagens:</translation>
+        <translation>Imagens:</translation>
     </message>
     <message>
         <source>Total Time :</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Keep Live Preview</source>
-        <translation>Manter pré-visualização em direto</translation>
+        <translation>Manter imagem ao vivo</translation>
     </message>
     <message>
         <source>Keep live preview updated while acquiring</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Depth Convert</source>
-        <translation>Conversão de profundidade</translation>
+        <translation>Conv. profundidade</translation>
     </message>
     <message>
         <source>9~15bit Convert To 16bit</source>
@@ -131,9 +131,9 @@
     </message>
     <message>
         <source>The file name cannot contain any
-of the following characters:\/:*?&quot;&lt;&gt;|</source>
+of the following characters:\/:*?"&lt;&gt;|</source>
         <translation>O nome do ficheiro não pode conter
-nenhum dos seguintes carateres:\/:*?&quot;&lt;&gt;|</translation>
+nenhum dos seguintes carateres:\/:*?"&lt;&gt;|</translation>
     </message>
 </context>
 <context>
@@ -583,7 +583,7 @@ Modo de 32 bits ativo. </translation>
         <translation>O nome já existe; introduza outro nome!</translation>
     </message>
     <message>
-        <source>The length or pixels of calibration can&apos;t be zero.</source>
+        <source>The length or pixels of calibration can't be zero.</source>
         <translation>O comprimento ou os píxeis da calibração não podem ser zero.</translation>
     </message>
     <message>
@@ -1243,7 +1243,7 @@ Modo de 32 bits ativo. </translation>
         <translation>Assistente de correção de escuro</translation>
     </message>
     <message>
-        <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
+        <source>Please make the camera in dark field and choose frames, then click the "Correct" button to enable "Dark Field Correction".</source>
         <translation>Coloque a câmara no escuro, escolha o número de imagens e clique no botão «Corrigir» para ativar a «Correção de escuro».</translation>
     </message>
     <message>
@@ -1467,7 +1467,7 @@ Modo de 32 bits ativo. </translation>
         <translation>Nome do gráfico</translation>
     </message>
     <message>
-        <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
+        <source>No graphics has been selected. The Graphics name can't be edited.</source>
         <translation>Nenhum gráfico selecionado. Não é possível editar o nome do gráfico.</translation>
     </message>
 </context>
@@ -1652,7 +1652,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Modo de exposição:</translation>
+        <translation>Exposição:</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1676,7 +1676,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation>Tempo de exposição:</translation>
+        <translation>Tempo de exp.:</translation>
     </message>
     <message>
         <source>s</source>
@@ -1696,11 +1696,11 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Profundidade:</translation>
+        <translation>Bits:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation>Taxa de fotogramas:</translation>
+        <translation>Fotogramas/s:</translation>
     </message>
     <message>
         <source>fps</source>
@@ -1738,7 +1738,7 @@ Modo de 32 bits ativo. </translation>
         <translation>Diálogo</translation>
     </message>
     <message>
-        <source>Don&apos;t show again.</source>
+        <source>Don't show again.</source>
         <translation>Não mostrar novamente.</translation>
     </message>
     <message>
@@ -1999,7 +1999,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Pré-visualização</translation>
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>Frames :</source>
@@ -2023,11 +2023,11 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Frame Integral</source>
-        <translation>Integração de imagens</translation>
+        <translation>Integração</translation>
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation>Redução de ruído 3D</translation>
+        <translation>Redução ruído 3D</translation>
     </message>
 </context>
 <context>
@@ -2041,7 +2041,7 @@ Modo de 32 bits ativo. </translation>
         <translation>Memória insuficiente para guardar a imagem!</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
+        <source>Could not write "%1"; the capture has stopped.</source>
         <translation>Não foi possível escrever «%1»; a captura foi parada.</translation>
     </message>
     <message>
@@ -2115,7 +2115,7 @@ Modo de 32 bits ativo. </translation>
         <translation>O ficheiro de anotações está danificado: %1.</translation>
     </message>
     <message>
-        <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
+        <source>Graphic %1 of layer "%2" skipped: no measuring tool of type %3 is loaded.</source>
         <translation>Gráfico %1 da camada «%2» ignorado: nenhuma ferramenta de medição do tipo %3 está carregada.</translation>
     </message>
     <message>
@@ -2213,7 +2213,7 @@ Modo de 32 bits ativo. </translation>
         <translation>Não foi possível escrever o ficheiro %1.</translation>
     </message>
     <message>
-        <source>Can&apos;t open file for writting!</source>
+        <source>Can't open file for writting!</source>
         <translation>Não é possível abrir o ficheiro para escrita!</translation>
     </message>
 </context>
@@ -2427,6 +2427,21 @@ Modo de 32 bits ativo. </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareManager</name>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradiente</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Barras</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3215,18 @@ Modo de 32 bits ativo. </translation>
         <source>About...</source>
         <translation>Acerca de...</translation>
     </message>
+    <message>
+        <source>The user manual is not installed on this computer:
+%1</source>
+        <translation>O manual do utilizador não está instalado neste computador:
+%1</translation>
+    </message>
+    <message>
+        <source>No program could open the user manual:
+%1</source>
+        <translation>Nenhum programa conseguiu abrir o manual do utilizador:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
@@ -3345,11 +3372,11 @@ Modo de 32 bits ativo. </translation>
         <translation>Atenção</translation>
     </message>
     <message>
-        <source>Sorry. The background layer can&apos;t be deleted.</source>
+        <source>Sorry. The background layer can't be deleted.</source>
         <translation>Lamentamos, a camada de fundo não pode ser eliminada.</translation>
     </message>
     <message>
-        <source>Sorry. The current layer can&apos;t be deleted.</source>
+        <source>Sorry. The current layer can't be deleted.</source>
         <translation>Lamentamos, a camada atual não pode ser eliminada.</translation>
     </message>
     <message>
@@ -3706,7 +3733,7 @@ Modo de 32 bits ativo. </translation>
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
+        <source>"%1" cannot be a group name. Please use a plain name without "/" or "\" that does not begin with ".".</source>
         <translation>«%1» não pode ser um nome de grupo. Utilize um nome simples sem «/» nem «\» que não comece por «.».</translation>
     </message>
     <message>
@@ -5592,7 +5619,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Acquire Buffer Capacity :</source>
-        <translation>Capacidade do buffer de aquisição:</translation>
+        <translation>Buffer de aquisição:</translation>
     </message>
     <message>
         <source>MB</source>
@@ -5604,7 +5631,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Write Buffer Capacity :</source>
-        <translation>Capacidade do buffer de escrita:</translation>
+        <translation>Buffer de escrita:</translation>
     </message>
     <message>
         <source>Write Buffer Status :</source>
@@ -5924,7 +5951,7 @@ Modo de 32 bits ativo. </translation>
         <translation>Sugestão:</translation>
     </message>
     <message>
-        <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
+        <source>1.Click the 'Save' button to save the stitched image.</source>
         <translation>1. Clique no botão «Guardar» para guardar a imagem unida.</translation>
     </message>
     <message>
@@ -6451,7 +6478,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation>Temp. do refrigerador:</translation>
+        <translation>Temp. alvo:</translation>
     </message>
     <message>
         <source>℃</source>
@@ -6467,7 +6494,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Fan Status :</source>
-        <translation>Estado da ventoinha:</translation>
+        <translation>Ventoinha:</translation>
     </message>
     <message>
         <source>Water Cooling</source>
@@ -6682,7 +6709,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation>Disparo por software</translation>
+        <translation>Software</translation>
     </message>
 </context>
 <context>
@@ -6701,7 +6728,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Modo de saída de exposição:</translation>
+        <translation>Modo de saída:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6768,7 +6795,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Modo de disparo:</translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6792,7 +6819,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Timed</source>
-        <translation>Temporizada</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Width</source>
@@ -6812,7 +6839,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Atraso de exposição:</translation>
+        <translation>Atraso:</translation>
     </message>
     <message>
         <source>s</source>

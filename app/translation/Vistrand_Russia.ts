@@ -131,9 +131,9 @@
     </message>
     <message>
         <source>The file name cannot contain any
-of the following characters:\/:*?&quot;&lt;&gt;|</source>
+of the following characters:\/:*?"&lt;&gt;|</source>
         <translation>Имя файла не может содержать
-следующие символы:\/:*?&quot;&lt;&gt;|</translation>
+следующие символы:\/:*?"&lt;&gt;|</translation>
     </message>
 </context>
 <context>
@@ -406,11 +406,11 @@ of the following characters:\/:*?&quot;&lt;&gt;|</source>
     </message>
     <message>
         <source>Horizontal :</source>
-        <translation>По горизонтали:</translation>
+        <translation>Гориз.:</translation>
     </message>
     <message>
         <source>Vertical :</source>
-        <translation>По вертикали:</translation>
+        <translation>Верт.:</translation>
     </message>
     <message>
         <source>Square</source>
@@ -418,7 +418,7 @@ of the following characters:\/:*?&quot;&lt;&gt;|</source>
     </message>
     <message>
         <source>Binning Mode :</source>
-        <translation>Режим биннинга:</translation>
+        <translation>Режим:</translation>
     </message>
     <message>
         <source>Extended DR</source>
@@ -583,7 +583,7 @@ headroom for the summation of the pixels.
         <translation>Такое имя уже существует, введите другое!</translation>
     </message>
     <message>
-        <source>The length or pixels of calibration can&apos;t be zero.</source>
+        <source>The length or pixels of calibration can't be zero.</source>
         <translation>Длина и число пикселей калибровки не могут быть равны нулю.</translation>
     </message>
     <message>
@@ -1243,7 +1243,7 @@ headroom for the summation of the pixels.
         <translation>Мастер коррекции темнового кадра</translation>
     </message>
     <message>
-        <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
+        <source>Please make the camera in dark field and choose frames, then click the "Correct" button to enable "Dark Field Correction".</source>
         <translation>Затемните камеру, выберите число кадров и нажмите кнопку «Коррекция», чтобы включить «Коррекцию темнового кадра».</translation>
     </message>
     <message>
@@ -1467,7 +1467,7 @@ headroom for the summation of the pixels.
         <translation>Имя графики</translation>
     </message>
     <message>
-        <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
+        <source>No graphics has been selected. The Graphics name can't be edited.</source>
         <translation>Графика не выбрана. Имя графики нельзя изменить.</translation>
     </message>
 </context>
@@ -1557,11 +1557,11 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>High Gain</source>
-        <translation>Высокое усиление</translation>
+        <translation>Высокое усил.</translation>
     </message>
     <message>
         <source>Low Gain</source>
-        <translation>Низкое усиление</translation>
+        <translation>Низкое усил.</translation>
     </message>
     <message>
         <source>High Gain_HS</source>
@@ -1640,7 +1640,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation>Режим усиления:</translation>
+        <translation>Режим усил.:</translation>
     </message>
     <message>
         <source>Mode :</source>
@@ -1652,7 +1652,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Режим экспозиции:</translation>
+        <translation>Экспозиция:</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1676,7 +1676,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation>Время экспозиции:</translation>
+        <translation>Выдержка:</translation>
     </message>
     <message>
         <source>s</source>
@@ -1696,11 +1696,11 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Разрядность:</translation>
+        <translation>Бит:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation>Частота кадров:</translation>
+        <translation>Кадр/с:</translation>
     </message>
     <message>
         <source>fps</source>
@@ -1738,7 +1738,7 @@ headroom for the summation of the pixels.
         <translation>Диалог</translation>
     </message>
     <message>
-        <source>Don&apos;t show again.</source>
+        <source>Don't show again.</source>
         <translation>Больше не показывать.</translation>
     </message>
     <message>
@@ -1999,7 +1999,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Preview</source>
-        <translation>Предпросмотр</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Frames :</source>
@@ -2023,11 +2023,11 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Frame Integral</source>
-        <translation>Интегрирование кадров</translation>
+        <translation>Накопление</translation>
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation>3D-шумоподавление</translation>
+        <translation>3D-шумоподавл.</translation>
     </message>
 </context>
 <context>
@@ -2041,7 +2041,7 @@ headroom for the summation of the pixels.
         <translation>Недостаточно памяти для сохранения изображения!</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
+        <source>Could not write "%1"; the capture has stopped.</source>
         <translation>Не удалось записать «%1»; съёмка остановлена.</translation>
     </message>
     <message>
@@ -2115,7 +2115,7 @@ headroom for the summation of the pixels.
         <translation>Файл аннотаций повреждён: %1.</translation>
     </message>
     <message>
-        <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
+        <source>Graphic %1 of layer "%2" skipped: no measuring tool of type %3 is loaded.</source>
         <translation>Графика %1 слоя «%2» пропущена: не загружен измерительный инструмент типа %3.</translation>
     </message>
     <message>
@@ -2213,7 +2213,7 @@ headroom for the summation of the pixels.
         <translation>Не удалось записать файл %1.</translation>
     </message>
     <message>
-        <source>Can&apos;t open file for writting!</source>
+        <source>Can't open file for writting!</source>
         <translation>Не удалось открыть файл для записи!</translation>
     </message>
 </context>
@@ -2427,6 +2427,21 @@ headroom for the summation of the pixels.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareManager</name>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Градиент</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Полосы</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3215,18 @@ headroom for the summation of the pixels.
         <source>About...</source>
         <translation>О программе...</translation>
     </message>
+    <message>
+        <source>The user manual is not installed on this computer:
+%1</source>
+        <translation>Руководство пользователя не установлено на этом компьютере:
+%1</translation>
+    </message>
+    <message>
+        <source>No program could open the user manual:
+%1</source>
+        <translation>Ни одна программа не смогла открыть руководство пользователя:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
@@ -3345,11 +3372,11 @@ headroom for the summation of the pixels.
         <translation>Внимание</translation>
     </message>
     <message>
-        <source>Sorry. The background layer can&apos;t be deleted.</source>
+        <source>Sorry. The background layer can't be deleted.</source>
         <translation>Фоновый слой нельзя удалить.</translation>
     </message>
     <message>
-        <source>Sorry. The current layer can&apos;t be deleted.</source>
+        <source>Sorry. The current layer can't be deleted.</source>
         <translation>Текущий слой нельзя удалить.</translation>
     </message>
     <message>
@@ -3415,7 +3442,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Rectangle</source>
-        <translation>Прямоугольник</translation>
+        <translation>Прямоуг.</translation>
     </message>
     <message>
         <source>Export</source>
@@ -3706,7 +3733,7 @@ headroom for the summation of the pixels.
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
+        <source>"%1" cannot be a group name. Please use a plain name without "/" or "\" that does not begin with ".".</source>
         <translation>«%1» не может быть именем группы. Используйте простое имя без «/» и «\», не начинающееся с «.».</translation>
     </message>
     <message>
@@ -4682,7 +4709,7 @@ headroom for the summation of the pixels.
     <name>PresetVault</name>
     <message>
         <source>Default</source>
-        <translation>По умолчанию</translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Fluorescence</source>
@@ -4799,7 +4826,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Global Exposure</source>
-        <translation>Глобальная экспозиция</translation>
+        <translation>Глоб. экспозиция</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -5924,7 +5951,7 @@ headroom for the summation of the pixels.
         <translation>Рекомендация:</translation>
     </message>
     <message>
-        <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
+        <source>1.Click the 'Save' button to save the stitched image.</source>
         <translation>1. Нажмите кнопку «Сохранить», чтобы сохранить сшитое изображение.</translation>
     </message>
     <message>
@@ -6451,7 +6478,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation>Темп. охладителя:</translation>
+        <translation>Уставка:</translation>
     </message>
     <message>
         <source>℃</source>
@@ -6682,7 +6709,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation>Программный запуск</translation>
+        <translation>Программный</translation>
     </message>
 </context>
 <context>
@@ -6697,11 +6724,11 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Enable</source>
-        <translation>Включить</translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Выход экспозиции:</translation>
+        <translation>Режим выхода:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6768,7 +6795,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Режим запуска:</translation>
+        <translation>Режим:</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6792,7 +6819,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Timed</source>
-        <translation>По времени</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Width</source>
@@ -6812,7 +6839,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Задержка экспозиции:</translation>
+        <translation>Задержка:</translation>
     </message>
     <message>
         <source>s</source>

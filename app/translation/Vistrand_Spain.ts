@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>File Name :</source>
-        <translation>Nombre de archivo:</translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <source>+</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Total Frame :</source>
-        <translation>Total de imágenes:</translation>
+        <translation>Nº imágenes:</translation>
     </message>
     <message>
         <source>Total Time :</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Keep Live Preview</source>
-        <translation>Mantener vista en directo</translation>
+        <translation>Vista en directo</translation>
     </message>
     <message>
         <source>Keep live preview updated while acquiring</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Depth Convert</source>
-        <translation>Conversión de profundidad</translation>
+        <translation>Conv. profundidad</translation>
     </message>
     <message>
         <source>9~15bit Convert To 16bit</source>
@@ -131,9 +131,9 @@
     </message>
     <message>
         <source>The file name cannot contain any
-of the following characters:\/:*?&quot;&lt;&gt;|</source>
+of the following characters:\/:*?"&lt;&gt;|</source>
         <translation>El nombre de archivo no puede contener
-ninguno de estos caracteres:\/:*?&quot;&lt;&gt;|</translation>
+ninguno de estos caracteres:\/:*?"&lt;&gt;|</translation>
     </message>
 </context>
 <context>
@@ -583,7 +583,7 @@ Modo de 32 bits activado. </translation>
         <translation>El nombre ya existe; introduzca otro nombre.</translation>
     </message>
     <message>
-        <source>The length or pixels of calibration can&apos;t be zero.</source>
+        <source>The length or pixels of calibration can't be zero.</source>
         <translation>La longitud o los píxeles de la calibración no pueden ser cero.</translation>
     </message>
     <message>
@@ -1243,7 +1243,7 @@ Modo de 32 bits activado. </translation>
         <translation>Asistente de corrección de imagen oscura</translation>
     </message>
     <message>
-        <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
+        <source>Please make the camera in dark field and choose frames, then click the "Correct" button to enable "Dark Field Correction".</source>
         <translation>Ponga la cámara en oscuridad, elija el número de imágenes y pulse el botón «Corregir» para activar la «Corrección de imagen oscura».</translation>
     </message>
     <message>
@@ -1467,7 +1467,7 @@ Modo de 32 bits activado. </translation>
         <translation>Nombre del gráfico</translation>
     </message>
     <message>
-        <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
+        <source>No graphics has been selected. The Graphics name can't be edited.</source>
         <translation>No hay ningún gráfico seleccionado. No se puede editar el nombre del gráfico.</translation>
     </message>
 </context>
@@ -1640,7 +1640,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Gain Mode :</source>
-        <translation>Modo de ganancia:</translation>
+        <translation>Modo ganancia:</translation>
     </message>
     <message>
         <source>Mode :</source>
@@ -1652,7 +1652,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Exposure Mode :</source>
-        <translation>Modo de exposición:</translation>
+        <translation>Exposición:</translation>
     </message>
     <message>
         <source>AE Once</source>
@@ -1676,7 +1676,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Exposure Time :</source>
-        <translation>Tiempo de exposición:</translation>
+        <translation>Tiempo de exp.:</translation>
     </message>
     <message>
         <source>s</source>
@@ -1696,11 +1696,11 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Depth :</source>
-        <translation>Profundidad:</translation>
+        <translation>Bits:</translation>
     </message>
     <message>
         <source>Frame Rate :</source>
-        <translation>Velocidad de imagen:</translation>
+        <translation>Imágenes/s:</translation>
     </message>
     <message>
         <source>fps</source>
@@ -1738,7 +1738,7 @@ Modo de 32 bits activado. </translation>
         <translation>Diálogo</translation>
     </message>
     <message>
-        <source>Don&apos;t show again.</source>
+        <source>Don't show again.</source>
         <translation>No volver a mostrar.</translation>
     </message>
     <message>
@@ -2023,11 +2023,11 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Frame Integral</source>
-        <translation>Integración de imágenes</translation>
+        <translation>Integración</translation>
     </message>
     <message>
         <source>3D Denoise</source>
-        <translation>Reducción de ruido 3D</translation>
+        <translation>Antirruido 3D</translation>
     </message>
 </context>
 <context>
@@ -2041,7 +2041,7 @@ Modo de 32 bits activado. </translation>
         <translation>¡No hay memoria suficiente para guardar la imagen!</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
+        <source>Could not write "%1"; the capture has stopped.</source>
         <translation>No se pudo escribir «%1»; la captura se ha detenido.</translation>
     </message>
     <message>
@@ -2115,7 +2115,7 @@ Modo de 32 bits activado. </translation>
         <translation>El archivo de anotaciones está dañado: %1.</translation>
     </message>
     <message>
-        <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
+        <source>Graphic %1 of layer "%2" skipped: no measuring tool of type %3 is loaded.</source>
         <translation>Se omitió el gráfico %1 de la capa «%2»: no hay cargada ninguna herramienta de medición del tipo %3.</translation>
     </message>
     <message>
@@ -2213,7 +2213,7 @@ Modo de 32 bits activado. </translation>
         <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
-        <source>Can&apos;t open file for writting!</source>
+        <source>Can't open file for writting!</source>
         <translation>¡No se puede abrir el archivo para escribir!</translation>
     </message>
 </context>
@@ -2427,6 +2427,21 @@ Modo de 32 bits activado. </translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareManager</name>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Degradado</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Barras</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3215,18 @@ Modo de 32 bits activado. </translation>
         <source>About...</source>
         <translation>Acerca de...</translation>
     </message>
+    <message>
+        <source>The user manual is not installed on this computer:
+%1</source>
+        <translation>El manual de usuario no está instalado en este equipo:
+%1</translation>
+    </message>
+    <message>
+        <source>No program could open the user manual:
+%1</source>
+        <translation>Ningún programa pudo abrir el manual de usuario:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
@@ -3345,11 +3372,11 @@ Modo de 32 bits activado. </translation>
         <translation>Atención</translation>
     </message>
     <message>
-        <source>Sorry. The background layer can&apos;t be deleted.</source>
+        <source>Sorry. The background layer can't be deleted.</source>
         <translation>Lo sentimos, la capa de fondo no se puede eliminar.</translation>
     </message>
     <message>
-        <source>Sorry. The current layer can&apos;t be deleted.</source>
+        <source>Sorry. The current layer can't be deleted.</source>
         <translation>Lo sentimos, la capa actual no se puede eliminar.</translation>
     </message>
     <message>
@@ -3706,7 +3733,7 @@ Modo de 32 bits activado. </translation>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
+        <source>"%1" cannot be a group name. Please use a plain name without "/" or "\" that does not begin with ".".</source>
         <translation>«%1» no puede ser un nombre de grupo. Use un nombre simple sin «/» ni «\» que no empiece por «.».</translation>
     </message>
     <message>
@@ -4682,7 +4709,7 @@ Modo de 32 bits activado. </translation>
     <name>PresetVault</name>
     <message>
         <source>Default</source>
-        <translation>Predeterminado</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>Fluorescence</source>
@@ -5592,7 +5619,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Acquire Buffer Capacity :</source>
-        <translation>Capacidad del búfer de adquisición:</translation>
+        <translation>Búfer de adquisición:</translation>
     </message>
     <message>
         <source>MB</source>
@@ -5604,7 +5631,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Write Buffer Capacity :</source>
-        <translation>Capacidad del búfer de escritura:</translation>
+        <translation>Búfer de escritura:</translation>
     </message>
     <message>
         <source>Write Buffer Status :</source>
@@ -5924,7 +5951,7 @@ Modo de 32 bits activado. </translation>
         <translation>Sugerencia:</translation>
     </message>
     <message>
-        <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
+        <source>1.Click the 'Save' button to save the stitched image.</source>
         <translation>1. Pulse el botón «Guardar» para guardar la imagen unida.</translation>
     </message>
     <message>
@@ -6451,7 +6478,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Cooler Temp :</source>
-        <translation>Temp. del refrigerador:</translation>
+        <translation>Temp. objetivo:</translation>
     </message>
     <message>
         <source>℃</source>
@@ -6467,7 +6494,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Fan Status :</source>
-        <translation>Estado del ventilador:</translation>
+        <translation>Ventilador:</translation>
     </message>
     <message>
         <source>Water Cooling</source>
@@ -6682,7 +6709,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Software Trigger</source>
-        <translation>Disparo por software</translation>
+        <translation>Software</translation>
     </message>
 </context>
 <context>
@@ -6701,7 +6728,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Expose Out Mode :</source>
-        <translation>Modo de salida de exposición:</translation>
+        <translation>Modo de salida:</translation>
     </message>
     <message>
         <source>Trigger Ready</source>
@@ -6768,7 +6795,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Trigger Mode :</source>
-        <translation>Modo de disparo:</translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <source>Snap</source>
@@ -6792,7 +6819,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Timed</source>
-        <translation>Temporizada</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Width</source>
@@ -6812,7 +6839,7 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Exposure Delay :</source>
-        <translation>Retardo de exposición:</translation>
+        <translation>Retardo:</translation>
     </message>
     <message>
         <source>s</source>

@@ -131,9 +131,9 @@
     </message>
     <message>
         <source>The file name cannot contain any
-of the following characters:\/:*?&quot;&lt;&gt;|</source>
+of the following characters:\/:*?"&lt;&gt;|</source>
         <translation>文件名不能包含以下
-任何字符：\/:*?&quot;&lt;&gt;|</translation>
+任何字符：\/:*?"&lt;&gt;|</translation>
     </message>
 </context>
 <context>
@@ -582,7 +582,7 @@ headroom for the summation of the pixels.
         <translation>名称已存在，请重新输入名称！</translation>
     </message>
     <message>
-        <source>The length or pixels of calibration can&apos;t be zero.</source>
+        <source>The length or pixels of calibration can't be zero.</source>
         <translation>标定的长度或像素数不能为零。</translation>
     </message>
     <message>
@@ -1242,7 +1242,7 @@ headroom for the summation of the pixels.
         <translation>暗场校正向导</translation>
     </message>
     <message>
-        <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
+        <source>Please make the camera in dark field and choose frames, then click the "Correct" button to enable "Dark Field Correction".</source>
         <translation>请使相机处于暗场并选择帧数，然后单击“校正”按钮以启用“暗场校正”。</translation>
     </message>
     <message>
@@ -1466,7 +1466,7 @@ headroom for the summation of the pixels.
         <translation>图形名称</translation>
     </message>
     <message>
-        <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
+        <source>No graphics has been selected. The Graphics name can't be edited.</source>
         <translation>未选中任何图形，无法编辑图形名称。</translation>
     </message>
 </context>
@@ -1737,7 +1737,7 @@ headroom for the summation of the pixels.
         <translation>对话框</translation>
     </message>
     <message>
-        <source>Don&apos;t show again.</source>
+        <source>Don't show again.</source>
         <translation>不再显示。</translation>
     </message>
     <message>
@@ -2040,7 +2040,7 @@ headroom for the summation of the pixels.
         <translation>内存不足，无法保存图像！</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
+        <source>Could not write "%1"; the capture has stopped.</source>
         <translation>无法写入“%1”，采集已停止。</translation>
     </message>
     <message>
@@ -2114,7 +2114,7 @@ headroom for the summation of the pixels.
         <translation>标注文件已损坏：%1。</translation>
     </message>
     <message>
-        <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
+        <source>Graphic %1 of layer "%2" skipped: no measuring tool of type %3 is loaded.</source>
         <translation>已跳过图层“%2”的图形 %1：未加载类型为 %3 的测量工具。</translation>
     </message>
     <message>
@@ -2212,7 +2212,7 @@ headroom for the summation of the pixels.
         <translation>无法写入文件 %1。</translation>
     </message>
     <message>
-        <source>Can&apos;t open file for writting!</source>
+        <source>Can't open file for writting!</source>
         <translation>无法打开文件进行写入！</translation>
     </message>
 </context>
@@ -2426,6 +2426,21 @@ headroom for the summation of the pixels.
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareManager</name>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>条纹</translation>
     </message>
 </context>
 <context>
@@ -3199,6 +3214,18 @@ headroom for the summation of the pixels.
         <source>About...</source>
         <translation>关于...</translation>
     </message>
+    <message>
+        <source>The user manual is not installed on this computer:
+%1</source>
+        <translation>此计算机上未安装用户手册：
+%1</translation>
+    </message>
+    <message>
+        <source>No program could open the user manual:
+%1</source>
+        <translation>没有程序能够打开用户手册：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
@@ -3344,11 +3371,11 @@ headroom for the summation of the pixels.
         <translation>注意</translation>
     </message>
     <message>
-        <source>Sorry. The background layer can&apos;t be deleted.</source>
+        <source>Sorry. The background layer can't be deleted.</source>
         <translation>抱歉，背景图层不能删除。</translation>
     </message>
     <message>
-        <source>Sorry. The current layer can&apos;t be deleted.</source>
+        <source>Sorry. The current layer can't be deleted.</source>
         <translation>抱歉，当前图层不能删除。</translation>
     </message>
     <message>
@@ -3705,7 +3732,7 @@ headroom for the summation of the pixels.
         <translation>警告</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
+        <source>"%1" cannot be a group name. Please use a plain name without "/" or "\" that does not begin with ".".</source>
         <translation>“%1”不能作为分组名称。请使用不含“/”或“\”且不以“.”开头的普通名称。</translation>
     </message>
     <message>
@@ -5923,7 +5950,7 @@ headroom for the summation of the pixels.
         <translation>建议：</translation>
     </message>
     <message>
-        <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
+        <source>1.Click the 'Save' button to save the stitched image.</source>
         <translation>1. 单击“保存”按钮保存拼接图像。</translation>
     </message>
     <message>

@@ -131,9 +131,9 @@
     </message>
     <message>
         <source>The file name cannot contain any
-of the following characters:\/:*?&quot;&lt;&gt;|</source>
+of the following characters:\/:*?"&lt;&gt;|</source>
         <translation>檔案名稱不能包含下列
-任何字元：\/:*?&quot;&lt;&gt;|</translation>
+任何字元：\/:*?"&lt;&gt;|</translation>
     </message>
 </context>
 <context>
@@ -582,7 +582,7 @@ headroom for the summation of the pixels.
         <translation>名稱已存在，請重新輸入名稱！</translation>
     </message>
     <message>
-        <source>The length or pixels of calibration can&apos;t be zero.</source>
+        <source>The length or pixels of calibration can't be zero.</source>
         <translation>校準的長度或像素數不能為零。</translation>
     </message>
     <message>
@@ -1242,7 +1242,7 @@ headroom for the summation of the pixels.
         <translation>暗場校正精靈</translation>
     </message>
     <message>
-        <source>Please make the camera in dark field and choose frames, then click the &quot;Correct&quot; button to enable &quot;Dark Field Correction&quot;.</source>
+        <source>Please make the camera in dark field and choose frames, then click the "Correct" button to enable "Dark Field Correction".</source>
         <translation>請讓相機處於暗場並選擇影格數，然後按一下「校正」按鈕以啟用「暗場校正」。</translation>
     </message>
     <message>
@@ -1466,7 +1466,7 @@ headroom for the summation of the pixels.
         <translation>圖形名稱</translation>
     </message>
     <message>
-        <source>No graphics has been selected. The Graphics name can&apos;t be edited.</source>
+        <source>No graphics has been selected. The Graphics name can't be edited.</source>
         <translation>未選取任何圖形，無法編輯圖形名稱。</translation>
     </message>
 </context>
@@ -1737,7 +1737,7 @@ headroom for the summation of the pixels.
         <translation>對話方塊</translation>
     </message>
     <message>
-        <source>Don&apos;t show again.</source>
+        <source>Don't show again.</source>
         <translation>不再顯示。</translation>
     </message>
     <message>
@@ -2040,7 +2040,7 @@ headroom for the summation of the pixels.
         <translation>記憶體不足，無法儲存影像！</translation>
     </message>
     <message>
-        <source>Could not write &quot;%1&quot;; the capture has stopped.</source>
+        <source>Could not write "%1"; the capture has stopped.</source>
         <translation>無法寫入「%1」，擷取已停止。</translation>
     </message>
     <message>
@@ -2114,7 +2114,7 @@ headroom for the summation of the pixels.
         <translation>標註檔案已損毀：%1。</translation>
     </message>
     <message>
-        <source>Graphic %1 of layer &quot;%2&quot; skipped: no measuring tool of type %3 is loaded.</source>
+        <source>Graphic %1 of layer "%2" skipped: no measuring tool of type %3 is loaded.</source>
         <translation>已略過圖層「%2」的圖形 %1：未載入類型為 %3 的量測工具。</translation>
     </message>
     <message>
@@ -2212,7 +2212,7 @@ headroom for the summation of the pixels.
         <translation>無法寫入檔案 %1。</translation>
     </message>
     <message>
-        <source>Can&apos;t open file for writting!</source>
+        <source>Can't open file for writting!</source>
         <translation>無法開啟檔案以寫入！</translation>
     </message>
 </context>
@@ -2426,6 +2426,21 @@ headroom for the summation of the pixels.
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareManager</name>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>漸層</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>條紋</translation>
     </message>
 </context>
 <context>
@@ -3199,6 +3214,18 @@ headroom for the summation of the pixels.
         <source>About...</source>
         <translation>關於...</translation>
     </message>
+    <message>
+        <source>The user manual is not installed on this computer:
+%1</source>
+        <translation>此電腦上未安裝使用者手冊：
+%1</translation>
+    </message>
+    <message>
+        <source>No program could open the user manual:
+%1</source>
+        <translation>沒有程式能夠開啟使用者手冊：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JpgImageSizeConfigureUI</name>
@@ -3344,11 +3371,11 @@ headroom for the summation of the pixels.
         <translation>注意</translation>
     </message>
     <message>
-        <source>Sorry. The background layer can&apos;t be deleted.</source>
+        <source>Sorry. The background layer can't be deleted.</source>
         <translation>抱歉，背景圖層無法刪除。</translation>
     </message>
     <message>
-        <source>Sorry. The current layer can&apos;t be deleted.</source>
+        <source>Sorry. The current layer can't be deleted.</source>
         <translation>抱歉，目前圖層無法刪除。</translation>
     </message>
     <message>
@@ -3705,7 +3732,7 @@ headroom for the summation of the pixels.
         <translation>警告</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be a group name. Please use a plain name without &quot;/&quot; or &quot;\&quot; that does not begin with &quot;.&quot;.</source>
+        <source>"%1" cannot be a group name. Please use a plain name without "/" or "\" that does not begin with ".".</source>
         <translation>「%1」不能作為群組名稱。請使用不含「/」或「\」且不以「.」開頭的一般名稱。</translation>
     </message>
     <message>
@@ -5923,7 +5950,7 @@ headroom for the summation of the pixels.
         <translation>建議：</translation>
     </message>
     <message>
-        <source>1.Click the &apos;Save&apos; button to save the stitched image.</source>
+        <source>1.Click the 'Save' button to save the stitched image.</source>
         <translation>1. 按一下「儲存」按鈕儲存拼接影像。</translation>
     </message>
     <message>

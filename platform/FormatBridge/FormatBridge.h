@@ -319,7 +319,7 @@ public:
     // green, blue pixels), the camera name in the model tag.
     static bool SaveDicomImage(const _tagHVCAM_FRAME* frame, const QString& path, const QString& cameraName);
     // A one-frame raw sequence: the block (record and pixels) written to
-    // `path`; `block` is the block itself.
+    // `path`, the record's pointers as 0; `block` is the block itself.
     static bool SaveHvrImage(const unsigned char* block, const QString& path);
     // One block (record at `block`) as a single TIFF file.
     static bool SaveHvrToTif(const unsigned char* block, const QString& path);

@@ -80,8 +80,11 @@ bool FormatBridge::SaveHvrImage(const unsigned char* block, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const qint64 size = qint64(record.headerSize) + record.imageSize;
-    if (file.write(reinterpret_cast<const char*>(block), size) != size)
+    // The record as a file holds it, then the rest of the block.
+    const HVCAM_FRAME head = hvimg::FileRecord(block);
+    const qint64 rest = qint64(record.headerSize) + record.imageSize - qint64(sizeof head);
+    if (file.write(reinterpret_cast<const char*>(&head), sizeof head) != qint64(sizeof head) ||
+        file.write(reinterpret_cast<const char*>(block) + sizeof head, rest) != rest)
         return false;
     return file.commit();
 }

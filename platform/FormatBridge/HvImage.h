@@ -12,6 +12,7 @@
 // when it expects the pixels instead.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 typedef struct _tagHVCAM_FRAME
 {
@@ -162,4 +163,19 @@ constexpr int kHvrHeader = int(offsetof(HVIMG, hvrHeader));
 #define HVIMG_HVR_OFFSET(field) (::hvimg::kHvrHeader + int(offsetof(HVR_HEADER, field)))
 // The last byte a reader of the sequence header needs.
 constexpr int kHvrHeaderEnd = kHvrHeader + int(sizeof(HVR_HEADER));
+// The record's pointers (buffer, buffer2): addresses of this process.
+constexpr int kPointers = int(offsetof(HVCAM_FRAME, buffer));
+constexpr int kPointersEnd = int(sizeof(HVCAM_FRAME));
+// A record as a file holds it: the pointers are written as 0 (they mean
+// nothing to a reader of the file, would make identical frames differ and
+// would tell the process's address layout); readers take the block from
+// where they read it.
+inline HVCAM_FRAME FileRecord(const void* record)
+{
+    HVCAM_FRAME out;
+    std::memcpy(&out, record, sizeof out);
+    out.buffer = nullptr;
+    out.buffer2 = nullptr;
+    return out;
+}
 } // namespace hvimg

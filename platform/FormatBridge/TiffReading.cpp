@@ -69,7 +69,10 @@ bool ReadPageInfo(TIFF* tif, PageInfo& info)
     TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &info.format);
     TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &info.planar);
     TIFFGetFieldDefaulted(tif, TIFFTAG_PHOTOMETRIC, &info.photometric);
-    if (info.width == 0 || info.height == 0 || info.samples == 0)
+    // A pixel of more samples than a matrix has channels (libtiff allows
+    // up to 65535) cannot be read: its matrix type would wrap to a
+    // narrower one.
+    if (info.width == 0 || info.height == 0 || info.samples == 0 || info.samples > CV_CN_MAX)
         return false;
     return qint64(info.width) * qint64(info.height) <= kMaxPixels;
 }

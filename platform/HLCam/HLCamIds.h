@@ -98,6 +98,9 @@ enum HLCAM_PROP_ID {
     HLCAM_PROP_EXPOSURE_TIME = 1, /* ms */
     HLCAM_PROP_TARGET = 2,
     HLCAM_PROP_OFFSET = 3,
+    /* Cooling: written, the target (raw: zero temperature + degrees, in
+     * tenths when the maximum is above 100); read, the sensor's temperature
+     * in degrees Celsius. */
     HLCAM_PROP_TEMPERATURE_CONTROL = 4,
     HLCAM_PROP_SHARPNESS = 5,
     HLCAM_PROP_DEFECT_LEVEL = 6,
@@ -137,7 +140,7 @@ enum HLCAM_PROP_ID {
     HLCAM_PROP_MIN_GAIN = 40,
     HLCAM_PROP_THROUGH_FOG = 41,
     HLCAM_PROP_AUTO_LEVEL_PERCENT = 42,
-    HLCAM_PROP_CURRENT_TEMPERATURE = 43, /* "Property End" in the log table */
+    HLCAM_PROP_CURRENT_TEMPERATURE = 43, /* "Property End" in the log table; the sensor temperature, raw */
     HLCAM_PROP_METERING_LEVEL = 44,
     HLCAM_PROP_COUNT = 45
 };

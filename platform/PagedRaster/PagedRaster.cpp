@@ -4,6 +4,9 @@
 
 #include <tiffio.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -61,6 +64,11 @@ bool MultiPageTiff::AddPage(const uint8_t* pixels, int width, int height, int ch
         ++pages;
     else
         failed = true;
+    // The page is handed to the disk without waiting for it, so that a
+    // long stack streams to the disk as it grows and the sync at the close
+    // finds little left to write.
+    if (ok)
+        ::sync_file_range(TIFFFileno(t), 0, 0, SYNC_FILE_RANGE_WRITE);
     return ok;
 }
 
@@ -68,7 +76,12 @@ bool MultiPageTiff::Close()
 {
     if (!tif)
         return !failed;
-    TIFFClose(static_cast<TIFF*>(tif));
+    TIFF* t = static_cast<TIFF*>(tif);
+    // A closed file is on the disk: the disk's refusal of data it took
+    // earlier (a full or failing device) is found here, not never.
+    if (!TIFFFlush(t) || ::fdatasync(TIFFFileno(t)) != 0)
+        failed = true;
+    TIFFClose(t);
     tif = nullptr;
     return !failed;
 }

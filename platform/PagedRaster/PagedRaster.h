@@ -28,7 +28,8 @@ public:
     // (width x channels x bits / 8 bytes). With `bgr` a three-channel page is
     // turned into red, green, blue order.
     bool AddPage(const uint8_t* pixels, int width, int height, int channels, int bits, bool bgr);
-    // Closes the file; false when the last write failed.
+    // Syncs and closes the file; false when a write failed or the disk
+    // refused the file at the sync.
     bool Close();
     int Pages() const { return pages; }
 

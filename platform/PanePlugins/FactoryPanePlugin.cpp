@@ -46,8 +46,23 @@ void FactoryPanePlugin::CreatePanelDeck(QWidget* parent)
 
 void FactoryPanePlugin::UpdatePanelDeck()
 {
-    if (pane)
-        pane->UpdatePanelDeck();
+    if (!pane)
+        return;
+    // The panes offered follow the camera: the host refreshes every pane
+    // after a camera was opened or switched, and a side pane shows exactly
+    // while the user wants it and the current camera supports it (the
+    // white balance of a colour camera chosen after a monochrome one, the
+    // binning of the monochrome one chosen back).
+    ShowAsChosen();
+    pane->UpdatePanelDeck();
+}
+
+void FactoryPanePlugin::ShowAsChosen()
+{
+    // A bottom pane's tab is the host's; a parentless pane is never opened
+    // as a window.
+    if (info.location != 1 && pane->parentWidget())
+        pane->setVisible(info.visible && pane->IsSupport());
 }
 
 void FactoryPanePlugin::SetVisible(bool visible)
@@ -57,9 +72,8 @@ void FactoryPanePlugin::SetVisible(bool visible)
         return;
     pane->SetVisible(visible);
     // A side-panel pane follows the choice at once (an unsupported one stays
-    // hidden); a parentless pane is never opened as a window.
-    if (info.location != 1 && pane->parentWidget())
-        pane->setVisible(visible && pane->IsSupport());
+    // hidden).
+    ShowAsChosen();
 }
 
 void FactoryPanePlugin::LoadConfig(QSettings* settings)

@@ -4,7 +4,8 @@
 // factory that builds the pane. The pane is built on the first
 // CreatePanelDeck, and again once a deleted parent took it along; the
 // user's visibility is kept under "<name>/visible" of the plug-in settings
-// and shows or hides a side-panel pane (a bottom pane's tab is the host's).
+// and, with what the current camera supports (asked again at every update),
+// shows or hides a side-panel pane (a bottom pane's tab is the host's).
 // A plug-in class derives from QObject and this, and declares the plug-in
 // interface. GUI thread only.
 
@@ -39,6 +40,9 @@ public:
     void SaveConfig(QSettings* settings) override;
 
 private:
+    // Shows a side-panel pane while it is chosen and supported, else hides it.
+    void ShowAsChosen();
+
     Factory factory;
     int sortKey;
     // The pane as long as it lives (`widget` is the host's raw view of it).

@@ -8,7 +8,9 @@
 // must stay below 4 GB (a file that every TIFF reader opens). Open_StackStore
 // starts the next file; Append_FileBuffer adds one frame of raw pixels
 // (rows packed, colour in blue, green, red order); `swap` of the open call
-// writes colour as red, green, blue.
+// writes colour as red, green, blue. Close_StackStore syncs the file to the
+// disk and closes it: false when a frame could not be written or the disk
+// refused the file at the sync.
 #include "stackstore_export.h"
 
 #include <cstdint>

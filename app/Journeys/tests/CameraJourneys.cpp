@@ -1,8 +1,11 @@
 // Camera journeys: switching between two simulated cameras from the menu
-// bar's camera list, and a camera unplugged and plugged back while the
-// program runs (the simulated SDK's plug calls stand for the cable), each
-// checked by the live view's frame size, frames arriving and the camera
-// panes being usable exactly while a camera is there.
+// bar's camera list and from the Device dialog, and a camera unplugged and
+// plugged back while the program runs (the simulated SDK's plug calls stand
+// for the cable), each checked by the live view's frame size, frames
+// arriving and the camera panes being usable exactly while a camera is
+// there; the panes and the live colours following the camera switched to,
+// each camera keeping its own region of interest; the cooled camera's
+// temperature as the temperature pane shows it.
 //
 // Adding a journey: see AcquisitionJourneys.cpp. These journeys run the
 // coordinator's camera thread and the hot-plug watching and are named in
@@ -10,8 +13,20 @@
 #include "JourneyFixture.h"
 
 #include "HLCam.h"
+#include "HVControlInterface.h"
+#include "ShellFrame.h"
+#include "CameraUI.h"
+#include "TreeView.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -27,7 +42,70 @@ protected:
                 enabled << name;
         return enabled;
     }
+
+    // The titles of the panes that the camera side panel's page shows.
+    QStringList ShownPanes(const QString& page)
+    {
+        ShowCameraPage(page);
+        QCoreApplication::processEvents();
+        QStringList shown;
+        for (HVControlInterface* plugin : ShellFrame::GetInstance()->GetCameraUI()->Plugins())
+            if (plugin->GetInfo().location != 1 && plugin->GetWidget() && plugin->GetWidget()->isVisible())
+                shown << plugin->GetInfo().name;
+        return shown;
+    }
+
+    // Switches to the camera listed as `name` the way a user does it in the
+    // Device dialog: a double click on its entry, then Close.
+    void SwitchInDeviceDialog(const QString& name)
+    {
+        auto seen = AnswerNextDialog([&](QDialog* dialog) {
+            auto* tree = dialog->findChild<TreeView*>("treeView");
+            ASSERT_TRUE(tree);
+            auto* model = qobject_cast<QStandardItemModel*>(tree->model());
+            ASSERT_TRUE(model);
+            const QList<QStandardItem*> found = model->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(1, found.size()) << "the dialog lists " << name;
+            const QModelIndex entry = found.first()->index();
+            tree->scrollTo(entry);
+            // A double click: the first click takes the entry, the second
+            // opens it.
+            const QPoint at = tree->visualRect(entry).center();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            Click(ButtonWithText("Close", dialog));
+        });
+        Click(Find<QAbstractButton>("pushButtonDevice"));
+        EXPECT_SOON(!seen->isEmpty(), 20000) << "no Device dialog";
+    }
+
+    // Types a region into the ROI pane and sets it.
+    void SetRegion(int width, int height)
+    {
+        ShowCameraPage("Camera");
+        DockShell* pane = Pane("ROI");
+        Click(Find<QRadioButton>("radioButtonManual", pane));
+        TypeInto(Find<QLineEdit>("lineEditWidth", pane), QString::number(width));
+        TypeInto(Find<QLineEdit>("lineEditHeight", pane), QString::number(height));
+        Click(Find<QAbstractButton>("pushButtonSetROI", pane));
+    }
 };
+
+// The level of the brightest tenth of a colour channel of the shown image
+// (the white background of the simulated brightfield specimen).
+int BackgroundLevel(const QImage& image, int channel)
+{
+    std::vector<int> values;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QRgb pixel = image.pixel(x, y);
+            values.push_back(channel == 0 ? qRed(pixel) : (channel == 1 ? qGreen(pixel) : qBlue(pixel)));
+        }
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() * 9 / 10, values.end());
+    return values[values.size() * 9 / 10];
+}
 
 const QStringList kAllPanes = {"Exposure Control", "ROI", "Binning", "User Parameters Group"};
 
@@ -76,4 +154,105 @@ TEST_F(CameraJourneys, ACameraUnpluggedAndPluggedBack)
     ExpectLive({640, 480});
     EXPECT_SOON(EnabledPanes() == kAllPanes, 30000) << EnabledPanes();
     EXPECT_NE("No Camera", cameras->currentText());
+}
+
+
+// The panes follow the camera the user switches to, from the title bar's
+// list and from the Device dialog: the colour camera chosen after the
+// monochrome one offers its white balance and shows white as white; the
+// monochrome one chosen back offers binning again and no white balance.
+TEST_F(CameraJourneys, ThePanesAndColoursFollowTheCameraSwitchedTo)
+{
+    StartProgram("orvek880:640x480,vantor8:640x480");
+    ExpectLive({640, 480});
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    const QString mono = cameras->itemText(0);
+    const QString colour = cameras->itemText(1);
+    EXPECT_FALSE(ShownPanes("Adjustment").contains("White Balance"));
+    EXPECT_TRUE(ShownPanes("Camera").contains("Binning"));
+
+    Choose(cameras, colour);
+    ExpectLive({640, 480});
+    const QStringList adjustment = ShownPanes("Adjustment");
+    EXPECT_TRUE(adjustment.contains("White Balance")) << adjustment;
+    EXPECT_FALSE(ShownPanes("Camera").contains("Binning"));
+    Screenshot("colour-adjustment");
+    // As the camera comes, white light is white: no green cast.
+    WaitForLiveImages(3);
+    const QImage shown = ShownLiveImage();
+    const int red = BackgroundLevel(shown, 0), green = BackgroundLevel(shown, 1), blue = BackgroundLevel(shown, 2);
+    EXPECT_GT(green, 60);
+    EXPECT_NEAR(1.0, double(red) / green, 0.08) << "red " << red << ", green " << green << ", blue " << blue;
+    EXPECT_NEAR(1.0, double(blue) / green, 0.08) << "red " << red << ", green " << green << ", blue " << blue;
+
+    SwitchInDeviceDialog(mono);
+    EXPECT_SOON(cameras->currentText() == mono, 60000) << cameras->currentText();
+    ExpectLive({640, 480});
+    EXPECT_FALSE(ShownPanes("Adjustment").contains("White Balance"));
+    EXPECT_TRUE(ShownPanes("Camera").contains("Binning"));
+    ShowCameraPage("Camera");
+    EXPECT_EQ(kAllPanes, EnabledPanes());
+
+    SwitchInDeviceDialog(colour);
+    EXPECT_SOON(cameras->currentText() == colour, 60000) << cameras->currentText();
+    ExpectLive({640, 480});
+    EXPECT_TRUE(ShownPanes("Adjustment").contains("White Balance"));
+}
+
+// Each camera keeps its own region of interest: the colour camera opened
+// for the first time after a region was set on the monochrome one shows its
+// whole sensor, and switching back and forth (title-bar list and Device
+// dialog) gives each camera the region set on it.
+TEST_F(CameraJourneys, EachCameraKeepsItsOwnRegionOfInterest)
+{
+    StartProgram("orvek880:640x480,vantor8:512x384");
+    ExpectLive({640, 480});
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    const QString mono = cameras->itemText(0);
+    const QString colour = cameras->itemText(1);
+    SetRegion(320, 240);
+    ExpectLive({320, 240});
+
+    Choose(cameras, colour);
+    ExpectLive({512, 384});
+    SetRegion(256, 128);
+    ExpectLive({256, 128});
+
+    Choose(cameras, mono);
+    ExpectLive({320, 240});
+    SwitchInDeviceDialog(colour);
+    EXPECT_SOON(cameras->currentText() == colour, 60000) << cameras->currentText();
+    ExpectLive({256, 128});
+    SwitchInDeviceDialog(mono);
+    EXPECT_SOON(cameras->currentText() == mono, 60000) << cameras->currentText();
+    ExpectLive({320, 240});
+}
+
+// The cooled camera's temperature pane shows the sensor's temperature in
+// degrees, from room temperature down towards the cooler's target, and the
+// temperature chart's labels are whole.
+TEST_F(CameraJourneys, TheTemperaturePaneShowsTheSensorCoolingDown)
+{
+    StartProgram("orvek880:640x480");
+    ShowCameraPage("Hardware");
+    DockShell* pane = Pane("Temperature Control");
+    auto* target = Find<QSpinBox>("spinBoxCool", pane);
+    auto* current = Find<QLabel>("labelValueTemp", pane);
+    ASSERT_TRUE(target && current);
+    EXPECT_EQ(-10, target->value());
+    auto reading = [&] { return current->text().toDouble(); };
+    EXPECT_SOON(current->text() != "0" && reading() < 25.0, 20000) << current->text();
+    const double first = reading();
+    EXPECT_GT(first, -10.0) << current->text();
+    EXPECT_SOON(reading() < first - 0.5, 20000) << "from " << first << " to " << current->text();
+    EXPECT_GE(reading(), -10.0) << current->text();
+    Screenshot("temperature-control");
+    if (!qEnvironmentVariableIsEmpty("VISTRAND_SCREENSHOT_DIR")) {
+        // The chart with its first samples (one every ten readings).
+        ShowBottomTab("Temperature");
+        QTest::qWait(21000);
+        Screenshot("temperature-chart");
+    }
 }

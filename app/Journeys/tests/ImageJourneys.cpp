@@ -21,6 +21,9 @@
 #include <QtTest/QTest>
 
 #include <cstdio>
+#include <ios>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -183,6 +186,35 @@ TEST_F(ImageJourneys, DeconvolutionWithItsDefaultSettingsSharpensBlurredGreyAndC
         std::printf("[ JOURNEY  ] %s: blurred %.2f dB, deconvolved and saved %.2f dB\n", c.name, before, after);
         EXPECT_GE(after, before + 1.0) << "blurred " << before << " dB, saved result " << after << " dB";
     }
+}
+
+// "Save As" writes the still as every file the program writes: read and
+// write for all, less the user's umask (it came out readable by its owner
+// alone, as its temporary file was made).
+TEST_F(ImageJourneys, AStillSavedWithSaveAsHasThePermissionsTheUmaskLeaves)
+{
+    const mode_t before = ::umask(027);
+    StartProgram("none");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + "/stills";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const ReaderResult made = RunPython("import sys, numpy as np, tifffile\n"
+                                        "tifffile.imwrite(sys.argv[1], (np.arange(40 * 30) % 251).astype(np.uint8)"
+                                        ".reshape(30, 40))\n",
+                                        {folder + "/grey.tif"});
+    ASSERT_EQ(0, made.exitCode) << made.err;
+    OpenStill(folder + "/grey.tif", QSize(40, 30));
+    const QString saved = folder + "/grey_copy.tif";
+    const auto dialog = AnswerNextFileDialog(saved);
+    Click(Find<QPushButton>("pushButtonSaveAs"));
+    ASSERT_SOON(QFileInfo::exists(saved), 20000) << "the save dialog was " << *dialog;
+    struct stat st{};
+    ASSERT_EQ(0, ::stat(QFile::encodeName(saved).constData(), &st));
+    EXPECT_EQ(0640, int(st.st_mode & 0777)) << std::oct << (st.st_mode & 0777);
+    const ReaderResult same = RunPython("import sys, numpy as np, tifffile\n"
+                                        "print(np.array_equal(tifffile.imread(sys.argv[1]), tifffile.imread(sys.argv[2])))",
+                                        {folder + "/grey.tif", saved});
+    EXPECT_EQ("True", same.out.trimmed()) << same.err;
+    ::umask(before);
 }
 
 } // namespace

@@ -12,13 +12,17 @@
 #include "LanguageManager.h"
 #include "ShellFrame.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QXmlStreamReader>
 
 namespace {
@@ -178,4 +182,43 @@ TEST_F(LanguageJourneys, NextStart)
     const QString choose = qEnvironmentVariable("VISTRAND_JOURNEY_CHOOSE");
     if (!choose.isEmpty())
         ChooseLanguage(shown, choose);
+}
+
+// Info > Help on a machine without the user manual, in the language of the
+// user's choice: a notice in that language names the manual it looked for
+// (the menu used to do nothing visible).
+TEST_F(LanguageJourneys, HelpWithoutTheManualSaysSoInTheChosenLanguage)
+{
+    const Catalogue german = ReadCatalogue(QStringLiteral("Germany"));
+    ASSERT_GT(german.size(), 1000);
+    // German, as chosen at an earlier start.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(folder);
+    QSettings(folder + "/language.ini", QSettings::IniFormat).setValue("currentLanguage", int(QLocale::Germany));
+    StartProgram("orvek880:640x480");
+    ASSERT_TRUE(LanguageManager::GetInstance()->IsTranslationLoaded());
+
+    Click(Find<QPushButton>("pushButtonInfo"));
+    QMenu* menu = nullptr;
+    ASSERT_SOON((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr, 5000);
+    QAction* help = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == Text(german, "InformationMenu", "Help"))
+            help = action;
+    ASSERT_TRUE(help) << "no menu entry " << Text(german, "InformationMenu", "Help");
+    auto texts = std::make_shared<QStringList>();
+    auto title = AnswerNextDialog([texts](QDialog* box) {
+        for (QLabel* label : box->findChildren<QLabel*>())
+            *texts << label->text();
+    });
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(help).center());
+    ASSERT_SOON(!title->isEmpty(), 10000) << "Help showed nothing";
+    const QString manual = QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("help"));
+    const QString expected =
+        Text(german, "InformationMenu", "The user manual is not installed on this computer:\n%1").section('%', 0, 0);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_TRUE(texts->join("\n").contains(expected)) << *texts;
+    EXPECT_TRUE(texts->join("\n").contains(manual)) << *texts;
+    EXPECT_TRUE(texts->join("\n").contains("_EN.pdf")) << *texts;
+    Screenshot("language-journey-help-Germany");
 }

@@ -1,32 +1,44 @@
 // Layout journeys: the main window filling a full-HD screen and a small
 // laptop screen, every page of the side panels and every bottom tab brought
-// to the front in the camera view and in the image view. A side page or a
-// bottom tab scrolls vertically and never sideways; no control on it is
-// squeezed below the size it needs, no text is cut off and no label shows
-// its form's placeholder. Under Xvfb with VISTRAND_SCREENSHOT_DIR set every
-// page is kept as a picture for a person to look at
-// (layout-WxH-view-page.png).
+// to the front in the camera view and in the image view, in every language
+// the program ships (the language stored as the language dialog stores it,
+// found at the program's start). A side page or a bottom tab scrolls
+// vertically and never sideways; no control on it is squeezed below the
+// size it needs, no text is cut off, no group box draws its title over its
+// first row, no scroll box inside a page hides part of its content, and no
+// label shows its form's placeholder. Under Xvfb with VISTRAND_SCREENSHOT_DIR
+// set every page is kept as a picture for a person to look at
+// (layout-LANGUAGE-WxH-view-page.png, and -end.png scrolled to its end).
 //
 // Adding a journey: see AcquisitionJourneys.cpp.
 #include "JourneyFixture.h"
 
 #include "CameraUI.h"
 #include "ImageUI.h"
+#include "LanguageManager.h"
+#include "ReadableText.h"
 #include "ShellFrame.h"
 #include "TextFit.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSlider>
+#include <QStandardPaths>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTranslator>
 
@@ -91,16 +103,75 @@ protected:
         // The property browsers' values included: a value wider than its
         // column shows elided, with the whole value in its tool tip.
         faults << ClippedTexts(page);
+        faults << TitlesOverRows(page);
+        faults << HiddenInScrollBoxes(page);
         return faults;
     }
 
-    // The panes under `content` that need more than `width`.
+    // Group boxes whose title is drawn over one of their rows.
+    static QStringList TitlesOverRows(QWidget* page)
+    {
+        QStringList faults;
+        for (QGroupBox* box : page->findChildren<QGroupBox*>()) {
+            if (!box->isVisible() || box->title().isEmpty())
+                continue;
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.lineWidth = 1;
+            option.textAlignment = box->alignment();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            if (box->isCheckable())
+                option.subControls |= QStyle::SC_GroupBoxCheckBox;
+            if (box->isFlat())
+                option.features |= QStyleOptionFrame::Flat;
+            const QRect title =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            for (QWidget* row : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (row->isVisible() && title.intersects(row->geometry()))
+                    faults << QString("the title '%1' of %2 is drawn over %3 %4")
+                                  .arg(box->title(), box->objectName(), row->metaObject()->className(),
+                                       row->objectName());
+        }
+        return faults;
+    }
+
+    // A scroll box inside a side page (the page itself scrolls) that shows
+    // only part of its content: the rest is hidden in a box of its own.
+    static QStringList HiddenInScrollBoxes(QWidget* page)
+    {
+        QStringList faults;
+        if (!qobject_cast<QScrollArea*>(page))
+            return faults;
+        for (QScrollArea* inner : page->findChildren<QScrollArea*>()) {
+            if (!inner->isVisible() || !inner->widget() || inner == page)
+                continue;
+            const int content = inner->widget()->height();
+            const int shown = inner->viewport()->height();
+            if (inner->verticalScrollBar()->maximum() > 0 || content > shown)
+                faults << QString("the scroll box %1 in %2 shows %3 of %4 px of its content")
+                              .arg(inner->objectName(), inner->parentWidget()->metaObject()->className())
+                              .arg(shown)
+                              .arg(content);
+        }
+        return faults;
+    }
+
+    // The panes under `content` that need more than `width`, with what of
+    // them reaches beyond it.
     static QString Widest(QWidget* content, int width)
     {
         QString text;
-        for (DockShell* pane : content->findChildren<DockShell*>())
-            if (pane->isVisible() && pane->minimumSizeHint().width() > width)
-                text += QString("; %1 needs %2").arg(pane->metaObject()->className()).arg(pane->minimumSizeHint().width());
+        for (DockShell* pane : content->findChildren<DockShell*>()) {
+            if (!pane->isVisible() || pane->minimumSizeHint().width() <= width)
+                continue;
+            text += QString("; %1 needs %2").arg(pane->metaObject()->className()).arg(pane->minimumSizeHint().width());
+            for (QWidget* child : pane->findChildren<QWidget*>()) {
+                const int right = child->mapTo(content, QPoint(child->width(), 0)).x();
+                if (child->isVisible() && right > width && !child->findChild<QWidget*>())
+                    text += QString(" [%1 %2 ends at %3]").arg(child->metaObject()->className(), child->objectName()).arg(right);
+            }
+        }
         return text;
     }
 
@@ -131,8 +202,18 @@ protected:
             const QString page = where + "/" + title;
             for (const QString& fault : Faults(tabs->currentWidget()))
                 faults << page + ": " + fault;
-            QString file = page;
-            Screenshot("layout-" + file.replace(QRegularExpression("[^A-Za-z0-9x-]+"), "-"));
+            // The tab's number keeps the pages of a language written in
+            // other letters apart.
+            QString file = QString("%1-%2-%3-%4").arg(language, where).arg(i).arg(title);
+            file = "layout-" + file.replace(QRegularExpression("[^A-Za-z0-9x-]+"), "-");
+            Screenshot(file);
+            // A page taller than its panel is looked at down to its end too.
+            if (auto* area = qobject_cast<QScrollArea*>(tabs->currentWidget()))
+                if (area->verticalScrollBar()->maximum() > 0) {
+                    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+                    Screenshot(file + "-end");
+                    area->verticalScrollBar()->setValue(0);
+                }
         }
         for (const QString& clipped : ClippedTexts(tabs->tabBar()))
             faults << where + " tabs: " + clipped;
@@ -140,7 +221,7 @@ protected:
 
     // The side pages and bottom tabs of the view shown (`view`) on a screen
     // of `size`.
-    void CheckAtScreenSize(QSize size, const QString& view, QStringList& faults)
+    bool CheckAtScreenSize(QSize size, const QString& view, QStringList& faults)
     {
         // On a display the window cannot be smaller than the program allows
         // for its screen: a size is looked at on a screen of that size
@@ -149,7 +230,7 @@ protected:
         if (QGuiApplication::platformName() != QLatin1String("offscreen") && screen && screen->size() != size) {
             std::printf("layout at %dx%d left out: the screen is %dx%d\n", size.width(), size.height(),
                         screen->size().width(), screen->size().height());
-            return;
+            return false;
         }
         ShowAtScreenSize(size);
         const QString at = QString("%1x%2 %3").arg(size.width()).arg(size.height()).arg(view);
@@ -162,30 +243,120 @@ protected:
                    at, faults);
         CheckPages(right, at + " analysis", faults);
         CheckPages(shell->GetBottomTabWidget(), at + " bottom", faults);
+        return true;
     }
+
+    // The language the program starts in: stored as the language dialog
+    // stores it (LanguageManager, language.ini) before the start.
+    static void StoreLanguage(QLocale::Country country)
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QDir().mkpath(folder);
+        QSettings settings(folder + "/language.ini", QSettings::IniFormat);
+        settings.setValue("currentLanguage", int(country));
+        settings.sync();
+        ASSERT_EQ(QSettings::NoError, settings.status());
+    }
+
+    QString language = "English";
 };
 
 } // namespace
 
-TEST_F(LayoutJourneys, SidePagesScrollOnlyVerticallyAndSqueezeNothingOnAFullHdAndALaptopScreen)
+struct LayoutLanguage
 {
+    QLocale::Country country;
+    const char* name; // the catalogue's suffix
+};
+
+std::ostream& operator<<(std::ostream& out, const LayoutLanguage& language) { return out << language.name; }
+
+class LayoutInLanguage : public LayoutJourneys, public ::testing::WithParamInterface<LayoutLanguage>
+{
+};
+
+// The pages in the language a user chose in an earlier start: at 1920x1080
+// and 1366x768 (offscreen; under Xvfb the screen's size), with the live
+// camera and with a still opened. The still's histogram and statistics on
+// the Adjustment page are usable: every statistics row is in sight at once.
+TEST_P(LayoutInLanguage, SidePagesScrollOnlyVerticallyAndSqueezeNothingOnAFullHdAndALaptopScreen)
+{
+    language = QString::fromLatin1(GetParam().name);
+    StoreLanguage(GetParam().country);
     const QString folder = QDir::homePath() + "/Stills";
     QDir().mkpath(folder);
     QImage picture(320, 240, QImage::Format_Grayscale8);
-    picture.fill(128);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.bits()[y * picture.bytesPerLine() + x] = uchar(x ^ y);
     const QString still = folder + "/still.png";
     ASSERT_TRUE(picture.save(still));
     StartProgram("orvek880:640x480");
+    EXPECT_EQ(language != "English", LanguageManager::GetInstance()->IsTranslationLoaded());
     QStringList faults;
     CheckAtScreenSize(QSize(1920, 1080), "camera", faults);
     CheckAtScreenSize(QSize(1366, 768), "camera", faults);
-    ShowBottomTab("File Preview");
+    // The file view is the bottom panel's first tab.
+    ClickTab(ShellFrame::GetInstance()->GetBottomTabWidget(), ShellFrame::GetInstance()->GetBottomTabWidget()->tabText(0));
     OpenStill(still, picture.size());
-    CheckAtScreenSize(QSize(1366, 768), "image", faults);
-    CheckAtScreenSize(QSize(1920, 1080), "image", faults);
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        if (!CheckAtScreenSize(size, "image", faults))
+            continue;
+        // The statistics of the still, all rows in sight together once the
+        // page is scrolled to them.
+        QTabWidget* pages = ShellFrame::GetInstance()->GetImageUI()->GetImageTabWidget();
+        ClickTab(pages, pages->tabText(0));
+        auto* counts = Find<QLabel>("labelCounts");
+        auto* page = qobject_cast<QScrollArea*>(pages->currentWidget());
+        ASSERT_TRUE(page && counts);
+        QWidget* statistics = counts->parentWidget();
+        page->ensureWidgetVisible(statistics, 0, 0);
+        QTest::qWait(50);
+        for (const char* name : {"labelCounts", "labelMininum", "labelMaxinum", "labelMean", "labelStdDev"}) {
+            auto* value = Find<QLabel>(name);
+            ASSERT_TRUE(value);
+            const QRect seen = value->visibleRegion().boundingRect();
+            EXPECT_GE(seen.height(), value->fontMetrics().height())
+                << size.width() << "x" << size.height() << ": the statistics row " << name << " is out of sight ("
+                << seen.height() << " px of it shown)";
+            EXPECT_FALSE(value->text().isEmpty()) << name;
+        }
+    }
+    // The title bar's X asks first: a question the user can read, in the
+    // program's style; No keeps the window open.
+    auto unreadable = std::make_shared<QStringList>();
+    auto asked = AnswerNextDialog([this, unreadable](QDialog* box) {
+        QTest::qWait(50);
+        *unreadable = readable::Unreadable(box);
+        if (!qEnvironmentVariableIsEmpty("VISTRAND_SCREENSHOT_DIR"))
+            box->grab().save(qEnvironmentVariable("VISTRAND_SCREENSHOT_DIR") + "/layout-" + language + "-close-question.png");
+    });
+    Click(Find<QAbstractButton>("app_close"));
+    ASSERT_SOON(!asked->isEmpty(), 10000) << "the close button asked nothing";
+    for (const QString& fault : *unreadable)
+        faults << "close question: " + fault;
+    EXPECT_TRUE(Window()->isVisible()) << "No closed the window";
+
     faults.removeDuplicates();
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " layout fault(s):\n" << faults.join("\n");
+    EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n" << faults.join("\n");
 }
+
+// Three languages a group: ctest runs each group as a test of its own (the
+// journeys of a group run one after the other).
+const LayoutLanguage kLayoutLanguagesLatin[] = {
+    {QLocale::UnitedStates, "English"}, {QLocale::Germany, "Germany"}, {QLocale::France, "France"}};
+const LayoutLanguage kLayoutLanguagesRomance[] = {
+    {QLocale::Italy, "Italy"}, {QLocale::Spain, "Spain"}, {QLocale::Portugal, "Portugal"}};
+const LayoutLanguage kLayoutLanguagesSlavic[] = {{QLocale::Poland, "Poland"}, {QLocale::RussianFederation, "Russia"}};
+const LayoutLanguage kLayoutLanguagesAsian[] = {{QLocale::China, "zh_CN"}, {QLocale::Taiwan, "zh_TW"},
+                                                {QLocale::SouthKorea, "Korea"}, {QLocale::Japan, "Japan"}};
+
+std::string LayoutLanguageName(const ::testing::TestParamInfo<LayoutLanguage>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Latin, LayoutInLanguage, ::testing::ValuesIn(kLayoutLanguagesLatin), LayoutLanguageName);
+INSTANTIATE_TEST_SUITE_P(Romance, LayoutInLanguage, ::testing::ValuesIn(kLayoutLanguagesRomance), LayoutLanguageName);
+INSTANTIATE_TEST_SUITE_P(Slavic, LayoutInLanguage, ::testing::ValuesIn(kLayoutLanguagesSlavic), LayoutLanguageName);
+INSTANTIATE_TEST_SUITE_P(Asian, LayoutInLanguage, ::testing::ValuesIn(kLayoutLanguagesAsian), LayoutLanguageName);
 
 // The live histogram is a bottom tab of the camera view. On a laptop screen
 // it gets about 590 px, less than its three columns and the row of level
@@ -263,5 +434,52 @@ TEST_F(LayoutJourneys, TheLiveHistogramTabFitsALaptopScreenInEveryLanguage)
     }
     show([](const QString& source) { return source; });
     EXPECT_GT(translated, 10 * int(languages.size())) << "the pane's texts were not found in the catalogues";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " layout fault(s):\n" << faults.join("\n");
+}
+
+// The spectrometer's "Spectrum" page of the physics use area (chosen in the
+// Config dialog, as a user chooses it) at both screen sizes: the "Subtract
+// Background" group of the Spectrum Save pane, like every group there,
+// draws its title above its rows.
+TEST_F(LayoutJourneys, TheSpectrumPageDrawsItsGroupTitlesAboveTheirRows)
+{
+    StartProgram("spectra2048:1024x256");
+    auto chosen = std::make_shared<bool>(false);
+    AnswerNextDialog([chosen](QDialog* dialog) {
+        auto* physics = dialog->findChild<QRadioButton*>("radioButtonPhysics");
+        if (!physics || !physics->isEnabled())
+            return;
+        QTest::mouseClick(physics, Qt::LeftButton, Qt::NoModifier, QPoint(8, physics->height() / 2));
+        *chosen = physics->isChecked();
+    });
+    Click(Find<QPushButton>("pushButtonConfig"));
+    ASSERT_SOON(QApplication::activeModalWidget() == nullptr, 20000);
+    ASSERT_TRUE(*chosen) << "the physics area could not be chosen";
+    QTabWidget* right = ShellFrame::GetInstance()->GetRightTabWidget();
+    ASSERT_SOON(right->count() > 0 && right->tabText(0) == "Spectrum", 10000);
+    QStringList faults;
+    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") && screen && screen->size() != size)
+            continue;
+        ShowAtScreenSize(size);
+        if (!right->isVisible())
+            Click(Find<QAbstractButton>("analysisPushButton"));
+        ClickTab(right, "Spectrum");
+        QTest::qWait(100);
+        auto* page = qobject_cast<QScrollArea*>(right->currentWidget());
+        ASSERT_TRUE(page);
+        QGroupBox* subtract = nullptr;
+        for (QGroupBox* box : page->findChildren<QGroupBox*>())
+            if (box->title() == "Subtract Background")
+                subtract = box;
+        ASSERT_TRUE(subtract) << "no Subtract Background group on the Spectrum page";
+        page->ensureWidgetVisible(subtract);
+        QTest::qWait(50);
+        for (const QString& fault : TitlesOverRows(page))
+            faults << QString("%1x%2 Spectrum: ").arg(size.width()).arg(size.height()) + fault;
+        Screenshot(QString("layout-English-%1x%2-spectrum-Save").arg(size.width()).arg(size.height()));
+    }
+    faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " layout fault(s):\n" << faults.join("\n");
 }

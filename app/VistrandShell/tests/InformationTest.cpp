@@ -63,15 +63,44 @@ TEST(Information, HelpOpensTheManualOfTheStoredLanguageBelowTheProgramFolder)
         const char* ending;
     } rows[] = {{QLocale::China, "_CN.pdf"}, {QLocale::Taiwan, "_EN.pdf"}, {QLocale::Germany, "_EN.pdf"},
                 {QLocale::UnitedStates, "_EN.pdf"}};
+    const QDir folder(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(folder.mkpath("help"));
     for (const auto& row : rows) {
         LanguageManager::GetInstance()->SetLanguage(row.language, false);
+        const QString expected = folder.absoluteFilePath("help/" + ShellResources::CompanyValue("Software") + row.ending);
+        QFile manual(expected);
+        ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+        manual.write("%PDF-1.4\n");
+        manual.close();
         files.urls.clear();
         Action(menu, "Help")->trigger();
+        QFile::remove(expected);
         ASSERT_EQ(1, files.urls.size());
-        const QString expected = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(
-            "help/" + ShellResources::CompanyValue("Software") + row.ending);
         EXPECT_EQ(expected, files.urls.first().toLocalFile());
     }
+    folder.rmdir("help");
+}
+
+// Without the manual on the machine Help says so, naming the file it looked
+// for, instead of doing nothing visible.
+TEST(Information, HelpSaysWhenTheManualIsNotInstalled)
+{
+    QWidget window;
+    auto* bar = new QWidget(&window);
+    InformationMenu menu(bar);
+    UrlCatcher files("file");
+    LanguageManager::GetInstance()->SetLanguage(QLocale::UnitedStates, false);
+    const QString missing = QDir(QCoreApplication::applicationDirPath())
+                                .absoluteFilePath("help/" + ShellResources::CompanyValue("Software") + "_EN.pdf");
+    ASSERT_FALSE(QFile::exists(missing));
+    QWidget* parent = nullptr;
+    auto seen = AnswerNextModal(0, [&parent](QDialog* dialog) { parent = dialog->parentWidget(); });
+    Action(menu, "Help")->trigger();
+    EXPECT_TRUE(files.urls.isEmpty());
+    EXPECT_EQ(&window, parent);
+    EXPECT_TRUE(seen->texts.join("\n").contains("The user manual is not installed on this computer:"))
+        << seen->texts.join(" | ").toStdString();
+    EXPECT_TRUE(seen->texts.join("\n").contains(QDir::toNativeSeparators(missing))) << seen->texts.join(" | ").toStdString();
 }
 
 TEST(Information, TheMenuOpensTheLanguageChooserAndTheAboutBoxOverTheWindow)

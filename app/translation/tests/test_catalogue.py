@@ -50,6 +50,7 @@ class CatalogueCheckTest(unittest.TestCase):
             ("unfinished", message("Open", "", "unfinished"), "not translated"),
             ("empty", message("Open", ""), "empty translation"),
             ("lost placeholder", message("Frames not written: %1", "Nicht geschriebene Bilder"), "placeholders"),
+            ("added placeholder", message("Frames not written", "Nicht geschrieben: %1"), "placeholders"),
             ("renumbered placeholder", message("%1 of %2", "%1 von %3"), "placeholders"),
             ("lost trailing space", message("Set ", "Setze"), "white space"),
             ("added leading space", message("Close", " Schließen"), "white space"),

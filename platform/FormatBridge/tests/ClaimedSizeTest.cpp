@@ -269,6 +269,40 @@ TEST_F(ClaimedSize, TiffPagesClaimingMoreThanTheirDataHoldAreRefusedBeforeAlloca
     EXPECT_EQ(first->size(), QSize(4, 4));
 }
 
+// A TIFF allows up to 65535 samples per pixel, a matrix 512 channels: a
+// page of more (each reader path: stored alpha, 8-bit samples, deep samples)
+// is refused rather than read into a matrix of a type that wrapped to fewer
+// channels than the page's samples.
+TEST_F(ClaimedSize, TiffPagesOfMoreSamplesThanAMatrixHoldsAreRefused)
+{
+    const uint32_t samples = 513;
+    const QByteArray data = ZeroBytes(int(samples) * 2);
+    auto page = [&](uint16_t bits, uint16_t photometric) {
+        std::vector<Tag> tags = PageTags(1, 1, bits, COMPRESSION_NONE, {8}, {samples * bits / 8}, 1);
+        tags[4].values = {photometric};
+        tags[6].values = {samples};
+        return tags;
+    };
+    std::vector<Tag> storedAlpha = page(8, PHOTOMETRIC_RGB);
+    storedAlpha.push_back({TIFFTAG_EXTRASAMPLES, TIFF_SHORT, {EXTRASAMPLE_UNASSALPHA}});
+    const struct
+    {
+        const char* name;
+        std::vector<Tag> tags;
+    } cases[] = {
+        {"8-bit colour with unassociated alpha", storedAlpha},
+        {"8-bit grey", page(8, PHOTOMETRIC_MINISBLACK)},
+        {"16-bit colour", page(16, PHOTOMETRIC_RGB)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Write(QStringLiteral("samples.tif"), BuildTiff(data, {c.tags}));
+        ExpectRefusedCheaply(path, 0);
+        qint64 pixels = 0, bytes = 0;
+        EXPECT_FALSE(FormatBridge::GetImageSizeInfo(path, pixels, bytes));
+    }
+}
+
 TEST_F(ClaimedSize, JpegFilesFarTooShortForTheirBlocksAreRefusedBeforeAllocating)
 {
     const struct

@@ -99,6 +99,13 @@ TEST(FrameOperations, RawSequenceFilesFromBlocks)
         const QString one = dir.filePath(QString("cap_HVR/%1.hvr").arg(n));
         EXPECT_EQ(QFileInfo(one).size(), 1024 + 16);
         EXPECT_EQ(FormatBridge::GetHvrImageCount(one), 1);
+        // The blocks' pointers (addresses of the writing process) are not kept.
+        QFile file(one);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(bytes.mid(hvimg::kPointers, hvimg::kPointersEnd - hvimg::kPointers),
+                  QByteArray(hvimg::kPointersEnd - hvimg::kPointers, '\0'));
+        EXPECT_EQ(quint8(bytes.at(1024)), n) << "the pixels follow the record";
     }
     EXPECT_EQ(FormatBridge::ExtractHvrToTif(path), 3);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("cap/3.tif")));

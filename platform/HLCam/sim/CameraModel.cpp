@@ -134,13 +134,18 @@ void AddColour(CameraModel& m)
     m.capas[HLCAM_CAPA_AUTO_WHITE_BALANCE] = Capa(0, 2, 0, {"Off", "Once", "Continuous"});
     m.capas[HLCAM_CAPA_GRAY] = Capa(0, 1, 0, {"Off", "On"});
     m.capas[HLCAM_CAPA_LED] = Capa(0, 1, 1, {"Off", "On"});
-    m.props[HLCAM_PROP_CHANNEL_GAIN] = Prop(1, 1024, 256, 1, true);
+    // The gains leave the camera white-balanced for daylight (its default
+    // colour temperature); channel 0 stands for all three.
+    PropDef gains = Prop(1, 1024, 256, 1, true);
+    const int* daylight = kColourPresets[kDefaultColourTemperature];
+    gains.channelDefs = {256, double(daylight[0]), double(daylight[1]), double(daylight[2])};
+    m.props[HLCAM_PROP_CHANNEL_GAIN] = gains;
     m.props[HLCAM_PROP_SATURATION] = Prop(0, 128, 64, 1);
     m.props[HLCAM_PROP_HUE] = Prop(-180, 180, 0, 1);
     m.props[HLCAM_PROP_BRIGHTNESS] = Prop(-64, 64, 0, 1);
     m.props[HLCAM_PROP_SHARPNESS] = Prop(0, 10, 1, 1);
-    m.props[HLCAM_PROP_COLOR_TEMPERATURE] =
-        Prop(0, 5, 4, 1, false, {"2800K", "3200K", "4000K", "5000K", "6500K", "7500K"});
+    m.props[HLCAM_PROP_COLOR_TEMPERATURE] = Prop(0, kColourTemperatureCount - 1, kDefaultColourTemperature, 1,
+                                                 false, {"2800K", "3200K", "4000K", "5000K", "6500K", "7500K"});
     m.props[HLCAM_PROP_GLOBAL_GAIN] = Prop(0, 480, 0, 1);
     m.props[HLCAM_PROP_OFFSET] = Prop(0, 255, 16, 1);
     // Hundredths of a percent.

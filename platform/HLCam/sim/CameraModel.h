@@ -28,7 +28,27 @@ struct PropDef {
     double step = 1.0;
     bool perChannel = false; // channels 0..3 (property 12, levels)
     std::vector<std::string> texts;
+    // Defaults of channels 0..3 where they differ (empty: `def` for each).
+    std::vector<double> channelDefs;
+
+    double DefaultOf(int channel) const
+    {
+        return channel >= 0 && size_t(channel) < channelDefs.size() ? channelDefs[size_t(channel)] : def;
+    }
 };
+
+// A colour sensor's response to white light, per channel (red, green,
+// blue): it is most sensitive in green.
+constexpr double kColourResponse[3] = {0.70, 1.00, 0.80};
+
+// The channel gains (red, green, blue; 256 is x1) of the colour-temperature
+// settings "2800K" to "7500K". The default "6500K" is the camera's white
+// balance for daylight: it evens out the sensor's response to white light
+// (256 / response); warmer light needs less red and more blue.
+constexpr int kColourTemperatureCount = 6;
+constexpr int kDefaultColourTemperature = 4;
+constexpr int kColourPresets[kColourTemperatureCount][3] = {
+    {217, 256, 585}, {244, 256, 514}, {291, 256, 434}, {325, 256, 366}, {366, 256, 320}, {406, 256, 286}};
 
 // Attribute descriptions for the model tables.
 CapaDef Capa(int min, int max, int def, std::vector<std::string> texts = {}, int step = 1);

@@ -359,9 +359,9 @@ RenderParams Device::RenderParamsLocked(double timeSec, uint32_t index) const
                                  : prop(HLCAM_PROP_OFFSET, 0.0) * 16.0 * maxValue / 65535.0;
     if (model_.colour) {
         // A colour sensor is most sensitive in green; the channel gains correct it.
-        p.channelGain[0] = 0.80;
-        p.channelGain[1] = 1.00;
-        p.channelGain[2] = 0.70;
+        p.channelGain[0] = kColourResponse[2];
+        p.channelGain[1] = kColourResponse[1];
+        p.channelGain[2] = kColourResponse[0];
     }
     const int flat = capa(HLCAM_CAPA_FLAT_FIELD);
     p.vignetting = !(flat == 1 || flat == 3);

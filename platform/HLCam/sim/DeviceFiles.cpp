@@ -132,7 +132,9 @@ int Device::SaveImage(const HLCAM_FILE_ATTR& file)
 
 std::string Device::ProfileFolder() const
 {
-    return (fs::path(configFolder_) / "profiles" / model_.key).string();
+    // Each camera keeps its own profiles: two cameras of one model share
+    // none (their serial numbers differ).
+    return (fs::path(configFolder_) / "profiles" / (model_.key + "_" + PlainName(SerialNumber().c_str()))).string();
 }
 
 int Device::SaveProfile(const char* name)

@@ -36,10 +36,6 @@ std::string Number(double v)
     return buf;
 }
 
-// White-balance gains (R, G, B, in 1/256) of the colour-temperature presets.
-const int kColourPresets[6][3] = {
-    {160, 256, 512}, {180, 256, 450}, {215, 256, 380}, {240, 256, 320}, {270, 256, 280}, {300, 256, 250}};
-
 } // namespace
 
 Device::Device(const CameraModel& model, int index, int usbPort, std::string configFolder,
@@ -93,7 +89,7 @@ void Device::ApplyDefaultsLocked()
     for (const auto& [id, p] : model_.props) {
         if (p.perChannel)
             for (int ch = 0; ch < 4; ++ch)
-                s.prop[{id, ch}] = p.def;
+                s.prop[{id, ch}] = p.DefaultOf(ch);
         else
             s.prop[{id, 0}] = p.def;
     }
@@ -502,7 +498,7 @@ int Device::PropAttr(HLCAM_PROP_ATTR& attr)
         return HLCAM_ERR_INVALID_PARAMETER;
     attr.dMin = it->second.min;
     attr.dMax = it->second.max;
-    attr.dDef = it->second.def;
+    attr.dDef = it->second.DefaultOf(attr.nChannel);
     attr.dStep = it->second.step;
     return HLCAM_OK;
 }
@@ -518,6 +514,12 @@ int Device::PropGet(int id, double& value, int channel)
     const int ch = def->second.perChannel ? channel : 0;
     if (id == HLCAM_PROP_CURRENT_TEMPERATURE) {
         value = TemperatureRawLocked();
+        return HLCAM_OK;
+    }
+    if (id == HLCAM_PROP_TEMPERATURE_CONTROL && model_.cooled) {
+        // The cooling property reads back the sensor's temperature in
+        // degrees Celsius (to a hundredth), not the raw target written.
+        value = std::round(TemperatureLocked() * 100.0) / 100.0;
         return HLCAM_OK;
     }
     if (id == HLCAM_PROP_FOCUS_POSITION) {
@@ -560,7 +562,7 @@ int Device::PropSetLocked(int id, double value, int channel)
         s.prop[{id, 0}] = v;
     }
     if (id == HLCAM_PROP_COLOR_TEMPERATURE && model_.props.count(HLCAM_PROP_CHANNEL_GAIN)) {
-        const int idx = std::min(5, std::max(0, int(v)));
+        const int idx = std::min(kColourTemperatureCount - 1, std::max(0, int(v)));
         for (int ch = 1; ch <= 3; ++ch)
             s.prop[{HLCAM_PROP_CHANNEL_GAIN, ch}] = kColourPresets[idx][ch - 1];
     }
@@ -596,7 +598,7 @@ int Device::ColorTemperatureIndex(int red, int green, int blue, int& index)
     const double bg = double(blue) / green;
     double best = 1e30;
     index = 0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kColourTemperatureCount; ++i) {
         const double dr = std::log(rg / (kColourPresets[i][0] / 256.0));
         const double db = std::log(bg / (kColourPresets[i][2] / 256.0));
         const double d = dr * dr + db * db;

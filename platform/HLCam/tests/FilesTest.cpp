@@ -155,8 +155,13 @@ TEST_F(Files, ProfileNamesAreReducedToPlainFileNamesInTheProfileFolder)
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam, HLCAM_PROP_EXPOSURE_TIME, 33.0, 0));
     ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam, HLCAM_CAPA_BINNING, 2));
     ASSERT_EQ(HLCAM_OK, HLCAM_File_SaveProfiles(&cam, "../../escape/Group 1"));
-    const fs::path expected = folder_ / "profiles" / "orvek880" / "Group 1.profile";
-    EXPECT_TRUE(fs::exists(expected));
+    // The camera's own folder: its model and serial number.
+    int profiles = 0;
+    for (const auto& entry : fs::directory_iterator(folder_ / "profiles")) {
+        EXPECT_EQ(0u, entry.path().filename().string().rfind("orvek880_SIM", 0)) << entry.path();
+        profiles += fs::exists(entry.path() / "Group 1.profile");
+    }
+    EXPECT_EQ(1, profiles);
     EXPECT_FALSE(fs::exists(folder_.parent_path() / "escape"));
     EXPECT_EQ(HLCAM_ERR_INVALID_PARAMETER, HLCAM_File_SaveProfiles(&cam, "../.."));
     EXPECT_EQ(HLCAM_ERR_INVALID_PARAMETER, HLCAM_File_SaveProfiles(&cam, nullptr));

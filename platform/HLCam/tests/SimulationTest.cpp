@@ -7,8 +7,10 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 using namespace hlcamtest;
 
@@ -133,4 +135,66 @@ TEST_F(Automatic, AutoFocusMovesToTheSharpPosition)
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam, HLCAM_PROP_FOCUS_POSITION, &position, 0));
     EXPECT_NEAR(500.0, position, 1.0);
     HLCAM_Cap_Stop(&cam);
+}
+
+namespace {
+
+// The level of the brightest tenth of a channel: the white background of
+// the brightfield scene, lit through no stain.
+double BackgroundLevel(const cv::Mat& bgr, int channel)
+{
+    std::vector<int> values;
+    for (int y = 0; y < bgr.rows; ++y)
+        for (int x = 0; x < bgr.cols; ++x)
+            values.push_back(bgr.at<cv::Vec3b>(y, x)[channel]);
+    std::nth_element(values.begin(), values.begin() + values.size() * 9 / 10, values.end());
+    return values[values.size() * 9 / 10];
+}
+
+} // namespace
+
+// A colour camera as it comes (its default colour temperature, daylight)
+// shows white light white: the channel gains even out the sensor's green
+// sensitivity. The daylight setting chosen again gives the same gains.
+TEST_F(Automatic, AColourCameraIsWhiteBalancedAtItsDefaults)
+{
+    HLCAM cam = Open(kColour);
+    auto buf = MakeBuffer(256 * 192 * 3 * 2);
+    Attach(cam, buf);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam, HLCAM_PROP_EXPOSURE_TIME, 12.0, 0));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+    HLCAM_FRAME f;
+    ASSERT_EQ(HLCAM_OK, Grab(cam, f));
+    ASSERT_EQ(3, f.nChannels);
+    ASSERT_EQ(1, f.nElemBytes);
+    const cv::Mat bgr = Pixels(f).clone();
+    HLCAM_Cap_Stop(&cam);
+    const double blue = BackgroundLevel(bgr, 0), green = BackgroundLevel(bgr, 1), red = BackgroundLevel(bgr, 2);
+    EXPECT_GT(green, 100.0);
+    EXPECT_LT(green, 250.0) << "not saturated";
+    EXPECT_NEAR(1.0, red / green, 0.05) << "red " << red << ", green " << green;
+    EXPECT_NEAR(1.0, blue / green, 0.05) << "blue " << blue << ", green " << green;
+
+    double gains[4] = {};
+    for (int channel = 1; channel <= 3; ++channel) {
+        HLCAM_PROP_ATTR attr{};
+        attr.nID = HLCAM_PROP_CHANNEL_GAIN;
+        attr.nChannel = channel;
+        ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetAttr(&cam, &attr));
+        ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam, HLCAM_PROP_CHANNEL_GAIN, &gains[channel], channel));
+        EXPECT_EQ(attr.dDef, gains[channel]) << "channel " << channel << " starts at its default";
+    }
+    HLCAM_PROP_ATTR temperature{};
+    temperature.nID = HLCAM_PROP_COLOR_TEMPERATURE;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetAttr(&cam, &temperature));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam, HLCAM_PROP_COLOR_TEMPERATURE, 0.0, 0));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam, HLCAM_PROP_COLOR_TEMPERATURE, temperature.dDef, 0));
+    for (int channel = 1; channel <= 3; ++channel) {
+        double gain = 0;
+        ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam, HLCAM_PROP_CHANNEL_GAIN, &gain, channel));
+        EXPECT_EQ(gains[channel], gain) << "channel " << channel;
+    }
+    int index = -1;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Index_GetColorTemperature(&cam, int(gains[1]), int(gains[2]), int(gains[3]), &index));
+    EXPECT_EQ(int(temperature.dDef), index);
 }

@@ -13,17 +13,50 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <opencv2/core.hpp>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// A new, empty file beside `target` for the picture to be written into,
+// made as every file the program writes is (read and write for all, less
+// the umask), or with the target's own permissions when it replaces one.
+// Its path, or empty when none can be made.
+QString CreateSavePart(const QFileInfo& target)
+{
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const QByteArray suffix = QFile::encodeName(target.suffix());
+    struct stat existing{};
+    const bool replaces = ::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &existing) == 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = folder + "/.saving-" +
+                                QByteArray::number(QRandomGenerator::global()->generate64(), 36) + '.' + suffix;
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return QString();
+        }
+        if (replaces)
+            ::fchmod(fd, existing.st_mode & 0777);
+        ::close(fd);
+        return QFile::decodeName(name);
+    }
+    return QString();
+}
 
 // Suffixes the save-as writers take, lower case.
 bool IsWritableSuffix(const QString& suffix)
@@ -170,24 +203,25 @@ bool PictureStore::SaveImageAs(const QString& path)
     const cv::Mat image = ForSuffix(*current->GetCurMat(), target.suffix(), current->GetActualDepth());
     // The picture is written beside the target and moved over it only when
     // it is whole, so a failed write never spoils an existing file.
-    QTemporaryFile part(target.absolutePath() + QStringLiteral("/.saving-XXXXXX.") + target.suffix());
-    if (!part.open())
+    const QString part = CreateSavePart(target);
+    if (part.isEmpty())
         return false;
-    part.close();
-    const QByteArray partName = QFile::encodeName(part.fileName());
+    bool moved = false;
+    const auto cleanUp = qScopeGuard([&] {
+        if (!moved)
+            QFile::remove(part);
+    });
+    const QByteArray partName = QFile::encodeName(part);
     // TIFF uncompressed, as the capture pipeline writes it: every reader
     // takes it.
     std::vector<int> params;
     if (target.suffix().startsWith(QLatin1String("tif"), Qt::CaseInsensitive))
         params = {cv::IMWRITE_TIFF_COMPRESSION, 1};
-    if (!mediacodecs::WriteImage(partName.toStdString(), image, params) ||
-        QFileInfo(part.fileName()).size() == 0)
+    if (!mediacodecs::WriteImage(partName.toStdString(), image, params) || QFileInfo(part).size() == 0)
         return false;
     // rename() replaces an existing target in one step.
-    if (std::rename(partName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        return false;
-    part.setAutoRemove(false);
-    return true;
+    moved = std::rename(partName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
+    return moved;
 }
 
 void PictureStore::SetSavePathChooser(std::function<QString(const QString&)> chooser)

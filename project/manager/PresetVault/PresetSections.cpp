@@ -164,4 +164,15 @@ void Run(Walk walk, const QString& path)
     }
 }
 
+void ResetCameraSettings()
+{
+    for (const char* name : Order(Walk::Reset)) {
+        const PresetSection* section = Find(name);
+        if (!section || !section->setPath || !section->setDefault)
+            continue;
+        section->setDefault();
+        PRESET_DEBUG("%s %s for a new camera", WalkName(Walk::Reset), name);
+    }
+}
+
 } // namespace PresetSections

@@ -32,5 +32,8 @@ const PresetSection* Find(const char* name);
 // Runs the walk: `path` is handed to setPath, save and load. Each section
 // run is logged (debug) as "<walk> <section>".
 void Run(Walk walk, const QString& path = QString());
+// The factory reset of the managers that keep their settings in the
+// camera's files (not the process-wide ones), in the reset walk's order.
+void ResetCameraSettings();
 
 } // namespace PresetSections

@@ -103,7 +103,9 @@ void PresetVault::SetConfigPath(const QString& newFolder)
 {
     QMutexLocker lock(&mutex);
     folder = newFolder;
-    PresetSections::Run(PresetSections::Walk::SetPath, GetCameraConfigFilePath(QString()));
+    const QString base = GetCameraConfigFilePath(QString());
+    newCamera = DeviceCore::GetInstance() && !base.isEmpty() && !QFileInfo::exists(base);
+    PresetSections::Run(PresetSections::Walk::SetPath, base);
     if (DeviceCore::GetInstance())
         SetUseAreaCameraParameter();
 }
@@ -195,6 +197,8 @@ void PresetVault::SaveConfig(const QString& path)
     settings.sync();
     if (settings.status() != QSettings::NoError)
         PRESET_WARNING("cannot write %s", qUtf8Printable(path));
+    else if (path == GetCameraConfigFilePath(QString()))
+        newCamera = false; // the camera has a base file of its own now
 }
 
 bool PresetVault::IsFirstTimeUse()
@@ -202,6 +206,11 @@ bool PresetVault::IsFirstTimeUse()
     QMutexLocker lock(&mutex);
     if (!DeviceCore::GetInstance())
         return true;
+    if (newCamera) {
+        // Not the flag of the camera open before.
+        firstUseFlag = true;
+        return true;
+    }
     const auto settings = CommonKitSettingsFile::Open(GetCameraConfigFilePath(QString()));
     if (!settings)
         return firstUseFlag;

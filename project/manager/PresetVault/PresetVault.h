@@ -57,7 +57,10 @@ public:
     static QString GetCameraConfigPath();
     // Stores the folder and points every camera setting manager at the
     // camera's base file; with a camera open, then applies the use-area
-    // camera parameters.
+    // camera parameters. A camera without a base file of its own there yet
+    // is new to this folder: its first load of the unnamed preset starts
+    // the setting managers from their defaults, not from the settings of
+    // the camera open before it, and its first-use defaults apply.
     void SetConfigPath(const QString& folder);
     QString GetConfigPath();
 
@@ -137,6 +140,9 @@ private:
     QString folder;
     QStringList groupNameList;
     bool firstUseFlag = true;
+    // The current camera had no base file when the folder was set, and
+    // neither was its unnamed preset loaded nor its list written since.
+    bool newCamera = false;
     int currentGroupIndex = 0;
     PreviewControl preview;
 };

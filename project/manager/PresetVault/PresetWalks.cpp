@@ -131,6 +131,14 @@ void PresetVault::LoadSavedPreset(const QString& name)
     QByteArray profile = ProfileName(name);
     BinningManager::GetInstance()->CloseAnyBin();
     camera->SetDefaultBinning();
+    if (name.isEmpty() && newCamera) {
+        // A camera new to this folder has nothing to load: each manager
+        // keeps what it has where the file says nothing, and that would be
+        // the camera open before (its region of interest, binning, trigger,
+        // regions). It starts from the managers' defaults instead.
+        newCamera = false;
+        PresetSections::ResetCameraSettings();
+    }
 
     const QString path = GetCameraConfigFilePath(name);
     CalculateROIManager* focus = CalculateROIManager::GetFocusROI();

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QThread>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -100,7 +101,9 @@ public:
     // Starts a capture or record; while the save thread runs it stops it
     // instead; until the previous save has finished it does nothing.
     void FrameSave(bool video, bool delayCapture);
-    // The next capture writes a spectrum file; then FrameSave(false, false).
+    // FrameSave(false, false) for a capture that writes a spectrum file; a
+    // start that is refused leaves the next capture writing images, and a
+    // running save stopped by it goes on as it began.
     void FrameSaveAsPrismDoc(bool on);
     // File names, video file and recorder; the save thread when asked. False
     // when the dialog is cancelled or the recorder cannot start.
@@ -181,6 +184,10 @@ public:
     // Milliseconds of a monotonic clock for the delay, interval and total
     // timers (default: a steady clock).
     void SetClock(std::function<qint64()> clock);
+    // Whether a capture to disk by frame count runs its lowest-priority
+    // thread bringing the write-ring blocks ahead into memory (default on;
+    // the hand-over bench measures with and without it).
+    void SetPopulatorEnabled(bool on) { populatorEnabled = on; }
 
     // Frames accepted by the current capture.
     std::atomic<int> obtainedCount{0};
@@ -227,9 +234,12 @@ private:
     // resident, so that the acquisition loop's copy does not wait for page
     // faults when the writer is behind.
     void PopulateAhead();
-    // Brings up to `most` untouched blocks among the first `depth` ahead of
-    // the hand-over into memory (stopping at a busy node when asked); how many.
-    int PopulateBlocksAhead(int depth, int most, bool stopAtBusy);
+    // Under `mutex`, while the populator runs: hands it the blocks not yet
+    // in memory among the free write-ring nodes ahead of the hand-over (as
+    // many as it has room for).
+    void QueueBlocksAhead();
+    // Populator: the next block handed to it, or null.
+    unsigned char* TakeQueuedBlock();
     // Save thread, under `mutex`: whether the process has touched `block`,
     // and the written node's block moved ahead of the hand-over.
     bool IsResident(const unsigned char* block) const;
@@ -237,11 +247,22 @@ private:
     bool MarkResident(const unsigned char* block);
     void RecycleWrittenBlock(HVCAM_BUFFER_NODE* written);
     // Save thread: starts and ends the idle-time thread that brings the
-    // write-ring blocks ahead of the hand-over into memory.
+    // write-ring blocks ahead of the hand-over into memory. It takes no lock:
+    // the hand-over, which holds `mutex` anyway, hands it the blocks through
+    // a queue of its own, so that a thread of the lowest priority never
+    // holds the lock the acquisition loop waits for.
     void StartPopulator();
     void StopPopulator();
     std::thread populator;
     std::atomic<bool> populating{false};
+    std::atomic<bool> populatorEnabled{true};
+    // The blocks handed to the populator: a ring filled under `mutex` and
+    // emptied by the populator alone, without a lock.
+    static constexpr unsigned kPopulateQueue = kPopulatedAheadBlocks;
+    std::array<std::atomic<unsigned char*>, kPopulateQueue> populateQueue{};
+    std::atomic<unsigned> queueHead{0}; // the next block to take
+    std::atomic<unsigned> queueTail{0}; // where the next block goes
+    int populateDepth = 0;              // nodes ahead looked at (under `mutex`)
 
     // The rings made ahead (GUI thread, while no capture runs).
     struct RingLayout
@@ -259,9 +280,10 @@ private:
     // for a capture to disk by frame count, the write ring (at least two).
     static constexpr int kDiskAcquireBlocks = 2; // acquisition blocks of a capture to disk
     static RingLayout CaptureRings(qint64 blockSize, quint32 imageSize, int acquireBlocks, bool writeRing);
-    // The layout of a capture to disk by frame count with the settings as
-    // they are; no blocks when the settings ask for another kind.
-    RingLayout NextCaptureLayout() const;
+    // The layout of a capture to disk by frame count with the settings `s`
+    // (a capture's, or those of the next one), the frame `frame` and blocks
+    // of `blockSize` bytes; no blocks when the settings ask for another kind.
+    static RingLayout NextCaptureLayout(const CaptureSettings& s, const HVCAM_FRAME& frame, qint64 blockSize);
     void PrepareRings();
     void ReleaseKeptRings();
     // The thread that brings the kept blocks into memory: asks it to end

@@ -129,6 +129,7 @@ void FrameSaveManager::CommitObtained(const char* lostLine)
             writeCursor = writeCursor->next;
             if (++obtainedCount >= GetTotalFrame())
                 obtaining = false;
+            QueueBlocksAhead();
         }
     } else {
         ++obtainedCount;

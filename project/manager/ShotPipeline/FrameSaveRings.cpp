@@ -7,7 +7,6 @@
 #include "FrameSaveManager.h"
 
 #include "FileSaveManager.h"
-#include "ImageProcessManager.h"
 #include "ShotPipelineLog.h"
 #include "ShotStore.h"
 
@@ -41,28 +40,22 @@ FrameSaveManager::RingLayout FrameSaveManager::CaptureRings(qint64 blockSize, qu
     return layout;
 }
 
-FrameSaveManager::RingLayout FrameSaveManager::NextCaptureLayout() const
+FrameSaveManager::RingLayout FrameSaveManager::NextCaptureLayout(const CaptureSettings& s, const HVCAM_FRAME& frame,
+                                                                 qint64 size)
 {
     RingLayout layout;
-    FileSaveManager* files = FileSaveManager::GetInstance();
-    ImageProcessManager* processing = ImageProcessManager::GetInstance();
     // Only a capture to disk by frame count has a write ring.
-    if (files->IsRamSave() || !files->IsTotalFrameChecked() || processing->IsImageAverage() ||
-        processing->IsImageIntegral())
+    if (s.file.ramSaveFlag || !s.totalFrameChecked || s.average || s.integral)
         return layout;
-    ShotStore* store = ShotStore::GetInstance();
-    const HVCAM_FRAME frame = store->CurrentFrame();
-    const qint64 size = store->GetSaveFrameSize();
     if (frame.imageSize == 0 || size <= hvimg::kRecordSize)
         return layout;
-    // As Init makes them.
     const int acquire = kDiskAcquireBlocks;
     layout = CaptureRings(size, frame.imageSize, acquire, true);
     const int write = layout.blocks - acquire;
     // A capture fills no more write-ring blocks than it takes frames, and
     // the memory held stays within the write buffer's capacity.
-    const qint64 frames = std::max(1, files->GetTotalFrame());
-    const qint64 capacity = qint64(std::max(0, files->GetWriteBufferCapacity())) << 20;
+    const qint64 frames = std::max(1, s.file.totalFrame);
+    const qint64 capacity = qint64(std::max(0, s.file.writeBufferCapacity)) << 20;
     qint64 fillable = acquire + std::min<qint64>(write, frames);
     fillable = std::min(fillable, std::max<qint64>(acquire, capacity / layout.frameBytes));
     layout.fillable = int(fillable);
@@ -103,7 +96,9 @@ void FrameSaveManager::PrepareRings()
 {
     if (savePending.load())
         return; // the running capture has the rings; they are looked at again at its end
-    const RingLayout want = NextCaptureLayout();
+    ShotStore* store = ShotStore::GetInstance();
+    const RingLayout want =
+        NextCaptureLayout(CaptureSettings::Current(), store->CurrentFrame(), store->GetSaveFrameSize());
     if (want.blocks == 0) {
         ReleaseKeptRings();
         return;

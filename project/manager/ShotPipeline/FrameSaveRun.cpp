@@ -93,7 +93,12 @@ bool FrameSaveManager::Init()
     // Both rings live in one reservation; its pages are committed as frames
     // arrive (or were while the live view ran, when the rings were kept
     // ready for this capture), so a deep write ring does not hold up the start.
-    const RingLayout layout = CaptureRings(size, tmpl.imageSize, n, IsDiskNormalCapture());
+    // A capture to disk by frame count has the rings the live view keeps
+    // ready for it; any other capture (or a frame without pixels) its
+    // acquisition ring alone.
+    RingLayout layout = IsDiskNormalCapture() ? NextCaptureLayout(*s, tmpl, size) : RingLayout{};
+    if (layout.blocks == 0)
+        layout = CaptureRings(size, tmpl.imageSize, n, IsDiskNormalCapture());
     const int writeNodes = layout.blocks - n;
     const qint64 frameBytes = layout.frameBytes;
     // The capture takes over the rings kept ready for it; the thread that
@@ -194,7 +199,8 @@ void FrameSaveManager::run()
     }
     if (IsDiskNormalCapture()) {
         PopulateAhead();
-        StartPopulator();
+        if (populatorEnabled)
+            StartPopulator();
     }
     const bool record = IsNormalRecord() || IsDelayRecord();
     do {
@@ -272,31 +278,47 @@ void FrameSaveManager::PopulateAhead()
 {
     // The nodes ahead of the next hand-over hold the blocks its copies will
     // go to (the copy lands in an acquisition block that is then exchanged
-    // for the write-ring node's).
-    PopulateBlocksAhead(kPopulateAhead, kPopulateAhead, false);
-}
-
-int FrameSaveManager::PopulateBlocksAhead(int depth, int most, bool stopAtBusy)
-{
-    // Only the save thread releases the arena, after the populator has
-    // ended: the blocks stay mapped while they are populated outside the lock.
+    // for the write-ring node's). Only the save thread releases the arena:
+    // the blocks stay mapped while they are populated outside the lock.
     unsigned char* blocks[kPopulateAhead];
-    most = std::min(most, kPopulateAhead);
     int count = 0;
     {
         QMutexLocker lock(&mutex);
         HVCAM_BUFFER_NODE* node = writeCursor;
-        for (int i = 0; node && count < most && i < std::min(depth, int(writeBufList.size()));
-             ++i, node = node->next) {
-            if (stopAtBusy && node->busy)
-                break;
+        for (int i = 0; node && i < std::min(kPopulateAhead, int(writeBufList.size())); ++i, node = node->next) {
             if (MarkResident(node->data))
                 blocks[count++] = node->data;
         }
     }
     for (int i = 0; i < count; ++i)
         arena.Populate(blocks[i], populateBytes);
-    return count;
+}
+
+void FrameSaveManager::QueueBlocksAhead()
+{
+    if (!populating.load(std::memory_order_relaxed) || touchedBlocks.load(std::memory_order_relaxed) >= arena.Count())
+        return; // every block is in memory already (the rings were made ready)
+    HVCAM_BUFFER_NODE* node = writeCursor;
+    for (int i = 0; node && i < populateDepth && !node->busy; ++i, node = node->next) {
+        if (IsResident(node->data))
+            continue;
+        const unsigned tail = queueTail.load(std::memory_order_relaxed);
+        if (tail - queueHead.load(std::memory_order_acquire) >= kPopulateQueue)
+            return; // the populator has enough to do
+        MarkResident(node->data);
+        populateQueue[tail % kPopulateQueue].store(node->data, std::memory_order_relaxed);
+        queueTail.store(tail + 1, std::memory_order_release);
+    }
+}
+
+unsigned char* FrameSaveManager::TakeQueuedBlock()
+{
+    const unsigned head = queueHead.load(std::memory_order_relaxed);
+    if (head == queueTail.load(std::memory_order_acquire))
+        return nullptr;
+    unsigned char* block = populateQueue[head % kPopulateQueue].load(std::memory_order_relaxed);
+    queueHead.store(head + 1, std::memory_order_release);
+    return block;
 }
 
 void FrameSaveManager::StartPopulator()
@@ -306,16 +328,31 @@ void FrameSaveManager::StartPopulator()
     // that neither the acquisition loop's copy nor the writer waits for page
     // faults when the writer falls behind for a moment (a disk that stalls, a
     // file to create). It runs only on otherwise idle time; the writer's own
-    // PopulateAhead remains for a machine that has none.
+    // PopulateAhead remains for a machine that has none. Such a thread may
+    // wait long for a processor on a busy machine, so it holds no lock: the
+    // hand-over hands it the blocks (QueueBlocksAhead), and it ends once
+    // every block of the rings is in memory.
     const int depth = int(std::min<qint64>(
         kPopulatedAheadBlocks, std::max<qint64>(kPopulateAhead, kPopulatedAheadBytes / std::max<qint64>(1, blockSize))));
-    populating = true;
-    populator = std::thread([this, depth] {
+    {
+        QMutexLocker lock(&mutex);
+        populateDepth = std::min(depth, int(writeBufList.size()));
+        queueHead = 0;
+        queueTail = 0;
+        populating = true;
+        QueueBlocksAhead();
+    }
+    populator = std::thread([this] {
         sched_param idle{};
         pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-        while (populating)
-            if (PopulateBlocksAhead(depth, 4, true) == 0)
+        while (populating.load()) {
+            if (unsigned char* block = TakeQueuedBlock())
+                arena.Populate(block, populateBytes);
+            else if (touchedBlocks.load() >= arena.Count())
+                return;
+            else
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     });
 }
 
@@ -606,9 +643,9 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
     if (failed.isEmpty() && !files->nameList.isEmpty())
         failed = files->nameList.first();
     // A single image that was not completed is removed; a raw sequence keeps
-    // its whole blocks (trimmed in the tear-down).
-    if (!failed.isEmpty() && !failed.endsWith(QLatin1String(".hvr")) && !listedBefore.contains(failed) &&
-        !files->nameList.contains(failed) && QFileInfo::exists(failed))
+    // its whole blocks (trimmed in the tear-down), a stack its whole pages.
+    if (!failed.isEmpty() && !failed.endsWith(QLatin1String(".hvr")) && !imageSaver->FailedFileKeepsFrames() &&
+        !listedBefore.contains(failed) && !files->nameList.contains(failed) && QFileInfo::exists(failed))
         QFile::remove(failed);
     const QString text = LogWriteFailure(failed);
     running = false;

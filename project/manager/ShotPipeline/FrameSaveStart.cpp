@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <climits>
@@ -28,6 +29,13 @@ void FrameSaveManager::FrameSave(bool video, bool delay)
         StopSaving();
         return;
     }
+    // A spectrum save asked for is this start's alone: refused, it leaves
+    // the next capture writing images.
+    bool started = false;
+    const auto refused = qScopeGuard([&] {
+        if (!started)
+            saveAsPrismDoc = false;
+    });
     if (savePending.load())
         return; // the previous save has not finished yet
     saveAsVideo = video;
@@ -51,13 +59,17 @@ void FrameSaveManager::FrameSave(bool video, bool delay)
     // From here on the capture reads these settings only.
     std::atomic_store(&runSettings, std::shared_ptr<const CaptureSettings>(
                                         std::make_shared<const CaptureSettings>(CaptureSettings::Current())));
-    if (!StartSave(true))
+    started = StartSave(true);
+    if (!started)
         std::atomic_store(&runSettings, std::shared_ptr<const CaptureSettings>());
 }
 
 void FrameSaveManager::FrameSaveAsPrismDoc(bool on)
 {
-    saveAsPrismDoc = on;
+    // A running save is stopped as it is: it goes on writing what it began
+    // with until it ends.
+    if (!isRunning())
+        saveAsPrismDoc = on;
     FrameSave(false, false);
 }
 

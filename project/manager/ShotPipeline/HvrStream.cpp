@@ -45,10 +45,14 @@ void OpenHvrStream(HvrStream& stream, const QString& base)
 
 bool WriteHvrFrame(HvrStream& stream, const HVCAM_FRAME& frame)
 {
-    if (!stream.file.isOpen() || !frame.buffer)
+    if (!stream.file.isOpen() || !frame.buffer || frame.headerSize < sizeof(HVCAM_FRAME))
         return false;
     const qint64 size = qint64(frame.headerSize) + frame.imageSize;
-    if (stream.file.write(reinterpret_cast<const char*>(frame.buffer), size) != size) {
+    // The record as the file holds it, then the rest of the block.
+    const HVCAM_FRAME record = hvimg::FileRecord(frame.buffer);
+    const qint64 rest = size - qint64(sizeof record);
+    if (stream.file.write(reinterpret_cast<const char*>(&record), sizeof record) != qint64(sizeof record) ||
+        stream.file.write(reinterpret_cast<const char*>(frame.buffer) + sizeof record, rest) != rest) {
         stream.failed = true;
         SHOT_WARN("write failed.");
         return false;

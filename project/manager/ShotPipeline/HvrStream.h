@@ -29,7 +29,8 @@ struct SHOTPIPELINE_EXPORT HvrStream
 // the stream is only marked failed).
 SHOTPIPELINE_EXPORT void OpenHvrStream(HvrStream& stream, const QString& base);
 // Appends headerSize + imageSize bytes from the record's buffer (the block:
-// record, then pixels). False when no file is open or the write fails.
+// record, then pixels), the record's pointers written as 0. False when no
+// file is open, the block is shorter than a record or the write fails.
 SHOTPIPELINE_EXPORT bool WriteHvrFrame(HvrStream& stream, const HVCAM_FRAME& frame);
 // Syncs and closes; marks the stream failed when that fails (a write the
 // disk refused after it was taken, e.g. a full disk).

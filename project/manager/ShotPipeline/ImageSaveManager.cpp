@@ -106,15 +106,21 @@ bool ImageSaveManager::ReleaseSave()
         CloseHvrStream(*hvrStream);
         if (hvrStream->failed && !failedBefore) {
             failedPath = hvrStream->file.fileName();
+            failedKeepsFrames = true;
             ok = false;
         }
         hvrStream.reset();
     }
-    if (stackSize > 0) {
-        if (!Close_StackStore(stackSlot))
+    // The stack likewise: a frame it could not take was reported then.
+    if (stackOpen) {
+        stackOpen = false;
+        if (!Close_StackStore(stackSlot) && !stackFailed) {
+            failedPath = stackPath;
+            failedKeepsFrames = true;
             ok = false;
-        stackSize = 0;
+        }
     }
+    stackSize = 0;
     Uninit_StackStore(stackSlot);
     return ok;
 }
@@ -168,6 +174,7 @@ QString ImageSaveManager::LostFrameText() const
 bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure)
 {
     failedPath.clear();
+    failedKeepsFrames = false;
     if (!block)
         return false;
     frameSettings = captureSettings; // without them, taken afresh for this frame
@@ -343,20 +350,35 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
         return false;
     if (pagedFrames % stackSize == 0) {
         SHOT_LOG("%s frames: %d stack: %d", path.constData(), pagedFrames, stackSize);
-        if (pagedFrames > 0)
-            Close_StackStore(stackSlot);
+        if (stackOpen) {
+            // The full stack is closed and synced; a file the disk did not
+            // take whole at its close is a failed write, its pages kept.
+            stackOpen = false;
+            if (!Close_StackStore(stackSlot) && !stackFailed) {
+                SHOT_WARN("the stack could not be synced: %s", qPrintable(stackPath));
+                failedPath = stackPath;
+                failedKeepsFrames = true;
+                return false;
+            }
+        }
         DeviceCore* camera = DeviceCore::GetInstance();
         const bool swap = s.swapRedBlue || !camera || !camera->IsColorCamera();
         if (!Open_StackStore(path.constData(), swap, stackSlot)) {
             failedPath = QFile::decodeName(path);
             return false;
         }
+        stackPath = QFile::decodeName(path);
+        stackOpen = true;
+        stackFailed = false;
     }
     if (pagedFrames == 0)
-        settings->nameList.append(QFile::decodeName(path));
+        settings->nameList.append(stackPath);
     if (!Append_FileBuffer(frame.buffer + frame.headerSize, int(std::min<quint32>(INT_MAX, frame.imageSize)),
                            stackSlot)) {
-        failedPath = QFile::decodeName(path);
+        // The pages before it stay readable.
+        failedPath = stackPath;
+        failedKeepsFrames = pagedFrames % stackSize != 0;
+        stackFailed = true;
         return false;
     }
     ++pagedFrames;
@@ -402,6 +424,8 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
     } else if (!written) {
         failedPath = hvrStream->file.fileName();
     }
+    if (!written)
+        failedKeepsFrames = true;
     return written;
 }
 
@@ -445,6 +469,9 @@ bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString
                                                int(frame.headerSize), w2, h2);
         QFile file(path);
         const qint64 size = qint64(frame.headerSize) + record.imageSize;
+        // The record as a file holds it.
+        const HVCAM_FRAME head = hvimg::FileRecord(block.get());
+        std::memcpy(block.get(), &head, sizeof head);
         if (file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(block.get()), size) == size &&
             file.flush()) {
             settings->nameList.append(path);

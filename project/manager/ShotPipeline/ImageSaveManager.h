@@ -52,10 +52,10 @@ public:
     // and the lost list are cleared; `capture` holds the settings of the
     // whole acquisition (null: the current settings at every frame).
     void PrepareSave(std::shared_ptr<const CaptureSettings> capture = nullptr);
-    // Closes the open raw-sequence file and the stack file, once the single
-    // images of the capture are on the disk; false when the disk refused
-    // data it had taken (GetFailedPath() names the raw sequence when it was
-    // that file).
+    // Closes the open raw-sequence file and the stack file (each synced to
+    // the disk), once the single images of the capture are on the disk;
+    // false when the disk refused data it had taken (GetFailedPath() names
+    // the raw sequence or the stack when it was that file).
     bool ReleaseSave();
     // "Lost frame: N(i, j, ...)" or "No lost frame."; empty unless the
     // camera supports and uses time stamps.
@@ -65,6 +65,10 @@ public:
     // The file of the last format that could not be written (empty when the
     // last SaveFile wrote everything).
     const QString& GetFailedPath() const { return failedPath; }
+    // Whether that file holds whole frames written before the failure (a
+    // raw sequence or a multi-page stack), to be kept rather than removed as
+    // an incomplete image.
+    bool FailedFileKeepsFrames() const { return failedKeepsFrames; }
 
     // Counts one frame index of the camera for the lost-frame summary.
     void TrackFrameIndex(quint32 frameIndex);
@@ -83,6 +87,9 @@ private:
     int pagedFrames = 0;   // frames appended to stacks in this acquisition
     int stackSize = 0;     // frames per stack file, 0 until prepared
     int stackSlot = 0;
+    QString stackPath;       // the stack file written now
+    bool stackOpen = false;  // ... and not closed yet
+    bool stackFailed = false; // a frame of it could not be written (reported then)
     std::unique_ptr<HvrStream> hvrStream;
     // Syncs the single images of a capture behind the writer.
     FileSyncer syncer;
@@ -99,6 +106,7 @@ private:
     QList<int> lostList;
     SheetWriter* viewManager = nullptr;
     QString failedPath;
+    bool failedKeepsFrames = false;
     std::shared_ptr<const CaptureSettings> captureSettings;
     std::shared_ptr<const CaptureSettings> frameSettings;
 };

@@ -1,7 +1,9 @@
 // A set of GVSP packet ids as the receive thread keeps them per block: one
 // bit per id below a bound (a frame's packets, without allocating per
 // packet), and a hash set for the rare ids above it that a damaged or
-// hostile packet may carry.
+// hostile packet may carry. The bound follows the block's expected packet
+// count, so that a stray id near 2^24 or 2^32 costs one hash entry rather
+// than a bitmap up to it.
 #pragma once
 
 #include <algorithm>
@@ -14,8 +16,11 @@
 class PacketIdSet
 {
 public:
-    // Ids below this are kept as bits (at most 128 KiB per block).
-    static constexpr uint32_t kDenseLimit = 1u << 20;
+    // Ids below this are kept as bits unless set_dense_limit says otherwise
+    // (at most 2 KiB).
+    static constexpr uint32_t kDefaultDenseLimit = 1u << 14;
+    // The largest bound set_dense_limit takes (at most 128 KiB).
+    static constexpr uint32_t kMaxDenseLimit = 1u << 20;
 
     PacketIdSet() = default;
     PacketIdSet(std::initializer_list<uint32_t> ids)
@@ -24,17 +29,47 @@ public:
             insert(id);
     }
 
+    // Ids below `limit` (at most kMaxDenseLimit) are kept as bits from now
+    // on; the ids held move where they belong.
+    void set_dense_limit(uint32_t limit)
+    {
+        limit = std::min(limit, kMaxDenseLimit);
+        if (limit == m_dense_limit)
+            return;
+        std::vector<uint32_t> moved;
+        if (limit < m_dense_limit) {
+            for_each_dense([&](uint32_t id) {
+                if (id >= limit)
+                    moved.push_back(id);
+            });
+            for (uint32_t id : moved)
+                m_words[id >> 6] &= ~(uint64_t{1} << (id & 63));
+            const std::size_t words = (std::size_t{limit} + 63) / 64;
+            if (m_words.size() > words) {
+                m_words.resize(words);
+                m_words.shrink_to_fit();
+            }
+            m_dense_limit = limit;
+            m_sparse.insert(moved.begin(), moved.end());
+        } else {
+            for (uint32_t id : m_sparse)
+                if (id < limit)
+                    moved.push_back(id);
+            for (uint32_t id : moved)
+                m_sparse.erase(id);
+            m_dense_limit = limit;
+            for (uint32_t id : moved)
+                set_bit(id);
+        }
+    }
+    uint32_t dense_limit() const { return m_dense_limit; }
+
     // True when the id was not in the set.
     bool insert(uint32_t id)
     {
-        if (id < kDenseLimit) {
-            const std::size_t word = id >> 6;
-            if (word >= m_words.size())
-                m_words.resize(std::max<std::size_t>(word + 1, m_words.size() * 2), 0);
-            const uint64_t bit = uint64_t{1} << (id & 63);
-            if (m_words[word] & bit)
+        if (id < m_dense_limit) {
+            if (!set_bit(id))
                 return false;
-            m_words[word] |= bit;
         } else if (!m_sparse.insert(id).second) {
             return false;
         }
@@ -43,7 +78,7 @@ public:
     }
     std::size_t count(uint32_t id) const
     {
-        if (id < kDenseLimit) {
+        if (id < m_dense_limit) {
             const std::size_t word = id >> 6;
             return word < m_words.size() && (m_words[word] >> (id & 63) & 1) ? 1 : 0;
         }
@@ -53,7 +88,7 @@ public:
     {
         if (m_size == 0)
             return 0;
-        if (id < kDenseLimit) {
+        if (id < m_dense_limit) {
             const std::size_t word = id >> 6;
             const uint64_t bit = uint64_t{1} << (id & 63);
             if (word >= m_words.size() || !(m_words[word] & bit))
@@ -72,6 +107,13 @@ public:
         std::fill(m_words.begin(), m_words.end(), 0);
         m_sparse.clear();
         m_size = 0;
+    }
+    // Bytes of memory the set holds besides its own object (the hash set's
+    // nodes estimated at two pointers and the id each).
+    std::size_t memory_bytes() const
+    {
+        return m_words.capacity() * sizeof(uint64_t) + m_sparse.bucket_count() * sizeof(void*) +
+               m_sparse.size() * (2 * sizeof(void*) + sizeof(uint32_t));
     }
     // The largest id of the set not above `top`; false when there is none.
     bool highest_up_to(uint32_t top, uint32_t& out) const
@@ -102,9 +144,7 @@ public:
     template <typename Visit>
     void for_each(Visit visit) const
     {
-        for (std::size_t word = 0; word < m_words.size(); ++word)
-            for (uint64_t bits = m_words[word]; bits; bits &= bits - 1)
-                visit(static_cast<uint32_t>(word * 64 + __builtin_ctzll(bits)));
+        for_each_dense(visit);
         if (!m_sparse.empty()) {
             std::vector<uint32_t> high(m_sparse.begin(), m_sparse.end());
             std::sort(high.begin(), high.end());
@@ -121,7 +161,30 @@ public:
     }
 
 private:
+    // Sets the bit of an id below the dense limit; false when it was set.
+    bool set_bit(uint32_t id)
+    {
+        const std::size_t word = id >> 6;
+        if (word >= m_words.size()) {
+            const std::size_t most = (std::size_t{m_dense_limit} + 63) / 64;
+            m_words.resize(std::min(std::max<std::size_t>(word + 1, m_words.size() * 2), most), 0);
+        }
+        const uint64_t bit = uint64_t{1} << (id & 63);
+        if (m_words[word] & bit)
+            return false;
+        m_words[word] |= bit;
+        return true;
+    }
+    template <typename Visit>
+    void for_each_dense(Visit visit) const
+    {
+        for (std::size_t word = 0; word < m_words.size(); ++word)
+            for (uint64_t bits = m_words[word]; bits; bits &= bits - 1)
+                visit(static_cast<uint32_t>(word * 64 + __builtin_ctzll(bits)));
+    }
+
     std::vector<uint64_t> m_words;
     std::unordered_set<uint32_t> m_sparse;
     std::size_t m_size = 0;
+    uint32_t m_dense_limit = kDefaultDenseLimit;
 };

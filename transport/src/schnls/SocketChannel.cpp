@@ -480,6 +480,13 @@ int32_t CSocketStreamChannel::start_acquisition()
         LOG_ERROR("Socket channel not opened");
         return GEV_ERR_NOT_AVAILABLE;
     }
+    // A stop gives up waiting for the worker threads after a while; what
+    // they work on (the loss records, the packet queue, the receive ring)
+    // is touched only once they are done with the last acquisition.
+    if (!wait_for_workers_idle()) {
+        LOG_ERROR("The stream threads are still busy with the last acquisition, it cannot start now");
+        return GEV_ERR_BUSY;
+    }
     // After a stop, the stream is taken up again at its next leader.
     const bool restarted = m_resume_frame_id.load() != 0;
     {
@@ -493,6 +500,7 @@ int32_t CSocketStreamChannel::start_acquisition()
         m_last_seen_block_id = ~0ull;
         m_frame_tracker.clear();
         m_tracked_info = nullptr;
+        m_loss_actions.clear();
         m_receive_awaits_leader = restarted;
     }
     m_check_requested.store(false);
@@ -539,6 +547,18 @@ int32_t CSocketStreamChannel::start_acquisition()
     return execute_command("AcquisitionStart");
 }
 
+bool CSocketStreamChannel::wait_for_workers_idle()
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWorkersIdleWaitMs);
+    {
+        std::unique_lock<std::mutex> lock(m_receive_mutex);
+        if (!m_receive_cv.wait_until(lock, deadline, [this] { return m_receive_idle.load(); }))
+            return false;
+    }
+    std::unique_lock<std::mutex> lock(m_process_mutex);
+    return m_process_cv.wait_until(lock, deadline, [this] { return m_process_idle.load(); });
+}
+
 int32_t CSocketStreamChannel::stop_acquisition()
 {
     LOG_INFO("Stopping acquisition...");
@@ -566,7 +586,8 @@ int32_t CSocketStreamChannel::stop_acquisition()
     // then the process thread ends its batch.
     {
         std::unique_lock<std::mutex> lock(m_receive_mutex);
-        if (!m_receive_cv.wait_for(lock, std::chrono::seconds(2), [this] { return m_receive_idle.load(); }))
+        if (!m_receive_cv.wait_for(lock, std::chrono::milliseconds(kWorkersIdleWaitMs),
+                                   [this] { return m_receive_idle.load(); }))
             LOG_WARN("wait for the receive thread to go idle timed out");
     }
     wait_for_process_idle();

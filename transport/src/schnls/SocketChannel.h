@@ -9,7 +9,8 @@
 // camera's stream channel at its socket and negotiates the packet size.
 //
 // Lock order: m_frames_mutex before a block's own mutex; m_bus_mutex is the
-// innermost lock and is held across the device call.
+// innermost lock and is held across the device call. A thread that holds a
+// block's lock neither sends to the camera nor takes m_frames_mutex.
 #pragma once
 
 #include <atomic>
@@ -80,6 +81,14 @@ struct FramePacketInfo
     uint64_t trailer_time_us = 0;
     uint64_t first_seen_us = 0;
     uint64_t last_update_us = 0;
+};
+
+// What the receive-side loss records hold: their number, and their bytes
+// (the records and their id sets, without the table around them).
+struct LossRecordUsage
+{
+    std::size_t records = 0;
+    uint64_t bytes = 0;
 };
 
 using PacketRange = std::pair<uint32_t, uint32_t>; // first and last packet id, inclusive
@@ -193,6 +202,9 @@ public:
     std::vector<PacketRange> filter_unrequested_ranges(const FramePacketInfo& info,
                                                        const std::vector<PacketRange>& ranges) const;
     bool try_request_resend(uint64_t block_id, FramePacketInfo& info, bool extended);
+    // The loss records kept from the last acquisition; only while not
+    // acquiring (nothing while the receive thread still works).
+    LossRecordUsage loss_record_usage();
 
     // The packet hand-over (receive thread).
     // wake: the process thread is woken now if it sleeps (a frame ended or
@@ -280,12 +292,18 @@ private:
     void flush_frames();
     void drain_packet_queue();
     void wait_for_process_idle();
+    // Waits (at most kWorkersIdleWaitMs) until the receive and the process
+    // thread hold no work of an acquisition; false when they still do.
+    bool wait_for_workers_idle();
+    static constexpr int kWorkersIdleWaitMs = 2000;
     void drain_socket_receive_buffer();
     void deliver_locked(const BufferPtr& buffer);
 
     // Resend helpers (receive thread).
     void resend_skipped_frames(uint64_t block_id, FrameTracker& tracker);
     void cleanup_expired_frame_packet_info(uint64_t block_id, uint64_t now_us, FrameTracker& tracker);
+    // Makes room for a new record: drops the one longest without news.
+    void drop_stalest_loss_record(FrameTracker& tracker);
     void request_resend_on_gap(uint64_t block_id, bool gap, bool extended, FramePacketInfo& info);
     void resend_on_trailer(uint64_t block_id, uint32_t packet_id, uint64_t now_us, bool extended,
                            FramePacketInfo& info, FrameTracker& tracker);
@@ -293,6 +311,11 @@ private:
                           const std::vector<PacketRange>& ranges);
     void send_packet_resend_request(uint64_t block_id, uint32_t first, uint32_t last, bool extended);
     void abandon_frame_resend(uint64_t block_id, FramePacketInfo& info);
+    // Flags the block's frame as given up for resends.
+    void mark_resend_ratio_reached(uint64_t block_id);
+    // Sends the requests and flags the frames that the loss records put off
+    // while the ring walker could hold a block's lock.
+    void run_loss_actions();
 
     int32_t run_stream_channel_config();
     // Whether a datagram's sender is the camera (any sender while the
@@ -328,6 +351,20 @@ private:
     bool m_receive_awaits_leader = false;  // receive thread only while acquiring
     FramePacketInfo* m_tracked_info = nullptr; // the record of m_tracked_block in m_frame_tracker
     uint64_t m_tracked_block = 0;
+    // A resend request (first..last) or a frame given up (abandon), put off
+    // by the loss records while m_defer_loss_actions is set (receive thread
+    // only).
+    struct LossAction
+    {
+        uint64_t block_id;
+        uint32_t first;
+        uint32_t last;
+        uint64_t dt_us;
+        bool extended;
+        bool abandon;
+    };
+    std::vector<LossAction> m_loss_actions;
+    bool m_defer_loss_actions = false;
     uint32_t m_bound_cpu = 0xFFFFFFFF;
 
     std::thread m_process_thread;

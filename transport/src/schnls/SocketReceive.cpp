@@ -397,6 +397,13 @@ void CSocketStreamChannel::receive_ring_block()
     std::size_t count = 0;
     ProcessBatch work;
     work.now = now_us();
+    // The walk holds a block's lock from one datagram to the next: what the
+    // loss records ask for (a resend request, a frame given up) waits until
+    // it holds none. A request may wait on a slow exchange with the camera,
+    // which must not hold up the check thread and the reapers behind that
+    // block, and giving a frame up takes the table's lock, which comes
+    // before a block's.
+    m_defer_loss_actions = true;
     CReceiveRing::Datagram datagram;
     while (m_ring.next(datagram)) {
         ReceivedPacket packet;
@@ -404,6 +411,10 @@ void CSocketStreamChannel::receive_ring_block()
         ++count;
         if (!accept_datagram(datagram.data, datagram.size, datagram.sender_ipv4, packet))
             continue;
+        if (!m_loss_actions.empty()) {
+            work.finish(*this);
+            run_loss_actions();
+        }
         // Copied out before the block goes back to the kernel: a ring block
         // is not handed through the packet queue.
         assemble(packet, work);
@@ -411,6 +422,7 @@ void CSocketStreamChannel::receive_ring_block()
             work.finish(*this);
     }
     work.finish(*this);
+    m_defer_loss_actions = false;
     m_ring.end_block();
     m_stats.receive_cycles.fetch_add(1, std::memory_order_relaxed);
     m_stats.cycle_packets.fetch_add(count, std::memory_order_relaxed);

@@ -8,6 +8,23 @@
 #include "utility/Logger.h"
 
 namespace {
+// The loss records kept at once: far more than the blocks a camera has in
+// flight within the retention time, few enough that a stream of datagrams
+// with ever new block ids (damaged or forged) holds little memory and the
+// walks over the records at each new block stay short.
+constexpr std::size_t kMaxLossRecords = 256;
+
+// Packet ids of a block kept as bits: the expected count and a margin for a
+// camera that sends a few more than its payload size says. Unknown, or
+// known only from a trailer's id (any value on the wire): the default.
+uint32_t dense_id_bound(uint32_t expected_packets)
+{
+    if (expected_packets == 0)
+        return PacketIdSet::kDefaultDenseLimit;
+    const uint64_t bound = uint64_t{expected_packets} + expected_packets / 8 + 64;
+    return static_cast<uint32_t>(std::min<uint64_t>(bound, PacketIdSet::kMaxDenseLimit));
+}
+
 uint32_t expected_payload(const FramePacketInfo& info)
 {
     return info.expected_packets >= 3 ? info.expected_packets - 2 : 0;
@@ -50,7 +67,13 @@ void CSocketStreamChannel::detect_packet_loss_in_receive_thread(uint64_t block_i
     if (block_id != m_last_seen_block_id || !m_tracked_info || m_tracked_block != block_id) {
         resend_skipped_frames(block_id, tracker);
         cleanup_expired_frame_packet_info(block_id, now, tracker);
-        m_tracked_info = &tracker[block_id];
+        auto found = tracker.find(block_id);
+        if (found == tracker.end()) {
+            if (tracker.size() >= kMaxLossRecords)
+                drop_stalest_loss_record(tracker);
+            found = tracker.emplace(block_id, FramePacketInfo{}).first;
+        }
+        m_tracked_info = &found->second;
         m_tracked_block = block_id;
     }
     FramePacketInfo& info = *m_tracked_info;
@@ -60,6 +83,9 @@ void CSocketStreamChannel::detect_packet_loss_in_receive_thread(uint64_t block_i
         const uint64_t payload = m_payload_size.load(std::memory_order_relaxed);
         if (info.expected_packets == 0 && payload != 0)
             info.expected_packets = compute_expected_packets(packet, length, payload);
+        const uint32_t bound = dense_id_bound(format == gvsp_format::kTrailer ? 0 : info.expected_packets);
+        info.received_ids.set_dense_limit(bound);
+        info.requested_ids.set_dense_limit(bound);
     }
     info.last_update_us = now;
     if (info.received_ids.count(packet_id))
@@ -128,6 +154,37 @@ void CSocketStreamChannel::cleanup_expired_frame_packet_info(uint64_t block_id, 
             ++it;
         }
     }
+}
+
+void CSocketStreamChannel::drop_stalest_loss_record(FrameTracker& tracker)
+{
+    auto stalest = tracker.end();
+    uint64_t oldest = ~0ull;
+    for (auto it = tracker.begin(); it != tracker.end(); ++it) {
+        const FramePacketInfo& info = it->second;
+        const uint64_t reference = info.has_trailer ? info.trailer_time_us : info.last_update_us;
+        if (reference < oldest)
+            oldest = reference, stalest = it;
+    }
+    if (stalest == tracker.end())
+        return;
+    LOG_DEBUG("Loss records full, dropped the record of frame_id={}", stalest->first);
+    if (&stalest->second == m_tracked_info)
+        m_tracked_info = nullptr;
+    tracker.erase(stalest);
+}
+
+LossRecordUsage CSocketStreamChannel::loss_record_usage()
+{
+    std::unique_lock<std::mutex> lock(m_receive_mutex);
+    LossRecordUsage usage;
+    if (!m_receive_idle.load())
+        return usage;
+    usage.records = m_frame_tracker.size();
+    for (const auto& entry : m_frame_tracker)
+        usage.bytes += sizeof entry + entry.second.received_ids.memory_bytes() +
+                       entry.second.requested_ids.memory_bytes();
+    return usage;
 }
 
 void CSocketStreamChannel::request_resend_on_gap(uint64_t block_id, bool gap, bool extended, FramePacketInfo& info)
@@ -266,6 +323,10 @@ void CSocketStreamChannel::send_resend_gaps(uint64_t block_id, FramePacketInfo& 
              block_id, dt, info.has_trailer, info.received_payload, expected_payload(info),
              max_received_payload_id(info), ranges.size(), count_ids(ranges));
     for (const auto& range : ranges) {
+        if (m_defer_loss_actions) {
+            m_loss_actions.push_back(LossAction{block_id, range.first, range.second, dt, extended, false});
+            continue;
+        }
         send_packet_resend_request(block_id, range.first, range.second, extended);
         LOG_INFO("Requested resend for frame_id={} in receive thread, dt={} us, gap={}-{}", block_id, dt,
                  range.first, range.second);
@@ -291,10 +352,33 @@ void CSocketStreamChannel::abandon_frame_resend(uint64_t block_id, FramePacketIn
         return;
     info.resend_abandoned = true;
     m_stats.abandoned_resend_frames.fetch_add(1, std::memory_order_relaxed);
+    if (m_defer_loss_actions) {
+        m_loss_actions.push_back(LossAction{block_id, 0, 0, 0, false, true});
+        return;
+    }
+    mark_resend_ratio_reached(block_id);
+}
+
+void CSocketStreamChannel::mark_resend_ratio_reached(uint64_t block_id)
+{
     std::lock_guard<std::mutex> frames(m_frames_mutex);
     const auto it = m_frames.find(block_id);
     if (it != m_frames.end()) {
         std::lock_guard<std::mutex> lock(it->second->mutex);
         it->second->resend_ratio_reached = 1;
     }
+}
+
+void CSocketStreamChannel::run_loss_actions()
+{
+    for (const LossAction& action : m_loss_actions) {
+        if (action.abandon) {
+            mark_resend_ratio_reached(action.block_id);
+            continue;
+        }
+        send_packet_resend_request(action.block_id, action.first, action.last, action.extended);
+        LOG_INFO("Requested resend for frame_id={} in receive thread, dt={} us, gap={}-{}", action.block_id,
+                 action.dt_us, action.first, action.last);
+    }
+    m_loss_actions.clear();
 }

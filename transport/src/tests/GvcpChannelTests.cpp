@@ -81,6 +81,38 @@ TEST(GvcpChannel, RetrySendsTheSameRequestAndTakesTheLateAnswer)
     EXPECT_EQ(ids[1], ids[0]);
 }
 
+TEST(GvcpChannel, AnAnswerAfterTheAttemptsDeadlineIsTakenByTheNextAttempt)
+{
+    // The device answers the first transmission once, half an attempt time
+    // after that attempt's deadline. The attempt ends at its deadline and
+    // the same request (same id) goes out again; the late answer then
+    // settles the exchange, and nothing more is sent.
+    std::mutex guard; // see above
+    std::vector<uint16_t> ids;
+    ScriptedResponder responder([&](const ScriptedResponder::Request& r, ScriptedResponder& self) {
+        {
+            std::lock_guard<std::mutex> lock(guard);
+            ids.push_back(req_id_of(r));
+        }
+        if (r.index == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(750));
+            self.reply(r, make_ack(0, GVCP_READREG_ACK, req_id_of(r), be32(0x00C0FFEE)));
+        }
+    });
+    Channel channel(responder, 500);
+    uint32_t value = 0;
+    EXPECT_EQ(channel.gvcp.read_reg(0x0934, &value), 0);
+    EXPECT_EQ(value, 0x00C0FFEEu);
+    // What the channel sent is in the responder's socket by now; it reads
+    // the retry once its answer is out.
+    for (int i = 0; i < 200 && responder.received() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::lock_guard<std::mutex> lock(guard);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[1], ids[0]);
+}
+
 TEST(GvcpChannel, PendingAcknowledgementExtendsTheWaitWithoutResending)
 {
     ScriptedResponder responder([](const ScriptedResponder::Request& r, ScriptedResponder& self) {

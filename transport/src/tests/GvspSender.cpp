@@ -122,30 +122,50 @@ void GvspSender::send_from(int socket, const std::vector<uint8_t>& packet)
 
 void GvspSender::send_frame(uint64_t block, uint64_t timestamp, const SendScript& script)
 {
+    send_frames(block, timestamp, {script});
+}
+
+void GvspSender::send_frames(uint64_t first, uint64_t timestamp, const std::vector<SendScript>& scripts)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto packets = build_frame(block, timestamp);
-    std::vector<std::size_t> order(packets.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    if (script.reorder)
-        for (std::size_t i = 1; i + 2 < order.size(); i += 2)
-            std::swap(order[i], order[i + 1]);
-    for (std::size_t i : order) {
-        const uint32_t id = static_cast<uint32_t>(i);
-        if (script.foreign && m_foreign_socket >= 0 && i != 0 && i + 1 != packets.size()) {
-            auto forged = packets[i];
-            std::fill(forged.begin() + (m_extended ? 20 : 8), forged.end(), 0xFF);
-            send_from(m_foreign_socket, forged);
+    // (socket, datagram) in sending order, with the frames kept for resends.
+    std::vector<std::pair<int, std::vector<uint8_t>>> burst;
+    for (std::size_t n = 0; n < scripts.size(); ++n) {
+        const SendScript& script = scripts[n];
+        auto packets = build_frame(first + n, timestamp);
+        std::vector<std::size_t> order(packets.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        if (script.reorder)
+            for (std::size_t i = 1; i + 2 < order.size(); i += 2)
+                std::swap(order[i], order[i + 1]);
+        for (std::size_t i : order) {
+            const uint32_t id = static_cast<uint32_t>(i);
+            if (script.foreign && m_foreign_socket >= 0 && i != 0 && i + 1 != packets.size()) {
+                auto forged = packets[i];
+                std::fill(forged.begin() + (m_extended ? 20 : 8), forged.end(), 0xFF);
+                burst.emplace_back(m_foreign_socket, std::move(forged));
+            }
+            if (script.drop.count(id))
+                continue;
+            burst.emplace_back(m_socket, packets[i]);
+            if (script.duplicate.count(id))
+                burst.emplace_back(m_socket, packets[i]);
         }
-        if (script.drop.count(id))
-            continue;
-        send_from(m_socket, packets[i]);
-        if (script.duplicate.count(id))
-            send_from(m_socket, packets[i]);
+        m_history[first + n] = std::move(packets);
     }
-    m_history[block] = std::move(packets);
+    for (const auto& datagram : burst)
+        send_from(datagram.first, datagram.second);
     while (m_history.size() > 64)
         m_history.erase(m_history.begin());
+}
+
+void GvspSender::send_packet(uint64_t block, uint8_t format, uint32_t packet_id, std::size_t bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto packet = header(0, block, format, packet_id);
+    packet.resize(packet.size() + bytes, 0x55);
+    send_from(m_socket, packet);
 }
 
 void GvspSender::resend(uint64_t block, uint32_t first, uint32_t last)

@@ -47,6 +47,12 @@ public:
 
     // Sends one frame; its packets are kept for resends.
     void send_frame(uint64_t block, uint64_t timestamp, const SendScript& script = {});
+    // Sends frames of consecutive blocks from `first` in one burst: all are
+    // built before the first packet goes out.
+    void send_frames(uint64_t first, uint64_t timestamp, const std::vector<SendScript>& scripts);
+    // Sends one lone packet of a block (format 1 leader, 2 trailer, 3
+    // payload) with `bytes` bytes of 0x55 after its header.
+    void send_packet(uint64_t block, uint8_t format, uint32_t packet_id, std::size_t bytes);
     // Sends packets first..last of a kept block again with status 0x0100.
     void resend(uint64_t block, uint32_t first, uint32_t last);
     // A test datagram of packet_size - 28 bytes (don't-fragment set), when

@@ -1,6 +1,7 @@
 // The socket channel's packet path without a network: GVSP header reading,
 // the packet ring and buffer pool, the hand-over of a receive batch, the
-// pool size setting, expected packet counts and block id distances.
+// pool size setting, expected packet counts, block id distances and the
+// packet id sets of the loss records.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -354,6 +355,63 @@ TEST(PacketCounts, BlockIdDistances)
         SCOPED_TRACE(testing::Message() << c.last << " -> " << c.next);
         EXPECT_EQ(block_id_distance(c.next, c.last, c.extended), c.distance);
     }
+}
+
+TEST(PacketIdSet, HighestIdUpToABound)
+{
+    // The largest id not above the bound, across the edges of the 64-bit
+    // words and into the ids kept apart above the dense limit.
+    PacketIdSet sparse_above_100 = {5, 150, 0xFFFFF};
+    sparse_above_100.set_dense_limit(100);
+    const struct
+    {
+        PacketIdSet ids;
+        uint32_t top;
+        bool found;
+        uint32_t highest;
+    } cases[] = {
+        {{1, 2, 5}, 5, true, 5},          {{1, 2, 5}, 4, true, 2},           {{1, 2, 5}, 0, false, 0},
+        {{1, 2, 5}, 1, true, 1},          {{1, 2, 5}, 1000, true, 5},        {{0}, 0, true, 0},
+        {{}, 10, false, 0},               {{63, 64, 127}, 62, false, 0},     {{63, 64, 127}, 63, true, 63},
+        {{63, 64, 127}, 64, true, 64},    {{63, 64, 127}, 126, true, 64},    {{63, 64, 127}, 127, true, 127},
+        {{63, 64, 127}, 128, true, 127},  {{63, 64, 127}, 0xFFFFFFFFu, true, 127},
+        {{0, 128}, 127, true, 0},         {sparse_above_100, 0xFFFFF, true, 0xFFFFF},
+        {sparse_above_100, 1000, true, 150}, {sparse_above_100, 149, true, 5},
+        {sparse_above_100, 4, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "top " << c.top << ", ids " << testing::PrintToString(c.ids.sorted()));
+        uint32_t highest = 0xDEAD;
+        EXPECT_EQ(c.ids.highest_up_to(c.top, highest), c.found);
+        if (c.found)
+            EXPECT_EQ(highest, c.highest);
+    }
+}
+
+TEST(PacketIdSet, IdsBeyondTheDenseLimitCostAnEntryNotABitmap)
+{
+    PacketIdSet ids;
+    ids.set_dense_limit(302); // a frame of 212 packets and a margin
+    for (uint32_t id : {0u, 1u, 211u, 0xFFFFFu, 0xFFFFFFFFu})
+        EXPECT_TRUE(ids.insert(id));
+    EXPECT_FALSE(ids.insert(0xFFFFF));
+    EXPECT_EQ(ids.size(), 5u);
+    EXPECT_LT(ids.memory_bytes(), 1024u);
+    EXPECT_EQ(ids.sorted(), (std::vector<uint32_t>{0, 1, 211, 0xFFFFF, 0xFFFFFFFFu}));
+    // A bound moved later takes the ids along.
+    ids.set_dense_limit(100);
+    EXPECT_EQ(ids.sorted(), (std::vector<uint32_t>{0, 1, 211, 0xFFFFF, 0xFFFFFFFFu}));
+    EXPECT_EQ(ids.count(211), 1u);
+    ids.set_dense_limit(PacketIdSet::kMaxDenseLimit);
+    EXPECT_EQ(ids.sorted(), (std::vector<uint32_t>{0, 1, 211, 0xFFFFF, 0xFFFFFFFFu}));
+    EXPECT_EQ(ids.erase(0xFFFFF), 1u);
+    EXPECT_EQ(ids.erase(0xFFFFF), 0u);
+    EXPECT_EQ(ids.count(211), 1u);
+    EXPECT_EQ(ids.size(), 4u);
+    // The default bound: a stray id near 2^20 costs no bitmap up to it.
+    PacketIdSet stray;
+    stray.insert(0xFFFFF);
+    EXPECT_LT(stray.memory_bytes(), 1024u);
 }
 
 } // namespace

@@ -9,17 +9,23 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <spdlog/details/null_mutex.h>
+#include <spdlog/sinks/base_sink.h>
+
 #include "FakeBus.h"
 #include "GvspSender.h"
 #include "TestSupport.h"
 #include "gvsp/Gvsp.h"
+#include "schnls/GvspHeader.h"
 #include "schnls/ReceiveRing.h"
 #include "schnls/SocketChannel.h"
 #include "utility/ConfigManager.h"
@@ -138,6 +144,54 @@ struct StreamRig
     GEV_FRAME_INFO last{};
 };
 
+// A log sink that holds the first thread writing a record with `text`
+// until released: a thread stopped where it holds none of the channel's
+// locks, as a busy machine may leave it. Other records pass at once.
+class HoldingSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex>
+{
+public:
+    explicit HoldingSink(std::string text) : m_text(std::move(text)) {}
+    bool wait_until_holding(std::chrono::seconds limit)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cv.wait_for(lock, limit, [this] { return m_holding; });
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_released = true;
+        }
+        m_cv.notify_all();
+    }
+    bool holding()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_holding;
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override
+    {
+        if (std::string(message.payload.data(), message.payload.size()).find(m_text) == std::string::npos)
+            return;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_used)
+            return;
+        m_used = m_holding = true;
+        m_cv.notify_all();
+        m_cv.wait_for(lock, std::chrono::seconds(60), [this] { return m_released; });
+        m_holding = false;
+    }
+    void flush_() override {}
+
+private:
+    const std::string m_text;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_used = false, m_holding = false, m_released = false;
+};
+
 struct StreamCase
 {
     uint32_t packet_size;
@@ -231,6 +285,81 @@ TEST(SocketStream, LargerFramesAfterARestartGetALargerReceiveRing)
     // tree on a busy machine.
     rig.expect_frame(2, 0, 15000);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
+TEST(SocketStream, AStartWaitsUntilTheReceiveThreadIsDoneWithTheRing)
+{
+    // The receive thread is held in the middle of a ring block (just after
+    // a resend request) past the wait of stop. A start with larger frames
+    // would set the ring up again under it: it is refused until the thread
+    // is done, and then streams through the larger ring.
+    if (!ecltest::may_open_packet_sockets())
+        GTEST_SKIP() << "needs the right to open packet sockets";
+    RigOptions options;
+    options.resend = true;
+    options.frame_rate = 10;
+    StreamRig rig(options);
+    rig.configure();
+    auto sink = std::make_shared<HoldingSink>("Requested resend for frame_id=1 ");
+    get_global_logger()->sinks().push_back(sink); // before any other thread logs
+    rig.resend_enabled = false;
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    ASSERT_TRUE(rig.channel->uses_receive_ring());
+    ecltest::SendScript lost;
+    lost.drop = {5};
+    rig.sender.send_frame(1, 0, lost);
+    ASSERT_TRUE(sink->wait_until_holding(std::chrono::seconds(10)));
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+    const uint64_t small_ring = rig.channel->receive_ring_bytes();
+    rig.options.width = 2048;
+    rig.options.height = 4096;
+    rig.sender.set_geometry(rig.options.width, rig.options.height);
+    const uint64_t payload = rig.sender.payload_size();
+    rig.bus->ints["PayloadSize"] = static_cast<int64_t>(payload);
+    ASSERT_EQ(rig.module.set_frame_buffer_num(2, payload, payload, rig.options.width, rig.options.height), 0);
+    EXPECT_EQ(rig.module.start_acquisition(), GEV_ERR_BUSY);
+    EXPECT_TRUE(sink->holding());
+    EXPECT_FALSE(rig.module.streaming());
+    sink->release();
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    EXPECT_TRUE(rig.channel->uses_receive_ring());
+    EXPECT_GT(rig.channel->receive_ring_bytes(), small_ring);
+    rig.sender.send_frame(2, 0);
+    rig.expect_frame(2, 0, 15000);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
+TEST(SocketStream, DatagramsOfEverNewBlocksWithHugePacketIdsHoldLittleMemory)
+{
+    // Damaged or forged datagrams from the camera's address, each of a block
+    // of its own (older than the stream's, so that no frame is opened for
+    // them) and with packet id 0xFFFFF: a payload first or a trailer first.
+    // Their loss records are kept for the retention time (a second here).
+    RigOptions options;
+    options.resend = true;
+    options.frame_rate = 1;
+    StreamRig rig(options);
+    rig.configure();
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    rig.sender.send_frame(30000, 0);
+    rig.expect_frame(30000);
+    constexpr int kBlocks = 1000;
+    for (int i = 0; i < kBlocks; ++i) {
+        const uint64_t block = 20000 + i;
+        const uint8_t first = i % 2 ? gvsp_format::kTrailer : gvsp_format::kPayload;
+        rig.sender.send_packet(block, first, 0xFFFFF, 16);
+        rig.sender.send_packet(block, first == gvsp_format::kTrailer ? gvsp_format::kPayload : gvsp_format::kTrailer,
+                               0xFFFFF, 16);
+    }
+    // The stream goes on behind them, and the frame after them comes once
+    // they are all through.
+    rig.sender.send_frame(30001, 0);
+    rig.expect_frame(30001);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+    const LossRecordUsage usage = rig.channel->loss_record_usage();
+    EXPECT_GT(usage.records, 0u);
+    EXPECT_LE(usage.records, 256u);
+    EXPECT_LT(usage.bytes, 512u << 10) << usage.records << " records";
 }
 
 // A receive ring on a UDP port of 127.0.0.1 and a socket that sends to it.
@@ -561,6 +690,128 @@ TEST(SocketStream, LostPacketsAreAskedForAgainAndArrive)
     EXPECT_EQ(frame.missing_packets, 1u);
     EXPECT_EQ(rig.module.release_buffer(&frame), 0);
     rig.expect_frame(block + 1);
+    // The last payload packet but one lost with the trailer: the payload
+    // packet is asked for once the stream has gone past it, before the
+    // block times out; the trailer stays missing, the image is whole.
+    rig.resend_enabled = true;
+    block += 2;
+    ecltest::SendScript tail;
+    tail.drop = {209, 211};
+    rig.sender.send_frame(block, 0, tail);
+    ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 300), GEV_ERR_TIMEOUT) << "needs the next block to time out";
+    const auto asked = rig.bus->resend_log();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().block_id, block);
+    EXPECT_EQ(asked.back().first, 209u);
+    EXPECT_EQ(asked.back().last, 209u);
+    rig.sender.send_frame(block + 1, 0);
+    ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 3000), 0);
+    EXPECT_EQ(frame.frame_id, block);
+    EXPECT_EQ(frame.missing_packets, 1u);
+    const auto image = ecltest::GvspSender::expected_image(block, options.width, options.height);
+    EXPECT_EQ(std::memcmp(reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(frame.buffer)), image.data(),
+                          image.size()),
+              0);
+    EXPECT_EQ(rig.module.release_buffer(&frame), 0);
+    rig.expect_frame(block + 1);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+}
+
+TEST(SocketStream, ABurstLossBeyondTheResendBudgetLeavesTheRingStreamGoing)
+{
+    // 640 x 480 Mono8 in 1500-byte packets: 212 packets, of which 21 may be
+    // asked for again. A burst of 51 lost packets gives the frame up while
+    // the receive thread assembles it from the ring.
+    if (!ecltest::may_open_packet_sockets())
+        GTEST_SKIP() << "needs the right to open packet sockets";
+    RigOptions options;
+    options.resend = true;
+    options.frame_rate = 10; // retention 110 ms
+    StreamRig rig(options);
+    rig.configure();
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    ASSERT_TRUE(rig.channel->uses_receive_ring());
+    ecltest::SendScript burst;
+    for (uint32_t id = 10; id <= 60; ++id)
+        burst.drop.insert(id);
+    uint64_t block = 1;
+    // A few rounds: the loss must fall inside the run of packets that the
+    // receive thread assembles under one hold of the block.
+    for (int round = 0; round < 3 && !::testing::Test::HasFailure(); ++round) {
+        rig.sender.send_frame(block, 0);
+        rig.expect_frame(block);
+        ++block;
+        rig.sender.send_frame(block, 0, burst);
+        GEV_FRAME_INFO frame;
+        ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 300), GEV_ERR_TIMEOUT) << "needs the next block to time out";
+        rig.sender.send_frame(block + 1, 0);
+        ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 3000), 0);
+        EXPECT_EQ(frame.frame_id, block);
+        EXPECT_EQ(frame.missing_packets, 51u);
+        EXPECT_EQ(rig.module.release_buffer(&frame), 0);
+        rig.expect_frame(block + 1);
+        block += 2;
+    }
+    EXPECT_EQ(rig.channel->stats().abandoned_resend_frames.load(), 3u);
+    EXPECT_EQ(rig.channel->stats().resend_requested_packets.load(), 0u);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+    rig.channel->close();
+    EXPECT_FALSE(rig.channel->is_open());
+}
+
+TEST(SocketStream, ASlowResendRequestHoldsUpNeitherTheCheckThreadNorTheReapers)
+{
+    // The camera's control channel is busy (another request's round trip):
+    // the resend request waits. Meanwhile the frame before, complete, is
+    // delivered and reaped.
+    if (!ecltest::may_open_packet_sockets())
+        GTEST_SKIP() << "needs the right to open packet sockets";
+    std::mutex gate; // made before the rig, whose receive thread uses it
+    std::condition_variable gate_cv;
+    bool waiting = false, open = false, gave_up = false;
+    RigOptions options;
+    options.resend = true;
+    options.frame_rate = 10;
+    StreamRig rig(options);
+    rig.configure();
+    rig.bus->on_resend = [&](const ecltest::ResendRequest& request) {
+        {
+            std::unique_lock<std::mutex> lock(gate);
+            waiting = true;
+            gate_cv.notify_all();
+            gave_up = !gate_cv.wait_for(lock, std::chrono::seconds(10), [&] { return open; });
+        }
+        rig.sender.resend(request.block_id, request.first, request.last);
+    };
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    ASSERT_TRUE(rig.channel->uses_receive_ring());
+    // Two frames in one burst, so that the receive thread walks both in one
+    // go: it still holds frame 2 when its loss shows, and the check thread,
+    // woken for frame 1, comes to frame 2 behind it. A few rounds, as the
+    // kernel may cut the burst where it likes.
+    ecltest::SendScript lost;
+    lost.drop = {60};
+    for (uint64_t block = 1; block < 7 && !::testing::Test::HasFailure(); block += 2) {
+        SCOPED_TRACE(block);
+        {
+            std::lock_guard<std::mutex> lock(gate);
+            waiting = open = false;
+        }
+        rig.sender.send_frames(block, 0, {{}, lost});
+        {
+            std::unique_lock<std::mutex> lock(gate);
+            ASSERT_TRUE(gate_cv.wait_for(lock, std::chrono::seconds(10), [&] { return waiting; }));
+        }
+        rig.expect_frame(block);
+        {
+            std::lock_guard<std::mutex> lock(gate);
+            EXPECT_FALSE(gave_up) << "the frame came only once the request was sent";
+            open = true;
+        }
+        gate_cv.notify_all();
+        rig.expect_frame(block + 1);
+    }
+    EXPECT_EQ(rig.channel->stats().recovered_packets.load(), 3u);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
 }
 

@@ -129,6 +129,9 @@ def tiff_group():
            np.dstack([grey8, grey8, grey8, alpha]))
     expect(tw('rgba8_assoc.tif', premultiply(rgba8), photometric='rgb', extrasamples=['assocalpha']),
            premultiply(rgba8), premultiplied=True)
+    # An extra sample of no stated meaning is not transparency: opaque grey.
+    expect(tw('grey8_extra.tif', np.dstack([grey8, alpha]), photometric='minisblack', extrasamples=['unspecified']),
+           np.dstack([grey8, grey8, grey8, np.full_like(grey8, 255)]))
     # Two pages of different sizes; the second is read.
     with tifffile.TiffWriter(path('pages.tif')) as t:
         t.write(grey8)

@@ -210,6 +210,20 @@ TEST(PictureStoreMultiImage, ExposureFusionKeepsDetailInTheDarkestAndTheBrightes
     EXPECT_EQ(CV_8UC1, multiimage::HighDynamicRange(grey, control).image.type());
 }
 
+TEST(PictureStoreMultiImage, StillsOfThirtyTwoPixelsASideAreStacked)
+{
+    // The smallest stills the focus engine takes; one pixel less on either
+    // side is refused (the document's table of refusals below).
+    const cv::Mat scene = Scene(cv::Size(32, 32), 11);
+    cv::Mat blurred;
+    cv::GaussianBlur(scene, blurred, cv::Size(), 2.0);
+    Control control;
+    const Outcome merged = multiimage::FocusStack({scene, blurred}, false, control);
+    EXPECT_NE(Problem::TooSmall, merged.problem);
+    EXPECT_TRUE(merged.Done()) << int(merged.problem);
+    EXPECT_EQ(cv::Size(32, 32), merged.image.size());
+}
+
 TEST(PictureStoreMultiImage, DeeperStillsAreScaledAlikeSoThatTheirBrightnessOrderStays)
 {
     const cv::Mat dim(4, 4, CV_16UC1, cv::Scalar(1000));
@@ -218,6 +232,10 @@ TEST(PictureStoreMultiImage, DeeperStillsAreScaledAlikeSoThatTheirBrightnessOrde
     EXPECT_EQ(CV_8UC1, eight[0].type());
     EXPECT_EQ(64, eight[0].at<uchar>(0, 0));
     EXPECT_EQ(255, eight[1].at<uchar>(0, 0));
+    // The brightest still sets the factor wherever it stands in the list.
+    const std::vector<cv::Mat> brightFirst = multiimage::ToCommon8Bit({full, dim});
+    EXPECT_EQ(255, brightFirst[0].at<uchar>(0, 0));
+    EXPECT_EQ(64, brightFirst[1].at<uchar>(0, 0));
 }
 
 namespace {
@@ -336,7 +354,13 @@ TEST_F(PictureStoreMultiImageDocument, ImagesThatCannotBeMergedAreToldAndChangeN
     const cv::Mat eight(64, 64, CV_8UC1, cv::Scalar(90));
     const QString a = Write("a.png", eight);
     const QString b = Write("b.png", eight);
-    const QString small = Write("small.png", cv::Mat(64, 63, CV_8UC1, cv::Scalar(90)));
+    const QString narrow = Write("narrow.png", cv::Mat(64, 63, CV_8UC1, cv::Scalar(90)));
+    const QString low = Write("low.png", cv::Mat(63, 64, CV_8UC1, cv::Scalar(90)));
+    // Alike, but under the focus engine's 32 pixels on one side.
+    const QString tinyA = Write("tiny-a.png", cv::Mat(64, 31, CV_8UC1, cv::Scalar(90)));
+    const QString tinyB = Write("tiny-b.png", cv::Mat(64, 31, CV_8UC1, cv::Scalar(60)));
+    const QString flatA = Write("flat-a.png", cv::Mat(31, 64, CV_8UC1, cv::Scalar(90)));
+    const QString flatB = Write("flat-b.png", cv::Mat(31, 64, CV_8UC1, cv::Scalar(60)));
     const QString deep = Write("deep.tif", cv::Mat(64, 64, CV_16UC1, cv::Scalar(900)));
     const QString colour = Write("colour.png", cv::Mat(64, 64, CV_8UC3, cv::Scalar(1, 2, 3)));
     const QString broken = dir.filePath("broken.tif");
@@ -351,7 +375,10 @@ TEST_F(PictureStoreMultiImageDocument, ImagesThatCannotBeMergedAreToldAndChangeN
         const char* told;
     } rows[] = {
         {{a}, "Please choose two or more than two images."},
-        {{a, small}, "Image size mismatch. Please reselect the same size image."},
+        {{a, narrow}, "Image size mismatch. Please reselect the same size image."},
+        {{a, low}, "Image size mismatch. Please reselect the same size image."},
+        {{tinyA, tinyB}, "The images are too small: each side needs at least 32 pixels."},
+        {{flatA, flatB}, "The images are too small: each side needs at least 32 pixels."},
         {{a, broken, b}, "The image broken.tif cannot be read."},
         {{a, deep}, "The images differ in bit depth or colour. Please choose images of one kind."},
         {{a, colour}, "The images differ in bit depth or colour. Please choose images of one kind."},

@@ -19,6 +19,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <sys/stat.h>
+
 #include "MediaCodecs.h"
 
 namespace {
@@ -226,6 +228,42 @@ TEST(PictureStoreStill, SaveAsWritesTheShownImageAndNeverSpoilsAFile)
     store.SetSavePathChooser([&](const QString&) { return dir.filePath("chosen.png"); });
     store.slotSaveImageAs();
     EXPECT_TRUE(QFile::exists(dir.filePath("chosen.png")));
+}
+
+// A saved picture gets the permissions of any new file the program writes
+// (a capture's, say): read and write for all, less the umask; one that
+// replaces a file keeps that file's.
+TEST(PictureStoreStill, SaveAsGivesNewFilesTheModeTheUmaskLeaves)
+{
+    QTemporaryDir dir;
+    QGraphicsScene scene;
+    PictureStore store(&scene);
+    ASSERT_TRUE(store.SetImage(Asymmetric(dir, "a.png"), nullptr, nullptr));
+    auto mode = [](const QString& path) {
+        struct stat st{};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    const mode_t before = ::umask(0);
+    const struct
+    {
+        mode_t umask;
+        const char* file;
+        int expected;
+    } cases[] = {{022, "new.tif", 0644}, {027, "new.png", 0640}, {077, "new.jpg", 0600}, {0, "new.bmp", 0666}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ::umask(c.umask);
+        EXPECT_TRUE(store.SaveImageAs(dir.filePath(c.file)));
+        EXPECT_EQ(mode(dir.filePath(c.file)), c.expected);
+    }
+    ::umask(022);
+    const QString kept = dir.filePath("kept.tif");
+    ASSERT_TRUE(store.SaveImageAs(kept));
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0604), 0);
+    EXPECT_TRUE(store.SaveImageAs(kept));
+    EXPECT_EQ(mode(kept), 0604) << "a replaced file keeps its permissions";
+    ::umask(before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".saving").size(), 0);
 }
 
 TEST(PictureStoreStill, AConnectedViewIsShownEveryPictureOnce)

@@ -133,6 +133,56 @@ TEST_F(PresetWalks, SaveThenLoadRestoresManagersAndCameraInTheFixedOrders)
               walks.Sections("LoadConfig"));
 }
 
+class PresetTwoCameras : public PresetTest
+{
+protected:
+    PresetTwoCameras() : PresetTest("orvek880:256x256,orvek880:256x256") {}
+
+    // The camera switch as the camera thread makes it: the settings of the
+    // camera left saved, the other camera current, its folder set and its
+    // unnamed preset loaded.
+    void SwitchTo(PresetCamera* next)
+    {
+        Vault()->SaveParameter(QString());
+        PresetCamera::MakeCurrent(next);
+        Vault()->SetConfigPath(folder);
+        Vault()->SetFirstTimeUseParameter();
+        Vault()->LoadParameter(QString());
+    }
+};
+
+// A camera new to the preset folder starts from the managers' defaults, not
+// from the settings of the camera open before it; from then on each camera
+// gets back its own.
+TEST_F(PresetTwoCameras, EachCameraKeepsItsOwnSettingsAndANewOneStartsFromDefaults)
+{
+    std::unique_ptr<PresetCamera> second = sdk.Open(1);
+    ASSERT_TRUE(second);
+    const QString firstFile = PresetVault::GetCameraConfigFileName(QString());
+    PresetCamera::MakeCurrent(second.get());
+    ASSERT_NE(firstFile, PresetVault::GetCameraConfigFileName(QString())) << "a file of each camera";
+    PresetCamera::MakeCurrent(camera.get());
+    const Settings first{20.0, 7, 0, {1, 16, 8, 64, 64}, true, "GFP"};
+    Apply(*camera, first);
+
+    SwitchTo(second.get());
+    const HLCAM_ROI_ATTR region = ROIManager::GetInstance()->GetROIAttr();
+    EXPECT_EQ(0, region.bEnable) << "not the first camera's region";
+    EXPECT_EQ(256, second->GetWidth(second->GetResolution())) << "the whole sensor";
+    EXPECT_NE(7, TriggerManager::GetInstance()->GetFrames());
+    EXPECT_FALSE(HistogramCalculateManager::GetInstance()->IsLogarithmHistogram());
+    EXPECT_NE("GFP", DyeManager::GetInstance()->GetDyeConfigManager()->GetDyeTypeName());
+    const Settings own{5.0, 3, 0, {1, 32, 16, 128, 96}, false, "DAPI"};
+    Apply(*second, own);
+
+    SwitchTo(camera.get());
+    ExpectHeld(*camera, first);
+    SwitchTo(second.get());
+    ExpectHeld(*second, own);
+    SwitchTo(camera.get());
+    ExpectHeld(*camera, first);
+}
+
 TEST_F(PresetWalks, DefaultResetsEvenWhenThePreviewCannotBeStoppedOtherGroupsDoNot)
 {
     int stops = 0;

@@ -40,12 +40,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -429,4 +432,189 @@ void RunLiveStitchBench()
     camera.reset();
     HLCAM_Api_Uninit();
     qunsetenv("HLCAM_SIM_DRIFT");
+}
+
+namespace {
+
+// The calling thread's clocks, in ns: the wall clock, its time on a
+// processor and its time waiting for one (the kernel's per-thread scheduler
+// statistics, accounted whenever it gets a processor). The rest of a span
+// the thread spent asleep: in a hand-over, waiting for the capture's lock.
+class ThreadClock
+{
+public:
+    // Opened by the thread it measures.
+    ThreadClock() : stats(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC)) {}
+    ~ThreadClock()
+    {
+        if (stats >= 0)
+            ::close(stats);
+    }
+    ThreadClock(const ThreadClock&) = delete;
+    ThreadClock& operator=(const ThreadClock&) = delete;
+    bool Valid() const { return stats >= 0; }
+    struct Reading
+    {
+        qint64 wall = 0, run = 0, waiting = 0;
+    };
+    Reading Now() const
+    {
+        Reading r;
+        char text[128] = {};
+        const ssize_t n = ::pread(stats, text, sizeof text - 1, 0);
+        long long run = 0, waiting = 0;
+        if (n > 0 && std::sscanf(text, "%lld %lld", &run, &waiting) == 2)
+            r.waiting = waiting;
+        timespec t{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        r.run = qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+        ::clock_gettime(CLOCK_MONOTONIC, &t);
+        r.wall = qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+        return r;
+    }
+    static qint64 Asleep(const Reading& a, const Reading& b)
+    {
+        return std::max<qint64>(0, (b.wall - a.wall) - (b.run - a.run) - (b.waiting - a.waiting));
+    }
+
+private:
+    int stats = -1;
+};
+
+struct HandOverRun
+{
+    int handOvers = 0, taken = 0;
+    qint64 asleepNs = 0, longestAsleepNs = 0, longestNs = 0;
+    int asleepOver1ms = 0;
+};
+
+// A capture to disk by frame count of the camera's frames, its rings made
+// ready beforehand (as while the live view runs), offered one frame each
+// millisecond for `seconds` by a thread of normal priority, as the
+// acquisition loop offers them.
+HandOverRun HandOvers(const QString& folder, bool populator, int seconds)
+{
+    FileSaveManager* s = FileSaveManager::GetInstance();
+    s->SetSavePath(folder);
+    s->SetTifFormatChecked(true);
+    s->SetHvrFormatChecked(true);
+    s->SetTifFormatChecked(false);
+    s->SetFramesPerStack(100000);
+    s->SetRamSaveChecked(false);
+    s->SetTotalFrameChecked(true);
+    s->SetTotalFrame(1000000, 0);
+    s->SetWriteBufferFrames(64);
+    FrameSaveManager* m = FrameSaveManager::GetInstance();
+    m->SetPopulatorEnabled(populator);
+    m->KeepRingsReady(true);
+    QTest::qWaitFor([&] { return m->IsRingReady(); }, 120000);
+
+    const HVCAM_FRAME t = ShotStore::GetInstance()->CurrentFrame();
+    std::vector<unsigned char> block(size_t(hvimg::kRecordSize) + t.widthStep * t.height, 7);
+    HVCAM_FRAME record = t;
+    record.headerSize = hvimg::kRecordSize;
+    record.imageSize = t.widthStep * t.height;
+    record.buffer = block.data();
+    std::memcpy(block.data(), &record, sizeof record);
+
+    m->FrameSave(false, false);
+    HandOverRun r;
+    QElapsedTimer starting;
+    starting.start();
+    while (!m->ObtainingToSave(record, block.data(), 0) && starting.elapsed() < 30000)
+        QTest::qWait(1);
+    std::thread feeder([&] {
+        ThreadClock clock;
+        if (!clock.Valid())
+            return;
+        auto next = std::chrono::steady_clock::now();
+        const auto end = next + std::chrono::seconds(seconds);
+        while (next < end) {
+            next += std::chrono::milliseconds(1);
+            std::this_thread::sleep_until(next);
+            record.frameIndex = quint32(r.handOvers + 1);
+            const ThreadClock::Reading before = clock.Now();
+            const bool taken = m->ObtainingToSave(record, block.data(), 0) != nullptr;
+            const ThreadClock::Reading after = clock.Now();
+            const qint64 asleep = ThreadClock::Asleep(before, after);
+            ++r.handOvers;
+            r.taken += taken ? 1 : 0;
+            r.asleepNs += asleep;
+            r.longestAsleepNs = std::max(r.longestAsleepNs, asleep);
+            r.longestNs = std::max(r.longestNs, after.wall - before.wall);
+            if (asleep > 1000000)
+                ++r.asleepOver1ms;
+        }
+    });
+    feeder.join();
+    m->StopSaving();
+    m->wait(600000);
+    QTest::qWaitFor([&] { return m->IsSaveFinished(); }, 600000);
+    m->KeepRingsReady(false, true);
+    m->SetPopulatorEnabled(true);
+    return r;
+}
+
+} // namespace
+
+void RunHandOverBench(int seconds, int rounds)
+{
+    const QByteArray where = qgetenv("VISTRAND_BENCH_DIR");
+    const QString folder = where.isEmpty() ? QDir::tempPath() : QString(where);
+    QTemporaryDir config;
+    auto camera = OpenSimCamera("orvek880:128x128", config, "hand-over bench");
+    if (!camera)
+        return;
+    ImageProcessManager::GetInstance()->SetMode(0);
+    // Every processor busy: one stress-ng worker each, at normal priority.
+    const int cores = QThread::idealThreadCount();
+    QProcess stress;
+    stress.start("stress-ng", {"--cpu", QString::number(cores), "--timeout",
+                               QString::number(2 * rounds * (seconds + 30)) + "s", "--quiet"});
+    const bool loaded = stress.waitForStarted(5000);
+    if (!loaded)
+        std::printf("hand-over bench: stress-ng does not start; the processors are not loaded\n");
+    QTest::qWait(2000);
+    const std::string loadBefore = LoadAverage();
+    struct Row
+    {
+        const char* name;
+        bool populator;
+        std::vector<HandOverRun> runs;
+    } rows[] = {{"with the populator", true, {}}, {"without the populator", false, {}}};
+    for (int round = 0; round < rounds; ++round) {
+        for (Row& row : rows) {
+            QTemporaryDir out(folder + "/handover-XXXXXX");
+            const HandOverRun r = HandOvers(out.path(), row.populator, seconds);
+            row.runs.push_back(r);
+            std::printf("  %s, round %d: %d hand-overs (%d taken), asleep %.2f ms in all, longest %.2f ms, %d over "
+                        "1 ms; longest hand-over %.2f ms\n",
+                        row.name, round + 1, r.handOvers, r.taken, r.asleepNs / 1e6, r.longestAsleepNs / 1e6,
+                        r.asleepOver1ms, r.longestNs / 1e6);
+        }
+    }
+    std::printf("\nhand-over bench: %dx%d 16-bit frames each millisecond, %d s x %d rounds, %s, load %s before, %s "
+                "after\n",
+                camera->GetWidth(), camera->GetHeight(), seconds, rounds,
+                loaded ? qPrintable(QString("stress-ng --cpu %1").arg(cores)) : "no load", loadBefore.c_str(),
+                LoadAverage().c_str());
+    std::printf("%-24s %11s %14s %14s %10s %14s\n", "", "hand-overs", "asleep (ms)", "longest (ms)", "over 1 ms",
+                "longest call");
+    for (const Row& row : rows) {
+        HandOverRun sum;
+        for (const HandOverRun& r : row.runs) {
+            sum.handOvers += r.handOvers;
+            sum.asleepNs += r.asleepNs;
+            sum.longestAsleepNs = std::max(sum.longestAsleepNs, r.longestAsleepNs);
+            sum.asleepOver1ms += r.asleepOver1ms;
+            sum.longestNs = std::max(sum.longestNs, r.longestNs);
+        }
+        std::printf("%-24s %11d %14.2f %14.2f %10d %11.2f ms\n", row.name, sum.handOvers, sum.asleepNs / 1e6,
+                    sum.longestAsleepNs / 1e6, sum.asleepOver1ms, sum.longestNs / 1e6);
+    }
+    stress.kill();
+    stress.waitForFinished(5000);
+    BenchCamera::MakeCurrent(nullptr);
+    camera.reset();
+    HLCAM_Api_Uninit();
 }

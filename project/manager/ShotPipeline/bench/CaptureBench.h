@@ -3,3 +3,7 @@
 void RunCaptureBench(int rounds = 3);
 // One live stitching turn and the hand-over (needs a running QApplication).
 void RunLiveStitchBench();
+// The capture's hand-over with every processor busy, with and without the
+// capture's lowest-priority populator: the time the hand-over sleeps
+// (waiting for the capture's lock), `seconds` per run, `rounds` of each.
+void RunHandOverBench(int seconds = 10, int rounds = 2);

@@ -14,9 +14,14 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "FormatBridge.h"
 #include "HLCam.h"
 #include "HLCamSim.h"
 #include "MediaCodecs.h"
+
+#include <QImage>
+
+#include <opencv2/core.hpp>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -62,6 +67,15 @@ HvrRead ReadHvr(const QString& path)
     return r;
 }
 
+// The camera log's lines.
+QStringList CameraLog()
+{
+    QStringList log;
+    for (const CameraLogManager::LogModel& entry : CameraLogManager::GetInstance()->GetLogMessages())
+        log << entry.description;
+    return log;
+}
+
 } // namespace
 
 TEST_F(CaptureTest, FreeSpaceGatesTheStartAndTheButtonToggles)
@@ -89,6 +103,37 @@ TEST_F(CaptureTest, FreeSpaceGatesTheStartAndTheButtonToggles)
     EXPECT_GE(notes.Count(NotifyId::SavingStopping), 1);
     EXPECT_FALSE(notes.offGuiThread);
     EXPECT_TRUE(Files("*").isEmpty()) << "no frame, no file";
+}
+
+// A spectrum save that does not start (too little disk space) is that
+// start's alone: the next capture writes its images, not a spectrum file.
+TEST_F(CaptureTest, ARefusedSpectrumSaveLeavesTheNextCaptureWritingImages)
+{
+    Choose(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(2, 0);
+    freeMB = 1023;
+    manager->FrameSaveAsPrismDoc(true);
+    ASSERT_FALSE(manager->IsSaving());
+    freeMB = 50000;
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    SynthFrame f = MakeSynthFrame(0, 9, 0);
+    for (int i = 0; i < 2; ++i) {
+        f.record.frameIndex = quint32(i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_TRUE(Files("*.spe").isEmpty());
+    const QStringList tif = Files("*.tif");
+    ASSERT_EQ(tif.size(), 2);
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    EXPECT_EQ(RunPython("import sys, tifffile\n"
+                        "print(' '.join('%s %d' % (tifffile.imread(p).shape, tifffile.imread(p).max()) "
+                        "for p in sys.argv[1:]))",
+                        tif),
+              QString("(%1, %2) 9 (%1, %2) 9").arg(t->height).arg(t->width));
 }
 
 TEST_F(CaptureTest, CameraFramesThroughTheAcquisitionLoopReadBack)
@@ -556,9 +601,61 @@ TEST_F(CaptureTest, FramesHandedToAFullWriteRingAreCountedAndReported)
     EXPECT_EQ(lost, handed - 20);
     ASSERT_FALSE(dropped.isEmpty());
     EXPECT_EQ(dropped.last().at(0).toInt(), lost) << "the last report is the final count";
-    QStringList log;
-    for (const CameraLogManager::LogModel& entry : CameraLogManager::GetInstance()->GetLogMessages())
-        log << entry.description;
+    const QStringList log = CameraLog();
+    EXPECT_TRUE(log.contains(QString("Frames dropped, the write buffer was full: %1").arg(lost)))
+        << log.join(" | ").toStdString();
+}
+
+TEST_F(CaptureTest, RawFramesHandedToAFullWriteRingAreCountedAndReported)
+{
+    // The SDK's raw callback path likewise: raw frames offered far faster
+    // than files are made into a two-frame write ring; each one refused for
+    // room is counted, reported and not taken, and the capture still
+    // writes its whole frame count.
+    Choose(2);
+    settings->SetWriteBufferFrames(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(20, 0);
+    QSignalSpy dropped(manager, &FrameSaveManager::signalUpdateDroppedNumber);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    std::vector<quint16> pixels(size_t(t->width) * t->height, 7);
+    HLCAM_RAWIMG_HEADER raw{};
+    raw.nWidth = t->width;
+    raw.nHeight = t->height;
+    raw.nDepth = 16;
+    raw.nChannels = 1;
+    raw.nElemBytes = 2;
+    raw.nPixelFormat = 0x01100007u; // Mono16: taken as it is
+    raw.nDataLength = quint32(pixels.size() * 2);
+    raw.pData = reinterpret_cast<uint8_t*>(pixels.data());
+    // The first frame as soon as the capture takes frames, then the rest
+    // as fast as they can be offered.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            manager->ObtainRAWData(raw);
+            return manager->GetObtainedCount() == 1;
+        },
+        5000));
+    int offered = 1;
+    QElapsedTimer spent;
+    spent.start();
+    while (manager->GetObtainedCount() < 20 && spent.elapsed() < 60000) {
+        raw.nFrameIndex = quint32(offered++);
+        manager->ObtainRAWData(raw);
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetObtainedCount(), 20);
+    EXPECT_EQ(manager->GetSavedCount(), 20);
+    EXPECT_EQ(Files("*.tif").size(), 20);
+    const int lost = manager->GetDroppedCount();
+    EXPECT_GT(lost, 0);
+    EXPECT_EQ(lost, offered - 20) << "every frame not taken was refused for room";
+    ASSERT_FALSE(dropped.isEmpty());
+    EXPECT_EQ(dropped.last().at(0).toInt(), lost) << "the last report is the final count";
+    const QStringList log = CameraLog();
     EXPECT_TRUE(log.contains(QString("Frames dropped, the write buffer was full: %1").arg(lost)))
         << log.join(" | ").toStdString();
 }
@@ -661,4 +758,103 @@ TEST_F(CaptureTest, RingsKeptReadyWhileTheLiveViewRunsServeTheCaptureFromMemory)
     manager->KeepRingsReady(false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return manager->GetReadyBlockCount() == 0; }, 10000));
     EXPECT_FALSE(manager->IsRingReady());
+}
+
+// The disk refuses a full multi-page stack when the next one starts (its
+// sync at the close fails, as on a full or failing device): the capture
+// ends naming that stack, and every stack keeps its whole pages.
+TEST_F(CaptureTest, AStackTheDiskRefusesAtItsCloseEndsTheCaptureAndKeepsItsPages)
+{
+    Choose(2);
+    settings->SetFramesPerStack(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(6, 0);
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (int i = 0; i < 4; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+        ASSERT_TRUE(Offer(f)) << i;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+    }
+    const QStringList stacks = Files("*.tif");
+    ASSERT_EQ(stacks.size(), 2);
+    // The first stack is listed; the second is open now.
+    const QString first = QFileInfo(settings->nameList.value(0)).canonicalFilePath();
+    QString second;
+    for (const QString& stack : stacks)
+        if (QFileInfo(stack).canonicalFilePath() != first)
+            second = stack;
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    RefusedSync refused(second);
+    ASSERT_TRUE(refused.made) << "the second stack is open";
+    SynthFrame f = MakeSynthFrame(4, 5, 4);
+    ASSERT_TRUE(Offer(f));
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), 4);
+    EXPECT_EQ(manager->GetFailedCount(), 1);
+    ASSERT_EQ(messages.size(), 1) << "reported once";
+    EXPECT_TRUE(messages.first().at(1).toString().contains(QFileInfo(second).fileName()))
+        << messages.first().at(1).toString().toStdString();
+    EXPECT_EQ(Files("*.tif"), stacks) << "the refused stack is kept";
+    EXPECT_EQ(RunPython("import sys, tifffile\n"
+                        "print(' '.join(str([int(p.asarray().max()) for p in tifffile.TiffFile(f).pages]) "
+                        "for f in sys.argv[1:]))",
+                        {first, second}),
+              QString("[1, 2] [3, 4]"));
+}
+
+// A raw sequence holds no address of the process: the pointers of each
+// frame record are written as 0, so that two captures of the same frames
+// give the same frame records, and the file reads and plays back whole.
+TEST_F(CaptureTest, RawSequenceRecordsHoldNoAddressesAndIdenticalFramesGiveIdenticalRecords)
+{
+    Choose(1);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(3, 0);
+    for (int capture = 0; capture < 2; ++capture) {
+        manager->FrameSave(false, false);
+        ASSERT_TRUE(manager->IsSaving());
+        for (int i = 0; i < 3; ++i) {
+            SynthFrame f = MakeSynthFrame(quint32(50 + i), quint16(i + 1), 10.0 * i);
+            ASSERT_TRUE(Offer(f)) << i;
+        }
+        ASSERT_TRUE(WaitFinished());
+    }
+    const QStringList sequences = Files("*.hvr");
+    ASSERT_EQ(sequences.size(), 2);
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    const int block = hvimg::kRecordSize + int(t->width) * t->height * 2;
+    std::vector<QByteArray> files;
+    for (const QString& path : sequences) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        files.push_back(file.readAll());
+        ASSERT_EQ(files.back().size(), 3 * block);
+        // Read back and played back as the program does.
+        QVector<cv::Mat> frames;
+        ASSERT_TRUE(FormatBridge::GetHvrMatVector(path, frames)) << qPrintable(path);
+        ASSERT_EQ(frames.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(cv::norm(frames[i], cv::NORM_INF), double(i + 1)) << i;
+        std::unique_ptr<QImage> first(FormatBridge::GetHvrImage(path));
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->size(), QSize(t->width, t->height));
+    }
+    const HvrRead r = ReadHvr(sequences.first());
+    EXPECT_EQ(r.indices, (QList<qint64>{0, 1, 2}));
+    EXPECT_EQ(r.sums, (QList<qint64>{1 * qint64(t->width) * t->height, 2 * qint64(t->width) * t->height,
+                                    3 * qint64(t->width) * t->height}));
+    const QByteArray none(hvimg::kPointersEnd - hvimg::kPointers, '\0');
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        // Everything before the sequence header (which holds the capture's
+        // date and the sensor's temperature) is the same in both files.
+        EXPECT_EQ(files[0].mid(i * block, hvimg::kHvrHeader), files[1].mid(i * block, hvimg::kHvrHeader));
+        EXPECT_EQ(files[0].mid(i * block + hvimg::kPointers, none.size()), none);
+        EXPECT_EQ(files[1].mid(i * block + hvimg::kPointers, none.size()), none);
+    }
 }

@@ -41,6 +41,11 @@ TEST(Unpack, GigEVisionPackedTriplesFollowTheShiftFormula)
     const std::vector<uint8_t> triple = {0xAB, 0xCD, 0xEF};
     EXPECT_EQ(Unpacked(Packing::GigEShift4, triple, 2), (std::vector<uint16_t>{0xABD, 0xEFC}));
     EXPECT_EQ(Unpacked(Packing::GigEShift2, triple, 2), (std::vector<uint16_t>{0x2B9, 0x3C8}));
+    // An odd count: the last sample is made from the first two bytes of its
+    // triple, as the first of a pair.
+    const std::vector<uint8_t> odd = {0xAB, 0xCD, 0xEF, 0x12, 0x34};
+    EXPECT_EQ(Unpacked(Packing::GigEShift4, odd, 3), (std::vector<uint16_t>{0xABD, 0xEFC, 0x124}));
+    EXPECT_EQ(Unpacked(Packing::GigEShift2, odd, 3), (std::vector<uint16_t>{0x2B9, 0x3C8, 0x04C}));
     // The group of each code.
     EXPECT_EQ(pixelformat::PackingOf(0x010C0004), Packing::GigEShift2);
     EXPECT_EQ(pixelformat::PackingOf(0x010C0029), Packing::GigEShift2);

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 // A camera of the simulated SDK whose time-stamp and depth answers a test sets.
 class WriterCamera : public USBDeviceCore
@@ -91,6 +94,36 @@ inline QStringList FilesBelow(const QString& folder, const QString& pattern)
     out.sort();
     return out;
 }
+
+// The disk refuses the open file `path` at its next sync, as a full or
+// failing device does: a pipe, which cannot be synced, is put under the
+// writer's descriptor of the file (its read end stays open, so that a write
+// still finds a reader). `made` is false when the file is not open.
+struct RefusedSync
+{
+    explicit RefusedSync(const QString& path)
+    {
+        int fd = -1;
+        for (const QFileInfo& entry : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System))
+            if (entry.symLinkTarget() == QFileInfo(path).canonicalFilePath())
+                fd = entry.fileName().toInt();
+        int ends[2];
+        if (fd < 0 || ::pipe(ends) != 0)
+            return;
+        made = ::dup2(ends[1], fd) >= 0;
+        ::close(ends[1]);
+        readEnd = ends[0];
+    }
+    ~RefusedSync()
+    {
+        if (readEnd >= 0)
+            ::close(readEnd);
+    }
+    RefusedSync(const RefusedSync&) = delete;
+    RefusedSync& operator=(const RefusedSync&) = delete;
+    bool made = false;
+    int readEnd = -1;
+};
 
 class WriterTest : public ::testing::Test
 {

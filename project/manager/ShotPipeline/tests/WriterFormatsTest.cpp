@@ -218,35 +218,38 @@ TEST_F(WriterTest, AFailedFormatFailsTheFrameButKeepsWrittenFiles)
     EXPECT_FALSE(writer.SaveFile(nullptr, false));
 }
 
-// The disk takes a raw sequence's frames and refuses them only at the end
-// (the final sync fails, as on a full or failing device): the close says so
-// and names the file instead of ending as if everything were written. The
-// refusal is made by putting a pipe, which cannot be synced, under the
-// stream's descriptor.
-TEST_F(WriterTest, ARawSequenceTheDiskRefusesAtItsCloseIsReportedAsFailed)
+// The disk takes the frames of a raw sequence or a multi-page stack and
+// refuses them only at the end (the final sync fails, as on a full or
+// failing device): the close says so and names the file instead of ending
+// as if everything were written.
+TEST_F(WriterTest, AFileTheDiskRefusesAtItsCloseIsReportedAsFailed)
 {
-    Choose(1);
-    settings->SetFramesPerStack(10);
-    TestBlock b = MonoFrame(1);
-    ASSERT_TRUE(writer.SaveFile(b.data(), false));
-    ASSERT_EQ(settings->nameList.size(), 1);
-    const QString path = settings->nameList[0];
-    int streamFd = -1;
-    for (const QFileInfo& entry : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System)) {
-        if (entry.symLinkTarget() == QFileInfo(path).canonicalFilePath())
-            streamFd = entry.fileName().toInt();
+    const struct
+    {
+        const char* name;
+        int format;
+    } cases[] = {{"raw sequence", 1}, {"multi-page stack", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->nameList.clear();
+        writer.PrepareSave();
+        Choose(c.format);
+        settings->SetFramesPerStack(10);
+        TestBlock b = MonoFrame(1);
+        ASSERT_TRUE(writer.SaveFile(b.data(), false));
+        ASSERT_EQ(settings->nameList.size(), 1);
+        const QString path = settings->nameList[0];
+        RefusedSync refused(path);
+        ASSERT_TRUE(refused.made) << "the file is open while the capture runs";
+        EXPECT_FALSE(writer.ReleaseSave());
+        EXPECT_EQ(writer.GetFailedPath(), path);
+        EXPECT_TRUE(writer.FailedFileKeepsFrames());
+        // A capture closed cleanly reports nothing.
+        settings->nameList.clear();
+        writer.PrepareSave();
+        ASSERT_TRUE(writer.SaveFile(b.data(), false));
+        EXPECT_TRUE(writer.ReleaseSave());
     }
-    ASSERT_GE(streamFd, 0) << "the raw sequence is open while the capture runs";
-    int ends[2];
-    ASSERT_EQ(::pipe(ends), 0);
-    ASSERT_GE(::dup2(ends[1], streamFd), 0);
-    ::close(ends[0]);
-    ::close(ends[1]);
-    EXPECT_FALSE(writer.ReleaseSave());
-    EXPECT_EQ(writer.GetFailedPath(), path);
-    // A capture closed cleanly reports nothing.
-    ASSERT_TRUE(writer.SaveFile(b.data(), false));
-    EXPECT_TRUE(writer.ReleaseSave());
 }
 
 TEST(ExtendedRange, ThirtyTwoBitSumsReadBack)
@@ -275,7 +278,7 @@ TEST(HvrStream, ALongSequenceStreamsToTheDiskAsItGrowsAndClosesWhole)
 {
     // 48 blocks of a 1024 x 1024 16-bit frame (about 100 MB): the stream
     // hands all but the last few MB to the disk as it grows, and the file
-    // holds every byte in order once closed.
+    // holds every byte in order once closed (the record's pointers as 0).
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const int frames = 48;
@@ -301,9 +304,12 @@ TEST(HvrStream, ALongSequenceStreamsToTheDiskAsItGrowsAndClosesWhole)
     QFile file(dir.filePath("long.hvr"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     ASSERT_EQ(file.size(), frames * blockBytes);
+    const int pointers = hvimg::kPointersEnd - hvimg::kPointers;
     for (int n = 0; n < frames; ++n) {
         const QByteArray got = file.read(blockBytes);
-        ASSERT_EQ(got, QByteArray(int(blockBytes), char(n + 1))) << "block " << n;
+        const QByteArray expected =
+            QByteArray(int(blockBytes), char(n + 1)).replace(hvimg::kPointers, pointers, QByteArray(pointers, '\0'));
+        ASSERT_EQ(got, expected) << "block " << n;
     }
 }
 

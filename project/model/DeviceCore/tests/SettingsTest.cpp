@@ -99,7 +99,12 @@ TEST_F(SettingsTest, WhiteBalanceAndChannelGains)
     EXPECT_DOUBLE_EQ(300.0, colour->GetRedGain());
     EXPECT_DOUBLE_EQ(200.0, colour->GetBlueGain());
     colour->SetDefaultRedGain();
-    EXPECT_DOUBLE_EQ(256.0, colour->GetRedGain());
+    _tagHLCAM_PROP_ATTR red{};
+    red.nID = 12;
+    red.nChannel = 1;
+    ASSERT_TRUE(colour->GetPropAttr(&red));
+    EXPECT_DOUBLE_EQ(red.dDef, colour->GetRedGain()) << "the red channel's own default";
+    EXPECT_DOUBLE_EQ(200.0, colour->GetBlueGain());
     EXPECT_TRUE(colour->IsGreenGainEnable());
     EXPECT_FALSE(mono->IsSupportRedGain());
 

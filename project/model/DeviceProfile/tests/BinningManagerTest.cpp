@@ -161,9 +161,14 @@ TEST_F(BinningManagerTest, IniRoundTripKeepsFieldsOfAMissingGroupAndRejectsUnkno
     EXPECT_EQ(4, binning->GetAnyBinVertical());
     binning->LoadConfig(sdk.dir.filePath("none.ini"));
     EXPECT_EQ(4, binning->GetAnyBinVertical());
-    QSettings(iniPath, QSettings::IniFormat).setValue("BinningManager/binModeIndex", 7);
-    binning->LoadConfig(iniPath);
-    EXPECT_EQ(0, binning->GetBinModeIndex());
+    // The mode list has two entries: 2 is the first index past it.
+    ASSERT_EQ(2, binning->GetBinningModeList().size());
+    for (int stored : {2, 7, -1}) {
+        Store({{"binModeIndex", 1}});
+        QSettings(iniPath, QSettings::IniFormat).setValue("BinningManager/binModeIndex", stored);
+        binning->LoadConfig(iniPath);
+        EXPECT_EQ(0, binning->GetBinModeIndex()) << "stored " << stored;
+    }
 }
 
 } // namespace

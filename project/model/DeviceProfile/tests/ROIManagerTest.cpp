@@ -226,6 +226,15 @@ TEST_F(ROIManagerTest, IniRoundTripAndOutOfRangeIndexes)
     ASSERT_TRUE(camera->GetROI(&onCamera));
     EXPECT_EQ(1, onCamera.bEnable);
     EXPECT_EQ(256, onCamera.nWidth);
+
+    // The first index past the four presets, and one before them.
+    ASSERT_EQ(4, roi->GetPresetSizeList().size());
+    for (int stored : {4, -1}) {
+        settings.setValue("ROIManager/presetSizeIndex", stored);
+        settings.sync();
+        roi->LoadConfig(iniPath);
+        EXPECT_EQ(0, roi->GetPresetSizeIndex()) << "stored " << stored;
+    }
 }
 
 // A camera switch loads the settings on the camera update thread while the

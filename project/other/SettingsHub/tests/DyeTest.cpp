@@ -72,6 +72,17 @@ TEST(DyeConfigManager, DyeNamesTakeTheirColourFromTheDyeTable)
     d.SetDyeTypeName("Unknown dye");
     EXPECT_EQ(d.GetDyeTypeName(), "Unknown dye");
     EXPECT_EQ(d.GetDyeColor(), QColor(dapi.red, dapi.green, dapi.blue, 255));
+
+    // In pseudo-colour mode a dye name sets the pseudo colour; the
+    // fluorescence colour stays for the switch back.
+    ASSERT_TRUE(ImageDye::dyeNameTypeMap.contains("Cy5"));
+    const FLUO_DYE_TYPE cy5 = ImageDye::dyeNameTypeMap.value("Cy5");
+    d.SetDyeMode(DyeConfigManager::PseudoMode);
+    d.SetDyeTypeName("Cy5");
+    EXPECT_EQ(d.GetDyeTypeName(), "Cy5");
+    EXPECT_EQ(d.GetDyeColor(), QColor(cy5.red, cy5.green, cy5.blue, 255));
+    d.SetDyeMode(DyeConfigManager::FluorescenceMode);
+    EXPECT_EQ(d.GetDyeColor(), QColor(dapi.red, dapi.green, dapi.blue, 255));
 }
 
 TEST(DyeConfigManager, SettersWriteTheOwnersFileAndLoadRoundTrips)
@@ -105,17 +116,21 @@ TEST(DyeConfigManager, SettersWriteTheOwnersFileAndLoadRoundTrips)
 TEST(DyeConfigManager, StoredValuesThatNoLongerFit)
 {
     const QString file = TestEnv::ScratchFolder() + "/camera.ini";
-    {
-        QSettings s(file, QSettings::IniFormat);
-        s.setValue("DyeConfigManager/dyeCheckedFlag", true);
-        s.setValue("DyeConfigManager/dyeMode", 0);
-        s.setValue("DyeConfigManager/pseudoIndex", 9);
-        s.setValue("DyeConfigManager/pseudoColor", "not a colour");
+    // The first index past the palettes, one far past them and one before them.
+    for (int stored : {int(DyeConfigManager::PseudoColorCount), 9, -1}) {
+        {
+            QSettings s(file, QSettings::IniFormat);
+            s.setValue("DyeConfigManager/dyeCheckedFlag", true);
+            s.setValue("DyeConfigManager/dyeMode", 0);
+            s.setValue("DyeConfigManager/pseudoIndex", stored);
+            s.setValue("DyeConfigManager/pseudoColor", "not a colour");
+        }
+        DyeConfigManager d;
+        d.LoadConfig(file);
+        EXPECT_TRUE(d.IsPseudoChecked());
+        EXPECT_EQ(d.GetPseudoIndex(), 0) << "stored " << stored;
+        EXPECT_FALSE(d.GetDyeColor().isValid());
     }
-    DyeConfigManager d;
-    d.LoadConfig(file);
-    EXPECT_EQ(d.GetPseudoIndex(), 0);
-    EXPECT_FALSE(d.GetDyeColor().isValid());
 }
 
 TEST(DyeConfigManager, AStoredColourOfASpecQColorDoesNotHaveReadsAsInvalid)

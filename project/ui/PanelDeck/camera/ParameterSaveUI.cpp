@@ -10,6 +10,7 @@
 #include "ShotPipeline.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QTimer>
 
@@ -25,6 +26,12 @@ ParameterSaveUI::ParameterSaveUI(QWidget* parent) : DockShell(parent), ui(new Ui
     // The pane base swallows the wheel over the list, so that scrolling the
     // pane never picks another group by accident.
     ui->comboBoxGroup->installEventFilter(this);
+    // The group names are the user's own and as long as the user makes
+    // them: the list takes the room its column has instead of asking for its
+    // longest name (which pushed the pane wider than its page); the open
+    // list still shows every name whole.
+    ui->comboBoxGroup->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->comboBoxGroup->setMinimumContentsLength(4);
     connect(FrameSaveManager::GetInstance(), &FrameSaveManager::signalSaveThreadRunningChanged, this,
             &ParameterSaveUI::onFrameSaveThreadRunningChanged, Qt::QueuedConnection);
 }

@@ -16,6 +16,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -28,6 +29,8 @@ namespace {
 constexpr int kReadingsPerSample = 10;
 constexpr int kWindowSeconds = 1200;   // 20 minutes on the time axis
 constexpr int kTimeTicks = 11;         // times on the time axis when there is room
+constexpr int kValueTicks = 5;         // temperatures up the value axis when there is room
+constexpr qreal kLabelPadding = 4.0;   // Qt Charts' space above and below an axis label
 constexpr int kMaxChartPoints = 121;   // then the oldest 30 (5 minutes) go
 constexpr int kDroppedPoints = 30;
 constexpr int kRangeFromPoints = 10;   // past this many points the value axis only widens
@@ -105,6 +108,23 @@ void TemperatureMonitoringUI::BuildChart()
         const int label = QFontMetrics(font).horizontalAdvance(QStringLiteral("00:00:00")) + 12;
         timeAxis->setTickCount(qBound(2, int(area.width()) / label + 1, kTimeTicks));
     });
+    // Five temperatures up the axis where their slanted labels fit: Qt
+    // Charts gives each label an equal share of the axis' height (less its
+    // padding above and below) and cuts a taller one short to "110....";
+    // on a low panel fewer.
+    const auto fitValueTicks = [this, font] {
+        const QFontMetricsF metrics(font);
+        const qreal width =
+            std::max(metrics.horizontalAdvance(QString::asprintf("%.2f", valueAxis->min())),
+                     metrics.horizontalAdvance(QString::asprintf("%.2f", valueAxis->max())));
+        // Turned by 30 degrees a label rises by half its width and most of
+        // its height.
+        const qreal slanted = width * 0.5 + metrics.height() * 0.87;
+        const qreal share = slanted + 2 * kLabelPadding + 2;
+        valueAxis->setTickCount(qBound(2, int(chart->plotArea().height() / share), kValueTicks));
+    };
+    connect(chart, &QChart::plotAreaChanged, this, fitValueTicks);
+    connect(valueAxis, &QValueAxis::rangeChanged, this, fitValueTicks);
 }
 
 void TemperatureMonitoringUI::SetClock(Clock newClock)

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,6 +27,37 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+// The pane's scroll box: it asks its page for the whole height its content
+// wants, so that on a side page (which scrolls by itself) the chart and
+// every statistics row stay in sight together instead of being hidden in a
+// small box of their own on a low screen.
+class HistogramScrollBox : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize hint = QScrollArea::minimumSizeHint();
+        if (widget())
+            hint.setHeight(std::max(hint.height(), widget()->sizeHint().height() + 2 * frameWidth()));
+        return hint;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The content's own layout changed (texts, fonts): its height too.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 // The pane's form, built in code on the pane itself.
 struct ImageLevelsChartForm
@@ -58,7 +90,7 @@ struct ImageLevelsChartForm
         pane->setWindowTitle(ImageLevelsChart::tr("Form"));
         auto* top = new QHBoxLayout(pane);
         top->setContentsMargins(0, 0, 0, 0);
-        scrollArea = Named(new QScrollArea(pane), "scrollArea");
+        scrollArea = Named<QScrollArea>(new HistogramScrollBox(pane), "scrollArea");
         scrollArea->setWidgetResizable(true);
         // The chart with its buttons beside it, the range row and the
         // statistics below them: a side page is too narrow for all of them
@@ -86,7 +118,9 @@ struct ImageLevelsChartForm
             rangeRow->addWidget(widget);
         rangeRow->addStretch();
         rangeRow->addWidget(spinBoxRight);
-        columns->addLayout(verticalLayoutChart);
+        // The chart takes the room its buttons leave: a narrow chart crowds
+        // its axis labels into each other.
+        columns->addLayout(verticalLayoutChart, 1);
 
         auto* buttons = new QVBoxLayout;
         buttons->setSpacing(3);

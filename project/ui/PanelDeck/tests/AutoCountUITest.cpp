@@ -309,3 +309,20 @@ TEST_F(AutoCountFixture, AReportThatCannotBeWrittenIsReportedToTheUser)
     EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path));
 }
+
+// What counting needs whatever the picture is prepared when the user opens
+// the counting pane, and only then: a session that never shows it does not
+// pay for it. Runs in a process of its own (the preparation is once per
+// process).
+TEST(CountingPreparation, ShowingTheCountingPanePreparesCountingAndMakingItDoesNot)
+{
+    ObjectTally* tally = ObjectTally::GetInstance();
+    ASSERT_FALSE(tally->IsPrepared());
+    std::unique_ptr<QWidget> pane(PanelDeck::GetAutoCountUI(nullptr));
+    // Longer than a preparation takes here once started (about a second
+    // under load): made but never shown, the pane leaves counting as it is.
+    EXPECT_FALSE(QTest::qWaitFor([tally] { return tally->IsPrepared(); }, 2500))
+        << "prepared before the pane was shown";
+    pane->show();
+    EXPECT_SOON(tally->IsPrepared(), 60000);
+}

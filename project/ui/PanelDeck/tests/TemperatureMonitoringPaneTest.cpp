@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -147,6 +149,40 @@ TEST_F(MonitoringPaneTest, TheTimeAxisShowsAsManyTimesAsFitUncut)
         if (width == 1200)
             EXPECT_EQ(11, timeAxis->tickCount());
         EXPECT_GE(timeAxis->tickCount(), 2);
+    }
+}
+
+// The slanted temperatures up the value axis are never cut short ("110....")
+// however wide they are: on a low bottom panel fewer of them, on a tall one
+// the full five.
+TEST_F(MonitoringPaneTest, TheValueAxisShowsItsTemperaturesUncut)
+{
+    pane->show();
+    QChartView* view = pane->findChild<QChartView*>();
+    const struct {
+        int height;
+        double from;
+    } cases[] = {{200, 100.0}, {200, -120.0}, {200, -5.0}, {480, 100.0}};
+    for (const auto& c : cases) {
+        pane->slotSwitchCamera();
+        for (int i = 0; i < 12; ++i)
+            Sample(c.from + i * 1.7);
+        pane->resize(900, c.height);
+        QApplication::processEvents();
+        QStringList labels;
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+                labels << text->toPlainText();
+        int temperatures = 0;
+        for (const QString& label : labels) {
+            EXPECT_FALSE(label.contains("...") || label.contains(QChar(0x2026))) << label.toStdString();
+            bool number = false;
+            label.toDouble(&number);
+            temperatures += number;
+        }
+        EXPECT_GE(temperatures, 2) << c.height << " px from " << c.from;
+        if (c.height == 480)
+            EXPECT_EQ(5, valueAxis->tickCount());
     }
 }
 
