@@ -140,7 +140,7 @@ enum HLCAM_PROP_ID {
     HLCAM_PROP_MIN_GAIN = 40,
     HLCAM_PROP_THROUGH_FOG = 41,
     HLCAM_PROP_AUTO_LEVEL_PERCENT = 42,
-    HLCAM_PROP_CURRENT_TEMPERATURE = 43, /* "Property End" in the log table; the sensor temperature, raw */
+    HLCAM_PROP_CURRENT_TEMPERATURE = 43, /* "Property End" in the log table; read only: the cooler's current setting, the target as written (raw) */
     HLCAM_PROP_METERING_LEVEL = 44,
     HLCAM_PROP_COUNT = 45
 };

@@ -55,6 +55,20 @@ protected:
         return shown;
     }
 
+    // With VISTRAND_SCREENSHOT_DIR set, the main window as NAME-WIDTH.png on
+    // the screens users have.
+    void ScreenshotsAtUserSizes(const QString& name)
+    {
+        if (qEnvironmentVariableIsEmpty("VISTRAND_SCREENSHOT_DIR"))
+            return;
+        for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+            Window()->showNormal();
+            Window()->setGeometry(QRect(QPoint(0, 0), size));
+            QTest::qWait(1500);
+            Screenshot(name + "-" + QString::number(size.width()));
+        }
+    }
+
     // Switches to the camera listed as `name` the way a user does it in the
     // Device dialog: a double click on its entry, then Close.
     void SwitchInDeviceDialog(const QString& name)
@@ -177,7 +191,8 @@ TEST_F(CameraJourneys, ThePanesAndColoursFollowTheCameraSwitchedTo)
     const QStringList adjustment = ShownPanes("Adjustment");
     EXPECT_TRUE(adjustment.contains("White Balance")) << adjustment;
     EXPECT_FALSE(ShownPanes("Camera").contains("Binning"));
-    Screenshot("colour-adjustment");
+    ShowCameraPage("Adjustment");
+    ScreenshotsAtUserSizes("colour-adjustment");
     // As the camera comes, white light is white: no green cast.
     WaitForLiveImages(3);
     const QImage shown = ShownLiveImage();
@@ -248,11 +263,10 @@ TEST_F(CameraJourneys, TheTemperaturePaneShowsTheSensorCoolingDown)
     EXPECT_GT(first, -10.0) << current->text();
     EXPECT_SOON(reading() < first - 0.5, 20000) << "from " << first << " to " << current->text();
     EXPECT_GE(reading(), -10.0) << current->text();
-    Screenshot("temperature-control");
     if (!qEnvironmentVariableIsEmpty("VISTRAND_SCREENSHOT_DIR")) {
         // The chart with its first samples (one every ten readings).
         ShowBottomTab("Temperature");
         QTest::qWait(21000);
-        Screenshot("temperature-chart");
+        ScreenshotsAtUserSizes("temperature");
     }
 }

@@ -163,7 +163,6 @@ private:
     int TriggerLocked(int line);
     int RotationLocked() const;
     double TargetTemperatureLocked() const;
-    double TemperatureRawLocked();
     bool CalcTypeSupported(int type) const;
     bool LineScanningLocked() const;
     double TdiExposureMsLocked() const;

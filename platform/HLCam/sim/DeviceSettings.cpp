@@ -272,13 +272,6 @@ double Device::TargetTemperatureLocked() const
     return (raw - model_.zeroTemperature) / scale;
 }
 
-double Device::TemperatureRawLocked()
-{
-    auto p = model_.props.find(HLCAM_PROP_TEMPERATURE_CONTROL);
-    const double scale = (p != model_.props.end() && p->second.max > 100) ? 10.0 : 1.0;
-    return model_.zeroTemperature + TemperatureLocked() * scale;
-}
-
 // ---- Device information -------------------------------------------------------
 
 int Device::GetInfo(HLCAM_DEV_INFO& info)
@@ -513,7 +506,11 @@ int Device::PropGet(int id, double& value, int channel)
         return HLCAM_ERR_INVALID_PARAMETER;
     const int ch = def->second.perChannel ? channel : 0;
     if (id == HLCAM_PROP_CURRENT_TEMPERATURE) {
-        value = TemperatureRawLocked();
+        // The cooler's current setting: the target as written (raw).
+        auto target = state_->prop.find({HLCAM_PROP_TEMPERATURE_CONTROL, 0});
+        if (target == state_->prop.end())
+            return HLCAM_ERR_NOT_SUPPORTED;
+        value = target->second;
         return HLCAM_OK;
     }
     if (id == HLCAM_PROP_TEMPERATURE_CONTROL && model_.cooled) {

@@ -166,22 +166,23 @@ TEST_F(SimSdk, CoolingFollowsTheTargetOverTime)
     zero.nID = HLCAM_INFO_ZERO_TEMPERATURE;
     ASSERT_EQ(HLCAM_OK, HLCAM_Dev_GetInfo(&cam, &zero));
     EXPECT_EQ(200, zero.nValue);
-    double first = 0, later = 0, degreesFirst = 0, degreesLater = 0;
-    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam, HLCAM_PROP_CURRENT_TEMPERATURE, &first, 0));
+    double target = 0, degreesFirst = 0, degreesLater = 0;
     // Target -10 degrees: raw 200 + (-10 x 10) = 100.
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam, HLCAM_PROP_TEMPERATURE_CONTROL, 100.0, 0));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam, HLCAM_PROP_CURRENT_TEMPERATURE, &target, 0));
+    EXPECT_DOUBLE_EQ(100.0, target) << "the cooler's setting as written";
     // The cooling property reads back the sensor's temperature in degrees
     // (what the temperature pane shows), not the raw target.
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam, HLCAM_PROP_TEMPERATURE_CONTROL, &degreesFirst, 0));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam, HLCAM_PROP_CURRENT_TEMPERATURE, &later, 0));
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam, HLCAM_PROP_TEMPERATURE_CONTROL, &degreesLater, 0));
-    EXPECT_LT(later, first);
-    EXPECT_GT(later, 100.0);
     EXPECT_LE(degreesFirst, 25.0) << "at most room temperature";
     EXPECT_LT(degreesLater, degreesFirst) << "cooling towards the target";
     EXPECT_GT(degreesLater, -10.0) << "not past the target";
-    EXPECT_NEAR((later - 200.0) / 10.0, degreesLater, 0.5) << "both read the same sensor";
+    HLCAM_DEV_INFO sensor{};
+    sensor.nID = HLCAM_INFO_SENSOR_TEMPERATURE;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Dev_GetInfo(&cam, &sensor));
+    EXPECT_NEAR(degreesLater, sensor.nValue, 1.0) << "both read the same sensor";
     HLCAM colour = Open(kColour);
     EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_Dev_GetInfo(&colour, &zero));
 }

@@ -414,12 +414,17 @@ void CSocketStreamChannel::receive_ring_block()
         if (!m_loss_actions.empty()) {
             work.finish(*this);
             run_loss_actions();
+            work.now = now_us();
         }
         // Copied out before the block goes back to the kernel: a ring block
         // is not handed through the packet queue.
         assemble(packet, work);
-        if (count % kProcessBatch == 0)
+        if (count % kProcessBatch == 0) {
             work.finish(*this);
+            // A frame's last packet time is that of its batch: a long walk
+            // must not make the frame it fills look stale to the check thread.
+            work.now = now_us();
+        }
     }
     work.finish(*this);
     m_defer_loss_actions = false;

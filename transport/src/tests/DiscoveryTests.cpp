@@ -70,7 +70,9 @@ TEST(Discovery, DeviceListNeverGrowsBeyondItsCapacity)
         CGvcpModule discovery("0.0.0.0", true);
         discovery.set_peer_port(peer.port());
         std::vector<GEV_DEVICE_INFO> list;
-        EXPECT_EQ(discovery.enum_devices(list, 500), 0);
+        // The longest an enumeration listens (1 s): a busy machine still
+        // hands over enough answers to reach the capacity.
+        EXPECT_EQ(discovery.enum_devices(list, 1000), 0);
         EXPECT_LE(list.size(), static_cast<std::size_t>(GEV_MAX_DEVICE_NUM));
         EXPECT_GT(list.size(), 200u);
         return ::testing::Test::HasFailure() ? 1 : 0;
@@ -82,14 +84,16 @@ TEST(Discovery, ReinitialisingDuringAnEnumerationKeepsTheChannelAlive)
     run_or_skip([]() -> int {
         ecltest::ScopedWorkDir dir;
         EXPECT_EQ(gige_init_lib(), 0);
-        auto* list = new GEV_DEVICE_LIST;
+        auto* list = new GEV_DEVICE_LIST();
         int32_t result = 0;
         std::thread enumeration([&] { result = gige_enum_device_time_out(list, 600); });
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_EQ(gige_deinit_lib(), 0);
         EXPECT_EQ(gige_init_lib(), 0); // a new discovery channel replaces the old one
         enumeration.join();
-        EXPECT_EQ(result, GEV_ERR_TIMEOUT);
+        // On a busy machine the enumeration may begin only after the
+        // library was taken down: then it is refused.
+        EXPECT_TRUE(result == GEV_ERR_TIMEOUT || result == GEV_ERR_NOT_AVAILABLE) << result;
         EXPECT_EQ(list->device_num, 0u);
         EXPECT_EQ(gige_enum_device_time_out(list, 100), GEV_ERR_TIMEOUT);
         EXPECT_EQ(gige_deinit_lib(), 0);

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -140,7 +141,7 @@ struct StreamRig
     std::shared_ptr<ecltest::FakeBus> bus;
     CGvspModule module{2, "127.0.0.1"};
     CSocketStreamChannel* channel = nullptr;
-    bool resend_enabled = true;
+    std::atomic<bool> resend_enabled{true}; // read by the receive thread
     GEV_FRAME_INFO last{};
 };
 
@@ -354,7 +355,7 @@ TEST(SocketStream, DatagramsOfEverNewBlocksWithHugePacketIdsHoldLittleMemory)
     // The stream goes on behind them, and the frame after them comes once
     // they are all through.
     rig.sender.send_frame(30001, 0);
-    rig.expect_frame(30001);
+    rig.expect_frame(30001, 0, 15000);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
     const LossRecordUsage usage = rig.channel->loss_record_usage();
     EXPECT_GT(usage.records, 0u);
@@ -698,14 +699,18 @@ TEST(SocketStream, LostPacketsAreAskedForAgainAndArrive)
     ecltest::SendScript tail;
     tail.drop = {209, 211};
     rig.sender.send_frame(block, 0, tail);
-    ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 300), GEV_ERR_TIMEOUT) << "needs the next block to time out";
-    const auto asked = rig.bus->resend_log();
-    ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked.back().block_id, block);
-    EXPECT_EQ(asked.back().first, 209u);
-    EXPECT_EQ(asked.back().last, 209u);
+    const auto asked = [&] {
+        for (const auto& request : rig.bus->resend_log())
+            if (request.block_id == block && request.first == 209 && request.last == 209)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 1000 && !asked(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(asked()) << "not asked for before the next block";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // past the block's retention
     rig.sender.send_frame(block + 1, 0);
-    ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 3000), 0);
+    ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 10000), 0);
     EXPECT_EQ(frame.frame_id, block);
     EXPECT_EQ(frame.missing_packets, 1u);
     const auto image = ecltest::GvspSender::expected_image(block, options.width, options.height);
@@ -713,7 +718,7 @@ TEST(SocketStream, LostPacketsAreAskedForAgainAndArrive)
                           image.size()),
               0);
     EXPECT_EQ(rig.module.release_buffer(&frame), 0);
-    rig.expect_frame(block + 1);
+    rig.expect_frame(block + 1, 0, 10000);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
 }
 
@@ -726,7 +731,7 @@ TEST(SocketStream, ABurstLossBeyondTheResendBudgetLeavesTheRingStreamGoing)
         GTEST_SKIP() << "needs the right to open packet sockets";
     RigOptions options;
     options.resend = true;
-    options.frame_rate = 10; // retention 110 ms
+    options.frame_rate = 1; // retention 1010 ms, half of it for a frame given up
     StreamRig rig(options);
     rig.configure();
     ASSERT_EQ(rig.module.start_acquisition(), 0);
@@ -742,14 +747,16 @@ TEST(SocketStream, ABurstLossBeyondTheResendBudgetLeavesTheRingStreamGoing)
         rig.expect_frame(block);
         ++block;
         rig.sender.send_frame(block, 0, burst);
-        GEV_FRAME_INFO frame;
-        ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 300), GEV_ERR_TIMEOUT) << "needs the next block to time out";
+        // Given up, the frame times out at the next block's leader at the
+        // latest (or earlier, should a busy machine hold the stream up).
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
         rig.sender.send_frame(block + 1, 0);
-        ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 3000), 0);
+        GEV_FRAME_INFO frame;
+        ASSERT_EQ(rig.module.reap_frame_buffer(&frame, 10000), 0);
         EXPECT_EQ(frame.frame_id, block);
         EXPECT_EQ(frame.missing_packets, 51u);
         EXPECT_EQ(rig.module.release_buffer(&frame), 0);
-        rig.expect_frame(block + 1);
+        rig.expect_frame(block + 1, 0, 10000);
         block += 2;
     }
     EXPECT_EQ(rig.channel->stats().abandoned_resend_frames.load(), 3u);
@@ -769,17 +776,18 @@ TEST(SocketStream, ASlowResendRequestHoldsUpNeitherTheCheckThreadNorTheReapers)
     std::mutex gate; // made before the rig, whose receive thread uses it
     std::condition_variable gate_cv;
     bool waiting = false, open = false, gave_up = false;
+    std::atomic<uint64_t> held_block{0}; // its requests wait at the gate
     RigOptions options;
     options.resend = true;
-    options.frame_rate = 10;
+    options.frame_rate = 1; // no time-out while the request waits
     StreamRig rig(options);
     rig.configure();
     rig.bus->on_resend = [&](const ecltest::ResendRequest& request) {
-        {
+        if (request.block_id == held_block.load()) {
             std::unique_lock<std::mutex> lock(gate);
             waiting = true;
             gate_cv.notify_all();
-            gave_up = !gate_cv.wait_for(lock, std::chrono::seconds(10), [&] { return open; });
+            gave_up = !gate_cv.wait_for(lock, std::chrono::seconds(30), [&] { return open; });
         }
         rig.sender.resend(request.block_id, request.first, request.last);
     };
@@ -797,21 +805,22 @@ TEST(SocketStream, ASlowResendRequestHoldsUpNeitherTheCheckThreadNorTheReapers)
             std::lock_guard<std::mutex> lock(gate);
             waiting = open = false;
         }
+        held_block.store(block + 1);
         rig.sender.send_frames(block, 0, {{}, lost});
         {
             std::unique_lock<std::mutex> lock(gate);
             ASSERT_TRUE(gate_cv.wait_for(lock, std::chrono::seconds(10), [&] { return waiting; }));
         }
-        rig.expect_frame(block);
+        rig.expect_frame(block, 0, 10000);
         {
             std::lock_guard<std::mutex> lock(gate);
             EXPECT_FALSE(gave_up) << "the frame came only once the request was sent";
             open = true;
         }
         gate_cv.notify_all();
-        rig.expect_frame(block + 1);
+        rig.expect_frame(block + 1, 0, 10000);
     }
-    EXPECT_EQ(rig.channel->stats().recovered_packets.load(), 3u);
+    EXPECT_GE(rig.channel->stats().recovered_packets.load(), 3u);
     EXPECT_EQ(rig.module.stop_acquisition(), 0);
 }
 

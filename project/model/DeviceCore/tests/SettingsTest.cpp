@@ -125,7 +125,9 @@ TEST_F(SettingsTest, CoolingTemperaturesCountFromTheZeroOffsetInTenths)
     EXPECT_DOUBLE_EQ(-20.0, min);
     EXPECT_DOUBLE_EQ(40.0, max);
     mono->SetCoolingTemperature(-10.0);
-    EXPECT_DOUBLE_EQ(100.0, mono->GetPropValue(4));
+    EXPECT_DOUBLE_EQ(100.0, mono->GetPropValue(43)) << "the target as written";
+    EXPECT_DOUBLE_EQ(-10.0, mono->GetCoolingTemperature());
+    EXPECT_LE(mono->GetTemperature(), 25.0) << "the sensor, in degrees";
     EXPECT_DOUBLE_EQ(-10.0, mono->GetDefaultCoolingTemperature());
     EXPECT_FALSE(colour->IsSupportCooling());
 }

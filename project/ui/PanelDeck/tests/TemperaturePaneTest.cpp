@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kFanCapa = 7;
 constexpr int kTecCapa = 59;
-constexpr int kTargetProp = 4;
+constexpr int kTargetProp = 43; // the cooling target as written reads back here
 
 // The pane as the pane plug-in builds it, refreshed once.
 std::unique_ptr<TemperatureUI> NewPane()
