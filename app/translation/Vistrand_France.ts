@@ -4208,6 +4208,14 @@ Mode 32 bits activé. </translation>
         <source>The objects found all lie outside the data ranges.</source>
         <translation>Les objets trouvés sont tous en dehors des plages de données.</translation>
     </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>La segmentation a pris le fond pour un objet, qui touche le bord de l'image et est écarté. Choisissez l'autre segmentation automatique : Auto clair trouve les objets clairs sur fond sombre, Auto sombre les objets sombres sur fond clair.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Tous les objets trouvés touchent le bord de l'image et sont écartés (Inclure les bords les conserve).</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>

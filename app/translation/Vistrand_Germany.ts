@@ -4208,6 +4208,14 @@ Summe der Pixel nicht überläuft.
         <source>The objects found all lie outside the data ranges.</source>
         <translation>Alle gefundenen Objekte liegen außerhalb der Datenbereiche.</translation>
     </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>Die Segmentierung hat den Grund als Objekt erkannt; es berührt den Bildrand und wird ausgelassen. Die andere automatische Segmentierung wählen: Auto hell findet helle Objekte auf dunklem Grund, Auto dunkel dunkle Objekte auf hellem Grund.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Alle gefundenen Objekte berühren den Bildrand und werden ausgelassen (Randobjekte einbeziehen behält sie).</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>

@@ -4208,6 +4208,14 @@ Modalità a 32 bit attiva. </translation>
         <source>The objects found all lie outside the data ranges.</source>
         <translation>Tutti gli oggetti trovati sono al di fuori degli intervalli dei dati.</translation>
     </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>La segmentazione ha preso lo sfondo per un oggetto, che tocca il bordo dell'immagine ed è escluso. Scegliere l'altra segmentazione automatica: Auto chiaro trova oggetti chiari su fondo scuro, Auto scuro oggetti scuri su fondo chiaro.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Tutti gli oggetti trovati toccano il bordo dell'immagine e sono esclusi (Includi bordo li mantiene).</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>

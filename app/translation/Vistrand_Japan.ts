@@ -4208,6 +4208,14 @@ headroom for the summation of the pixels.
         <source>The objects found all lie outside the data ranges.</source>
         <translation>見つかったオブジェクトはすべてデータ範囲外です。</translation>
     </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>セグメンテーションが背景をオブジェクトとして検出しました。このオブジェクトは画像の端に接しているため除外されます。もう一方の自動セグメンテーションを選んでください:自動(明)は暗い背景上の明るいオブジェクトを、自動(暗)は明るい背景上の暗いオブジェクトを検出します。</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>見つかったオブジェクトはすべて画像の端に接しているため除外されます(境界を含めるで残せます)。</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>

@@ -4208,6 +4208,14 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>The objects found all lie outside the data ranges.</source>
         <translation>Wszystkie znalezione obiekty leżą poza zakresami danych.</translation>
     </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>Segmentacja uznała tło za obiekt, który dotyka krawędzi obrazu i został pominięty. Wybierz drugą segmentację automatyczną: Auto jasne znajduje jasne obiekty na ciemnym tle, Auto ciemne ciemne obiekty na jasnym tle.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Wszystkie znalezione obiekty dotykają krawędzi obrazu i zostały pominięte (Uwzględnij krawędź je zachowuje).</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>

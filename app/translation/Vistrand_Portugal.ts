@@ -4208,6 +4208,14 @@ Modo de 32 bits ativo. </translation>
         <source>The objects found all lie outside the data ranges.</source>
         <translation>Os objetos encontrados estão todos fora dos intervalos de dados.</translation>
     </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>A segmentação tomou o fundo por um objeto, que toca o limite da imagem e é excluído. Escolha a outra segmentação automática: Auto claro encontra objetos claros sobre fundo escuro, Auto escuro objetos escuros sobre fundo claro.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Todos os objetos encontrados tocam o limite da imagem e são excluídos (Incluir limite mantém-nos).</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>

@@ -4208,6 +4208,14 @@ headroom for the summation of the pixels.
         <source>The objects found all lie outside the data ranges.</source>
         <translation>Все найденные объекты лежат вне диапазонов данных.</translation>
     </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>Сегментация приняла фон за объект; он касается края изображения и исключён. Выберите другую автоматическую сегментацию: «Авто (светлые)» находит светлые объекты на тёмном фоне, «Авто (тёмные)» — тёмные объекты на светлом фоне.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Все найденные объекты касаются края изображения и исключены («Учитывать границу» сохраняет их).</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>

@@ -4208,6 +4208,14 @@ Modo de 32 bits activado. </translation>
         <source>The objects found all lie outside the data ranges.</source>
         <translation>Todos los objetos encontrados quedan fuera de los rangos de datos.</translation>
     </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>La segmentación tomó el fondo por un objeto, que toca el borde de la imagen y se excluye. Elija la otra segmentación automática: Auto claro encuentra objetos claros sobre fondo oscuro, Auto oscuro objetos oscuros sobre fondo claro.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Todos los objetos encontrados tocan el borde de la imagen y se excluyen (Incluir borde los conserva).</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>

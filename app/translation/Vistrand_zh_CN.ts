@@ -4207,6 +4207,14 @@ headroom for the summation of the pixels.
         <source>The objects found all lie outside the data ranges.</source>
         <translation>找到的对象全部超出数据范围。</translation>
     </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>分割将背景识别为一个对象，该对象接触图像边界而被排除。请选择另一种自动分割：自动亮可在暗背景上找到亮对象，自动暗可在亮背景上找到暗对象。</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>找到的对象都接触图像边界而被排除（包含边界可保留它们）。</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>

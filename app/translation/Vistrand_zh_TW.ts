@@ -4207,6 +4207,14 @@ headroom for the summation of the pixels.
         <source>The objects found all lie outside the data ranges.</source>
         <translation>找到的物件全部超出資料範圍。</translation>
     </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>分割將背景辨識為一個物件，該物件接觸影像邊界而被排除。請選擇另一種自動分割：自動亮可在暗背景上找到亮物件，自動暗可在亮背景上找到暗物件。</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>找到的物件都接觸影像邊界而被排除（包含邊界可保留它們）。</translation>
+    </message>
 </context>
 <context>
     <name>ObjectDetectUI</name>

@@ -2,7 +2,8 @@
 // through the image side's pages, with the mouse on the views: automatic
 // counting with rectangle and polygon regions drawn on the counting view
 // (by clicks and by drags), a cut line that splits a touching pair, a click
-// that picks an object, what the console says when a count finds nothing,
+// that picks an object, what the console says when a count finds nothing
+// (also on stills of the simulated camera, whose particles are bright),
 // and the counting report read back by openpyxl and checked against
 // OpenCV's own measurement of the still.
 //
@@ -11,9 +12,12 @@
 #include "JourneyFixture.h"
 #include "ObjectTally.h"
 #include "CompareChildFrame.h"
+#include "Coordinator.h"
 #include "GPUDrawFrame.h"
 #include "ImageStackedWidget.h"
 #include "ImageUI.h"
+#include "PictureStore.h"
+#include "PixelModel.h"
 #include "ShellFrame.h"
 #include "ViewToolBar.h"
 #include "ZoomUI.h"
@@ -717,4 +721,73 @@ TEST_F(StillAnalysisJourneys, TheCountingViewKeepsItsHeaderRowsAndTheToolbarClea
                     << "the toolbar lies over a pane's image";
         Screenshot(QString("counting-view-%1x%2").arg(screen.width()).arg(screen.height()));
     }
+}
+
+// Stills of the simulated monochrome camera show bright particles on a dark
+// ground. Counted as the counting starts (the whole image, Auto Dark), the
+// ground is taken for one object that reaches the image border and is left
+// out: every such count, whatever the region, the still or the use area,
+// finds nothing. The objects' page says so and names the way out; with Auto
+// Bright the same still, and after it another still, count their particles.
+TEST_F(StillAnalysisJourneys, AStillOfBrightParticlesSaysWhyDarkSegmentationCountsNothing)
+{
+    StartProgram("orvek880:1024x1024");
+    ShowAtScreenSize(UserScreen());
+    QStringList stills;
+    for (int i = 0; i < 2; ++i) {
+        const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
+        Click(CaptureButton());
+        ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
+        stills << FileAddedBelow(DefaultSaveFolder(), "*.tif", before);
+        ASSERT_SOON(StripFiles().contains(stills.last()), 10000);
+    }
+    const QSize size(1024, 1024);
+    OpenStill(stills[0], size);
+    ShowImagePage("Automatic Counting");
+    ASSERT_NO_FATAL_FAILURE(ShowTheResultTables());
+    const auto countTheWholeStill = [this, size]() {
+        ClickIn("pushButtonStartCounting");
+        ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == size, 20000)
+            << "the counting view did not show the still; counting at step "
+            << ObjectTally::GetInstance()->GetAutoCountStep();
+        Click(Find<QRadioButton>("radioButtonAll", Console()));
+        ClickIn("pushButtonNext");
+        ClickIn("pushButtonNext");
+        ClickIn("pushButtonNext");
+        ClickIn("pushButtonOK");
+    };
+
+    ASSERT_NO_FATAL_FAILURE(countTheWholeStill());
+    TableRows(0);
+    EXPECT_EQ("0.000", CountNumber());
+    EXPECT_TRUE(NoticeShown("labelResultNotice").startsWith("The segmentation took the ground for an object"))
+        << NoticeShown("labelResultNotice").toStdString();
+    Screenshot(QString("counting-ground-taken-%1x%2").arg(UserScreen().width()).arg(UserScreen().height()));
+
+    // Back to the segmentation, Auto Bright: the particles.
+    ClickIn("pushButtonBack");
+    ClickIn("pushButtonBack");
+    Click(Find<QRadioButton>("radioButtonAutoBright", Console()));
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonOK");
+    EXPECT_SOON(ObjectTally::GetInstance()->GetShowParResultList().size() >= 10, 10000) << Diagnose();
+    EXPECT_GE(CountNumber().toDouble(), 10.0) << CountNumber().toStdString();
+    EXPECT_TRUE(NoticeShown("labelResultNotice").isEmpty()) << NoticeShown("labelResultNotice").toStdString();
+
+    // The next still, counted as the page now stands (Auto Bright kept).
+    ClickIn("pushButtonRestartCounting");
+    ShowBottomTab("File Preview");
+    OpenStill(stills[1], size);
+    // Of the same size as the first: the still view shows the new one once
+    // its image document holds it.
+    const PictureStore* main = Coordinator::GetInstance()->GetPictureStoreMain();
+    ASSERT_SOON(QFileInfo(main->GetCurrentPixelModel()->GetImageFilePath()) == QFileInfo(stills[1]) &&
+                    !main->IsNonImage(),
+                30000)
+        << "the still view shows " << main->GetCurrentPixelModel()->GetImageFilePath();
+    ShowImagePage("Automatic Counting");
+    ASSERT_NO_FATAL_FAILURE(countTheWholeStill());
+    EXPECT_SOON(ObjectTally::GetInstance()->GetShowParResultList().size() >= 10, 10000) << Diagnose();
+    EXPECT_TRUE(NoticeShown("labelResultNotice").isEmpty()) << NoticeShown("labelResultNotice").toStdString();
 }

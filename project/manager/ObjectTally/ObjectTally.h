@@ -137,6 +137,9 @@ public:
     const std::vector<std::vector<cv::Point>>& GetShowContourList() const { return showContourList; }
     const std::vector<parResult>& GetShowParResultList() const { return showParResultList; }
     const std::vector<parResult>& GetParResultList() const { return parResultList; }
+    // The objects that the last detection found on the image border and
+    // left out (border processing on); 0 before a detection.
+    int GetBorderObjectCount() const { return borderObjectCount; }
     const QList<QGraphicsRectItem*>& GetRegionRectList() const { return regionRectList; }
     const QList<QGraphicsPolygonItem*>& GetRegionPolygonList() const { return regionPolygonList; }
     const QList<QGraphicsLineItem*>& GetCutLineList() const { return cutLineList; }
@@ -225,6 +228,7 @@ private:
     bool drawChecked = false;
     std::vector<std::vector<cv::Point>> contourList;
     std::vector<parResult> parResultList;
+    int borderObjectCount = 0;
     std::vector<std::vector<cv::Point>> showContourList;
     std::vector<parResult> showParResultList;
 };

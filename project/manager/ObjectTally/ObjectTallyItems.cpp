@@ -81,6 +81,7 @@ void ObjectTally::DeleteTargetItem()
 {
     contourList.clear();
     parResultList.clear();
+    borderObjectCount = 0;
     showContourList.clear();
     showParResultList.clear();
     DeleteTargetGraphicsItem();

@@ -260,6 +260,36 @@ TEST_F(CountingFixture, AutomaticAndManualSegmentation)
     }
 }
 
+// Dark-object segmentation of bright discs on a dark ground takes the ground
+// for one object; it reaches the border and is left out, and the count of
+// what was left out there says so until the objects are discarded.
+TEST_F(CountingFixture, ObjectsLeftOutAtTheBorderAreCounted)
+{
+    tally->SetAutoCountStep(1);
+    tally->SetAutoCountStep(2); // segment mode 1: dark objects
+    tally->SetAutoCountStep(3);
+    tally->SetAutoCountStep(4);
+    EXPECT_TRUE(tally->GetParResultList().empty());
+    EXPECT_EQ(tally->GetBorderObjectCount(), 1);
+    EXPECT_GT(2 * cv::countNonZero(tally->GetObjectMat()), cv::countNonZero(tally->GetRegionMat()));
+
+    // "Include Boundary" keeps it: nothing is left out.
+    tally->SetAutoCountStep(3);
+    tally->SetBoundProcessState(0);
+    tally->SetAutoCountStep(4);
+    EXPECT_EQ(tally->GetParResultList().size(), 1u);
+    EXPECT_EQ(tally->GetBorderObjectCount(), 0);
+    tally->SetBoundProcessState(1);
+
+    tally->SetAutoCountStep(3);
+    EXPECT_EQ(tally->GetBorderObjectCount(), 0) << "leaving the objects' step keeps a count of objects left out";
+    tally->SetAutoCountStep(4);
+    EXPECT_EQ(tally->GetBorderObjectCount(), 1);
+    CountBrightObjects();
+    EXPECT_EQ(tally->GetShowParResultList().size(), 3u);
+    EXPECT_EQ(tally->GetBorderObjectCount(), 0);
+}
+
 TEST_F(CountingFixture, HistogramIsPerMilleOfItsPeak)
 {
     tally->SetAutoCountStep(1);

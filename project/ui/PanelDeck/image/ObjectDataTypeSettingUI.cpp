@@ -129,11 +129,22 @@ void ObjectDataTypeSettingUI::ShowResultNotice()
         resultNotice->hide();
         return;
     }
-    if (tally->GetParResultList().empty())
+    if (!tally->GetParResultList().empty()) {
+        resultNotice->setText(tr("The objects found all lie outside the data ranges."));
+    } else if (tally->GetBorderObjectCount() == 0) {
         resultNotice->setText(tr("No objects were found in the region. Try another region or segmentation "
                                  "(Auto Bright finds bright objects on a dark ground)."));
-    else
-        resultNotice->setText(tr("The objects found all lie outside the data ranges."));
+    } else if (2.0 * cv::countNonZero(tally->GetObjectMat()) > double(cv::countNonZero(tally->GetRegionMat()))) {
+        // The objects cover most of the region: the segmentation of the
+        // other brightness (Auto Dark on bright objects on a dark ground)
+        // took the ground for one object, which reaches the image border.
+        resultNotice->setText(tr("The segmentation took the ground for an object, which touches the image border "
+                                 "and is left out. Choose the other automatic segmentation: Auto Bright finds "
+                                 "bright objects on a dark ground, Auto Dark dark objects on a bright ground."));
+    } else {
+        resultNotice->setText(tr("Every object found touches the image border and is left out (Include Boundary "
+                                 "keeps them)."));
+    }
     resultNotice->show();
 }
 
