@@ -2430,21 +2430,6 @@ Mode 32 bits activé. </translation>
     </message>
 </context>
 <context>
-    <name>HardwareManager</name>
-    <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>Gradient</source>
-        <translation>Dégradé</translation>
-    </message>
-    <message>
-        <source>Bars</source>
-        <translation>Barres</translation>
-    </message>
-</context>
-<context>
     <name>HistogramDrawUI</name>
     <message>
         <source>Gamma:</source>

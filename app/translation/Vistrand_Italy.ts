@@ -2430,21 +2430,6 @@ Modalità a 32 bit attiva. </translation>
     </message>
 </context>
 <context>
-    <name>HardwareManager</name>
-    <message>
-        <source>Off</source>
-        <translation>Spento</translation>
-    </message>
-    <message>
-        <source>Gradient</source>
-        <translation>Gradiente</translation>
-    </message>
-    <message>
-        <source>Bars</source>
-        <translation>Barre</translation>
-    </message>
-</context>
-<context>
     <name>HistogramDrawUI</name>
     <message>
         <source>Gamma:</source>

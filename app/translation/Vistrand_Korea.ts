@@ -2430,21 +2430,6 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
-    <name>HardwareManager</name>
-    <message>
-        <source>Off</source>
-        <translation>끄기</translation>
-    </message>
-    <message>
-        <source>Gradient</source>
-        <translation>그라데이션</translation>
-    </message>
-    <message>
-        <source>Bars</source>
-        <translation>막대</translation>
-    </message>
-</context>
-<context>
     <name>HistogramDrawUI</name>
     <message>
         <source>Gamma:</source>

@@ -2430,21 +2430,6 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
 </context>
 <context>
-    <name>HardwareManager</name>
-    <message>
-        <source>Off</source>
-        <translation>Wył.</translation>
-    </message>
-    <message>
-        <source>Gradient</source>
-        <translation>Gradient</translation>
-    </message>
-    <message>
-        <source>Bars</source>
-        <translation>Paski</translation>
-    </message>
-</context>
-<context>
     <name>HistogramDrawUI</name>
     <message>
         <source>Gamma:</source>

@@ -2430,21 +2430,6 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
-    <name>HardwareManager</name>
-    <message>
-        <source>Off</source>
-        <translation>Выкл.</translation>
-    </message>
-    <message>
-        <source>Gradient</source>
-        <translation>Градиент</translation>
-    </message>
-    <message>
-        <source>Bars</source>
-        <translation>Полосы</translation>
-    </message>
-</context>
-<context>
     <name>HistogramDrawUI</name>
     <message>
         <source>Gamma:</source>

@@ -2429,21 +2429,6 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
-    <name>HardwareManager</name>
-    <message>
-        <source>Off</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Gradient</source>
-        <translation>渐变</translation>
-    </message>
-    <message>
-        <source>Bars</source>
-        <translation>条纹</translation>
-    </message>
-</context>
-<context>
     <name>HistogramDrawUI</name>
     <message>
         <source>Gamma:</source>

@@ -2429,21 +2429,6 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
-    <name>HardwareManager</name>
-    <message>
-        <source>Off</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Gradient</source>
-        <translation>漸層</translation>
-    </message>
-    <message>
-        <source>Bars</source>
-        <translation>條紋</translation>
-    </message>
-</context>
-<context>
     <name>HistogramDrawUI</name>
     <message>
         <source>Gamma:</source>

@@ -61,8 +61,15 @@ void FactoryPanePlugin::ShowAsChosen()
 {
     // A bottom pane's tab is the host's; a parentless pane is never opened
     // as a window.
-    if (info.location != 1 && pane->parentWidget())
-        pane->setVisible(info.visible && pane->IsSupport());
+    if (info.location != 1 && pane->parentWidget()) {
+        // Only a change is applied: showing a pane that is already shown
+        // again (at every camera update) left its page's layout with the
+        // widths it had before its texts were translated, and the page
+        // scrolled sideways.
+        const bool shown = info.visible && pane->IsSupport();
+        if (pane->isHidden() == shown)
+            pane->setVisible(shown);
+    }
 }
 
 void FactoryPanePlugin::SetVisible(bool visible)

@@ -2,30 +2,7 @@
 
 #include "DeviceCore.h"
 
-#include <QCoreApplication>
-
 #include <vector>
-
-namespace {
-
-// Test-image names the cameras report that have a translation: the camera's
-// own text is shown in the user's language where the catalogue knows it,
-// and as the camera spells it otherwise.
-const char* const kKnownTestImageNames[] = {
-    QT_TRANSLATE_NOOP("HardwareManager", "Off"),
-    QT_TRANSLATE_NOOP("HardwareManager", "Gradient"),
-    QT_TRANSLATE_NOOP("HardwareManager", "Bars"),
-};
-
-QString TestImageName(const char* name)
-{
-    for (const char* known : kKnownTestImageNames)
-        if (qstrcmp(known, name) == 0)
-            return QCoreApplication::translate("HardwareManager", known);
-    return QString::fromLocal8Bit(name);
-}
-
-} // namespace
 
 HardwareManager* HardwareManager::GetInstance()
 {
@@ -50,7 +27,7 @@ QStringList HardwareManager::GetImageTestList()
     std::vector<char*> names;
     c->GetTestImageList(names);
     for (const char* name : names)
-        list << TestImageName(name ? name : "");
+        list << QString::fromLocal8Bit(name ? name : "");
     return list;
 }
 
