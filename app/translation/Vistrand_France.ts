@@ -3089,6 +3089,10 @@ Mode 32 bits activé. </translation>
         <source>Gray</source>
         <translation>Gris</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>La région est vide : revenez en arrière et tracez-la sur l'image, ou choisissez Tout.</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4180,6 +4184,22 @@ Mode 32 bits activé. </translation>
     <message>
         <source>The report could not be written to %1.</source>
         <translation>Le rapport n'a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>Aucun objet n'a été trouvé dans la région. Essayez une autre région ou une autre segmentation (Auto clair trouve les objets clairs sur fond sombre).</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>Les objets trouvés sont tous en dehors des plages de données.</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>La segmentation a pris le fond pour un objet, qui touche le bord de l'image et est écarté. Choisissez l'autre segmentation automatique : Auto clair trouve les objets clairs sur fond sombre, Auto sombre les objets sombres sur fond clair.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Tous les objets trouvés touchent le bord de l'image et sont écartés (Inclure les bords les conserve).</translation>
     </message>
 </context>
 <context>
@@ -5378,6 +5398,14 @@ Mode 32 bits activé. </translation>
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>Faites glisser sur l'image pour tracer un rectangle, ou cliquez sur deux de ses coins.</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>Faites glisser autour d'une zone de l'image, ou cliquez, faites le tour de la zone et cliquez à nouveau.</translation>
     </message>
 </context>
 <context>

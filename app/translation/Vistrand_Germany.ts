@@ -3089,6 +3089,10 @@ Summe der Pixel nicht überläuft.
         <source>Gray</source>
         <translation>Grau</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>Die Region ist leer: zurückgehen und sie auf das Bild zeichnen oder Alle wählen.</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4180,6 +4184,22 @@ Summe der Pixel nicht überläuft.
     <message>
         <source>The report could not be written to %1.</source>
         <translation>Der Bericht konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>In der Region wurden keine Objekte gefunden. Eine andere Region oder Segmentierung versuchen (Auto hell findet helle Objekte auf dunklem Grund).</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>Alle gefundenen Objekte liegen außerhalb der Datenbereiche.</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>Die Segmentierung hat den Grund als Objekt erkannt; es berührt den Bildrand und wird ausgelassen. Die andere automatische Segmentierung wählen: Auto hell findet helle Objekte auf dunklem Grund, Auto dunkel dunkle Objekte auf hellem Grund.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Alle gefundenen Objekte berühren den Bildrand und werden ausgelassen (Randobjekte einbeziehen behält sie).</translation>
     </message>
 </context>
 <context>
@@ -5378,6 +5398,14 @@ Summe der Pixel nicht überläuft.
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>Zum Zeichnen eines Rechtecks über das Bild ziehen oder auf zwei seiner Ecken klicken.</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>Um einen Bereich des Bildes herum ziehen, oder klicken, die Maus um ihn herum bewegen und erneut klicken.</translation>
     </message>
 </context>
 <context>

@@ -3089,6 +3089,10 @@ Modalità a 32 bit attiva. </translation>
         <source>Gray</source>
         <translation>Grigio</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>La regione è vuota: tornare indietro e disegnarla sull'immagine, oppure scegliere Tutto.</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4180,6 +4184,22 @@ Modalità a 32 bit attiva. </translation>
     <message>
         <source>The report could not be written to %1.</source>
         <translation>Impossibile scrivere il report in %1.</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>Nessun oggetto trovato nella regione. Provare un'altra regione o segmentazione (Auto chiaro trova oggetti chiari su fondo scuro).</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>Tutti gli oggetti trovati sono al di fuori degli intervalli dei dati.</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>La segmentazione ha preso lo sfondo per un oggetto, che tocca il bordo dell'immagine ed è escluso. Scegliere l'altra segmentazione automatica: Auto chiaro trova oggetti chiari su fondo scuro, Auto scuro oggetti scuri su fondo chiaro.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Tutti gli oggetti trovati toccano il bordo dell'immagine e sono esclusi (Includi bordo li mantiene).</translation>
     </message>
 </context>
 <context>
@@ -5378,6 +5398,14 @@ Modalità a 32 bit attiva. </translation>
     <message>
         <source>Next</source>
         <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>Trascinare sull'immagine per disegnare un rettangolo, oppure fare clic su due dei suoi angoli.</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>Trascinare attorno a un'area dell'immagine, oppure fare clic, girarle attorno e fare di nuovo clic.</translation>
     </message>
 </context>
 <context>

@@ -3089,6 +3089,10 @@ headroom for the summation of the pixels.
         <source>Gray</source>
         <translation>グレー</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>領域が空です。戻って画像上に描くか、「すべて」を選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4180,6 +4184,22 @@ headroom for the summation of the pixels.
     <message>
         <source>The report could not be written to %1.</source>
         <translation>レポートを %1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>領域内にオブジェクトが見つかりませんでした。別の領域またはセグメンテーションを試してください(自動(明)は暗い背景上の明るいオブジェクトを検出します)。</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>見つかったオブジェクトはすべてデータ範囲外です。</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>セグメンテーションが背景をオブジェクトとして検出しました。このオブジェクトは画像の端に接しているため除外されます。もう一方の自動セグメンテーションを選んでください:自動(明)は暗い背景上の明るいオブジェクトを、自動(暗)は明るい背景上の暗いオブジェクトを検出します。</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>見つかったオブジェクトはすべて画像の端に接しているため除外されます(境界を含めるで残せます)。</translation>
     </message>
 </context>
 <context>
@@ -5378,6 +5398,14 @@ headroom for the summation of the pixels.
     <message>
         <source>Next</source>
         <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>画像上をドラッグして矩形を描くか、その2つの角をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>画像の領域を囲むようにドラッグするか、クリックして周囲を移動し、もう一度クリックしてください。</translation>
     </message>
 </context>
 <context>

@@ -3089,6 +3089,10 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Gray</source>
         <translation>Szarość</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>Region jest pusty: wróć i narysuj go na obrazie albo wybierz Wszystkie.</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4180,6 +4184,22 @@ Tryb 32-bitowy jest włączony. </translation>
     <message>
         <source>The report could not be written to %1.</source>
         <translation>Nie udało się zapisać raportu do %1.</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>W regionie nie znaleziono obiektów. Spróbuj innego regionu lub segmentacji (Auto jasne znajduje jasne obiekty na ciemnym tle).</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>Wszystkie znalezione obiekty leżą poza zakresami danych.</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>Segmentacja uznała tło za obiekt, który dotyka krawędzi obrazu i został pominięty. Wybierz drugą segmentację automatyczną: Auto jasne znajduje jasne obiekty na ciemnym tle, Auto ciemne ciemne obiekty na jasnym tle.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Wszystkie znalezione obiekty dotykają krawędzi obrazu i zostały pominięte (Uwzględnij krawędź je zachowuje).</translation>
     </message>
 </context>
 <context>
@@ -5378,6 +5398,14 @@ Tryb 32-bitowy jest włączony. </translation>
     <message>
         <source>Next</source>
         <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>Przeciągnij po obrazie, aby narysować prostokąt, lub kliknij dwa jego narożniki.</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>Przeciągnij wokół obszaru obrazu lub kliknij, obwiedź go myszą i kliknij ponownie.</translation>
     </message>
 </context>
 <context>

@@ -3089,6 +3089,10 @@ Modo de 32 bits ativo. </translation>
         <source>Gray</source>
         <translation>Cinzento</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>A região está vazia: volte atrás e desenhe-a na imagem, ou escolha Tudo.</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4180,6 +4184,22 @@ Modo de 32 bits ativo. </translation>
     <message>
         <source>The report could not be written to %1.</source>
         <translation>Não foi possível escrever o relatório em %1.</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>Não foram encontrados objetos na região. Experimente outra região ou segmentação (Auto claro encontra objetos claros sobre fundo escuro).</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>Os objetos encontrados estão todos fora dos intervalos de dados.</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>A segmentação tomou o fundo por um objeto, que toca o limite da imagem e é excluído. Escolha a outra segmentação automática: Auto claro encontra objetos claros sobre fundo escuro, Auto escuro objetos escuros sobre fundo claro.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Todos os objetos encontrados tocam o limite da imagem e são excluídos (Incluir limite mantém-nos).</translation>
     </message>
 </context>
 <context>
@@ -5378,6 +5398,14 @@ Modo de 32 bits ativo. </translation>
     <message>
         <source>Next</source>
         <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>Arraste sobre a imagem para desenhar um retângulo, ou clique em dois dos seus cantos.</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>Arraste em volta de uma área da imagem, ou clique, contorne-a e clique novamente.</translation>
     </message>
 </context>
 <context>

@@ -3089,6 +3089,10 @@ headroom for the summation of the pixels.
         <source>Gray</source>
         <translation>Серый</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>Область пуста: вернитесь и нарисуйте её на изображении или выберите «Все».</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4180,6 +4184,22 @@ headroom for the summation of the pixels.
     <message>
         <source>The report could not be written to %1.</source>
         <translation>Не удалось записать отчёт в %1.</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>В области не найдено объектов. Попробуйте другую область или сегментацию («Авто (светлые)» находит светлые объекты на тёмном фоне).</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>Все найденные объекты лежат вне диапазонов данных.</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>Сегментация приняла фон за объект; он касается края изображения и исключён. Выберите другую автоматическую сегментацию: «Авто (светлые)» находит светлые объекты на тёмном фоне, «Авто (тёмные)» — тёмные объекты на светлом фоне.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Все найденные объекты касаются края изображения и исключены («Учитывать границу» сохраняет их).</translation>
     </message>
 </context>
 <context>
@@ -5378,6 +5398,14 @@ headroom for the summation of the pixels.
     <message>
         <source>Next</source>
         <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>Протяните мышью по изображению, чтобы нарисовать прямоугольник, или щёлкните в двух его углах.</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>Обведите мышью область изображения с нажатой кнопкой или щёлкните, обведите её и щёлкните снова.</translation>
     </message>
 </context>
 <context>

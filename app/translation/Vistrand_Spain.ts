@@ -3089,6 +3089,10 @@ Modo de 32 bits activado. </translation>
         <source>Gray</source>
         <translation>Gris</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>La región está vacía: vuelva atrás y dibújela en la imagen, o elija Todo.</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4180,6 +4184,22 @@ Modo de 32 bits activado. </translation>
     <message>
         <source>The report could not be written to %1.</source>
         <translation>No se pudo escribir el informe en %1.</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>No se encontraron objetos en la región. Pruebe otra región u otra segmentación (Auto claro encuentra objetos claros sobre fondo oscuro).</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>Todos los objetos encontrados quedan fuera de los rangos de datos.</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>La segmentación tomó el fondo por un objeto, que toca el borde de la imagen y se excluye. Elija la otra segmentación automática: Auto claro encuentra objetos claros sobre fondo oscuro, Auto oscuro objetos oscuros sobre fondo claro.</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>Todos los objetos encontrados tocan el borde de la imagen y se excluyen (Incluir borde los conserva).</translation>
     </message>
 </context>
 <context>
@@ -5378,6 +5398,14 @@ Modo de 32 bits activado. </translation>
     <message>
         <source>Next</source>
         <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>Arrastre sobre la imagen para dibujar un rectángulo, o haga clic en dos de sus esquinas.</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>Arrastre alrededor de una zona de la imagen, o haga clic, rodéela y vuelva a hacer clic.</translation>
     </message>
 </context>
 <context>

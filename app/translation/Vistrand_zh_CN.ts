@@ -3088,6 +3088,10 @@ headroom for the summation of the pixels.
         <source>Gray</source>
         <translation>灰度</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>区域为空：请返回并在图像上绘制区域，或选择“全部”。</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4179,6 +4183,22 @@ headroom for the summation of the pixels.
     <message>
         <source>The report could not be written to %1.</source>
         <translation>无法将报告写入 %1。</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>在区域中未找到对象。请尝试其他区域或分割方式（自动亮可在暗背景上找到亮对象）。</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>找到的对象全部超出数据范围。</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>分割将背景识别为一个对象，该对象接触图像边界而被排除。请选择另一种自动分割：自动亮可在暗背景上找到亮对象，自动暗可在亮背景上找到暗对象。</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>找到的对象都接触图像边界而被排除（包含边界可保留它们）。</translation>
     </message>
 </context>
 <context>
@@ -5377,6 +5397,14 @@ headroom for the summation of the pixels.
     <message>
         <source>Next</source>
         <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>在图像上拖动以绘制矩形，或单击其两个角点。</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>在图像的某个区域周围拖动，或单击后沿其周围移动再单击一次。</translation>
     </message>
 </context>
 <context>

@@ -3088,6 +3088,10 @@ headroom for the summation of the pixels.
         <source>Gray</source>
         <translation>灰階</translation>
     </message>
+    <message>
+        <source>The region is empty: go back and draw it on the image, or choose All.</source>
+        <translation>區域為空：請返回並在影像上繪製區域，或選擇「全部」。</translation>
+    </message>
 </context>
 <context>
     <name>ImageSmoothUI</name>
@@ -4179,6 +4183,22 @@ headroom for the summation of the pixels.
     <message>
         <source>The report could not be written to %1.</source>
         <translation>無法將報告寫入 %1。</translation>
+    </message>
+    <message>
+        <source>No objects were found in the region. Try another region or segmentation (Auto Bright finds bright objects on a dark ground).</source>
+        <translation>在區域中未找到物件。請嘗試其他區域或分割方式（自動亮可在暗背景上找到亮物件）。</translation>
+    </message>
+    <message>
+        <source>The objects found all lie outside the data ranges.</source>
+        <translation>找到的物件全部超出資料範圍。</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>分割將背景辨識為一個物件，該物件接觸影像邊界而被排除。請選擇另一種自動分割：自動亮可在暗背景上找到亮物件，自動暗可在亮背景上找到暗物件。</translation>
+    </message>
+    <message>
+        <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
+        <translation>找到的物件都接觸影像邊界而被排除（包含邊界可保留它們）。</translation>
     </message>
 </context>
 <context>
@@ -5377,6 +5397,14 @@ headroom for the summation of the pixels.
     <message>
         <source>Next</source>
         <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
+        <translation>在影像上拖曳以繪製矩形，或按一下其兩個角點。</translation>
+    </message>
+    <message>
+        <source>Drag around an area of the image, or click, move around it and click again.</source>
+        <translation>在影像的某個區域周圍拖曳，或按一下後沿其周圍移動再按一下。</translation>
     </message>
 </context>
 <context>

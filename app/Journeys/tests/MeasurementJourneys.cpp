@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -21,12 +22,16 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
 
 #include <QtTest/QTest>
 
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -64,11 +69,11 @@ protected:
 
     // The program without a camera, a full-HD window, the test still opened
     // and the "Analysis" page shown.
-    void OpenTheStillOnTheAnalysisPage()
+    void OpenTheStillOnTheAnalysisPage(QSize screen = QSize(1920, 1080))
     {
         const QString still = WriteStill();
         StartProgram("none");
-        ShowAtScreenSize(QSize(1920, 1080));
+        ShowAtScreenSize(screen);
         OpenStill(still, kMeasuredStillSize);
         ShowRightPage("Analysis");
     }
@@ -380,4 +385,89 @@ TEST_F(MeasurementJourneys, EveryToolButtonShowsItsOwnIconAndTheChosenOneItsHigh
     ChooseLineTool();
     ASSERT_TRUE(line->isChecked());
     EXPECT_GT(teal(line->grab().toImage()), 20) << "the chosen tool is not drawn highlighted";
+}
+
+// A line dragged with the "Line" tool (press, drag, release, the pointer on
+// its way) is finished where the mouse lets go and lands in the "Measure
+// Data" table the user ticked beforehand.
+TEST_F(MeasurementJourneys, ALineDraggedOnTheStillLandsInTheMeasureDataTable)
+{
+    // Full HD offscreen; on a display (xvfb-run) the display's own size.
+    const QSize screen = QGuiApplication::platformName() == QLatin1String("offscreen")
+                             ? QSize(1920, 1080)
+                             : QGuiApplication::primaryScreen()->size();
+    ASSERT_NO_FATAL_FAILURE(OpenTheStillOnTheAnalysisPage(screen));
+    auto* dataSwitch = Find<QCheckBox>("checkBoxDataTable", Pane("Measure Tool"));
+    ASSERT_TRUE(dataSwitch);
+    if (!dataSwitch->isChecked())
+        Click(dataSwitch);
+    ASSERT_NO_FATAL_FAILURE(ChooseLineTool());
+    DragOnImage(StillView(), {120, 100}, {320, 100});
+    for (double x = 320; x < 480; x += 40)
+        MoveOnImage(StillView(), {x, 250});
+    ShowBottomTab("Measure Data");
+    QTableWidget* data = MeasureDataTable();
+    ASSERT_TRUE(data);
+    ASSERT_SOON(data->rowCount() == 1, 10000) << "the table lists " << data->rowCount() << " rows";
+    const int length = Column(data, "Length_pixel");
+    ASSERT_GE(length, 0) << Titles(data);
+    ASSERT_TRUE(data->item(0, length));
+    EXPECT_NEAR(200.0, data->item(0, length)->text().toDouble(), 1.0) << data->item(0, length)->text();
+    Screenshot(QString("measure-dragged-line-%1x%2").arg(screen.width()).arg(screen.height()));
+}
+
+// The still view's read-out follows the image shown: a position read on a
+// large still is not shown for a smaller one opened after it, and the
+// pointer over the new still reads its own position.
+TEST_F(MeasurementJourneys, TheReadOutShowsNoPositionOfAnImageShownBefore)
+{
+    const QString folder = QDir::homePath() + "/Stills";
+    QDir().mkpath(folder);
+    const auto write = [&folder](const QString& name, int side) {
+        QImage still(side, side, QImage::Format_Grayscale8);
+        for (int y = 0; y < side; ++y)
+            std::memset(still.scanLine(y), y * 255 / side, size_t(side));
+        const QString path = folder + "/" + name;
+        EXPECT_TRUE(still.save(path));
+        return path;
+    };
+    const QString large = write("large.png", 2048);
+    const QString small = write("small.png", 1024);
+    StartProgram("none");
+    ShowAtScreenSize(QSize(1920, 1080));
+    OpenStill(large, QSize(2048, 2048));
+    MoveOnImage(StillView(), {1585, 1489});
+    auto* position = Find<QLabel>("labelPos");
+    ASSERT_TRUE(position);
+    // The read-out's position, or none; the view maps the pointer to a
+    // pixel to within the zoom's rounding.
+    const auto shown = [&position]() -> std::optional<QPoint> {
+        const QRegularExpressionMatch read =
+            QRegularExpression(R"(^\((-?\d+), (-?\d+)\)$)").match(position->text());
+        if (!read.hasMatch())
+            return std::nullopt;
+        return QPoint(read.captured(1).toInt(), read.captured(2).toInt());
+    };
+    const auto near = [&shown](QPoint expected) {
+        const std::optional<QPoint> at = shown();
+        return at && (*at - expected).manhattanLength() <= 4;
+    };
+    ASSERT_SOON(near({1585, 1489}), 5000) << position->text();
+
+    ShowBottomTab("File Preview");
+    OpenStill(small, QSize(1024, 1024));
+    QTest::qWait(500);
+    position = Find<QLabel>("labelPos");
+    ASSERT_TRUE(position);
+    if (!position->text().isEmpty()) {
+        ASSERT_TRUE(shown()) << position->text();
+        EXPECT_TRUE(QRect(0, 0, 1024, 1024).contains(*shown()))
+            << "the read-out shows " << position->text() << " on a 1024x1024 still";
+    }
+    auto* value = Find<QLabel>("labelGrayValue");
+    if (value && position->text().isEmpty())
+        EXPECT_TRUE(value->text().isEmpty()) << "a value without a position: " << value->text();
+
+    MoveOnImage(StillView(), {500, 400});
+    EXPECT_SOON(near({500, 400}), 5000) << position->text();
 }

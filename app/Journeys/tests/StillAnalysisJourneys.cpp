@@ -1,16 +1,29 @@
 // Still analysis journeys: a still opened from the file view and analysed
 // through the image side's pages, with the mouse on the views: automatic
-// counting with rectangle and polygon regions drawn on the counting view, a
-// cut line that splits a touching pair, a click that picks an object, and
-// the counting report read back by openpyxl.
+// counting with rectangle and polygon regions drawn on the counting view
+// (by clicks and by drags), a cut line that splits a touching pair, a click
+// that picks an object, what the console says when a count finds nothing
+// (also on stills of the simulated camera, whose particles are bright),
+// and the counting report read back by openpyxl and checked against
+// OpenCV's own measurement of the still.
 //
 // Adding a journey: see AcquisitionJourneys.cpp. A still of known content is
 // drawn by the journey itself (StillAnalysisJourneys::WriteStill).
 #include "JourneyFixture.h"
 #include "ObjectTally.h"
+#include "CompareChildFrame.h"
+#include "Coordinator.h"
+#include "GPUDrawFrame.h"
+#include "ImageStackedWidget.h"
+#include "ImageUI.h"
+#include "PictureStore.h"
+#include "PixelModel.h"
 #include "ShellFrame.h"
+#include "ViewToolBar.h"
+#include "ZoomUI.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QBrush>
 #include <QCheckBox>
 #include <QDir>
@@ -22,14 +35,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QWheelEvent>
+
+#include <opencv2/core.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -43,13 +61,16 @@ const QSize kCountedStillSize(480, 360);
 const QList<QPointF> kLeftObjects{{70, 90}, {170, 90}, {70, 250}};
 const QList<QPointF> kRightObjects{{310, 90}, {420, 90}};
 const QList<QPointF> kTouchingPair{{330, 250}, {368, 250}};
+// A dark bar in the left half: its outline simplifies to four corners.
+const QRect kLeftBar(150, 230, 40, 16);
 
 class StillAnalysisJourneys : public Journey
 {
 protected:
     // Draws the still of dark discs centred on `objects` and returns its
     // path (below the journey's home).
-    static QString WriteStill(const QList<QPointF>& objects)
+    static QString WriteStill(const QList<QPointF>& objects, const QList<QRect>& bars = {},
+                              const QString& name = "cells.png")
     {
         const QString folder = QDir::homePath() + "/Stills";
         QDir().mkpath(folder);
@@ -60,8 +81,10 @@ protected:
         painter.setBrush(QColor(40, 40, 40));
         for (const QPointF& centre : objects)
             painter.drawEllipse(centre, kRadius, kRadius);
+        for (const QRect& bar : bars)
+            painter.fillRect(bar, QColor(40, 40, 40));
         painter.end();
-        const QString path = folder + "/cells.png";
+        const QString path = folder + "/" + name;
         EXPECT_TRUE(still.save(path));
         return path;
     }
@@ -141,6 +164,76 @@ protected:
         return text;
     }
 
+    // The "Count Number" of the "Automatic Counting Statistics" pane (of
+    // its first row), or an empty text.
+    QString CountNumber() const
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (auto* table : top->findChildren<QTableWidget*>("tableWidget"))
+                if (table->parentWidget() &&
+                    QString(table->parentWidget()->metaObject()->className()) == "AutoCountStatisticsUI")
+                    for (int column = 0; column < table->columnCount(); ++column)
+                        if (table->horizontalHeaderItem(column) &&
+                            table->horizontalHeaderItem(column)->text() == "Count Number" && table->item(0, column))
+                            return table->item(0, column)->text();
+        return QString();
+    }
+
+    // The text of the console's label `name` while it is shown, else empty.
+    QString NoticeShown(const char* name)
+    {
+        for (auto* label : Console()->findChildren<QLabel*>(name))
+            if (label->isVisible())
+                return label->text();
+        return QString();
+    }
+
+    // The results' table and statistics as bottom tabs.
+    void ShowTheResultTables()
+    {
+        auto* dataTable = Find<QCheckBox>("checkBoxDataTable", Console());
+        ASSERT_TRUE(dataTable);
+        if (!dataTable->isChecked())
+            Click(dataTable);
+        ASSERT_TRUE(BottomTabTitles().contains("Automatic Counting Table")) << BottomTabTitles();
+    }
+
+    // The pointer on its way from `from` to the console, past the counting
+    // view's left edge, no button held.
+    void PointerLeavesTheView(QPointF from)
+    {
+        for (double x = from.x(); x > -20; x -= 40)
+            MoveOnImage(CompareView(), {x, from.y()});
+    }
+
+    // Chooses the use area in the "Config" dialog of the menu bar, as a
+    // user does: `button` is "radioButtonPhysics" or "radioButtonGeneral".
+    void ChooseUseArea(const char* button)
+    {
+        auto choice = std::make_shared<bool>(false);
+        AnswerNextDialog([button, choice](QDialog* dialog) {
+            auto* radio = dialog->findChild<QRadioButton*>(QLatin1String(button));
+            if (!radio || !radio->isEnabled())
+                return;
+            QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
+            *choice = radio->isChecked();
+        });
+        Click(Find<QPushButton>("pushButtonConfig"));
+        EXPECT_SOON(QApplication::activeModalWidget() == nullptr, 20000);
+        EXPECT_TRUE(*choice) << button << " could not be chosen";
+    }
+
+    // The panes of the program's windows that are greyed out.
+    QStringList GreyedPanes() const
+    {
+        QStringList greyed;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (DockShell* pane : top->findChildren<DockShell*>())
+                if (!pane->isEnabled())
+                    greyed << pane->metaObject()->className();
+        return greyed;
+    }
+
     QTableWidget* TableShown() const
     {
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -161,6 +254,15 @@ protected:
         return count;
     }
 };
+
+// The screen of the user: full HD offscreen, on a display its own size
+// (xvfb-run -s "-screen 0 1366x768x24" shows a laptop's).
+QSize UserScreen()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return QSize(1920, 1080);
+    return QGuiApplication::primaryScreen()->size();
+}
 
 // Every centre of `rows` ("Center X", "Center Y") lies within 3 pixels of one
 // of `expected`, each expected centre found once.
@@ -337,4 +439,355 @@ TEST_F(StillAnalysisJourneys, TheCountingViewPansOnlyWhileNoRegionToolTakesTheMo
     const QPoint atRest = scrolled();
     drag();
     EXPECT_NE(atRest, scrolled()) << "the view did not pan with no tool taking the mouse";
+}
+
+// A user draws the region by dragging on the counting view: a press at one
+// corner, the drag, a release at the other, then the pointer goes on to the
+// console. The region is what was dragged, it counts, and the objects whose
+// outline simplifies to a few corners (the bar) still get their own centre,
+// in the table and in the report, where OpenCV's measurement of the still
+// finds it.
+TEST_F(StillAnalysisJourneys, RegionsDraggedOnTheCountingViewCountTheObjectsInThem)
+{
+    const QString still = WriteStill(kLeftObjects + kRightObjects + kTouchingPair, {kLeftBar});
+    StartProgram("none");
+    ShowAtScreenSize(UserScreen());
+    OpenStill(still, kCountedStillSize);
+    ShowImagePage("Automatic Counting");
+    ASSERT_NO_FATAL_FAILURE(ShowTheResultTables());
+
+    ClickIn("pushButtonStartCounting");
+    ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == kCountedStillSize,
+                20000)
+        << "the counting view did not show the still";
+    Click(Find<QRadioButton>("radioButtonRectangle", Console()));
+    EXPECT_FALSE(NoticeShown("labelRegionHint").isEmpty()) << "the page does not say how to draw a rectangle";
+    DragOnImage(CompareView(), {20, 20}, {230, 340});
+    PointerLeavesTheView({230, 340});
+    QGraphicsRectItem* drawn = nullptr;
+    for (QGraphicsItem* item : CompareView()->scene()->items())
+        if (auto* rect = dynamic_cast<QGraphicsRectItem*>(item))
+            drawn = rect;
+    ASSERT_TRUE(drawn) << "the drag drew no rectangle";
+    const QRectF shown = drawn->rect().normalized();
+    EXPECT_TRUE(std::abs(shown.left() - 20) < 1.5 && std::abs(shown.top() - 20) < 1.5 &&
+                std::abs(shown.right() - 230) < 1.5 && std::abs(shown.bottom() - 340) < 1.5)
+        << "the rectangle did not stay where it was dragged: " << shown.left() << "," << shown.top() << " "
+        << shown.right() << "," << shown.bottom();
+    ClickIn("pushButtonNext");
+    EXPECT_GT(cv::countNonZero(ObjectTally::GetInstance()->GetObjectMat()), 4 * 1000)
+        << "the segmentation of the dragged region is blank" << Diagnose();
+    EXPECT_TRUE(NoticeShown("labelEmptyRegion").isEmpty());
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    AddDataTypes({"Center X", "Center Y"});
+    ClickIn("pushButtonOK");
+    const QPointF barCentre = QRectF(kLeftBar).adjusted(0, 0, -1, -1).center();
+    const QList<QMap<QString, QString>> rows = TableRows(4);
+    ExpectCentres(rows, kLeftObjects + QList<QPointF>{barCentre});
+    for (const auto& row : rows)
+        EXPECT_GT(row.value("Long Axis_pixel").toDouble(), 0.0) << "an object without axes: " << QStringList(row.values());
+    EXPECT_EQ("4.000", CountNumber());
+    EXPECT_TRUE(NoticeShown("labelResultNotice").isEmpty()) << NoticeShown("labelResultNotice");
+    Screenshot(QString("counting-dragged-rectangle-%1x%2").arg(UserScreen().width()).arg(UserScreen().height()));
+
+    // The report against OpenCV: every object's centre in the workbook is
+    // that of the ellipse OpenCV fits to the object's whole outline.
+    const QString report = QDir::homePath() + "/dragged.xlsx";
+    AnswerNextFileDialog(report);
+    ClickIn("pushButtonExportReport");
+    ASSERT_SOON(QFileInfo::exists(report), 20000) << "no report written";
+    const ReaderResult check = RunPython(R"(
+import json, sys, cv2, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+table = list(book['Automatic Counting Table'].iter_rows(values_only=True))
+x, y = table[0].index('Center X'), table[0].index('Center Y')
+written = sorted((float(r[x]), float(r[y])) for r in table[1:])
+grey = cv2.imread(sys.argv[2], cv2.IMREAD_GRAYSCALE)
+mask = (grey < 128).astype('uint8') * 255
+mask[:, 230:] = 0
+contours, _ = cv2.findContours(mask, cv2.RETR_EXTERNAL, cv2.CHAIN_APPROX_NONE)
+opencv = sorted(tuple(float(v) for v in cv2.fitEllipse(c)[0]) for c in contours)
+print(json.dumps({'written': written, 'opencv': opencv}))
+)",
+                                         {report, still});
+    ASSERT_EQ(0, check.exitCode) << check.err;
+    const QJsonObject centres = QJsonDocument::fromJson(check.out.toUtf8()).object();
+    const QJsonArray written = centres["written"].toArray();
+    const QJsonArray opencv = centres["opencv"].toArray();
+    ASSERT_EQ(4, written.size()) << check.out;
+    ASSERT_EQ(4, opencv.size()) << check.out;
+    for (int i = 0; i < 4; ++i)
+        for (int axis = 0; axis < 2; ++axis)
+            EXPECT_NEAR(opencv[i].toArray()[axis].toDouble(), written[i].toArray()[axis].toDouble(), 0.01)
+                << check.out;
+
+    // A polygon dragged around the right half, closed by the release.
+    ClickIn("pushButtonRestartCounting");
+    ClickIn("pushButtonStartCounting");
+    ASSERT_SOON(CompareView() && CompareView()->isVisible(), 20000);
+    Click(Find<QRadioButton>("radioButtonPolygon", Console()));
+    QGraphicsView* view = CompareView();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(QPointF(255, 25)));
+    for (QPointF corner : {QPointF(470, 25), QPointF(470, 340), QPointF(255, 340)})
+        MoveOnImage(view, corner, Qt::LeftButton);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(QPointF(255, 30)));
+    PointerLeavesTheView({255, 30});
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonOK");
+    ExpectCentres(TableRows(3), kRightObjects + QList<QPointF>{(kTouchingPair[0] + kTouchingPair[1]) / 2});
+    EXPECT_EQ("3.000", CountNumber());
+}
+
+// A count that finds nothing says why on the console, and later counts of
+// the whole image, on the same still and on another (a 16-bit one), find
+// their objects.
+TEST_F(StillAnalysisJourneys, AnEmptyCountSaysWhyAndLaterCountsFindTheObjects)
+{
+    const QString still = WriteStill(kLeftObjects + kRightObjects + kTouchingPair);
+    StartProgram("none");
+    ShowAtScreenSize(UserScreen());
+    OpenStill(still, kCountedStillSize);
+    ShowImagePage("Automatic Counting");
+    ASSERT_NO_FATAL_FAILURE(ShowTheResultTables());
+
+    // A rectangle chosen and none drawn: the segmentation page says so.
+    ClickIn("pushButtonStartCounting");
+    ASSERT_SOON(CompareView() && CompareView()->isVisible(), 20000);
+    Click(Find<QRadioButton>("radioButtonRectangle", Console()));
+    ClickIn("pushButtonNext");
+    EXPECT_FALSE(NoticeShown("labelEmptyRegion").isEmpty()) << "nothing says that the region is empty";
+    Screenshot(QString("counting-empty-region-%1x%2").arg(UserScreen().width()).arg(UserScreen().height()));
+    ClickIn("pushButtonBack");
+
+    // A rectangle dragged over empty ground: no objects, and the page says so.
+    DragOnImage(CompareView(), {100, 130}, {140, 210});
+    PointerLeavesTheView({140, 210});
+    ClickIn("pushButtonNext");
+    EXPECT_TRUE(NoticeShown("labelEmptyRegion").isEmpty()) << NoticeShown("labelEmptyRegion");
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    AddDataTypes({"Center X", "Center Y"});
+    ClickIn("pushButtonOK");
+    TableRows(0);
+    EXPECT_EQ("0.000", CountNumber());
+    EXPECT_TRUE(NoticeShown("labelResultNotice").startsWith("No objects were found")) << NoticeShown("labelResultNotice");
+    Screenshot(QString("counting-nothing-found-%1x%2").arg(UserScreen().width()).arg(UserScreen().height()));
+
+    // The whole image of the same still.
+    ClickIn("pushButtonRestartCounting");
+    CountFromTheStart("radioButtonAll", [](QGraphicsView*) {});
+    ClickIn("pushButtonOK");
+    EXPECT_EQ(6, TableRows(6).size()) << Diagnose();
+    EXPECT_EQ("6.000", CountNumber());
+    EXPECT_TRUE(NoticeShown("labelResultNotice").isEmpty());
+
+    // Another still, 16 bits a pixel, written by tifffile: its two objects.
+    const QString other = QDir::homePath() + "/Stills/deep.tif";
+    const ReaderResult written = RunPython(R"(
+import sys, numpy, tifffile
+y, x = numpy.mgrid[0:300, 0:400]
+still = numpy.full((300, 400), 52000, numpy.uint16)
+for cx, cy in ((150, 120), (300, 200)):
+    still[(x - cx) ** 2 + (y - cy) ** 2 <= 30 ** 2] = 9000
+tifffile.imwrite(sys.argv[1], still)
+)",
+                                           {other});
+    ASSERT_EQ(0, written.exitCode) << written.err;
+    ClickIn("pushButtonRestartCounting");
+    ShowBottomTab("File Preview");
+    const QSize otherSize(400, 300);
+    OpenStill(other, otherSize);
+    ShowImagePage("Automatic Counting");
+    ClickIn("pushButtonStartCounting");
+    ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == otherSize, 20000);
+    Click(Find<QRadioButton>("radioButtonAll", Console()));
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonOK");
+    ExpectCentres(TableRows(2), {{150, 120}, {300, 200}});
+    EXPECT_EQ("2.000", CountNumber());
+}
+
+// The use area changed in the Config dialog while a count is shown, with
+// the counting view's object picked: the counting view stays in sight, no
+// pane is left greyed out, and counting again in the new use area shows
+// its view.
+TEST_F(StillAnalysisJourneys, ChangingTheUseAreaWhileCountingKeepsTheCountingViewAndThePanes)
+{
+    const QString still = WriteStill(kLeftObjects + kRightObjects + kTouchingPair);
+    StartProgram("orvek880:512x512");
+    ShowAtScreenSize(QSize(1920, 1080));
+    ShowBottomTab("File Preview");
+    OpenStill(still, kCountedStillSize);
+    ShowImagePage("Automatic Counting");
+    ASSERT_NO_FATAL_FAILURE(ShowTheResultTables());
+    CountFromTheStart("radioButtonAll", [](QGraphicsView*) {});
+    ClickIn("pushButtonOK");
+    TableRows(6);
+    ClickOnImage(CompareView(), kLeftObjects[0]);
+    ASSERT_TRUE(GreyedPanes().isEmpty()) << GreyedPanes();
+
+    ChooseUseArea("radioButtonPhysics");
+    EXPECT_STAYS(CompareView() && CompareView()->isVisible(), 1000) << "the counting view went out of sight";
+    EXPECT_TRUE(GreyedPanes().isEmpty()) << GreyedPanes();
+    Screenshot("counting-after-use-area");
+
+    // Counting again in the physics area.
+    ClickIn("pushButtonRestartCounting");
+    EXPECT_TRUE(GreyedPanes().isEmpty()) << GreyedPanes();
+    CountFromTheStart("radioButtonAll", [](QGraphicsView*) {});
+    EXPECT_TRUE(CompareView() && CompareView()->isVisible()) << "the counting view did not appear";
+    ClickIn("pushButtonOK");
+    TableRows(6);
+
+    // Back in the general area after counting: the still, not the counting
+    // view, and every pane usable.
+    ClickIn("pushButtonRestartCounting");
+    ChooseUseArea("radioButtonGeneral");
+    EXPECT_SOON(StillView() && StillView()->isVisible(), 10000);
+    EXPECT_TRUE(GreyedPanes().isEmpty()) << GreyedPanes();
+}
+
+// A large still (2048 x 2048) counted on a full-HD and on a laptop screen:
+// each pane of the counting view keeps its header row (zoom buttons, file
+// name, zoom) above the image, and the still view's floating toolbar lies
+// beside the panes, not over the counting image.
+TEST_F(StillAnalysisJourneys, TheCountingViewKeepsItsHeaderRowsAndTheToolbarClearOfTheImages)
+{
+    const QString folder = QDir::homePath() + "/Stills";
+    QDir().mkpath(folder);
+    const QSize large(2048, 2048);
+    QImage picture(large, QImage::Format_Grayscale8);
+    picture.fill(200);
+    {
+        QPainter painter(&picture);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(30, 30, 30));
+        for (int y = 100; y < 2048; y += 300)
+            for (int x = 100; x < 2048; x += 300)
+                painter.drawEllipse(QPointF(x, y), 60, 60);
+    }
+    const QString still = folder + "/large.png";
+    ASSERT_TRUE(picture.save(still));
+    StartProgram("none");
+    ShowAtScreenSize(QGuiApplication::primaryScreen()->size().expandedTo(QSize(1366, 768)));
+    OpenStill(still, large);
+    ShowImagePage("Automatic Counting");
+    ClickIn("pushButtonStartCounting");
+    ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == large, 30000);
+
+    ImageStackedWidget* stack = ShellFrame::GetInstance()->GetImageUI()->GetImageStackedWidget();
+    const auto inWindow = [this](const QWidget* widget) {
+        return QRect(widget->mapTo(Window(), QPoint(0, 0)), widget->size());
+    };
+    for (const QSize screen : {QSize(1920, 1080), QSize(1366, 768)}) {
+        SCOPED_TRACE(testing::Message() << "screen " << screen.width() << "x" << screen.height());
+        // On a display the window is not smaller than the program allows for
+        // its screen: a size is looked at on a screen of that size
+        // (xvfb-run -s "-screen 0 1366x768x24"), every size offscreen.
+        QScreen* display = QGuiApplication::primaryScreen();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") && display && display->size() != screen)
+            continue;
+        ShowAtScreenSize(screen);
+        QTest::qWait(300);
+        QList<CompareChildFrame*> panes;
+        for (CompareChildFrame* pane : Window()->findChildren<CompareChildFrame*>())
+            if (pane->isVisible() && pane->GetFrame())
+                panes << pane;
+        ASSERT_EQ(2, panes.size());
+        for (CompareChildFrame* pane : panes) {
+            const QRect image = inWindow(pane->GetFrame());
+            ASSERT_FALSE(image.isEmpty());
+            for (QWidget* header : {static_cast<QWidget*>(pane->GetZoomUI()), static_cast<QWidget*>(pane->GetNameCheckBox()),
+                                    static_cast<QWidget*>(pane->GetScaleLabel())}) {
+                EXPECT_TRUE(header->isVisible()) << header->metaObject()->className();
+                EXPECT_FALSE(inWindow(header).intersects(image))
+                    << header->metaObject()->className() << " lies over the image";
+                EXPECT_TRUE(inWindow(pane).contains(inWindow(header).topLeft())) << header->metaObject()->className();
+            }
+            for (QAbstractButton* zoom : pane->GetZoomUI()->findChildren<QAbstractButton*>())
+                EXPECT_TRUE(zoom->isVisible() && !inWindow(zoom).intersects(image)) << zoom->objectName();
+        }
+        EXPECT_TRUE(panes[0]->GetNameCheckBox()->text().contains("large.png") ||
+                    panes[1]->GetNameCheckBox()->text().contains("large.png"));
+        ViewToolBar* toolbar = stack->GetViewToolBar();
+        if (toolbar && toolbar->isVisible())
+            for (CompareChildFrame* pane : panes)
+                EXPECT_FALSE(inWindow(toolbar).intersects(inWindow(pane->GetFrame())))
+                    << "the toolbar lies over a pane's image";
+        Screenshot(QString("counting-view-%1x%2").arg(screen.width()).arg(screen.height()));
+    }
+}
+
+// Stills of the simulated monochrome camera show bright particles on a dark
+// ground. Counted as the counting starts (the whole image, Auto Dark), the
+// ground is taken for one object that reaches the image border and is left
+// out: every such count, whatever the region, the still or the use area,
+// finds nothing. The objects' page says so and names the way out; with Auto
+// Bright the same still, and after it another still, count their particles.
+TEST_F(StillAnalysisJourneys, AStillOfBrightParticlesSaysWhyDarkSegmentationCountsNothing)
+{
+    StartProgram("orvek880:1024x1024");
+    ShowAtScreenSize(UserScreen());
+    QStringList stills;
+    for (int i = 0; i < 2; ++i) {
+        const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
+        Click(CaptureButton());
+        ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
+        stills << FileAddedBelow(DefaultSaveFolder(), "*.tif", before);
+        ASSERT_SOON(StripFiles().contains(stills.last()), 10000);
+    }
+    const QSize size(1024, 1024);
+    OpenStill(stills[0], size);
+    ShowImagePage("Automatic Counting");
+    ASSERT_NO_FATAL_FAILURE(ShowTheResultTables());
+    const auto countTheWholeStill = [this, size]() {
+        ClickIn("pushButtonStartCounting");
+        ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == size, 20000)
+            << "the counting view did not show the still; counting at step "
+            << ObjectTally::GetInstance()->GetAutoCountStep();
+        Click(Find<QRadioButton>("radioButtonAll", Console()));
+        ClickIn("pushButtonNext");
+        ClickIn("pushButtonNext");
+        ClickIn("pushButtonNext");
+        ClickIn("pushButtonOK");
+    };
+
+    ASSERT_NO_FATAL_FAILURE(countTheWholeStill());
+    TableRows(0);
+    EXPECT_EQ("0.000", CountNumber());
+    EXPECT_TRUE(NoticeShown("labelResultNotice").startsWith("The segmentation took the ground for an object"))
+        << NoticeShown("labelResultNotice").toStdString();
+    Screenshot(QString("counting-ground-taken-%1x%2").arg(UserScreen().width()).arg(UserScreen().height()));
+
+    // Back to the segmentation, Auto Bright: the particles.
+    ClickIn("pushButtonBack");
+    ClickIn("pushButtonBack");
+    Click(Find<QRadioButton>("radioButtonAutoBright", Console()));
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonOK");
+    EXPECT_SOON(ObjectTally::GetInstance()->GetShowParResultList().size() >= 10, 10000) << Diagnose();
+    EXPECT_GE(CountNumber().toDouble(), 10.0) << CountNumber().toStdString();
+    EXPECT_TRUE(NoticeShown("labelResultNotice").isEmpty()) << NoticeShown("labelResultNotice").toStdString();
+
+    // The next still, counted as the page now stands (Auto Bright kept).
+    ClickIn("pushButtonRestartCounting");
+    ShowBottomTab("File Preview");
+    OpenStill(stills[1], size);
+    // Of the same size as the first: the still view shows the new one once
+    // its image document holds it.
+    const PictureStore* main = Coordinator::GetInstance()->GetPictureStoreMain();
+    ASSERT_SOON(QFileInfo(main->GetCurrentPixelModel()->GetImageFilePath()) == QFileInfo(stills[1]) &&
+                    !main->IsNonImage(),
+                30000)
+        << "the still view shows " << main->GetCurrentPixelModel()->GetImageFilePath();
+    ShowImagePage("Automatic Counting");
+    ASSERT_NO_FATAL_FAILURE(countTheWholeStill());
+    EXPECT_SOON(ObjectTally::GetInstance()->GetShowParResultList().size() >= 10, 10000) << Diagnose();
+    EXPECT_TRUE(NoticeShown("labelResultNotice").isEmpty()) << NoticeShown("labelResultNotice").toStdString();
 }

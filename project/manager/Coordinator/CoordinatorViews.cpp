@@ -173,7 +173,13 @@ bool Coordinator::IsColorImage(SheetWriter* manager) const
 
 bool Coordinator::IsImageEnabled() const
 {
-    return pictureStore && pictureStore->GetCurrentPixelModel()->GetThumbnail();
+    if (!pictureStore)
+        return false;
+    // An image opened from a file has its tile. The compare document also
+    // shows images of no tile (counting's copy of the still): while it
+    // holds one, an image is open there too.
+    return pictureStore->GetCurrentPixelModel()->GetThumbnail() ||
+           (pictureStore == comparePictureStore && !pictureStore->IsNonImage());
 }
 
 bool Coordinator::IsMeasureEnabled() const

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QGraphicsScene>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QSizeF>
 #include <QStringList>
@@ -91,6 +92,11 @@ public:
     // Drawing with the mouse and the finishing key.
     void mousePressEvent(QMouseEvent* event);
     void mouseMoveEvent(QMouseEvent* event);
+    // A drawing press followed by a drag: the release places the graphic's
+    // next point where the mouse lets go, as a press there would (a line is
+    // drawn by a drag as by two clicks). A release where the press was does
+    // nothing.
+    void mouseReleaseEvent(QMouseEvent* event);
     void mouseDoubleClickEvent(QMouseEvent* event);
     void KeyFinishGraphicsDraw();
 
@@ -187,6 +193,10 @@ private:
     ScaleGraphics* m_scale = nullptr;            // owned
     GridGraphics* m_grid = nullptr;              // owned
     float m_scaleFactor = 1.0f;
+    // Where the last left press in draw mode was, in view pixels; cleared by
+    // the release.
+    bool m_drawPressed = false;
+    QPoint m_drawPressPos;
 
     static QList<GaugeDesk*> gaugeDeskList;
     static GaugeDesk* currentGaugeDesk;

@@ -1,5 +1,6 @@
 // Mouse events, the finishing key and the graphics operations of GaugeDesk;
 // the drawing itself is done by its GraphicsDrawManager.
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMouseEvent>
@@ -46,6 +47,8 @@ void GaugeDesk::mousePressEvent(QMouseEvent* event)
             PointDrawManagerAt(m_layers->Current());
         }
         m_drawManager->DrawPress(MapToScene(event));
+        m_drawPressed = true;
+        m_drawPressPos = event->pos();
         return;
     }
     if (mode == 1 && event->button() == Qt::RightButton) {
@@ -60,6 +63,17 @@ void GaugeDesk::mousePressEvent(QMouseEvent* event)
 void GaugeDesk::mouseMoveEvent(QMouseEvent* event)
 {
     m_drawManager->DrawMove(MapToScene(event));
+}
+
+void GaugeDesk::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool pressed = m_drawPressed;
+    m_drawPressed = false;
+    if (!pressed || event->button() != Qt::LeftButton || !Config()->IsGraphicsDrawChecked())
+        return;
+    if ((event->pos() - m_drawPressPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_drawManager->DrawRelease(MapToScene(event));
 }
 
 void GaugeDesk::mouseDoubleClickEvent(QMouseEvent* event)

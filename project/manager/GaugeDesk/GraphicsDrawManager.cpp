@@ -184,6 +184,16 @@ void GraphicsDrawManager::DrawMove(const QPointF& scenePoint)
     Repaint();
 }
 
+void GraphicsDrawManager::DrawRelease(const QPointF& scenePoint)
+{
+    if (!IsGraphicsDrawing() || !m_current)
+        return;
+    m_operate.pressPoint = scenePoint;
+    m_operate.currentPoint = scenePoint;
+    m_current->AddControlPoint();
+    Repaint();
+}
+
 void GraphicsDrawManager::DoubleClick(const QPointF& scenePoint)
 {
     if (!m_current)

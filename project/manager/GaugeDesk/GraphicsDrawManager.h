@@ -32,6 +32,9 @@ public:
     // Left press in draw mode (layer already chosen), move, double click.
     void DrawPress(const QPointF& scenePoint);
     void DrawMove(const QPointF& scenePoint);
+    // The release of a drag in draw mode: the graphic being drawn takes its
+    // next point there; nothing when none is being drawn.
+    void DrawRelease(const QPointF& scenePoint);
     void DoubleClick(const QPointF& scenePoint);
     // Right press in draw mode: abandons a graphic being drawn; false when
     // none was being drawn.

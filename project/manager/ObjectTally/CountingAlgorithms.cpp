@@ -115,6 +115,48 @@ int FillObjectHoles(const cv::Mat& mask, cv::Mat& dst)
 
 namespace {
 
+// Every point of an outline that findContours simplified (straight runs
+// reduced to their ends): the runs between the points kept are walked
+// pixel by pixel again, which gives the outline without simplification.
+std::vector<cv::Point> FullChain(const std::vector<cv::Point>& simplified)
+{
+    std::vector<cv::Point> chain;
+    const size_t n = simplified.size();
+    if (n < 2)
+        return simplified;
+    for (size_t i = 0; i < n; ++i) {
+        cv::Point at = simplified[i];
+        const cv::Point to = simplified[(i + 1) % n];
+        // The bound only guards against a malformed outline.
+        for (int guard = 0; at != to && guard < 1 << 20; ++guard) {
+            chain.push_back(at);
+            at.x += (to.x > at.x) - (to.x < at.x);
+            at.y += (to.y > at.y) - (to.y < at.y);
+        }
+    }
+    return chain;
+}
+
+// The ellipse of the same area moments as the outline's polygon: its centre
+// and the full axes 4 sqrt(lambda) of the moments' covariance. False for an
+// outline without area.
+bool MomentEllipse(const std::vector<cv::Point>& outline, cv::RotatedRect& ellipse)
+{
+    const cv::Moments m = cv::moments(outline);
+    if (!(std::fabs(m.m00) > 0.0))
+        return false;
+    const double a = m.mu20 / m.m00;
+    const double b = m.mu11 / m.m00;
+    const double c = m.mu02 / m.m00;
+    const double spread = std::sqrt((a - c) * (a - c) / 4.0 + b * b);
+    const double larger = (a + c) / 2.0 + spread;
+    const double smaller = std::max(0.0, (a + c) / 2.0 - spread);
+    ellipse.center = cv::Point2f(float(m.m10 / m.m00), float(m.m01 / m.m00));
+    ellipse.size = cv::Size2f(float(4.0 * std::sqrt(smaller)), float(4.0 * std::sqrt(larger)));
+    ellipse.angle = 0.0f;
+    return true;
+}
+
 void MeasureOne(const cv::Mat& grey, const std::vector<cv::Point>& contour, parResult& result)
 {
     result.roundness = 0.0;
@@ -122,8 +164,25 @@ void MeasureOne(const cv::Mat& grey, const std::vector<cv::Point>& contour, parR
     const double roundness = 4.0 * M_PI * result.area / double(p * p);
     result.roundness = roundness >= 1.0 ? 1.0 : roundness;
     result.direction = cv::minAreaRect(contour).angle;
+    // The ellipse is fitted to the simplified contour when it has enough
+    // points; an object whose outline simplifies to a few corners (a
+    // rectangle, a small blob) gets it from every point of its outline, and
+    // one of fewer than five outline points the ellipse of its moments.
+    cv::RotatedRect ellipse;
+    bool fitted = false;
     if (contour.size() >= 7) {
-        const cv::RotatedRect ellipse = cv::fitEllipse(contour);
+        ellipse = cv::fitEllipse(contour);
+        fitted = true;
+    } else {
+        const std::vector<cv::Point> outline = FullChain(contour);
+        if (outline.size() >= 5) {
+            ellipse = cv::fitEllipse(outline);
+            fitted = true;
+        } else {
+            fitted = MomentEllipse(contour, ellipse);
+        }
+    }
+    if (fitted) {
         result.centerX = ellipse.center.x;
         result.centerY = ellipse.center.y;
         result.longAxis = std::max(ellipse.size.width, ellipse.size.height);

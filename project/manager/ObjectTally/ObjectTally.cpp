@@ -195,6 +195,7 @@ void ObjectTally::SetAutoCountStep(int step)
         greyMat.release();
         break;
     case 2:
+        FinishRegionInProgress();
         SetImageRegion();
         ImageSegment();
         break;
@@ -243,6 +244,11 @@ void ObjectTally::SetRegionType(int type)
 {
     regionType = type;
     DeleteRegionItems();
+}
+
+bool ObjectTally::IsRegionEmpty() const
+{
+    return !regionFull && (regionMat.empty() || cv::countNonZero(regionMat) == 0);
 }
 
 // --- Region and segmentation -------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPoint>
 #include <QPointF>
 #include <QPolygonF>
 #include <QString>
@@ -84,6 +85,9 @@ public:
     // does not pan meanwhile.
     bool IsConsuming() const;
     void SetRegionType(int type);
+    // True when the region of the last segmentation holds no pixel (a
+    // rectangle or polygon region of which nothing was drawn).
+    bool IsRegionEmpty() const;
     void SetSegmentMode(int mode);
     void SetLowThreshold(int value);
     void SetHighThreshold(int value);
@@ -133,6 +137,9 @@ public:
     const std::vector<std::vector<cv::Point>>& GetShowContourList() const { return showContourList; }
     const std::vector<parResult>& GetShowParResultList() const { return showParResultList; }
     const std::vector<parResult>& GetParResultList() const { return parResultList; }
+    // The objects that the last detection found on the image border and
+    // left out (border processing on); 0 before a detection.
+    int GetBorderObjectCount() const { return borderObjectCount; }
     const QList<QGraphicsRectItem*>& GetRegionRectList() const { return regionRectList; }
     const QList<QGraphicsPolygonItem*>& GetRegionPolygonList() const { return regionPolygonList; }
     const QList<QGraphicsLineItem*>& GetCutLineList() const { return cutLineList; }
@@ -166,6 +173,9 @@ private:
     QGraphicsView* View() const;
     void PressRectangle(const QPointF& point);
     void PressPolygon(const QPointF& point);
+    // A rectangle or polygon still being drawn when the region step is
+    // left becomes part of the region, as the closing press would make it.
+    void FinishRegionInProgress();
     void AddCutLinePoint(const QPointF& point);
     void ApplyDrawProperty(const TARGET_DRAW_PROPERTY& property);
 
@@ -214,9 +224,11 @@ private:
     int highlightIndex = -1;
     QGraphicsPolygonItem* highlightItem = nullptr;
     bool mousePressed = false;
+    QPoint pressPosition; // of the last press, in view pixels
     bool drawChecked = false;
     std::vector<std::vector<cv::Point>> contourList;
     std::vector<parResult> parResultList;
+    int borderObjectCount = 0;
     std::vector<std::vector<cv::Point>> showContourList;
     std::vector<parResult> showParResultList;
 };

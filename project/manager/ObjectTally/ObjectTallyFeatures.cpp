@@ -178,6 +178,7 @@ void ObjectTally::TargetDetectAndCalculateData()
 {
     contourList.clear();
     parResultList.clear();
+    borderObjectCount = 0;
     if (srcMat.empty() || objectMat.empty())
         return;
     counting::MeasureObjectContours(GreyMat(), objectMat, contourList, parResultList);
@@ -187,6 +188,7 @@ void ObjectTally::TargetDetectAndCalculateData()
         contourList.clear();
         parResultList.clear();
         counting::ExcludeBorderObjects(contours, results, objectMat.cols, objectMat.rows, contourList, parResultList);
+        borderObjectCount = int(contours.size() - contourList.size());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "SignalHub.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
@@ -19,6 +20,8 @@
 #include <QPen>
 
 #include <opencv2/imgproc.hpp>
+
+#include <cmath>
 
 namespace {
 
@@ -78,6 +81,7 @@ void ObjectTally::DeleteTargetItem()
 {
     contourList.clear();
     parResultList.clear();
+    borderObjectCount = 0;
     showContourList.clear();
     showParResultList.clear();
     DeleteTargetGraphicsItem();
@@ -261,6 +265,18 @@ void ObjectTally::PressPolygon(const QPointF& point)
     pointList.clear();
 }
 
+void ObjectTally::FinishRegionInProgress()
+{
+    if (regionType == 1 && rectItem) {
+        // A rectangle of a press alone (no size yet) is not one the user drew.
+        const QRectF r = rectItem->rect();
+        if (std::abs(r.width()) >= 2 && std::abs(r.height()) >= 2)
+            PressRectangle(r.bottomRight());
+    } else if (regionType == 2 && polygonItem && pointList.size() >= 3) {
+        PressPolygon(pointList.last());
+    }
+}
+
 void ObjectTally::AddCutLinePoint(const QPointF& point)
 {
     if (pointList.isEmpty()) {
@@ -288,6 +304,7 @@ bool ObjectTally::mousePressEvent(QMouseEvent* event)
         return false;
     QPointF point = view->mapToScene(event->pos());
     mousePressed = true;
+    pressPosition = event->pos();
     if (autoCountStep == 4 && drawChecked) {
         PressPolygon(point);
         return true;
@@ -333,9 +350,27 @@ bool ObjectTally::mouseMoveEvent(QMouseEvent* event)
 
 bool ObjectTally::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!event || !View() || !IsConsuming())
+    QGraphicsView* view = View();
+    if (!event || !view || !IsConsuming())
         return false;
+    const bool dragged = mousePressed && event->button() == Qt::LeftButton &&
+                         (event->pos() - pressPosition).manhattanLength() >= QApplication::startDragDistance();
     mousePressed = false;
+    // A shape is drawn by a press at its start and a press at its end, or by
+    // a drag from its start to its end: the release of a drag finishes it
+    // where the mouse lets go, as a press there would.
+    if (dragged) {
+        const QPointF point = view->mapToScene(event->pos());
+        if (autoCountStep == 1 && regionType == 1 && rectItem) {
+            const QRectF r = rectItem->rect();
+            rectItem->setRect(r.x(), r.y(), point.x() - r.x(), point.y() - r.y());
+            PressRectangle(point);
+        } else if (((autoCountStep == 1 && regionType == 2) || (autoCountStep == 4 && drawChecked)) && polygonItem) {
+            pointList << point;
+            polygonItem->setPolygon(pointList);
+            PressPolygon(point);
+        }
+    }
     return true;
 }
 

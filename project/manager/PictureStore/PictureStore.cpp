@@ -10,6 +10,9 @@ PictureStore::PictureStore(QGraphicsScene* scene, QObject* parent) : SheetWriter
 {
     qRegisterMetaType<ROI_ANALYSIS_INFO>();
     current = new PixelModel(this);
+    // Another image shown: the pointer position the view wrote belongs to
+    // the one before, until the pointer moves over the new one.
+    connect(this, &PictureStore::signalResetImageSize, this, [this] { pos = QPoint(-1, -1); });
 }
 
 PictureStore::~PictureStore()

@@ -66,7 +66,13 @@ void PictureStore::slotMousePressEvent(QMouseEvent* event, QPointF)
         measure->mousePressEvent(event);
 }
 
-void PictureStore::slotMouseReleaseEvent(QMouseEvent*) {}
+void PictureStore::slotMouseReleaseEvent(QMouseEvent* event)
+{
+    if (!event)
+        return;
+    if (GaugeDesk* measure = GetGaugeDesk())
+        measure->mouseReleaseEvent(event);
+}
 
 void PictureStore::slotMouseDoubleClickEvent(QMouseEvent* event)
 {

@@ -161,7 +161,11 @@ void ShellFrame::slotMousePressEvent(QMouseEvent* event, QPointF point)
     Coordinator::GetInstance()->MousePressEvent(event, point);
 }
 
-void ShellFrame::slotMouseReleaseEvent(QMouseEvent*) {}
+void ShellFrame::slotMouseReleaseEvent(QMouseEvent* event)
+{
+    if (GaugeDesk* desk = Coordinator::GetInstance()->GetCameraGaugeDesk())
+        desk->mouseReleaseEvent(event);
+}
 
 void ShellFrame::slotMouseDoubleClickEvent(QMouseEvent* event)
 {

@@ -61,6 +61,9 @@ void ShellFrame::slotSwitchView()
         else
             LeaveCompare(view);
     }
+    // The compare frame is in the ordinary image view, also while a
+    // spectrometer display mode shows stills as spectra.
+    imageUI->ShowViewPage();
 
     Coordinator* coordinator = Coordinator::GetInstance();
     if (view == SettingsHub::CameraView && ObjectTally::GetInstance()->IsAutoCountStart()) {
@@ -88,6 +91,8 @@ void ShellFrame::HostCompareFrame(StackedWidgetBase* stack)
         stack->addWidget(compareFrame);
     stack->setCurrentWidget(compareFrame);
     stack->RaiseOverlays();
+    // Places the toolbar, and keeps the panes clear of it.
+    stack->slotUpdateToolBarPosition();
 }
 
 void ShellFrame::ShowCameraCompare()

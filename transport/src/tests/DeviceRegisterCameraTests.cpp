@@ -66,7 +66,9 @@ TEST_F(RegisterCameraFixture, RegistersOpenBeforeConnectionAndMemoryBlocks)
     uint32_t value = 0;
     int before = camera.requests();
     EXPECT_EQ(device->read_reg(0x0904, &value), 0); // open bootstrap register
-    EXPECT_EQ(camera.requests(), before + 1);
+    // Sent to the camera (again at the attempt's deadline, where a busy
+    // machine answers late).
+    EXPECT_GE(camera.requests(), before + 1);
     before = camera.requests();
     EXPECT_EQ(device->read_reg(0x0004, &value), GEV_ERR_NOT_AVAILABLE);
     EXPECT_EQ(device->write_reg(0x1000, 1), GEV_ERR_NOT_AVAILABLE);

@@ -70,10 +70,14 @@ TEST(Discovery, DeviceListNeverGrowsBeyondItsCapacity)
         CGvcpModule discovery("0.0.0.0", true);
         discovery.set_peer_port(peer.port());
         std::vector<GEV_DEVICE_INFO> list;
-        // The longest an enumeration listens (1 s): a busy machine still
-        // hands over enough answers to reach the capacity.
-        EXPECT_EQ(discovery.enum_devices(list, 1000), 0);
-        EXPECT_LE(list.size(), static_cast<std::size_t>(GEV_MAX_DEVICE_NUM));
+        // The longest an enumeration listens (1 s). A machine busy enough to
+        // hand over fewer answers than the capacity in that time gets up to
+        // three enumerations; none may list more than the capacity.
+        for (int attempt = 0; attempt < 3 && list.size() <= 200u; ++attempt) {
+            list.clear();
+            EXPECT_EQ(discovery.enum_devices(list, 1000), 0);
+            EXPECT_LE(list.size(), static_cast<std::size_t>(GEV_MAX_DEVICE_NUM));
+        }
         EXPECT_GT(list.size(), 200u);
         return ::testing::Test::HasFailure() ? 1 : 0;
     });

@@ -130,11 +130,18 @@ TEST_F(FlatInterface, HandleDestroyedDuringAnOperationOutlivesIt)
     GEV_HANDLE handle = 0;
     ASSERT_EQ(gige_create_handle(&handle, &info), 0);
     int32_t result = 0;
+    std::atomic<bool> reading{false};
     std::thread reader([&] {
         uint32_t value = 0;
+        reading = true;
         result = gige_read_register(handle, 0x0000, &value);
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The read's attempts take seconds; the handle goes while they run (on a
+    // busy machine the reader may start late, and a handle destroyed before
+    // the read began answers "not available" instead).
+    for (int i = 0; i < 500 && !reading; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(gige_destory_handle(handle), 0);
     reader.join();
     EXPECT_EQ(result, GEV_ERR_TIMEOUT);

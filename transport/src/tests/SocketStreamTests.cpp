@@ -407,7 +407,9 @@ TEST(SocketStream, TheRingHoldsASlowStreamWhileItsWalkerIsHeldUp)
     // kernel hands each block over 10 ms after the first datagram in it, so
     // every few datagrams take a block of their own, and all of them must
     // still fit. The stream lasts 250 ms however late a busy machine wakes
-    // the sender, so that it takes no more blocks there than on a quiet one.
+    // the sender, so that it takes no more blocks there than on a quiet one;
+    // a sender woken so late that 12 datagrams have not gone by then sends
+    // up to 12 (in a block each, at most, of the ring's 32 or more).
     if (!ecltest::may_open_packet_sockets())
         GTEST_SKIP() << "needs the right to open packet sockets";
     LoopbackRing loop;
@@ -416,7 +418,8 @@ TEST(SocketStream, TheRingHoldsASlowStreamWhileItsWalkerIsHeldUp)
     std::vector<uint8_t> datagram(1400, 0x5A);
     const auto begun = std::chrono::steady_clock::now();
     int sent = 0;
-    for (int i = 0; std::chrono::steady_clock::now() - begun < std::chrono::milliseconds(250); ++i, ++sent) {
+    for (int i = 0; std::chrono::steady_clock::now() - begun < std::chrono::milliseconds(250) || sent < 12;
+         ++i, ++sent) {
         std::memcpy(datagram.data(), &i, sizeof i);
         ASSERT_TRUE(loop.send(datagram));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

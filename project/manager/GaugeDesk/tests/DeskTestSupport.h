@@ -52,10 +52,13 @@ struct DeskView
             desk->mouseMoveEvent(&event);
         else if (type == QEvent::MouseButtonDblClick)
             desk->mouseDoubleClickEvent(&event);
+        else if (type == QEvent::MouseButtonRelease)
+            desk->mouseReleaseEvent(&event);
     }
     void Press(QPointF p, Qt::MouseButton button = Qt::LeftButton) { Mouse(QEvent::MouseButtonPress, p, button); }
     void Move(QPointF p) { Mouse(QEvent::MouseMove, p); }
     void DoubleClick(QPointF p) { Mouse(QEvent::MouseButtonDblClick, p); }
+    void Release(QPointF p) { Mouse(QEvent::MouseButtonRelease, p); }
     // Events through the view itself, so that the scene hands them to items.
     void ViewMouse(QEvent::Type type, QPoint p, Qt::MouseButtons buttons = Qt::LeftButton)
     {

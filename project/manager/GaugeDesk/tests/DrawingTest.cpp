@@ -70,6 +70,39 @@ TEST_F(Drawing, FirstDrawPressMakesLayer01AndALineIsMeasuredWithTheCalibration)
     EXPECT_TRUE(v.desk->IsGraphicsDrawChange());
 }
 
+// A press, a drag and a release draw a line as two clicks do; a click
+// (release where the press was) keeps drawing by clicks, and a drag after
+// the press that finished a graphic starts nothing.
+TEST_F(Drawing, ADraggedLineIsFinishedByTheReleaseAndAClickKeepsDrawingByClicks)
+{
+    DeskView v;
+    Use(CanvasShapes::LINE);
+    PaneStandIn pane;
+    v.Press({20, 30});
+    v.Move({80, 30});
+    v.Release({120, 30});
+    EXPECT_FALSE(v.desk->IsGraphicsDrawing()) << "the release of the drag left the line unfinished";
+    EXPECT_EQ(pane.Count(24), 1);
+    EXPECT_EQ(OnlyRow(*v.desk).value(DATA_TYPE_LENGTH), QStringLiteral("100.000"));
+    v.Move({150, 90}); // the finished line stays as it was
+    EXPECT_EQ(OnlyRow(*v.desk).value(DATA_TYPE_LENGTH), QStringLiteral("100.000"));
+
+    v.Press({20, 60});
+    v.Release({21, 61});
+    EXPECT_TRUE(v.desk->IsGraphicsDrawing()) << "a click finished the line it started";
+    v.Move({60, 60});
+    v.Press({70, 60});
+    EXPECT_FALSE(v.desk->IsGraphicsDrawing());
+    v.Move({90, 100});
+    v.Release({90, 100});
+    EXPECT_FALSE(v.desk->IsGraphicsDrawing()) << "the release after the finishing press started a graphic";
+    QList<QStringList> rows;
+    v.desk->GetAllGraphicsDataInfo(rows);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].value(DATA_TYPE_LENGTH), QStringLiteral("50.000"));
+    EXPECT_EQ(pane.Count(24), 2);
+}
+
 TEST_F(Drawing, CtrlSnapsTheSecondPointOfALineToTheAxis)
 {
     DeskView v;

@@ -158,7 +158,7 @@ TEST(Measurement, DiscFeaturesMatchTheirGeometry)
 
 TEST(Measurement, FewPointContoursTinyObjectsAndBrightGiantsAreHandled)
 {
-    // An axis-parallel rectangle has 4 contour points: no ellipse.
+    // An axis-parallel rectangle has 4 contour points.
     cv::Mat mask = cv::Mat::zeros(60, 60, CV_8UC1);
     cv::rectangle(mask, cv::Rect(10, 12, 20, 8), cv::Scalar(255), cv::FILLED);
     mask.at<uchar>(40, 40) = 255; // one pixel: area 0, never listed
@@ -169,9 +169,6 @@ TEST(Measurement, FewPointContoursTinyObjectsAndBrightGiantsAreHandled)
     ASSERT_EQ(results.size(), 1u);
     const parResult& r = results[0];
     EXPECT_EQ(contours[0].size(), 4u);
-    EXPECT_EQ(r.centerX, 0.0f);
-    EXPECT_EQ(r.longAxis, 0.0f);
-    EXPECT_EQ(r.diameter, 0.0f);
     EXPECT_DOUBLE_EQ(r.area, 19.0 * 7.0);
     EXPECT_DOUBLE_EQ(r.perimeter, 2 * (19.0 + 7.0));
     EXPECT_EQ(r.integral, 160 * 100);
@@ -189,6 +186,71 @@ TEST(Measurement, FewPointContoursTinyObjectsAndBrightGiantsAreHandled)
     EXPECT_DOUBLE_EQ(results[0].meanGray, 255.0);
 
     EXPECT_EQ(MeasureObjectContours(cv::Mat(), mask, contours, results), 1);
+}
+
+// Objects whose simplified outline has fewer than 7 points (rectangles,
+// small blobs) get their centre and axes from the ellipse that OpenCV fits
+// to their whole outline, and objects of fewer than 5 outline points from
+// their moments: never the corner of the image.
+TEST(Measurement, ObjectsOfFewOutlineCornersGetTheEllipseOfTheirWholeOutline)
+{
+    cv::Mat mask = cv::Mat::zeros(120, 160, CV_8UC1);
+    cv::rectangle(mask, cv::Rect(10, 12, 20, 8), cv::Scalar(255), cv::FILLED);   // 4 corners
+    cv::rectangle(mask, cv::Rect(50, 10, 9, 31), cv::Scalar(255), cv::FILLED);   // upright
+    cv::rectangle(mask, cv::Rect(80, 20, 2, 20), cv::Scalar(255), cv::FILLED);   // thin bar
+    cv::rectangle(mask, cv::Rect(100, 60, 3, 2), cv::Scalar(255), cv::FILLED);   // 6 outline points
+    cv::rectangle(mask, cv::Rect(120, 60, 2, 2), cv::Scalar(255), cv::FILLED);   // 4 outline points
+    cv::fillConvexPoly(mask, std::vector<cv::Point>{{30, 70}, {45, 85}, {30, 100}, {15, 85}}, cv::Scalar(255));
+    cv::fillConvexPoly(mask, std::vector<cv::Point>{{60, 70}, {80, 70}, {90, 80}, {80, 95}, {60, 95}},
+                       cv::Scalar(255));
+    cv::Mat image(mask.size(), CV_8UC1, cv::Scalar(90));
+
+    std::vector<std::vector<cv::Point>> contours;
+    std::vector<parResult> results;
+    ASSERT_EQ(MeasureObjectContours(image, mask, contours, results), 0);
+    ASSERT_EQ(results.size(), 7u);
+
+    // The reference: OpenCV's own unsimplified outlines of the same mask.
+    std::vector<std::vector<cv::Point>> whole;
+    cv::findContours(mask.clone(), whole, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
+    ASSERT_EQ(whole.size(), 7u);
+    int fewCorners = 0;
+    for (size_t k = 0; k < results.size(); ++k) {
+        const parResult& r = results[k];
+        const cv::Rect box = cv::boundingRect(contours[k]);
+        const auto same = std::find_if(whole.begin(), whole.end(),
+                                       [&](const std::vector<cv::Point>& c) { return cv::boundingRect(c) == box; });
+        ASSERT_NE(same, whole.end()) << "object " << k;
+        cv::Mat one = cv::Mat::zeros(mask.size(), CV_8UC1);
+        one(box).setTo(255, mask(box));
+        const cv::Moments pixels = cv::moments(one, true);
+        const cv::Point2d centroid(pixels.m10 / pixels.m00, pixels.m01 / pixels.m00);
+        SCOPED_TRACE(testing::Message() << "object at " << box.x << "," << box.y << " of " << contours[k].size()
+                                        << " corners, " << same->size() << " outline points");
+        fewCorners += contours[k].size() < 7;
+        if (same->size() >= 5) {
+            const cv::RotatedRect reference = cv::fitEllipse(contours[k].size() >= 7 ? contours[k] : *same);
+            EXPECT_NEAR(r.centerX, reference.center.x, 1e-3);
+            EXPECT_NEAR(r.centerY, reference.center.y, 1e-3);
+            EXPECT_NEAR(r.longAxis, std::max(reference.size.width, reference.size.height), 1e-3);
+            EXPECT_NEAR(r.shortAxis, std::min(reference.size.width, reference.size.height), 1e-3);
+        } else {
+            const cv::Moments outline = cv::moments(*same);
+            EXPECT_NEAR(r.centerX, outline.m10 / outline.m00, 1e-4);
+            EXPECT_NEAR(r.centerY, outline.m01 / outline.m00, 1e-4);
+            EXPECT_GT(r.shortAxis, 0.0f);
+            EXPECT_GE(r.longAxis, r.shortAxis);
+        }
+        // Wherever it came from, the centre of a few-corner object (all of
+        // them symmetric here) is the object's own.
+        if (contours[k].size() < 7) {
+            EXPECT_NEAR(r.centerX, centroid.x, 0.5);
+            EXPECT_NEAR(r.centerY, centroid.y, 0.5);
+        }
+        EXPECT_GT(r.longAxis, 0.0f);
+        EXPECT_FLOAT_EQ(r.diameter, (r.longAxis + r.shortAxis) / 2);
+    }
+    EXPECT_EQ(fewCorners, 6); // the cases this is about; the pentagon keeps its simplified outline
 }
 
 // Objects are measured in parallel: the lists must still follow OpenCV's

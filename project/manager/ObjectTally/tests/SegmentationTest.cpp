@@ -135,6 +135,80 @@ TEST_F(CountingFixture, RegionRectanglesAndPolygonsBecomeTheRegionMask)
     EXPECT_EQ(cv::countNonZero(tally->GetObjectMat()), 0);
 }
 
+// A drag draws a shape as two presses do: the release finishes it where the
+// mouse lets go, and the pointer's later path leaves it alone. A shape the
+// user left in progress still counts when the region step is left.
+TEST_F(CountingFixture, DraggedShapesAndShapesLeftInProgressBecomeTheRegion)
+{
+    const auto rectangleMask = [this](int left, int top, int right, int bottom) {
+        cv::Mat mask = cv::Mat::zeros(picture.size(), CV_8UC1);
+        cv::fillPoly(mask, std::vector<std::vector<cv::Point>>{{{left, top}, {right, top}, {right, bottom},
+                                                                {left, bottom}}},
+                     cv::Scalar(255));
+        return mask;
+    };
+    tally->SetAutoCountStep(1);
+    tally->SetRegionType(1);
+    Press(20, 15);
+    Move(60, 50);
+    Release(90, 70);
+    ASSERT_EQ(tally->GetRegionRectList().size(), 1) << "the drag left the rectangle unfinished";
+    Move(150, 110); // on the way to the console
+    EXPECT_EQ(tally->GetRegionRectList().front()->rect(), QRectF(20, 15, 70, 55));
+    tally->SetAutoCountStep(2);
+    EXPECT_FALSE(tally->IsRegionEmpty());
+    EXPECT_TRUE(Same(tally->GetRegionMat(), rectangleMask(20, 15, 90, 70)));
+
+    // A click that does not move keeps the two-press way of drawing.
+    tally->SetAutoCountStep(1);
+    tally->SetRegionType(1);
+    Press(30, 20);
+    Release(31, 20);
+    EXPECT_TRUE(tally->GetRegionRectList().isEmpty());
+    Move(100, 80);
+    // Left in progress: the next step takes it as drawn so far.
+    tally->SetAutoCountStep(2);
+    EXPECT_EQ(tally->GetRegionRectList().size(), 1);
+    EXPECT_TRUE(Same(tally->GetRegionMat(), rectangleMask(30, 20, 100, 80)));
+
+    // A polygon dragged around an area is closed by the release.
+    tally->SetAutoCountStep(1);
+    tally->SetRegionType(2);
+    const std::vector<cv::Point> path{{10, 10}, {120, 10}, {120, 100}, {10, 100}};
+    Press(path[0].x, path[0].y);
+    for (size_t i = 1; i + 1 < path.size(); ++i)
+        Move(path[i].x, path[i].y);
+    Release(path.back().x, path.back().y);
+    ASSERT_EQ(tally->GetRegionPolygonList().size(), 1);
+    Move(150, 110);
+    tally->SetAutoCountStep(2);
+    cv::Mat expected = cv::Mat::zeros(picture.size(), CV_8UC1);
+    cv::fillPoly(expected, std::vector<std::vector<cv::Point>>{path}, cv::Scalar(255));
+    EXPECT_TRUE(Same(tally->GetRegionMat(), expected));
+
+    // A polygon left open after a few clicks closes at the step change; a
+    // press alone draws nothing and the region stays empty.
+    tally->SetAutoCountStep(1);
+    tally->SetRegionType(2);
+    Press(20, 20);
+    Release(20, 20);
+    Move(60, 20);
+    Move(60, 60);
+    tally->SetAutoCountStep(2);
+    EXPECT_EQ(tally->GetRegionPolygonList().size(), 1);
+    EXPECT_GT(cv::countNonZero(tally->GetRegionMat()), 700);
+    tally->SetAutoCountStep(1);
+    tally->SetRegionType(1);
+    Press(40, 40);
+    tally->SetAutoCountStep(2);
+    EXPECT_TRUE(tally->GetRegionRectList().isEmpty());
+    EXPECT_TRUE(tally->IsRegionEmpty());
+    tally->SetAutoCountStep(1);
+    tally->SetRegionType(0);
+    tally->SetAutoCountStep(2);
+    EXPECT_FALSE(tally->IsRegionEmpty());
+}
+
 TEST_F(CountingFixture, AutomaticAndManualSegmentation)
 {
     tally->SetAutoCountStep(1);
@@ -184,6 +258,36 @@ TEST_F(CountingFixture, AutomaticAndManualSegmentation)
         tally->GetHistogramData(type, histogram, unused, peak, depth);
         EXPECT_TRUE(Same(tally->GetObjectMat(), (hsi[type - 4] >= 60) & (hsi[type - 4] <= 200))) << type;
     }
+}
+
+// Dark-object segmentation of bright discs on a dark ground takes the ground
+// for one object; it reaches the border and is left out, and the count of
+// what was left out there says so until the objects are discarded.
+TEST_F(CountingFixture, ObjectsLeftOutAtTheBorderAreCounted)
+{
+    tally->SetAutoCountStep(1);
+    tally->SetAutoCountStep(2); // segment mode 1: dark objects
+    tally->SetAutoCountStep(3);
+    tally->SetAutoCountStep(4);
+    EXPECT_TRUE(tally->GetParResultList().empty());
+    EXPECT_EQ(tally->GetBorderObjectCount(), 1);
+    EXPECT_GT(2 * cv::countNonZero(tally->GetObjectMat()), cv::countNonZero(tally->GetRegionMat()));
+
+    // "Include Boundary" keeps it: nothing is left out.
+    tally->SetAutoCountStep(3);
+    tally->SetBoundProcessState(0);
+    tally->SetAutoCountStep(4);
+    EXPECT_EQ(tally->GetParResultList().size(), 1u);
+    EXPECT_EQ(tally->GetBorderObjectCount(), 0);
+    tally->SetBoundProcessState(1);
+
+    tally->SetAutoCountStep(3);
+    EXPECT_EQ(tally->GetBorderObjectCount(), 0) << "leaving the objects' step keeps a count of objects left out";
+    tally->SetAutoCountStep(4);
+    EXPECT_EQ(tally->GetBorderObjectCount(), 1);
+    CountBrightObjects();
+    EXPECT_EQ(tally->GetShowParResultList().size(), 3u);
+    EXPECT_EQ(tally->GetBorderObjectCount(), 0);
 }
 
 TEST_F(CountingFixture, HistogramIsPerMilleOfItsPeak)

@@ -133,6 +133,17 @@ protected:
         settings->SetTifFormatChecked(bits & 2);
     }
 
+    // A capture of 20 TIFF files through a write ring of two frames: frames
+    // offered faster than files are made get refused for room.
+    void SetTwentyFramesThroughATwoFrameRing()
+    {
+        Choose(2);
+        settings->SetWriteBufferFrames(2);
+        settings->SetRamSaveChecked(false);
+        settings->SetTotalFrameChecked(true);
+        settings->SetTotalFrame(20, 0);
+    }
+
     // Offers the frame until the capture takes it (bounded).
     bool Offer(SynthFrame& f, int timeoutMs = 5000)
     {

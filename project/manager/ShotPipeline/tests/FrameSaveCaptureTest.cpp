@@ -574,11 +574,7 @@ TEST_F(CaptureTest, FramesHandedToAFullWriteRingAreCountedAndReported)
     // made: each frame refused for room is counted (neither taken nor
     // written), the progress signal and the camera log report the count, and
     // the capture still writes its whole frame count.
-    Choose(2);
-    settings->SetWriteBufferFrames(2);
-    settings->SetRamSaveChecked(false);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(20, 0);
+    SetTwentyFramesThroughATwoFrameRing();
     QSignalSpy dropped(manager, &FrameSaveManager::signalUpdateDroppedNumber);
     manager->FrameSave(false, false);
     ASSERT_TRUE(manager->IsSaving());
@@ -612,11 +608,7 @@ TEST_F(CaptureTest, RawFramesHandedToAFullWriteRingAreCountedAndReported)
     // than files are made into a two-frame write ring; each one refused for
     // room is counted, reported and not taken, and the capture still
     // writes its whole frame count.
-    Choose(2);
-    settings->SetWriteBufferFrames(2);
-    settings->SetRamSaveChecked(false);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(20, 0);
+    SetTwentyFramesThroughATwoFrameRing();
     QSignalSpy dropped(manager, &FrameSaveManager::signalUpdateDroppedNumber);
     manager->FrameSave(false, false);
     ASSERT_TRUE(manager->IsSaving());

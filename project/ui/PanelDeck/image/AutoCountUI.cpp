@@ -183,6 +183,7 @@ void AutoCountUI::slotRegionSelectionUINext()
 {
     SwitchPage(currentPage, imageSegmentUI.get());
     ObjectTally::GetInstance()->SetAutoCountStep(2);
+    imageSegmentUI->ShowRegionEmpty(ObjectTally::GetInstance()->IsRegionEmpty());
     imageSegmentUI->ShowHistogram(0);
     imageSegmentUI->UpdateThreshold();
 }
@@ -208,6 +209,7 @@ void AutoCountUI::slotObjectDetectUIBack()
 void AutoCountUI::slotObjectDetectUINext()
 {
     SwitchPage(currentPage, objectDataTypeSettingUI.get());
+    objectDataTypeSettingUI->ClearResultNotice();
     ObjectTally::GetInstance()->SetAutoCountStep(4);
 }
 

@@ -6,6 +6,7 @@
 #include "LevelsChart.h"
 #include "ObjectTally.h"
 
+#include <QLabel>
 #include <QSignalBlocker>
 
 #include <vector>
@@ -32,6 +33,17 @@ ImageSegmentUI::ImageSegmentUI(QWidget* parent) : QWidget(parent), ui(new Ui::Im
     connect(chart, &LevelsChart::sglSetLeftValue, this, &ImageSegmentUI::slotSetLeftValue);
     connect(chart, &LevelsChart::sglSetRightValue, this, &ImageSegmentUI::slotSetRightValue);
     chart->EnabledUI(false);
+    emptyRegion = new QLabel(this);
+    emptyRegion->setObjectName(QStringLiteral("labelEmptyRegion"));
+    emptyRegion->setWordWrap(true);
+    emptyRegion->hide();
+    ui->verticalLayout->insertWidget(0, emptyRegion);
+}
+
+void ImageSegmentUI::ShowRegionEmpty(bool empty)
+{
+    emptyRegion->setText(tr("The region is empty: go back and draw it on the image, or choose All."));
+    emptyRegion->setVisible(empty);
 }
 
 ImageSegmentUI::~ImageSegmentUI()

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class LevelsChart;
+class QLabel;
 class PictureStore;
 
 namespace Ui {
@@ -36,6 +37,9 @@ public:
     void UpdateThreshold();
 
     LevelsChart* Chart() const { return chart; }
+    // Says on the page that the region segmented holds no pixel (nothing of
+    // a rectangle or polygon region drawn), or takes the notice away.
+    void ShowRegionEmpty(bool empty);
 
 signals:
     void signalRestartCounting(QWidget* page);
@@ -73,5 +77,6 @@ private:
 
     Ui::ImageSegmentUI* ui; // owned
     LevelsChart* chart = nullptr; // child of the page
+    QLabel* emptyRegion = nullptr; // child of the page
     PictureStore* pictureStore = nullptr;
 };

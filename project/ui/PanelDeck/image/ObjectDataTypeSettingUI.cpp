@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -29,6 +30,12 @@ ObjectDataTypeSettingUI::ObjectDataTypeSettingUI(QWidget* parent)
     ui->tableWidget->setColumnCount(3);
     ui->tableWidget->setHorizontalHeaderLabels({tr("Data Type"), tr("Minimum"), tr("Maximum")});
     ui->tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    resultNotice = new QLabel(this);
+    resultNotice->setObjectName(QStringLiteral("labelResultNotice"));
+    resultNotice->setWordWrap(true);
+    resultNotice->hide();
+    ui->verticalLayout->addWidget(resultNotice);
 
     connect(ui->tableWidget, &QTableWidget::cellChanged, this, &ObjectDataTypeSettingUI::slotCellChanged);
     connect(ObjectTally::GetInstance(), &ObjectTally::signalPrecisionChanged, this,
@@ -112,6 +119,38 @@ void ObjectDataTypeSettingUI::on_pushButtonDefault_clicked()
 void ObjectDataTypeSettingUI::on_pushButtonOK_clicked()
 {
     ObjectTally::GetInstance()->TargetDataFilterAndDisplay();
+    ShowResultNotice();
+}
+
+void ObjectDataTypeSettingUI::ShowResultNotice()
+{
+    const ObjectTally* tally = ObjectTally::GetInstance();
+    if (!tally->GetShowParResultList().empty()) {
+        resultNotice->hide();
+        return;
+    }
+    if (!tally->GetParResultList().empty()) {
+        resultNotice->setText(tr("The objects found all lie outside the data ranges."));
+    } else if (tally->GetBorderObjectCount() == 0) {
+        resultNotice->setText(tr("No objects were found in the region. Try another region or segmentation "
+                                 "(Auto Bright finds bright objects on a dark ground)."));
+    } else if (2.0 * cv::countNonZero(tally->GetObjectMat()) > double(cv::countNonZero(tally->GetRegionMat()))) {
+        // The objects cover most of the region: the segmentation of the
+        // other brightness (Auto Dark on bright objects on a dark ground)
+        // took the ground for one object, which reaches the image border.
+        resultNotice->setText(tr("The segmentation took the ground for an object, which touches the image border "
+                                 "and is left out. Choose the other automatic segmentation: Auto Bright finds "
+                                 "bright objects on a dark ground, Auto Dark dark objects on a bright ground."));
+    } else {
+        resultNotice->setText(tr("Every object found touches the image border and is left out (Include Boundary "
+                                 "keeps them)."));
+    }
+    resultNotice->show();
+}
+
+void ObjectDataTypeSettingUI::ClearResultNotice()
+{
+    resultNotice->hide();
 }
 
 void ObjectDataTypeSettingUI::on_checkBoxDraw_clicked(bool checked)

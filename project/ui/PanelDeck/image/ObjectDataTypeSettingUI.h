@@ -16,6 +16,7 @@
 #include <QWidget>
 
 class PictureStore;
+class QLabel;
 
 namespace Ui {
 class ObjectDataTypeSettingUI;
@@ -31,6 +32,8 @@ public:
     // The current image document, set by the console; not read here.
     void SetPictureStore(PictureStore* store) { pictureStore = store; }
     void UpdateObserver(int message, void* param) override;
+    // Takes the notice of an empty result away (a new count starts).
+    void ClearResultNotice();
 
 signals:
     void signalRestartCounting(QWidget* page);
@@ -52,7 +55,11 @@ private slots:
     void on_pushButtonBack_clicked();
 
 private:
+    // After "OK": says why no object is shown, when none is.
+    void ShowResultNotice();
+
     Ui::ObjectDataTypeSettingUI* ui; // owned
+    QLabel* resultNotice = nullptr;  // child of the page
     PictureStore* pictureStore = nullptr;
     // Set while the table is refilled (and until the first refill): the
     // table's own cell signals are then no edits.

@@ -2,13 +2,14 @@
 // The region page of the counting wizard (counting step 1): the whole image,
 // rectangles or polygons drawn on the counting view. The console moves
 // between the pages; this page only tells the counting manager the region
-// kind. GUI thread only.
+// kind, and says how a rectangle or polygon is drawn. GUI thread only.
 
 #include "paneldeck_export.h"
 
 #include <QWidget>
 
 class PictureStore;
+class QLabel;
 
 namespace Ui {
 class RegionSelectionUI;
@@ -36,6 +37,10 @@ private slots:
     void on_pushButtonNext_clicked();
 
 private:
+    // The line under the region kinds: how to draw the kind chosen.
+    void ShowHint(int type);
+
     Ui::RegionSelectionUI* ui; // owned
+    QLabel* hint = nullptr;    // child of the page
     PictureStore* pictureStore = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ImageUI.h"
 
 #include "Coordinator.h"
+#include "DisplayModeUIManager.h"
 #include "DockShell.h"
 #include "ImageNavigateUI.h"
 #include "GPUDrawFrame.h"
@@ -65,6 +66,17 @@ QWidget* ImageUI::CreateCenterPage(QWidget* parent)
 void ImageUI::UpdateDisplayMode()
 {
     PaneHosts::ShowDisplayModePage(pageStack, spectrumStack);
+    ShowViewPage();
+}
+
+void ImageUI::ShowViewPage()
+{
+    if (!pageStack)
+        return;
+    if (SettingsHub::GetInstance()->GetViewType() == SettingsHub::ImageCompareView)
+        pageStack->setCurrentIndex(0);
+    else
+        pageStack->setCurrentIndex(DisplayModeUIManager::GetInstance()->getDisplayMode() == 0 ? 0 : 1);
 }
 
 void ImageUI::slotImageTabWidgetCurrentChanged(int index)

@@ -30,8 +30,13 @@ public:
     // The multi-page frame around a page stack of the still image stack
     // (page 0) and the image spectrum stack (page 1); made once.
     QWidget* CreateCenterPage(QWidget* parent);
-    // Page 1 outside the general spectrometer display mode, else page 0.
+    // Page 1 outside the general spectrometer display mode, else page 0;
+    // page 0 always while the image-compare view (a compare, or counting
+    // with its counting view) is shown, which lives there.
     void UpdateDisplayMode();
+    // The page of the view type now current (ShowViewPage alone, without
+    // telling the spectrum stack of a display-mode change).
+    void ShowViewPage();
 
     ImageStackedWidget* GetImageStackedWidget() const;
     ImageSpectrumStackedWidget* GetSpectrumStackedWidget() const;

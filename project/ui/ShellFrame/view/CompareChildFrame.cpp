@@ -21,7 +21,9 @@ const char* const kNotSelectedStyle = "color: black;";
 CompareChildFrame::CompareChildFrame(QWidget* parent) : QFrame(parent)
 {
     layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The zoom bar, the name and the zoom label lie in rows of s(30) at the
+    // top; the hosted frame begins under them.
+    layout->setContentsMargins(0, HeaderHeight(), 0, 0);
     zoomUI = new ZoomUI(this);
     scaleLabel = new QLabel(this);
     scaleLabel->setObjectName(QStringLiteral("scalePercentLabel"));
@@ -34,6 +36,11 @@ CompareChildFrame::CompareChildFrame(QWidget* parent) : QFrame(parent)
 }
 
 CompareChildFrame::~CompareChildFrame() = default;
+
+int CompareChildFrame::HeaderHeight()
+{
+    return CommonKit::GetActualSize(90);
+}
 
 GPUDrawFrame* CompareChildFrame::GetFrame() const
 {

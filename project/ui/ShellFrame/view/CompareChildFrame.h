@@ -1,8 +1,9 @@
 #pragma once
 // One pane of the compare view. It borrows a drawing frame from one of the
-// view stacks and lays its own controls over it: a zoom bar, a check box
-// that carries the image's name and marks the selected pane, and a label
-// with the pane's zoom in percent. It follows the name and reset signals of
+// view stacks and puts its own controls in a header band above it: a zoom
+// bar, a check box that carries the image's name and marks the selected
+// pane, and a label with the pane's zoom in percent. The hosted frame starts
+// below the band, so no image covers the controls. It follows the name and reset signals of
 // its info source (an image manager; none for the live view).
 //
 // Every connection SetFrame makes is kept by its handle and undone by
@@ -50,6 +51,8 @@ public:
     QCheckBox* GetNameCheckBox() const { return nameBox; }
     QLabel* GetScaleLabel() const { return scaleLabel; }
     ZoomUI* GetZoomUI() const { return zoomUI; }
+    // The height of the header band over the hosted frame.
+    static int HeaderHeight();
 
 signals:
     void signalFramePressed(QGraphicsScene* graphicsScene);

@@ -52,6 +52,13 @@ void CompareFrame::ReleaseFrames()
     right->Release();
 }
 
+void CompareFrame::SetRightReserve(int width)
+{
+    const int reserve = qMax(0, width);
+    if (layout->contentsMargins().right() != reserve)
+        layout->setContentsMargins(0, 0, reserve, 0);
+}
+
 GPUDrawFrame* CompareFrame::GetFirstFrame() const
 {
     return left->GetFrame();

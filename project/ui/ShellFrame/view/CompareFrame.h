@@ -26,6 +26,9 @@ public:
     // Hosts `frame` in the right pane, not selected.
     void SetSecondFrame(GPUDrawFrame* frame, QObject* infoSource, const QString& title);
     void ReleaseFrames();
+    // Keeps a band of `width` pixels free at the right edge (where the
+    // hosting stack's view toolbar floats), so that no pane lies under it.
+    void SetRightReserve(int width);
     GPUDrawFrame* GetFirstFrame() const;
 
     CompareChildFrame* GetLeftPane() const { return left; }

@@ -151,6 +151,13 @@ void ImageInfoUI::UpdatePosition(QPointF pos)
     ui->labelPos->setText(QStringLiteral("(%1, %2)").arg(int(pos.x())).arg(int(pos.y())));
 }
 
+void ImageInfoUI::ClearPointer()
+{
+    ui->labelPos->clear();
+    ui->labelGrayValue->clear();
+    ui->labelRGBValue->clear();
+}
+
 void ImageInfoUI::UpdatePixelValue(const QString& text)
 {
     const bool colour = text.contains(QLatin1Char('('));

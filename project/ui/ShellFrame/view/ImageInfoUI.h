@@ -37,6 +37,8 @@ public:
     bool IsOverZoomField(QPoint point) const;
     // Shows `pos` as the pointer position, "(x, y)" in whole pixels.
     void UpdatePosition(QPointF pos);
+    // No pointer over the image: the position and the pixel value are empty.
+    void ClearPointer();
     // Shows a pixel text: "(r, g, b)" in the RGB row, anything else in the
     // value row; the other row is hidden.
     void UpdatePixelValue(const QString& text);

@@ -95,10 +95,17 @@ void ImageStackedWidget::slotUpdateImageInfoUI()
         imageInfoUI->slotResetImageInfo();
         return;
     }
+    // A pointer position outside the image shown (the pointer beside it,
+    // or a position left from another image) reads as no position.
+    const bool onImage = QRect(QPoint(0, 0), store->GetImageSize()).contains(current->pos);
     imageInfoUI->slotUpdateImageSize(store->GetImageSizeString());
-    imageInfoUI->UpdatePixelValue(store->GetPixelString());
+    if (onImage)
+        imageInfoUI->UpdatePixelValue(store->GetPixelString());
     imageInfoUI->slotUpdateRotateDegree(store->rotate);
-    imageInfoUI->UpdatePosition(current->pos);
+    if (onImage)
+        imageInfoUI->UpdatePosition(current->pos);
+    else
+        imageInfoUI->ClearPointer();
     imageInfoUI->slotUpdateScaleFactor(current->scale);
     imageInfoUI->slotUpdateFileName(current->GetFileName());
 }

@@ -1,6 +1,7 @@
 #include "StackedWidgetBase.h"
 
 #include "CommonKit.h"
+#include "CompareFrame.h"
 #include "Coordinator.h"
 #include "DrawFrameBase.h"
 #include "DrawViewBase.h"
@@ -45,6 +46,7 @@ void StackedWidgetBase::UpdateUI()
     const UseAreaManager* area = UseAreaManager::GetInstance();
     viewToolBar->setVisible(area->IsShortCutToolVisible());
     imageInfoUI->setVisible(area->IsStatusModuleVisible());
+    slotUpdateToolBarPosition();
 }
 
 void StackedWidgetBase::slotUpdateImageInfoUI() {}
@@ -57,6 +59,10 @@ void StackedWidgetBase::slotUpdateToolBarPosition()
                              height() / 2 - viewToolBar->height() / 2, viewToolBar->width(),
                              viewToolBar->height());
     viewToolBar->raise();
+    // The compare view's panes stay clear of the toolbar; a single view
+    // keeps it floating over the image.
+    if (auto* compare = qobject_cast<CompareFrame*>(currentWidget()))
+        compare->SetRightReserve(viewToolBar->isVisibleTo(this) ? width() - viewToolBar->x() : 0);
 }
 
 void StackedWidgetBase::resizeEvent(QResizeEvent* event)
