@@ -113,8 +113,15 @@ void CameraLogManager::slotAddPropertyLog(int propertyID, double value, int chan
 
 QList<CameraLogManager::LogModel> CameraLogManager::GetLogMessages() const
 {
+    // A list of its own, not one sharing the log's: the log grows on other
+    // threads (a camera opened on the camera thread logs its settings) while
+    // the reader walks its copy.
     QMutexLocker lock(&entriesMutex);
-    return entries;
+    QList<LogModel> copy;
+    copy.reserve(entries.size());
+    for (const LogModel& entry : entries)
+        copy.append(entry);
+    return copy;
 }
 
 bool CameraLogManager::AppenMsg(const QStringList& message)

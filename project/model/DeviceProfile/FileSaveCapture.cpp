@@ -110,7 +110,10 @@ void FileSaveManager::SetTotalFrameChecked(bool on)
 
 int FileSaveManager::GetProgressBarMaxValue()
 {
-    if (TriggerManager::GetInstance()->IsStreamMode() && !totalFrameFlag)
+    // The trigger manager is asked before this manager's lock is taken.
+    const bool stream = TriggerManager::GetInstance()->IsStreamMode();
+    QMutexLocker lock(&mutex);
+    if (stream && !totalFrameFlag)
         return GetTotalTimeInMs() / 1000;
     return totalFrame;
 }
