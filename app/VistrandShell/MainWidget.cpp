@@ -106,8 +106,7 @@ void MainWidget::slotInitUI()
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        screenMinimum = QSize(static_cast<int>(area.width() * 0.8), static_cast<int>(area.height() * 0.6));
-        setMinimumSize(screenMinimum);
+        setMinimumSize(static_cast<int>(area.width() * 0.8), static_cast<int>(area.height() * 0.6));
     }
     showMaximized();
 
@@ -252,21 +251,6 @@ void MainWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PlaceExitButton();
-}
-
-bool MainWidget::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    // A minimum set on the window overrides its layout's: the window could
-    // be made narrower than the side docks (fixed widths) and the centre
-    // need together, and the right dock's pages would reach beyond its
-    // edge, cut. The window keeps the larger of the two.
-    if (event->type() == QEvent::LayoutRequest && formLayout && !screenMinimum.isEmpty()) {
-        const QSize needed = screenMinimum.expandedTo(formLayout->minimumSize());
-        if (needed != minimumSize())
-            setMinimumSize(needed);
-    }
-    return handled;
 }
 
 void MainWidget::closeEvent(QCloseEvent* event)

@@ -52,7 +52,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     // The common steps of both full-screen modes.
@@ -60,9 +59,6 @@ private:
     void PlaceExitButton();
 
     QVBoxLayout* formLayout = nullptr;
-    // The smallest window the screen asks for; the window never gets
-    // smaller than its contents need either (see event()).
-    QSize screenMinimum;
     QPointer<StartDialog> splash;
     TitleBar* titleBar = nullptr;
     CHLHelperFrameLess* frameLess = nullptr;

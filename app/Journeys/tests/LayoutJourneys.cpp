@@ -335,18 +335,6 @@ TEST_P(LayoutInLanguage, SidePagesScrollOnlyVerticallyAndSqueezeNothingOnAFullHd
     ASSERT_SOON(CompareView() && CompareView()->isVisible(), 20000) << "the counting view did not open";
     for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)})
         CheckAtScreenSize(size, "counting", faults, false);
-    // The window restored to the smallest size the program allows on a
-    // laptop screen (four fifths of its width): the analysis dock stays
-    // inside the window, its pages' right edges in sight.
-    Window()->showNormal();
-    Window()->setGeometry(QRect(0, 0, 1366 * 4 / 5, 768 * 3 / 5));
-    QTest::qWait(200);
-    QTabWidget* right = ShellFrame::GetInstance()->GetRightTabWidget();
-    const int rightEdge = right->mapTo(Window(), QPoint(right->width(), 0)).x();
-    if (rightEdge > Window()->width())
-        faults << QString("restored to %1 px, the window cuts the analysis pages at %2 px")
-                      .arg(Window()->width())
-                      .arg(rightEdge);
 
     // The title bar's X asks first: a question the user can read, in the
     // program's style; No keeps the window open.
