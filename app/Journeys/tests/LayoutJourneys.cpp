@@ -220,8 +220,8 @@ protected:
     }
 
     // The side pages and bottom tabs of the view shown (`view`) on a screen
-    // of `size`.
-    bool CheckAtScreenSize(QSize size, const QString& view, QStringList& faults)
+    // of `size`; the analysis pages alone unless `all`.
+    bool CheckAtScreenSize(QSize size, const QString& view, QStringList& faults, bool all = true)
     {
         // On a display the window cannot be smaller than the program allows
         // for its screen: a size is looked at on a screen of that size
@@ -238,11 +238,13 @@ protected:
         QTabWidget* right = shell->GetRightTabWidget();
         if (!right->isVisible())
             Click(Find<QAbstractButton>("analysisPushButton"));
-        CheckPages(view == "camera" ? shell->GetCameraUI()->GetCameraTabWidget()
-                                    : shell->GetImageUI()->GetImageTabWidget(),
-                   at, faults);
+        if (all)
+            CheckPages(view == "camera" ? shell->GetCameraUI()->GetCameraTabWidget()
+                                        : shell->GetImageUI()->GetImageTabWidget(),
+                       at, faults);
         CheckPages(right, at + " analysis", faults);
-        CheckPages(shell->GetBottomTabWidget(), at + " bottom", faults);
+        if (all)
+            CheckPages(shell->GetBottomTabWidget(), at + " bottom", faults);
         return true;
     }
 
@@ -277,8 +279,9 @@ class LayoutInLanguage : public LayoutJourneys, public ::testing::WithParamInter
 
 // The pages in the language a user chose in an earlier start: at 1920x1080
 // and 1366x768 (offscreen; under Xvfb the screen's size), with the live
-// camera and with a still opened. The still's histogram and statistics on
-// the Adjustment page are usable: every statistics row is in sight at once.
+// camera, with a still opened, and (the analysis pages) with counting
+// started on the still. The still's histogram and statistics on the
+// Adjustment page are usable: every statistics row is in sight at once.
 TEST_P(LayoutInLanguage, SidePagesScrollOnlyVerticallyAndSqueezeNothingOnAFullHdAndALaptopScreen)
 {
     language = QString::fromLatin1(GetParam().name);
@@ -322,6 +325,17 @@ TEST_P(LayoutInLanguage, SidePagesScrollOnlyVerticallyAndSqueezeNothingOnAFullHd
             EXPECT_FALSE(value->text().isEmpty()) << name;
         }
     }
+    // Counting on the still: the counting view is a view of its own, with
+    // the measurement tools of its own; the analysis pages serve it.
+    QTabWidget* stillPages = ShellFrame::GetInstance()->GetImageUI()->GetImageTabWidget();
+    for (int i = 0; i < stillPages->count(); ++i)
+        if (stillPages->widget(i)->findChild<QAbstractButton*>("pushButtonStartCounting"))
+            ClickTab(stillPages, stillPages->tabText(i));
+    Click(Find<QAbstractButton>("pushButtonStartCounting"));
+    ASSERT_SOON(CompareView() && CompareView()->isVisible(), 20000) << "the counting view did not open";
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)})
+        CheckAtScreenSize(size, "counting", faults, false);
+
     // The title bar's X asks first: a question the user can read, in the
     // program's style; No keeps the window open.
     auto unreadable = std::make_shared<QStringList>();
