@@ -23,6 +23,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -258,6 +259,21 @@ void Journey::ScrollIntoSight(QWidget* widget)
             if (area->widget() && area->widget()->isAncestorOf(widget))
                 area->ensureWidgetVisible(widget);
         }
+}
+
+void Journey::ChooseUseArea(const char* button)
+{
+    auto choice = std::make_shared<bool>(false);
+    AnswerNextDialog([button, choice](QDialog* dialog) {
+        auto* radio = dialog->findChild<QRadioButton*>(QLatin1String(button));
+        if (!radio || !radio->isEnabled())
+            return;
+        QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
+        *choice = radio->isChecked();
+    });
+    Click(Find<QPushButton>("pushButtonConfig"));
+    EXPECT_SOON(QApplication::activeModalWidget() == nullptr, 20000);
+    EXPECT_TRUE(*choice) << button << " could not be chosen";
 }
 
 void Journey::Click(QWidget* widget)

@@ -161,6 +161,9 @@ protected:
     // Returns the dialog's title once it was seen.
     std::shared_ptr<QString> AnswerNextDialog(std::function<void(QDialog*)> body, int result = 0,
                                               int limitMs = 20000);
+    // Chooses the use area in the "Config" dialog of the menu bar, as a
+    // user does: `button` is "radioButtonPhysics" or "radioButtonGeneral".
+    void ChooseUseArea(const char* button);
 
     // --- What the user gets.
     // Images drawn by the live view since the start.

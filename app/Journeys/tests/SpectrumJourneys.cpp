@@ -113,23 +113,6 @@ protected:
         return titles;
     }
 
-    // Chooses the use area in the "Config" dialog of the menu bar, as a user
-    // does: `button` is "radioButtonPhysics" or "radioButtonGeneral".
-    void ChooseUseArea(const char* button)
-    {
-        auto choice = std::make_shared<bool>(false);
-        AnswerNextDialog([button, choice](QDialog* dialog) {
-            auto* radio = dialog->findChild<QRadioButton*>(QLatin1String(button));
-            if (!radio || !radio->isEnabled())
-                return;
-            QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
-            *choice = radio->isChecked();
-        });
-        Click(Find<QPushButton>("pushButtonConfig"));
-        EXPECT_SOON(QApplication::activeModalWidget() == nullptr, 20000);
-        EXPECT_TRUE(*choice) << button << " could not be chosen";
-    }
-
     // The right panel (unfolded with its button when folded), at the
     // "Spectrum" tab.
     void ShowSpectrumTab()
