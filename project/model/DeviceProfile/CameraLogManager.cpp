@@ -117,10 +117,8 @@ QList<CameraLogManager::LogModel> CameraLogManager::GetLogMessages() const
     // threads (a camera opened on the camera thread logs its settings) while
     // the reader walks its copy.
     QMutexLocker lock(&entriesMutex);
-    QList<LogModel> copy;
-    copy.reserve(entries.size());
-    for (const LogModel& entry : entries)
-        copy.append(entry);
+    QList<LogModel> copy = entries;
+    copy.detach();
     return copy;
 }
 
