@@ -36,6 +36,22 @@ bool FormulaSelected()
     return SpectrumUIManager::GetInstance()->GetSelectedConversationIndex() > 0;
 }
 
+// The base path of the next spectrum: free of every file a spectrum save
+// writes (its SPE file, and the TIFF and table when chosen), so that no
+// earlier spectrum's file is overwritten when a name comes up again (a
+// numbered name starts at 1 with every capture; two saves within one
+// millisecond get the same date-time name).
+QString NextBase()
+{
+    SpectrumUIManager* settings = SpectrumUIManager::GetInstance();
+    QStringList written{QStringLiteral(".spe")};
+    if (settings->GetSaveTIFFlag())
+        written << QStringLiteral(".tif");
+    if (settings->GetSaveCSVFlag())
+        written << QStringLiteral(".csv");
+    return FileSaveManager::GetInstance()->GetFileSavePath(true, QString(), written);
+}
+
 double Converted(int pixel)
 {
     double value = 0.0;
@@ -188,7 +204,7 @@ bool SpectrumSaveManager::SaveBinning(const HVCAM_FRAME& frame)
     }
     bottom = std::min(bottom, frame.height - 1);
 
-    const QString base = FileSaveManager::GetInstance()->GetFileSavePath(true, QString());
+    const QString base = NextBase();
     if (n <= 0 || !OpenDocument(base, n, 1))
         return false;
     if (FormulaSelected()) {
@@ -210,7 +226,7 @@ bool SpectrumSaveManager::SaveMultiTrack(const HVCAM_FRAME& frame)
         return false;
     const int n = frame.width;
     const int k = tracks.size();
-    const QString base = FileSaveManager::GetInstance()->GetFileSavePath(true, QString());
+    const QString base = NextBase();
     if (n <= 0 || !OpenDocument(base, n, k))
         return false;
     if (FormulaSelected()) {
@@ -239,7 +255,7 @@ bool SpectrumSaveManager::SaveLine(const HVCAM_FRAME& frame)
     // An anchor outside the frame has no line to read.
     if (n <= 0 || !FormatBridge::GetSpectrumLineData(frame, from, to, values.data(), maximum, minimum))
         return false;
-    const QString base = FileSaveManager::GetInstance()->GetFileSavePath(true, QString());
+    const QString base = NextBase();
     if (!OpenDocument(base, n, 1))
         return false;
     if (FormulaSelected()) {

@@ -137,6 +137,10 @@ public:
     // Base path (no suffix) of the next image (image true) or video file,
     // named at the current time.
     QString GetFileSavePath(bool image, const QString& subFolder);
+    // The same, whose name is also free of files with `otherSuffixes`: the
+    // files a caller writes beside the chosen image formats (a spectrum's
+    // ".spe" and ".csv"), which a later name must not overwrite.
+    QString GetFileSavePath(bool image, const QString& subFolder, const QStringList& otherSuffixes);
     // The same, named at `frameTime`, the moment the frame was taken; the
     // time text to burn into that frame is stored in `timeText` when given
     // (it is also kept for GetTimeFormatString()).
@@ -252,6 +256,8 @@ private:
     void SetSavedImageFormat(const QString& filter, QString& suffix);
     void SetSavedVideoFormat(const QString& filter, QString& suffix);
     static QString GetNameFormatString(int index);
+    QString FileSavePath(bool image, const QString& subFolder, const QDateTime& frameTime, QString* timeText,
+                         const QStringList& otherSuffixes);
     // The next numbered name whose file exists for none of `suffixes`,
     // counted with `counter`, which ends one past the number used.
     QString NextNumberedName(const QString& prefix, const QStringList& suffixes, const QString& pattern,

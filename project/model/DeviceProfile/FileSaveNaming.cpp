@@ -131,11 +131,22 @@ QString FileSaveManager::FormatFrameTime(const QDateTime& time)
 
 QString FileSaveManager::GetFileSavePath(bool image, const QString& subFolder)
 {
-    return GetFileSavePath(image, subFolder, ProfileEnvironment::Now());
+    return FileSavePath(image, subFolder, ProfileEnvironment::Now(), nullptr, QStringList());
+}
+
+QString FileSaveManager::GetFileSavePath(bool image, const QString& subFolder, const QStringList& otherSuffixes)
+{
+    return FileSavePath(image, subFolder, ProfileEnvironment::Now(), nullptr, otherSuffixes);
 }
 
 QString FileSaveManager::GetFileSavePath(bool image, const QString& subFolder, const QDateTime& frameTime,
                                          QString* timeText)
+{
+    return FileSavePath(image, subFolder, frameTime, timeText, QStringList());
+}
+
+QString FileSaveManager::FileSavePath(bool image, const QString& subFolder, const QDateTime& frameTime,
+                                      QString* timeText, const QStringList& otherSuffixes)
 {
     QMutexLocker lock(&mutex);
     const QDate d = frameTime.date();
@@ -173,16 +184,24 @@ QString FileSaveManager::GetFileSavePath(bool image, const QString& subFolder, c
     const QString prefix = SafeNamePart(fileNamePrefix);
     const QString namePrefix = prefix.isEmpty() ? QString() : prefix + "-";
 
+    // A name is free only when no file of any suffix the caller writes
+    // exists for it (the chosen formats, and the caller's own files such as
+    // a spectrum's); one number is used up per chosen format, and at least
+    // one for a caller's own files.
+    const QStringList chosen = image ? GetImageSuffixList() : QStringList{GetVideoSuffix(videoFormat)};
+    QStringList suffixes = chosen;
+    for (const QString& suffix : otherSuffixes)
+        if (!suffixes.contains(suffix))
+            suffixes << suffix;
+    const int namesUsed = otherSuffixes.isEmpty() ? chosen.size() : std::max<int>(1, chosen.size());
+
     if (fileNameFormatIndex == 4 || fileNameFormatIndex == 5) {
         const bool extended = fileNameFormatIndex == 5;
         const QString pattern = extended ? "%04d" : "%03d";
-        const QStringList suffixes = image ? GetImageSuffixList() : QStringList{GetVideoSuffix(videoFormat)};
         QString name;
         QMutexLocker numberLock(extended ? &g_extendedNumberMutex : nullptr);
         int& counter = extended ? g_extendedNumber : fileIndex;
-        // One number is used up per chosen format; the name is free for all
-        // of them.
-        for (int i = 0; i < suffixes.size(); ++i)
+        for (int i = 0; i < namesUsed; ++i)
             name = NextNumberedName(namePrefix, suffixes, pattern, counter);
         return result(name);
     }
@@ -194,12 +213,11 @@ QString FileSaveManager::GetFileSavePath(bool image, const QString& subFolder, c
     const QString base = folder + "/" + namePrefix + timeFormatString;
     if (!image)
         return result(base);
-    const QStringList suffixes = GetImageSuffixList();
     if (!AnyExists(base, suffixes))
         return result(base);
     fileIndex = 1;
     QString name;
-    for (int i = 0; i < suffixes.size(); ++i)
+    for (int i = 0; i < namesUsed; ++i)
         name = NextNumberedName(namePrefix + timeFormatString, suffixes, "_%d", fileIndex);
     return result(name);
 }

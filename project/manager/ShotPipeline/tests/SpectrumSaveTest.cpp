@@ -8,12 +8,14 @@
 #include "DisplayModeUIManager.h"
 #include "ExposureControlManager.h"
 #include "PrismDoc.h"
+#include "ProfileEnvironment.h"
 #include "SpectrumSaveManager.h"
 #include "SpectrumUIManager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -312,6 +314,59 @@ TEST_F(SpectrumSaveTest, TheLineSaveReadsTheAnchorRowOrColumnAndItsCalibration)
     saver.ReleasePrismDoc();
     EXPECT_TRUE(files->nameList.isEmpty());
     EXPECT_EQ(2, Files("*.spe").size());
+}
+
+// A spectrum file is never overwritten by a later one whose name comes up
+// again: numbered names start at 1 with every capture, and two saves in
+// the same millisecond get the same date-time name.
+TEST_F(SpectrumSaveTest, ALaterSpectrumWhoseNameComesUpAgainGetsAFileOfItsOwn)
+{
+    const struct
+    {
+        const char* name;
+        int nameFormat;
+        bool csv;
+    } rows[] = {{"numbered", 4, false}, {"same millisecond", 1, true}};
+    const QDateTime fixed(QDate(2026, 3, 5), QTime(14, 7, 9, 45));
+    ProfileEnvironment::SetClock([&] { return fixed; });
+    const auto restore = qScopeGuard([&] {
+        ProfileEnvironment::SetClock(nullptr);
+        files->SetFileNameFormatIndex(1);
+    });
+    spectrum->SetFVBOnFlag(1);
+    spectrum->SetFVBModeAll();
+    spectrum->SetSaveTIFFlag(false);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir rowFolder;
+        files->SetSavePath(rowFolder.path());
+        files->SetFileNameFormatIndex(row.nameFormat);
+        spectrum->SetSaveCSVFlag(row.csv);
+        QStringList written;
+        for (int seed : {100, 200}) {
+            files->UpdateActualSavePath(1); // a capture of one spectrum
+            files->nameList.clear();
+            SpectrumSaveManager saver;
+            saver.GatherSpectrumMetadata();
+            TestBlock block = Ramp(64, 16, seed);
+            ASSERT_TRUE(saver.SaveSpectrum(block.data()));
+            saver.ReleasePrismDoc();
+            written << files->nameList.value(0);
+        }
+        ASSERT_NE(written[0], written[1]);
+        QStringList speFiles;
+        for (const QFileInfo& i : QDir(rowFolder.path()).entryInfoList({"*.spe"}, QDir::Files, QDir::Name))
+            speFiles << i.filePath();
+        ASSERT_EQ(2, speFiles.size());
+        for (int i = 0; i < 2; ++i) {
+            PrismDoc doc;
+            ASSERT_TRUE(doc.LoadPrismDoc(written[i]));
+            EXPECT_EQ(RampSums(64, 0, 15, i == 0 ? 100 : 200), doc.GetDataVectorByIndex(0)) << written[i].toStdString();
+        }
+        if (row.csv)
+            EXPECT_EQ(2, QDir(rowFolder.path()).entryList({"*.csv"}, QDir::Files).size());
+    }
+    files->SetSavePath(folder.path());
 }
 
 TEST_F(SpectrumSaveTest, PhotonCountingTakesTheFramesInsteadOfASpectrum)
