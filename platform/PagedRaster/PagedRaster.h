@@ -29,14 +29,24 @@ public:
     // turned into red, green, blue order.
     bool AddPage(const uint8_t* pixels, int width, int height, int channels, int bits, bool bgr);
     // Syncs and closes the file; false when a write failed or the disk
-    // refused the file at the sync.
+    // refused the file at the sync. A file whose page could not be written
+    // whole (a full disk) is cut back to the pages written before it: the
+    // last whole page ends the file, and no directory of the broken page
+    // remains, nor a link to it.
     bool Close();
     int Pages() const { return pages; }
 
 private:
+    // Cuts the closed file back to its first `pages` pages, which end at
+    // `wholeEnd`.
+    void CutToWholePages();
+
     void* tif = nullptr;
+    QString path;
     int pages = 0;
+    qint64 wholeEnd = 0; // the end of the file after its last whole page
     bool failed = false;
+    bool pageFailed = false;
 };
 
 // The process-wide file of the flat interface. `path` is in the local 8-bit

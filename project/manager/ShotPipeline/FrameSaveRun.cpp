@@ -642,11 +642,15 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
     QString failed = imageSaver->GetFailedPath();
     if (failed.isEmpty() && !files->nameList.isEmpty())
         failed = files->nameList.first();
-    // A single image that was not completed is removed; a raw sequence keeps
-    // its whole blocks (trimmed in the tear-down), a stack its whole pages.
-    if (!failed.isEmpty() && !failed.endsWith(QLatin1String(".hvr")) && !imageSaver->FailedFileKeepsFrames() &&
-        !listedBefore.contains(failed) && !files->nameList.contains(failed) && QFileInfo::exists(failed))
-        QFile::remove(failed);
+    // The message names the first file that failed. Single images that were
+    // not completed are removed (a full disk fails every format after the
+    // first); a raw sequence keeps its whole blocks (trimmed in the
+    // tear-down), a stack its whole pages.
+    for (const QString& incomplete : imageSaver->GetIncompleteFiles()) {
+        if (!incomplete.endsWith(QLatin1String(".hvr")) && !listedBefore.contains(incomplete) &&
+            !files->nameList.contains(incomplete) && QFileInfo::exists(incomplete))
+            QFile::remove(incomplete);
+    }
     const QString text = LogWriteFailure(failed);
     running = false;
     if (CheckDisk()) {

@@ -90,10 +90,31 @@ void ImageSaveManager::PrepareSave(std::shared_ptr<const CaptureSettings> captur
     lostFrameCount = 0;
     previousIndex = 0;
     lostList.clear();
+    failures.clear();
+}
+
+void ImageSaveManager::NoteFailure(const QString& path, bool keepsFrames)
+{
+    for (const Failure& failure : failures)
+        if (failure.path == path)
+            return;
+    failures.append({path, keepsFrames});
+}
+
+QStringList ImageSaveManager::GetIncompleteFiles() const
+{
+    QStringList files;
+    for (const Failure& failure : failures)
+        if (!failure.keepsFrames)
+            files << failure.path;
+    return files;
 }
 
 bool ImageSaveManager::ReleaseSave()
 {
+    // A frame's failure was reported with that frame; what follows is the
+    // close's own.
+    failures.clear();
     bool ok = true;
     if (!syncer.Wait()) {
         SHOT_WARN("an image of the capture could not be synced to the disk");
@@ -105,8 +126,7 @@ bool ImageSaveManager::ReleaseSave()
         const bool failedBefore = hvrStream->failed;
         CloseHvrStream(*hvrStream);
         if (hvrStream->failed && !failedBefore) {
-            failedPath = hvrStream->file.fileName();
-            failedKeepsFrames = true;
+            NoteFailure(hvrStream->file.fileName(), true);
             ok = false;
         }
         hvrStream.reset();
@@ -115,8 +135,7 @@ bool ImageSaveManager::ReleaseSave()
     if (stackOpen) {
         stackOpen = false;
         if (!Close_StackStore(stackSlot) && !stackFailed) {
-            failedPath = stackPath;
-            failedKeepsFrames = true;
+            NoteFailure(stackPath, true);
             ok = false;
         }
     }
@@ -173,8 +192,7 @@ QString ImageSaveManager::LostFrameText() const
 
 bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure)
 {
-    failedPath.clear();
-    failedKeepsFrames = false;
+    failures.clear();
     if (!block)
         return false;
     frameSettings = captureSettings; // without them, taken afresh for this frame
@@ -282,7 +300,7 @@ bool ImageSaveManager::SaveImage(HVCAM_FRAME frame, const QString& base, int cod
     QByteArray path = QFile::encodeName(base);
     if (!camera || !camera->SaveImage(reinterpret_cast<_tagHLCAM_FRAME&>(frame), path.data(), code)) {
         SHOT_WARN("Save image failed.%s %d", path.constData(), code);
-        failedPath = base + FileSaveManager::GetImageSuffix(code);
+        NoteFailure(base + FileSaveManager::GetImageSuffix(code));
         return false;
     }
     const QString written = base + FileSaveManager::GetImageSuffix(code);
@@ -317,7 +335,7 @@ bool ImageSaveManager::SaveDicom(unsigned char* block, const QString& base, bool
     const QString path = base + QStringLiteral(".dcm");
     if (!FormatBridge::SaveDicomImage(&image, path, CameraNameManager::GetInstance()->GetCameraName())) {
         SHOT_WARN("Save image failed.%s %d", qPrintable(path), 32);
-        failedPath = path;
+        NoteFailure(path);
         return false;
     }
     settings->nameList.append(path);
@@ -341,7 +359,7 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
         SHOT_LOG("stackNumber: %d", size);
         if (size == 0) {
             SHOT_WARN("the stack file cannot be prepared: %s", path.constData());
-            failedPath = QFile::decodeName(path);
+            NoteFailure(QFile::decodeName(path));
             return false;
         }
         stackSize = size;
@@ -356,15 +374,14 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
             stackOpen = false;
             if (!Close_StackStore(stackSlot) && !stackFailed) {
                 SHOT_WARN("the stack could not be synced: %s", qPrintable(stackPath));
-                failedPath = stackPath;
-                failedKeepsFrames = true;
+                NoteFailure(stackPath, true);
                 return false;
             }
         }
         DeviceCore* camera = DeviceCore::GetInstance();
         const bool swap = s.swapRedBlue || !camera || !camera->IsColorCamera();
         if (!Open_StackStore(path.constData(), swap, stackSlot)) {
-            failedPath = QFile::decodeName(path);
+            NoteFailure(QFile::decodeName(path));
             return false;
         }
         stackPath = QFile::decodeName(path);
@@ -376,8 +393,7 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
     if (!Append_FileBuffer(frame.buffer + frame.headerSize, int(std::min<quint32>(INT_MAX, frame.imageSize)),
                            stackSlot)) {
         // The pages before it stay readable.
-        failedPath = stackPath;
-        failedKeepsFrames = pagedFrames % stackSize != 0;
+        NoteFailure(stackPath, pagedFrames % stackSize != 0);
         stackFailed = true;
         return false;
     }
@@ -398,7 +414,7 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
         if (hvrStream->failed) {
             SHOT_WARN("write failed. %s", qPrintable(base));
             hvrStream.reset();
-            failedPath = base + QStringLiteral(".hvr");
+            NoteFailure(base + QStringLiteral(".hvr"));
             return false;
         }
         settings->nameList.append(base + QStringLiteral(".hvr"));
@@ -419,13 +435,11 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
         CloseHvrStream(*hvrStream);
         written = written && !hvrStream->failed;
         if (!written)
-            failedPath = hvrStream->file.fileName();
+            NoteFailure(hvrStream->file.fileName(), true);
         hvrStream.reset();
     } else if (!written) {
-        failedPath = hvrStream->file.fileName();
+        NoteFailure(hvrStream->file.fileName(), true);
     }
-    if (!written)
-        failedKeepsFrames = true;
     return written;
 }
 

@@ -62,13 +62,16 @@ public:
     QString LostFrameText() const;
 
     void SetViewManager(SheetWriter* manager) { viewManager = manager; }
-    // The file of the last format that could not be written (empty when the
-    // last SaveFile wrote everything).
-    const QString& GetFailedPath() const { return failedPath; }
+    // The first file that could not be written by the last SaveFile (or
+    // closed by ReleaseSave); empty when everything was written.
+    QString GetFailedPath() const { return failures.isEmpty() ? QString() : failures.first().path; }
     // Whether that file holds whole frames written before the failure (a
     // raw sequence or a multi-page stack), to be kept rather than removed as
     // an incomplete image.
-    bool FailedFileKeepsFrames() const { return failedKeepsFrames; }
+    bool FailedFileKeepsFrames() const { return !failures.isEmpty() && failures.first().keepsFrames; }
+    // Every file of those failures that holds no whole frame: incomplete
+    // images, to be removed.
+    QStringList GetIncompleteFiles() const;
 
     // Counts one frame index of the camera for the lost-frame summary.
     void TrackFrameIndex(quint32 frameIndex);
@@ -105,8 +108,15 @@ private:
     qint64 previousIndex = 0;
     QList<int> lostList;
     SheetWriter* viewManager = nullptr;
-    QString failedPath;
-    bool failedKeepsFrames = false;
+    // The files that failed, in the order they failed (a full disk fails
+    // every format after the first).
+    struct Failure
+    {
+        QString path;
+        bool keepsFrames = false;
+    };
+    QList<Failure> failures;
+    void NoteFailure(const QString& path, bool keepsFrames = false);
     std::shared_ptr<const CaptureSettings> captureSettings;
     std::shared_ptr<const CaptureSettings> frameSettings;
 };

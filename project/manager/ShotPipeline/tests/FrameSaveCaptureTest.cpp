@@ -5,12 +5,16 @@
 // (tifffile and a ".hvr" reader of the file format's table).
 #include "CaptureFixture.h"
 #include "CameraLogManager.h"
+#include "ProfileEnvironment.h"
 #include "PythonReader.h"
+#include "SpectrumUIManager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QWidget>
 
@@ -74,6 +78,60 @@ QStringList CameraLog()
     for (const CameraLogManager::LogModel& entry : CameraLogManager::GetInstance()->GetLogMessages())
         log << entry.description;
     return log;
+}
+
+// The pages of multi-page TIFF files as tifffile reads them: per file the
+// largest sample of each page ("[1, 2] [3]"), then "clean" or the warnings
+// the reader gave.
+QString StackPages(const QStringList& files)
+{
+    return RunPython("import io, logging, sys, warnings, tifffile\n"
+                     "log = io.StringIO()\n"
+                     "logging.basicConfig(stream=log, level=logging.WARNING)\n"
+                     "warnings.simplefilter('error')\n"
+                     "pages = []\n"
+                     "for f in sys.argv[1:]:\n"
+                     "    with tifffile.TiffFile(f) as t:\n"
+                     "        pages.append(str([int(p.asarray().max()) for p in t.pages]))\n"
+                     "print(' '.join(pages), log.getvalue().strip() or 'clean')\n",
+                     files);
+}
+
+// What libtiff's tiffinfo finds wrong in `file` (empty when nothing), and
+// the number of pages it lists.
+QString LibtiffComplaints(const QString& file, int& pages)
+{
+    const QString info = RunTool("tiffinfo", {file});
+    pages = info.count("TIFF Directory at offset");
+    QStringList complaints;
+    for (const QString& line : info.split('\n'))
+        if (line.contains("error", Qt::CaseInsensitive) || line.contains("warning", Qt::CaseInsensitive) ||
+            line.contains("fail", Qt::CaseInsensitive) || line.contains("Can not", Qt::CaseInsensitive))
+            complaints << line;
+    return complaints.join('\n');
+}
+
+// The child run of the test `name` of this program with `marker` set to
+// `value` in its environment (a capture under a file-size limit, or on a
+// small file system of its own): its output, after it has passed.
+QString RunChild(const QString& name, const QByteArray& marker, const QString& value,
+                 const QStringList& wrapper = {})
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(marker), value);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const QStringList arguments{"--gtest_filter=CaptureTest." + name};
+    if (wrapper.isEmpty())
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+    else
+        child.start(wrapper.first(), wrapper.mid(1) + QStringList{QCoreApplication::applicationFilePath()} + arguments);
+    const bool ended = child.waitForFinished(240000);
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    EXPECT_TRUE(ended) << out.right(3000).toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << out.right(3000).toStdString();
+    return out;
 }
 
 } // namespace
@@ -798,6 +856,186 @@ TEST_F(CaptureTest, AStackTheDiskRefusesAtItsCloseEndsTheCaptureAndKeepsItsPages
               QString("[1, 2] [3, 4]"));
 }
 
+// A stack that is not the capture's first fails on its second page (a
+// file-size limit set in a child run once the first stack is whole): both
+// stacks stay with their whole pages, and the failure is reported once.
+TEST_F(CaptureTest, AFailedAppendKeepsTheWholePagesOfALaterStackAndIsReportedOnce)
+{
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    const qint64 page = qint64(t->width) * t->height * 2;
+    const QByteArray childFolder = qgetenv("VISTRAND_STACK_FSIZE_CHILD");
+    if (childFolder.isEmpty()) {
+        const QString out = RunChild("AFailedAppendKeepsTheWholePagesOfALaterStackAndIsReportedOnce",
+                                     "VISTRAND_STACK_FSIZE_CHILD", folder.path());
+        ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
+        const QStringList stacks = Files("*.tif");
+        ASSERT_EQ(stacks.size(), 2) << "both stacks remain";
+        EXPECT_EQ(StackPages(stacks), "[1, 2] [3] clean");
+        for (const QString& stack : stacks) {
+            int pages = 0;
+            EXPECT_EQ(LibtiffComplaints(stack, pages), QString()) << stack.toStdString();
+            EXPECT_EQ(pages, stack == stacks.last() ? 1 : 2) << stack.toStdString();
+        }
+        return;
+    }
+    settings->SetSavePath(QString::fromLocal8Bit(childFolder));
+    Choose(2);
+    settings->SetFramesPerStack(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(6, 0);
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    const int logged = CameraLog().filter("Could not write").size();
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (int i = 0; i < 3; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+        ASSERT_TRUE(Offer(f)) << i;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+    }
+    // The first stack is whole and closed, the second holds one page: files
+    // may now grow to a page and a half.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = rlim_t(page + page / 2);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    SynthFrame f = MakeSynthFrame(3, 4, 3);
+    ASSERT_TRUE(Offer(f));
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), 3);
+    EXPECT_EQ(manager->GetFailedCount(), 1);
+    ASSERT_EQ(messages.size(), 1) << "reported once";
+    EXPECT_TRUE(messages.first().at(1).toString().contains(".tif")) << messages.first().at(1).toString().toStdString();
+    EXPECT_EQ(CameraLog().filter("Could not write").size(), logged + 1) << CameraLog().join('\n').toStdString();
+}
+
+// The disk fills in the middle of a frame written in two formats (a small
+// file system of its own in a child run): the message names the file that
+// failed first, an incomplete single image is removed, and a stack keeps
+// its whole pages, read by tifffile and libtiff.
+TEST_F(CaptureTest, ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsWholeFrames)
+{
+    const QByteArray childFolder = qgetenv("VISTRAND_DISK_FULL_CHILD");
+    if (childFolder.isEmpty()) {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty())
+            GTEST_SKIP() << "a small file system of its own needs root and unshare";
+        // A file system of 8 MB of its own, seen by the child alone.
+        const QString out = RunChild("ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsWholeFrames",
+                                     "VISTRAND_DISK_FULL_CHILD", folder.path(),
+                                     {"unshare", "--mount", "--propagation", "private", "sh", "-c",
+                                      "mount -t tmpfs -o size=8m tmpfs \"$VISTRAND_DISK_FULL_CHILD\" || "
+                                      "{ echo no-small-file-system; exit 0; }; exec \"$@\"",
+                                      "sh"});
+        if (out.contains("no-small-file-system"))
+            GTEST_SKIP() << "no file system of its own can be mounted here";
+        ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
+        return;
+    }
+    // The frame count is not cut to the small disk's room: it is to fill.
+    ProfileEnvironment::SetDiskFreeQuery([](const QString&) { return 50000; });
+    const auto restore = qScopeGuard([] { ProfileEnvironment::SetDiskFreeQuery(nullptr); });
+    const struct
+    {
+        const char* formats;
+        int framesPerStack;
+        const char* pages; // of the TIFF files left, by tifffile
+    } rows[] = {
+        // The stack's page fails first, then the JPEG.
+        {"stacks of two and JPEG", 2, "[1, 2] [3] clean"},
+        // The single TIFF fails first, half written, then the JPEG.
+        {"single TIFF and JPEG", 1, "[1] [2] [3] clean"},
+    };
+    const QString ballastPath = QString::fromLocal8Bit(childFolder) + "/ballast";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.formats);
+        QFile::remove(ballastPath);
+        const QString captures = QString::fromLocal8Bit(childFolder) + "/" + row.formats;
+        settings->SetSavePath(captures);
+        Choose(2);
+        settings->SetJpgFormatChecked(true);
+        settings->SetFramesPerStack(row.framesPerStack);
+        settings->SetRamSaveChecked(false);
+        settings->SetTotalFrameChecked(true);
+        settings->SetTotalFrame(6, 0);
+        QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+        manager->FrameSave(false, false);
+        ASSERT_TRUE(manager->IsSaving());
+        for (int i = 0; i < 3; ++i) {
+            SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+            ASSERT_TRUE(Offer(f)) << i;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+        }
+        // The disk is filled up to 40 KB, less than half of the next frame.
+        {
+            QFile ballast(ballastPath);
+            ASSERT_TRUE(ballast.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray chunk(64 * 1024, '\0');
+            for (int i = 0; i < 200 && ballast.write(chunk) == chunk.size(); ++i) {
+            }
+            ASSERT_LT(ballast.size(), 8 << 20) << "the file system is full";
+            ASSERT_TRUE(ballast.resize(std::max<qint64>(0, ballast.size() - 40 * 1024)));
+        }
+        SynthFrame f = MakeSynthFrame(3, 4, 3);
+        ASSERT_TRUE(Offer(f));
+        ASSERT_TRUE(WaitFinished());
+        EXPECT_EQ(manager->GetSavedCount(), 3);
+        EXPECT_EQ(manager->GetFailedCount(), 1);
+        ASSERT_EQ(messages.size(), 1);
+        const QString message = messages.first().at(1).toString();
+        EXPECT_TRUE(message.contains(".tif\"")) << message.toStdString();
+        const QStringList tiffs = FilesBelow(captures, "*.tif");
+        EXPECT_EQ(StackPages(tiffs), row.pages) << "no incomplete TIFF is left";
+        for (const QString& tiff : tiffs) {
+            int pages = 0;
+            EXPECT_EQ(LibtiffComplaints(tiff, pages), QString()) << tiff.toStdString();
+        }
+        EXPECT_EQ(FilesBelow(captures, "*.jpg").size(), 3) << "no incomplete JPEG is left";
+    }
+}
+
+// A spectrum save asked for while an image capture runs only stops it: the
+// frames it holds are written as the images it began with, and the next
+// capture writes images too.
+TEST_F(CaptureTest, ASpectrumSavePressedDuringACaptureOnlyStopsIt)
+{
+    // Settings that would give a spectrum of any frame.
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
+    spectrum->SetDefault();
+    spectrum->SetFVBOnFlag(1);
+    spectrum->SetFVBModeAll();
+    Choose(2);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(4, 0);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    SynthFrame f = MakeSynthFrame(0, 9, 0);
+    for (int i = 0; i < 2; ++i) {
+        f.record.frameIndex = quint32(i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    manager->FrameSaveAsPrismDoc(true);
+    for (int i = 2; i < 4; ++i) {
+        f.record.frameIndex = quint32(i);
+        Offer(f, 200);
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_TRUE(Files("*.spe").isEmpty());
+    EXPECT_EQ(Files("*.tif").size(), 2);
+
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (int i = 0; i < 4; ++i) {
+        f.record.frameIndex = quint32(i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_TRUE(Files("*.spe").isEmpty());
+    EXPECT_EQ(Files("*.tif").size(), 6);
+    spectrum->SetDefault();
+}
+
 // A raw sequence holds no address of the process: the pointers of each
 // frame record are written as 0, so that two captures of the same frames
 // give the same frame records, and the file reads and plays back whole.
@@ -812,6 +1050,9 @@ TEST_F(CaptureTest, RawSequenceRecordsHoldNoAddressesAndIdenticalFramesGiveIdent
         ASSERT_TRUE(manager->IsSaving());
         for (int i = 0; i < 3; ++i) {
             SynthFrame f = MakeSynthFrame(quint32(50 + i), quint16(i + 1), 10.0 * i);
+            // Both pointers set, as in a camera's frame record.
+            f.record.buffer2 = f.block.data() + f.block.size();
+            std::memcpy(f.block.data(), &f.record, sizeof f.record);
             ASSERT_TRUE(Offer(f)) << i;
         }
         ASSERT_TRUE(WaitFinished());
