@@ -201,6 +201,66 @@ TEST_F(AcquisitionJourneys, SequencesToRawAndMultiPageTiffAndATimeLapse)
             << "time stamps " << stamps[0] << ", " << stamps[1] << ", " << stamps[2] << " ms";
 }
 
+// A time-lapse of five single frames two seconds apart, held in memory and
+// written at its end: each frame's files are named after the moment the
+// frame was taken, so that the names show the series' spacing, and each
+// file reads back as one whole frame.
+TEST_F(AcquisitionJourneys, ATimeLapseOfSingleFramesIsNamedAfterTheMomentsOfItsFrames)
+{
+    StartProgram("orvek880:320x240");
+    ShowCameraPage("Acquisition");
+    SetTicked(Find<QCheckBox>("checkBoxHVR"), true);
+    SetTicked(Find<QCheckBox>("checkBoxTIF"), true);
+    Click(Find<QRadioButton>("radioButtonRAM"));
+    TypeInto(Find<QSpinBox>("spinBoxFramesPerStack"), "1");
+    Click(Find<QRadioButton>("radioButtonTotalFrame"));
+    TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), "5");
+    TypeInto(Find<QSpinBox>("spinBoxIntervalTimeSecond"), "2");
+    WaitForLiveImages(2);
+
+    Click(Find<QPushButton>("pushButtonCaptureAsFrames"));
+    EXPECT_SOON(FilesBelow(DefaultSaveFolder(), "*.hvr").size() == 5 &&
+                    FilesBelow(DefaultSaveFolder(), "*.tif").size() == 5 &&
+                    FrameSaveManager::GetInstance()->IsSaveFinished() && Window()->isEnabled(),
+                60000)
+        << FilesBelow(DefaultSaveFolder(), "*");
+    const QStringList files =
+        FilesBelow(DefaultSaveFolder(), "*.tif") + FilesBelow(DefaultSaveFolder(), "*.hvr");
+    ASSERT_EQ(10, files.size()) << files;
+
+    // Each file read by an independent reader; the times in the names (the
+    // default name format, year to millisecond) of each kind, one after the
+    // other, as milliseconds from the first.
+    const ReaderResult read = RunPython(
+        "import datetime, json, os, re, subprocess, sys, tifffile\n"
+        "times = {'.tif': [], '.hvr': []}\n"
+        "for path in sys.argv[2:]:\n"
+        "    base, kind = os.path.splitext(path)\n"
+        "    if kind == '.tif':\n"
+        "        shape = tifffile.imread(path).shape\n"
+        "        assert shape == (240, 320), shape\n"
+        "    else:\n"
+        "        out = json.loads(subprocess.run([sys.executable, sys.argv[1], path], capture_output=True,\n"
+        "                                        text=True).stdout)\n"
+        "        assert out['frames'] == 1, out\n"
+        "    stamp = re.findall(r'\\d{17}', os.path.basename(base))[-1]\n"
+        "    times[kind].append(datetime.datetime.strptime(stamp[:14], '%Y%m%d%H%M%S')\n"
+        "                       + datetime.timedelta(milliseconds=int(stamp[14:])))\n"
+        "for kind in ('.tif', '.hvr'):\n"
+        "    t = sorted(times[kind])\n"
+        "    print(' '.join(str(round((x - t[0]).total_seconds() * 1000)) for x in t))\n",
+        QStringList{QStringLiteral(VISTRAND_SOURCE_DIR "/app/Journeys/tests/readers/hvr_frames.py")} + files);
+    ASSERT_EQ(0, read.exitCode) << read.err;
+    const QStringList kinds = read.out.split('\n');
+    ASSERT_EQ(2, kinds.size()) << read.out;
+    EXPECT_EQ(kinds[0], kinds[1]) << "a frame's TIFF and raw file have one name";
+    const QStringList offsets = kinds[0].split(' ');
+    ASSERT_EQ(5, offsets.size()) << read.out;
+    for (int i = 1; i < offsets.size(); ++i)
+        EXPECT_NEAR(2000.0, offsets[i].toDouble() - offsets[i - 1].toDouble(), 500.0)
+            << "milliseconds from the first frame's name: " << read.out;
+}
+
 TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
 {
     // Under ThreadSanitizer every frame is many times slower to move: fewer

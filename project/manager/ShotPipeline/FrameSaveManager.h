@@ -8,6 +8,7 @@
 #include "HvImage.h"
 #include "shotpipeline_export.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QSemaphore>
@@ -362,6 +363,10 @@ private:
     HVCAM_FRAME blockTemplate{};
     int blockChannels = 1;
     std::vector<bool> recordWritten;
+    // When the frame each block holds was taken (ms since the epoch, 0: none;
+    // under `mutex`): its files are named after that moment.
+    std::vector<qint64> takenAt;
+    QDateTime TakenAt(const unsigned char* block);
     std::vector<bool> blockPopulated;
     qint64 populateBytes = 0;
     QVector<HVCAM_BUFFER_NODE*> acquireBufList;

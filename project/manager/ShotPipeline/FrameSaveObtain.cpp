@@ -10,6 +10,7 @@
 #include "FpsCalculateManager.h"
 #include "HLCam.h"
 #include "PixelFormatCodes.h"
+#include "ProfileEnvironment.h"
 #include "ShotPipelineLog.h"
 
 #include <algorithm>
@@ -116,6 +117,11 @@ void FrameSaveManager::AfterObtain()
 
 void FrameSaveManager::CommitObtained(const char* lostLine)
 {
+    // The moment the frame was taken names its files, also when they are
+    // written later (a RAM capture, a time-lapse held in memory).
+    const int taken = arena.IndexOf(acquireCursor->data);
+    if (taken >= 0 && size_t(taken) < takenAt.size())
+        takenAt[size_t(taken)] = ProfileEnvironment::Now().toMSecsSinceEpoch();
     // The copy has made the block resident.
     if (MarkResident(acquireCursor->data))
         ++coldHandOvers;

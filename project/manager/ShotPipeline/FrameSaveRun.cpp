@@ -129,6 +129,7 @@ bool FrameSaveManager::Init()
         return false;
     }
     recordWritten.assign(size_t(arena.Count()), false);
+    takenAt.assign(size_t(arena.Count()), 0);
     acquireCursor = saveCursor = acquireBufList.first();
     if (writeNodes > 0)
         writeCursor = saveCursor = writeBufList.first();
@@ -171,6 +172,7 @@ bool FrameSaveManager::Uninit()
         if (!keep)
             ReleaseRings(lock);
         std::vector<bool>().swap(recordWritten);
+        std::vector<qint64>().swap(takenAt);
         std::vector<double>().swap(averageBuffer);
         std::vector<int>().swap(integralBuffer);
         totalTimer = -1;
@@ -605,7 +607,7 @@ bool FrameSaveManager::SaveFile(unsigned char* block, bool withMeasure, bool sta
             WaveDesk::GetInstance()->ExportROIAnalysisInfo(
                 viewManager ? viewManager->GetROIRectVector() : QVector<QRectF>(), frame, QString());
         }
-        ok = imageSaver->SaveFile(block, withMeasure);
+        ok = imageSaver->SaveFile(block, withMeasure, TakenAt(block));
     }
     if (standalone) {
         if (!imageSaver->ReleaseSave())
@@ -613,6 +615,15 @@ bool FrameSaveManager::SaveFile(unsigned char* block, bool withMeasure, bool sta
         spectrumSaver->ReleasePrismDoc();
     }
     return ok;
+}
+
+QDateTime FrameSaveManager::TakenAt(const unsigned char* block)
+{
+    QMutexLocker lock(&mutex);
+    const int at = arena.IndexOf(block);
+    if (at < 0 || size_t(at) >= takenAt.size() || takenAt[size_t(at)] == 0)
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(takenAt[size_t(at)]);
 }
 
 bool FrameSaveManager::CheckDisk()

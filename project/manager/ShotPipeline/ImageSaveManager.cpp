@@ -12,6 +12,7 @@
 #include "ImageProcessManager.h"
 #include "JpegImageSizeManager.h"
 #include "MeasureConfigManager.h"
+#include "ProfileEnvironment.h"
 #include "ResolutionManager.h"
 #include "SettingsHub.h"
 #include "SheetWriter.h"
@@ -190,7 +191,7 @@ QString ImageSaveManager::LostFrameText() const
     return tr("Lost frame: ") + QString::number(lostFrameCount) + "(" + indices.join(", ") + ")";
 }
 
-bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure)
+bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure, const QDateTime& takenAt)
 {
     failures.clear();
     if (!block)
@@ -243,13 +244,16 @@ bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure)
             frame = RecordOf(r);
         }
     }
+    // The frame's name and its time text, both of the moment it was taken.
+    QString timeText;
+    const QString base = settings->GetFileSavePath(true, QString(),
+                                                   takenAt.isValid() ? takenAt : ProfileEnvironment::Now(), &timeText);
     if (s.file.saveWithTimeFormatFlag)
-        FormatBridge::PutTextHVImg(&frame, settings->GetTimeFormatString());
+        FormatBridge::PutTextHVImg(&frame, timeText);
     ImageProcessManager* processing = ImageProcessManager::GetInstance();
     if (processing->IsUSMChecked() && (!CommonKit::IsWin32() || CommonKit::IsSystemMemoryEnough(0.5f)))
         ImageAdjust::SharpUSM(&frame, processing->GetUSMThreshold(), processing->GetUSMAmount(), 9.0);
 
-    const QString base = settings->GetFileSavePath(true, QString());
     bool ok = true;
     ok &= SaveImage(frame, base, 4);
     ok &= SaveImage(frame, base, 2);

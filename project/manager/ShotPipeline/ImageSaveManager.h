@@ -14,6 +14,7 @@
 #include "HvrStream.h"
 #include "shotpipeline_export.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -33,10 +34,12 @@ public:
     ~ImageSaveManager() override;
 
     // Writes the block (record at `block`, pixels after it) in every chosen
-    // format. True when every chosen format was written; false on a null
-    // block, a failed memory check or any failed format (the files already
-    // written stay listed in FileSaveManager::nameList).
-    bool SaveFile(unsigned char* block, bool withMeasure);
+    // format, named after the moment the frame was taken (`takenAt`; now when
+    // not given), whose time text is burnt in when asked. True when every
+    // chosen format was written; false on a null block, a failed memory
+    // check or any failed format (the files already written stay listed in
+    // FileSaveManager::nameList).
+    bool SaveFile(unsigned char* block, bool withMeasure, const QDateTime& takenAt = QDateTime());
     // One single image through the camera SDK (record buffer at the block);
     // true when the format is not to be written.
     bool SaveImage(HVCAM_FRAME frame, const QString& base, int code);
