@@ -389,6 +389,37 @@ TEST_F(CaptureTest, DelayIntervalAndTotalTimeFollowTheClock)
     EXPECT_EQ(r.frames, 4);
 }
 
+// A time-lapse held in memory is written at its end: each frame's file is
+// still named after the moment the frame was taken.
+TEST_F(CaptureTest, ATimeLapseHeldInMemoryNamesEachFrameAfterItsMoment)
+{
+    std::atomic<qint64> now{0};
+    const QDateTime start(QDate(2026, 3, 5), QTime(14, 7, 9, 45));
+    manager->SetClock([&] { return now.load(); });
+    ProfileEnvironment::SetClock([&] { return start.addMSecs(now.load()); });
+    const auto restore = qScopeGuard([] { ProfileEnvironment::SetClock(nullptr); });
+    Choose(2);
+    settings->SetFileNameFormatIndex(1);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(3, 0);
+    settings->SetIntervalTime({0, 2, 0});
+    manager->FrameSave(false, true);
+    ASSERT_TRUE(manager->IsSaving());
+    for (int i = 0; i < 3; ++i) {
+        now = 2000 * i;
+        SynthFrame f = MakeSynthFrame(quint32(i), 7, 0);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    now = 60000; // written later
+    ASSERT_TRUE(WaitFinished());
+    QStringList names;
+    for (const QString& file : Files("*.tif"))
+        names << QFileInfo(file).fileName();
+    EXPECT_EQ(names, (QStringList{"cap-20260305140709045.tif", "cap-20260305140711045.tif",
+                                  "cap-20260305140713045.tif"}));
+}
+
 TEST_F(CaptureTest, SettingsChangedWhileItRunsDoNotChangeWhatTheCaptureWrites)
 {
     // The panes change the settings on the GUI thread while the save thread
