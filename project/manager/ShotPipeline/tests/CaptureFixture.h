@@ -133,6 +133,47 @@ protected:
         settings->SetTifFormatChecked(bits & 2);
     }
 
+    // Starts a capture to disk of six frames into TIFF stacks of
+    // `framesPerStack` frames (single files for 1), with a JPEG of each
+    // frame when asked.
+    void StartStackCapture(int framesPerStack, bool jpeg = false)
+    {
+        Choose(2);
+        settings->SetJpgFormatChecked(jpeg);
+        settings->SetFramesPerStack(framesPerStack);
+        settings->SetRamSaveChecked(false);
+        settings->SetTotalFrameChecked(true);
+        settings->SetTotalFrame(6, 0);
+        manager->FrameSave(false, false);
+        ASSERT_TRUE(manager->IsSaving());
+    }
+
+    // Offers `count` frames, frame i with every sample i + 1, each once the
+    // one before is written.
+    void OfferEachWhenWritten(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+            ASSERT_TRUE(Offer(f)) << i;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+        }
+    }
+
+    // Offers frame `index` (every sample index + 1), which the disk fails,
+    // and waits for the capture's end: the frames before it are written, it
+    // is the one failed, and one message (of those `messages` records) tells
+    // it; returns that message.
+    QString OfferTheFrameThatFails(int index, const QSignalSpy& messages)
+    {
+        SynthFrame f = MakeSynthFrame(quint32(index), quint16(index + 1), index);
+        EXPECT_TRUE(Offer(f));
+        EXPECT_TRUE(WaitFinished());
+        EXPECT_EQ(manager->GetSavedCount(), index);
+        EXPECT_EQ(manager->GetFailedCount(), 1);
+        EXPECT_EQ(messages.size(), 1) << "reported once";
+        return messages.isEmpty() ? QString() : messages.first().at(1).toString();
+    }
+
     // A capture of 20 TIFF files through a write ring of two frames: frames
     // offered faster than files are made get refused for room.
     void SetTwentyFramesThroughATwoFrameRing()

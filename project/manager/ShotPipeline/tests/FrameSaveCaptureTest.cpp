@@ -846,19 +846,9 @@ TEST_F(CaptureTest, RingsKeptReadyWhileTheLiveViewRunsServeTheCaptureFromMemory)
 // ends naming that stack, and every stack keeps its whole pages.
 TEST_F(CaptureTest, AStackTheDiskRefusesAtItsCloseEndsTheCaptureAndKeepsItsPages)
 {
-    Choose(2);
-    settings->SetFramesPerStack(2);
-    settings->SetRamSaveChecked(false);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(6, 0);
     QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
-    manager->FrameSave(false, false);
-    ASSERT_TRUE(manager->IsSaving());
-    for (int i = 0; i < 4; ++i) {
-        SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
-        ASSERT_TRUE(Offer(f)) << i;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(StartStackCapture(2));
+    ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(4));
     const QStringList stacks = Files("*.tif");
     ASSERT_EQ(stacks.size(), 2);
     // The first stack is listed; the second is open now.
@@ -871,14 +861,8 @@ TEST_F(CaptureTest, AStackTheDiskRefusesAtItsCloseEndsTheCaptureAndKeepsItsPages
     ASSERT_FALSE(second.isEmpty());
     RefusedSync refused(second);
     ASSERT_TRUE(refused.made) << "the second stack is open";
-    SynthFrame f = MakeSynthFrame(4, 5, 4);
-    ASSERT_TRUE(Offer(f));
-    ASSERT_TRUE(WaitFinished());
-    EXPECT_EQ(manager->GetSavedCount(), 4);
-    EXPECT_EQ(manager->GetFailedCount(), 1);
-    ASSERT_EQ(messages.size(), 1) << "reported once";
-    EXPECT_TRUE(messages.first().at(1).toString().contains(QFileInfo(second).fileName()))
-        << messages.first().at(1).toString().toStdString();
+    const QString message = OfferTheFrameThatFails(4, messages);
+    EXPECT_TRUE(message.contains(QFileInfo(second).fileName())) << message.toStdString();
     EXPECT_EQ(Files("*.tif"), stacks) << "the refused stack is kept";
     EXPECT_EQ(RunPython("import sys, tifffile\n"
                         "print(' '.join(str([int(p.asarray().max()) for p in tifffile.TiffFile(f).pages]) "
@@ -910,20 +894,10 @@ TEST_F(CaptureTest, AFailedAppendKeepsTheWholePagesOfALaterStackAndIsReportedOnc
         return;
     }
     settings->SetSavePath(QString::fromLocal8Bit(childFolder));
-    Choose(2);
-    settings->SetFramesPerStack(2);
-    settings->SetRamSaveChecked(false);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(6, 0);
     QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
     const int logged = CameraLog().filter("Could not write").size();
-    manager->FrameSave(false, false);
-    ASSERT_TRUE(manager->IsSaving());
-    for (int i = 0; i < 3; ++i) {
-        SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
-        ASSERT_TRUE(Offer(f)) << i;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(StartStackCapture(2));
+    ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(3));
     // The first stack is whole and closed, the second holds one page: files
     // may now grow to a page and a half.
     ::signal(SIGXFSZ, SIG_IGN);
@@ -931,13 +905,8 @@ TEST_F(CaptureTest, AFailedAppendKeepsTheWholePagesOfALaterStackAndIsReportedOnc
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
     limit.rlim_cur = rlim_t(page + page / 2);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    SynthFrame f = MakeSynthFrame(3, 4, 3);
-    ASSERT_TRUE(Offer(f));
-    ASSERT_TRUE(WaitFinished());
-    EXPECT_EQ(manager->GetSavedCount(), 3);
-    EXPECT_EQ(manager->GetFailedCount(), 1);
-    ASSERT_EQ(messages.size(), 1) << "reported once";
-    EXPECT_TRUE(messages.first().at(1).toString().contains(".tif")) << messages.first().at(1).toString().toStdString();
+    const QString message = OfferTheFrameThatFails(3, messages);
+    EXPECT_TRUE(message.contains(".tif")) << message.toStdString();
     EXPECT_EQ(CameraLog().filter("Could not write").size(), logged + 1) << CameraLog().join('\n').toStdString();
 }
 
@@ -983,20 +952,9 @@ TEST_F(CaptureTest, ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsW
         QFile::remove(ballastPath);
         const QString captures = QString::fromLocal8Bit(childFolder) + "/" + row.formats;
         settings->SetSavePath(captures);
-        Choose(2);
-        settings->SetJpgFormatChecked(true);
-        settings->SetFramesPerStack(row.framesPerStack);
-        settings->SetRamSaveChecked(false);
-        settings->SetTotalFrameChecked(true);
-        settings->SetTotalFrame(6, 0);
         QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
-        manager->FrameSave(false, false);
-        ASSERT_TRUE(manager->IsSaving());
-        for (int i = 0; i < 3; ++i) {
-            SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
-            ASSERT_TRUE(Offer(f)) << i;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
-        }
+        ASSERT_NO_FATAL_FAILURE(StartStackCapture(row.framesPerStack, true));
+        ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(3));
         // The disk is filled up to 40 KB, less than half of the next frame.
         {
             QFile ballast(ballastPath);
@@ -1007,13 +965,7 @@ TEST_F(CaptureTest, ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsW
             ASSERT_LT(ballast.size(), 8 << 20) << "the file system is full";
             ASSERT_TRUE(ballast.resize(std::max<qint64>(0, ballast.size() - 40 * 1024)));
         }
-        SynthFrame f = MakeSynthFrame(3, 4, 3);
-        ASSERT_TRUE(Offer(f));
-        ASSERT_TRUE(WaitFinished());
-        EXPECT_EQ(manager->GetSavedCount(), 3);
-        EXPECT_EQ(manager->GetFailedCount(), 1);
-        ASSERT_EQ(messages.size(), 1);
-        const QString message = messages.first().at(1).toString();
+        const QString message = OfferTheFrameThatFails(3, messages);
         EXPECT_TRUE(message.contains(".tif\"")) << message.toStdString();
         const QStringList tiffs = FilesBelow(captures, "*.tif");
         EXPECT_EQ(StackPages(tiffs), row.pages) << "no incomplete TIFF is left";
