@@ -188,6 +188,20 @@ public:
     // thread bringing the write-ring blocks ahead into memory (default on;
     // the hand-over bench measures with and without it).
     void SetPopulatorEnabled(bool on) { populatorEnabled = on; }
+    // The points at which the capture's populator and writer call the
+    // function set by SetStepHook, on their own threads (a test holds them
+    // there, or counts what they did).
+    enum class CaptureStep
+    {
+        PopulatorLooks,     // the populator is about to look at its queue
+        PopulatorFoundNone, // it found the queue empty, and is about to ask whether its work is done
+        PopulatorBroughtIn, // it has brought a block into memory
+        WriterWrites,       // the writer is about to write a frame of a capture to disk
+    };
+    // Set while no capture runs (null: none).
+    void SetStepHook(std::function<void(CaptureStep)> hook) { stepHook = std::move(hook); }
+    // Whether the running capture's populator still runs.
+    bool IsPopulatorRunning() const { return populatorRunning.load(); }
 
     // Frames accepted by the current capture.
     std::atomic<int> obtainedCount{0};
@@ -256,6 +270,14 @@ private:
     std::thread populator;
     std::atomic<bool> populating{false};
     std::atomic<bool> populatorEnabled{true};
+    // Set when the populator starts, cleared by the thread as it ends.
+    std::atomic<bool> populatorRunning{false};
+    std::function<void(CaptureStep)> stepHook;
+    void Step(CaptureStep step) const
+    {
+        if (stepHook)
+            stepHook(step);
+    }
     // The blocks handed to the populator: a ring filled under `mutex` and
     // emptied by the populator alone, without a lock.
     static constexpr unsigned kPopulateQueue = kPopulatedAheadBlocks;

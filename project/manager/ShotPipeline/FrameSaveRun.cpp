@@ -342,17 +342,23 @@ void FrameSaveManager::StartPopulator()
         populating = true;
         QueueBlocksAhead();
     }
+    populatorRunning = true;
     populator = std::thread([this] {
         sched_param idle{};
         pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
         while (populating.load()) {
-            if (unsigned char* block = TakeQueuedBlock())
+            Step(CaptureStep::PopulatorLooks);
+            if (unsigned char* block = TakeQueuedBlock()) {
                 arena.Populate(block, populateBytes);
-            else if (touchedBlocks.load() >= arena.Count())
-                return;
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                Step(CaptureStep::PopulatorBroughtIn);
+                continue;
+            }
+            Step(CaptureStep::PopulatorFoundNone);
+            if (touchedBlocks.load() >= arena.Count())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        populatorRunning = false;
     });
 }
 
@@ -469,6 +475,7 @@ bool FrameSaveManager::SaveImage()
             }
             if (!node)
                 break;
+            Step(CaptureStep::WriterWrites);
             const QStringList before = FileSaveManager::GetInstance()->nameList;
             const bool ok = SaveFile(block, measure, false);
             {
