@@ -846,15 +846,14 @@ TEST_F(CaptureTest, ThePopulatorEndsOnceEveryBlockIsInMemoryWhileTheCaptureRuns)
         ASSERT_TRUE(Offer(f)) << i;
         ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 20000)) << i;
         // The blocks the writer moves behind it are handed over again as the
-        // hand-over comes round the ring.
-        if (endedAfter < 0 && steps.Count(CaptureSteps::Step::PopulatorLooks) > 0 &&
+        // hand-over comes round the ring. The capture waits for more frames.
+        if (endedAfter < 0 && i + 1 < frames && steps.Count(CaptureSteps::Step::PopulatorLooks) > 0 &&
             QTest::qWaitFor(
                 [&] { return manager->GetTouchedBlockCount() == 2 + ring && !manager->IsPopulatorRunning(); },
                 1000))
             endedAfter = i + 1;
     }
     EXPECT_GT(endedAfter, 0) << "the populator ran until the capture ended";
-    EXPECT_LT(endedAfter, frames);
     ASSERT_TRUE(WaitFinished());
     EXPECT_EQ(manager->GetDroppedCount(), 0);
 }
