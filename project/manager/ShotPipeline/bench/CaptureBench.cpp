@@ -636,8 +636,10 @@ void RunHandOverBench(int seconds, int rounds)
                     sum.asleepNs / 1e6, sum.longestAsleepNs / 1e6, sum.asleepOver1ms, sum.longestNs / 1e6, sum.cold,
                     sum.dropped);
     }
-    stress.kill();
-    stress.waitForFinished(5000);
+    // Asked to end, stress-ng ends its workers too.
+    stress.terminate();
+    if (!stress.waitForFinished(5000))
+        stress.kill();
     BenchCamera::MakeCurrent(nullptr);
     camera.reset();
     HLCAM_Api_Uninit();
