@@ -206,6 +206,18 @@ protected:
         settings->SetTotalFrame(20, 0);
     }
 
+    // A raw-sequence capture to disk of `frames` frames through a write ring
+    // of `ring` nodes, its populator's and writer's steps reported to `steps`.
+    void SetRawSequenceToDisk(int ring, int frames)
+    {
+        Choose(1);
+        settings->SetWriteBufferFrames(ring);
+        settings->SetRamSaveChecked(false);
+        settings->SetTotalFrameChecked(true);
+        settings->SetTotalFrame(frames, 0);
+        steps.Install(manager);
+    }
+
     // Offers the frame until the capture takes it (bounded).
     bool Offer(SynthFrame& f, int timeoutMs = 5000)
     {

@@ -758,13 +758,8 @@ TEST_F(CaptureTest, RingsKeptReadyWhileTheLiveViewRunsServeTheCaptureFromMemory)
 // counted in memory, and the hand-overs that reach them count as cold.
 TEST_F(CaptureTest, BlocksHandedToAPopulatorThatDoesNotRunAreNotCountedInMemory)
 {
-    Choose(1);
     const int ring = 20, frames = ring - 2;
-    settings->SetWriteBufferFrames(ring);
-    settings->SetRamSaveChecked(false);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(frames, 0);
-    steps.Install(manager);
+    SetRawSequenceToDisk(ring, frames);
     steps.Hold(CaptureSteps::Step::PopulatorLooks);
     steps.Hold(CaptureSteps::Step::WriterWrites);
     manager->FrameSave(false, false);
@@ -796,14 +791,9 @@ TEST_F(CaptureTest, BlocksHandedToAPopulatorThatDoesNotRunAreNotCountedInMemory)
 // idle time, so that the next burst meets no block outside memory.
 TEST_F(CaptureTest, TheHandOverHandsTheBlocksAheadToThePopulatorSoTheNextBurstFindsThemInMemory)
 {
-    Choose(1);
     const int ahead = FrameSaveManager::kPopulatedAheadBlocks;
     const int frames = ahead + 3;
-    settings->SetWriteBufferFrames(200);
-    settings->SetRamSaveChecked(false);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(frames, 0);
-    steps.Install(manager);
+    SetRawSequenceToDisk(200, frames);
     steps.Hold(CaptureSteps::Step::WriterWrites);
     manager->FrameSave(false, false);
     ASSERT_TRUE(manager->IsSaving());
@@ -830,13 +820,8 @@ TEST_F(CaptureTest, TheHandOverHandsTheBlocksAheadToThePopulatorSoTheNextBurstFi
 // not when the capture does.
 TEST_F(CaptureTest, ThePopulatorEndsOnceEveryBlockIsInMemoryWhileTheCaptureRuns)
 {
-    Choose(1);
     const int ring = 10, frames = 30;
-    settings->SetWriteBufferFrames(ring);
-    settings->SetRamSaveChecked(false);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(frames, 0);
-    steps.Install(manager);
+    SetRawSequenceToDisk(ring, frames);
     manager->FrameSave(false, false);
     ASSERT_TRUE(manager->IsSaving());
     SynthFrame f = MakeSynthFrame(0, 9, 0);
@@ -863,13 +848,8 @@ TEST_F(CaptureTest, ThePopulatorEndsOnceEveryBlockIsInMemoryWhileTheCaptureRuns)
 // them in before it ends.
 TEST_F(CaptureTest, ThePopulatorBringsInTheBlocksHandedToItAfterItFoundItsQueueEmpty)
 {
-    Choose(1);
     const int ring = FrameSaveManager::kPopulatedAheadBlocks + 6, frames = 6;
-    settings->SetWriteBufferFrames(ring);
-    settings->SetRamSaveChecked(false);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(frames, 0);
-    steps.Install(manager);
+    SetRawSequenceToDisk(ring, frames);
     steps.Hold(CaptureSteps::Step::WriterWrites);
     manager->FrameSave(false, false);
     ASSERT_TRUE(manager->IsSaving());
