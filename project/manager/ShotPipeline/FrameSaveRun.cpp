@@ -296,7 +296,7 @@ void FrameSaveManager::PopulateAhead()
             // moved behind by RecycleWrittenBlock (one the populator is
             // bringing in is brought in here too: it may wait long for a
             // processor).
-            arena.Advance(node->data, Pages::Untouched, Pages::Loading) ||
+            if (!arena.Advance(node->data, Pages::Untouched, Pages::Loading))
                 arena.Advance(node->data, Pages::Pending, Pages::Loading);
             blocks[count++] = node->data;
         }
