@@ -499,9 +499,9 @@ TEST_F(StillAnalysisJourneys, TheCountingViewPansOnlyWhileNoRegionToolTakesTheMo
     EXPECT_NE(atRest, scrolled()) << "the view did not pan with no tool taking the mouse";
 }
 
-// A user draws the region by dragging on the counting view: a press at one
-// corner, the drag, a release at the other, then the pointer goes on to the
-// console. The region is what was dragged, it counts, and the objects whose
+// A user draws the region by dragging on the counting view, the image on
+// the right that the region page names: a press at one corner, the drag, a
+// release at the other, then the pointer goes on to the console. The region is what was dragged, it counts, and the objects whose
 // outline simplifies to a few corners (the bar) still get their own centre,
 // in the table and in the report, where OpenCV's measurement of the still
 // finds it.
@@ -519,7 +519,12 @@ TEST_F(StillAnalysisJourneys, RegionsDraggedOnTheCountingViewCountTheObjectsInTh
                 20000)
         << "the counting view did not show the still";
     Click(Find<QRadioButton>("radioButtonRectangle", Console()));
-    EXPECT_FALSE(NoticeShown("labelRegionHint").isEmpty()) << "the page does not say how to draw a rectangle";
+    // The page says how to draw and where: on the counting view, the image
+    // on the right (the opened still on the left takes no region).
+    EXPECT_TRUE(NoticeShown("labelRegionHint").startsWith("Drag over the image on the right"))
+        << NoticeShown("labelRegionHint");
+    const auto left = [this](QWidget* view) { return view->mapTo(Window(), QPoint(0, 0)).x(); };
+    EXPECT_GT(left(CompareView()), left(StillView()) + StillView()->width() / 2) << "the counting view is not on the right";
     DragOnImage(CompareView(), {20, 20}, {230, 340});
     PointerLeavesTheView({230, 340});
     QGraphicsRectItem* drawn = nullptr;
@@ -585,6 +590,8 @@ print(json.dumps({'written': written, 'opencv': opencv}))
     ClickIn("pushButtonStartCounting");
     ASSERT_SOON(CompareView() && CompareView()->isVisible(), 20000);
     Click(Find<QRadioButton>("radioButtonPolygon", Console()));
+    EXPECT_TRUE(NoticeShown("labelRegionHint").startsWith("Drag around an area of the image on the right"))
+        << NoticeShown("labelRegionHint");
     QGraphicsView* view = CompareView();
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(QPointF(255, 25)));
     for (QPointF corner : {QPointF(470, 25), QPointF(470, 340), QPointF(255, 340)})

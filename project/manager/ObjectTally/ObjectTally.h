@@ -140,6 +140,10 @@ public:
     // The objects that the last detection found on the image border and
     // left out (border processing on); 0 before a detection.
     int GetBorderObjectCount() const { return borderObjectCount; }
+    // True when one object of the mask covers more than half of the region:
+    // the segmentation took the ground for an object (Auto Dark on bright
+    // objects on a dark ground, or the other way round).
+    bool IsGroundTakenForObject() const;
     const QList<QGraphicsRectItem*>& GetRegionRectList() const { return regionRectList; }
     const QList<QGraphicsPolygonItem*>& GetRegionPolygonList() const { return regionPolygonList; }
     const QList<QGraphicsLineItem*>& GetCutLineList() const { return cutLineList; }
@@ -176,6 +180,9 @@ private:
     // A rectangle or polygon still being drawn when the region step is
     // left becomes part of the region, as the closing press would make it.
     void FinishRegionInProgress();
+    // An object outline still being drawn when the objects' step is left
+    // is dropped: only a shape started on the region step joins the region.
+    void DropObjectOutlineInProgress();
     void AddCutLinePoint(const QPointF& point);
     void ApplyDrawProperty(const TARGET_DRAW_PROPERTY& property);
 

@@ -277,6 +277,14 @@ void ObjectTally::FinishRegionInProgress()
     }
 }
 
+void ObjectTally::DropObjectOutlineInProgress()
+{
+    RemoveAndDelete(polygonItem);
+    polygonItem = nullptr;
+    pointList.clear();
+    mousePressed = false;
+}
+
 void ObjectTally::AddCutLinePoint(const QPointF& point)
 {
     if (pointList.isEmpty()) {
