@@ -29,6 +29,8 @@ class QGraphicsRectItem;
 class QGraphicsScene;
 class QGraphicsTextItem;
 class QGraphicsView;
+class QBrush;
+class QPen;
 class QMouseEvent;
 class TargetDrawPropertyManager;
 
@@ -163,6 +165,9 @@ private:
     // Counting I.
     void DrawTarget();
     void SetTargetItemDrawProperty();
+    void StyleOutline(QGraphicsPolygonItem* item, const QPen& pen, const QBrush& fill) const;
+    // Centres number item `index` on its object.
+    void PlaceNumber(int index);
     void DeleteTargetGraphicsItem();
     void DeleteManualCutLineItem();
     void DeleteRegionItems();

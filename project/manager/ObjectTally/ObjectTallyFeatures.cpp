@@ -249,8 +249,12 @@ void ObjectTally::RemoveInvalidData()
 void ObjectTally::TargetDataFilterAndDisplay()
 {
     RemoveInvalidData();
-    DrawTarget();
+    // The working image is handed to the view before the objects join the
+    // scene: the view takes a picture in a queued call, and a picture that
+    // came after the scene's change would paint thousands of outlines and
+    // numbers a second time.
     Repaint();
+    DrawTarget();
     emit signalAutoCountDataChanged();
 }
 
