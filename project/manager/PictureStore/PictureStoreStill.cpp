@@ -20,6 +20,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -149,6 +150,11 @@ QString PictureStore::GetFileInfo() const
 
 void PictureStore::AnnounceShown()
 {
+    // The histogram of the image shown spans its whole depth: 8 bits, up to
+    // 16 for deeper images (the histogram has 65536 bins). Left at 8, a
+    // 16-bit image showed only the values 0 to 255, and its white level
+    // (65535) lay outside the chart.
+    showBit = std::clamp(GetActualDepth(), kLowestShownBits, kHighestShownBits);
     emit signalUpdateFileName(IsNonImage() ? QString() : GetFileName());
     emit signalUpdateFileNameAndSize(GetFileInfo());
     emit signalCurrentFileFrameNumber(GetFrameCount());
