@@ -133,6 +133,21 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
     }
 
+    // The camera's frames binned over all their rows into a spectrum of 1024
+    // values (full vertical binning in the physics area), drawn as the live
+    // 2D curve.
+    void StartBinnedSpectrum()
+    {
+        Start("spectra2048:1024x256");
+        ChooseUseArea("radioButtonPhysics");
+        ShowSpectrumTab();
+        DockShell* fvb = Pane("Full Vertical Binning");
+        SetTicked(Find<QCheckBox>("checkBoxOn", fvb), true);
+        ClickIndicator(Find<QRadioButton>("radioButtonFVB", fvb));
+        ChooseView("2D");
+        ASSERT_SOON(CurveValues(LiveCurveFrame()).size() == 1024u, 20000);
+    }
+
     // Chooses the view `name` ("General", "2D", ...) of the display mode
     // pane; a chosen view's button is named with "Checked" and is left so.
     void ChooseView(const QString& name)
@@ -405,15 +420,8 @@ std::vector<double> CsvValues(const QString& path)
 
 TEST_F(SpectrumJourneys, BinnedSpectraSavedToSpeTiffAndCsvThenThreeSpeFilesStitched)
 {
-    Start("spectra2048:1024x256");
-    ChooseUseArea("radioButtonPhysics");
-    ShowSpectrumTab();
-    DockShell* fvb = Pane("Full Vertical Binning");
-    SetTicked(Find<QCheckBox>("checkBoxOn", fvb), true);
-    ClickIndicator(Find<QRadioButton>("radioButtonFVB", fvb));
-    Click(Find<QPushButton>("pushButton2D", Pane("Display Mode")));
+    ASSERT_NO_FATAL_FAILURE(StartBinnedSpectrum());
     Spectrum2DDrawFrameBase* curve = LiveCurveFrame();
-    ASSERT_SOON(CurveValues(curve).size() == 1024u, 20000);
     // The scene stands still: every spectrum is the one shown.
     const std::vector<double> shown = CurveValues(curve);
 
@@ -513,14 +521,7 @@ TEST_F(SpectrumJourneys, BinnedSpectraSavedToSpeTiffAndCsvThenThreeSpeFilesStitc
 // under the pointer, the histogram pane's statistics and the strip's tile.
 TEST_F(SpectrumJourneys, ASavedSpectrumAbove16BitsReopensWithTheValuesTheFileHolds)
 {
-    Start("spectra2048:1024x256");
-    ChooseUseArea("radioButtonPhysics");
-    ShowSpectrumTab();
-    DockShell* fvb = Pane("Full Vertical Binning");
-    SetTicked(Find<QCheckBox>("checkBoxOn", fvb), true);
-    ClickIndicator(Find<QRadioButton>("radioButtonFVB", fvb));
-    Click(Find<QPushButton>("pushButton2D", Pane("Display Mode")));
-    ASSERT_SOON(CurveValues(LiveCurveFrame()).size() == 1024u, 20000);
+    ASSERT_NO_FATAL_FAILURE(StartBinnedSpectrum());
 
     DockShell* save = Pane("Spectrum Save");
     TypeInto(Find<QSpinBox>("spinBoxNumber", save), "1");
