@@ -153,8 +153,12 @@ void PictureStore::AnnounceShown()
     // The histogram of the image shown spans its whole depth: 8 bits, up to
     // 16 for deeper images (the histogram has 65536 bins). Left at 8, a
     // 16-bit image showed only the values 0 to 255, and its white level
-    // (65535) lay outside the chart.
-    showBit = std::clamp(GetActualDepth(), kLowestShownBits, kHighestShownBits);
+    // (65535) lay outside the chart. The panes read showBit on the manager's
+    // own (GUI) thread: a file that the camera update thread opened sets it
+    // there, before the news below arrives.
+    QMetaObject::invokeMethod(
+        this, [this] { showBit = std::clamp(GetActualDepth(), kLowestShownBits, kHighestShownBits); },
+        Qt::AutoConnection);
     emit signalUpdateFileName(IsNonImage() ? QString() : GetFileName());
     emit signalUpdateFileNameAndSize(GetFileInfo());
     emit signalCurrentFileFrameNumber(GetFrameCount());
