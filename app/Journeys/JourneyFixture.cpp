@@ -415,6 +415,14 @@ void Journey::MoveOnImage(QGraphicsView* view, QPointF to, Qt::MouseButtons held
 
 void Journey::OpenStill(const QString& path, QSize size)
 {
+    ASSERT_NO_FATAL_FAILURE(OpenFromFileView(path));
+    ASSERT_SOON(StillView() && StillView()->isVisible() && StillView()->GetImageSize() == size, 30000)
+        << "the still view shows " << (StillView() ? StillView()->GetImageSize().width() : -1) << "x"
+        << (StillView() ? StillView()->GetImageSize().height() : -1);
+}
+
+void Journey::OpenFromFileView(const QString& path)
+{
     const QString folder = QFileInfo(path).absolutePath();
     Click(Find<QAbstractButton>("pushButtonShowFileDirTreeView"));
     TypeInto(Find<QLineEdit>("lineEdit", ShellFrame::GetInstance()->GetIconRender()), folder);
@@ -429,9 +437,6 @@ void Journey::OpenStill(const QString& path, QSize size)
         << "no tile of " << path << " in the file view";
     ScrollIntoSight(tile);
     QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
-    ASSERT_SOON(StillView() && StillView()->isVisible() && StillView()->GetImageSize() == size, 30000)
-        << "the still view shows " << (StillView() ? StillView()->GetImageSize().width() : -1) << "x"
-        << (StillView() ? StillView()->GetImageSize().height() : -1);
 }
 
 std::shared_ptr<QString> Journey::AnswerNextFileDialog(const QString& path, int limitMs)

@@ -153,6 +153,9 @@ protected:
     // into its path field, a double click on the file's tile; waits until
     // the still view shows an image of `size`.
     void OpenStill(const QString& path, QSize size);
+    // The same steps up to the double click, for a file shown in another
+    // view (a spectrum in the physics area).
+    void OpenFromFileView(const QString& path);
     // Answers the next file dialog with `path` typed into its file name
     // field and Enter.
     std::shared_ptr<QString> AnswerNextFileDialog(const QString& path, int limitMs = 20000);

@@ -103,7 +103,9 @@ public:
     // --- Matrix measurement -------------------------------------------------------
     // `channel` 0 measures grey ((15 B + 75 G + 38 R) >> 7 for colour), 1 to 3
     // plane 0 to 2 of a colour matrix (a grey matrix ignores it). Sample values
-    // are read as integers; 32-bit matrices are clamped to 0..65535.
+    // are read as integers, each depth with its own range (also beyond 16 bits
+    // and below zero); floating-point values are cut toward zero and held
+    // within the int range.
 
     // Counts every value into histogram[value]; the caller's array holds 256
     // entries for 8-bit matrices and 65536 for deeper ones. min and max get the

@@ -12,7 +12,10 @@
 
 namespace {
 
-// The measured value of one pixel: grey or one plane, as an integer.
+// The measured value of one pixel: grey or one plane, as an integer. Every
+// depth gives its own values, also beyond 16 bits and below zero (a spectrum
+// binned over many rows, a background-subtracted one); floating-point samples
+// are cut to whole numbers within the int range, and NaN reads 0.
 class SampleReader
 {
 public:
@@ -28,12 +31,22 @@ public:
             return Sample(x, y, 0);
         if (plane_ >= 0)
             return Sample(x, y, plane_);
-        if (channels_ >= 3) // blue, green, red
-            return (15 * Sample(x, y, 0) + 75 * Sample(x, y, 1) + 38 * Sample(x, y, 2)) >> 7;
+        if (channels_ >= 3) { // blue, green, red; weights that add up to 128
+            const qint64 sum = 15 * qint64(Sample(x, y, 0)) + 75 * qint64(Sample(x, y, 1)) +
+                               38 * qint64(Sample(x, y, 2));
+            return int(sum >= 0 ? sum / 128 : -((-sum + 127) / 128)); // rounded down, as a shift would
+        }
         return Sample(x, y, 0);
     }
 
 private:
+    static int FromReal(double v)
+    {
+        if (!std::isfinite(v))
+            return 0;
+        return int(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+    }
+
     int Sample(int x, int y, int c) const
     {
         const uchar* row = image_.ptr(y);
@@ -43,17 +56,13 @@ private:
         case CV_16U:
             return reinterpret_cast<const quint16*>(row)[x * channels_ + c];
         case CV_16S:
-            return std::max(0, int(reinterpret_cast<const qint16*>(row)[x * channels_ + c]));
+            return reinterpret_cast<const qint16*>(row)[x * channels_ + c];
         case CV_32S:
-            return std::clamp(reinterpret_cast<const qint32*>(row)[x * channels_ + c], 0, 65535);
-        case CV_32F: {
-            const float v = reinterpret_cast<const float*>(row)[x * channels_ + c];
-            return std::isfinite(v) ? int(std::clamp(v, 0.0f, 65535.0f)) : 0;
-        }
-        case CV_64F: {
-            const double v = reinterpret_cast<const double*>(row)[x * channels_ + c];
-            return std::isfinite(v) ? int(std::clamp(v, 0.0, 65535.0)) : 0;
-        }
+            return reinterpret_cast<const qint32*>(row)[x * channels_ + c];
+        case CV_32F:
+            return FromReal(reinterpret_cast<const float*>(row)[x * channels_ + c]);
+        case CV_64F:
+            return FromReal(reinterpret_cast<const double*>(row)[x * channels_ + c]);
         default:
             return 0;
         }
@@ -95,13 +104,15 @@ bool FormatBridge::CalculateHistogram(const cv::Mat& image, int* histogram, int&
 {
     if (!Usable(image) || !histogram)
         return false;
+    // 256 bins for 8-bit samples, 65536 for every deeper kind: values
+    // beyond them count in the end bins.
     const int top = image.depth() == CV_8U ? 255 : 65535;
     const SampleReader reader(image, channel);
     int lo = top;
     int hi = 0;
     for (int y = 0; y < image.rows; ++y) {
         for (int x = 0; x < image.cols; ++x) {
-            const int v = std::min(reader.At(x, y), top);
+            const int v = std::clamp(reader.At(x, y), 0, top);
             ++histogram[v];
             lo = std::min(lo, v);
             hi = std::max(hi, v);

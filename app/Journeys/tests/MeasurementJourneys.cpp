@@ -417,8 +417,9 @@ TEST_F(MeasurementJourneys, ALineDraggedOnTheStillLandsInTheMeasureDataTable)
 }
 
 // The still view's read-out follows the image shown: a position read on a
-// large still is not shown for a smaller one opened after it, and the
-// pointer over the new still reads its own position.
+// large still is not shown for a smaller one opened after it, even where
+// that position lies inside the new still too (the pointer has not moved
+// over it), and the pointer over the new still reads its own position.
 TEST_F(MeasurementJourneys, TheReadOutShowsNoPositionOfAnImageShownBefore)
 {
     const QString folder = QDir::homePath() + "/Stills";
@@ -436,7 +437,7 @@ TEST_F(MeasurementJourneys, TheReadOutShowsNoPositionOfAnImageShownBefore)
     StartProgram("none");
     ShowAtScreenSize(QSize(1920, 1080));
     OpenStill(large, QSize(2048, 2048));
-    MoveOnImage(StillView(), {1585, 1489});
+    MoveOnImage(StillView(), {500, 400});
     auto* position = Find<QLabel>("labelPos");
     ASSERT_TRUE(position);
     // The read-out's position, or none; the view maps the pointer to a
@@ -452,22 +453,18 @@ TEST_F(MeasurementJourneys, TheReadOutShowsNoPositionOfAnImageShownBefore)
         const std::optional<QPoint> at = shown();
         return at && (*at - expected).manhattanLength() <= 4;
     };
-    ASSERT_SOON(near({1585, 1489}), 5000) << position->text();
+    ASSERT_SOON(near({500, 400}), 5000) << position->text();
 
     ShowBottomTab("File Preview");
     OpenStill(small, QSize(1024, 1024));
     QTest::qWait(500);
     position = Find<QLabel>("labelPos");
     ASSERT_TRUE(position);
-    if (!position->text().isEmpty()) {
-        ASSERT_TRUE(shown()) << position->text();
-        EXPECT_TRUE(QRect(0, 0, 1024, 1024).contains(*shown()))
-            << "the read-out shows " << position->text() << " on a 1024x1024 still";
-    }
+    EXPECT_TRUE(position->text().isEmpty()) << "a position read on the still shown before: " << position->text();
     auto* value = Find<QLabel>("labelGrayValue");
-    if (value && position->text().isEmpty())
-        EXPECT_TRUE(value->text().isEmpty()) << "a value without a position: " << value->text();
+    ASSERT_TRUE(value);
+    EXPECT_TRUE(value->text().isEmpty()) << "a value read on the still shown before: " << value->text();
 
-    MoveOnImage(StillView(), {500, 400});
-    EXPECT_SOON(near({500, 400}), 5000) << position->text();
+    MoveOnImage(StillView(), {300, 200});
+    EXPECT_SOON(near({300, 200}), 5000) << position->text();
 }

@@ -133,6 +133,33 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
     }
 
+    // The camera's frames binned over all their rows into a spectrum of 1024
+    // values (full vertical binning in the physics area), drawn as the live
+    // 2D curve.
+    void StartBinnedSpectrum()
+    {
+        Start("spectra2048:1024x256");
+        ChooseUseArea("radioButtonPhysics");
+        ShowSpectrumTab();
+        DockShell* fvb = Pane("Full Vertical Binning");
+        SetTicked(Find<QCheckBox>("checkBoxOn", fvb), true);
+        ClickIndicator(Find<QRadioButton>("radioButtonFVB", fvb));
+        ChooseView("2D");
+        ASSERT_SOON(CurveValues(LiveCurveFrame()).size() == 1024u, 20000);
+    }
+
+    // Chooses the view `name` ("General", "2D", ...) of the display mode
+    // pane; a chosen view's button is named with "Checked" and is left so.
+    void ChooseView(const QString& name)
+    {
+        DockShell* display = Pane("Display Mode");
+        ASSERT_TRUE(display);
+        for (QPushButton* button : display->findChildren<QPushButton*>())
+            if (button->isVisible() && button->objectName() == "pushButton" + name + "Checked")
+                return;
+        Click(Find<QPushButton>("pushButton" + name, display));
+    }
+
     // Ticks or unticks `box` with a click, as needed.
     void SetTicked(QAbstractButton* box, bool ticked)
     {
@@ -393,15 +420,8 @@ std::vector<double> CsvValues(const QString& path)
 
 TEST_F(SpectrumJourneys, BinnedSpectraSavedToSpeTiffAndCsvThenThreeSpeFilesStitched)
 {
-    Start("spectra2048:1024x256");
-    ChooseUseArea("radioButtonPhysics");
-    ShowSpectrumTab();
-    DockShell* fvb = Pane("Full Vertical Binning");
-    SetTicked(Find<QCheckBox>("checkBoxOn", fvb), true);
-    ClickIndicator(Find<QRadioButton>("radioButtonFVB", fvb));
-    Click(Find<QPushButton>("pushButton2D", Pane("Display Mode")));
+    ASSERT_NO_FATAL_FAILURE(StartBinnedSpectrum());
     Spectrum2DDrawFrameBase* curve = LiveCurveFrame();
-    ASSERT_SOON(CurveValues(curve).size() == 1024u, 20000);
     // The scene stands still: every spectrum is the one shown.
     const std::vector<double> shown = CurveValues(curve);
 
@@ -493,6 +513,98 @@ TEST_F(SpectrumJourneys, BinnedSpectraSavedToSpeTiffAndCsvThenThreeSpeFilesStitc
     EXPECT_TRUE(std::equal(head.begin(), head.begin() + 924, values.begin()));
     EXPECT_TRUE(std::equal(tail.begin() + 50, tail.end(), values.end() - 974));
     EXPECT_SOON(StripFiles().contains(QDir::cleanPath(joined)), 10000) << StripFiles();
+}
+
+// A spectrum binned over 256 rows of 16-bit pixels holds sums far above
+// 16 bits. Saved to SPE and opened again from the file view, it shows the
+// values the file holds, as the live curve did: the curve, the read-out
+// under the pointer, the histogram pane's statistics and the strip's tile.
+TEST_F(SpectrumJourneys, ASavedSpectrumAbove16BitsReopensWithTheValuesTheFileHolds)
+{
+    ASSERT_NO_FATAL_FAILURE(StartBinnedSpectrum());
+
+    DockShell* save = Pane("Spectrum Save");
+    TypeInto(Find<QSpinBox>("spinBoxNumber", save), "1");
+    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.spe");
+    Click(Find<QPushButton>("pushButtonSave", save));
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.spe").size() == before.size() + 1 &&
+                    Find<QPushButton>("pushButtonSave", save)->isEnabled(),
+                60000)
+        << FilesBelow(DefaultSaveFolder(), "*");
+    const QString file = FileAddedBelow(DefaultSaveFolder(), "*.spe", before);
+    const std::vector<double> held = Doubles(ReadSpe(file)["data"].toArray()[0]);
+    ASSERT_EQ(1024u, held.size()) << file;
+    const double lowest = *std::min_element(held.begin(), held.end());
+    const double highest = *std::max_element(held.begin(), held.end());
+    const size_t peak = size_t(std::max_element(held.begin(), held.end()) - held.begin());
+    ASSERT_GT(highest, 65535.0) << "the binned sums exceed 16 bits";
+    double sum = 0;
+    for (double v : held)
+        sum += v;
+
+    // Opened from the file view as a user opens any file.
+    ShowBottomTab("File Preview");
+    ASSERT_NO_FATAL_FAILURE(OpenFromFileView(file));
+    SpectrumView* spectral = ShellFrame::GetInstance()->GetImageUI()->GetSpectrumStackedWidget()->GetSpectrumView();
+    ASSERT_SOON(spectral->GetDrawView()->GetImageSize() == QSize(1024, 1), 30000)
+        << "the spectral image view shows " << spectral->GetDrawView()->GetImageSize().width() << "x"
+        << spectral->GetDrawView()->GetImageSize().height();
+
+    // The curve is the file's spectrum, point for point.
+    ShowSpectrumTab();
+    ChooseView("2D");
+    Spectrum2DDrawFrameBase* curve = StillCurveFrame();
+    ASSERT_SOON(curve->isVisible(), 10000);
+    EXPECT_SOON(CurveValues(curve) == held, 20000) << [&] {
+        const std::vector<double> shown = CurveValues(curve);
+        return std::to_string(shown.size()) + " points, highest " +
+               std::to_string(shown.empty() ? 0.0 : *std::max_element(shown.begin(), shown.end())) + " of " +
+               std::to_string(highest);
+    }();
+    Screenshot("spectrum-reopened-curve");
+
+    // The read-out over the peak: the file's value there, every digit.
+    ChooseView("General");
+    ASSERT_SOON(StillView() && StillView()->isVisible(), 10000);
+    MoveOnImage(StillView(), {double(peak), 0});
+    auto* position = Find<QLabel>("labelPos");
+    auto* value = Find<QLabel>("labelGrayValue");
+    ASSERT_TRUE(position && value);
+    EXPECT_SOON(position->text() == QString("(%1, 0)").arg(peak), 5000) << position->text();
+    EXPECT_EQ(QString::number(qint64(held[peak])), value->text()) << "at " << peak;
+    Screenshot("spectrum-reopened-picture");
+
+    // The histogram pane's statistics over the 1024 values.
+    ShowImagePage("Adjustment");
+    DockShell* histogram = Pane("Histogram");
+    ASSERT_TRUE(histogram);
+    EXPECT_SOON(Find<QLabel>("labelCounts", histogram)->text() == "1024", 10000)
+        << Find<QLabel>("labelCounts", histogram)->text();
+    EXPECT_EQ(QString::number(qint64(lowest)), Find<QLabel>("labelMininum", histogram)->text());
+    EXPECT_EQ(QString::number(qint64(highest)), Find<QLabel>("labelMaxinum", histogram)->text());
+    EXPECT_NEAR(sum / 1024, Find<QLabel>("labelMean", histogram)->text().toDouble(), 1e-3)
+        << Find<QLabel>("labelMean", histogram)->text();
+    Screenshot("spectrum-reopened-statistics");
+
+    // The strip's tiles of the file draw the spectrum's curve: from the
+    // bottom of the tile to its top, no flat line.
+    int tiles = 0;
+    for (ThumbnailFrame* tile : FilmStrip::GetInstance()->GetTiles()) {
+        if (QDir::cleanPath(tile->GetPath()) != QDir::cleanPath(file))
+            continue;
+        ++tiles;
+        const QImage picture = tile->GetPictureLabel()->pixmap(Qt::ReturnByValue).toImage();
+        int top = picture.height(), bottom = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (const QColor c = picture.pixelColor(x, y); c.blue() > c.red() + 60) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_GT(bottom - top, picture.height() / 2)
+            << "the tile's curve spans rows " << top << " to " << bottom << " of " << picture.height();
+    }
+    EXPECT_GE(tiles, 1) << StripFiles();
 }
 
 TEST_F(SpectrumJourneys, MultiTrackShowsOneLinePerTrackAndTwoDPeakMarksThePeaks)

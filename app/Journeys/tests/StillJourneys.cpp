@@ -8,16 +8,29 @@
 
 #include "Coordinator.h"
 #include "FilmStrip.h"
+#include "HistogramDrawUI.h"
 #include "ImageUI.h"
+#include "LevelsChart.h"
 #include "PictureStore.h"
 #include "ShellFrame.h"
 #include "ThumbnailFrame.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -104,4 +117,117 @@ TEST_F(StillJourneys, ThreeStillsFocusStackedFromTheAdvancedProcessPaneOpenAsANe
     EXPECT_EQ(0, document->GetAdvancedProcessType());
     EXPECT_EQ(3, StripFiles().filter(".tif").size()) << "no file was written";
     Screenshot("journey-edf-result");
+}
+
+// A 16-bit still, from another program (a TIFF written by tifffile) or from
+// the camera (a raw sequence), opened from the file view: the histogram pane
+// shows its 16-bit range with the bars of its values, both level lines and
+// the mapping curve between them, and the pane fits the side panel on a
+// full-HD and on a laptop screen.
+TEST_F(StillJourneys, ASixteenBitStillShowsItsHistogramAndMappingLineOnEveryScreen)
+{
+    StartProgram("orvek880:320x240");
+    const QString tiff = QDir::homePath() + "/outside-16bit.tif";
+    const ReaderResult made = RunPython("import sys, numpy, tifffile\n"
+                                        "y, x = numpy.mgrid[0:200, 0:300]\n"
+                                        "v = 1000 + 150 * (x // 10) + 40 * (y // 20)\n"
+                                        "tifffile.imwrite(sys.argv[1], v.astype(numpy.uint16))",
+                                        {tiff});
+    ASSERT_EQ(0, made.exitCode) << made.err;
+    // A raw sequence of one frame from the camera at its 16-bit depth.
+    ShowCameraPage("Acquisition");
+    for (const auto& [name, ticked] : {std::pair{"checkBoxHVR", true}, std::pair{"checkBoxTIF", false}}) {
+        auto* box = Find<QCheckBox>(name);
+        ASSERT_TRUE(box);
+        if (box->isChecked() != ticked)
+            Click(box);
+    }
+    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.hvr");
+    Click(CaptureButton());
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.hvr").size() == before.size() + 1, 30000);
+    const QString hvr = FileAddedBelow(DefaultSaveFolder(), "*.hvr", before);
+    ASSERT_SOON(CaptureButton()->objectName() == "pushButtonCapture" && Window()->isEnabled(), 30000);
+
+    // The bars the pane draws, as numpy counts the first frame's values:
+    // each bin's count in thousandths of the largest.
+    const auto bars = [](const QString& path) {
+        const ReaderResult read = RunPython(
+            "import sys, json, numpy, tifffile\n"
+            "p = sys.argv[1]\n"
+            "if p.endswith('.tif'):\n"
+            "    v = tifffile.imread(p)\n"
+            "else:\n"
+            "    d = numpy.fromfile(p, dtype=numpy.uint8)\n"
+            "    header = int(d[8:10].view('<u2')[0])\n"
+            "    w, h = (int(n) for n in d[12:16].view('<u2'))\n"
+            "    step = int(d[16:20].view('<u4')[0])\n"
+            "    rows = d[header:header + step * h].reshape(h, step)[:, :w * 2]\n"
+            "    v = rows.copy().view('<u2')\n"
+            "counts = numpy.bincount(v.ravel().astype(numpy.int64), minlength=65536)\n"
+            "print(json.dumps((counts * 1000 // counts.max()).tolist()))",
+            {path});
+        EXPECT_EQ(0, read.exitCode) << read.err;
+        std::vector<int> out;
+        for (const QJsonValue& v : QJsonDocument::fromJson(read.out.toUtf8()).array())
+            out.push_back(v.toInt());
+        return out;
+    };
+    const struct
+    {
+        QString file;
+        QSize size;
+        std::vector<int> bars;
+    } stills[] = {{tiff, {300, 200}, bars(tiff)}, {hvr, {320, 240}, bars(hvr)}};
+
+    for (const QSize screen : {QSize(1920, 1080), QSize(1366, 768)}) {
+        // On a display the window is no smaller than the program allows for
+        // that display's screen: there, only the screen's own size is looked
+        // at (xvfb-run -s "-screen 0 1366x768x24"); offscreen every size.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
+            QGuiApplication::primaryScreen()->size() != screen)
+            continue;
+        ShowAtScreenSize(screen);
+        for (const auto& still : stills) {
+            SCOPED_TRACE((QFileInfo(still.file).fileName() + QString(" at %1x%2").arg(screen.width()).arg(screen.height()))
+                             .toStdString());
+            ASSERT_EQ(65536u, still.bars.size());
+            ShowBottomTab("File Preview");
+            OpenStill(still.file, still.size);
+            ShowImagePage("Adjustment");
+            DockShell* pane = Pane("Histogram");
+            ASSERT_TRUE(pane);
+            auto* chart = pane->findChild<LevelsChart*>();
+            ASSERT_TRUE(chart);
+            HistogramDrawUI* plot = chart->Plot();
+
+            // The range box offers 16 to 4 bits and shows the whole 16.
+            auto* range = Find<QComboBox>("comboBoxShowRange", pane);
+            ASSERT_TRUE(range);
+            EXPECT_SOON(range->currentText() == "16bit", 5000) << range->currentText();
+            EXPECT_EQ(13, range->count());
+            EXPECT_EQ(65535, Find<QSpinBox>("spinBoxRight", pane)->maximum());
+            EXPECT_EQ(65535, Find<QSpinBox>("spinBoxRight", pane)->value());
+
+            // The chart spans the 16 bits with the image's bars, both level
+            // lines and the mapping curve between them.
+            EXPECT_EQ(0, plot->First());
+            EXPECT_EQ(65535, plot->Last());
+            EXPECT_TRUE(plot->ShownBins() == still.bars) << "the bars are not numpy's counts of the image";
+            EXPECT_TRUE(plot->IsLeftLineShown() && plot->IsRightLineShown()) << "a level line is hidden";
+            EXPECT_EQ(0.0, plot->LeftRatio());
+            EXPECT_EQ(1.0, plot->RightRatio());
+
+            // The pane fits the panel: no scroll bars of its own, and the
+            // maximum field whole once the page is scrolled to it.
+            auto* box = pane->findChild<QScrollArea*>("scrollArea");
+            ASSERT_TRUE(box);
+            EXPECT_FALSE(box->horizontalScrollBar()->isVisible()) << "the box scrolls sideways";
+            EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << "the box scrolls up and down";
+            auto* right = Find<QSpinBox>("spinBoxRight", pane);
+            ScrollIntoSight(right);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(right->rect(), right->visibleRegion().boundingRect()) << "the maximum field is cut";
+            Screenshot(QString("still-histogram-%1-%2").arg(QFileInfo(still.file).suffix()).arg(screen.width()));
+        }
+    }
 }

@@ -5,14 +5,18 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
+#include <QRectF>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -162,6 +166,63 @@ TEST(MatrixMeasurement, HistogramsAndAutomaticLevels)
     EXPECT_EQ(right, 144);
     EXPECT_EQ(stretched.at<uchar>(0, 0), 0);
     EXPECT_EQ(stretched.at<uchar>(9, 9), 255);
+}
+
+// A spectrum binned over many rows holds sums far beyond 16 bits, and one
+// with its background taken off holds values below zero: statistics, curves
+// and profiles measure them as they are. Only the histogram's 65536 bins
+// have ends, where such values are counted.
+TEST(MatrixMeasurement, ValuesBeyondSixteenBitsAndBelowZeroAreMeasuredAsTheyAre)
+{
+    const struct
+    {
+        int type;
+        double low;
+        double high;
+    } rows[] = {
+        {CV_32SC1, -40, 12345678},
+        {CV_32FC1, -40.75, 2.5e6},
+        {CV_64FC1, -7, 4294967296.0 * 4}, // beyond the int range: held at its top
+        {CV_16UC1, 3, 65535},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        cv::Mat values(1, 4, row.type, cv::Scalar(row.low));
+        values.col(2).setTo(row.high);
+        const double high = std::min(row.high, 2147483647.0);
+        const int low = int(row.low); // whole numbers, cut toward zero
+        int min = 0, max = 0, count = 0;
+        double mean = 0, deviation = 0;
+        ASSERT_TRUE(FormatBridge::CalculateRoiInfo(values, QRectF(0, 0, 4, 1), min, max, mean, deviation, count, 0));
+        EXPECT_EQ(4, count);
+        EXPECT_EQ(low, min);
+        EXPECT_EQ(int(high), max);
+        EXPECT_DOUBLE_EQ((3.0 * low + int(high)) / 4, mean);
+
+        const std::unique_ptr<double[]> line(
+            FormatBridge::CalculateGrayListOnLine(values, {QPoint(1, 0), QPoint(2, 0)}));
+        ASSERT_TRUE(line);
+        EXPECT_EQ(low, line[0]);
+        EXPECT_EQ(int(high), line[1]);
+        const std::unique_ptr<double[]> columns(FormatBridge::CalculateGrayListOnRect(values, 1, 2, 0, 0));
+        ASSERT_TRUE(columns);
+        EXPECT_EQ(int(high), columns[1]);
+
+        std::vector<int> histogram(65536, 0);
+        int lo = -1, hi = -1;
+        ASSERT_TRUE(FormatBridge::CalculateHistogram(values, histogram.data(), lo, hi, 0));
+        EXPECT_EQ(1, histogram[65535]);
+        EXPECT_EQ(3, histogram[size_t(std::max(low, 0))]);
+        EXPECT_EQ(std::max(low, 0), lo);
+        EXPECT_EQ(65535, hi);
+    }
+
+    // A colour matrix of deep values: the grey weighting does not overflow.
+    const cv::Mat colour(1, 1, CV_32SC3, cv::Scalar(2000000000, 2000000000, 2000000000));
+    int min = 0, max = 0, count = 0;
+    double mean = 0, deviation = 0;
+    ASSERT_TRUE(FormatBridge::CalculateRoiInfo(colour, QRectF(0, 0, 1, 1), min, max, mean, deviation, count, 0));
+    EXPECT_EQ(2000000000, max);
 }
 
 TEST(Dyeing, GreyLevelsTakeTheDyeOrThePaletteColour)

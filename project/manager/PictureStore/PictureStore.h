@@ -336,10 +336,15 @@ private:
     void MakeCurrent(PixelModel* model);
     // After a file was read into the current model: an SPE file is announced.
     void AnnounceOpened(const QString& path);
-    // Tells the still views what is shown now: file name, title, frames.
+    // Tells the still views what is shown now: file name, title, frames; the
+    // histogram's shown bits become the image's depth.
     void AnnounceShown();
     // The first connected view still alive, as the parent of dialogs.
     QWidget* DialogParent() const;
+
+    // The bits the histogram may show: its 65536 bins hold 16.
+    static constexpr int kLowestShownBits = 4;
+    static constexpr int kHighestShownBits = 16;
 
     // The models (in the image models' registry) belong to this manager; the
     // current one is always among them.

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kBars = 65536;
-constexpr int kLowestShownBits = 4;
 
 } // namespace
 
@@ -80,7 +79,7 @@ void PictureStore::SetDefaultLevels()
 
 void PictureStore::SetShowBit(int bits)
 {
-    showBit = std::max(kLowestShownBits, std::min(bits, GetActualDepth()));
+    showBit = std::clamp(std::min(bits, GetActualDepth()), kLowestShownBits, kHighestShownBits);
 }
 
 int PictureStore::GetActualDepth() const

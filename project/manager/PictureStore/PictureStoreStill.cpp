@@ -20,6 +20,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -33,14 +34,13 @@ namespace {
 
 // A new, empty file beside `target` for the picture to be written into,
 // made as every file the program writes is (read and write for all, less
-// the umask), or with the target's own permissions when it replaces one.
-// Its path, or empty when none can be made.
+// the umask). Its path, or empty when none can be made. The writer opens it
+// again by name, so it stays writable until the picture is in it (a file
+// that replaces a read-only one gets that one's permissions only then).
 QString CreateSavePart(const QFileInfo& target)
 {
     const QByteArray folder = QFile::encodeName(target.absolutePath());
     const QByteArray suffix = QFile::encodeName(target.suffix());
-    struct stat existing{};
-    const bool replaces = ::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &existing) == 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = folder + "/.saving-" +
                                 QByteArray::number(QRandomGenerator::global()->generate64(), 36) + '.' + suffix;
@@ -50,8 +50,6 @@ QString CreateSavePart(const QFileInfo& target)
                 continue;
             return QString();
         }
-        if (replaces)
-            ::fchmod(fd, existing.st_mode & 0777);
         ::close(fd);
         return QFile::decodeName(name);
     }
@@ -152,6 +150,15 @@ QString PictureStore::GetFileInfo() const
 
 void PictureStore::AnnounceShown()
 {
+    // The histogram of the image shown spans its whole depth: 8 bits, up to
+    // 16 for deeper images (the histogram has 65536 bins). Left at 8, a
+    // 16-bit image showed only the values 0 to 255, and its white level
+    // (65535) lay outside the chart. The panes read showBit on the manager's
+    // own (GUI) thread: a file that the camera update thread opened sets it
+    // there, before the news below arrives.
+    QMetaObject::invokeMethod(
+        this, [this] { showBit = std::clamp(GetActualDepth(), kLowestShownBits, kHighestShownBits); },
+        Qt::AutoConnection);
     emit signalUpdateFileName(IsNonImage() ? QString() : GetFileName());
     emit signalUpdateFileNameAndSize(GetFileInfo());
     emit signalCurrentFileFrameNumber(GetFrameCount());
@@ -203,6 +210,9 @@ bool PictureStore::SaveImageAs(const QString& path)
     const cv::Mat image = ForSuffix(*current->GetCurMat(), target.suffix(), current->GetActualDepth());
     // The picture is written beside the target and moved over it only when
     // it is whole, so a failed write never spoils an existing file.
+    // A file that is replaced keeps its permissions.
+    struct stat existing{};
+    const bool replaces = ::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &existing) == 0;
     const QString part = CreateSavePart(target);
     if (part.isEmpty())
         return false;
@@ -218,6 +228,8 @@ bool PictureStore::SaveImageAs(const QString& path)
     if (target.suffix().startsWith(QLatin1String("tif"), Qt::CaseInsensitive))
         params = {cv::IMWRITE_TIFF_COMPRESSION, 1};
     if (!mediacodecs::WriteImage(partName.toStdString(), image, params) || QFileInfo(part).size() == 0)
+        return false;
+    if (replaces && ::chmod(partName.constData(), existing.st_mode & 0777) != 0)
         return false;
     // rename() replaces an existing target in one step.
     moved = std::rename(partName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) == 0;

@@ -10,7 +10,22 @@
 #include <QBrush>
 #include <QStringList>
 
+#include <cmath>
 #include <memory>
+
+namespace {
+
+// A sample as a decimal number: whole values with every digit (a 32-bit sum
+// of millions reads in full, not as 1.23457e+07), others as before.
+QString SampleText(double v)
+{
+    constexpr double kWholeBelow = 9007199254740992.0; // 2^53: every whole double below is exact
+    if (std::isfinite(v) && std::abs(v) < kWholeBelow && v == std::trunc(v))
+        return QString::number(qint64(v));
+    return QString::number(v);
+}
+
+} // namespace
 
 QString PixelModel::GetPixelString(const QPointF& point) const
 {
@@ -18,10 +33,10 @@ QString PixelModel::GetPixelString(const QPointF& point) const
     if (values.isEmpty())
         return QString();
     if (values.size() == 1)
-        return QString::number(values.front());
+        return SampleText(values.front());
     QStringList parts;
     for (double v : values)
-        parts << QString::number(v);
+        parts << SampleText(v);
     return QStringLiteral("(") + parts.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 

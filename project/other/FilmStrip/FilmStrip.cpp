@@ -103,8 +103,12 @@ QImage* FilmStrip::LoadQImage(const QString& path)
         ShowWarning(tr("File does not exist."));
         return nullptr;
     }
-    QImage* image = CommonKit::IsVideoFormat(QFileInfo(path).suffix()) ? FormatBridge::GetVideoFrame(path)
-                                                                        : FormatBridge::ReadQImage(path, 0);
+    // A spectrum's own picture is one row of values, a hairline at tile
+    // size: its tile draws the curve, as the file view's tile does.
+    const QString suffix = QFileInfo(path).suffix();
+    QImage* image = CommonKit::IsVideoFormat(suffix)                      ? FormatBridge::GetVideoFrame(path)
+                    : suffix.compare(QLatin1String("spe"), Qt::CaseInsensitive) == 0 ? FormatBridge::GetSpeImage(path, 0)
+                                                                                     : FormatBridge::ReadQImage(path, 0);
     if (!image) {
         // One file that cannot be decoded is reported; the open images stay.
         ShowWarning(tr("Image open failed.") + "\n" + QDir::toNativeSeparators(path));

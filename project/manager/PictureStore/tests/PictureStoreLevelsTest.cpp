@@ -101,6 +101,26 @@ TEST_F(PictureStoreLevels, ShownBitsStayBetweenFourAndTheActualDepth)
     }
 }
 
+// Each image shown gets the histogram of its whole depth, whatever the image
+// before was shown at: a 16-bit image at 8 bits would show only the values
+// 0 to 255 and leave its white level (65535) outside the chart.
+TEST_F(PictureStoreLevels, EachImageIsShownAtItsWholeDepth)
+{
+    const struct
+    {
+        int type;
+        int bits;
+    } rows[] = {{CV_16UC1, 16}, {CV_8UC1, 8}, {CV_16UC3, 16}, {CV_8UC3, 8}, {CV_32SC1, 16}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        store.SetShowBit(5);
+        ASSERT_TRUE(Open(cv::Mat(4, 4, row.type, cv::Scalar::all(1))));
+        EXPECT_EQ(row.bits, store.showBit);
+    }
+    store.SetShowBit(20);
+    EXPECT_EQ(16, store.showBit) << "the histogram holds no more than 16 bits";
+}
+
 TEST_F(PictureStoreLevels, ADyeColoursTheImageAndUndyeShowsItGreyAgain)
 {
     const cv::Mat grey(4, 4, CV_8UC1, cv::Scalar(200));

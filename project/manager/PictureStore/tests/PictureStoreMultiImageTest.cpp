@@ -356,6 +356,9 @@ TEST_F(PictureStoreMultiImageDocument, ImagesThatCannotBeMergedAreToldAndChangeN
     const QString b = Write("b.png", eight);
     const QString narrow = Write("narrow.png", cv::Mat(64, 63, CV_8UC1, cv::Scalar(90)));
     const QString low = Write("low.png", cv::Mat(63, 64, CV_8UC1, cv::Scalar(90)));
+    // As many pixels, the sides swapped.
+    const QString wide = Write("wide.png", cv::Mat(32, 64, CV_8UC1, cv::Scalar(90)));
+    const QString tall = Write("tall.png", cv::Mat(64, 32, CV_8UC1, cv::Scalar(90)));
     // Alike, but under the focus engine's 32 pixels on one side.
     const QString tinyA = Write("tiny-a.png", cv::Mat(64, 31, CV_8UC1, cv::Scalar(90)));
     const QString tinyB = Write("tiny-b.png", cv::Mat(64, 31, CV_8UC1, cv::Scalar(60)));
@@ -377,6 +380,7 @@ TEST_F(PictureStoreMultiImageDocument, ImagesThatCannotBeMergedAreToldAndChangeN
         {{a}, "Please choose two or more than two images."},
         {{a, narrow}, "Image size mismatch. Please reselect the same size image."},
         {{a, low}, "Image size mismatch. Please reselect the same size image."},
+        {{wide, tall}, "Image size mismatch. Please reselect the same size image."},
         {{tinyA, tinyB}, "The images are too small: each side needs at least 32 pixels."},
         {{flatA, flatB}, "The images are too small: each side needs at least 32 pixels."},
         {{a, broken, b}, "The image broken.tif cannot be read."},

@@ -19,7 +19,10 @@
 
 #include <opencv2/core.hpp>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "MediaCodecs.h"
 
@@ -263,6 +266,64 @@ TEST(PictureStoreStill, SaveAsGivesNewFilesTheModeTheUmaskLeaves)
     EXPECT_TRUE(store.SaveImageAs(kept));
     EXPECT_EQ(mode(kept), 0604) << "a replaced file keeps its permissions";
     ::umask(before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".saving").size(), 0);
+}
+
+// A file its owner may only read (0444, 0400, 0440) is replaced by Save As
+// once the owner confirmed it: the picture is written whole, and the file
+// keeps its permissions. Root may write any file, so the save runs in a
+// child process as "nobody" when the test runs as root.
+TEST(PictureStoreStill, SaveAsReplacesAFileItsOwnerMayOnlyRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    uid_t uid = ::geteuid();
+    gid_t gid = ::getegid();
+    if (uid == 0) {
+        const struct passwd* nobody = ::getpwnam("nobody");
+        if (!nobody)
+            GTEST_SKIP() << "running as root without a user \"nobody\" to drop to: the permissions cannot be checked";
+        uid = nobody->pw_uid;
+        gid = nobody->pw_gid;
+        // The folder is the user's own, and reachable for it.
+        ASSERT_EQ(0, ::chmod(QFile::encodeName(dir.path()).constData(), 0755));
+        ASSERT_EQ(0, ::chown(QFile::encodeName(dir.path()).constData(), uid, gid));
+    }
+    QGraphicsScene scene;
+    PictureStore store(&scene);
+    ASSERT_TRUE(store.SetImage(Asymmetric(dir, "a.png"), nullptr, nullptr));
+    store.slotRotateImage(0);
+    for (const mode_t mode : {0444, 0400, 0440}) {
+        SCOPED_TRACE(mode);
+        const QString target = dir.filePath(QString("kept-%1.tif").arg(mode, 0, 8));
+        const QByteArray name = QFile::encodeName(target);
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("an older file");
+        }
+        ASSERT_EQ(0, ::chown(name.constData(), uid, gid));
+        ASSERT_EQ(0, ::chmod(name.constData(), mode));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::geteuid() != uid && (::setgid(gid) != 0 || ::setuid(uid) != 0))
+                ::_exit(2);
+            ::_exit(store.SaveImageAs(target) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(child, ::waitpid(child, &status, 0));
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(2, WEXITSTATUS(status)) << "the user could not be changed";
+        EXPECT_EQ(0, WEXITSTATUS(status)) << "the save failed";
+        struct stat st{};
+        ASSERT_EQ(0, ::stat(name.constData(), &st));
+        EXPECT_EQ(mode, st.st_mode & 0777) << "the file keeps its permissions";
+        EXPECT_EQ(uid, st.st_uid);
+        const cv::Mat back = Read(target);
+        ASSERT_FALSE(back.empty()) << "the file holds the picture";
+        EXPECT_EQ(cv::norm(back, *store.GetCurrentPixelModel()->GetCurMat(), cv::NORM_INF), 0.0);
+    }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".saving").size(), 0);
 }
 

@@ -136,7 +136,7 @@ TEST_F(PresetWalks, SaveThenLoadRestoresManagersAndCameraInTheFixedOrders)
 class PresetTwoCameras : public PresetTest
 {
 protected:
-    PresetTwoCameras() : PresetTest("orvek880:256x256,orvek880:256x256") {}
+    explicit PresetTwoCameras(const char* cameras = "orvek880:256x256,orvek880:256x256") : PresetTest(cameras) {}
 
     // The camera switch as the camera thread makes it: the settings of the
     // camera left saved, the other camera current, its folder set and its
@@ -181,6 +181,36 @@ TEST_F(PresetTwoCameras, EachCameraKeepsItsOwnSettingsAndANewOneStartsFromDefaul
     ExpectHeld(*second, own);
     SwitchTo(camera.get());
     ExpectHeld(*camera, first);
+}
+
+// The second camera is of a model whose first use sets its gain to 0.
+class PresetTwoModels : public PresetTwoCameras
+{
+protected:
+    PresetTwoModels() : PresetTwoCameras("orvek880:256x256,orvek307d:256x256") {}
+};
+
+// A camera without a file of its own in the folder is used for the first
+// time, whatever the camera open before it had done: switched to after a
+// camera whose first use is over, it gets its model's first-use settings.
+TEST_F(PresetTwoModels, ACameraNewToTheFolderStartsAsAFirstUse)
+{
+    Vault()->SaveParameter(QString());
+    ASSERT_TRUE(QFile::exists(PresetPath(QString()))) << "the first camera has its own file";
+    Vault()->SetFirstTimeUseParameter(); // read from that file: its first use is over
+
+    std::unique_ptr<PresetCamera> second = sdk.Open(1);
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(second->IsOrvek307D());
+    double lowest = 0, highest = 0;
+    second->GetGlobalGainRange(lowest, highest);
+    ASSERT_GT(highest, 0.0);
+    second->SetGlobalGain(highest);
+    ASSERT_EQ(highest, second->GetGlobalGain());
+
+    SwitchTo(second.get());
+    EXPECT_EQ(0.0, second->GetGlobalGain()) << "the first-use gain of the model";
+    SwitchTo(camera.get());
 }
 
 TEST_F(PresetWalks, DefaultResetsEvenWhenThePreviewCannotBeStoppedOtherGroupsDoNot)

@@ -121,6 +121,7 @@ TEST_F(FileOpening, SpeFramesAndExpansionTextComeFromTheFile)
             std::vector<int> values(24);
             for (int i = 0; i < 24; ++i)
                 values[size_t(i)] = i * 100 - k * 7;
+            values[1] = 12345678; // a sum of many rows: more than six digits
             ASSERT_TRUE(doc.AddFrame(values.data()));
         }
         ASSERT_TRUE(doc.ClosePrismDoc());
@@ -132,6 +133,8 @@ TEST_F(FileOpening, SpeFramesAndExpansionTextComeFromTheFile)
     EXPECT_EQ(model.GetCurMat()->type(), CV_32SC1);
     EXPECT_EQ(model.GetCurMat()->at<int>(3, 5), 2300);
     EXPECT_EQ(model.GetActualDepth(), 32);
+    EXPECT_EQ(model.GetPixelString(QPointF(1, 0)), "12345678") << "every digit of the value";
+    EXPECT_EQ(model.GetPixelString(QPointF(0, 1)), "600");
     ASSERT_TRUE(model.SetImage(1));
     EXPECT_EQ(model.GetCurMat()->at<int>(3, 5), 2293);
 

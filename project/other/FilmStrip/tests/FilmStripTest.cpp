@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class StripTest : public BrowserTest {
@@ -63,6 +65,30 @@ TEST_F(StripTest, FilesAreAddedNewestLeftWithTheirKinds)
     EXPECT_EQ(strip.GetTiles()[1]->findChild<QPushButton*>("pushButtonContinueCapture")->text(), "25");
     EXPECT_TRUE(strip.GetTiles()[2]->findChild<QPushButton*>("pushButtonVideo"));
     EXPECT_FALSE(strip.GetTiles()[2]->GetSelectButton());
+}
+
+// A spectrum (an SPE file of one row) is a hairline as a picture: its tile
+// draws the curve of its values. An SPE image of many rows shows itself.
+TEST_F(StripTest, ASpectrumTileDrawsItsCurveAnSpeImageItsPicture)
+{
+    FilmStrip strip;
+    browserfixture::WriteSpe(P("spectrum"), 200, 1);
+    browserfixture::WriteSpe(P("image"), 40, 20);
+    strip.AddThumbnail(P("spectrum.spe"), 0);
+    strip.AddThumbnail(P("image.spe"), 0);
+    ASSERT_EQ(strip.GetTiles().size(), 2);
+    const QImage curve = strip.GetTiles()[0]->GetPictureLabel()->pixmap(Qt::ReturnByValue).toImage();
+    int top = curve.height(), bottom = -1;
+    for (int y = 0; y < curve.height(); ++y)
+        for (int x = 0; x < curve.width(); ++x)
+            if (QColor c = curve.pixelColor(x, y); c.blue() > c.red() + 60) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    // The ramp 0..199 climbs from the bottom of the tile to its top.
+    EXPECT_GT(bottom - top, curve.height() * 3 / 4) << "rows " << top << " to " << bottom << " of " << curve.height();
+    const QPixmap picture = strip.GetTiles()[1]->GetPictureLabel()->pixmap(Qt::ReturnByValue);
+    EXPECT_EQ(picture.size(), QSize(CommonKit::GetActualSize(160), CommonKit::GetActualSize(160) / 2));
 }
 
 TEST_F(StripTest, AFileThatCannotBeDecodedIsReportedAndTheOpenImagesStay)

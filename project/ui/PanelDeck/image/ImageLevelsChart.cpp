@@ -111,13 +111,18 @@ struct ImageLevelsChartForm
         spinBoxRight = Named(new QSpinBox, "spinBoxRight");
         spinBoxRight->setMaximum(255);
         spinBoxRight->setValue(255);
-        rangeRow->addWidget(spinBoxLeft);
+        // The black and white level fields under the chart's two ends, the
+        // range controls centred below them: in one row they need more than
+        // a side page is wide on a laptop screen (1366 x 768).
+        auto* levelRow = new QHBoxLayout;
+        levelRow->addWidget(spinBoxLeft);
+        levelRow->addStretch();
+        levelRow->addWidget(spinBoxRight);
         rangeRow->addStretch();
         for (QWidget* widget : {static_cast<QWidget*>(labelRange), static_cast<QWidget*>(pushButtonZoomIn),
                                 static_cast<QWidget*>(pushButtonZoomOut), static_cast<QWidget*>(comboBoxShowRange)})
             rangeRow->addWidget(widget);
         rangeRow->addStretch();
-        rangeRow->addWidget(spinBoxRight);
         // The chart takes the room its buttons leave: a narrow chart crowds
         // its axis labels into each other.
         columns->addLayout(verticalLayoutChart, 1);
@@ -141,8 +146,9 @@ struct ImageLevelsChartForm
         buttons->addStretch();
         buttons->addWidget(pushButtonDefaultLevel);
         columns->addLayout(buttons);
-        // The range row under the chart and its buttons: beside the buttons
-        // it would be wider than a side page.
+        // The level and range rows under the chart and its buttons: beside
+        // the buttons they would be wider than a side page.
+        rows->addLayout(levelRow);
         rows->addLayout(rangeRow);
 
         groupBox = Named(new QGroupBox, "groupBox");

@@ -90,6 +90,7 @@ TEST_F(ImageLevelsChartTest, SixteenBitColourOffersSixteenBitsAndDrawsTheChosenC
     ASSERT_EQ(13, items.size());
     EXPECT_EQ("16bit", items.first());
     EXPECT_EQ("4bit", items.last());
+    EXPECT_EQ("16bit", Find<QComboBox>("comboBoxShowRange")->currentText()) << "the image's whole depth";
     EXPECT_EQ(65534, Find<QSpinBox>("spinBoxLeft")->maximum());
     EXPECT_EQ(65535, Find<QSpinBox>("spinBoxRight")->maximum());
 
