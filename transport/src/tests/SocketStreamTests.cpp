@@ -363,6 +363,44 @@ TEST(SocketStream, DatagramsOfEverNewBlocksWithHugePacketIdsHoldLittleMemory)
     EXPECT_LT(usage.bytes, 512u << 10) << usage.records << " records";
 }
 
+TEST(SocketStream, DatagramsOfOneBlockWithEverNewPacketIdsHoldLittleMemory)
+{
+    // Damaged or forged datagrams from the camera's address, all of one
+    // block (older than the stream's, so that no frame is opened for it),
+    // with extended ids and a new 32-bit packet id each. Each one refreshes
+    // the block's loss record, so that it neither expires nor makes room
+    // for another. After each burst a datagram from another address marks
+    // how far the channel has got.
+    RigOptions options;
+    options.resend = true;
+    options.frame_rate = 0.2; // retention 5 s: the record stays to be measured
+    StreamRig rig(options);
+    rig.configure();
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    rig.sender.send_frame(30000, 0);
+    rig.expect_frame(30000);
+    constexpr uint32_t kDatagrams = 100000;
+    constexpr uint32_t kBurst = 1000;
+    rig.sender.set_extended_ids(true);
+    for (uint32_t sent = 0; sent < kDatagrams; sent += kBurst) {
+        for (uint32_t i = sent; i < sent + kBurst; ++i)
+            rig.sender.send_packet(20000, gvsp_format::kPayload, 0x10000000u + 7 * i, 16);
+        rig.sender.send_packet(20000, gvsp_format::kPayload, 1, 16, true);
+        const uint64_t marks = sent / kBurst + 1;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (rig.channel->stats().foreign_packets.load() < marks && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_GE(rig.channel->stats().foreign_packets.load(), marks) << "the channel fell behind at " << sent;
+    }
+    rig.sender.set_extended_ids(false);
+    rig.sender.send_frame(30001, 0);
+    rig.expect_frame(30001, 0, 15000);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+    const LossRecordUsage usage = rig.channel->loss_record_usage();
+    EXPECT_EQ(usage.records, 1u); // the forged block's; the frames' ended at their trailers
+    EXPECT_LT(usage.bytes, 64u << 10);
+}
+
 // A receive ring on a UDP port of 127.0.0.1 and a socket that sends to it.
 struct LoopbackRing
 {
