@@ -151,6 +151,11 @@ void GvspSender::send_frames(uint64_t first, uint64_t timestamp, const std::vect
             burst.emplace_back(m_socket, packets[i]);
             if (script.duplicate.count(id))
                 burst.emplace_back(m_socket, packets[i]);
+            if (id == script.intruder.after) {
+                auto intruder = header(0, script.intruder.block, 3, 1);
+                intruder.resize(intruder.size() + 16, 0x55);
+                burst.emplace_back(m_socket, std::move(intruder));
+            }
         }
         m_history[first + n] = std::move(packets);
     }

@@ -26,6 +26,13 @@ struct SendScript
     std::set<uint32_t> duplicate; // packet ids sent twice
     bool reorder = false;         // payload packets sent in swapped pairs
     bool foreign = false;         // a forged copy of every payload from 127.0.0.2 first
+    // A lone payload (id 1) of another block, sent right after the packet
+    // with id `after` (none when `after` is ~0u).
+    struct Intruder
+    {
+        uint32_t after = ~0u;
+        uint64_t block = 0;
+    } intruder;
 };
 
 class GvspSender

@@ -401,6 +401,46 @@ TEST(SocketStream, DatagramsOfOneBlockWithEverNewPacketIdsHoldLittleMemory)
     EXPECT_LT(usage.bytes, 64u << 10);
 }
 
+TEST(SocketStream, AFullLossTableDropsTheStalestRecordNotTheOneOfTheFrameArriving)
+{
+    // 255 records of forged blocks (a payload each, older than the stream's:
+    // no frame), then a frame that loses packet 5, whose record makes 256.
+    // A datagram of yet another block after packet 100 needs room: a forged
+    // block's record goes, and the frame's keeps its request for packet 5,
+    // which the camera answers only once the whole frame has been sent.
+    RigOptions options;
+    options.resend = true;
+    options.frame_rate = 0.2; // retention 5 s: no record expires meanwhile
+    StreamRig rig(options);
+    rig.configure();
+    rig.resend_enabled = false;
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    rig.sender.send_frame(30000, 0);
+    rig.expect_frame(30000);
+    for (uint64_t block = 20000; block < 20255; ++block)
+        rig.sender.send_packet(block, gvsp_format::kPayload, 1, 16);
+    ecltest::SendScript lost;
+    lost.drop = {5};
+    lost.intruder = {100, 20255};
+    rig.sender.send_frame(30001, 0, lost);
+    const auto asked = [&] {
+        for (const auto& request : rig.bus->resend_log())
+            if (request.block_id == 30001 && request.first == 5 && request.last == 5)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 1000 && !asked(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(asked());
+    rig.sender.resend(30001, 5, 5);
+    rig.expect_frame(30001, 0, 10000);
+    EXPECT_EQ(rig.channel->stats().resend_requested_packets.load(), 1u);
+    EXPECT_EQ(rig.channel->stats().recovered_packets.load(), 1u);
+    EXPECT_EQ(rig.channel->stats().abandoned_resend_frames.load(), 0u);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+    EXPECT_EQ(rig.channel->loss_record_usage().records, 256u); // the table stayed full
+}
+
 // A receive ring on a UDP port of 127.0.0.1 and a socket that sends to it.
 struct LoopbackRing
 {
