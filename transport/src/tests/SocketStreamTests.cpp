@@ -322,6 +322,10 @@ TEST(SocketStream, AStartWaitsUntilTheReceiveThreadIsDoneWithTheRing)
     EXPECT_TRUE(sink->holding());
     EXPECT_FALSE(rig.module.streaming());
     sink->release();
+    // The camera answers resends again: a busy machine may leave the ring
+    // walker so far behind a slowly sent frame of 5,700 datagrams that the
+    // ring has no room for some of them, which a camera then sends again.
+    rig.resend_enabled = true;
     ASSERT_EQ(rig.module.start_acquisition(), 0);
     EXPECT_TRUE(rig.channel->uses_receive_ring());
     EXPECT_GT(rig.channel->receive_ring_bytes(), small_ring);
