@@ -58,6 +58,12 @@ TEST(GvcpChannel, SilentDeviceGetsThreeTransmissionsAndATimeout)
     const auto elapsed = ms_since(start);
     EXPECT_GE(elapsed, 290);
     EXPECT_LT(elapsed, 1500);
+    // All the channel sent is in the responder's socket once the read has
+    // returned; on a busy machine the responder's thread may not have read
+    // it all yet.
+    for (int i = 0; i < 300 && responder.received() < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(responder.received(), 3);
     EXPECT_EQ(value, 0xABCDu);
 }
