@@ -4194,12 +4194,12 @@ Mode 32 bits activé. </translation>
         <translation>Les objets trouvés sont tous en dehors des plages de données.</translation>
     </message>
     <message>
-        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
-        <translation>La segmentation a pris le fond pour un objet, qui touche le bord de l'image et est écarté. Choisissez l'autre segmentation automatique : Auto clair trouve les objets clairs sur fond sombre, Auto sombre les objets sombres sur fond clair.</translation>
-    </message>
-    <message>
         <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
         <translation>Tous les objets trouvés touchent le bord de l'image et sont écartés (Inclure les bords les conserve).</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>La segmentation a pris le fond pour un objet. Choisissez l'autre segmentation automatique : Auto clair trouve les objets clairs sur fond sombre, Auto sombre les objets sombres sur fond clair.</translation>
     </message>
 </context>
 <context>
@@ -5400,12 +5400,12 @@ Mode 32 bits activé. </translation>
         <translation>Suivant</translation>
     </message>
     <message>
-        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
-        <translation>Faites glisser sur l'image pour tracer un rectangle, ou cliquez sur deux de ses coins.</translation>
+        <source>Drag over the image on the right to draw a rectangle, or click at two of its corners.</source>
+        <translation>Faites glisser sur l'image de droite pour tracer un rectangle, ou cliquez sur deux de ses coins.</translation>
     </message>
     <message>
-        <source>Drag around an area of the image, or click, move around it and click again.</source>
-        <translation>Faites glisser autour d'une zone de l'image, ou cliquez, faites le tour de la zone et cliquez à nouveau.</translation>
+        <source>Drag around an area of the image on the right, or click, move around it and click again.</source>
+        <translation>Faites glisser autour d'une zone de l'image de droite, ou cliquez, faites le tour de la zone et cliquez à nouveau.</translation>
     </message>
 </context>
 <context>

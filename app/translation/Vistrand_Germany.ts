@@ -4194,12 +4194,12 @@ Summe der Pixel nicht überläuft.
         <translation>Alle gefundenen Objekte liegen außerhalb der Datenbereiche.</translation>
     </message>
     <message>
-        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
-        <translation>Die Segmentierung hat den Grund als Objekt erkannt; es berührt den Bildrand und wird ausgelassen. Die andere automatische Segmentierung wählen: Auto hell findet helle Objekte auf dunklem Grund, Auto dunkel dunkle Objekte auf hellem Grund.</translation>
-    </message>
-    <message>
         <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
         <translation>Alle gefundenen Objekte berühren den Bildrand und werden ausgelassen (Randobjekte einbeziehen behält sie).</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>Die Segmentierung hat den Grund als Objekt erkannt. Die andere automatische Segmentierung wählen: Auto hell findet helle Objekte auf dunklem Grund, Auto dunkel dunkle Objekte auf hellem Grund.</translation>
     </message>
 </context>
 <context>
@@ -5400,12 +5400,12 @@ Summe der Pixel nicht überläuft.
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
-        <translation>Zum Zeichnen eines Rechtecks über das Bild ziehen oder auf zwei seiner Ecken klicken.</translation>
+        <source>Drag over the image on the right to draw a rectangle, or click at two of its corners.</source>
+        <translation>Zum Zeichnen eines Rechtecks über das rechte Bild ziehen oder auf zwei seiner Ecken klicken.</translation>
     </message>
     <message>
-        <source>Drag around an area of the image, or click, move around it and click again.</source>
-        <translation>Um einen Bereich des Bildes herum ziehen, oder klicken, die Maus um ihn herum bewegen und erneut klicken.</translation>
+        <source>Drag around an area of the image on the right, or click, move around it and click again.</source>
+        <translation>Um einen Bereich des rechten Bildes herum ziehen, oder klicken, die Maus um ihn herum bewegen und erneut klicken.</translation>
     </message>
 </context>
 <context>

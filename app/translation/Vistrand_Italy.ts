@@ -4194,12 +4194,12 @@ Modalità a 32 bit attiva. </translation>
         <translation>Tutti gli oggetti trovati sono al di fuori degli intervalli dei dati.</translation>
     </message>
     <message>
-        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
-        <translation>La segmentazione ha preso lo sfondo per un oggetto, che tocca il bordo dell'immagine ed è escluso. Scegliere l'altra segmentazione automatica: Auto chiaro trova oggetti chiari su fondo scuro, Auto scuro oggetti scuri su fondo chiaro.</translation>
-    </message>
-    <message>
         <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
         <translation>Tutti gli oggetti trovati toccano il bordo dell'immagine e sono esclusi (Includi bordo li mantiene).</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>La segmentazione ha preso lo sfondo per un oggetto. Scegliere l'altra segmentazione automatica: Auto chiaro trova oggetti chiari su fondo scuro, Auto scuro oggetti scuri su fondo chiaro.</translation>
     </message>
 </context>
 <context>
@@ -5400,12 +5400,12 @@ Modalità a 32 bit attiva. </translation>
         <translation>Avanti</translation>
     </message>
     <message>
-        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
-        <translation>Trascinare sull'immagine per disegnare un rettangolo, oppure fare clic su due dei suoi angoli.</translation>
+        <source>Drag over the image on the right to draw a rectangle, or click at two of its corners.</source>
+        <translation>Trascinare sull'immagine di destra per disegnare un rettangolo, oppure fare clic su due dei suoi angoli.</translation>
     </message>
     <message>
-        <source>Drag around an area of the image, or click, move around it and click again.</source>
-        <translation>Trascinare attorno a un'area dell'immagine, oppure fare clic, girarle attorno e fare di nuovo clic.</translation>
+        <source>Drag around an area of the image on the right, or click, move around it and click again.</source>
+        <translation>Trascinare attorno a un'area dell'immagine di destra, oppure fare clic, girarle attorno e fare di nuovo clic.</translation>
     </message>
 </context>
 <context>

@@ -4194,12 +4194,12 @@ headroom for the summation of the pixels.
         <translation>見つかったオブジェクトはすべてデータ範囲外です。</translation>
     </message>
     <message>
-        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
-        <translation>セグメンテーションが背景をオブジェクトとして検出しました。このオブジェクトは画像の端に接しているため除外されます。もう一方の自動セグメンテーションを選んでください:自動(明)は暗い背景上の明るいオブジェクトを、自動(暗)は明るい背景上の暗いオブジェクトを検出します。</translation>
-    </message>
-    <message>
         <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
         <translation>見つかったオブジェクトはすべて画像の端に接しているため除外されます(境界を含めるで残せます)。</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>セグメンテーションが背景をオブジェクトとして検出しました。もう一方の自動セグメンテーションを選んでください:自動(明)は暗い背景上の明るいオブジェクトを、自動(暗)は明るい背景上の暗いオブジェクトを検出します。</translation>
     </message>
 </context>
 <context>
@@ -5400,12 +5400,12 @@ headroom for the summation of the pixels.
         <translation>次へ</translation>
     </message>
     <message>
-        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
-        <translation>画像上をドラッグして矩形を描くか、その2つの角をクリックしてください。</translation>
+        <source>Drag over the image on the right to draw a rectangle, or click at two of its corners.</source>
+        <translation>右側の画像上をドラッグして矩形を描くか、その2つの角をクリックしてください。</translation>
     </message>
     <message>
-        <source>Drag around an area of the image, or click, move around it and click again.</source>
-        <translation>画像の領域を囲むようにドラッグするか、クリックして周囲を移動し、もう一度クリックしてください。</translation>
+        <source>Drag around an area of the image on the right, or click, move around it and click again.</source>
+        <translation>右側の画像の領域を囲むようにドラッグするか、クリックして周囲を移動し、もう一度クリックしてください。</translation>
     </message>
 </context>
 <context>

@@ -4194,12 +4194,12 @@ headroom for the summation of the pixels.
         <translation>찾은 개체가 모두 데이터 범위를 벗어납니다.</translation>
     </message>
     <message>
-        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
-        <translation>분할이 배경을 개체로 인식했으며, 이 개체는 이미지 경계에 닿아 제외됩니다. 다른 자동 분할을 선택하십시오. 자동 밝음은 어두운 배경의 밝은 개체를, 자동 어두움은 밝은 배경의 어두운 개체를 찾습니다.</translation>
-    </message>
-    <message>
         <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
         <translation>찾은 개체가 모두 이미지 경계에 닿아 제외됩니다(경계 포함을 선택하면 유지됩니다).</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>분할이 배경을 개체로 인식했습니다. 다른 자동 분할을 선택하십시오. 자동 밝음은 어두운 배경의 밝은 개체를, 자동 어두움은 밝은 배경의 어두운 개체를 찾습니다.</translation>
     </message>
 </context>
 <context>
@@ -5400,12 +5400,12 @@ headroom for the summation of the pixels.
         <translation>다음</translation>
     </message>
     <message>
-        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
-        <translation>이미지 위를 드래그하여 사각형을 그리거나 두 모서리를 클릭하십시오.</translation>
+        <source>Drag over the image on the right to draw a rectangle, or click at two of its corners.</source>
+        <translation>오른쪽 이미지 위를 드래그하여 사각형을 그리거나 두 모서리를 클릭하십시오.</translation>
     </message>
     <message>
-        <source>Drag around an area of the image, or click, move around it and click again.</source>
-        <translation>이미지의 영역 주위를 드래그하거나, 클릭한 뒤 주위를 따라 이동하고 다시 클릭하십시오.</translation>
+        <source>Drag around an area of the image on the right, or click, move around it and click again.</source>
+        <translation>오른쪽 이미지의 영역 주위를 드래그하거나, 클릭한 뒤 주위를 따라 이동하고 다시 클릭하십시오.</translation>
     </message>
 </context>
 <context>

@@ -4194,12 +4194,12 @@ Tryb 32-bitowy jest włączony. </translation>
         <translation>Wszystkie znalezione obiekty leżą poza zakresami danych.</translation>
     </message>
     <message>
-        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
-        <translation>Segmentacja uznała tło za obiekt, który dotyka krawędzi obrazu i został pominięty. Wybierz drugą segmentację automatyczną: Auto jasne znajduje jasne obiekty na ciemnym tle, Auto ciemne ciemne obiekty na jasnym tle.</translation>
-    </message>
-    <message>
         <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
         <translation>Wszystkie znalezione obiekty dotykają krawędzi obrazu i zostały pominięte (Uwzględnij krawędź je zachowuje).</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>Segmentacja uznała tło za obiekt. Wybierz drugą segmentację automatyczną: Auto jasne znajduje jasne obiekty na ciemnym tle, Auto ciemne ciemne obiekty na jasnym tle.</translation>
     </message>
 </context>
 <context>
@@ -5400,12 +5400,12 @@ Tryb 32-bitowy jest włączony. </translation>
         <translation>Dalej</translation>
     </message>
     <message>
-        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
-        <translation>Przeciągnij po obrazie, aby narysować prostokąt, lub kliknij dwa jego narożniki.</translation>
+        <source>Drag over the image on the right to draw a rectangle, or click at two of its corners.</source>
+        <translation>Przeciągnij po obrazie po prawej, aby narysować prostokąt, lub kliknij dwa jego narożniki.</translation>
     </message>
     <message>
-        <source>Drag around an area of the image, or click, move around it and click again.</source>
-        <translation>Przeciągnij wokół obszaru obrazu lub kliknij, obwiedź go myszą i kliknij ponownie.</translation>
+        <source>Drag around an area of the image on the right, or click, move around it and click again.</source>
+        <translation>Przeciągnij wokół obszaru obrazu po prawej lub kliknij, obwiedź go myszą i kliknij ponownie.</translation>
     </message>
 </context>
 <context>

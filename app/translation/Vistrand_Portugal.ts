@@ -4194,12 +4194,12 @@ Modo de 32 bits ativo. </translation>
         <translation>Os objetos encontrados estão todos fora dos intervalos de dados.</translation>
     </message>
     <message>
-        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
-        <translation>A segmentação tomou o fundo por um objeto, que toca o limite da imagem e é excluído. Escolha a outra segmentação automática: Auto claro encontra objetos claros sobre fundo escuro, Auto escuro objetos escuros sobre fundo claro.</translation>
-    </message>
-    <message>
         <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
         <translation>Todos os objetos encontrados tocam o limite da imagem e são excluídos (Incluir limite mantém-nos).</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>A segmentação tomou o fundo por um objeto. Escolha a outra segmentação automática: Auto claro encontra objetos claros sobre fundo escuro, Auto escuro objetos escuros sobre fundo claro.</translation>
     </message>
 </context>
 <context>
@@ -5400,12 +5400,12 @@ Modo de 32 bits ativo. </translation>
         <translation>Seguinte</translation>
     </message>
     <message>
-        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
-        <translation>Arraste sobre a imagem para desenhar um retângulo, ou clique em dois dos seus cantos.</translation>
+        <source>Drag over the image on the right to draw a rectangle, or click at two of its corners.</source>
+        <translation>Arraste sobre a imagem da direita para desenhar um retângulo, ou clique em dois dos seus cantos.</translation>
     </message>
     <message>
-        <source>Drag around an area of the image, or click, move around it and click again.</source>
-        <translation>Arraste em volta de uma área da imagem, ou clique, contorne-a e clique novamente.</translation>
+        <source>Drag around an area of the image on the right, or click, move around it and click again.</source>
+        <translation>Arraste em volta de uma área da imagem da direita, ou clique, contorne-a e clique novamente.</translation>
     </message>
 </context>
 <context>

@@ -4194,12 +4194,12 @@ headroom for the summation of the pixels.
         <translation>Все найденные объекты лежат вне диапазонов данных.</translation>
     </message>
     <message>
-        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
-        <translation>Сегментация приняла фон за объект; он касается края изображения и исключён. Выберите другую автоматическую сегментацию: «Авто (светлые)» находит светлые объекты на тёмном фоне, «Авто (тёмные)» — тёмные объекты на светлом фоне.</translation>
-    </message>
-    <message>
         <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
         <translation>Все найденные объекты касаются края изображения и исключены («Учитывать границу» сохраняет их).</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>Сегментация приняла фон за объект. Выберите другую автоматическую сегментацию: «Авто (светлые)» находит светлые объекты на тёмном фоне, «Авто (тёмные)» — тёмные объекты на светлом фоне.</translation>
     </message>
 </context>
 <context>
@@ -5400,12 +5400,12 @@ headroom for the summation of the pixels.
         <translation>Далее</translation>
     </message>
     <message>
-        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
-        <translation>Протяните мышью по изображению, чтобы нарисовать прямоугольник, или щёлкните в двух его углах.</translation>
+        <source>Drag over the image on the right to draw a rectangle, or click at two of its corners.</source>
+        <translation>Протяните мышью по правому изображению, чтобы нарисовать прямоугольник, или щёлкните в двух его углах.</translation>
     </message>
     <message>
-        <source>Drag around an area of the image, or click, move around it and click again.</source>
-        <translation>Обведите мышью область изображения с нажатой кнопкой или щёлкните, обведите её и щёлкните снова.</translation>
+        <source>Drag around an area of the image on the right, or click, move around it and click again.</source>
+        <translation>Обведите мышью область правого изображения с нажатой кнопкой или щёлкните, обведите её и щёлкните снова.</translation>
     </message>
 </context>
 <context>

@@ -4194,12 +4194,12 @@ Modo de 32 bits activado. </translation>
         <translation>Todos los objetos encontrados quedan fuera de los rangos de datos.</translation>
     </message>
     <message>
-        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
-        <translation>La segmentación tomó el fondo por un objeto, que toca el borde de la imagen y se excluye. Elija la otra segmentación automática: Auto claro encuentra objetos claros sobre fondo oscuro, Auto oscuro objetos oscuros sobre fondo claro.</translation>
-    </message>
-    <message>
         <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
         <translation>Todos los objetos encontrados tocan el borde de la imagen y se excluyen (Incluir borde los conserva).</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>La segmentación tomó el fondo por un objeto. Elija la otra segmentación automática: Auto claro encuentra objetos claros sobre fondo oscuro, Auto oscuro objetos oscuros sobre fondo claro.</translation>
     </message>
 </context>
 <context>
@@ -5400,12 +5400,12 @@ Modo de 32 bits activado. </translation>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
-        <translation>Arrastre sobre la imagen para dibujar un rectángulo, o haga clic en dos de sus esquinas.</translation>
+        <source>Drag over the image on the right to draw a rectangle, or click at two of its corners.</source>
+        <translation>Arrastre sobre la imagen de la derecha para dibujar un rectángulo, o haga clic en dos de sus esquinas.</translation>
     </message>
     <message>
-        <source>Drag around an area of the image, or click, move around it and click again.</source>
-        <translation>Arrastre alrededor de una zona de la imagen, o haga clic, rodéela y vuelva a hacer clic.</translation>
+        <source>Drag around an area of the image on the right, or click, move around it and click again.</source>
+        <translation>Arrastre alrededor de una zona de la imagen de la derecha, o haga clic, rodéela y vuelva a hacer clic.</translation>
     </message>
 </context>
 <context>

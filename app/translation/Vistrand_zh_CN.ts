@@ -4193,12 +4193,12 @@ headroom for the summation of the pixels.
         <translation>找到的对象全部超出数据范围。</translation>
     </message>
     <message>
-        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
-        <translation>分割将背景识别为一个对象，该对象接触图像边界而被排除。请选择另一种自动分割：自动亮可在暗背景上找到亮对象，自动暗可在亮背景上找到暗对象。</translation>
-    </message>
-    <message>
         <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
         <translation>找到的对象都接触图像边界而被排除（包含边界可保留它们）。</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>分割将背景识别为一个对象。请选择另一种自动分割：自动亮可在暗背景上找到亮对象，自动暗可在亮背景上找到暗对象。</translation>
     </message>
 </context>
 <context>
@@ -5399,12 +5399,12 @@ headroom for the summation of the pixels.
         <translation>下一步</translation>
     </message>
     <message>
-        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
-        <translation>在图像上拖动以绘制矩形，或单击其两个角点。</translation>
+        <source>Drag over the image on the right to draw a rectangle, or click at two of its corners.</source>
+        <translation>在右侧图像上拖动以绘制矩形，或单击其两个角点。</translation>
     </message>
     <message>
-        <source>Drag around an area of the image, or click, move around it and click again.</source>
-        <translation>在图像的某个区域周围拖动，或单击后沿其周围移动再单击一次。</translation>
+        <source>Drag around an area of the image on the right, or click, move around it and click again.</source>
+        <translation>在右侧图像的某个区域周围拖动，或单击后沿其周围移动再单击一次。</translation>
     </message>
 </context>
 <context>

@@ -4193,12 +4193,12 @@ headroom for the summation of the pixels.
         <translation>找到的物件全部超出資料範圍。</translation>
     </message>
     <message>
-        <source>The segmentation took the ground for an object, which touches the image border and is left out. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
-        <translation>分割將背景辨識為一個物件，該物件接觸影像邊界而被排除。請選擇另一種自動分割：自動亮可在暗背景上找到亮物件，自動暗可在亮背景上找到暗物件。</translation>
-    </message>
-    <message>
         <source>Every object found touches the image border and is left out (Include Boundary keeps them).</source>
         <translation>找到的物件都接觸影像邊界而被排除（包含邊界可保留它們）。</translation>
+    </message>
+    <message>
+        <source>The segmentation took the ground for an object. Choose the other automatic segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark objects on a bright ground.</source>
+        <translation>分割將背景辨識為一個物件。請選擇另一種自動分割：自動亮可在暗背景上找到亮物件，自動暗可在亮背景上找到暗物件。</translation>
     </message>
 </context>
 <context>
@@ -5399,12 +5399,12 @@ headroom for the summation of the pixels.
         <translation>下一步</translation>
     </message>
     <message>
-        <source>Drag over the image to draw a rectangle, or click at two of its corners.</source>
-        <translation>在影像上拖曳以繪製矩形，或按一下其兩個角點。</translation>
+        <source>Drag over the image on the right to draw a rectangle, or click at two of its corners.</source>
+        <translation>在右側影像上拖曳以繪製矩形，或按一下其兩個角點。</translation>
     </message>
     <message>
-        <source>Drag around an area of the image, or click, move around it and click again.</source>
-        <translation>在影像的某個區域周圍拖曳，或按一下後沿其周圍移動再按一下。</translation>
+        <source>Drag around an area of the image on the right, or click, move around it and click again.</source>
+        <translation>在右側影像的某個區域周圍拖曳，或按一下後沿其周圍移動再按一下。</translation>
     </message>
 </context>
 <context>

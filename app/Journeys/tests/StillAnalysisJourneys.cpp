@@ -43,6 +43,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -63,6 +64,80 @@ const QList<QPointF> kRightObjects{{310, 90}, {420, 90}};
 const QList<QPointF> kTouchingPair{{330, 250}, {368, 250}};
 // A dark bar in the left half: its outline simplifies to four corners.
 const QRect kLeftBar(150, 230, 40, 16);
+
+// Checks the report of a count of bright objects in a rectangle against
+// OpenCV's own outlines of the same segmentation: argv report, still, the
+// level shown on the segmentation page, the rectangle's left, top, right,
+// bottom. The still is brought to 8 bits as the program opens it (its
+// range stretched to 0..255 by cv2.normalize, OpenCV's convertTo).
+const char* const kParticleCheck = R"(
+import json, math, sys, cv2, numpy, openpyxl, tifffile
+report, still = sys.argv[1], sys.argv[2]
+level, left, top, right, bottom = (int(v) for v in sys.argv[3:8])
+raw = tifffile.imread(still)
+grey = cv2.normalize(raw, None, 0, 255, cv2.NORM_MINMAX, cv2.CV_8U)
+if grey.ndim == 3:
+    grey = cv2.cvtColor(grey, cv2.COLOR_RGB2GRAY)
+h, w = grey.shape
+region = numpy.zeros(grey.shape, numpy.uint8)
+cv2.fillPoly(region, [numpy.array([[left, top], [right, top], [right, bottom], [left, bottom]], numpy.int32)], 255)
+mask = numpy.where(grey > level, 255, 0).astype(numpy.uint8) & region
+mask[:2, :] = 0; mask[-2:, :] = 0; mask[:, :2] = 0; mask[:, -2:] = 0
+contours, _ = cv2.findContours(mask, cv2.RETR_EXTERNAL, cv2.CHAIN_APPROX_SIMPLE)
+objects = {}
+for c in contours:
+    area, perimeter = abs(cv2.contourArea(c)), cv2.arcLength(c, True)
+    if area <= 0 or perimeter <= 0:
+        continue
+    if any(p[0][0] < 3 or p[0][0] > w - 5 or p[0][1] < 3 or p[0][1] > h - 5 for p in c):
+        continue
+    objects.setdefault(('%.3f' % area, '%.3f' % perimeter), []).append(c)
+def centroid(c):
+    m = cv2.moments(c)
+    return m['m10'] / m['m00'], m['m01'] / m['m00']
+book = openpyxl.load_workbook(report)
+table = list(book['Automatic Counting Table'].iter_rows(values_only=True))
+head = table[0]
+column = lambda name: next(i for i, t in enumerate(head) if t.startswith(name))
+A, P, X, Y, L, S = (column(n) for n in ('Area', 'Perimeter', 'Center X', 'Center Y', 'Long Axis', 'Short Axis'))
+faults, fits, furthest = [], 0, 0.0
+for row in table[1:]:
+    key = (row[A], row[P])
+    if not objects.get(key):
+        faults.append('object %s (area %s, perimeter %s, centre %s, %s) is no object of the region' % (row[0], row[A], row[P], row[X], row[Y]))
+        continue
+    x, y = float(row[X]), float(row[Y])
+    # Of outlines alike (specks of a few pixels), the one nearest to the centre listed.
+    c = min(objects[key], key=lambda o: math.hypot(centroid(o)[0] - x, centroid(o)[1] - y))
+    objects[key] = [o for o in objects[key] if o is not c]
+    long_axis, short_axis = float(row[L]), float(row[S])
+    bx, by, bw, bh = cv2.boundingRect(c)
+    diagonal = math.hypot(bw, bh)
+    filled = numpy.zeros(grey.shape, numpy.uint8)
+    cv2.drawContours(filled, [c], 0, 255, cv2.FILLED)
+    m = cv2.moments(filled, True)
+    cx, cy = m['m10'] / m['m00'], m['m01'] / m['m00']
+    furthest = max(furthest, math.hypot(x - cx, y - cy) / diagonal)
+    name = 'object %s at %.1f, %.1f (box %d, %d, %d x %d)' % (row[0], x, y, bx, by, bw, bh)
+    if not (bx <= x <= bx + bw - 1 and by <= y <= by + bh - 1):
+        faults.append(name + ': centre outside its box')
+    if not (0 < short_axis <= long_axis <= diagonal + 0.001):
+        faults.append(name + ': axes %.3f x %.3f, box diagonal %.3f' % (long_axis, short_axis, diagonal))
+    if math.hypot(x - cx, y - cy) > max(1.0, 0.25 * diagonal):
+        faults.append(name + ': centre far from the centroid %.1f, %.1f' % (cx, cy))
+    outline = c if len(c) >= 7 else cv2.findContours(filled[by:by + bh, bx:bx + bw].copy(), cv2.RETR_EXTERNAL, cv2.CHAIN_APPROX_NONE, offset=(bx, by))[0][0]
+    if len(outline) >= 5:
+        (ex, ey), (ew, eh), _ = cv2.fitEllipse(outline)
+        sound = all(math.isfinite(v) for v in (ex, ey, ew, eh)) and min(ew, eh) > 0 and max(ew, eh) <= diagonal and bx <= ex <= bx + bw - 1 and by <= ey <= by + bh - 1
+        if sound:
+            fits += 1
+            if abs(ex - x) > 0.002 or abs(ey - y) > 0.002 or abs(max(ew, eh) - long_axis) > 0.002 or abs(min(ew, eh) - short_axis) > 0.002:
+                faults.append(name + ': not the sound ellipse fit %.3f, %.3f, %.3f x %.3f' % (ex, ey, max(ew, eh), min(ew, eh)))
+missing = sum(len(v) for v in objects.values())
+if missing:
+    faults.append('%d objects of the region not listed' % missing)
+print(json.dumps({'listed': len(table) - 1, 'fits': fits, 'furthest': furthest, 'faults': faults}))
+)";
 
 class StillAnalysisJourneys : public Journey
 {
@@ -424,9 +499,9 @@ TEST_F(StillAnalysisJourneys, TheCountingViewPansOnlyWhileNoRegionToolTakesTheMo
     EXPECT_NE(atRest, scrolled()) << "the view did not pan with no tool taking the mouse";
 }
 
-// A user draws the region by dragging on the counting view: a press at one
-// corner, the drag, a release at the other, then the pointer goes on to the
-// console. The region is what was dragged, it counts, and the objects whose
+// A user draws the region by dragging on the counting view, the image on
+// the right that the region page names: a press at one corner, the drag, a
+// release at the other, then the pointer goes on to the console. The region is what was dragged, it counts, and the objects whose
 // outline simplifies to a few corners (the bar) still get their own centre,
 // in the table and in the report, where OpenCV's measurement of the still
 // finds it.
@@ -444,7 +519,12 @@ TEST_F(StillAnalysisJourneys, RegionsDraggedOnTheCountingViewCountTheObjectsInTh
                 20000)
         << "the counting view did not show the still";
     Click(Find<QRadioButton>("radioButtonRectangle", Console()));
-    EXPECT_FALSE(NoticeShown("labelRegionHint").isEmpty()) << "the page does not say how to draw a rectangle";
+    // The page says how to draw and where: on the counting view, the image
+    // on the right (the opened still on the left takes no region).
+    EXPECT_TRUE(NoticeShown("labelRegionHint").startsWith("Drag over the image on the right"))
+        << NoticeShown("labelRegionHint");
+    const auto left = [this](QWidget* view) { return view->mapTo(Window(), QPoint(0, 0)).x(); };
+    EXPECT_GT(left(CompareView()), left(StillView()) + StillView()->width() / 2) << "the counting view is not on the right";
     DragOnImage(CompareView(), {20, 20}, {230, 340});
     PointerLeavesTheView({230, 340});
     QGraphicsRectItem* drawn = nullptr;
@@ -510,6 +590,8 @@ print(json.dumps({'written': written, 'opencv': opencv}))
     ClickIn("pushButtonStartCounting");
     ASSERT_SOON(CompareView() && CompareView()->isVisible(), 20000);
     Click(Find<QRadioButton>("radioButtonPolygon", Console()));
+    EXPECT_TRUE(NoticeShown("labelRegionHint").startsWith("Drag around an area of the image on the right"))
+        << NoticeShown("labelRegionHint");
     QGraphicsView* view = CompareView();
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(QPointF(255, 25)));
     for (QPointF corner : {QPointF(470, 25), QPointF(470, 340), QPointF(255, 340)})
@@ -773,4 +855,66 @@ TEST_F(StillAnalysisJourneys, AStillOfBrightParticlesSaysWhyDarkSegmentationCoun
     ASSERT_NO_FATAL_FAILURE(countTheWholeStill());
     EXPECT_SOON(ObjectTally::GetInstance()->GetShowParResultList().size() >= 10, 10000) << Diagnose();
     EXPECT_TRUE(NoticeShown("labelResultNotice").isEmpty()) << NoticeShown("labelResultNotice").toStdString();
+}
+
+// A still of the simulated monochrome camera (bright particles on a dark
+// ground) counted in a rectangle dragged over it, with Auto Bright. Every
+// object of the table and of the report is a particle of the still inside
+// the rectangle: OpenCV's outer outlines of the same segmentation are the
+// same objects, one for one (area and perimeter). Each object's centre lies
+// inside its own bounding box, near the centroid of the filled object
+// (cv2.moments), and its axes are no longer than the box's diagonal; where
+// OpenCV's ellipse fit of the outline is sound, centre and axes are its.
+TEST_F(StillAnalysisJourneys, EveryObjectCountedOnACameraStillIsAParticleOfTheRegionWithItsOwnCentreAndAxes)
+{
+    StartProgram("orvek880");
+    ShowAtScreenSize(UserScreen());
+    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.tif");
+    Click(CaptureButton());
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.tif").size() == before.size() + 1, 30000);
+    const QString still = FileAddedBelow(DefaultSaveFolder(), "*.tif", before);
+    ASSERT_SOON(StripFiles().contains(still), 10000);
+    const QSize size(2048, 2048);
+    OpenStill(still, size);
+    ShowImagePage("Automatic Counting");
+    ASSERT_NO_FATAL_FAILURE(ShowTheResultTables());
+
+    ClickIn("pushButtonStartCounting");
+    ASSERT_SOON(CompareView() && CompareView()->isVisible() && CompareView()->GetImageSize() == size, 20000)
+        << "the counting view did not show the still";
+    Click(Find<QRadioButton>("radioButtonRectangle", Console()));
+    DragOnImage(CompareView(), {200, 250}, {1500, 1400});
+    PointerLeavesTheView({1500, 1400});
+    QRect region;
+    for (QGraphicsItem* item : CompareView()->scene()->items())
+        if (auto* rect = dynamic_cast<QGraphicsRectItem*>(item)) {
+            const QRectF r = rect->rect();
+            region = QRect(QPoint(int(r.left()), int(r.top())), QPoint(int(r.right()), int(r.bottom())));
+        }
+    ASSERT_FALSE(region.isNull()) << "the drag drew no rectangle";
+    ClickIn("pushButtonNext");
+    Click(Find<QRadioButton>("radioButtonAutoBright", Console()));
+    const int level = Find<QSpinBox>("spinBoxLeft", Console())->value();
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonNext");
+    AddDataTypes({"Perimeter", "Center X", "Center Y"});
+    ClickIn("pushButtonOK");
+    const int listed = int(ObjectTally::GetInstance()->GetShowParResultList().size());
+    ASSERT_GT(listed, 20) << Diagnose();
+    TableRows(listed);
+    Screenshot(QString("counting-camera-still-%1x%2").arg(UserScreen().width()).arg(UserScreen().height()));
+
+    const QString report = QDir::homePath() + "/particles.xlsx";
+    AnswerNextFileDialog(report);
+    ClickIn("pushButtonExportReport");
+    ASSERT_SOON(QFileInfo::exists(report), 20000) << "no report written";
+    const ReaderResult check = RunPython(kParticleCheck, {report, still, QString::number(level),
+                                                          QString::number(region.left()), QString::number(region.top()),
+                                                          QString::number(region.right()),
+                                                          QString::number(region.bottom())});
+    ASSERT_EQ(0, check.exitCode) << check.err;
+    const QJsonObject verdict = QJsonDocument::fromJson(check.out.toUtf8()).object();
+    EXPECT_EQ(listed, verdict["listed"].toInt());
+    EXPECT_GT(verdict["fits"].toInt(), listed / 2) << check.out;
+    EXPECT_TRUE(verdict["faults"].toArray().isEmpty()) << check.out;
 }

@@ -138,9 +138,9 @@ std::vector<cv::Point> FullChain(const std::vector<cv::Point>& simplified)
 }
 
 // The ellipse of the same area moments as the outline's polygon: its centre
-// and the full axes 4 sqrt(lambda) of the moments' covariance. False for an
-// outline without area.
-bool MomentEllipse(const std::vector<cv::Point>& outline, cv::RotatedRect& ellipse)
+// and the full axes 4 sqrt(lambda) of the moments' covariance, neither axis
+// longer than `longest`. False for an outline without area.
+bool MomentEllipse(const std::vector<cv::Point>& outline, double longest, cv::RotatedRect& ellipse)
 {
     const cv::Moments m = cv::moments(outline);
     if (!(std::fabs(m.m00) > 0.0))
@@ -152,9 +152,25 @@ bool MomentEllipse(const std::vector<cv::Point>& outline, cv::RotatedRect& ellip
     const double larger = (a + c) / 2.0 + spread;
     const double smaller = std::max(0.0, (a + c) / 2.0 - spread);
     ellipse.center = cv::Point2f(float(m.m10 / m.m00), float(m.m01 / m.m00));
-    ellipse.size = cv::Size2f(float(4.0 * std::sqrt(smaller)), float(4.0 * std::sqrt(larger)));
+    ellipse.size = cv::Size2f(float(std::min(4.0 * std::sqrt(smaller), longest)),
+                              float(std::min(4.0 * std::sqrt(larger), longest)));
     ellipse.angle = 0.0f;
     return true;
+}
+
+// True when a fitted ellipse describes the object in `box`: finite, both
+// axes above 0, neither longer than the box's diagonal, its centre within
+// the box. A fit to a handful of nearly collinear outline points, or to an
+// outline that a region's edge cut straight, can be an ellipse of thousands
+// of pixels centred far off the object, or one without width.
+bool DescribesObject(const cv::RotatedRect& ellipse, const cv::Rect& box, double diagonal)
+{
+    const double longer = std::max(ellipse.size.width, ellipse.size.height);
+    const double shorter = std::min(ellipse.size.width, ellipse.size.height);
+    const double x = ellipse.center.x;
+    const double y = ellipse.center.y;
+    return std::isfinite(longer) && shorter > 0.0 && longer <= diagonal && x >= box.x &&
+           x <= box.x + box.width - 1 && y >= box.y && y <= box.y + box.height - 1;
 }
 
 void MeasureOne(const cv::Mat& grey, const std::vector<cv::Point>& contour, parResult& result)
@@ -164,24 +180,28 @@ void MeasureOne(const cv::Mat& grey, const std::vector<cv::Point>& contour, parR
     const double roundness = 4.0 * M_PI * result.area / double(p * p);
     result.roundness = roundness >= 1.0 ? 1.0 : roundness;
     result.direction = cv::minAreaRect(contour).angle;
-    // The ellipse is fitted to the simplified contour when it has enough
-    // points; an object whose outline simplifies to a few corners (a
-    // rectangle, a small blob) gets it from every point of its outline, and
-    // one of fewer than five outline points the ellipse of its moments.
+    const cv::Rect r = cv::boundingRect(contour);
+    // Centre and axes come from the ellipse fitted to the contour when it
+    // has 7 points or more, else to every point of the outline (an object
+    // bounded by a few straight runs, a small blob) when it has 5 or more;
+    // where that fit does not describe the object, and for outlines of
+    // fewer points, from the ellipse of the outline's moments. No axis is
+    // longer than the diagonal of the object's bounding box.
+    const double diagonal = std::hypot(double(r.width), double(r.height));
     cv::RotatedRect ellipse;
     bool fitted = false;
     if (contour.size() >= 7) {
         ellipse = cv::fitEllipse(contour);
-        fitted = true;
+        fitted = DescribesObject(ellipse, r, diagonal);
     } else {
         const std::vector<cv::Point> outline = FullChain(contour);
         if (outline.size() >= 5) {
             ellipse = cv::fitEllipse(outline);
-            fitted = true;
-        } else {
-            fitted = MomentEllipse(contour, ellipse);
+            fitted = DescribesObject(ellipse, r, diagonal);
         }
     }
+    if (!fitted)
+        fitted = MomentEllipse(contour, diagonal, ellipse);
     if (fitted) {
         result.centerX = ellipse.center.x;
         result.centerY = ellipse.center.y;
@@ -189,7 +209,6 @@ void MeasureOne(const cv::Mat& grey, const std::vector<cv::Point>& contour, parR
         result.shortAxis = std::min(ellipse.size.width, ellipse.size.height);
         result.diameter = (result.longAxis + result.shortAxis) / 2.0f;
     }
-    const cv::Rect r = cv::boundingRect(contour);
     cv::Mat inside = cv::Mat::zeros(r.size(), CV_8UC1);
     const std::vector<std::vector<cv::Point>> one{contour};
     cv::drawContours(inside, one, 0, cv::Scalar(255), cv::FILLED, cv::LINE_8, cv::noArray(), INT_MAX, -r.tl());

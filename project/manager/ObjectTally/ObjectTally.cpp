@@ -180,8 +180,10 @@ void ObjectTally::SetAutoCountStep(int step)
     if (step == autoCountStep)
         return;
     DeleteManualCutLineItem();
-    if (autoCountStep == 4)
+    if (autoCountStep == 4) {
         DeleteTargetItem();
+        DropObjectOutlineInProgress();
+    }
     autoCountStep = step;
     switch (step) {
     case 0:

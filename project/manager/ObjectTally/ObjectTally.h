@@ -29,6 +29,8 @@ class QGraphicsRectItem;
 class QGraphicsScene;
 class QGraphicsTextItem;
 class QGraphicsView;
+class QBrush;
+class QPen;
 class QMouseEvent;
 class TargetDrawPropertyManager;
 
@@ -140,6 +142,10 @@ public:
     // The objects that the last detection found on the image border and
     // left out (border processing on); 0 before a detection.
     int GetBorderObjectCount() const { return borderObjectCount; }
+    // True when one object of the mask covers more than half of the region:
+    // the segmentation took the ground for an object (Auto Dark on bright
+    // objects on a dark ground, or the other way round).
+    bool IsGroundTakenForObject() const;
     const QList<QGraphicsRectItem*>& GetRegionRectList() const { return regionRectList; }
     const QList<QGraphicsPolygonItem*>& GetRegionPolygonList() const { return regionPolygonList; }
     const QList<QGraphicsLineItem*>& GetCutLineList() const { return cutLineList; }
@@ -159,6 +165,9 @@ private:
     // Counting I.
     void DrawTarget();
     void SetTargetItemDrawProperty();
+    void StyleOutline(QGraphicsPolygonItem* item, const QPen& pen, const QBrush& fill) const;
+    // Centres number item `index` on its object.
+    void PlaceNumber(int index);
     void DeleteTargetGraphicsItem();
     void DeleteManualCutLineItem();
     void DeleteRegionItems();
@@ -176,6 +185,9 @@ private:
     // A rectangle or polygon still being drawn when the region step is
     // left becomes part of the region, as the closing press would make it.
     void FinishRegionInProgress();
+    // An object outline still being drawn when the objects' step is left
+    // is dropped: only a shape started on the region step joins the region.
+    void DropObjectOutlineInProgress();
     void AddCutLinePoint(const QPointF& point);
     void ApplyDrawProperty(const TARGET_DRAW_PROPERTY& property);
 

@@ -192,6 +192,21 @@ void ObjectTally::TargetDetectAndCalculateData()
     }
 }
 
+bool ObjectTally::IsGroundTakenForObject() const
+{
+    if (objectMat.empty() || regionMat.size() != objectMat.size())
+        return false;
+    const double region = regionFull ? double(regionMat.total()) : double(cv::countNonZero(regionMat));
+    if (!(2.0 * cv::countNonZero(objectMat) > region))
+        return false; // all objects together are not that large
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(objectMat, labels, stats, centroids, 8, CV_32S);
+    for (int label = 1; label < count; ++label)
+        if (2.0 * stats.at<int>(label, cv::CC_STAT_AREA) > region)
+            return true;
+    return false;
+}
+
 void ObjectTally::CalculatePolygonContourAndData(const cv::Mat& image, const QPolygonF& polygon,
                                                  std::vector<cv::Point>* contour, parResult* result)
 {
@@ -234,8 +249,12 @@ void ObjectTally::RemoveInvalidData()
 void ObjectTally::TargetDataFilterAndDisplay()
 {
     RemoveInvalidData();
-    DrawTarget();
+    // The working image is handed to the view before the objects join the
+    // scene: the view takes a picture in a queued call, and a picture that
+    // came after the scene's change would paint thousands of outlines and
+    // numbers a second time.
     Repaint();
+    DrawTarget();
     emit signalAutoCountDataChanged();
 }
 

@@ -92,15 +92,29 @@ void ObjectTally::DrawTarget()
 {
     DeleteTargetGraphicsItem();
     // The items get their look and their place before they join the scene,
-    // so that the scene takes them as they are, in one go.
+    // so that the scene takes them as they are, in one go. A number gets its
+    // font and colour before its text, so that it is laid out once (a font
+    // set afterwards lays it out again: thousands of numbers cost as much as
+    // finding and measuring the objects).
+    const TARGET_DRAW_PROPERTY property = GetTargetDrawProperty();
+    const QPen pen(property.targetColor, property.contourWidth);
+    const QBrush fill(property.targetColor, Qt::SolidPattern);
     const int count = int(showContourList.size());
     targetItemList.reserve(count);
     targetTextList.reserve(count);
-    for (const auto& contour : showContourList)
-        targetItemList.append(new QGraphicsPolygonItem(ToPolygon(contour)));
-    for (int i = 1; i <= count; ++i)
-        targetTextList.append(new QGraphicsTextItem(QString::number(i)));
-    SetTargetItemDrawProperty();
+    for (const auto& contour : showContourList) {
+        auto* item = new QGraphicsPolygonItem(ToPolygon(contour));
+        StyleOutline(item, pen, fill);
+        targetItemList.append(item);
+    }
+    for (int i = 0; i < count; ++i) {
+        auto* text = new QGraphicsTextItem;
+        text->setFont(property.font);
+        text->setDefaultTextColor(property.fontColor);
+        text->setPlainText(QString::number(i + 1));
+        targetTextList.append(text);
+        PlaceNumber(i);
+    }
     if (!graphicsScene)
         return;
     for (QGraphicsPolygonItem* item : qAsConst(targetItemList))
@@ -110,24 +124,34 @@ void ObjectTally::DrawTarget()
     RepaintWhole(graphicsScene);
 }
 
+void ObjectTally::StyleOutline(QGraphicsPolygonItem* item, const QPen& pen, const QBrush& fill) const
+{
+    item->setPen(pen);
+    if (displayMode == 1)
+        item->setBrush(fill);
+}
+
+void ObjectTally::PlaceNumber(int index)
+{
+    if (index < 0 || index >= targetTextList.size() || size_t(index) >= showParResultList.size())
+        return;
+    QGraphicsTextItem* text = targetTextList[index];
+    const parResult& result = showParResultList[size_t(index)];
+    const QPointF centre(result.centerX, result.centerY);
+    text->setPos(text->pos() + centre - text->sceneBoundingRect().center());
+}
+
 void ObjectTally::SetTargetItemDrawProperty()
 {
     const TARGET_DRAW_PROPERTY property = GetTargetDrawProperty();
     const QPen pen(property.targetColor, property.contourWidth);
     const QBrush fill(property.targetColor, Qt::SolidPattern);
-    for (QGraphicsPolygonItem* item : qAsConst(targetItemList)) {
-        item->setPen(pen);
-        if (displayMode == 1)
-            item->setBrush(fill);
-    }
+    for (QGraphicsPolygonItem* item : qAsConst(targetItemList))
+        StyleOutline(item, pen, fill);
     for (int i = 0; i < targetTextList.size(); ++i) {
-        QGraphicsTextItem* text = targetTextList[i];
-        text->setFont(property.font);
-        text->setDefaultTextColor(property.fontColor);
-        if (size_t(i) < showParResultList.size()) {
-            const QPointF centre(showParResultList[size_t(i)].centerX, showParResultList[size_t(i)].centerY);
-            text->setPos(text->pos() + centre - text->sceneBoundingRect().center());
-        }
+        targetTextList[i]->setFont(property.font);
+        targetTextList[i]->setDefaultTextColor(property.fontColor);
+        PlaceNumber(i);
     }
     RepaintWhole(graphicsScene);
 }
@@ -275,6 +299,14 @@ void ObjectTally::FinishRegionInProgress()
     } else if (regionType == 2 && polygonItem && pointList.size() >= 3) {
         PressPolygon(pointList.last());
     }
+}
+
+void ObjectTally::DropObjectOutlineInProgress()
+{
+    RemoveAndDelete(polygonItem);
+    polygonItem = nullptr;
+    pointList.clear();
+    mousePressed = false;
 }
 
 void ObjectTally::AddCutLinePoint(const QPointF& point)

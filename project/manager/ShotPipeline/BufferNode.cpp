@@ -35,9 +35,16 @@ bool BlockArena::Reserve(qint64 blockSize, int blocks)
         return false;
     // One large page more, to start the blocks on a large-page boundary.
     const size_t bytes = size_t(step) * size_t(blocks) + kLargePage;
-    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED)
+    pages.reset(new (std::nothrow) std::atomic<Pages>[size_t(blocks)]);
+    if (!pages)
         return false;
+    for (int i = 0; i < blocks; ++i)
+        pages[size_t(i)].store(Pages::Untouched, std::memory_order_relaxed);
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) {
+        pages.reset();
+        return false;
+    }
     auto* start = static_cast<unsigned char*>(p);
     const size_t lead = (kLargePage - reinterpret_cast<uintptr_t>(start) % kLargePage) % kLargePage;
     if (lead > 0)
@@ -65,6 +72,7 @@ void BlockArena::Release()
     stride = 0;
     size = 0;
     count = 0;
+    pages.reset();
 }
 
 int BlockArena::IndexOf(const unsigned char* block) const
@@ -96,6 +104,58 @@ bool BlockArena::Populate(unsigned char* block, qint64 bytes) const
 #else
     return false;
 #endif
+}
+
+std::atomic<BlockArena::Pages>* BlockArena::PagesOf(const unsigned char* block) const
+{
+    const int at = IndexOf(block);
+    return at >= 0 ? &pages[size_t(at)] : nullptr;
+}
+
+BlockArena::Pages BlockArena::StateOf(const unsigned char* block) const
+{
+    const std::atomic<Pages>* p = PagesOf(block);
+    return p ? p->load() : Pages::Untouched;
+}
+
+bool BlockArena::Advance(const unsigned char* block, Pages from, Pages to)
+{
+    std::atomic<Pages>* p = PagesOf(block);
+    return p && p->compare_exchange_strong(from, to);
+}
+
+bool BlockArena::MarkResident(const unsigned char* block)
+{
+    std::atomic<Pages>* p = PagesOf(block);
+    return p && p->exchange(Pages::Resident) != Pages::Resident;
+}
+
+void BlockArena::ForgetUnfinished()
+{
+    for (int i = 0; i < count; ++i) {
+        Pages state = pages[size_t(i)].load();
+        while (state != Pages::Untouched && state != Pages::Resident &&
+               !pages[size_t(i)].compare_exchange_weak(state, Pages::Untouched)) {
+        }
+    }
+}
+
+int BlockArena::ResidentCount() const
+{
+    int resident = 0;
+    for (int i = 0; i < count; ++i)
+        resident += pages[size_t(i)].load() == Pages::Resident ? 1 : 0;
+    return resident;
+}
+
+bool BlockArena::AllResident(int blocks) const
+{
+    if (blocks > count)
+        return false;
+    for (int i = 0; i < blocks; ++i)
+        if (pages[size_t(i)].load() != Pages::Resident)
+            return false;
+    return true;
 }
 
 void WriteBlockRecord(unsigned char* block, const HVCAM_FRAME& frameTemplate, int channels, bool secondPointer)

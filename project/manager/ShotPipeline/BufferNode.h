@@ -7,6 +7,9 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <atomic>
+#include <memory>
+
 typedef struct _tagHVCAM_BUFFER_NODE
 {
     int index;      // position in its list, from 0
@@ -54,12 +57,35 @@ public:
     // system cannot (the block then fills as it is written).
     bool Populate(unsigned char* block, qint64 bytes) const;
 
+    // What is known of each block's pages, as the threads that use the
+    // block note it: none touched yet, handed to a thread that is to bring
+    // them in, being brought in, or in memory. Thread-safe without a lock
+    // while the room stays reserved; a new reservation starts with every
+    // block untouched. An address that is not the start of a block reads as
+    // untouched and changes nothing.
+    enum class Pages : unsigned char { Untouched, Pending, Loading, Resident };
+    Pages StateOf(const unsigned char* block) const;
+    bool IsResident(const unsigned char* block) const { return StateOf(block) == Pages::Resident; }
+    // `from` -> `to`; false (and no change) when the block is not in `from`.
+    bool Advance(const unsigned char* block, Pages from, Pages to);
+    // In memory from now on; true when it was not noted so before (so that
+    // each block is counted once, whichever thread gets there first).
+    bool MarkResident(const unsigned char* block);
+    // Blocks handed over or being brought in are untouched again (no thread
+    // is bringing them in any more).
+    void ForgetUnfinished();
+    int ResidentCount() const;
+    // The first `blocks` blocks are all in memory (false when there are fewer).
+    bool AllResident(int blocks) const;
+
 private:
+    std::atomic<Pages>* PagesOf(const unsigned char* block) const;
     unsigned char* base = nullptr;
     size_t length = 0;
     qint64 stride = 0;
     qint64 size = 0;
     int count = 0;
+    std::unique_ptr<std::atomic<Pages>[]> pages;
 };
 
 // Writes a block's starting record: the camera frame record of

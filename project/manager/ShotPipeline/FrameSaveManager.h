@@ -188,6 +188,20 @@ public:
     // thread bringing the write-ring blocks ahead into memory (default on;
     // the hand-over bench measures with and without it).
     void SetPopulatorEnabled(bool on) { populatorEnabled = on; }
+    // The points at which the capture's populator and writer call the
+    // function set by SetStepHook, on their own threads (a test holds them
+    // there, or counts what they did).
+    enum class CaptureStep
+    {
+        PopulatorLooks,     // the populator is about to look at its queue
+        PopulatorFoundNone, // it found the queue empty, and is about to ask whether its work is done
+        PopulatorBroughtIn, // it has brought a block into memory
+        WriterWrites,       // the writer is about to write a frame of a capture to disk
+    };
+    // Set while no capture runs (null: none).
+    void SetStepHook(std::function<void(CaptureStep)> hook) { stepHook = std::move(hook); }
+    // Whether the running capture's populator still runs.
+    bool IsPopulatorRunning() const { return populatorRunning.load(); }
 
     // Frames accepted by the current capture.
     std::atomic<int> obtainedCount{0};
@@ -225,37 +239,53 @@ private:
     bool BeforeObtain();
     void AfterObtain();
     // Hands the filled acquisition node to the write ring (disk normal
-    // capture) or counts it, advances the cursor and runs AfterObtain.
-    void CommitObtained(const char* lostLine);
+    // capture) or counts it, advances the cursor and runs AfterObtain;
+    // `wasResident`: its block was known to be in memory before the copy.
+    void CommitObtained(bool wasResident, const char* lostLine);
     bool CheckRecordFits(const HVCAM_FRAME& frame);
     // Writes the block's starting record the first time the block is used.
     void PrepareBlockRecord(unsigned char* block);
     // Save thread: makes the blocks of the next few write-ring nodes
-    // resident, so that the acquisition loop's copy does not wait for page
-    // faults when the writer is behind.
+    // resident (those handed to the populator too: on a busy machine it may
+    // not run for long), so that the acquisition loop's copy does not wait
+    // for page faults when the writer is behind.
     void PopulateAhead();
     // Under `mutex`, while the populator runs: hands it the blocks not yet
     // in memory among the free write-ring nodes ahead of the hand-over (as
-    // many as it has room for).
+    // many as it has room for). They count as in memory only once brought in.
     void QueueBlocksAhead();
     // Populator: the next block handed to it, or null.
     unsigned char* TakeQueuedBlock();
-    // Save thread, under `mutex`: whether the process has touched `block`,
-    // and the written node's block moved ahead of the hand-over.
-    bool IsResident(const unsigned char* block) const;
-    // Notes that `block` is in memory; false when it already was.
+    // Whether `block` is known to be in memory (any thread).
+    using Pages = BlockArena::Pages;
+    bool IsResident(const unsigned char* block) const { return arena.IsResident(block); }
+    // Notes that `block` is in memory now, and counts it once; false when
+    // it already was (any thread).
     bool MarkResident(const unsigned char* block);
+    // Save thread, under `mutex`: the written node's block moved ahead of
+    // the hand-over.
     void RecycleWrittenBlock(HVCAM_BUFFER_NODE* written);
     // Save thread: starts and ends the idle-time thread that brings the
     // write-ring blocks ahead of the hand-over into memory. It takes no lock:
     // the hand-over, which holds `mutex` anyway, hands it the blocks through
     // a queue of its own, so that a thread of the lowest priority never
-    // holds the lock the acquisition loop waits for.
+    // holds the lock the acquisition loop waits for; it notes each block in
+    // memory once it has brought it in. Blocks handed to it and not brought
+    // in are untouched again once it has been stopped.
     void StartPopulator();
     void StopPopulator();
     std::thread populator;
     std::atomic<bool> populating{false};
     std::atomic<bool> populatorEnabled{true};
+    // Set when the populator starts (under `mutex`), cleared as it ends: the
+    // hand-over hands it blocks only while it runs.
+    std::atomic<bool> populatorRunning{false};
+    std::function<void(CaptureStep)> stepHook;
+    void Step(CaptureStep step) const
+    {
+        if (stepHook)
+            stepHook(step);
+    }
     // The blocks handed to the populator: a ring filled under `mutex` and
     // emptied by the populator alone, without a lock.
     static constexpr unsigned kPopulateQueue = kPopulatedAheadBlocks;
@@ -362,7 +392,6 @@ private:
     HVCAM_FRAME blockTemplate{};
     int blockChannels = 1;
     std::vector<bool> recordWritten;
-    std::vector<bool> blockPopulated;
     qint64 populateBytes = 0;
     QVector<HVCAM_BUFFER_NODE*> acquireBufList;
     QVector<HVCAM_BUFFER_NODE*> writeBufList;

@@ -114,10 +114,12 @@ void FrameSaveManager::AfterObtain()
     frameSemaphore.release();
 }
 
-void FrameSaveManager::CommitObtained(const char* lostLine)
+void FrameSaveManager::CommitObtained(bool wasResident, const char* lostLine)
 {
-    // The copy has made the block resident.
-    if (MarkResident(acquireCursor->data))
+    // The copy has made the block resident; it paid for the pages itself
+    // unless the block was known to be in memory before.
+    MarkResident(acquireCursor->data);
+    if (!wasResident)
         ++coldHandOvers;
     if (IsDiskNormalCapture()) {
         if (writeCursor->busy) {
@@ -168,11 +170,12 @@ unsigned char* FrameSaveManager::ObtainingToSave(HVCAM_FRAME& frame, unsigned ch
         return nullptr;
     obtainIdle = false;
     unsigned char* block = acquireCursor->data;
+    const bool resident = IsResident(block);
     PrepareBlockRecord(block); // the copy below replaces it whole
     std::memcpy(block, frame.buffer, size_t(frame.headerSize) + frame.imageSize);
     RecordAt(block)->buffer = block;
     SetImageHeader(reinterpret_cast<HVIMG*>(block), hvrHeader);
-    CommitObtained("ObtainRAWData lost: %d ");
+    CommitObtained(resident, "ObtainRAWData lost: %d ");
     obtainIdle = true;
     return buffer;
 }
@@ -231,6 +234,7 @@ void FrameSaveManager::ObtainRAWData(HLCAM_RAWIMG_HEADER& header)
     }
     obtainIdle = false;
     unsigned char* block = acquireCursor->data;
+    const bool resident = IsResident(block);
     PrepareBlockRecord(block);
     const bool pixels = decode ? rawDecoder->DecodeRawFrame(block, blockSize, header)
                                : (std::memcpy(block + hvimg::kRecordSize, header.pData, header.nDataLength), true);
@@ -262,7 +266,7 @@ void FrameSaveManager::ObtainRAWData(HLCAM_RAWIMG_HEADER& header)
         std::memcpy(first, first + 2 * row, std::min<size_t>(88, row));
     }
     FrameFlip(block);
-    CommitObtained("ObtainRAWData lost: %d");
+    CommitObtained(resident, "ObtainRAWData lost: %d");
     obtainIdle = true;
 }
 

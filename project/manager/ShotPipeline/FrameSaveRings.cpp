@@ -115,18 +115,15 @@ void FrameSaveManager::PrepareRings()
         if (!arena.Reserve(want.blockSize, want.blocks)) {
             SHOT_WARN("no address space for the next capture's %d blocks of %lld bytes", want.blocks,
                       want.blockSize);
-            std::vector<bool>().swap(blockPopulated);
             prepared = RingLayout{};
             return;
         }
-        blockPopulated.assign(size_t(want.blocks), false);
         touchedBlocks = 0;
         prepared = want;
     }
     prepared.fillable = want.fillable;
     fillTarget = want.fillable;
-    const bool missing =
-        !std::all_of(blockPopulated.begin(), blockPopulated.begin() + want.fillable, [](bool b) { return b; });
+    const bool missing = !arena.AllResident(want.fillable);
     lock.unlock();
     if (!missing || !EndPreparer(false))
         return; // all there, or the running thread goes on to the new target
@@ -203,20 +200,17 @@ void FrameSaveManager::ReleaseRings(QMutexLocker& lock)
 void FrameSaveManager::DropRingMemory()
 {
     arena.Release();
-    std::vector<bool>().swap(blockPopulated);
     prepared = RingLayout{};
 }
 
 int FrameSaveManager::GetReadyBlockCount()
 {
     QMutexLocker lock(&mutex);
-    return int(std::count(blockPopulated.begin(), blockPopulated.end(), true));
+    return arena.ResidentCount();
 }
 
 bool FrameSaveManager::IsRingReady()
 {
     QMutexLocker lock(&mutex);
-    if (!arena.IsReserved() || prepared.fillable < 1 || size_t(prepared.fillable) > blockPopulated.size())
-        return false;
-    return std::all_of(blockPopulated.begin(), blockPopulated.begin() + prepared.fillable, [](bool b) { return b; });
+    return arena.IsReserved() && prepared.fillable >= 1 && arena.AllResident(prepared.fillable);
 }

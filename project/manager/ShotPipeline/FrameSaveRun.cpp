@@ -114,7 +114,6 @@ bool FrameSaveManager::Init()
         lock.relock();
         prepared = RingLayout{};
         if (arena.Reserve(size, n + writeNodes)) {
-            blockPopulated.assign(size_t(arena.Count()), false);
             touchedBlocks = 0;
             prepared = layout;
         }
@@ -147,8 +146,11 @@ bool FrameSaveManager::Init()
     populateBytes = frameBytes;
     for (int i = 0; i < std::min(int(acquireBufList.size()), kWarmBlocks); ++i) {
         unsigned char* block = acquireBufList[i]->data;
-        if (MarkResident(block) && !arena.Populate(block, frameBytes))
-            std::memset(block + hvimg::kRecordSize, 0, size_t(frameBytes - hvimg::kRecordSize));
+        if (!IsResident(block)) {
+            if (!arena.Populate(block, frameBytes))
+                std::memset(block + hvimg::kRecordSize, 0, size_t(frameBytes - hvimg::kRecordSize));
+            MarkResident(block);
+        }
         PrepareBlockRecord(block);
     }
     acquireNodeCount = acquireBufList.size();
@@ -278,26 +280,41 @@ void FrameSaveManager::PopulateAhead()
 {
     // The nodes ahead of the next hand-over hold the blocks its copies will
     // go to (the copy lands in an acquisition block that is then exchanged
-    // for the write-ring node's). Only the save thread releases the arena:
-    // the blocks stay mapped while they are populated outside the lock.
+    // for the write-ring node's). Blocks handed to the populator are brought
+    // in here as well: it may not have run yet. Only the save thread releases
+    // the arena: the blocks stay mapped while they are populated outside the
+    // lock, and count as in memory once they are.
     unsigned char* blocks[kPopulateAhead];
     int count = 0;
     {
         QMutexLocker lock(&mutex);
         HVCAM_BUFFER_NODE* node = writeCursor;
         for (int i = 0; node && i < std::min(kPopulateAhead, int(writeBufList.size())); ++i, node = node->next) {
-            if (MarkResident(node->data))
-                blocks[count++] = node->data;
+            if (IsResident(node->data))
+                continue;
+            // Noted as being brought in: not handed to the populator, nor
+            // moved behind by RecycleWrittenBlock (one the populator is
+            // bringing in is brought in here too: it may wait long for a
+            // processor).
+            if (!arena.Advance(node->data, Pages::Untouched, Pages::Loading))
+                arena.Advance(node->data, Pages::Pending, Pages::Loading);
+            blocks[count++] = node->data;
         }
     }
-    for (int i = 0; i < count; ++i)
-        arena.Populate(blocks[i], populateBytes);
+    for (int i = 0; i < count; ++i) {
+        if (arena.Populate(blocks[i], populateBytes))
+            MarkResident(blocks[i]);
+        else
+            arena.Advance(blocks[i], Pages::Loading, Pages::Untouched); // it fills as it is written
+    }
 }
 
 void FrameSaveManager::QueueBlocksAhead()
 {
-    if (!populating.load(std::memory_order_relaxed) || touchedBlocks.load(std::memory_order_relaxed) >= arena.Count())
-        return; // every block is in memory already (the rings were made ready)
+    // The populator ends once every block is in memory (at once when the
+    // rings were made ready).
+    if (!populatorRunning.load(std::memory_order_relaxed))
+        return;
     HVCAM_BUFFER_NODE* node = writeCursor;
     for (int i = 0; node && i < populateDepth && !node->busy; ++i, node = node->next) {
         if (IsResident(node->data))
@@ -305,7 +322,10 @@ void FrameSaveManager::QueueBlocksAhead()
         const unsigned tail = queueTail.load(std::memory_order_relaxed);
         if (tail - queueHead.load(std::memory_order_acquire) >= kPopulateQueue)
             return; // the populator has enough to do
-        MarkResident(node->data);
+        // A block handed over before (or being brought in) is not handed
+        // over again; none counts as in memory until it is.
+        if (!arena.Advance(node->data, Pages::Untouched, Pages::Pending))
+            continue;
         populateQueue[tail % kPopulateQueue].store(node->data, std::memory_order_relaxed);
         queueTail.store(tail + 1, std::memory_order_release);
     }
@@ -330,8 +350,10 @@ void FrameSaveManager::StartPopulator()
     // file to create). It runs only on otherwise idle time; the writer's own
     // PopulateAhead remains for a machine that has none. Such a thread may
     // wait long for a processor on a busy machine, so it holds no lock: the
-    // hand-over hands it the blocks (QueueBlocksAhead), and it ends once
-    // every block of the rings is in memory.
+    // hand-over hands it the blocks (QueueBlocksAhead), it notes each one in
+    // memory once it has brought it in, and it ends once every block of the
+    // rings is in memory (only blocks in memory are counted, so a block
+    // handed to it after an empty look at its queue keeps it running).
     const int depth = int(std::min<qint64>(
         kPopulatedAheadBlocks, std::max<qint64>(kPopulateAhead, kPopulatedAheadBytes / std::max<qint64>(1, blockSize))));
     {
@@ -340,19 +362,34 @@ void FrameSaveManager::StartPopulator()
         queueHead = 0;
         queueTail = 0;
         populating = true;
+        populatorRunning = true;
         QueueBlocksAhead();
     }
     populator = std::thread([this] {
         sched_param idle{};
         pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
         while (populating.load()) {
-            if (unsigned char* block = TakeQueuedBlock())
-                arena.Populate(block, populateBytes);
-            else if (touchedBlocks.load() >= arena.Count())
-                return;
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Step(CaptureStep::PopulatorLooks);
+            if (unsigned char* block = TakeQueuedBlock()) {
+                // Not when the hand-over or the writer has brought it in, or
+                // the writer has moved it behind (RecycleWrittenBlock).
+                if (!arena.Advance(block, Pages::Pending, Pages::Loading))
+                    continue;
+                if (!arena.Populate(block, populateBytes)) {
+                    // The system cannot: the blocks fill as they are written.
+                    arena.Advance(block, Pages::Loading, Pages::Untouched);
+                    break;
+                }
+                if (MarkResident(block))
+                    Step(CaptureStep::PopulatorBroughtIn);
+                continue;
+            }
+            Step(CaptureStep::PopulatorFoundNone);
+            if (touchedBlocks.load() >= arena.Count())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        populatorRunning = false;
     });
 }
 
@@ -361,20 +398,16 @@ void FrameSaveManager::StopPopulator()
     populating = false;
     if (populator.joinable())
         populator.join();
-}
-
-bool FrameSaveManager::IsResident(const unsigned char* block) const
-{
-    const int at = arena.IndexOf(block);
-    return at >= 0 && blockPopulated[size_t(at)];
+    populatorRunning = false;
+    // Blocks handed to it (or to the writer's look-ahead, on this thread) and
+    // not brought in are untouched again, for the next capture on these rings.
+    arena.ForgetUnfinished();
 }
 
 bool FrameSaveManager::MarkResident(const unsigned char* block)
 {
-    const int at = arena.IndexOf(block);
-    if (at < 0 || blockPopulated[size_t(at)])
+    if (!arena.MarkResident(block))
         return false;
-    blockPopulated[size_t(at)] = true;
     ++touchedBlocks;
     return true;
 }
@@ -388,14 +421,21 @@ void FrameSaveManager::RecycleWrittenBlock(HVCAM_BUFFER_NODE* written)
     // block touched for the first time costs a page fault per page in the
     // hand-over's copy (on a virtual machine each one can take tens of
     // microseconds, several milliseconds for a whole frame). The free nodes
-    // run from the write cursor to the node just written.
+    // run from the write cursor to the node just written. A block handed to
+    // the populator and not taken up by it yet (on a busy machine it may not
+    // run for long) is not brought in after all: it goes behind, where the
+    // hand-over meets it last, and the capture does not grow further into
+    // memory. One being brought in now passes for one in memory.
     HVCAM_BUFFER_NODE* target = writeCursor;
-    for (int steps = 0; target != written && !target->busy && IsResident(target->data) &&
-                        steps < writeBufList.size();
-         ++steps)
-        target = target->next;
-    if (target != written && !target->busy && !IsResident(target->data))
-        std::swap(written->data, target->data);
+    for (int steps = 0; target != written && !target->busy && steps < writeBufList.size();
+         ++steps, target = target->next) {
+        const Pages pages = arena.StateOf(target->data);
+        if (pages == Pages::Untouched || (pages == Pages::Pending &&
+                                          arena.Advance(target->data, Pages::Pending, Pages::Untouched))) {
+            std::swap(written->data, target->data);
+            return;
+        }
+    }
 }
 
 void FrameSaveManager::WaitForHandOver()
@@ -469,6 +509,7 @@ bool FrameSaveManager::SaveImage()
             }
             if (!node)
                 break;
+            Step(CaptureStep::WriterWrites);
             const QStringList before = FileSaveManager::GetInstance()->nameList;
             const bool ok = SaveFile(block, measure, false);
             {

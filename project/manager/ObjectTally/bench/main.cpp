@@ -24,6 +24,9 @@
 //   ObjectTally_bench [rounds [cores]]     default 5 rounds on cores 0-3
 //   ObjectTally_bench --pictures DIR       writes the two pictures (for a profiler)
 //   ObjectTally_bench --count PICTURE cut|nocut [repeat]   one count, ours
+//   ObjectTally_bench --count generated nocut  the separate discs made in memory, no
+//                                         image codec loaded (for valgrind's callgrind,
+//                                         which stops at an instruction of a codec library)
 //
 // ImageJ comes from the bench set of scripts/install-deps ("imagej", run
 // under xvfb-run); without it our side is timed alone.
@@ -264,7 +267,14 @@ int CountOnce(const QString& path, bool cut, bool repeat)
         QMetaObject::invokeMethod(
             &view, [&view, image] { view.ShowPicture(image); }, Qt::QueuedConnection);
     });
-    model.SetImage(path, QImage(), nullptr);
+    cv::Mat generated;
+    if (path == QLatin1String("generated")) {
+        int discs = 0;
+        generated = SeparateDiscs(discs);
+        model.SetImage(QString(), QImage(), &generated);
+    } else {
+        model.SetImage(path, QImage(), nullptr);
+    }
     model.PaintCurrentImage();
     Settle(view);
     const double openMs = timer.nsecsElapsed() / 1e6;

@@ -188,69 +188,89 @@ TEST(Measurement, FewPointContoursTinyObjectsAndBrightGiantsAreHandled)
     EXPECT_EQ(MeasureObjectContours(cv::Mat(), mask, contours, results), 1);
 }
 
-// Objects whose simplified outline has fewer than 7 points (rectangles,
-// small blobs) get their centre and axes from the ellipse that OpenCV fits
-// to their whole outline, and objects of fewer than 5 outline points from
-// their moments: never the corner of the image.
-TEST(Measurement, ObjectsOfFewOutlineCornersGetTheEllipseOfTheirWholeOutline)
+// Centre and axes come from the ellipse OpenCV fits to the outline (its
+// corners from 7 on, else every outline point from 5 on) where that ellipse
+// describes the object: centre inside the object's bounding box, both axes
+// above 0 and none longer than the box's diagonal. Otherwise, and under 5
+// outline points, from the moments of the outline, with no axis longer than
+// that diagonal. Never the corner of the image, never an ellipse of
+// thousands of pixels beside a speck or a cut particle.
+TEST(Measurement, CentreAndAxesComeFromAnEllipseThatDescribesTheObject)
 {
+    enum Source { WholeOutlineFit, Moments };
+    struct Row
+    {
+        const char* object;
+        cv::Rect box;
+        size_t corners;
+        Source source;
+        cv::Point2d centre;
+        double shortAxis, longAxis;
+    };
+    const Row rows[] = {
+        // 4 outline points: the moments' axes 4 sqrt(1/12) of a unit square.
+        {"2 x 2 square", {120, 60, 2, 2}, 4, Moments, {120.5, 60.5}, 1.1547, 1.1547},
+        // 70 outline points (the corners' fit would give (18.0, 18.0), 22.63 x 29.21).
+        {"square with a corner cut at 45 degrees", {10, 10, 21, 21}, 5, WholeOutlineFit, {18.886, 18.886}, 20.073,
+         24.578},
+        {"diamond", {15, 70, 31, 31}, 4, WholeOutlineFit, {30.0, 85.0}, 25.151, 25.151},
+        // Outline points on two lines: the fit has no width.
+        {"12 x 2 bar", {20, 60, 12, 2}, 4, Moments, {25.5, 60.5}, 1.1547, 12.166},
+        // The fits are longer than the bars (53.5 and 40.6).
+        {"36 x 6 bar", {40, 20, 36, 6}, 4, Moments, {57.5, 22.5}, 5.7735, 36.497},
+        {"9 x 31 bar", {100, 10, 9, 31}, 4, Moments, {104.0, 25.0}, 9.2376, 32.280},
+        // The fit is the whole disc, centred off the cap (80, 47.9; 73.0 x 113.3).
+        {"cap of a disc cut straight", {62, 97, 37, 9}, 23, Moments, {80.0, 99.993}, 7.7721, 33.065},
+    };
     cv::Mat mask = cv::Mat::zeros(120, 160, CV_8UC1);
-    cv::rectangle(mask, cv::Rect(10, 12, 20, 8), cv::Scalar(255), cv::FILLED);   // 4 corners
-    cv::rectangle(mask, cv::Rect(50, 10, 9, 31), cv::Scalar(255), cv::FILLED);   // upright
-    cv::rectangle(mask, cv::Rect(80, 20, 2, 20), cv::Scalar(255), cv::FILLED);   // thin bar
-    cv::rectangle(mask, cv::Rect(100, 60, 3, 2), cv::Scalar(255), cv::FILLED);   // 6 outline points
-    cv::rectangle(mask, cv::Rect(120, 60, 2, 2), cv::Scalar(255), cv::FILLED);   // 4 outline points
+    mask(cv::Rect(120, 60, 2, 2)).setTo(255);
+    cv::fillPoly(mask, std::vector<std::vector<cv::Point>>{{{10, 10}, {30, 10}, {30, 20}, {20, 30}, {10, 30}}},
+                 cv::Scalar(255));
     cv::fillConvexPoly(mask, std::vector<cv::Point>{{30, 70}, {45, 85}, {30, 100}, {15, 85}}, cv::Scalar(255));
-    cv::fillConvexPoly(mask, std::vector<cv::Point>{{60, 70}, {80, 70}, {90, 80}, {80, 95}, {60, 95}},
-                       cv::Scalar(255));
+    mask(cv::Rect(20, 60, 12, 2)).setTo(255);
+    mask(cv::Rect(40, 20, 36, 6)).setTo(255);
+    mask(cv::Rect(100, 10, 9, 31)).setTo(255);
+    cv::Mat cap = cv::Mat::zeros(mask.size(), CV_8UC1);
+    cv::circle(cap, {80, 80}, 25, cv::Scalar(255), cv::FILLED);
+    cap.rowRange(0, 97).setTo(0);
+    mask |= cap;
     cv::Mat image(mask.size(), CV_8UC1, cv::Scalar(90));
 
     std::vector<std::vector<cv::Point>> contours;
     std::vector<parResult> results;
     ASSERT_EQ(MeasureObjectContours(image, mask, contours, results), 0);
-    ASSERT_EQ(results.size(), 7u);
-
-    // The reference: OpenCV's own unsimplified outlines of the same mask.
+    ASSERT_EQ(results.size(), std::size(rows));
+    // The references: OpenCV's own unsimplified outlines of the same mask.
     std::vector<std::vector<cv::Point>> whole;
     cv::findContours(mask.clone(), whole, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
-    ASSERT_EQ(whole.size(), 7u);
-    int fewCorners = 0;
-    for (size_t k = 0; k < results.size(); ++k) {
-        const parResult& r = results[k];
-        const cv::Rect box = cv::boundingRect(contours[k]);
-        const auto same = std::find_if(whole.begin(), whole.end(),
-                                       [&](const std::vector<cv::Point>& c) { return cv::boundingRect(c) == box; });
-        ASSERT_NE(same, whole.end()) << "object " << k;
-        cv::Mat one = cv::Mat::zeros(mask.size(), CV_8UC1);
-        one(box).setTo(255, mask(box));
-        const cv::Moments pixels = cv::moments(one, true);
-        const cv::Point2d centroid(pixels.m10 / pixels.m00, pixels.m01 / pixels.m00);
-        SCOPED_TRACE(testing::Message() << "object at " << box.x << "," << box.y << " of " << contours[k].size()
-                                        << " corners, " << same->size() << " outline points");
-        fewCorners += contours[k].size() < 7;
-        if (same->size() >= 5) {
-            const cv::RotatedRect reference = cv::fitEllipse(contours[k].size() >= 7 ? contours[k] : *same);
-            EXPECT_NEAR(r.centerX, reference.center.x, 1e-3);
-            EXPECT_NEAR(r.centerY, reference.center.y, 1e-3);
-            EXPECT_NEAR(r.longAxis, std::max(reference.size.width, reference.size.height), 1e-3);
-            EXPECT_NEAR(r.shortAxis, std::min(reference.size.width, reference.size.height), 1e-3);
-        } else {
-            const cv::Moments outline = cv::moments(*same);
-            EXPECT_NEAR(r.centerX, outline.m10 / outline.m00, 1e-4);
-            EXPECT_NEAR(r.centerY, outline.m01 / outline.m00, 1e-4);
-            EXPECT_GT(r.shortAxis, 0.0f);
-            EXPECT_GE(r.longAxis, r.shortAxis);
-        }
-        // Wherever it came from, the centre of a few-corner object (all of
-        // them symmetric here) is the object's own.
-        if (contours[k].size() < 7) {
-            EXPECT_NEAR(r.centerX, centroid.x, 0.5);
-            EXPECT_NEAR(r.centerY, centroid.y, 0.5);
-        }
-        EXPECT_GT(r.longAxis, 0.0f);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.object);
+        const auto box = [&](const std::vector<cv::Point>& c) { return cv::boundingRect(c) == row.box; };
+        const auto found = std::find_if(contours.begin(), contours.end(), box);
+        const auto outline = std::find_if(whole.begin(), whole.end(), box);
+        ASSERT_NE(found, contours.end());
+        ASSERT_NE(outline, whole.end());
+        EXPECT_EQ(found->size(), row.corners);
+        const parResult& r = results[size_t(found - contours.begin())];
+        EXPECT_NEAR(r.centerX, row.centre.x, 1e-3);
+        EXPECT_NEAR(r.centerY, row.centre.y, 1e-3);
+        EXPECT_NEAR(r.shortAxis, row.shortAxis, 1e-3);
+        EXPECT_NEAR(r.longAxis, row.longAxis, 1e-3);
         EXPECT_FLOAT_EQ(r.diameter, (r.longAxis + r.shortAxis) / 2);
+        if (row.source == WholeOutlineFit) {
+            const cv::RotatedRect fit = cv::fitEllipse(*outline);
+            EXPECT_NEAR(r.centerX, fit.center.x, 1e-3);
+            EXPECT_NEAR(r.centerY, fit.center.y, 1e-3);
+            EXPECT_NEAR(r.longAxis, std::max(fit.size.width, fit.size.height), 1e-3);
+            EXPECT_NEAR(r.shortAxis, std::min(fit.size.width, fit.size.height), 1e-3);
+        } else {
+            const cv::Moments m = cv::moments(*outline);
+            EXPECT_NEAR(r.centerX, m.m10 / m.m00, 1e-3);
+            EXPECT_NEAR(r.centerY, m.m01 / m.m00, 1e-3);
+        }
+        EXPECT_GT(r.shortAxis, 0.0f);
+        EXPECT_LE(r.longAxis, std::hypot(row.box.width, row.box.height) + 1e-4);
     }
-    EXPECT_EQ(fewCorners, 6); // the cases this is about; the pentagon keeps its simplified outline
 }
 
 // Objects are measured in parallel: the lists must still follow OpenCV's

@@ -486,13 +486,18 @@ struct HandOverRun
     int handOvers = 0, taken = 0;
     qint64 asleepNs = 0, longestAsleepNs = 0, longestNs = 0;
     int asleepOver1ms = 0;
+    int cold = 0;    // hand-overs into a block not yet in memory, as the capture counts them
+    int dropped = 0; // frames lost to a full write ring
 };
 
-// A capture to disk by frame count of the camera's frames, its rings made
-// ready beforehand (as while the live view runs), offered one frame each
-// millisecond for `seconds` by a thread of normal priority, as the
-// acquisition loop offers them.
-HandOverRun HandOvers(const QString& folder, bool populator, int seconds)
+// A capture to disk by frame count of the camera's frames, offered one frame
+// each millisecond for `seconds` by a thread of normal priority, as the
+// acquisition loop offers them. With `ready` its rings were made ready
+// beforehand (as while the live view runs); without, they were made ready for
+// the camera's frame, and the frame size changes (twice as wide) just before
+// the capture starts: the first capture after a new frame size makes its
+// rings anew, with no block in memory.
+HandOverRun HandOvers(const QString& folder, bool populator, bool ready, int seconds)
 {
     FileSaveManager* s = FileSaveManager::GetInstance();
     s->SetSavePath(folder);
@@ -509,7 +514,13 @@ HandOverRun HandOvers(const QString& folder, bool populator, int seconds)
     m->KeepRingsReady(true);
     QTest::qWaitFor([&] { return m->IsRingReady(); }, 120000);
 
-    const HVCAM_FRAME t = ShotStore::GetInstance()->CurrentFrame();
+    HVCAM_FRAME t = ShotStore::GetInstance()->CurrentFrame();
+    if (!ready) {
+        t.width *= 2;
+        t.widthStep *= 2;
+        t.imageSize = t.widthStep * t.height;
+        ShotStore::GetInstance()->PublishFrame(t);
+    }
     std::vector<unsigned char> block(size_t(hvimg::kRecordSize) + t.widthStep * t.height, 7);
     HVCAM_FRAME record = t;
     record.headerSize = hvimg::kRecordSize;
@@ -550,8 +561,11 @@ HandOverRun HandOvers(const QString& folder, bool populator, int seconds)
     m->StopSaving();
     m->wait(600000);
     QTest::qWaitFor([&] { return m->IsSaveFinished(); }, 600000);
+    r.cold = m->GetColdHandOverCount();
+    r.dropped = m->GetDroppedCount();
     m->KeepRingsReady(false, true);
     m->SetPopulatorEnabled(true);
+    ShotStore::GetInstance()->RegisterFrame(nullptr); // the camera's own frame again
     return r;
 }
 
@@ -570,7 +584,7 @@ void RunHandOverBench(int seconds, int rounds)
     const int cores = QThread::idealThreadCount();
     QProcess stress;
     stress.start("stress-ng", {"--cpu", QString::number(cores), "--timeout",
-                               QString::number(2 * rounds * (seconds + 30)) + "s", "--quiet"});
+                               QString::number(4 * rounds * (seconds + 30)) + "s", "--quiet"});
     const bool loaded = stress.waitForStarted(5000);
     if (!loaded)
         std::printf("hand-over bench: stress-ng does not start; the processors are not loaded\n");
@@ -580,17 +594,21 @@ void RunHandOverBench(int seconds, int rounds)
     {
         const char* name;
         bool populator;
+        bool ready;
         std::vector<HandOverRun> runs;
-    } rows[] = {{"with the populator", true, {}}, {"without the populator", false, {}}};
+    } rows[] = {{"ready, populator", true, true, {}},
+                {"ready, no populator", false, true, {}},
+                {"new size, populator", true, false, {}},
+                {"new size, no populator", false, false, {}}};
     for (int round = 0; round < rounds; ++round) {
         for (Row& row : rows) {
             QTemporaryDir out(folder + "/handover-XXXXXX");
-            const HandOverRun r = HandOvers(out.path(), row.populator, seconds);
+            const HandOverRun r = HandOvers(out.path(), row.populator, row.ready, seconds);
             row.runs.push_back(r);
             std::printf("  %s, round %d: %d hand-overs (%d taken), asleep %.2f ms in all, longest %.2f ms, %d over "
-                        "1 ms; longest hand-over %.2f ms\n",
+                        "1 ms; longest hand-over %.2f ms; %d cold, %d dropped\n",
                         row.name, round + 1, r.handOvers, r.taken, r.asleepNs / 1e6, r.longestAsleepNs / 1e6,
-                        r.asleepOver1ms, r.longestNs / 1e6);
+                        r.asleepOver1ms, r.longestNs / 1e6, r.cold, r.dropped);
         }
     }
     std::printf("\nhand-over bench: %dx%d 16-bit frames each millisecond, %d s x %d rounds, %s, load %s before, %s "
@@ -598,8 +616,11 @@ void RunHandOverBench(int seconds, int rounds)
                 camera->GetWidth(), camera->GetHeight(), seconds, rounds,
                 loaded ? qPrintable(QString("stress-ng --cpu %1").arg(cores)) : "no load", loadBefore.c_str(),
                 LoadAverage().c_str());
-    std::printf("%-24s %11s %14s %14s %10s %14s\n", "", "hand-overs", "asleep (ms)", "longest (ms)", "over 1 ms",
-                "longest call");
+    std::printf("(ready: rings made ready beforehand; new size: the first capture after a change of frame size, "
+                "%dx%d)\n",
+                2 * camera->GetWidth(), camera->GetHeight());
+    std::printf("%-24s %11s %14s %14s %10s %14s %8s %8s\n", "", "hand-overs", "asleep (ms)", "longest (ms)",
+                "over 1 ms", "longest call", "cold", "dropped");
     for (const Row& row : rows) {
         HandOverRun sum;
         for (const HandOverRun& r : row.runs) {
@@ -608,12 +629,17 @@ void RunHandOverBench(int seconds, int rounds)
             sum.longestAsleepNs = std::max(sum.longestAsleepNs, r.longestAsleepNs);
             sum.asleepOver1ms += r.asleepOver1ms;
             sum.longestNs = std::max(sum.longestNs, r.longestNs);
+            sum.cold += r.cold;
+            sum.dropped += r.dropped;
         }
-        std::printf("%-24s %11d %14.2f %14.2f %10d %11.2f ms\n", row.name, sum.handOvers, sum.asleepNs / 1e6,
-                    sum.longestAsleepNs / 1e6, sum.asleepOver1ms, sum.longestNs / 1e6);
+        std::printf("%-24s %11d %14.2f %14.2f %10d %11.2f ms %8d %8d\n", row.name, sum.handOvers,
+                    sum.asleepNs / 1e6, sum.longestAsleepNs / 1e6, sum.asleepOver1ms, sum.longestNs / 1e6, sum.cold,
+                    sum.dropped);
     }
-    stress.kill();
-    stress.waitForFinished(5000);
+    // Asked to end, stress-ng ends its workers too.
+    stress.terminate();
+    if (!stress.waitForFinished(5000))
+        stress.kill();
     BenchCamera::MakeCurrent(nullptr);
     camera.reset();
     HLCAM_Api_Uninit();

@@ -14,12 +14,15 @@
 #include "WriterFixture.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDirIterator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -75,6 +78,63 @@ inline SynthFrame MakeSynthFrame(quint32 index, quint16 value, double stamp)
     return f;
 }
 
+// Holds the capture's populator or writer at a step until released (each
+// hold bounded to a minute, so that a failing test cannot hang the capture),
+// and counts the steps each reached.
+class CaptureSteps
+{
+public:
+    using Step = FrameSaveManager::CaptureStep;
+    void Install(FrameSaveManager* manager)
+    {
+        manager->SetStepHook([this](Step step) { Arrive(step); });
+    }
+    // Every thread that reaches `step` waits there, or only the first one.
+    void Hold(Step step, bool firstOnly = false)
+    {
+        At(step).open = false;
+        At(step).firstOnly = firstOnly;
+        At(step).held = true;
+    }
+    void Release(Step step)
+    {
+        At(step).held = false;
+        At(step).open = true;
+    }
+    void ReleaseAll()
+    {
+        for (Point& p : points) {
+            p.held = false;
+            p.open = true;
+        }
+    }
+    // A thread waits at `step` now.
+    bool Waiting(Step step) { return At(step).waiting > 0; }
+    int Count(Step step) { return At(step).count.load(); }
+
+private:
+    struct Point
+    {
+        std::atomic<bool> held{false}, firstOnly{false}, open{true};
+        std::atomic<int> waiting{0}, count{0};
+    };
+    Point& At(Step step) { return points[size_t(step)]; }
+    void Arrive(Step step)
+    {
+        Point& p = At(step);
+        ++p.count;
+        if (!p.held || (p.firstOnly && !p.held.exchange(false)))
+            return;
+        ++p.waiting;
+        QElapsedTimer waited;
+        waited.start();
+        while (!p.open && waited.elapsed() < 60000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        --p.waiting;
+    }
+    std::array<Point, 4> points;
+};
+
 class CaptureTest : public ::testing::Test
 {
 protected:
@@ -106,11 +166,13 @@ protected:
     void TearDown() override
     {
         StopFeeding();
+        steps.ReleaseAll();
         if (manager) {
             manager->KeepRingsReady(false, true);
             manager->StopSaving();
             manager->wait();
             QTest::qWaitFor([&] { return manager->IsSaveFinished(); }, 5000);
+            manager->SetStepHook(nullptr);
         }
         GlobalDetachObserver(&notes);
         if (camera) {
@@ -142,6 +204,18 @@ protected:
         settings->SetRamSaveChecked(false);
         settings->SetTotalFrameChecked(true);
         settings->SetTotalFrame(20, 0);
+    }
+
+    // A raw-sequence capture to disk of `frames` frames through a write ring
+    // of `ring` nodes, its populator's and writer's steps reported to `steps`.
+    void SetRawSequenceToDisk(int ring, int frames)
+    {
+        Choose(1);
+        settings->SetWriteBufferFrames(ring);
+        settings->SetRamSaveChecked(false);
+        settings->SetTotalFrameChecked(true);
+        settings->SetTotalFrame(frames, 0);
+        steps.Install(manager);
     }
 
     // Offers the frame until the capture takes it (bounded).
@@ -215,4 +289,5 @@ protected:
     std::atomic<int> fed{0};
     std::mutex takenGuard;
     QList<qint64> taken;
+    CaptureSteps steps;
 };

@@ -752,6 +752,128 @@ TEST_F(CaptureTest, RingsKeptReadyWhileTheLiveViewRunsServeTheCaptureFromMemory)
     EXPECT_FALSE(manager->IsRingReady());
 }
 
+// The blocks ahead of the hand-over go to the lowest-priority populator, which
+// on a busy machine may not run for a long time. Held so here (and the writer,
+// which would bring blocks in as well): the blocks it was handed are not
+// counted in memory, and the hand-overs that reach them count as cold.
+TEST_F(CaptureTest, BlocksHandedToAPopulatorThatDoesNotRunAreNotCountedInMemory)
+{
+    const int ring = 20, frames = ring - 2;
+    SetRawSequenceToDisk(ring, frames);
+    steps.Hold(CaptureSteps::Step::PopulatorLooks);
+    steps.Hold(CaptureSteps::Step::WriterWrites);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::PopulatorLooks); }, 10000));
+    const int before = manager->GetTouchedBlockCount();
+    EXPECT_LT(before, 2 + ring) << "the blocks queued for the populator are not in memory yet";
+
+    SynthFrame f = MakeSynthFrame(0, 9, 0);
+    for (int i = 0; i < frames; ++i) {
+        f.record.frameIndex = quint32(i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    // Only the hand-over ran: each block it was first to bring in was a cold
+    // hand-over.
+    const int cold = manager->GetColdHandOverCount();
+    EXPECT_GT(cold, 0);
+    EXPECT_EQ(manager->GetTouchedBlockCount() - before, cold);
+
+    steps.ReleaseAll();
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), frames);
+    EXPECT_EQ(manager->GetDroppedCount(), 0);
+}
+
+// Rings not made ready beforehand, a write ring deeper than the blocks kept
+// ahead, and a writer that does not run: after the first frame the hand-over
+// has handed the blocks ahead of it to the populator, which brings them in on
+// idle time, so that the next burst meets no block outside memory.
+TEST_F(CaptureTest, TheHandOverHandsTheBlocksAheadToThePopulatorSoTheNextBurstFindsThemInMemory)
+{
+    const int ahead = FrameSaveManager::kPopulatedAheadBlocks;
+    const int frames = ahead + 3;
+    SetRawSequenceToDisk(200, frames);
+    steps.Hold(CaptureSteps::Step::WriterWrites);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    SynthFrame f = MakeSynthFrame(0, 9, 0);
+    ASSERT_TRUE(Offer(f));
+    // The two acquisition blocks, the block the frame went to and those ahead
+    // of the next hand-over.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->GetTouchedBlockCount() >= 2 + 1 + ahead; }, 20000))
+        << manager->GetTouchedBlockCount();
+    // The burst reaches the last of those blocks (a frame lands in the block
+    // the write ring handed over two frames before).
+    for (int i = 1; i < frames; ++i) {
+        f.record.frameIndex = quint32(i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    EXPECT_EQ(manager->GetColdHandOverCount(), 0);
+    steps.ReleaseAll();
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), frames);
+    EXPECT_EQ(ReadHvr(Files("*.hvr").value(0)).frames, frames);
+}
+
+// A write ring of ten blocks is soon all in memory: the populator ends then,
+// not when the capture does.
+TEST_F(CaptureTest, ThePopulatorEndsOnceEveryBlockIsInMemoryWhileTheCaptureRuns)
+{
+    const int ring = 10, frames = 30;
+    SetRawSequenceToDisk(ring, frames);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    SynthFrame f = MakeSynthFrame(0, 9, 0);
+    int endedAfter = -1;
+    for (int i = 0; i < frames; ++i) {
+        f.record.frameIndex = quint32(i);
+        ASSERT_TRUE(Offer(f)) << i;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 20000)) << i;
+        // The blocks the writer moves behind it are handed over again as the
+        // hand-over comes round the ring. The capture waits for more frames.
+        if (endedAfter < 0 && i + 1 < frames && steps.Count(CaptureSteps::Step::PopulatorLooks) > 0 &&
+            QTest::qWaitFor(
+                [&] { return manager->GetTouchedBlockCount() == 2 + ring && !manager->IsPopulatorRunning(); },
+                1000))
+            endedAfter = i + 1;
+    }
+    EXPECT_GT(endedAfter, 0) << "the populator ran until the capture ended";
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetDroppedCount(), 0);
+}
+
+// The populator finds its queue empty; before it asks whether its work is
+// done, the hand-over hands it the last blocks not yet in memory. It brings
+// them in before it ends.
+TEST_F(CaptureTest, ThePopulatorBringsInTheBlocksHandedToItAfterItFoundItsQueueEmpty)
+{
+    const int ring = FrameSaveManager::kPopulatedAheadBlocks + 6, frames = 6;
+    SetRawSequenceToDisk(ring, frames);
+    steps.Hold(CaptureSteps::Step::WriterWrites);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    // Not the look of a populator that has not had a block yet.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Count(CaptureSteps::Step::PopulatorBroughtIn) > 0; }, 20000));
+    steps.Hold(CaptureSteps::Step::PopulatorFoundNone, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::PopulatorFoundNone); }, 20000));
+    const int broughtIn = steps.Count(CaptureSteps::Step::PopulatorBroughtIn);
+    // Each frame moves the hand-over one block on: the blocks at the end of
+    // the ring are handed to the populator now.
+    SynthFrame f = MakeSynthFrame(0, 9, 0);
+    for (int i = 0; i < frames; ++i) {
+        f.record.frameIndex = quint32(i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    steps.Release(CaptureSteps::Step::PopulatorFoundNone);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->IsPopulatorRunning(); }, 20000));
+    EXPECT_EQ(steps.Count(CaptureSteps::Step::PopulatorBroughtIn) - broughtIn, frames);
+    EXPECT_EQ(manager->GetTouchedBlockCount(), 2 + ring);
+    steps.ReleaseAll();
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), frames);
+}
+
 // The disk refuses a full multi-page stack when the next one starts (its
 // sync at the close fails, as on a full or failing device): the capture
 // ends naming that stack, and every stack keeps its whole pages.

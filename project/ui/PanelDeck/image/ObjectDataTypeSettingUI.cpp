@@ -125,22 +125,20 @@ void ObjectDataTypeSettingUI::on_pushButtonOK_clicked()
 void ObjectDataTypeSettingUI::ShowResultNotice()
 {
     const ObjectTally* tally = ObjectTally::GetInstance();
-    if (!tally->GetShowParResultList().empty()) {
+    if (tally->IsGroundTakenForObject()) {
+        // Whatever the region and whether that object is listed (inside a
+        // rectangle) or left out at the image border (the whole image).
+        resultNotice->setText(tr("The segmentation took the ground for an object. Choose the other automatic "
+                                 "segmentation: Auto Bright finds bright objects on a dark ground, Auto Dark dark "
+                                 "objects on a bright ground."));
+    } else if (!tally->GetShowParResultList().empty()) {
         resultNotice->hide();
         return;
-    }
-    if (!tally->GetParResultList().empty()) {
+    } else if (!tally->GetParResultList().empty()) {
         resultNotice->setText(tr("The objects found all lie outside the data ranges."));
     } else if (tally->GetBorderObjectCount() == 0) {
         resultNotice->setText(tr("No objects were found in the region. Try another region or segmentation "
                                  "(Auto Bright finds bright objects on a dark ground)."));
-    } else if (2.0 * cv::countNonZero(tally->GetObjectMat()) > double(cv::countNonZero(tally->GetRegionMat()))) {
-        // The objects cover most of the region: the segmentation of the
-        // other brightness (Auto Dark on bright objects on a dark ground)
-        // took the ground for one object, which reaches the image border.
-        resultNotice->setText(tr("The segmentation took the ground for an object, which touches the image border "
-                                 "and is left out. Choose the other automatic segmentation: Auto Bright finds "
-                                 "bright objects on a dark ground, Auto Dark dark objects on a bright ground."));
     } else {
         resultNotice->setText(tr("Every object found touches the image border and is left out (Include Boundary "
                                  "keeps them)."));

@@ -18,10 +18,13 @@ RegionSelectionUI::RegionSelectionUI(QWidget* parent) : QWidget(parent), ui(new 
 
 void RegionSelectionUI::ShowHint(int type)
 {
+    // The counting view is the right-hand image of the compare view: the
+    // left one shows the opened still and takes no region.
     if (type == 1)
-        hint->setText(tr("Drag over the image to draw a rectangle, or click at two of its corners."));
+        hint->setText(tr("Drag over the image on the right to draw a rectangle, or click at two of its corners."));
     else if (type == 2)
-        hint->setText(tr("Drag around an area of the image, or click, move around it and click again."));
+        hint->setText(tr("Drag around an area of the image on the right, or click, move around it and click "
+                         "again."));
     hint->setVisible(type == 1 || type == 2);
 }
 

@@ -31,6 +31,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -115,6 +117,32 @@ struct CountOptions
     bool includeBoundary = false;                  // "Include Boundary" checked
 };
 
+// The counting view hands its mouse to counting first, as the program's
+// compare view does; what counting does not take goes on to the view.
+class CountingMouse : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        ObjectTally* tally = ObjectTally::GetInstance();
+        auto* mouse = dynamic_cast<QMouseEvent*>(event);
+        if (!mouse)
+            return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            return tally->mousePressEvent(mouse);
+        case QEvent::MouseMove:
+            return tally->mouseMoveEvent(mouse);
+        case QEvent::MouseButtonRelease:
+            return tally->mouseReleaseEvent(mouse);
+        case QEvent::MouseButtonDblClick:
+            return tally->mouseDoubleClickEvent(mouse);
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
 class AutoCountFixture : public ::testing::Test
 {
 protected:
@@ -130,6 +158,8 @@ protected:
         pane.reset(static_cast<AutoCountUI*>(PanelDeck::GetAutoCountUI(nullptr)));
         pane->show();
         pane->UpdatePanelDeck(); // as the pane host does: the pages get the document
+        views->compare.viewport()->installEventFilter(&countingMouse);
+        views->compare.viewport()->setMouseTracking(true);
     }
 
     void TearDown() override
@@ -207,8 +237,36 @@ protected:
     }
     int ObjectCount() const { return ObjectRows().size() - 1; }
 
+    // The notice of the objects' page while it is shown, else an empty text.
+    QString ResultNotice() const
+    {
+        auto* notice = Control<QLabel>("labelResultNotice");
+        return notice && !notice->isHidden() ? notice->text() : QString();
+    }
+
+    // The mouse on the counting view: a press at the first scene point, moves
+    // (with the button held when `drag`) through the others, and a release
+    // at the last one.
+    void PathOnCountingView(const QList<QPointF>& points, bool drag)
+    {
+        QWidget* port = views->compare.viewport();
+        const auto at = [this](QPointF p) { return views->compare.mapFromScene(p); };
+        const auto send = [port](QEvent::Type type, QPoint where, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, where, port->mapToGlobal(where), button, held, Qt::NoModifier);
+            QApplication::sendEvent(port, &event);
+        };
+        send(QEvent::MouseButtonPress, at(points.front()), Qt::LeftButton, Qt::LeftButton);
+        if (!drag)
+            send(QEvent::MouseButtonRelease, at(points.front()), Qt::LeftButton, Qt::NoButton);
+        for (int i = 1; i < points.size(); ++i)
+            send(QEvent::MouseMove, at(points[i]), Qt::NoButton, drag ? Qt::LeftButton : Qt::NoButton);
+        if (drag)
+            send(QEvent::MouseButtonRelease, at(points.back()), Qt::LeftButton, Qt::NoButton);
+    }
+
     std::unique_ptr<CoordinatorViews> views;
     Coordinator* coordinator = nullptr;
     ObjectTally* tally = nullptr;
     std::unique_ptr<AutoCountUI> pane;
+    CountingMouse countingMouse;
 };

@@ -8,9 +8,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsPolygonItem>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPainter>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -325,4 +328,100 @@ TEST(CountingPreparation, ShowingTheCountingPanePreparesCountingAndMakingItDoesN
         << "prepared before the pane was shown";
     pane->show();
     EXPECT_SOON(tally->IsPrepared(), 60000);
+}
+
+// Auto Dark, the segmentation counting starts with, takes the dark ground of
+// the bright discs for an object. Inside a rectangle that object is listed
+// (one object the size of the rectangle); on the whole picture it touches
+// the border and is left out. Both times the objects' page says so, in the
+// same words.
+TEST_F(AutoCountFixture, TheGroundTakenForAnObjectIsNamedWhateverTheRegion)
+{
+    const QString ground = "The segmentation took the ground for an object.";
+    ASSERT_TRUE(Click("pushButtonStartCounting"));
+    ASSERT_TRUE(Click("radioButtonRectangle"));
+    PathOnCountingView({{300, 300}, {500, 480}, {700, 650}}, true);
+    ASSERT_EQ(1, tally->GetRegionRectList().size());
+    ASSERT_TRUE(Click("pushButtonNext"));
+    ASSERT_TRUE(Click("radioButtonAutoDark"));
+    ASSERT_TRUE(Click("pushButtonNext"));
+    ASSERT_TRUE(Click("pushButtonNext"));
+    ASSERT_TRUE(Click("pushButtonOK"));
+    const QList<QStringList> rows = ObjectRows();
+    ASSERT_EQ(1, rows.size() - 1);
+    EXPECT_NEAR(400.0 * 350.0, rows[1][Column(rows, "Area")].toDouble(), 400.0 * 350.0 * 0.01);
+    EXPECT_TRUE(ResultNotice().startsWith(ground)) << ResultNotice().toStdString();
+
+    ASSERT_TRUE(Click("pushButtonRestartCounting"));
+    GoToStep(4, {"radioButtonAutoDark"});
+    EXPECT_EQ(0, ObjectCount());
+    EXPECT_TRUE(ResultNotice().startsWith(ground)) << ResultNotice().toStdString();
+
+    // Auto Bright counts the discs: no notice.
+    ASSERT_TRUE(Click("pushButtonRestartCounting"));
+    GoToStep(4);
+    EXPECT_EQ(55, ObjectCount());
+    EXPECT_TRUE(ResultNotice().isEmpty()) << ResultNotice().toStdString();
+}
+
+// Bright discs all cut by the picture's edge on a dark ground: Auto Bright
+// finds them, border processing leaves every one out, and the objects' page
+// says so (and how to keep them).
+TEST_F(AutoCountFixture, ACountWhoseObjectsAllTouchTheBorderSaysSo)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("edges.png");
+    QImage picture(400, 300, QImage::Format_Grayscale8);
+    picture.fill(30);
+    {
+        QPainter painter(&picture);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(200, 200, 200));
+        for (const QPointF& centre : {QPointF(0, 150), QPointF(400, 80), QPointF(200, 0), QPointF(120, 300)})
+            painter.drawEllipse(centre, 25, 25);
+    }
+    ASSERT_TRUE(picture.save(path));
+    ASSERT_TRUE(coordinator->mainPictureStore->SetImage(path, nullptr, nullptr));
+    GoToStep(4);
+    EXPECT_EQ(0, ObjectCount());
+    EXPECT_EQ(4, tally->GetBorderObjectCount());
+    EXPECT_TRUE(ResultNotice().startsWith("Every object found touches the image border")) << ResultNotice().toStdString();
+}
+
+// An object outline started on the objects' page (Draw Target) and left
+// unfinished by Back, Back is dropped with its page: the region stays the
+// polygon drawn on the region page, and counting again finds what the first
+// count found.
+TEST_F(AutoCountFixture, AnObjectOutlineLeftUnfinishedDoesNotJoinTheRegion)
+{
+    ASSERT_TRUE(Click("pushButtonStartCounting"));
+    ASSERT_TRUE(Click("radioButtonPolygon"));
+    PathOnCountingView({{20, 20}, {500, 20}, {500, 1000}, {20, 1000}, {20, 30}}, true);
+    ASSERT_EQ(1, tally->GetRegionPolygonList().size());
+    ASSERT_TRUE(Click("pushButtonNext"));
+    ASSERT_TRUE(Click("radioButtonAutoBright"));
+    const int region = cv::countNonZero(tally->GetRegionMat());
+    ASSERT_TRUE(Click("pushButtonNext"));
+    ASSERT_TRUE(Click("pushButtonNext"));
+    ASSERT_TRUE(Click("pushButtonOK"));
+    const int counted = ObjectCount();
+    ASSERT_GT(counted, 10);
+
+    Control("checkBoxDraw")->click();
+    ASSERT_TRUE(tally->IsConsuming());
+    PathOnCountingView({{700, 100}, {950, 100}, {950, 900}, {700, 900}}, false); // a click, then the pointer
+    ASSERT_TRUE(Click("pushButtonBack"));
+    ASSERT_TRUE(Click("pushButtonBack"));
+    ASSERT_EQ(2, Step());
+    EXPECT_EQ(1, tally->GetRegionPolygonList().size());
+    EXPECT_EQ(region, cv::countNonZero(tally->GetRegionMat()));
+    int shapes = 0;
+    for (QGraphicsItem* item : views->compare.scene()->items())
+        shapes += dynamic_cast<QGraphicsPolygonItem*>(item) != nullptr;
+    EXPECT_EQ(1, shapes) << "the abandoned outline is still on the counting view";
+
+    ASSERT_TRUE(Click("pushButtonNext"));
+    ASSERT_TRUE(Click("pushButtonNext"));
+    ASSERT_TRUE(Click("pushButtonOK"));
+    EXPECT_EQ(counted, ObjectCount());
 }
