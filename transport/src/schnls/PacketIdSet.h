@@ -3,7 +3,8 @@
 // packet), and a hash set for the rare ids above it that a damaged or
 // hostile packet may carry. The bound follows the block's expected packet
 // count, so that a stray id near 2^24 or 2^32 costs one hash entry rather
-// than a bitmap up to it.
+// than a bitmap up to it; and the ids above it are kept up to a fixed
+// number, so that datagrams carrying a new id each hold no more memory.
 #pragma once
 
 #include <algorithm>
@@ -21,6 +22,11 @@ public:
     static constexpr uint32_t kDefaultDenseLimit = 1u << 14;
     // The largest bound set_dense_limit takes (at most 128 KiB).
     static constexpr uint32_t kMaxDenseLimit = 1u << 20;
+    // Ids at or above the dense limit kept at most (some 8 KiB). The limit
+    // covers a block's expected packets with a margin: ids above it come
+    // from a camera that sends far more packets than its payload size says,
+    // or from damaged or forged datagrams, each of which may carry a new id.
+    static constexpr std::size_t kMaxSparseIds = 256;
 
     PacketIdSet() = default;
     PacketIdSet(std::initializer_list<uint32_t> ids)
@@ -50,7 +56,9 @@ public:
                 m_words.shrink_to_fit();
             }
             m_dense_limit = limit;
-            m_sparse.insert(moved.begin(), moved.end());
+            m_size -= moved.size();
+            for (uint32_t id : moved)
+                insert(id);
         } else {
             for (uint32_t id : m_sparse)
                 if (id < limit)
@@ -64,13 +72,15 @@ public:
     }
     uint32_t dense_limit() const { return m_dense_limit; }
 
-    // True when the id was not in the set.
+    // True when the id was added; false when it was in the set already, or
+    // when it lies at or above the dense limit and the set holds
+    // kMaxSparseIds such ids (it is then not kept).
     bool insert(uint32_t id)
     {
         if (id < m_dense_limit) {
             if (!set_bit(id))
                 return false;
-        } else if (!m_sparse.insert(id).second) {
+        } else if (m_sparse.size() >= kMaxSparseIds || !m_sparse.insert(id).second) {
             return false;
         }
         ++m_size;

@@ -91,7 +91,11 @@ void CSocketStreamChannel::detect_packet_loss_in_receive_thread(uint64_t block_i
     if (info.received_ids.count(packet_id))
         return;
     const bool gap = format == gvsp_format::kPayload && packet_id >= 1 && packet_id > info.max_contiguous_id + 1;
-    info.received_ids.insert(packet_id);
+    // An id the record cannot keep (far beyond the block's expected packets,
+    // with as many such ids held already) counts for nothing: unkept, it
+    // would count again each time it came. A trailer still ends the block.
+    if (!info.received_ids.insert(packet_id) && format != gvsp_format::kTrailer)
+        return;
     if (!info.requested_ids.empty() && info.requested_ids.erase(packet_id)) {
         m_stats.recovered_packets.fetch_add(1, std::memory_order_relaxed);
         LOG_DEBUG("Resent packet recovered in receive thread: frame_id={}, packet_id={}", block_id, packet_id);

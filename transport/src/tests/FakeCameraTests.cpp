@@ -48,7 +48,9 @@ TEST(FakeCamera, DiscoveryFindsItAndRegistersMatchArvTool)
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
                 .count();
-        EXPECT_LT(elapsed, 1500); // never longer than about one second
+        // Discovery waits about one second, not the 5 s asked for (a busy
+        // machine adds to that second, up to 1.9 s in a run under full load).
+        EXPECT_LT(elapsed, 3000);
         EXPECT_EQ(list->device_num, 1u);
         if (list->device_num == 0)
             return 1;

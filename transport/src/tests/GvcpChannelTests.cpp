@@ -33,6 +33,11 @@ int64_t ms_since(Clock::time_point start)
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
+// A wait for an answer that a scripted device sends at once: long enough
+// that a busy machine holding its thread up makes no retry, in cases that
+// count what the channel sent.
+constexpr uint32_t kPatientMs = 3000;
+
 struct Channel
 {
     explicit Channel(const ScriptedResponder& responder, uint32_t timeout_ms = 200) : gvcp("127.0.0.1")
@@ -53,6 +58,12 @@ TEST(GvcpChannel, SilentDeviceGetsThreeTransmissionsAndATimeout)
     const auto elapsed = ms_since(start);
     EXPECT_GE(elapsed, 290);
     EXPECT_LT(elapsed, 1500);
+    // All the channel sent is in the responder's socket once the read has
+    // returned; on a busy machine the responder's thread may not have read
+    // it all yet.
+    for (int i = 0; i < 300 && responder.received() < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(responder.received(), 3);
     EXPECT_EQ(value, 0xABCDu);
 }
@@ -148,7 +159,7 @@ TEST(GvcpChannel, StaleAnswerWithAnotherIdIsDiscardedAndTheRightOneTaken)
                    make_ack(0, GVCP_READREG_ACK, static_cast<uint16_t>(req_id_of(r) - 1), be32(0x11111111)));
         self.reply(r, make_ack(0, GVCP_READREG_ACK, req_id_of(r), be32(0x22222222)));
     });
-    Channel channel(responder);
+    Channel channel(responder, kPatientMs);
     uint32_t value = 0;
     EXPECT_EQ(channel.gvcp.read_reg(0x0934, &value), 0);
     EXPECT_EQ(value, 0x22222222u);
@@ -173,7 +184,7 @@ TEST(GvcpChannel, ErrorAcknowledgementIsAnErrorNotAValue)
         const uint16_t status = command_of(r) == GVCP_READREG_CMD ? 0x8006 : 0x8003;
         self.reply(r, make_ack(status, static_cast<uint16_t>(command_of(r) + 1), req_id_of(r)));
     });
-    Channel channel(responder);
+    Channel channel(responder, kPatientMs);
     uint32_t value = 99;
     EXPECT_EQ(channel.gvcp.read_reg(0x0A00, &value), GEV_ERR_ACCESS_DENIED);
     EXPECT_EQ(value, 99u);
@@ -235,7 +246,7 @@ TEST(GvcpChannel, ResendRequestUsesTheGivenIdAndLeavesTheCounter)
         if (command_of(r) == GVCP_READREG_CMD)
             self.reply(r, make_ack(0, GVCP_READREG_ACK, req_id_of(r), be32(0)));
     });
-    Channel channel(responder);
+    Channel channel(responder, kPatientMs);
     EXPECT_EQ(channel.gvcp.send_resend_pkt(0x10, 3, 4, 0, 7), 0);
     uint32_t value;
     EXPECT_EQ(channel.gvcp.read_reg(0, &value), 0);

@@ -151,6 +151,11 @@ void GvspSender::send_frames(uint64_t first, uint64_t timestamp, const std::vect
             burst.emplace_back(m_socket, packets[i]);
             if (script.duplicate.count(id))
                 burst.emplace_back(m_socket, packets[i]);
+            if (id == script.intruder.after) {
+                auto intruder = header(0, script.intruder.block, 3, 1);
+                intruder.resize(intruder.size() + 16, 0x55);
+                burst.emplace_back(m_socket, std::move(intruder));
+            }
         }
         m_history[first + n] = std::move(packets);
     }
@@ -160,12 +165,14 @@ void GvspSender::send_frames(uint64_t first, uint64_t timestamp, const std::vect
         m_history.erase(m_history.begin());
 }
 
-void GvspSender::send_packet(uint64_t block, uint8_t format, uint32_t packet_id, std::size_t bytes)
+void GvspSender::send_packet(uint64_t block, uint8_t format, uint32_t packet_id, std::size_t bytes, bool forged)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto packet = header(0, block, format, packet_id);
     packet.resize(packet.size() + bytes, 0x55);
-    send_from(m_socket, packet);
+    const int socket = forged ? m_foreign_socket : m_socket;
+    if (socket >= 0)
+        send_from(socket, packet);
 }
 
 void GvspSender::resend(uint64_t block, uint32_t first, uint32_t last)

@@ -26,6 +26,13 @@ struct SendScript
     std::set<uint32_t> duplicate; // packet ids sent twice
     bool reorder = false;         // payload packets sent in swapped pairs
     bool foreign = false;         // a forged copy of every payload from 127.0.0.2 first
+    // A lone payload (id 1) of another block, sent right after the packet
+    // with id `after` (none when `after` is ~0u).
+    struct Intruder
+    {
+        uint32_t after = ~0u;
+        uint64_t block = 0;
+    } intruder;
 };
 
 class GvspSender
@@ -51,8 +58,9 @@ public:
     // built before the first packet goes out.
     void send_frames(uint64_t first, uint64_t timestamp, const std::vector<SendScript>& scripts);
     // Sends one lone packet of a block (format 1 leader, 2 trailer, 3
-    // payload) with `bytes` bytes of 0x55 after its header.
-    void send_packet(uint64_t block, uint8_t format, uint32_t packet_id, std::size_t bytes);
+    // payload) with `bytes` bytes of 0x55 after its header; from 127.0.0.2
+    // when forged.
+    void send_packet(uint64_t block, uint8_t format, uint32_t packet_id, std::size_t bytes, bool forged = false);
     // Sends packets first..last of a kept block again with status 0x0100.
     void resend(uint64_t block, uint32_t first, uint32_t last);
     // A test datagram of packet_size - 28 bytes (don't-fragment set), when

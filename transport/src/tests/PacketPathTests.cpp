@@ -412,6 +412,25 @@ TEST(PacketIdSet, IdsBeyondTheDenseLimitCostAnEntryNotABitmap)
     PacketIdSet stray;
     stray.insert(0xFFFFF);
     EXPECT_LT(stray.memory_bytes(), 1024u);
+    // Ids above the bound, a new one each time: a fixed number is kept, and
+    // the ids below it still are; an erase makes room again.
+    PacketIdSet flood;
+    flood.set_dense_limit(302);
+    for (uint32_t i = 0; i < 100000; ++i)
+        flood.insert(0x10000000u + 7 * i);
+    EXPECT_EQ(flood.size(), PacketIdSet::kMaxSparseIds);
+    EXPECT_LT(flood.memory_bytes(), 16u << 10);
+    EXPECT_FALSE(flood.insert(0xFFFFFFFFu));
+    EXPECT_EQ(flood.count(0xFFFFFFFFu), 0u);
+    EXPECT_TRUE(flood.insert(211));
+    EXPECT_EQ(flood.erase(0x10000000u), 1u);
+    EXPECT_TRUE(flood.insert(0xFFFFFFFFu));
+    EXPECT_EQ(flood.count(0xFFFFFFFFu), 1u);
+    // A lower bound moves ids into the full hash part: those it cannot keep
+    // leave the set altogether.
+    flood.set_dense_limit(100);
+    EXPECT_EQ(flood.size(), flood.sorted().size());
+    EXPECT_EQ(flood.size(), PacketIdSet::kMaxSparseIds);
 }
 
 } // namespace

@@ -322,6 +322,10 @@ TEST(SocketStream, AStartWaitsUntilTheReceiveThreadIsDoneWithTheRing)
     EXPECT_TRUE(sink->holding());
     EXPECT_FALSE(rig.module.streaming());
     sink->release();
+    // The camera answers resends again: a busy machine may leave the ring
+    // walker so far behind a slowly sent frame of 5,700 datagrams that the
+    // ring has no room for some of them, which a camera then sends again.
+    rig.resend_enabled = true;
     ASSERT_EQ(rig.module.start_acquisition(), 0);
     EXPECT_TRUE(rig.channel->uses_receive_ring());
     EXPECT_GT(rig.channel->receive_ring_bytes(), small_ring);
@@ -361,6 +365,84 @@ TEST(SocketStream, DatagramsOfEverNewBlocksWithHugePacketIdsHoldLittleMemory)
     EXPECT_GT(usage.records, 0u);
     EXPECT_LE(usage.records, 256u);
     EXPECT_LT(usage.bytes, 512u << 10) << usage.records << " records";
+}
+
+TEST(SocketStream, DatagramsOfOneBlockWithEverNewPacketIdsHoldLittleMemory)
+{
+    // Damaged or forged datagrams from the camera's address, all of one
+    // block (older than the stream's, so that no frame is opened for it),
+    // with extended ids and a new 32-bit packet id each. Each one refreshes
+    // the block's loss record, so that it neither expires nor makes room
+    // for another. After each burst a datagram from another address marks
+    // how far the channel has got.
+    RigOptions options;
+    options.resend = true;
+    options.frame_rate = 0.2; // retention 5 s: the record stays to be measured
+    StreamRig rig(options);
+    rig.configure();
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    rig.sender.send_frame(30000, 0);
+    rig.expect_frame(30000);
+    constexpr uint32_t kDatagrams = 100000;
+    constexpr uint32_t kBurst = 1000;
+    rig.sender.set_extended_ids(true);
+    for (uint32_t sent = 0; sent < kDatagrams; sent += kBurst) {
+        for (uint32_t i = sent; i < sent + kBurst; ++i)
+            rig.sender.send_packet(20000, gvsp_format::kPayload, 0x10000000u + 7 * i, 16);
+        rig.sender.send_packet(20000, gvsp_format::kPayload, 1, 16, true);
+        const uint64_t marks = sent / kBurst + 1;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (rig.channel->stats().foreign_packets.load() < marks && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_GE(rig.channel->stats().foreign_packets.load(), marks) << "the channel fell behind at " << sent;
+    }
+    rig.sender.set_extended_ids(false);
+    rig.sender.send_frame(30001, 0);
+    rig.expect_frame(30001, 0, 15000);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+    const LossRecordUsage usage = rig.channel->loss_record_usage();
+    EXPECT_EQ(usage.records, 1u); // the forged block's; the frames' ended at their trailers
+    EXPECT_LT(usage.bytes, 64u << 10);
+}
+
+TEST(SocketStream, AFullLossTableDropsTheStalestRecordNotTheOneOfTheFrameArriving)
+{
+    // 255 records of forged blocks (a payload each, older than the stream's:
+    // no frame), then a frame that loses packet 5, whose record makes 256.
+    // A datagram of yet another block after packet 100 needs room: a forged
+    // block's record goes, and the frame's keeps its request for packet 5,
+    // which the camera answers only once the whole frame has been sent.
+    RigOptions options;
+    options.resend = true;
+    options.frame_rate = 0.2; // retention 5 s: no record expires meanwhile
+    StreamRig rig(options);
+    rig.configure();
+    rig.resend_enabled = false;
+    ASSERT_EQ(rig.module.start_acquisition(), 0);
+    rig.sender.send_frame(30000, 0);
+    rig.expect_frame(30000);
+    for (uint64_t block = 20000; block < 20255; ++block)
+        rig.sender.send_packet(block, gvsp_format::kPayload, 1, 16);
+    ecltest::SendScript lost;
+    lost.drop = {5};
+    lost.intruder = {100, 20255};
+    rig.sender.send_frame(30001, 0, lost);
+    const auto asked = [&] {
+        for (const auto& request : rig.bus->resend_log())
+            if (request.block_id == 30001 && request.first == 5 && request.last == 5)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 1000 && !asked(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(asked());
+    rig.sender.resend(30001, 5, 5);
+    rig.expect_frame(30001, 0, 10000);
+    EXPECT_EQ(rig.channel->stats().resend_requested_packets.load(), 1u);
+    EXPECT_EQ(rig.channel->stats().recovered_packets.load(), 1u);
+    EXPECT_EQ(rig.channel->stats().abandoned_resend_frames.load(), 0u);
+    EXPECT_EQ(rig.module.stop_acquisition(), 0);
+    EXPECT_EQ(rig.channel->loss_record_usage().records, 256u); // the table stayed full
 }
 
 // A receive ring on a UDP port of 127.0.0.1 and a socket that sends to it.
