@@ -36,6 +36,7 @@ constexpr int kDroppedPoints = 30;
 constexpr int kRangeFromPoints = 10;   // past this many points the value axis only widens
 constexpr int kMaxExportPoints = 4320; // 12 hours; one more is held before the oldest goes
 constexpr float kMinimumSpan = 20.0f;  // degrees the value axis spans at least
+constexpr float kEdgeMargin = 0.05f;   // of the readings' span, clear above and below them
 } // namespace
 
 TemperatureMonitoringUI::TemperatureMonitoringUI(QWidget* parent)
@@ -168,12 +169,16 @@ void TemperatureMonitoringUI::ComputeRange()
         lower = -5.0;
         upper = 5.0;
     }
+    // At least 20 degrees centred on the readings. Beyond that the lowest
+    // and highest readings would lie on the plot's edges, where the axis
+    // lines hide them (a sensor held at its target after a warm start is the
+    // lowest reading for the 20 minutes the warm ones stay on the chart), so
+    // a twentieth of the span stays clear on either side.
     const float span = static_cast<float>(upper - lower);
-    if (span < kMinimumSpan) {
-        const float half = (kMinimumSpan - span) / 2.0f;
-        lower -= half;
-        upper += half;
-    }
+    const float widen = span < kMinimumSpan ? (kMinimumSpan - span) / 2.0f : 0.0f;
+    const float margin = std::max(widen, kEdgeMargin * span);
+    lower -= margin;
+    upper += margin;
 }
 
 void TemperatureMonitoringUI::AddSample(double value)

@@ -55,7 +55,8 @@ private slots:
 private:
     void BuildChart();
     void AddSample(double value);
-    // Recomputes lower/upper from the points on the chart.
+    // Recomputes lower/upper from the points on the chart: at least 20
+    // degrees around them, and never with a point on the plot's edge.
     void ComputeRange();
 
     Ui::TemperatureMonitoringUI* ui; // owned

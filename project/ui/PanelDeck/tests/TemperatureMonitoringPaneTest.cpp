@@ -218,14 +218,18 @@ TEST_F(MonitoringPaneTest, ValueAxisSpansAtLeastTwentyDegreesAroundTheSamples)
     } cases[] = {
         {{0.0, 0.0, 0.0}, -10.0, 10.0},
         {{24.0, 26.0, 25.0, 24.5}, 15.0, 35.0},
-        {{-30.0, 10.0, 0.0}, -30.0, 10.0},
+        // Past 20 degrees (and just below) a twentieth of the span stays
+        // clear above and below the readings.
+        {{-30.0, 10.0, 0.0}, -32.0, 12.0},
+        {{0.0, 19.0, 10.0}, -0.95, 19.95},
     };
     for (const auto& c : cases) {
         pane->slotSwitchCamera();
         for (double value : c.samples)
             Sample(value);
-        EXPECT_DOUBLE_EQ(c.min, valueAxis->min()) << c.samples.size();
-        EXPECT_DOUBLE_EQ(c.max, valueAxis->max()) << c.samples.size();
+        // The widening is worked out in single precision.
+        EXPECT_NEAR(c.min, valueAxis->min(), 1e-6) << c.samples.size();
+        EXPECT_NEAR(c.max, valueAxis->max(), 1e-6) << c.samples.size();
     }
     // Past ten points the same holds, now over every point shown.
     pane->slotSwitchCamera();
@@ -263,20 +267,58 @@ TEST_F(MonitoringPaneTest, NarrowerRangeNeverShrinksTheAxisUntilABoundIsReached)
     EXPECT_DOUBLE_EQ(30.0, valueAxis->max());
     Sample(60.0);
     Sample(-20.0);
-    EXPECT_DOUBLE_EQ(-20.0, valueAxis->min());
-    EXPECT_DOUBLE_EQ(60.0, valueAxis->max());
+    EXPECT_DOUBLE_EQ(-24.0, valueAxis->min());
+    EXPECT_DOUBLE_EQ(64.0, valueAxis->max());
     // Both excursions scroll off with the first 30 points; the computed
     // 10..30 lies strictly inside, so the axis keeps its width.
     for (int i = 13; i < 150; ++i)
         Sample(20.0);
     for (const QPointF& point : series->points())
         ASSERT_EQ(20.0, point.y());
-    EXPECT_DOUBLE_EQ(-20.0, valueAxis->min());
-    EXPECT_DOUBLE_EQ(60.0, valueAxis->max());
+    EXPECT_DOUBLE_EQ(-24.0, valueAxis->min());
+    EXPECT_DOUBLE_EQ(64.0, valueAxis->max());
     // A computed bound reaches the axis's own: the computed range as a whole.
     Sample(70.0);
-    EXPECT_DOUBLE_EQ(20.0, valueAxis->min());
-    EXPECT_DOUBLE_EQ(70.0, valueAxis->max());
+    EXPECT_DOUBLE_EQ(17.5, valueAxis->min());
+    EXPECT_DOUBLE_EQ(72.5, valueAxis->max());
+}
+
+// A camera cooled from the room to -10 degrees (or warmed back up) keeps its
+// first readings on the chart for 20 minutes, and they stretch the value axis
+// well past 20 degrees; the steady temperature is then the lowest (highest)
+// reading of all. It used to lie on the plot's edge, under the time axis'
+// line, so that no line was seen while the panel read -9.7 to -10.00.
+TEST_F(MonitoringPaneTest, ASteadyTemperatureAfterAWarmStartIsDrawnInsideThePlot)
+{
+    pane->resize(900, 250); // the bottom dock
+    pane->show();
+    QChart* chart = pane->findChild<QChartView*>()->chart();
+    const struct {
+        const char* name;
+        double from, to;
+    } cases[] = {{"cooled from 25 to -10", 25.0, -10.0}, {"warmed from -10 to 25", -10.0, 25.0}};
+    for (const auto& c : cases) {
+        pane->slotSwitchCamera();
+        // About a minute to settle, then the readings of a steady sensor.
+        for (int i = 0; i < 6; ++i)
+            Sample(c.to + (c.from - c.to) * std::exp(-i));
+        for (int i = 6; i < 121; ++i)
+            Sample(c.to + (i % 3) * (c.to < 0 ? 0.15 : -0.15));
+        ASSERT_EQ(121, series->count()) << "the warm readings are still shown";
+        QApplication::processEvents();
+        const QRectF plot = chart->plotArea();
+        ASSERT_GT(plot.height(), 50.0);
+        // Clear of the edges by more than the line's own width.
+        const double clear = series->pen().widthF() + 1.0;
+        for (int i = 6; i < series->count(); ++i) {
+            const QPointF at = chart->mapToPosition(series->at(i), series);
+            ASSERT_GT(plot.bottom() - at.y(), clear) << c.name << ", sample " << i << " at " << series->at(i).y();
+            ASSERT_GT(at.y() - plot.top(), clear) << c.name << ", sample " << i << " at " << series->at(i).y();
+        }
+        // And still all of the readings in sight.
+        EXPECT_LE(valueAxis->min(), std::min(c.from, c.to) - 1.0) << c.name;
+        EXPECT_GE(valueAxis->max(), std::max(c.from, c.to) + 1.0) << c.name;
+    }
 }
 
 TEST_F(MonitoringPaneTest, ExportIsReadByPythonCsv)
@@ -377,8 +419,9 @@ TEST_F(MonitoringPaneTest, StatusPollFeedsBothPanes)
 
 TEST_F(MonitoringPaneTest, Screenshot)
 {
-    for (int i = 0; i < 60; ++i)
-        Sample(-10.0 + 8.0 * std::exp(-i / 15.0));
+    // A camera cooled from the room to -10 degrees, then held there.
+    for (int i = 0; i < 100; ++i)
+        Sample(-10.0 + 35.0 * std::exp(-i / 2.0) + (i % 3) * 0.15);
     pane->resize(900, 250); // the bottom dock
     if (!WriteScreenshot(pane.get(), "TemperatureMonitoringUI"))
         GTEST_SKIP() << "VISTRAND_SCREENSHOT_DIR not set";
