@@ -40,6 +40,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 
@@ -276,24 +277,37 @@ void Journey::ChooseUseArea(const char* button)
     EXPECT_TRUE(*choice) << button << " could not be chosen";
 }
 
+QPoint Journey::ClickPoint(QWidget* widget)
+{
+    // A radio button or check box stretched by its layout takes clicks on
+    // its indicator and text only: the user clicks the indicator.
+    const bool radio = qobject_cast<QRadioButton*>(widget) != nullptr;
+    if (!radio && !qobject_cast<QCheckBox*>(widget))
+        return widget->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    return widget->style()
+        ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, widget)
+        .center();
+}
+
 void Journey::Click(QWidget* widget)
 {
     ASSERT_TRUE(widget);
     ASSERT_TRUE(Usable(widget)) << widget->objectName().toStdString() << " is not shown or disabled";
     ScrollIntoSight(widget);
-    QPoint at = widget->rect().center();
-    // A radio button or check box stretched by its layout takes clicks on
-    // its indicator and text only: the user clicks the indicator.
-    const bool radio = qobject_cast<QRadioButton*>(widget) != nullptr;
-    if (radio || qobject_cast<QCheckBox*>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(widget);
-        at = widget->style()
-                 ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option,
-                                  widget)
-                 .center();
-    }
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, ClickPoint(widget));
+}
+
+void Journey::ClickThroughWindow(QWidget* widget)
+{
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is not shown";
+    QWidget* top = widget->window();
+    QWindow* window = top->windowHandle();
+    ASSERT_TRUE(window) << "no window under " << widget->objectName().toStdString();
+    const QPoint at = widget->mapTo(top, ClickPoint(widget));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void Journey::ClickTab(QTabWidget* tabs, const QString& title)

@@ -125,6 +125,11 @@ protected:
     void ScrollIntoSight(QWidget* widget);
     // A left click in the middle of `widget` once it is usable.
     void Click(QWidget* widget);
+    // The same click handed to the widget's window as the window system
+    // hands over a user's click: a window held by a modal dialog (a notice
+    // over it) does not take it, and the click lands on whatever is on top
+    // at that point of the window.
+    void ClickThroughWindow(QWidget* widget);
     // Clicks the tab titled `title` of `tabs`.
     void ClickTab(QTabWidget* tabs, const QString& title);
     // The camera side panel's page ("Camera", "Adjustment", "Hardware",
@@ -219,6 +224,9 @@ private:
     // The part of a start after the first-run question.
     void OpenMainWindow();
     QList<QWidget*> Roots(QWidget* within) const;
+    // Where a user clicks `widget`: its middle, or the indicator of a radio
+    // button or check box.
+    static QPoint ClickPoint(QWidget* widget);
 
     std::unique_ptr<ProgramStart::ProgramWindow> program;
     QElapsedTimer clock;

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -162,6 +163,92 @@ TEST_F(LanguageJourneys, GermanAtTheNextStartThenEnglishAgain)
 TEST_F(LanguageJourneys, JapaneseAtTheNextStartThenEnglishAgain)
 {
     SwitchTo("Japan (日本語)", "Japan");
+}
+
+// Info > Language, another language chosen and the dialog closed, every
+// click handed over as the window system hands over a user's. The notice
+// that the language applies from the next start comes with the choice
+// itself, over the dialog, and holds the dialog until it is answered: a
+// click on Close meanwhile does nothing, which is what made Close seem to
+// need a second click. Once the notice is answered, one click on Close ends
+// the dialog.
+TEST_F(LanguageJourneys, TheRestartNoticeComesWithTheChoiceAndOneClickOnCloseThenEndsTheDialog)
+{
+    StartProgram("orvek880:640x480");
+    if (LanguageManager::GetInstance()->IsTranslationLoaded())
+        GTEST_SKIP() << "the system's locale chose a translation; the journey starts from English";
+    Click(Find<QPushButton>("pushButtonInfo"));
+    QMenu* menu = nullptr;
+    ASSERT_SOON((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr, 5000);
+    QAction* language = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == "Language")
+            language = action;
+    ASSERT_TRUE(language);
+
+    struct Seen
+    {
+        bool closing = false;       // Close has been clicked after the choice
+        QString notice;             // the texts of the notice the choice brought
+        bool heldByNotice = false;  // a click on Close with that notice up left the dialog open
+        bool noticeAnswered = false;
+        QString noticeOnClose;      // the texts of a notice that Close brought
+        bool endedByOneClose = false;
+    };
+    auto seen = std::make_shared<Seen>();
+    auto chooser = AnswerNextDialog([this, seen](QDialog* dialog) {
+        QAbstractButton* german = nullptr;
+        for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+            if (radio->text() == QString::fromUtf8("Germany (Deutschland)"))
+                german = radio;
+        QAbstractButton* close = ButtonWithText("Close", dialog);
+        ASSERT_TRUE(german && close);
+        // A notice over the dialog: after the choice, Close is clicked first
+        // and then OK; after Close, OK alone.
+        auto* watch = new QTimer(dialog);
+        QObject::connect(watch, &QTimer::timeout, [this, seen, dialog, close] {
+            auto* notice = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!notice || notice == dialog || !notice->isVisible() || !notice->property("seen").isNull())
+                return;
+            notice->setProperty("seen", true);
+            QString texts;
+            for (QLabel* label : notice->findChildren<QLabel*>())
+                texts += label->text() + "\n";
+            QPointer<QDialog> guard(notice);
+            if (seen->closing) {
+                seen->noticeOnClose += texts;
+            } else {
+                seen->notice += texts;
+                ClickThroughWindow(close);
+                QApplication::processEvents();
+                seen->heldByNotice = dialog->isVisible() && QApplication::activeModalWidget() == notice;
+            }
+            if (guard)
+                ClickThroughWindow(ButtonWithText("OK", guard));
+            if (!seen->closing)
+                seen->noticeAnswered = !guard || !guard->isVisible();
+            if (guard && guard->isVisible())
+                guard->reject();
+        });
+        watch->start(10);
+        ClickThroughWindow(german);
+        seen->closing = true;
+        ClickThroughWindow(close);
+        seen->endedByOneClose = !dialog->isVisible();
+        watch->stop();
+    });
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(language).center());
+    ASSERT_SOON(!chooser->isEmpty(), 10000);
+    EXPECT_SOON(QApplication::activeModalWidget() == nullptr, 5000);
+
+    EXPECT_TRUE(seen->notice.contains("The setting will take effect after restarting application.")) << seen->notice;
+    EXPECT_TRUE(seen->heldByNotice) << "Close took a click while the notice was up";
+    EXPECT_TRUE(seen->noticeAnswered) << "OK did not answer the notice";
+    EXPECT_TRUE(seen->noticeOnClose.isEmpty()) << "Close showed " << seen->noticeOnClose;
+    EXPECT_TRUE(seen->endedByOneClose) << "one click on Close left the dialog open";
+    EXPECT_EQ(QLocale::Germany, LanguageManager::GetInstance()->GetLanguage());
+    // Nothing changes before the next start.
+    EXPECT_EQ("Info", Find<QPushButton>("pushButtonInfo")->text());
 }
 
 // A start of the program after another journey chose a language
