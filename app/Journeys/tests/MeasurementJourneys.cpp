@@ -26,6 +26,8 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QAbstractSpinBox>
+#include <QWindow>
 
 #include <QtTest/QTest>
 
@@ -467,4 +469,35 @@ TEST_F(MeasurementJourneys, TheReadOutShowsNoPositionOfAnImageShownBefore)
 
     MoveOnImage(StillView(), {300, 200});
     EXPECT_SOON(near({300, 200}), 5000) << position->text();
+}
+
+// Ctrl+A typed into a text field as a user types it (Ctrl goes down first,
+// and the field leaves the bare Ctrl to the window): the title bar's "Ctrl"
+// label lights up and stays lit after the keys are released, for the Ctrl
+// key toggles the Ctrl state that makes the measurement tools draw straight
+// lines; the next press of Ctrl puts it out.
+TEST_F(MeasurementJourneys, CtrlATypedIntoAFieldLightsTheCtrlLabelUntilCtrlIsPressedAgain)
+{
+    StartProgram("orvek880:320x240");
+    ShowCameraPage("Camera");
+    auto* ctrl = Window()->findChild<QLabel*>("labelCtrl");
+    ASSERT_TRUE(ctrl);
+    EXPECT_FALSE(ctrl->isVisible());
+    auto* field = Find<QAbstractSpinBox>("spinBoxMillisecond", Pane("Exposure Control"));
+    Click(field);
+    ASSERT_TRUE(field->hasFocus());
+    auto* text = field->findChild<QLineEdit*>();
+    ASSERT_TRUE(text);
+    text->deselect();
+
+    QWindow* window = field->window()->windowHandle();
+    ASSERT_TRUE(window);
+    // QTest presses and releases Ctrl around the A, as the keyboard does.
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(text->text(), text->selectedText()) << "Ctrl+A selects the field's text";
+    EXPECT_SOON(ctrl->isVisible(), 2000) << "the Ctrl label after Ctrl+A";
+    EXPECT_STAYS(ctrl->isVisible(), 500) << "the Ctrl label after the keys were released";
+
+    QTest::keyClick(window, Qt::Key_Control);
+    EXPECT_SOON(!ctrl->isVisible(), 2000) << "the Ctrl label after the next Ctrl";
 }
