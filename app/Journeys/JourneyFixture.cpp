@@ -452,11 +452,9 @@ std::shared_ptr<QString> Journey::AnswerNextFileDialog(const QString& path, int 
                 }
                 return;
             }
-            // On a display the field has the keyboard only once the dialog
-            // is the active window; without it, the dialog writes the
-            // names it selects while the user types into the field.
-            dialog->activateWindow();
-            QTest::qWaitForWindowActive(dialog, 2000);
+            // Typed into as the user would: the dialog is the active window
+            // (a display without a window manager activates nothing itself).
+            QApplication::setActiveWindow(dialog);
             name->setFocus();
             name->selectAll();
             QTest::keyClicks(name, path);
