@@ -482,6 +482,9 @@ std::shared_ptr<QString> Journey::AnswerNextFileDialog(const QString& path, int 
                 }
                 return;
             }
+            // Typed into as the user would: the dialog is the active window
+            // (a display without a window manager activates nothing itself).
+            QApplication::setActiveWindow(dialog);
             name->setFocus();
             name->selectAll();
             QTest::keyClicks(name, path);

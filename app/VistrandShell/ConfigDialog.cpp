@@ -3,6 +3,7 @@
 #include "CommonKit.h"
 #include "DeviceProfile.h"
 #include "NoticeBox.h"
+#include "PresetVault.h"
 #include "SettingsHub.h"
 #include "ShellLog.h"
 #include "SignalHub.h"
@@ -166,6 +167,8 @@ void ConfigDialog::slotItemChanged(QStandardItem* item)
 void ConfigDialog::on_radioButtonGeneral_clicked()
 {
     UseAreaManager::GetInstance()->SetUseArea(0);
+    // The camera's settings are kept with the area chosen from now on.
+    PresetVault::GetInstance()->FollowUseArea();
     FillTree();
     ViewRegistry::Update();
     SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
@@ -179,6 +182,8 @@ void ConfigDialog::on_radioButtonPhysics_clicked()
 {
     SpectrumUIManager::GetInstance()->SetDisplayModePhysics();
     UseAreaManager::GetInstance()->SetUseArea(1);
+    // The camera's settings are kept with the area chosen from now on.
+    PresetVault::GetInstance()->FollowUseArea();
     FillTree();
     ViewRegistry::Update();
     emit DeviceProfile::GetInstance()->signalUpdateBinningUI();

@@ -15,11 +15,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -37,13 +39,19 @@ protected:
     // returns that file.
     QString CaptureOne(const QString& pattern, QAbstractButton* start = nullptr, int limitMs = 60000)
     {
-        const QStringList before = FilesBelow(DefaultSaveFolder(), pattern);
+        return CaptureInto(DefaultSaveFolder(), pattern, start, limitMs);
+    }
+    // The same for a capture into `folder`.
+    QString CaptureInto(const QString& folder, const QString& pattern, QAbstractButton* start = nullptr,
+                        int limitMs = 60000)
+    {
+        const QStringList before = FilesBelow(folder, pattern);
         Click(start ? start : CaptureButton());
-        EXPECT_SOON(FilesBelow(DefaultSaveFolder(), pattern).size() == before.size() + 1 &&
+        EXPECT_SOON(FilesBelow(folder, pattern).size() == before.size() + 1 &&
                         CaptureButton()->objectName() == "pushButtonCapture" && Window()->isEnabled(),
                     limitMs)
-            << "no new " << pattern << " in " << FilesBelow(DefaultSaveFolder(), "*");
-        return FileAddedBelow(DefaultSaveFolder(), pattern, before);
+            << "no new " << pattern << " in " << FilesBelow(folder, "*");
+        return FileAddedBelow(folder, pattern, before);
     }
 
     // Ticks or unticks `box` with a click, as needed.
@@ -376,4 +384,56 @@ TEST_F(AcquisitionJourneys, TwoSecondsOfVideo)
     EXPECT_GE(frames, 20) << probe.out;
     EXPECT_LE(frames / fps, 2.5) << frames << " frames at " << fps << " fps";
     EXPECT_SOON(StripFiles().contains(video), 10000);
+}
+
+// The physics area chosen in "Config" while the program runs, then a
+// capture folder chosen through "..." on the Acquisition page and a still
+// captured into it; the program closed. At the next start (in the physics
+// area still) the page shows that folder and the next still goes there:
+// the choice is kept with the area in which it was made (it used to be
+// kept with the area of the start before, and the next start was back at
+// the default folder).
+TEST_F(AcquisitionJourneys, ACaptureFolderChosenAfterChangingTheUseAreaIsKeptAtTheNextStart)
+{
+    StartProgram("orvek880:320x240");
+    ChooseUseArea("radioButtonPhysics");
+    const QString chosen = QDir::home().filePath("captures/cells");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    ShowCameraPage("Acquisition");
+    SetTicked(Find<QCheckBox>("checkBoxTIF"), true);
+    auto answered = AnswerNextFileDialog(chosen);
+    Click(Find<QPushButton>("pushButtonBrowse"));
+    ASSERT_SOON(!answered->isEmpty(), 20000) << "\"...\" showed no folder dialog";
+    auto* path = Find<QLineEdit>("lineEditPath");
+    ASSERT_TRUE(path);
+    ASSERT_SOON(path->text() == chosen, 10000) << path->text();
+    Screenshot("journey-capture-folder-chosen");
+    const QString still = CaptureInto(chosen, "*.tif");
+    ASSERT_FALSE(still.isEmpty());
+    EXPECT_TRUE(TiffShape(still).startsWith("320x240 ")) << TiffShape(still);
+    EndProgram();
+
+    const ReaderResult next =
+        NextStart(QStringLiteral("AcquisitionJourneys.NextStartCapturesIntoTheFolderChosenBefore"),
+                  {QStringLiteral("VISTRAND_JOURNEY_CAPTURE_FOLDER=") + chosen});
+    EXPECT_EQ(0, next.exitCode) << next.err;
+    EXPECT_TRUE(next.out.contains("[       OK ] AcquisitionJourneys.NextStartCapturesIntoTheFolderChosenBefore"))
+        << "the next start ran and captured into " << chosen;
+    EXPECT_EQ(2, FilesBelow(chosen, "*.tif").size()) << FilesBelow(QDir::homePath(), "*.tif");
+    EXPECT_TRUE(FilesBelow(DefaultSaveFolder(), "*.tif").isEmpty()) << FilesBelow(DefaultSaveFolder(), "*.tif");
+}
+
+// The start after the journey above (VISTRAND_JOURNEY_CAPTURE_FOLDER: the
+// folder chosen there): the Acquisition page shows that folder, and a still
+// captured goes into it. Run on its own it has nothing to continue.
+TEST_F(AcquisitionJourneys, NextStartCapturesIntoTheFolderChosenBefore)
+{
+    const QString chosen = qEnvironmentVariable("VISTRAND_JOURNEY_CAPTURE_FOLDER");
+    if (chosen.isEmpty())
+        GTEST_SKIP() << "run by the capture folder journey as its next start";
+    StartProgramAgain("orvek880:320x240");
+    ShowCameraPage("Acquisition");
+    EXPECT_EQ(chosen, Find<QLineEdit>("lineEditPath")->text());
+    const QString still = CaptureInto(chosen, "*.tif");
+    EXPECT_FALSE(still.isEmpty()) << "the still went to " << FilesBelow(DefaultSaveFolder(), "*.tif");
 }

@@ -63,6 +63,15 @@ public:
     // the camera open before it, and its first-use defaults apply.
     void SetConfigPath(const QString& folder);
     QString GetConfigPath();
+    // Called when the user has chosen another use area while a camera is
+    // open: saves the unnamed preset into the folder in use, then points
+    // the vault and every camera setting manager at the preset folder of
+    // the use area now chosen (SetConfigPath), so that what the user sets
+    // from now on is kept with that use area and found there at the next
+    // start. The camera's settings stay as they are. Nothing without a
+    // camera or a folder (the next camera open picks the folder), nor when
+    // the folder in use is already the use area's.
+    void FollowUseArea();
 
     // "<name>_PID=0x<PID>_VID=0x<VID>_<SN>config<group>.ini" for the open
     // camera, "config<group>.ini" without one.

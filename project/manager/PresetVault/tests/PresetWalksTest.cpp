@@ -5,16 +5,19 @@
 #include "BinningManager.h"
 #include "CameraLogManager.h"
 #include "DyeManager.h"
+#include "FileSaveManager.h"
 #include "HistogramCalculateManager.h"
 #include "ROIManager.h"
 #include "TriggerManager.h"
 #include "UseAreaManager.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -211,6 +214,82 @@ TEST_F(PresetTwoModels, ACameraNewToTheFolderStartsAsAFirstUse)
     SwitchTo(second.get());
     EXPECT_EQ(0.0, second->GetGlobalGain()) << "the first-use gain of the model";
     SwitchTo(camera.get());
+}
+
+class PresetUseAreas : public PresetTest
+{
+protected:
+    void TearDown() override
+    {
+        UseAreaManager::GetInstance()->SetUseArea(areaBefore);
+        PresetTest::TearDown();
+    }
+
+    // The camera opened in `area`, as the camera thread opens it.
+    void OpenIn(int area)
+    {
+        UseAreaManager::GetInstance()->SetUseArea(area);
+        const QString chosen = PresetVault::GetCameraConfigPath();
+        ASSERT_TRUE(QDir().mkpath(chosen));
+        Vault()->SetConfigPath(chosen);
+        Vault()->SetFirstTimeUseParameter();
+        Vault()->LoadParameter(QString());
+    }
+
+    // The capture folder that the camera's base file of `area` holds, as
+    // Python's configparser reads it.
+    static QString SavePathKeptIn(int area)
+    {
+        QProcess python;
+        python.start("/usr/bin/python3",
+                     {"-c",
+                      "import configparser, sys\n"
+                      "c = configparser.ConfigParser(interpolation=None)\n"
+                      "c.optionxform = str\n"
+                      "c.read(sys.argv[1], encoding='utf-8')\n"
+                      "print(c.get('FileSaveManager', 'savePath', fallback=''), end='')\n",
+                      CameraConfigFolder(area) + "/" + PresetVault::GetCameraConfigFileName(QString())});
+        if (!python.waitForFinished(20000) || python.exitCode() != 0)
+            return "(python failed)";
+        return QString::fromUtf8(python.readAllStandardOutput());
+    }
+    static QString CameraConfigFolder(int area)
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+               (area == 0 ? "/CamConfig_General" : "/CamConfig_Physics");
+    }
+
+    const int areaBefore = UseAreaManager::GetInstance()->GetUseArea();
+};
+
+// The use area changed while the camera is open: what the user sets after
+// the change (here the capture folder) is kept with the area chosen, and
+// the area left keeps what it had; the camera opened again in either area
+// finds that area's own settings.
+TEST_F(PresetUseAreas, SettingsChangedAfterAUseAreaChangeAreKeptWithTheAreaChosen)
+{
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    const QString generalCaptures = sdk.dir.filePath("general-captures");
+    const QString physicsCaptures = sdk.dir.filePath("physics-captures");
+    OpenIn(0);
+    files->SetSavePath(generalCaptures);
+
+    UseAreaManager::GetInstance()->SetUseArea(1);
+    Vault()->FollowUseArea();
+    EXPECT_EQ(CameraConfigFolder(1).toStdString(), Vault()->GetConfigPath().toStdString());
+    EXPECT_EQ(generalCaptures.toStdString(), files->GetSavePath().toStdString())
+        << "the camera's settings stay as they are";
+    files->SetSavePath(physicsCaptures);
+    Vault()->FollowUseArea(); // the area unchanged: nothing moves
+    EXPECT_EQ(CameraConfigFolder(1).toStdString(), Vault()->GetConfigPath().toStdString());
+    Vault()->SaveParameter(QString()); // the camera closed
+
+    EXPECT_EQ(generalCaptures.toStdString(), SavePathKeptIn(0).toStdString());
+    EXPECT_EQ(physicsCaptures.toStdString(), SavePathKeptIn(1).toStdString());
+    OpenIn(0);
+    EXPECT_EQ(generalCaptures.toStdString(), files->GetSavePath().toStdString());
+    OpenIn(1);
+    EXPECT_EQ(physicsCaptures.toStdString(), files->GetSavePath().toStdString());
 }
 
 TEST_F(PresetWalks, DefaultResetsEvenWhenThePreviewCannotBeStoppedOtherGroupsDoNot)

@@ -19,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QFileDialog>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -64,6 +65,12 @@ AcquireUI::AcquireUI(QWidget* parent)
         control->installEventFilter(this);
     pathGroup->addButton(ui->radioButtonUseFixedPath);
     pathGroup->addButton(ui->radioButtonUseDialogPath);
+    // The path is chosen through "..." only: its field is drawn on the
+    // panel's colour, not on the white of the fields that take typing.
+    QPalette readOnly = ui->lineEditPath->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        readOnly.setColor(group, QPalette::Base, readOnly.color(group, QPalette::Window));
+    ui->lineEditPath->setPalette(readOnly);
 
     SetFrameLayout(ui->verticalLayout, false);
 

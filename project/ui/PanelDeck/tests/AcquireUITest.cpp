@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHash>
+#include <QImage>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +101,40 @@ TEST_F(AcquirePaneTest, PartsFollowInTheirOrderAndTheFormShowsTheManager)
     EXPECT_TRUE(Find<QWidget>("SaveAsUI")->isVisibleTo(pane.get()));
     EXPECT_TRUE(Find<QWidget>("TimeLapseUI")->isVisibleTo(pane.get()));
     WriteScreenshot(pane.get(), "acquire_pane"); // VISTRAND_SCREENSHOT_DIR, for a person to look at
+}
+
+// The colour that most of the inside of `field` is drawn in, as the pane
+// shows it.
+QRgb Background(QLineEdit* field)
+{
+    const QImage drawn = field->grab().toImage();
+    QHash<QRgb, int> counts;
+    const QRect inside = drawn.rect().adjusted(3, 3, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[drawn.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(most))
+            most = it.key();
+    return most;
+}
+
+// The path field takes no typing ("..." sets the folder): it is drawn
+// unlike the prefix field beside it, which does take typing, and typing
+// into it changes nothing.
+TEST_F(AcquirePaneTest, TheCapturePathFieldLooksReadOnly)
+{
+    auto* path = Find<QLineEdit>("lineEditPath");
+    ASSERT_TRUE(path->isEnabled() && Prefix()->isEnabled());
+    Prefix()->setText(QString());
+    EXPECT_NE(QColor(Background(Prefix())).name(), QColor(Background(path)).name())
+        << "the read-only path field looks like the editable prefix field";
+
+    QTest::mouseClick(path, Qt::LeftButton);
+    QTest::keyClicks(path, "elsewhere");
+    EXPECT_EQ(folder.path(), path->text());
+    EXPECT_EQ(folder.path(), Files()->GetSavePath());
 }
 
 TEST_F(AcquirePaneTest, PrefixIsCutTo64AndRefusedWithAnyForbiddenCharacter)
