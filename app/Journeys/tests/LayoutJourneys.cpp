@@ -203,6 +203,11 @@ protected:
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
             EXPECT_EQ(i, tabs->currentIndex()) << where << "/" << title;
             QTest::qWait(100);
+            // A page fits its panes to its width once they are laid out;
+            // on a loaded machine that may take a moment longer.
+            if (auto* area = qobject_cast<QScrollArea*>(tabs->currentWidget()))
+                QTest::qWaitFor([area] { return !area->widget() || area->widget()->width() <= area->viewport()->width(); },
+                                2000);
             const QString page = where + "/" + title;
             for (const QString& fault : Faults(tabs->currentWidget()))
                 faults << page + ": " + fault;
