@@ -291,6 +291,36 @@ QPoint Journey::ClickPoint(QWidget* widget)
         .center();
 }
 
+double Journey::WriteSpeFile(const QString& path, const SpeSpectrum& spectrum)
+{
+    // The header fields another program fills: the row's width (42), the
+    // data type (108: 1 32-bit integers, 3 unsigned 16-bit), the number of
+    // rows (656) and frames (1446), the header version (1992), the WinView
+    // mark (2996) and the header's last value (4098).
+    const ReaderResult made = RunPython(
+        "import sys, struct, numpy\n"
+        "width, at, base, height, spread, u16 = int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4]), "
+        "float(sys.argv[5]), float(sys.argv[6]), sys.argv[7] == '1'\n"
+        "x = numpy.arange(width)\n"
+        "v = (base + height * numpy.exp(-((x - at) / spread) ** 2)).astype('<u2' if u16 else '<i4')\n"
+        "h = bytearray(4100)\n"
+        "struct.pack_into('<H', h, 42, width)\n"
+        "struct.pack_into('<h', h, 108, 3 if u16 else 1)\n"
+        "struct.pack_into('<H', h, 656, 1)\n"
+        "struct.pack_into('<i', h, 1446, 1)\n"
+        "struct.pack_into('<f', h, 1992, 2.5)\n"
+        "struct.pack_into('<i', h, 2996, 0x01234567)\n"
+        "struct.pack_into('<h', h, 4098, 0x5555)\n"
+        "open(sys.argv[1], 'wb').write(bytes(h) + v.tobytes())\n"
+        "print(int(v[at]))",
+        {path, QString::number(spectrum.width), QString::number(spectrum.peakAt), QString::number(spectrum.base),
+         QString::number(spectrum.height), QString::number(spectrum.spread), spectrum.unsigned16 ? "1" : "0"});
+    EXPECT_EQ(0, made.exitCode) << path << ": " << made.err;
+    bool number = false;
+    const double peak = made.out.toDouble(&number);
+    return made.exitCode == 0 && number ? peak : -1;
+}
+
 void Journey::Click(QWidget* widget)
 {
     ASSERT_TRUE(widget);

@@ -172,6 +172,23 @@ protected:
     // Chooses the use area in the "Config" dialog of the menu bar, as a
     // user does: `button` is "radioButtonPhysics" or "radioButtonGeneral".
     void ChooseUseArea(const char* button);
+    // A spectrum as another program writes it into an SPE 2.x file: one
+    // row of `width` values, a background of `base` with a Gaussian peak of
+    // `height` at `peakAt`, `spread` columns wide, stored as 32-bit integers
+    // or (with `unsigned16`) as unsigned 16-bit values.
+    struct SpeSpectrum
+    {
+        int width = 800;
+        int peakAt = 300;
+        double base = 100;
+        double height = 3000;
+        double spread = 12;
+        bool unsigned16 = false;
+    };
+    // Writes `spectrum` to the file `path` (python3 with numpy, as another
+    // program's file); returns the value stored at the peak, -1 when the
+    // file could not be written.
+    static double WriteSpeFile(const QString& path, const SpeSpectrum& spectrum);
 
     // --- What the user gets.
     // Images drawn by the live view since the start.

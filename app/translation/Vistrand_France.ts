@@ -5095,7 +5095,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation>Step and Glue</translation>
+        <translation>Assemblage</translation>
     </message>
     <message>
         <source>Subtract Background</source>
@@ -5862,7 +5862,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Propriétés de l'outil</translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Report</source>
@@ -6231,7 +6231,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation>Step and Glue</translation>
+        <translation>Assemblage</translation>
     </message>
     <message>
         <source>Path</source>
@@ -7063,7 +7063,7 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Propriétés de l'outil</translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Report</source>

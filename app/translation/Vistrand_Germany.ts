@@ -5095,7 +5095,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation>Step and Glue</translation>
+        <translation>Zusammenfügen</translation>
     </message>
     <message>
         <source>Subtract Background</source>
@@ -6231,7 +6231,7 @@ Summe der Pixel nicht überläuft.
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation>Step and Glue</translation>
+        <translation>Zusammenfügen</translation>
     </message>
     <message>
         <source>Path</source>

@@ -5095,7 +5095,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation>Step and Glue</translation>
+        <translation>Giunzione</translation>
     </message>
     <message>
         <source>Subtract Background</source>
@@ -5862,7 +5862,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Proprietà strumenti</translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>Report</source>
@@ -6231,7 +6231,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation>Step and Glue</translation>
+        <translation>Giunzione</translation>
     </message>
     <message>
         <source>Path</source>
@@ -7063,7 +7063,7 @@ Modalità a 32 bit attiva. </translation>
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>Proprietà strumenti</translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>Report</source>

@@ -5862,7 +5862,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>ツールのプロパティ</translation>
+        <translation>ツール属性</translation>
     </message>
     <message>
         <source>Report</source>
@@ -7063,7 +7063,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Tool Properties</source>
-        <translation>ツールのプロパティ</translation>
+        <translation>ツール属性</translation>
     </message>
     <message>
         <source>Report</source>

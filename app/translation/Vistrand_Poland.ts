@@ -5095,7 +5095,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation>Step and Glue</translation>
+        <translation>Sklejanie</translation>
     </message>
     <message>
         <source>Subtract Background</source>
@@ -6231,7 +6231,7 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation>Step and Glue</translation>
+        <translation>Sklejanie</translation>
     </message>
     <message>
         <source>Path</source>

@@ -5095,7 +5095,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation>Step and Glue</translation>
+        <translation>Junção</translation>
     </message>
     <message>
         <source>Subtract Background</source>
@@ -6231,7 +6231,7 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Step and Glue</source>
-        <translation>Step and Glue</translation>
+        <translation>Junção</translation>
     </message>
     <message>
         <source>Path</source>

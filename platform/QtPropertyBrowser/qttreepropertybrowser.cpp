@@ -23,9 +23,12 @@ QtTreePropertyBrowser::QtTreePropertyBrowser(QWidget* parent) : QtAbstractProper
     m_tree->header()->setStretchLastSection(true);
     m_tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_tree->viewport()->installEventFilter(this);
-    // A name column that the user drags (or the program sets) keeps its width.
+    m_tree->header()->viewport()->installEventFilter(this);
+    // A name column that the user drags (or the program sets) keeps its
+    // width. The header also resizes its sections by itself (a layout it
+    // had put off, carried out when the style changes): that is no drag.
     connect(m_tree->header(), &QHeaderView::sectionResized, this, [this](int section) {
-        if (section == 0 && !m_fitting)
+        if (section == 0 && !m_fitting && m_headerPressed)
             m_userSized = true;
     });
     layout->addWidget(m_tree);
@@ -54,6 +57,12 @@ bool QtTreePropertyBrowser::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_tree->viewport() && event->type() == QEvent::Resize)
         fitColumns();
+    if (watched == m_tree->header()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            m_headerPressed = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_headerPressed = false;
+    }
     return QtAbstractPropertyBrowser::eventFilter(watched, event);
 }
 
@@ -108,6 +117,7 @@ int QtTreePropertyBrowser::splitterPosition() const
 
 void QtTreePropertyBrowser::setSplitterPosition(int position)
 {
+    m_userSized = true;
     m_tree->header()->resizeSection(0, position);
 }
 

@@ -59,6 +59,7 @@ private:
     bool m_fitPending = false;
     bool m_fitting = false;    // fitColumns is resizing the name column
     bool m_userSized = false;  // the user dragged the name column
+    bool m_headerPressed = false; // a mouse button is down on the header
     ResizeMode m_resizeMode = Stretch;
     QTreeWidget* m_tree;                            // child widget
     QHash<QtBrowserItem*, QTreeWidgetItem*> m_rows; // rows owned by the tree

@@ -19,6 +19,9 @@
 #include "ReadableText.h"
 #include "ShellFrame.h"
 #include "TextFit.h"
+#include "spectrum/ImageSpectrumStackedWidget.h"
+#include "spectrum/SpectrumDrawViewBase.h"
+#include "spectrum/SpectrumView.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -67,10 +70,11 @@ protected:
             const int needs = area->widget()->minimumSizeHint().width();
             const int has = area->viewport()->width();
             if (area->horizontalScrollBar()->isVisible() || area->widget()->width() > has)
-                faults << QString("%1 scrolls sideways (content needs %2 px, the page has %3 px)")
+                faults << QString("%1 scrolls sideways (content %4 px wide, needs %2 px, the page has %3 px)")
                               .arg(area->objectName())
                               .arg(needs)
-                              .arg(has) +
+                              .arg(has)
+                              .arg(area->widget()->width()) +
                               Widest(area->widget(), has);
         }
         for (QWidget* control : page->findChildren<QWidget*>()) {
@@ -199,6 +203,11 @@ protected:
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
             EXPECT_EQ(i, tabs->currentIndex()) << where << "/" << title;
             QTest::qWait(100);
+            // A page fits its panes to its width once they are laid out;
+            // on a loaded machine that may take a moment longer.
+            if (auto* area = qobject_cast<QScrollArea*>(tabs->currentWidget()))
+                QTest::qWaitFor([area] { return !area->widget() || area->widget()->width() <= area->viewport()->width(); },
+                                2000);
             const QString page = where + "/" + title;
             for (const QString& fault : Faults(tabs->currentWidget()))
                 faults << page + ": " + fault;
@@ -351,6 +360,77 @@ TEST_P(LayoutInLanguage, SidePagesScrollOnlyVerticallyAndSqueezeNothingOnAFullHd
         faults << "close question: " + fault;
     EXPECT_TRUE(Window()->isVisible()) << "No closed the window";
 
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n" << faults.join("\n");
+}
+
+// The right dock in the physics area (chosen in the Config dialog) with a
+// spectrum file of another program opened from the file view, in the
+// language a user chose in an earlier start: at 1920x1080 and 1366x768
+// every page of the right dock, the Spectrum page with the spectrometer's
+// panes first, scrolls only vertically, squeezes nothing and cuts no text,
+// and every tab title fits its tab. The Spectrum page speaks the language:
+// no phrase on it is left in English where the catalogue has it.
+TEST_P(LayoutInLanguage, TheRightDockWithASpectrumOpenedFitsAFullHdAndALaptopScreen)
+{
+    language = QString::fromLatin1(GetParam().name);
+    StoreLanguage(GetParam().country);
+    const QString folder = QDir::homePath() + "/Spectra";
+    QDir().mkpath(folder);
+    const QString spe = folder + "/spectrum.spe";
+    ASSERT_GT(WriteSpeFile(spe, SpeSpectrum()), 0);
+    StartProgram("spectra2048:1024x256");
+    ChooseUseArea("radioButtonPhysics");
+    ShellFrame* shell = ShellFrame::GetInstance();
+    QTabWidget* right = shell->GetRightTabWidget();
+    ASSERT_SOON(right->count() == 4, 10000) << "the physics area brought no Spectrum tab";
+    // The file view is the bottom panel's first tab.
+    ClickTab(shell->GetBottomTabWidget(), shell->GetBottomTabWidget()->tabText(0));
+    OpenFromFileView(spe);
+    SpectrumDrawViewBase* shown = shell->GetImageUI()->GetSpectrumStackedWidget()->GetSpectrumView()->GetDrawView();
+    ASSERT_SOON(shown->isVisible() && shown->GetImageSize() == QSize(800, 1), 30000)
+        << "the spectral image view shows " << shown->GetImageSize().width() << "x" << shown->GetImageSize().height();
+
+    QStringList faults;
+    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)})
+        CheckAtScreenSize(size, "spectrum", faults, false);
+
+    // Texts of several words that the language's catalogue leaves as they
+    // are: English on a page of another language.
+    if (language != "English") {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(":/translation/Vistrand_" + language + ".qm"));
+        ClickTab(right, right->tabText(0));
+        QWidget* page = right->currentWidget();
+        ASSERT_TRUE(page);
+        const QRegularExpression words("^[A-Za-z]+( [A-Za-z]+)+\\s*:?$");
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                text = button->text();
+            else if (auto* box = qobject_cast<QGroupBox*>(widget))
+                text = box->title();
+            if (!widget->isVisible() || !words.match(text).hasMatch())
+                continue;
+            // The context of a form's text is its pane's class; the panes'
+            // titles are QObject's.
+            QStringList contexts;
+            for (QObject* up = widget; up; up = up->parent())
+                contexts << up->metaObject()->className();
+            contexts << "QObject";
+            for (const QString& context : contexts) {
+                const QString translated =
+                    catalogue.translate(context.toUtf8().constData(), text.toUtf8().constData());
+                if (translated.isEmpty())
+                    continue;
+                if (translated == text)
+                    faults << QString("Spectrum: %1 '%2' is left in English").arg(widget->objectName(), text);
+                break;
+            }
+        }
+    }
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n" << faults.join("\n");
 }

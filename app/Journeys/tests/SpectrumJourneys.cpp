@@ -657,30 +657,28 @@ TEST_F(SpectrumJourneys, WithoutACameraTheCurvesOfOpenedSpeFilesAndAnImageAreDra
     const QString spe = home.filePath("other-program.spe");
     const QString spe16 = home.filePath("other-program-16bit.spe");
     const QString tiff = home.filePath("other-program.tif");
+    SpeSpectrum wide;
+    wide.width = 800;
+    wide.peakAt = 300;
+    SpeSpectrum unsigned16;
+    unsigned16.width = 700;
+    unsigned16.peakAt = 520;
+    unsigned16.base = 150;
+    unsigned16.height = 60000;
+    unsigned16.spread = 8;
+    unsigned16.unsigned16 = true;
+    const double widePeak = WriteSpeFile(spe, wide);
+    const double unsigned16Peak = WriteSpeFile(spe16, unsigned16);
+    ASSERT_GT(widePeak, 0);
+    ASSERT_GT(unsigned16Peak, 32767) << "the peak is to lie above the signed 16-bit range";
     const ReaderResult made = RunPython(
-        "import sys, struct, numpy, tifffile\n"
-        "x = numpy.arange(800)\n"
-        "v = (100 + 3000 * numpy.exp(-((x - 300) / 12.0) ** 2)).astype('<i4')\n"
-        "h = bytearray(4100)\n"
-        "struct.pack_into('<H', h, 42, 800)\n"
-        "struct.pack_into('<h', h, 108, 1)\n"
-        "struct.pack_into('<H', h, 656, 1)\n"
-        "struct.pack_into('<i', h, 1446, 1)\n"
-        "struct.pack_into('<f', h, 1992, 2.5)\n"
-        "struct.pack_into('<i', h, 2996, 0x01234567)\n"
-        "struct.pack_into('<h', h, 4098, 0x5555)\n"
-        "open(sys.argv[1], 'wb').write(bytes(h) + v.tobytes())\n"
-        "x16 = numpy.arange(700)\n"
-        "v16 = (150 + 60000 * numpy.exp(-((x16 - 520) / 8.0) ** 2)).astype('<u2')\n"
-        "struct.pack_into('<H', h, 42, 700)\n"
-        "struct.pack_into('<h', h, 108, 3)\n"
-        "open(sys.argv[3], 'wb').write(bytes(h) + v16.tobytes())\n"
+        "import sys, numpy, tifffile\n"
         "img = numpy.tile((200 + 5000 * numpy.exp(-((numpy.arange(600) - 450) / 9.0) ** 2)), (200, 1))\n"
-        "tifffile.imwrite(sys.argv[2], img.astype(numpy.uint16))\n"
-        "print(__import__('json').dumps([int(v[300]), int(img[0, 450]), int(v16[520])]))",
-        {spe, tiff, spe16});
+        "tifffile.imwrite(sys.argv[1], img.astype(numpy.uint16))\n"
+        "print(int(img[0, 450]))",
+        {tiff});
     ASSERT_EQ(0, made.exitCode) << made.err;
-    const std::vector<double> peaks = Doubles(QJsonDocument::fromJson(made.out.toUtf8()).array());
+    const double imagePeak = made.out.toDouble();
 
     Start("none");
     ChooseUseArea("radioButtonPhysics");
@@ -691,9 +689,8 @@ TEST_F(SpectrumJourneys, WithoutACameraTheCurvesOfOpenedSpeFilesAndAnImageAreDra
         int peakAt;
         double peak;
     };
-    ASSERT_EQ(3u, peaks.size());
-    for (const Case& c : {Case{spe, {800, 1}, 300, peaks[0]}, Case{spe16, {700, 1}, 520, peaks[2]},
-                          Case{tiff, {600, 200}, 450, peaks[1]}}) {
+    for (const Case& c : {Case{spe, {800, 1}, 300, widePeak}, Case{spe16, {700, 1}, 520, unsigned16Peak},
+                          Case{tiff, {600, 200}, 450, imagePeak}}) {
         SCOPED_TRACE(c.file.toStdString());
         const int width = c.size.width();
         FilmStrip::GetInstance()->slotAddToFilmStrip(c.file);

@@ -6,6 +6,8 @@
 #include "qtvariantproperty.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QMouseEvent>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QHeaderView>
@@ -261,7 +263,16 @@ TEST(FontColorProperties, AValueTooWideForItsColumnIsElidedWithTheWholeValueInIt
     }
 
     // A name column the user dragged keeps its width.
-    tree->header()->resizeSection(0, 40);
+    QHeaderView* header = tree->header();
+    const int border = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+    const int y = header->height() / 2;
+    const QPoint to(header->sectionViewportPosition(0) + 40 - 1, y);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(border, y));
+    QMouseEvent drag(QEvent::MouseMove, to, header->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &drag);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_EQ(40, header->sectionSize(0)) << "the drag moved the border";
     b.browser.resize(editor->sizeHint().width() * 3, 200);
     QApplication::processEvents();
     EXPECT_EQ(40, tree->header()->sectionSize(0));

@@ -1,9 +1,15 @@
+#include "qteditorfactory.h"
 #include "qttreepropertybrowser.h"
 #include "qtvariantproperty.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTest>
 #include <QSignalSpy>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -115,4 +121,63 @@ TEST(TreePropertyBrowser, ManagerMayOutliveOrPrecedeTheBrowser)
         EXPECT_EQ(browser->treeWidget()->topLevelItemCount(), 1);
     }
     EXPECT_EQ(browser->treeWidget()->topLevelItemCount(), 0);
+}
+
+// The browser shares its width out by content until the user drags the
+// column border. A browser first laid out narrow and hidden, then placed on
+// a page with a style sheet of its own (the header relaid out under the new
+// style) and widened there still shows the whole names; once dragged, or set by
+// the program, the name column keeps its width.
+TEST(TreePropertyBrowser, TheNameColumnFollowsTheWidthUntilTheUserDragsIt)
+{
+    QWidget page;
+    page.setStyleSheet("QWidget { font-size: 13px; }");
+    auto* column = new QVBoxLayout(&page);
+    page.resize(90, 200);
+    auto* browser = new QtTreePropertyBrowser; // the page's once placed
+    auto* manager = new QtVariantPropertyManager(browser);
+    browser->addFactory(manager, new QtVariantEditorFactory(browser));
+    const QString name = "The Proportion of Blank Space above the Spectral Line";
+    auto* group = manager->addProperty(QtVariantPropertyManager::groupTypeId(), "Global");
+    group->addSubProperty(manager->addProperty(QVariant::String, name));
+    browser->addProperty(group);
+    browser->addProperty(manager->addProperty(QVariant::Int, "Peak Size"));
+    QTreeWidget* tree = browser->treeWidget();
+    QHeaderView* header = tree->header();
+    const int needs = tree->fontMetrics().horizontalAdvance(name);
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    // Laid out before it is shown, in a narrow frame.
+    browser->setGeometry(0, 0, 90, 200);
+    settle();
+    column->addWidget(browser);
+    page.show();
+    settle();
+    page.resize(needs * 3, 200);
+    settle();
+    EXPECT_GE(header->sectionSize(0), needs) << "placed on the page and made wide, the whole name shows";
+
+    // The user drags the border: the column keeps the width given.
+    const int border = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(border, y));
+    QMouseEvent drag(QEvent::MouseMove, QPoint(border - 40, y), header->viewport()->mapToGlobal(QPoint(border - 40, y)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &drag);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(border - 40, y));
+    const int dragged = header->sectionSize(0);
+    EXPECT_NEAR(border + 1 - 40, dragged, 2) << "the drag moved the border";
+    page.resize(needs * 2, 200);
+    settle();
+    EXPECT_EQ(dragged, header->sectionSize(0)) << "a dragged column keeps its width";
+
+    QtTreePropertyBrowser set;
+    set.addProperty(manager->addProperty(QVariant::String, name));
+    set.setSplitterPosition(50);
+    set.resize(needs * 3, 200);
+    set.show();
+    settle();
+    EXPECT_EQ(50, set.splitterPosition()) << "a column the program sets keeps its width";
 }

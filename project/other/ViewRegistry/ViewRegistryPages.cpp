@@ -6,12 +6,49 @@
 #include "SettingsHub.h"
 #include "ViewRegistryLog.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
+#include <QLayout>
+#include <QShowEvent>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// A side page: its panes fill the page's width and the page scrolls only
+// when they need more. A scroll area fits its content to a new width only
+// when it is resized itself; here the content is fitted again whenever its
+// minimum changes too. And a layout nested in another keeps the sizes it
+// worked out while its pane was hidden (texts, fonts and lists changed
+// since do not reach it until the pane's own layout runs again): shown, the
+// page drops those and works them out anew, so that a pane asks for the
+// width its rows need now, not for the width they needed once.
+class PageArea : public QScrollArea
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (widget())
+            for (QLayout* layout : widget()->findChildren<QLayout*>())
+                layout->invalidate();
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        QScrollArea::showEvent(event);
+    }
+};
+
+} // namespace
 
 QScrollArea* ViewRegistry::GetWidget(int group, const QString&, const QString&)
 {
@@ -32,7 +69,7 @@ QScrollArea* ViewRegistry::GetWidget(int group, const QString&, const QString&)
     }
     column->addLayout(grid);
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto* area = new QScrollArea;
+    auto* area = new PageArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(inner);

@@ -38,6 +38,13 @@ DisplayModeUI::DisplayModeUI(QWidget* parent) : DockShell(parent), ui(new Ui::Di
         button->setIconSize(QSize(icon, icon));
     }
 
+    // The formulas are the user's own and as long as the user makes them:
+    // the list takes the room its row leaves it instead of asking for its
+    // longest formula (which pushed the pane wider than its page); the open
+    // list still shows every formula whole.
+    ui->comboBoxUnitRules->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->comboBoxUnitRules->setMinimumContentsLength(4);
+
     preview = new spectrumpanes::DrawViewBase(this);
     preview->setFixedSize(CommonKit::GetActualSize(320), CommonKit::GetActualSize(320));
     ui->horizontalLayoutThumbnail->addWidget(preview);

@@ -28,10 +28,11 @@ SpectrumStitchUI::SpectrumStitchUI(QWidget* parent) : DockShell(parent), ui(new 
     QTableWidget* table = ui->tableWidget;
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setColumnCount(3);
-    table->setColumnWidth(0, CommonKit::GetActualSize(150));
-    table->setColumnWidth(1, CommonKit::GetActualSize(60));
-    table->setColumnWidth(2, CommonKit::GetActualSize(60));
     table->setHorizontalHeaderLabels({tr("Path"), tr("Width"), tr("Ratio")});
+    // A column is never narrower than its title in the language shown.
+    const int widths[] = {CommonKit::GetActualSize(150), CommonKit::GetActualSize(60), CommonKit::GetActualSize(60)};
+    for (int column = 0; column < 3; ++column)
+        table->setColumnWidth(column, qMax(widths[column], table->horizontalHeader()->sectionSizeHint(column)));
 }
 
 SpectrumStitchUI::~SpectrumStitchUI() { delete ui; }
