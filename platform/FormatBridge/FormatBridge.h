@@ -74,7 +74,8 @@ public:
     // empty matrix, when the file gives no picture.
     static bool ReadImage(const QString& path, cv::Mat& image, int mode);
     // Every frame of an SPE file as a 32-bit signed matrix; `expansion` gets
-    // the file's x-calibration expansion text (cleared first).
+    // the file's x-calibration expansion text without the field's padding
+    // (cleared first; empty when the file has no formula).
     static bool GetSpeMatVector(const QString& path, QVector<cv::Mat>& frames, QString& expansion);
     // Every page of a TIFF file.
     static bool GetTIFMatVector(const QString& path, QVector<cv::Mat>& frames);

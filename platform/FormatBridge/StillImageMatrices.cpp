@@ -95,8 +95,10 @@ bool ReadSpeFrames(const QString& path, QVector<cv::Mat>& frames, QString* expan
         read.push_back(cv::Mat(meta.height, meta.width, CV_32SC1, values.get()).clone());
     }
     frames += read;
+    // The field is padded with spaces (86 of them when no formula was set):
+    // the formula is what stands between them.
     if (expansion)
-        *expansion = QString::fromStdString(meta.xCalibrationExpansion);
+        *expansion = QString::fromStdString(meta.xCalibrationExpansion).trimmed();
     return true;
 }
 

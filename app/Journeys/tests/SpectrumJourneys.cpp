@@ -607,6 +607,48 @@ TEST_F(SpectrumJourneys, ASavedSpectrumAbove16BitsReopensWithTheValuesTheFileHol
     EXPECT_GE(tiles, 1) << StripFiles();
 }
 
+// A spectrum saved from the Spectrum page of a laptop screen (1366x768)
+// and opened from the file view while that page is in front and scrolled
+// down to its Save pane, as a user saves and opens one: the page of the
+// opened spectrum fits its dock, with no sideways scrolling.
+TEST_F(SpectrumJourneys, TheSpectrumPageOfASpectrumOpenedFromItFitsTheDockOfALaptopScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(StartBinnedSpectrum());
+    ShowAtScreenSize(QSize(1366, 768));
+    DockShell* save = Pane("Spectrum Save");
+    ScrollIntoSight(Find<QPushButton>("pushButtonSave", save));
+    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.spe");
+    Click(Find<QPushButton>("pushButtonSave", save));
+    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.spe").size() == before.size() + 1, 60000);
+    const QString file = FileAddedBelow(DefaultSaveFolder(), "*.spe", before);
+
+    ShowBottomTab("File Preview");
+    ASSERT_NO_FATAL_FAILURE(OpenFromFileView(file));
+    SpectrumView* spectral = ShellFrame::GetInstance()->GetImageUI()->GetSpectrumStackedWidget()->GetSpectrumView();
+    ASSERT_SOON(spectral->GetDrawView()->GetImageSize() == QSize(1024, 1), 30000);
+    ASSERT_SOON(StillCurveFrame()->isVisible(), 10000);
+    ASSERT_EQ("Spectrum", RightTabs()->tabText(RightTabs()->currentIndex()));
+    auto* page = qobject_cast<QScrollArea*>(RightTabs()->currentWidget());
+    ASSERT_TRUE(page && page->widget());
+    // Long enough for every pane shown to have been laid out.
+    QTest::qWait(1500);
+    Screenshot("spectrum-page-of-an-opened-spectrum");
+    QString widest;
+    for (DockShell* pane : page->widget()->findChildren<DockShell*>())
+        if (pane->isVisible() && pane->minimumSizeHint().width() > page->viewport()->width())
+            widest += QString(" %1 needs %2;").arg(pane->GetPanelDeckTitle()).arg(pane->minimumSizeHint().width());
+    EXPECT_EQ(0, page->horizontalScrollBar()->maximum())
+        << "the page is " << page->widget()->width() << " px wide in a dock of " << page->viewport()->width()
+        << " px:" << widest.toStdString();
+    EXPECT_LE(page->widget()->width(), page->viewport()->width()) << widest.toStdString();
+    // Saved with no conversion formula chosen, the file offers none to apply.
+    DockShell* display = Pane("Display Mode");
+    ASSERT_TRUE(display);
+    auto* apply = display->findChild<QCheckBox*>("checkBoxApply");
+    ASSERT_TRUE(apply);
+    EXPECT_TRUE(apply->isHidden());
+}
+
 TEST_F(SpectrumJourneys, MultiTrackShowsOneLinePerTrackAndTwoDPeakMarksThePeaks)
 {
     Start("spectra2048:1024x256");

@@ -114,6 +114,34 @@ TEST_F(SpeReading, FirstFrameMustBeWholeToTheLastValue)
     }
 }
 
+// The x calibration's formula comes out without the field's padding: a file
+// saved with no formula (its field holds 86 spaces) has none, one saved
+// with a formula has exactly that formula.
+TEST_F(SpeReading, TheExpansionTextIsTheFormulaWithoutItsPadding)
+{
+    const struct {
+        const char* set; // nullptr: never set
+        const char* read;
+    } rows[] = {{nullptr, ""}, {"x*0.5+400", "x*0.5+400"}, {"  x*2  ", "x*2"}};
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.set ? row.set : "no formula");
+        PrismDoc doc;
+        const QString base = dir.filePath(QString("formula%1").arg(n++));
+        ASSERT_TRUE(doc.CreatePrismDoc(base));
+        ASSERT_TRUE(doc.SetMetadata(8, 1));
+        if (row.set)
+            doc.SetXCalibrationExpansion(QString::fromLatin1(row.set));
+        std::vector<int> values(8, 5);
+        ASSERT_TRUE(doc.AddFrame(values.data()));
+        ASSERT_TRUE(doc.ClosePrismDoc());
+        QVector<cv::Mat> frames;
+        QString expansion = "left over";
+        ASSERT_TRUE(FormatBridge::GetSpeMatVector(base + ".spe", frames, expansion));
+        EXPECT_EQ(QString::fromLatin1(row.read), expansion);
+    }
+}
+
 // A 16-bit file of another program (unsigned values, two bytes each, a 2.x
 // header and nothing behind the frame) reads with its values at full range
 // through every reader; one byte short of its frame it gives nothing.

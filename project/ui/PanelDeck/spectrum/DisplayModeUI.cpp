@@ -14,6 +14,8 @@
 #include "TrackItems.h"
 #include "WaveDesk.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QSignalBlocker>
 
 #include <memory>
@@ -44,6 +46,11 @@ DisplayModeUI::DisplayModeUI(QWidget* parent) : DockShell(parent), ui(new Ui::Di
     // list still shows every formula whole.
     ui->comboBoxUnitRules->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ui->comboBoxUnitRules->setMinimumContentsLength(4);
+    // The open image's formula comes with the file, up to 86 characters of
+    // it: the label shows what its row has room for, with the whole formula
+    // as its tool tip, and never widens the pane.
+    ui->labelExpansionArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ui->labelExpansionArea->installEventFilter(this);
 
     preview = new spectrumpanes::DrawViewBase(this);
     preview->setFixedSize(CommonKit::GetActualSize(320), CommonKit::GetActualSize(320));
@@ -238,6 +245,21 @@ void DisplayModeUI::DiscardBandOverlay()
     bandOverlay = nullptr;
 }
 
+bool DisplayModeUI::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->labelExpansionArea && event->type() == QEvent::Resize)
+        ShowExpansionText();
+    return DockShell::eventFilter(watched, event);
+}
+
+void DisplayModeUI::ShowExpansionText()
+{
+    QLabel* label = ui->labelExpansionArea;
+    const QString shown = label->fontMetrics().elidedText(expansionText, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == expansionText ? QString() : expansionText);
+}
+
 void DisplayModeUI::UpdateUI()
 {
     SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
@@ -310,7 +332,8 @@ void DisplayModeUI::UpdateUI()
     ui->checkBoxApply->setVisible(expansionShown);
     ui->labelExpansionArea->setVisible(expansionShown);
     ui->checkBoxApply->setChecked(display->GetImageExpansionAreaFlag());
-    ui->labelExpansionArea->setText(QStringLiteral("X= ") + expansion);
+    expansionText = QStringLiteral("X= ") + expansion;
+    ShowExpansionText();
 
     const bool formulaFree = !imageView || !display->GetImageExpansionAreaFlag();
     ui->comboBoxUnitRules->setEnabled(formulaFree);

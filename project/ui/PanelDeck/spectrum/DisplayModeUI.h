@@ -44,6 +44,9 @@ public:
 public slots:
     void slotUpdateUI();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void on_pushButtonGeneral_clicked(bool);
     void on_pushButtonPhysics_clicked(bool);
@@ -70,9 +73,13 @@ private:
     // Shows the preview at its full size; the next image refits it.
     void ShowPreviewForRefit();
     void DiscardBandOverlay();
+    // The formula cut to the label's width ("..." at its end), whole in the
+    // label's tool tip when cut.
+    void ShowExpansionText();
 
     Ui::DisplayModeUI* ui; // owned
     SharpnessMeter* bandOverlay = nullptr;  // owned; null while no band is drawn
     SharpnessMeter* trackOverlay = nullptr; // owned; null while no tracks are drawn
     spectrumpanes::DrawViewBase* preview;   // child widget
+    QString expansionText;                  // "X= " and the open image's formula
 };

@@ -20,6 +20,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -170,7 +171,25 @@ TEST_F(DisplayModePaneTest, RefreshFollowsModeAxisDirectionAndView)
     SettingsHub::GetInstance()->SetViewType(SettingsHub::ImageView);
     pane->UpdatePanelDeck();
     EXPECT_FALSE(Find<QCheckBox>("checkBoxApply")->isHidden());
-    EXPECT_EQ("X= x*0.5+400", Find<QLabel>("labelExpansionArea")->text());
+    auto* formula = Find<QLabel>("labelExpansionArea");
+    EXPECT_SOON(formula->text() == "X= x*0.5+400", 2000) << qPrintable(formula->text());
+    EXPECT_TRUE(formula->toolTip().isEmpty());
+    // A formula as long as a file holds (86 characters) is cut to the room
+    // of its row, whole in the tool tip; the pane asks for no more width.
+    const int narrowest = pane->minimumSizeHint().width();
+    const QString longest = "x*0.000123456789+400.123456789-x*x*0.0000001234567+x*x*x*0.000000000012345678+0.5*x+10";
+    ASSERT_EQ(86, longest.size());
+    DisplayModeUIManager::GetInstance()->SetImageExpansionArea(longest);
+    pane->UpdatePanelDeck();
+    QTest::qWait(50);
+    EXPECT_EQ(narrowest, pane->minimumSizeHint().width());
+    EXPECT_TRUE(formula->text().startsWith("X= x*0.000") && formula->text().endsWith(QChar(0x2026)))
+        << qPrintable(formula->text());
+    EXPECT_LE(formula->sizeHint().width(), formula->width());
+    EXPECT_EQ("X= " + longest, formula->toolTip());
+    DisplayModeUIManager::GetInstance()->SetImageExpansionArea("x*0.5+400");
+    pane->UpdatePanelDeck();
+    EXPECT_SOON(formula->text() == "X= x*0.5+400", 2000) << qPrintable(formula->text());
     Find<QCheckBox>("checkBoxApply")->click();
     EXPECT_TRUE(DisplayModeUIManager::GetInstance()->GetImageExpansionAreaFlag());
     EXPECT_FALSE(Find<QComboBox>("comboBoxUnitRules")->isEnabled());
