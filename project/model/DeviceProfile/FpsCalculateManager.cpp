@@ -13,7 +13,16 @@ bool FrameRateWindow::Update(qint64 nowMs, float& rate)
     rate = static_cast<float>(frameCounter * 1000.0 / static_cast<double>(elapsed));
     frameCounter = 0;
     windowStartMs = nowMs;
+    closedOnce = true;
     return true;
+}
+
+float FrameRateWindow::FirstWindowEstimate(qint64 nowMs) const
+{
+    const qint64 elapsed = nowMs - windowStartMs;
+    if (closedOnce || frameCounter < 2 || elapsed < 100)
+        return 0.0f;
+    return static_cast<float>(frameCounter * 1000.0 / static_cast<double>(elapsed));
 }
 
 FpsCalculateManager* FpsCalculateManager::GetInstance()
@@ -38,14 +47,21 @@ qint64 FpsCalculateManager::NowMs() const
 void FpsCalculateManager::UpdateFps()
 {
     float rate = 0;
+    float estimate = 0;
     bool closed = false;
     {
         QMutexLocker lock(&fpsWindowMutex);
-        closed = fpsWindow.Update(NowMs(), rate);
+        const qint64 now = NowMs();
+        closed = fpsWindow.Update(now, rate);
+        if (!closed)
+            estimate = fpsWindow.FirstWindowEstimate(now);
     }
     if (closed) {
         fps.store(rate, std::memory_order_relaxed);
         emit signalUpdateFps(rate);
+    } else if (estimate > 0.0f) {
+        // Not announced: the shown rate is that of whole windows.
+        fps.store(estimate, std::memory_order_relaxed);
     }
 }
 

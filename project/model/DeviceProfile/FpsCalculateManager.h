@@ -10,7 +10,10 @@
 // feeds once per received frame (on the frame thread); it announces every
 // closed window with signalUpdateFps, which reaches GUI receivers queued.
 // The rates are atomics: the GUI and the pipeline read them from other
-// threads and see the last closed window (0 before the first). Each window
+// threads and see the last closed window. Until the first window closes,
+// the camera rate is the rate of the frames counted so far (once they span
+// two intervals and 100 ms; 0 before): a capture started in the stream's
+// first second sizes its buffers and its video's play rate by it. Each window
 // has a lock of its own: the camera's data callback runs on a thread of the
 // camera SDK, which is a new one with every capture (and tests feed from
 // their own), so the feeders are not one thread.
@@ -29,10 +32,15 @@ public:
     // Counts one frame arriving at `nowMs`; returns true and sets `rate`
     // when the frame closes a window.
     bool Update(qint64 nowMs, float& rate);
+    // Until a window has closed: the rate of the frames counted so far at
+    // `nowMs`, once they are two intervals or more over 100 ms or more;
+    // 0 otherwise, and always once a window has closed.
+    float FirstWindowEstimate(qint64 nowMs) const;
 
 private:
     qint64 windowStartMs = 0;
     int frameCounter = -1; // -1: timing has not started
+    bool closedOnce = false;
 };
 
 class DEVICEPROFILE_EXPORT FpsCalculateManager : public QObject

@@ -52,6 +52,54 @@ TEST(FrameRateWindow, PauseEndsInOneLongWindowAndSingleFrameGivesNothing)
     EXPECT_NEAR(0.1f, rates[0], 1e-6f);
 }
 
+// Until the first window closes, the rate is that of the frames counted so
+// far, once they span two intervals and 100 ms; a closed window's rate is
+// kept from then on.
+TEST(FrameRateWindow, TheFirstWindowGivesTheRateOfItsFramesSoFar)
+{
+    const struct {
+        qint64 step;
+        qint64 at;
+        float estimate;
+    } rows[] = {{10, 0, 0}, {10, 10, 0}, {10, 90, 0}, {10, 100, 100}, {10, 500, 100}, {10, 1000, 100},
+                {10, 1010, 0}, {10, 1500, 0}, {40, 80, 0}, {40, 120, 25}, {250, 250, 0}, {250, 500, 4}};
+    for (const auto& row : rows) {
+        FrameRateWindow window;
+        float rate = 0;
+        for (qint64 t = 0; t <= row.at; t += row.step)
+            window.Update(t, rate);
+        EXPECT_FLOAT_EQ(row.estimate, window.FirstWindowEstimate(row.at)) << "frames every " << row.step
+                                                                          << " ms up to " << row.at << " ms";
+    }
+}
+
+// The stream's first second: the camera rate is the rate so far, without an
+// announcement; the first closed window is announced and kept.
+TEST(FpsCalculateManager, TheStreamsFirstSecondGivesTheRateOfItsFramesSoFar)
+{
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    QSignalSpy updates(fps, &FpsCalculateManager::signalUpdateFps);
+    for (qint64 t = 0; t <= 300; t += 10) {
+        fps->SetFixedTime(t);
+        fps->UpdateFps();
+    }
+    EXPECT_FLOAT_EQ(100.0f, fps->GetFps());
+    EXPECT_EQ(0, updates.count());
+    for (qint64 t = 320; t <= 1020; t += 20) {
+        fps->SetFixedTime(t);
+        fps->UpdateFps();
+    }
+    ASSERT_EQ(1, updates.count());
+    const float closed = updates.at(0).at(0).toFloat();
+    EXPECT_NEAR(64.7f, closed, 0.1f); // 66 intervals in 1020 ms
+    for (qint64 t = 1030; t <= 1500; t += 10) {
+        fps->SetFixedTime(t);
+        fps->UpdateFps();
+    }
+    EXPECT_FLOAT_EQ(closed, fps->GetFps()) << "the closed window's rate stays until the next closes";
+    fps->SetFixedTime(-1);
+}
+
 TEST(FpsCalculateManager, FirstFrameGivesNoRate)
 {
     FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
