@@ -128,7 +128,7 @@ for row in table[1:]:
     outline = c if len(c) >= 7 else cv2.findContours(filled[by:by + bh, bx:bx + bw].copy(), cv2.RETR_EXTERNAL, cv2.CHAIN_APPROX_NONE, offset=(bx, by))[0][0]
     if len(outline) >= 5:
         (ex, ey), (ew, eh), _ = cv2.fitEllipse(outline)
-        sound = all(math.isfinite(v) for v in (ex, ey, ew, eh)) and min(ew, eh) > 0 and max(ew, eh) <= diagonal and bx <= ex <= bx + bw - 1 and by <= ey <= by + bh - 1
+        sound = all(math.isfinite(v) for v in (ex, ey, ew, eh)) and min(ew, eh) >= 1 and max(ew, eh) <= diagonal and bx <= ex <= bx + bw - 1 and by <= ey <= by + bh - 1 and math.hypot(ex - cx, ey - cy) <= max(1.0, 0.25 * diagonal)
         if sound:
             fits += 1
             if abs(ex - x) > 0.002 or abs(ey - y) > 0.002 or abs(max(ew, eh) - long_axis) > 0.002 or abs(min(ew, eh) - short_axis) > 0.002:
@@ -864,7 +864,9 @@ TEST_F(StillAnalysisJourneys, AStillOfBrightParticlesSaysWhyDarkSegmentationCoun
 // same objects, one for one (area and perimeter). Each object's centre lies
 // inside its own bounding box, near the centroid of the filled object
 // (cv2.moments), and its axes are no longer than the box's diagonal; where
-// OpenCV's ellipse fit of the outline is sound, centre and axes are its.
+// OpenCV's ellipse fit of the outline is sound (a pixel wide at least, and
+// itself within the box, near the centroid, no longer than the diagonal),
+// centre and axes are its.
 TEST_F(StillAnalysisJourneys, EveryObjectCountedOnACameraStillIsAParticleOfTheRegionWithItsOwnCentreAndAxes)
 {
     StartProgram("orvek880");

@@ -158,19 +158,23 @@ bool MomentEllipse(const std::vector<cv::Point>& outline, double longest, cv::Ro
     return true;
 }
 
-// True when a fitted ellipse describes the object in `box`: finite, both
-// axes above 0, neither longer than the box's diagonal, its centre within
-// the box. A fit to a handful of nearly collinear outline points, or to an
-// outline that a region's edge cut straight, can be an ellipse of thousands
-// of pixels centred far off the object, or one without width.
-bool DescribesObject(const cv::RotatedRect& ellipse, const cv::Rect& box, double diagonal)
+// True when a fitted ellipse describes the object in `box` whose filled
+// pixels have their centroid at `centroid`: finite, at least a pixel wide
+// (an object of pixels is), neither axis longer than the box's diagonal, its
+// centre within the box and within a quarter of the diagonal (a pixel at
+// least) of the centroid. A fit to a handful of nearly collinear outline
+// points, or to an outline that a region's edge cut straight, can be an
+// ellipse of thousands of pixels centred far off the object, one without
+// width, or one centred at a corner of a thin stroke.
+bool DescribesObject(const cv::RotatedRect& ellipse, const cv::Rect& box, double diagonal, cv::Point2d centroid)
 {
     const double longer = std::max(ellipse.size.width, ellipse.size.height);
     const double shorter = std::min(ellipse.size.width, ellipse.size.height);
     const double x = ellipse.center.x;
     const double y = ellipse.center.y;
-    return std::isfinite(longer) && shorter > 0.0 && longer <= diagonal && x >= box.x &&
-           x <= box.x + box.width - 1 && y >= box.y && y <= box.y + box.height - 1;
+    return std::isfinite(longer) && std::isfinite(x) && std::isfinite(y) && shorter >= 1.0 && longer <= diagonal &&
+           x >= box.x && x <= box.x + box.width - 1 && y >= box.y && y <= box.y + box.height - 1 &&
+           std::hypot(x - centroid.x, y - centroid.y) <= std::max(1.0, 0.25 * diagonal);
 }
 
 void MeasureOne(const cv::Mat& grey, const std::vector<cv::Point>& contour, parResult& result)
@@ -188,16 +192,22 @@ void MeasureOne(const cv::Mat& grey, const std::vector<cv::Point>& contour, parR
     // fewer points, from the ellipse of the outline's moments. No axis is
     // longer than the diagonal of the object's bounding box.
     const double diagonal = std::hypot(double(r.width), double(r.height));
+    cv::Mat inside = cv::Mat::zeros(r.size(), CV_8UC1);
+    const std::vector<std::vector<cv::Point>> one{contour};
+    cv::drawContours(inside, one, 0, cv::Scalar(255), cv::FILLED, cv::LINE_8, cv::noArray(), INT_MAX, -r.tl());
+    const cv::Moments pixels = cv::moments(inside, true);
+    const cv::Point2d centroid = pixels.m00 > 0.0 ? cv::Point2d(r.x + pixels.m10 / pixels.m00, r.y + pixels.m01 / pixels.m00)
+                                                  : cv::Point2d(r.x, r.y);
     cv::RotatedRect ellipse;
     bool fitted = false;
     if (contour.size() >= 7) {
         ellipse = cv::fitEllipse(contour);
-        fitted = DescribesObject(ellipse, r, diagonal);
+        fitted = DescribesObject(ellipse, r, diagonal, centroid);
     } else {
         const std::vector<cv::Point> outline = FullChain(contour);
         if (outline.size() >= 5) {
             ellipse = cv::fitEllipse(outline);
-            fitted = DescribesObject(ellipse, r, diagonal);
+            fitted = DescribesObject(ellipse, r, diagonal, centroid);
         }
     }
     if (!fitted)
@@ -209,9 +219,6 @@ void MeasureOne(const cv::Mat& grey, const std::vector<cv::Point>& contour, parR
         result.shortAxis = std::min(ellipse.size.width, ellipse.size.height);
         result.diameter = (result.longAxis + result.shortAxis) / 2.0f;
     }
-    cv::Mat inside = cv::Mat::zeros(r.size(), CV_8UC1);
-    const std::vector<std::vector<cv::Point>> one{contour};
-    cv::drawContours(inside, one, 0, cv::Scalar(255), cv::FILLED, cv::LINE_8, cv::noArray(), INT_MAX, -r.tl());
     long long sum = 0;
     long long count = 0;
     int largest = 0;

@@ -190,8 +190,10 @@ TEST(Measurement, FewPointContoursTinyObjectsAndBrightGiantsAreHandled)
 
 // Centre and axes come from the ellipse OpenCV fits to the outline (its
 // corners from 7 on, else every outline point from 5 on) where that ellipse
-// describes the object: centre inside the object's bounding box, both axes
-// above 0 and none longer than the box's diagonal. Otherwise, and under 5
+// describes the object: centre inside the object's bounding box and within
+// a quarter of its diagonal (a pixel at least) of the filled object's
+// centroid, at least a pixel wide and no axis longer than the box's
+// diagonal. Otherwise, and under 5
 // outline points, from the moments of the outline, with no axis longer than
 // that diagonal. Never the corner of the image, never an ellipse of
 // thousands of pixels beside a speck or a cut particle.
@@ -221,6 +223,12 @@ TEST(Measurement, CentreAndAxesComeFromAnEllipseThatDescribesTheObject)
         {"9 x 31 bar", {100, 10, 9, 31}, 4, Moments, {104.0, 25.0}, 9.2376, 32.280},
         // The fit is the whole disc, centred off the cap (80, 47.9; 73.0 x 113.3).
         {"cap of a disc cut straight", {62, 97, 37, 9}, 23, Moments, {80.0, 99.993}, 7.7721, 33.065},
+        // Specks of a camera still. Eight pixels across a diagonal: the fit
+        // through its six outline points has no width (1.4142 x 1e-18).
+        {"diagonal speck", {140, 20, 4, 4}, 4, Moments, {141.5, 21.5}, 1.6330, 3.2660},
+        // A stroke with a hook: the fit (2.866 x 7.153) is centred at its
+        // corner (140.24, 35.77), 2.1 pixels from the centroid (141.1, 37.7).
+        {"hooked stroke", {140, 35, 3, 7}, 6, Moments, {141.083, 36.5}, 1.0215, 3.0842},
     };
     cv::Mat mask = cv::Mat::zeros(120, 160, CV_8UC1);
     mask(cv::Rect(120, 60, 2, 2)).setTo(255);
@@ -234,6 +242,10 @@ TEST(Measurement, CentreAndAxesComeFromAnEllipseThatDescribesTheObject)
     cv::circle(cap, {80, 80}, 25, cv::Scalar(255), cv::FILLED);
     cap.rowRange(0, 97).setTo(0);
     mask |= cap;
+    for (const cv::Point pixel : {cv::Point{142, 20}, {141, 21}, {142, 21}, {143, 21}, {140, 22}, {141, 22}, {142, 22},
+                                  {141, 23}, {142, 35}, {141, 36}, {142, 36}, {140, 37}, {141, 37}, {141, 38}, {141, 39},
+                                  {141, 40}, {141, 41}})
+        mask.at<uchar>(pixel) = 255;
     cv::Mat image(mask.size(), CV_8UC1, cv::Scalar(90));
 
     std::vector<std::vector<cv::Point>> contours;
