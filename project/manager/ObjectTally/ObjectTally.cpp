@@ -459,7 +459,9 @@ void ObjectTally::FillHole()
 void ObjectTally::SetObjectCutMode(int mode)
 {
     AutoCutManager* worker = AutoCutManager::GetInstance();
-    if (worker->isRunning()) {
+    // A cut runs until its result is taken: a worker that has ended but
+    // whose end is still on its way to the pane has not handed it over.
+    if (worker->isRunning() || cutPending) {
         qCWarning(lcObjectTally, "an automatic cut is running: cut mode %d ignored", mode);
         return;
     }
@@ -469,6 +471,7 @@ void ObjectTally::SetObjectCutMode(int mode)
         // The worker gets its own copy, so the mask may change meanwhile
         // without racing with the cut.
         worker->SetMask(objectMat.clone());
+        cutPending = true;
         worker->start();
     } else if (mode == 3) {
         if (!objectMat.empty() && objectMat.channels() == 1) {
@@ -492,5 +495,6 @@ void ObjectTally::AutoCutFinished()
         return;
     worker->wait();
     objectMat = worker->GetMask();
+    cutPending = false;
     ShowMask();
 }

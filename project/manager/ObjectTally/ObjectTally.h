@@ -215,6 +215,9 @@ private:
     int autoCountStep = 0;
     int regionType = 0;
     int objectCutMode = 0;
+    // An automatic cut was started and AutoCutFinished has not taken its
+    // result yet: from the user's side the cut still runs.
+    bool cutPending = false;
     int segmentMode = 1;
     int lowThreshold = 0;
     int highThreshold = 255;
