@@ -164,13 +164,18 @@ void ConfigDialog::slotItemChanged(QStandardItem* item)
         ViewRegistry::SetVisible(parentText, item->text(), checked);
 }
 
-void ConfigDialog::on_radioButtonGeneral_clicked()
+void ConfigDialog::ChooseUseArea(int area)
 {
-    UseAreaManager::GetInstance()->SetUseArea(0);
+    UseAreaManager::GetInstance()->SetUseArea(area);
     // The camera's settings are kept with the area chosen from now on.
     PresetVault::GetInstance()->FollowUseArea();
     FillTree();
     ViewRegistry::Update();
+}
+
+void ConfigDialog::on_radioButtonGeneral_clicked()
+{
+    ChooseUseArea(0);
     SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
     spectrum->SetDisplayModeGeneral();
     spectrum->ResetSpectrumModeState();
@@ -181,11 +186,7 @@ void ConfigDialog::on_radioButtonGeneral_clicked()
 void ConfigDialog::on_radioButtonPhysics_clicked()
 {
     SpectrumUIManager::GetInstance()->SetDisplayModePhysics();
-    UseAreaManager::GetInstance()->SetUseArea(1);
-    // The camera's settings are kept with the area chosen from now on.
-    PresetVault::GetInstance()->FollowUseArea();
-    FillTree();
-    ViewRegistry::Update();
+    ChooseUseArea(1);
     emit DeviceProfile::GetInstance()->signalUpdateBinningUI();
     emit DeviceProfile::GetInstance()->signalUpdateAcquireUI();
 }

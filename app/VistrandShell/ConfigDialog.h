@@ -33,6 +33,9 @@ private slots:
 private:
     void BuildForm();
     void FillTree();
+    // Makes `area` the use area, takes the camera's settings files along to
+    // it, and shows its panes.
+    void ChooseUseArea(int area);
     void ShowRestartNotice();
 
     QRadioButton* radioButtonGeneral = nullptr;
