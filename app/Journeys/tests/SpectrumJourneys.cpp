@@ -148,6 +148,23 @@ protected:
         ASSERT_SOON(CurveValues(LiveCurveFrame()).size() == 1024u, 20000);
     }
 
+    // Clicks Save on the Spectrum page (scrolled to it) and waits until the
+    // save has written its SPE file and may be pressed again; the file's
+    // path, empty (with a failure) when none was written.
+    QString SaveSpectrum()
+    {
+        DockShell* save = Pane("Spectrum Save");
+        if (!save)
+            return QString();
+        const QStringList before = FilesBelow(DefaultSaveFolder(), "*.spe");
+        Click(Find<QPushButton>("pushButtonSave", save));
+        EXPECT_SOON(FilesBelow(DefaultSaveFolder(), "*.spe").size() == before.size() + 1 &&
+                        Find<QPushButton>("pushButtonSave", save)->isEnabled(),
+                    60000)
+            << FilesBelow(DefaultSaveFolder(), "*");
+        return FileAddedBelow(DefaultSaveFolder(), "*.spe", before);
+    }
+
     // Chooses the view `name` ("General", "2D", ...) of the display mode
     // pane; a chosen view's button is named with "Checked" and is left so.
     void ChooseView(const QString& name)
@@ -523,15 +540,9 @@ TEST_F(SpectrumJourneys, ASavedSpectrumAbove16BitsReopensWithTheValuesTheFileHol
 {
     ASSERT_NO_FATAL_FAILURE(StartBinnedSpectrum());
 
-    DockShell* save = Pane("Spectrum Save");
-    TypeInto(Find<QSpinBox>("spinBoxNumber", save), "1");
-    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.spe");
-    Click(Find<QPushButton>("pushButtonSave", save));
-    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.spe").size() == before.size() + 1 &&
-                    Find<QPushButton>("pushButtonSave", save)->isEnabled(),
-                60000)
-        << FilesBelow(DefaultSaveFolder(), "*");
-    const QString file = FileAddedBelow(DefaultSaveFolder(), "*.spe", before);
+    TypeInto(Find<QSpinBox>("spinBoxNumber", Pane("Spectrum Save")), "1");
+    const QString file = SaveSpectrum();
+    ASSERT_FALSE(file.isEmpty());
     const std::vector<double> held = Doubles(ReadSpe(file)["data"].toArray()[0]);
     ASSERT_EQ(1024u, held.size()) << file;
     const double lowest = *std::min_element(held.begin(), held.end());
@@ -615,12 +626,8 @@ TEST_F(SpectrumJourneys, TheSpectrumPageOfASpectrumOpenedFromItFitsTheDockOfALap
 {
     ASSERT_NO_FATAL_FAILURE(StartBinnedSpectrum());
     ShowAtScreenSize(QSize(1366, 768));
-    DockShell* save = Pane("Spectrum Save");
-    ScrollIntoSight(Find<QPushButton>("pushButtonSave", save));
-    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.spe");
-    Click(Find<QPushButton>("pushButtonSave", save));
-    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.spe").size() == before.size() + 1, 60000);
-    const QString file = FileAddedBelow(DefaultSaveFolder(), "*.spe", before);
+    const QString file = SaveSpectrum();
+    ASSERT_FALSE(file.isEmpty());
 
     ShowBottomTab("File Preview");
     ASSERT_NO_FATAL_FAILURE(OpenFromFileView(file));
