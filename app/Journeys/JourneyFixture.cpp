@@ -329,6 +329,14 @@ void Journey::Click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, ClickPoint(widget));
 }
 
+void Journey::SetTicked(QAbstractButton* box, bool ticked)
+{
+    ASSERT_TRUE(box);
+    if (box->isChecked() != ticked)
+        Click(box);
+    EXPECT_EQ(ticked, box->isChecked()) << box->objectName().toStdString();
+}
+
 void Journey::ClickThroughWindow(QWidget* widget)
 {
     ASSERT_TRUE(widget);

@@ -125,6 +125,8 @@ protected:
     void ScrollIntoSight(QWidget* widget);
     // A left click in the middle of `widget` once it is usable.
     void Click(QWidget* widget);
+    // Ticks or unticks `box` with a click, as needed.
+    void SetTicked(QAbstractButton* box, bool ticked);
     // The same click handed to the widget's window as the window system
     // hands over a user's click: a window held by a modal dialog (a notice
     // over it) does not take it, and the click lands on whatever is on top

@@ -54,15 +54,6 @@ protected:
         return FileAddedBelow(folder, pattern, before);
     }
 
-    // Ticks or unticks `box` with a click, as needed.
-    void SetTicked(QAbstractButton* box, bool ticked)
-    {
-        ASSERT_TRUE(box);
-        if (box->isChecked() != ticked)
-            Click(box);
-        EXPECT_EQ(ticked, box->isChecked()) << box->objectName();
-    }
-
     // The lines of the "Camera Log" bottom tab.
     QStringList CameraLog()
     {

@@ -123,16 +123,6 @@ protected:
         ClickTab(RightTabs(), "Spectrum");
     }
 
-    // A click on the indicator of a check box or radio button (a wide one
-    // takes no click right of its text).
-    void ClickIndicator(QAbstractButton* box)
-    {
-        ASSERT_TRUE(box);
-        ASSERT_TRUE(Usable(box)) << box->objectName().toStdString() << " is not shown or disabled";
-        ScrollIntoSight(box);
-        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
-    }
-
     // The camera's frames binned over all their rows into a spectrum of 1024
     // values (full vertical binning in the physics area), drawn as the live
     // 2D curve.
@@ -143,7 +133,7 @@ protected:
         ShowSpectrumTab();
         DockShell* fvb = Pane("Full Vertical Binning");
         SetTicked(Find<QCheckBox>("checkBoxOn", fvb), true);
-        ClickIndicator(Find<QRadioButton>("radioButtonFVB", fvb));
+        Click(Find<QRadioButton>("radioButtonFVB", fvb));
         ChooseView("2D");
         ASSERT_SOON(CurveValues(LiveCurveFrame()).size() == 1024u, 20000);
     }
@@ -175,15 +165,6 @@ protected:
             if (button->isVisible() && button->objectName() == "pushButton" + name + "Checked")
                 return;
         Click(Find<QPushButton>("pushButton" + name, display));
-    }
-
-    // Ticks or unticks `box` with a click, as needed.
-    void SetTicked(QAbstractButton* box, bool ticked)
-    {
-        ASSERT_TRUE(box);
-        if (box->isChecked() != ticked)
-            ClickIndicator(box);
-        EXPECT_EQ(ticked, box->isChecked()) << box->objectName();
     }
 
     Spectrum2DDrawFrameBase* LiveCurveFrame() const
@@ -337,7 +318,7 @@ TEST_F(SpectrumJourneys, FullVerticalBinningDrawsTheBinnedSpectrumOnTheWavelengt
     ShowSpectrumTab();
     DockShell* fvb = Pane("Full Vertical Binning");
     SetTicked(Find<QCheckBox>("checkBoxOn", fvb), true);
-    ClickIndicator(Find<QRadioButton>("radioButtonFVB", fvb));
+    Click(Find<QRadioButton>("radioButtonFVB", fvb));
     DockShell* display = Pane("Display Mode");
     Click(Find<QPushButton>("pushButton2D", display));
 
