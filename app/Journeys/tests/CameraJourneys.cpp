@@ -246,8 +246,10 @@ TEST_F(CameraJourneys, EachCameraKeepsItsOwnRegionOfInterest)
 }
 
 // The cooled camera's temperature pane shows the sensor's temperature in
-// degrees, from room temperature down towards the cooler's target, and the
-// temperature chart's labels are whole.
+// degrees, from room temperature down towards the cooler's target, and a
+// lower target typed by the user cools it further. (On a slow start the
+// sensor may have reached the first target before the window appears: the
+// lower target then shows the cooling.)
 TEST_F(CameraJourneys, TheTemperaturePaneShowsTheSensorCoolingDown)
 {
     StartProgram("orvek880:640x480");
@@ -260,9 +262,11 @@ TEST_F(CameraJourneys, TheTemperaturePaneShowsTheSensorCoolingDown)
     auto reading = [&] { return current->text().toDouble(); };
     EXPECT_SOON(current->text() != "0" && reading() < 25.0, 20000) << current->text();
     const double first = reading();
-    EXPECT_GT(first, -10.0) << current->text();
-    EXPECT_SOON(reading() < first - 0.5, 20000) << "from " << first << " to " << current->text();
-    EXPECT_GE(reading(), -10.0) << current->text();
+    EXPECT_GE(first, -10.0) << current->text();
+    TypeInto(target, "-20");
+    EXPECT_EQ(-20, target->value());
+    EXPECT_SOON(reading() < std::min(first, -10.0) - 0.5, 20000) << "from " << first << " to " << current->text();
+    EXPECT_GE(reading(), -20.0) << current->text();
     if (!qEnvironmentVariableIsEmpty("VISTRAND_SCREENSHOT_DIR")) {
         // The chart with its first samples (one every ten readings).
         ShowBottomTab("Temperature");
