@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <vector>
 
 #include <sys/resource.h>
@@ -86,27 +87,36 @@ TEST(MultiPageTiff, AFileWhosePageFailsMidwayEndsWithTheWholePagesBeforeIt)
         ASSERT_TRUE(file.Close());
     }
     const qint64 pageBytes = qint64(kWidth) * kHeight * 2;
+    // roomAgain: the disk has room again after the broken page (another
+    // file was deleted), before the next page is offered and the file closed.
     const struct
     {
         const char* where;
         qint64 limit;
         int wholePages;
+        bool roomAgain;
     } rows[] = {
-        {"in the first strip of the third page", ends[1] + pageBytes / 4, 2},
-        {"in the last strip of the third page", ends[1] + pageBytes - 100, 2},
-        {"in the third page's directory", ends[2] - 40, 2},
-        {"in the first page", ends[0] / 2, 0},
+        {"in the first strip of the third page", ends[1] + pageBytes / 4, 2, false},
+        {"in the last strip of the third page", ends[1] + pageBytes - 100, 2, false},
+        {"in the third page's directory", ends[2] - 40, 2, false},
+        {"in the first page", ends[0] / 2, 0, false},
+        {"in the first strip of the third page, then room again", ends[1] + pageBytes / 4, 2, true},
+        {"in the third page's directory, then room again", ends[2] - 40, 2, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.where);
-        const QString path = folder.filePath(QString("cut-%1.tif").arg(row.limit));
+        const QString path = folder.filePath(QString("cut-%1.tif").arg(&row - rows));
         MultiPageTiff file;
         ASSERT_TRUE(file.Open(path));
         {
-            FileSizeLimit limit(row.limit);
-            ASSERT_TRUE(limit.set);
+            std::optional<FileSizeLimit> limit(std::in_place, row.limit);
+            ASSERT_TRUE(limit->set);
             EXPECT_FALSE(WritePages(file, 4));
             EXPECT_FALSE(WritePages(file, 1)) << "no page after the broken one";
+            if (row.roomAgain) {
+                limit.reset();
+                EXPECT_FALSE(WritePages(file, 1)) << "no page after the broken one, though it would fit now";
+            }
             EXPECT_FALSE(file.Close());
         }
         EXPECT_EQ(row.wholePages, file.Pages());

@@ -196,6 +196,7 @@ public:
     {
         PopulatorLooks,     // the populator is about to look at its queue
         PopulatorFoundNone, // it found the queue empty, and is about to ask whether its work is done
+        PopulatorBringsIn,  // it has taken a block from its queue and is about to bring it in
         PopulatorBroughtIn, // it has brought a block into memory
         WriterWrites,       // the writer is about to write a frame of a capture to disk
     };

@@ -377,6 +377,7 @@ void FrameSaveManager::StartPopulator()
                 // the writer has moved it behind (RecycleWrittenBlock).
                 if (!arena.Advance(block, Pages::Pending, Pages::Loading))
                     continue;
+                Step(CaptureStep::PopulatorBringsIn);
                 if (!arena.Populate(block, populateBytes)) {
                     // The system cannot: the blocks fill as they are written.
                     arena.Advance(block, Pages::Loading, Pages::Untouched);

@@ -433,4 +433,39 @@ TEST(PacketIdSet, IdsBeyondTheDenseLimitCostAnEntryNotABitmap)
     EXPECT_EQ(flood.size(), PacketIdSet::kMaxSparseIds);
 }
 
+TEST(PacketIdSet, AnIdTheLossRecordCannotKeepIsNotCountedAsReceived)
+{
+    // A block whose payload ids run far beyond its dense bound (a camera
+    // sending more than its payload size says, or damaged datagrams): the
+    // record keeps a fixed number of them and counts each one it keeps. One
+    // more it cannot keep counts for nothing, however often it comes.
+    CSocketStreamChannel channel("127.0.0.1");
+    FrameTracker tracker;
+    const uint64_t block = 7;
+    const auto receive = [&](uint8_t format, uint32_t id) {
+        const auto packet = standard(0, uint16_t(block), format, id,
+                                     format == gvsp_format::kLeader ? leader_data() : std::vector<uint8_t>(16));
+        channel.detect_packet_loss_in_receive_thread(block, id, 1000, tracker, packet.data(), packet.size());
+    };
+    receive(gvsp_format::kLeader, 0);
+    for (uint32_t id = 1; id <= 3; ++id)
+        receive(gvsp_format::kPayload, id);
+    const uint32_t high = PacketIdSet::kDefaultDenseLimit + 10;
+    for (uint32_t i = 0; i < PacketIdSet::kMaxSparseIds; ++i)
+        receive(gvsp_format::kPayload, high + i);
+    ASSERT_EQ(tracker.count(block), 1u);
+    const FramePacketInfo& info = tracker.at(block);
+    ASSERT_EQ(info.received_payload, 3 + PacketIdSet::kMaxSparseIds);
+    const uint32_t unkept = high + PacketIdSet::kMaxSparseIds;
+    receive(gvsp_format::kPayload, unkept);
+    receive(gvsp_format::kPayload, unkept);
+    EXPECT_EQ(info.received_ids.count(unkept), 0u);
+    EXPECT_EQ(info.received_payload, 3 + PacketIdSet::kMaxSparseIds);
+    EXPECT_EQ(info.max_contiguous_id, 3u);
+    // The ids below the bound are still kept and counted.
+    receive(gvsp_format::kPayload, 4);
+    EXPECT_EQ(info.received_payload, 4 + PacketIdSet::kMaxSparseIds);
+    EXPECT_EQ(info.max_contiguous_id, 4u);
+}
+
 } // namespace

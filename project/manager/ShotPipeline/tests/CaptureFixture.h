@@ -108,6 +108,9 @@ public:
             p.open = true;
         }
     }
+    // Lets one thread go on past `step` while it stays held: the one waiting
+    // there, or the next to arrive.
+    void Pass(Step step) { ++At(step).passes; }
     // A thread waits at `step` now.
     bool Waiting(Step step) { return At(step).waiting > 0; }
     int Count(Step step) { return At(step).count.load(); }
@@ -116,7 +119,7 @@ private:
     struct Point
     {
         std::atomic<bool> held{false}, firstOnly{false}, open{true};
-        std::atomic<int> waiting{0}, count{0};
+        std::atomic<int> waiting{0}, count{0}, passes{0};
     };
     Point& At(Step step) { return points[size_t(step)]; }
     void Arrive(Step step)
@@ -128,11 +131,15 @@ private:
         ++p.waiting;
         QElapsedTimer waited;
         waited.start();
-        while (!p.open && waited.elapsed() < 60000)
+        while (!p.open && waited.elapsed() < 60000) {
+            int passes = p.passes.load();
+            if (passes > 0 && p.passes.compare_exchange_strong(passes, passes - 1))
+                break;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         --p.waiting;
     }
-    std::array<Point, 4> points;
+    std::array<Point, 5> points;
 };
 
 class CaptureTest : public ::testing::Test

@@ -874,6 +874,119 @@ TEST_F(CaptureTest, BlocksHandedToAPopulatorThatDoesNotRunAreNotCountedInMemory)
     EXPECT_EQ(manager->GetDroppedCount(), 0);
 }
 
+// The writer falls behind while the populator does not run. The block it
+// writes first moves ahead into the first node whose block still waits for
+// the populator, and that block goes behind untouched: the hand-over that
+// reaches the node copies into a block in memory, and the capture grows no
+// further into memory.
+TEST_F(CaptureTest, AWrittenBlockTakesThePlaceOfABlockStillWaitingForThePopulator)
+{
+    const int ring = 20;
+    SetRawSequenceToDisk(ring, 1000);
+    steps.Hold(CaptureSteps::Step::PopulatorLooks);
+    steps.Hold(CaptureSteps::Step::WriterWrites);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::PopulatorLooks); }, 10000));
+    // The acquisition blocks and those the writer's look-ahead brought in;
+    // the blocks further ahead wait for the populator.
+    const int inMemory = manager->GetTouchedBlockCount();
+    ASSERT_LE(inMemory + 1, ring);
+    SynthFrame f = MakeSynthFrame(0, 9, 0);
+    int offered = 0;
+    const auto offerNext = [&] {
+        f.record.frameIndex = quint32(offered);
+        if (!Offer(f))
+            return false;
+        ++offered;
+        return true;
+    };
+    // Two frames: the writer holds the first, the second waits (so that the
+    // writer's look-ahead does not run after the first write).
+    ASSERT_TRUE(offerNext());
+    ASSERT_TRUE(offerNext());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::WriterWrites); }, 10000));
+    steps.Pass(CaptureSteps::Step::WriterWrites);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == 1; }, 10000));
+    // As many hand-overs more as there were blocks in memory: the last one
+    // reaches the written block's new node.
+    while (offered <= inMemory)
+        ASSERT_TRUE(offerNext()) << offered;
+    EXPECT_EQ(manager->GetColdHandOverCount(), 0);
+    EXPECT_EQ(manager->GetTouchedBlockCount(), inMemory);
+
+    steps.ReleaseAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == offered; }, 20000));
+    manager->StopSaving();
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetDroppedCount(), 0);
+    EXPECT_EQ(ReadHvr(Files("*.hvr").value(0)).frames, offered);
+}
+
+// The populator has taken a block ahead of the hand-over and waits for a
+// processor before it brings it in (held so here), while the writer keeps
+// up: the writer's own look-ahead brings that block in as well, and no frame
+// is copied into a block outside memory.
+TEST_F(CaptureTest, AWriterThatKeepsUpBringsInTheBlockThePopulatorIsHeldUpBringingIn)
+{
+    const int ring = 20, frames = 3 * ring;
+    SetRawSequenceToDisk(ring, frames);
+    steps.Hold(CaptureSteps::Step::PopulatorBringsIn);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::PopulatorBringsIn); }, 10000));
+    OfferEachWhenWritten(frames);
+    EXPECT_EQ(manager->GetColdHandOverCount(), 0);
+    steps.ReleaseAll();
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), frames);
+}
+
+// A capture stopped while its populator had not brought in the blocks handed
+// to it: the next capture on the same rings hands them to its own populator,
+// which brings every block in and ends while that capture runs.
+TEST_F(CaptureTest, BlocksAStoppedPopulatorLeftAreBroughtInByTheNextCaptureOnTheSameRings)
+{
+    const int ring = 40, frames = 6;
+    SetRawSequenceToDisk(ring, frames);
+    manager->KeepRingsReady(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->IsRingReady(); }, 20000));
+    // Only the blocks six frames fill were made ready.
+    ASSERT_LT(manager->GetReadyBlockCount(), 2 + ring);
+
+    steps.Hold(CaptureSteps::Step::PopulatorLooks);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::PopulatorLooks); }, 10000));
+    manager->StopSaving();
+    // Let go one look at a time, the populator brings in a block or two
+    // before the capture's end stops it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (steps.Waiting(CaptureSteps::Step::PopulatorLooks))
+                steps.Pass(CaptureSteps::Step::PopulatorLooks);
+            return !manager->IsSaving() && manager->IsSaveFinished();
+        },
+        30000));
+    ASSERT_LT(manager->GetTouchedBlockCount(), 2 + ring) << "blocks were left to the populator";
+
+    steps.ReleaseAll();
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return manager->GetTouchedBlockCount() == 2 + ring && !manager->IsPopulatorRunning(); }, 30000))
+        << manager->GetTouchedBlockCount() << " blocks in memory";
+    EXPECT_TRUE(manager->IsSaving()) << "the populator ended with the capture";
+    SynthFrame f = MakeSynthFrame(0, 9, 0);
+    for (int i = 0; i < frames; ++i) {
+        f.record.frameIndex = quint32(i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), frames);
+    EXPECT_EQ(manager->GetColdHandOverCount(), 0);
+}
+
 // Rings not made ready beforehand, a write ring deeper than the blocks kept
 // ahead, and a writer that does not run: after the first frame the hand-over
 // has handed the blocks ahead of it to the populator, which brings them in on
@@ -909,26 +1022,33 @@ TEST_F(CaptureTest, TheHandOverHandsTheBlocksAheadToThePopulatorSoTheNextBurstFi
 // not when the capture does.
 TEST_F(CaptureTest, ThePopulatorEndsOnceEveryBlockIsInMemoryWhileTheCaptureRuns)
 {
-    const int ring = 10, frames = 30;
+    const int ring = 10, frames = 1000;
     SetRawSequenceToDisk(ring, frames);
     manager->FrameSave(false, false);
     ASSERT_TRUE(manager->IsSaving());
+    const auto ended = [&] { return manager->GetTouchedBlockCount() == 2 + ring && !manager->IsPopulatorRunning(); };
+    // Frames one at a time, each once the one before is written, until then:
+    // the blocks the writer moves behind it are handed to the populator again
+    // as the hand-over comes round the ring. The populator, of the lowest
+    // priority, may look first after many frames on a busy machine, and
+    // find every block in memory by then.
     SynthFrame f = MakeSynthFrame(0, 9, 0);
-    int endedAfter = -1;
-    for (int i = 0; i < frames; ++i) {
-        f.record.frameIndex = quint32(i);
-        ASSERT_TRUE(Offer(f)) << i;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 20000)) << i;
-        // The blocks the writer moves behind it are handed over again as the
-        // hand-over comes round the ring. The capture waits for more frames.
-        if (endedAfter < 0 && i + 1 < frames && steps.Count(CaptureSteps::Step::PopulatorLooks) > 0 &&
-            QTest::qWaitFor(
-                [&] { return manager->GetTouchedBlockCount() == 2 + ring && !manager->IsPopulatorRunning(); },
-                1000))
-            endedAfter = i + 1;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int offered = 0;
+    while (!ended() && offered < frames && elapsed.elapsed() < 60000) {
+        f.record.frameIndex = quint32(offered);
+        ASSERT_TRUE(Offer(f)) << offered;
+        ++offered;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == offered; }, 20000)) << offered;
+        (void)QTest::qWaitFor(ended, 100); // a moment for the populator
     }
-    EXPECT_GT(endedAfter, 0) << "the populator ran until the capture ended";
+    EXPECT_TRUE(ended()) << "the populator still ran after " << offered << " frames, with "
+                         << manager->GetTouchedBlockCount() << " blocks in memory";
+    EXPECT_TRUE(manager->IsSaving()) << "the capture goes on";
+    manager->StopSaving();
     ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), offered);
     EXPECT_EQ(manager->GetDroppedCount(), 0);
 }
 
