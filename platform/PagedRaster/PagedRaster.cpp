@@ -105,7 +105,8 @@ bool MultiPageTiff::Close()
     if (pageFailed && !CutToWholePages()) {
         // The broken page, or the link to it, may still be in the file.
         failed = true;
-        qCWarning(lcPagedRaster, "%s could not be cut back to its %d whole pages", qUtf8Printable(path), pages);
+        qCWarning(lcPagedRaster, "%s could not be cut back to its %d whole pages", qUtf8Printable(path),
+                  pages);
     }
     return !failed;
 }

@@ -124,8 +124,12 @@ bool ImageSaveManager::ReleaseSave()
     // close's own.
     failures.clear();
     bool ok = true;
-    if (!syncer.Wait()) {
-        SHOT_WARN("an image of the capture could not be synced to the disk");
+    QString unsynced;
+    if (!syncer.Wait(&unsynced)) {
+        // The image stays; the disk may not hold it whole.
+        SHOT_WARN("an image of the capture could not be synced to the disk: %s", qPrintable(unsynced));
+        if (!unsynced.isEmpty())
+            NoteFailure(unsynced, true);
         ok = false;
     }
     if (hvrStream) {
@@ -235,7 +239,8 @@ bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure, const QD
         SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), tr("There is not enough memory to save image!"));
         // The frame's files are the ones not written.
         const QStringList suffixes = WrittenSuffixes(frame, extended);
-        NoteFailure(settings->GetFileSavePath(true, QString(), moment, nullptr, suffixes) + suffixes.value(0));
+        NoteFailure(settings->GetFileSavePath(true, QString(), moment, nullptr, suffixes) +
+                    suffixes.value(0));
         return false;
     }
 

@@ -432,4 +432,14 @@ TEST(FileSyncer, SyncsBehindTheWriterAndLetsTheSyncedDataLeaveMemory)
     ASSERT_GE(cached, 0);
     EXPECT_LT(cached, step.size()) << "synced data stay in memory";
     EXPECT_TRUE(syncer.Wait()); // nothing asked for since: at once
+
+    // A file whose sync fails (a device that cannot be synced stands for a
+    // disk refusing the data) is named, once.
+    syncer.Request(path);
+    syncer.Request(QStringLiteral("/dev/null"));
+    QString failed;
+    EXPECT_FALSE(syncer.Wait(&failed));
+    EXPECT_EQ(failed, QStringLiteral("/dev/null"));
+    EXPECT_TRUE(syncer.Wait(&failed));
+    EXPECT_EQ(failed, QString());
 }

@@ -141,7 +141,8 @@ TEST(FpsCalculateManager, ANewStreamAfterAPauseIsMeasuredFromItsOwnFrames)
 }
 
 // The data callback of one capture and the next, and a second stream, feed
-// the windows from different threads while the GUI reads the rates.
+// the windows from different threads while the GUI reads the rates and
+// starts new streams.
 TEST(FpsCalculateManager, WindowsFedFromSeveralThreadsAtOnce)
 {
     FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
@@ -156,8 +157,11 @@ TEST(FpsCalculateManager, WindowsFedFromSeveralThreadsAtOnce)
             }
         });
     float seen = 0;
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 2000; ++i) {
         seen = std::max(seen, fps->GetFps() + fps->GetActualFps());
+        if (i % 100 == 0)
+            fps->StartNewStream();
+    }
     for (std::thread& feeder : feeders)
         feeder.join();
     EXPECT_GE(seen, 0.0f);
