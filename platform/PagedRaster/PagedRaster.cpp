@@ -1,8 +1,11 @@
 #include "PagedRaster.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <tiffio.h>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +14,8 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+Q_LOGGING_CATEGORY(lcPagedRaster, "vistrand.pagedraster", QtInfoMsg)
 
 MultiPageTiff::MultiPageTiff() = default;
 
@@ -97,8 +102,12 @@ bool MultiPageTiff::Close()
         failed = true;
     TIFFClose(t);
     tif = nullptr;
-    if (pageFailed)
-        CutToWholePages();
+    if (pageFailed && !CutToWholePages()) {
+        // The broken page, or the link to it, may still be in the file.
+        failed = true;
+        qCWarning(lcPagedRaster, "%s could not be cut back to its %d whole pages", qUtf8Printable(path),
+                  pages);
+    }
     return !failed;
 }
 
@@ -125,14 +134,15 @@ bool WriteZero(int fd, qint64 offset, int size)
 
 } // namespace
 
-void MultiPageTiff::CutToWholePages()
+bool MultiPageTiff::CutToWholePages()
 {
     // The directories of the whole pages are followed from the header; the
     // link after the last of them is cleared and everything after the end of
     // that page (the broken page's strips, its directory, if written) goes.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
-        return; // removed meanwhile
+        return errno == ENOENT; // removed meanwhile: nothing is left to cut
+    bool cut = true;
     unsigned char header[4];
     if (::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header) &&
         (header[0] == 'I' || header[0] == 'M') && header[0] == header[1]) {
@@ -153,12 +163,13 @@ void MultiPageTiff::CutToWholePages()
             if (found)
                 link = qint64(directory) + countBytes + qint64(entries) * entryBytes;
         }
-        if (found && link + offsetBytes <= wholeEnd)
-            WriteZero(fd, link, offsetBytes);
+        if (found && link + offsetBytes <= wholeEnd && !WriteZero(fd, link, offsetBytes))
+            cut = false;
     }
     if (::ftruncate(fd, off_t(wholeEnd)) != 0 || ::fdatasync(fd) != 0)
-        failed = true;
+        cut = false;
     ::close(fd);
+    return cut;
 }
 
 namespace {

@@ -32,14 +32,16 @@ public:
     // refused the file at the sync. A file whose page could not be written
     // whole (a full disk) is cut back to the pages written before it: the
     // last whole page ends the file, and no directory of the broken page
-    // remains, nor a link to it.
+    // remains, nor a link to it. A cut that fails is logged (a warning in
+    // "vistrand.pagedraster" naming the file).
     bool Close();
     int Pages() const { return pages; }
 
 private:
     // Cuts the closed file back to its first `pages` pages, which end at
-    // `wholeEnd`.
-    void CutToWholePages();
+    // `wholeEnd`; false when the link to the broken page could not be
+    // cleared or the file not cut and synced.
+    bool CutToWholePages();
 
     void* tif = nullptr;
     QString path;

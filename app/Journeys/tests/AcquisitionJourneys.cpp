@@ -54,6 +54,49 @@ protected:
         return FileAddedBelow(folder, pattern, before);
     }
 
+    // A video of two seconds, as AVI, ending by itself (the Acquisition page).
+    void ChooseTwoSecondsOfVideo()
+    {
+        ShowCameraPage("Acquisition");
+        Click(Find<QRadioButton>("radioButtonTotalTime"));
+        TypeInto(Find<QSpinBox>("spinBoxTotalTimeSecond"), "2");
+        Click(Find<QRadioButton>("radioButtonAVI"));
+        SetTicked(Find<QCheckBox>("checkBoxAutoStop"), true);
+    }
+    // Records the video chosen so with the Record button and reads it back
+    // with ffprobe: two seconds of the camera's frames at the camera's
+    // rate, shown in the strip.
+    void RecordTwoSecondsOfVideo()
+    {
+        const QStringList before = FilesBelow(DefaultSaveFolder(), "*.avi");
+        Click(Find<QPushButton>("pushButtonVideoRecord"));
+        ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.avi").size() == before.size() + 1 &&
+                        CaptureButton()->objectName() == "pushButtonCapture" && Window()->isEnabled(),
+                    60000)
+            << FilesBelow(DefaultSaveFolder(), "*");
+        const QString video = FilesBelow(DefaultSaveFolder(), "*.avi").last();
+        const ReaderResult probe =
+            RunReader("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                  "stream=width,height,nb_read_frames,r_frame_rate", "-of",
+                                  "default=noprint_wrappers=1", video});
+        ASSERT_EQ(0, probe.exitCode) << probe.err;
+        QMap<QString, QString> stream;
+        for (const QString& line : probe.out.split('\n'))
+            stream[line.section('=', 0, 0)] = line.section('=', 1);
+        EXPECT_EQ("320", stream["width"]) << probe.out;
+        EXPECT_EQ("240", stream["height"]) << probe.out;
+        const double frames = stream["nb_read_frames"].toDouble();
+        const QStringList rate = stream["r_frame_rate"].split('/');
+        const double fps = rate.value(0).toDouble() / std::max(1.0, rate.value(1).toDouble());
+        // Two seconds of the camera's frames, played at the rate measured:
+        // never longer than recorded; fewer frames than the camera's rate
+        // only where a loaded machine kept the writer behind.
+        ASSERT_GT(fps, 0) << probe.out;
+        EXPECT_GE(frames, 20) << probe.out;
+        EXPECT_LE(frames / fps, 2.5) << frames << " frames at " << fps << " fps";
+        EXPECT_SOON(StripFiles().contains(video), 10000);
+    }
+
     // The lines of the "Camera Log" bottom tab.
     QStringList CameraLog()
     {
@@ -344,37 +387,28 @@ TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
 TEST_F(AcquisitionJourneys, TwoSecondsOfVideo)
 {
     StartProgram("orvek880:320x240");
-    ShowCameraPage("Acquisition");
-    Click(Find<QRadioButton>("radioButtonTotalTime"));
-    TypeInto(Find<QSpinBox>("spinBoxTotalTimeSecond"), "2");
-    Click(Find<QRadioButton>("radioButtonAVI"));
-    SetTicked(Find<QCheckBox>("checkBoxAutoStop"), true);
-    const QStringList before = FilesBelow(DefaultSaveFolder(), "*.avi");
-    Click(Find<QPushButton>("pushButtonVideoRecord"));
-    ASSERT_SOON(FilesBelow(DefaultSaveFolder(), "*.avi").size() == before.size() + 1 &&
-                    CaptureButton()->objectName() == "pushButtonCapture" && Window()->isEnabled(),
-                60000)
-        << FilesBelow(DefaultSaveFolder(), "*");
-    const QString video = FilesBelow(DefaultSaveFolder(), "*.avi").last();
-    const ReaderResult probe = RunReader("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
-                                                     "-show_entries", "stream=width,height,nb_read_frames,r_frame_rate",
-                                                     "-of", "default=noprint_wrappers=1", video});
-    ASSERT_EQ(0, probe.exitCode) << probe.err;
-    QMap<QString, QString> stream;
-    for (const QString& line : probe.out.split('\n'))
-        stream[line.section('=', 0, 0)] = line.section('=', 1);
-    EXPECT_EQ("320", stream["width"]) << probe.out;
-    EXPECT_EQ("240", stream["height"]) << probe.out;
-    const double frames = stream["nb_read_frames"].toDouble();
-    const QStringList rate = stream["r_frame_rate"].split('/');
-    const double fps = rate.value(0).toDouble() / std::max(1.0, rate.value(1).toDouble());
-    // Two seconds of the camera's frames, played at the rate measured: never
-    // longer than recorded; fewer frames than the camera's rate only where
-    // a loaded machine kept the writer behind.
-    ASSERT_GT(fps, 0) << probe.out;
-    EXPECT_GE(frames, 20) << probe.out;
-    EXPECT_LE(frames / fps, 2.5) << frames << " frames at " << fps << " fps";
-    EXPECT_SOON(StripFiles().contains(video), 10000);
+    ChooseTwoSecondsOfVideo();
+    RecordTwoSecondsOfVideo();
+}
+
+// The same video recorded as soon as the live image is back after ten
+// seconds in the file view (the live view stopped, then started again): it
+// holds the camera's frames of two seconds and plays at the camera's rate.
+// (The first frame of the new stream used to close the rate's window left
+// open at the stop, counting the pause: about 1 frame per second, which
+// sized the video to 2 frames and played them at that rate.)
+TEST_F(AcquisitionJourneys, TwoSecondsOfVideoRightAfterTheLiveViewStartsAgain)
+{
+    StartProgram("orvek880:320x240");
+    ChooseTwoSecondsOfVideo();
+    WaitForLiveImages(30);
+    ShowBottomTab("File Preview");
+    Click(Find<QPushButton>("pushButtonShowFileDirTreeView"));
+    QTest::qWait(10000);
+    Click(Find<QPushButton>("pushButtonReturn"));
+    ASSERT_SOON(LiveView() && LiveView()->isVisible(), 10000) << "back in the camera view";
+    WaitForLiveImages(2);
+    RecordTwoSecondsOfVideo();
 }
 
 // The physics area chosen in "Config" while the program runs, then a

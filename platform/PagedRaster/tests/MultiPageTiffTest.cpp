@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -140,4 +141,66 @@ TEST(MultiPageTiff, AFileWhosePageFailsMidwayEndsWithTheWholePagesBeforeIt)
                      info.contains("warning", Qt::CaseInsensitive))
             << info.toStdString();
     }
+}
+
+namespace {
+
+// The warnings logged while it lives.
+class LoggedWarnings
+{
+public:
+    LoggedWarnings()
+    {
+        texts().clear();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                texts() << text;
+        });
+    }
+    ~LoggedWarnings() { qInstallMessageHandler(previous); }
+    static QStringList& texts()
+    {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    QtMessageHandler previous = nullptr;
+};
+
+} // namespace
+
+// The disk takes the broken page's strips but not its directory, and then
+// refuses even the bytes that clear the link to that page (a device failing
+// further): the cut is reported, naming the file, instead of the file being
+// taken for one that ends with its whole pages.
+TEST(MultiPageTiff, ACutThatCannotClearTheLinkToTheBrokenPageIsReported)
+{
+    QTemporaryDir folder;
+    std::vector<qint64> ends;
+    {
+        const QString path = folder.filePath("whole.tif");
+        MultiPageTiff file;
+        ASSERT_TRUE(file.Open(path));
+        for (int page = 0; page < 3; ++page) {
+            ASSERT_TRUE(WritePages(file, 1));
+            ends.push_back(QFileInfo(path).size());
+        }
+        ASSERT_TRUE(file.Close());
+    }
+    const QString path = folder.filePath("refused.tif");
+    MultiPageTiff file;
+    ASSERT_TRUE(file.Open(path));
+    LoggedWarnings warnings;
+    {
+        FileSizeLimit pageLimit(ends[2] - 40);
+        ASSERT_TRUE(pageLimit.set);
+        EXPECT_FALSE(WritePages(file, 3));
+        ASSERT_EQ(2, file.Pages());
+        // Nothing beyond the first page can be written any more.
+        FileSizeLimit cutLimit(ends[0]);
+        ASSERT_TRUE(cutLimit.set);
+        EXPECT_FALSE(file.Close());
+    }
+    EXPECT_EQ(1, LoggedWarnings::texts().filter("refused.tif").size()) << LoggedWarnings::texts().join('\n').toStdString();
 }

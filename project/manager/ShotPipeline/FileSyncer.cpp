@@ -60,12 +60,15 @@ void FileSyncer::Push(Item item)
     wake.notify_one();
 }
 
-bool FileSyncer::Wait()
+bool FileSyncer::Wait(QString* failedFile)
 {
     std::unique_lock<std::mutex> lock(mutex);
     idle.wait(lock, [this] { return queue.empty() && !busy; });
     const bool ok = !failed;
+    if (failedFile)
+        *failedFile = failedPath;
     failed = false;
+    failedPath.clear();
     return ok;
 }
 
@@ -96,8 +99,11 @@ void FileSyncer::Run()
         }
         lock.lock();
         busy = false;
-        if (!ok)
+        if (!ok) {
+            if (!failed || failedPath.isEmpty())
+                failedPath = item.path;
             failed = true;
+        }
         if (queue.empty())
             idle.notify_all();
     }

@@ -38,8 +38,9 @@ public:
     // Waits until every sync asked for has been done; false when one of them
     // failed since the last Wait (the disk refused data it had taken, e.g.
     // a full disk): a descriptor reports such a failure to one sync only, so
-    // the caller learns it here.
-    bool Wait();
+    // the caller learns it here. `failedPath` gets the first file asked for
+    // by its path whose sync failed (empty when none was).
+    bool Wait(QString* failedPath = nullptr);
 
 private:
     struct Item
@@ -59,5 +60,6 @@ private:
     bool busy = false;
     bool stopping = false;
     bool failed = false;
+    QString failedPath;
     std::thread thread;
 };

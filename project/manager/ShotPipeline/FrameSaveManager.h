@@ -360,6 +360,10 @@ private:
     void EndOnWriteFailure(const QStringList& listedBefore);
     // Logs "Could not write <file>; the capture has stopped." and returns it.
     QString LogWriteFailure(const QString& failed);
+    // A file the disk refused at its close, at the capture's end: logged, and
+    // shown unless a failure of the capture was shown already.
+    void ReportCloseFailure(const QString& failed);
+    bool failureShown = false; // save thread
     int HandledCount() const { return savedCount.load() + failedCount.load(); }
     unsigned char* SaveCursorBlock() const;
     // Save thread: returns once no hand-over is copying a frame.

@@ -189,6 +189,8 @@ void FrameSaveManager::run()
 {
     // The writer follows the settings the capture started with.
     imageSaver->PrepareSave(Settings());
+    spectrumSaver->PrepareSave();
+    failureShown = false;
     InitTimes();
     if (!Init()) {
         TearDown();
@@ -241,9 +243,18 @@ void FrameSaveManager::TearDown()
         QString failed = imageSaver->GetFailedPath();
         if (failed.isEmpty() && !files->nameList.isEmpty())
             failed = files->nameList.last();
-        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), LogWriteFailure(failed));
+        ReportCloseFailure(failed);
     }
-    spectrumSaver->ReleasePrismDoc();
+    // The spectrum file likewise. Its header is written at its close: one
+    // the disk refused then is no file a reader opens, and is not handed to
+    // the strip; its spectra stay on the disk, unless it holds none.
+    if (!spectrumSaver->ReleasePrismDoc()) {
+        const QString failed = spectrumSaver->GetFailedPath();
+        files->nameList.removeAll(failed);
+        for (const QString& incomplete : spectrumSaver->GetIncompleteFiles())
+            QFile::remove(incomplete);
+        ReportCloseFailure(failed);
+    }
     WaveDesk::GetInstance()->CloseROIFile();
     if (IsNormalRecord() || IsDelayRecord()) {
         if (DeviceCore* camera = DeviceCore::GetInstance())
@@ -654,7 +665,8 @@ bool FrameSaveManager::SaveFile(unsigned char* block, bool withMeasure, bool sta
     if (standalone) {
         if (!imageSaver->ReleaseSave())
             ok = false;
-        spectrumSaver->ReleasePrismDoc();
+        if (!spectrumSaver->ReleasePrismDoc())
+            ok = false;
     }
     return ok;
 }
@@ -692,22 +704,40 @@ QString FrameSaveManager::LogWriteFailure(const QString& failed)
 void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
 {
     FileSaveManager* files = FileSaveManager::GetInstance();
+    // The frame was written as images or as a spectrum: the writer that
+    // failed names the file (both are cleared when a capture starts).
     QString failed = imageSaver->GetFailedPath();
+    if (failed.isEmpty())
+        failed = spectrumSaver->GetFailedPath();
     if (failed.isEmpty() && !files->nameList.isEmpty())
         failed = files->nameList.first();
-    // The message names the first file that failed. Single images that were
-    // not completed are removed (a full disk fails every format after the
-    // first); a raw sequence keeps its whole blocks (trimmed in the
-    // tear-down), a stack its whole pages.
-    for (const QString& incomplete : imageSaver->GetIncompleteFiles()) {
-        if (!incomplete.endsWith(QLatin1String(".hvr")) && !listedBefore.contains(incomplete) &&
-            !files->nameList.contains(incomplete) && QFileInfo::exists(incomplete))
+    // The message names the first file that failed. Files that hold no
+    // whole frame are removed (a full disk fails every format after the
+    // first): single images not completed, a stack or raw sequence that
+    // failed in its first frame, a spectrum's table or TIFF; a raw sequence
+    // keeps its whole blocks (trimmed in the tear-down), a stack its whole
+    // pages, an SPE file its whole spectra.
+    for (const QString& incomplete : imageSaver->GetIncompleteFiles() + spectrumSaver->GetIncompleteFiles()) {
+        if (!listedBefore.contains(incomplete) && !files->nameList.contains(incomplete) &&
+            QFileInfo::exists(incomplete))
             QFile::remove(incomplete);
     }
     const QString text = LogWriteFailure(failed);
     running = false;
+    failureShown = true; // the message, or the notice of a full disk
     if (CheckDisk()) {
         StopSaving();
         SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), text);
     }
+}
+
+void FrameSaveManager::ReportCloseFailure(const QString& failed)
+{
+    // Logged in any case; shown unless the capture has ended with a
+    // failure's message already (a full disk refuses the close of the files
+    // still open after the frame that failed).
+    const QString text = LogWriteFailure(failed);
+    if (!failureShown)
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), text);
+    failureShown = true;
 }

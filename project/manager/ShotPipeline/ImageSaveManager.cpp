@@ -58,6 +58,13 @@ bool ExtendedRange()
     return BinningManager::GetInstance()->IsExtendDynamicRange();
 }
 
+// The raw file of an extended-range result: its name tells where the samples
+// start and the result's size.
+QString ExtendedRawSuffix(const HVCAM_FRAME& frame, int width, int height)
+{
+    return QString::asprintf("-offset_%d-w_%d-h_%d-Mono32.hvr", int(frame.headerSize), width, height);
+}
+
 // Hands a file just written to the disk without waiting for it: a capture of
 // many single images streams to the disk as it goes instead of leaving all
 // of them in the page cache for the end.
@@ -117,8 +124,12 @@ bool ImageSaveManager::ReleaseSave()
     // close's own.
     failures.clear();
     bool ok = true;
-    if (!syncer.Wait()) {
-        SHOT_WARN("an image of the capture could not be synced to the disk");
+    QString unsynced;
+    if (!syncer.Wait(&unsynced)) {
+        // The image stays; the disk may not hold it whole.
+        SHOT_WARN("an image of the capture could not be synced to the disk: %s", qPrintable(unsynced));
+        if (!unsynced.isEmpty())
+            NoteFailure(unsynced, true);
         ok = false;
     }
     if (hvrStream) {
@@ -219,14 +230,22 @@ bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure, const QD
         expanded = true;
     }
 
+    // The frame's name is free of every file it writes: the chosen formats
+    // of the capture, or the extended-range results.
+    const bool extended = ExtendedRange();
+    const QDateTime moment = takenAt.isValid() ? takenAt : ProfileEnvironment::Now();
     const int memoryCheck = int(std::min<qint64>(INT_MAX, qint64(frame.imageSize) * 5));
     if (!CommonKit::IsSystemMemoryEnough(memoryCheck, 0.3)) {
         SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), tr("There is not enough memory to save image!"));
+        // The frame's files are the ones not written.
+        const QStringList suffixes = WrittenSuffixes(frame, extended);
+        NoteFailure(settings->GetFileSavePath(true, QString(), moment, nullptr, suffixes) +
+                    suffixes.value(0));
         return false;
     }
 
     Block overlay, resized;
-    if (withMeasure && !ExtendedRange() && viewManager) {
+    if (withMeasure && !extended && viewManager) {
         unsigned char* own = nullptr;
         if (BurnMeasureOverlay(frame, own))
             overlay.reset(own);
@@ -246,8 +265,8 @@ bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure, const QD
     }
     // The frame's name and its time text, both of the moment it was taken.
     QString timeText;
-    const QString base = settings->GetFileSavePath(true, QString(),
-                                                   takenAt.isValid() ? takenAt : ProfileEnvironment::Now(), &timeText);
+    const QString base =
+        settings->GetFileSavePath(true, QString(), moment, &timeText, WrittenSuffixes(frame, extended));
     if (s.file.saveWithTimeFormatFlag)
         FormatBridge::PutTextHVImg(&frame, timeText);
     ImageProcessManager* processing = ImageProcessManager::GetInstance();
@@ -260,10 +279,50 @@ bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure, const QD
     ok &= SaveDicom(block, base, expanded);
     ok &= SavePagedRasterImage(frame, base);
     ok &= AppendHvrFrame(frame, base);
-    if (ExtendedRange())
+    if (extended)
         ok &= SaveExtendedRange(frame, base);
     ok &= SaveJpeg(frame, base, expanded, depth);
     return ok;
+}
+
+ImageSaveManager::ExtendedSize ImageSaveManager::ExtendedSizeOf(const HVCAM_FRAME& frame)
+{
+    BinningManager* binning = BinningManager::GetInstance();
+    ExtendedSize size;
+    size.horizontal = std::max(1, binning->GetAnyBinHorizontal());
+    size.vertical = std::max(1, binning->GetAnyBinVertical());
+    size.width = frame.width / size.horizontal;
+    size.height = frame.height / size.vertical;
+    return size;
+}
+
+QStringList ImageSaveManager::WrittenSuffixes(const HVCAM_FRAME& frame, bool extended)
+{
+    const CaptureSettings& s = Settings();
+    QStringList suffixes;
+    if (extended) {
+        if (s.tif)
+            suffixes << QStringLiteral("-Mono32.tif");
+        if (s.hvr) {
+            const ExtendedSize size = ExtendedSizeOf(frame);
+            suffixes << ExtendedRawSuffix(frame, size.width, size.height);
+        }
+        return suffixes;
+    }
+    // In the order SaveFile writes them.
+    if (s.saveFormat & 4)
+        suffixes << FileSaveManager::GetImageSuffix(4);
+    if ((s.saveFormat & 2) && s.file.framesPerStack <= 1)
+        suffixes << FileSaveManager::GetImageSuffix(2);
+    if (s.file.dicomFormatFlag)
+        suffixes << QStringLiteral(".dcm");
+    if (s.tif && s.file.framesPerStack > 1 && !suffixes.contains(QStringLiteral(".tif")))
+        suffixes << QStringLiteral(".tif");
+    if (s.hvr)
+        suffixes << QStringLiteral(".hvr");
+    if (s.file.jpgFormatFlag)
+        suffixes << FileSaveManager::GetImageSuffix(8);
+    return suffixes;
 }
 
 bool ImageSaveManager::BurnMeasureOverlay(HVCAM_FRAME& frame, unsigned char*& ownBlock)
@@ -332,8 +391,11 @@ bool ImageSaveManager::SaveDicom(unsigned char* block, const QString& base, bool
         const qint64 size = std::max<qint64>(ShotStore::GetInstance()->GetSaveFrameSize(),
                                              qint64(image.headerSize) + image.imageSize);
         rgb.reset(new (std::nothrow) unsigned char[size_t(size)]);
-        if (!rgb || !FormatBridge::ConvertBGR2RGB(&image, rgb.get()))
+        if (!rgb || !FormatBridge::ConvertBGR2RGB(&image, rgb.get())) {
+            SHOT_WARN("the colour frame could not be converted for %s.dcm", qPrintable(base));
+            NoteFailure(base + QStringLiteral(".dcm"));
             return false;
+        }
         std::memcpy(&image, rgb.get(), sizeof image);
     }
     const QString path = base + QStringLiteral(".dcm");
@@ -368,8 +430,10 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
         }
         stackSize = size;
     }
-    if (stackSize == 0)
+    if (stackSize == 0) {
+        NoteFailure(QFile::decodeName(path));
         return false;
+    }
     if (pagedFrames % stackSize == 0) {
         SHOT_LOG("%s frames: %d stack: %d", path.constData(), pagedFrames, stackSize);
         if (stackOpen) {
@@ -392,15 +456,17 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
         stackOpen = true;
         stackFailed = false;
     }
-    if (pagedFrames == 0)
-        settings->nameList.append(stackPath);
     if (!Append_FileBuffer(frame.buffer + frame.headerSize, int(std::min<quint32>(INT_MAX, frame.imageSize)),
                            stackSlot)) {
-        // The pages before it stay readable.
+        // The pages before it stay readable; a stack without a whole page is
+        // an incomplete file, not listed.
         NoteFailure(stackPath, pagedFrames % stackSize != 0);
         stackFailed = true;
         return false;
     }
+    // The capture's stack is listed once it holds a whole page.
+    if (pagedFrames == 0)
+        settings->nameList.append(stackPath);
     ++pagedFrames;
     return true;
 }
@@ -421,7 +487,6 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
             NoteFailure(base + QStringLiteral(".hvr"));
             return false;
         }
-        settings->nameList.append(base + QStringLiteral(".hvr"));
         hvrFramesInFile = 0;
         hvrFirstTimeStamp = image->timeStamp;
         hvrFirstIndex = image->frame.frameIndex;
@@ -432,31 +497,45 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
     if (MeasureConfigManager::GetInstance()->measureToolParameter.combineGraphicsFlag && viewManager &&
         viewManager->GetGaugeDesk() && viewManager->GetGaugeDesk()->IsMeasureShowing())
         image->hvrHeader.depth = 8;
+    const QString path = hvrStream->file.fileName();
     bool written = WriteHvrFrame(*hvrStream, frame);
+    // A file is listed once it holds a whole frame; one whose first frame
+    // failed holds none, and is an incomplete file.
+    if (written && hvrFramesInFile == 0)
+        settings->nameList.append(path);
+    const bool holdsFrames = hvrFramesInFile > 0 || written;
     ++hvrFramesInFile;
     if (hvrFramesInFile >= s.file.framesPerStack) {
         // A file the disk did not take whole at its close is a failed write.
         CloseHvrStream(*hvrStream);
         written = written && !hvrStream->failed;
-        if (!written)
-            NoteFailure(hvrStream->file.fileName(), true);
         hvrStream.reset();
-    } else if (!written) {
-        NoteFailure(hvrStream->file.fileName(), true);
     }
+    if (!written)
+        NoteFailure(path, holdsFrames);
     return written;
 }
 
 bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString& base)
 {
-    BinningManager* binning = BinningManager::GetInstance();
     FileSaveManager* settings = FileSaveManager::GetInstance();
-    const int h = std::max(1, binning->GetAnyBinHorizontal());
-    const int v = std::max(1, binning->GetAnyBinVertical());
-    const int w2 = frame.width / h;
-    const int h2 = frame.height / v;
-    if (w2 < 1 || h2 < 1)
+    const CaptureSettings& s = Settings();
+    const ExtendedSize size = ExtendedSizeOf(frame);
+    const int w2 = size.width;
+    const int h2 = size.height;
+    const QString tifPath = base + QStringLiteral("-Mono32.tif");
+    const QString rawPath = base + ExtendedRawSuffix(frame, w2, h2);
+    // A result that cannot be made is a failure of every file it was to go to.
+    const auto noResult = [&](const char* why) {
+        SHOT_WARN("extended-range result of %s not made: %s", qPrintable(base), why);
+        if (s.tif)
+            NoteFailure(tifPath);
+        if (s.hvr)
+            NoteFailure(rawPath);
         return false;
+    };
+    if (w2 < 1 || h2 < 1)
+        return noResult("the binning is larger than the frame");
     HVCAM_FRAME record = frame;
     record.width = quint16(w2);
     record.height = quint16(h2);
@@ -466,34 +545,39 @@ bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString
     record.imageSize = quint32(h2) * record.widthStep;
     Block block(new (std::nothrow) unsigned char[size_t(frame.headerSize) + record.imageSize]);
     if (!block)
-        return false;
+        return noResult("no memory");
     std::memcpy(block.get(), frame.buffer, frame.headerSize);
     record.buffer = block.get();
     std::memcpy(block.get(), &record, sizeof record);
     reinterpret_cast<HVIMG*>(block.get())->hvrHeader.depth = 32;
     auto* samples = reinterpret_cast<quint32*>(block.get() + frame.headerSize);
-    if (!FormatBridge::ImageAnyBin(&frame, h, v, w2, h2, samples))
-        return false;
+    if (!FormatBridge::ImageAnyBin(&frame, size.horizontal, size.vertical, w2, h2, samples))
+        return noResult("the frame cannot be binned");
     bool ok = true;
-    if (Settings().tif) {
-        const QString path = QString::asprintf("%s-Mono32.tif", qPrintable(base));
-        if (FormatBridge::Save32BitMat(samples, w2, h2, frame.channels, path))
-            settings->nameList.append(path);
-        else
+    if (s.tif) {
+        if (FormatBridge::Save32BitMat(samples, w2, h2, frame.channels, tifPath)) {
+            settings->nameList.append(tifPath);
+        } else {
+            SHOT_WARN("Save image failed.%s", qPrintable(tifPath));
+            NoteFailure(tifPath);
             ok = false;
+        }
     }
-    if (Settings().hvr) {
-        const QString path = QString::asprintf("%s-offset_%d-w_%d-h_%d-Mono32.hvr", qPrintable(base),
-                                               int(frame.headerSize), w2, h2);
-        QFile file(path);
-        const qint64 size = qint64(frame.headerSize) + record.imageSize;
+    if (s.hvr) {
+        QFile file(rawPath);
+        const qint64 bytes = qint64(frame.headerSize) + record.imageSize;
         // The record as a file holds it.
         const HVCAM_FRAME head = hvimg::FileRecord(block.get());
         std::memcpy(block.get(), &head, sizeof head);
-        if (file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(block.get()), size) == size &&
-            file.flush()) {
-            settings->nameList.append(path);
+        bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(reinterpret_cast<const char*>(block.get()), bytes) == bytes && file.flush();
+        file.close();
+        written = written && file.error() == QFileDevice::NoError;
+        if (written) {
+            settings->nameList.append(rawPath);
         } else {
+            SHOT_WARN("write failed. %s", qPrintable(rawPath));
+            NoteFailure(rawPath);
             ok = false;
         }
     }
@@ -518,8 +602,11 @@ bool ImageSaveManager::SaveJpeg(HVCAM_FRAME& frame, const QString& base, bool ex
             h = size->GetResizeWidth(frame.width);
         }
         Block resized(FormatBridge::ResizeImage(&frame, w, h));
-        if (!resized)
+        if (!resized) {
+            SHOT_WARN("the frame could not be resized for %s.jpg", qPrintable(base));
+            NoteFailure(base + FileSaveManager::GetImageSuffix(8));
             return false;
+        }
         return SaveImage(RecordOf(resized.get()), base, 8);
     }
     return SaveImage(frame, base, 8);

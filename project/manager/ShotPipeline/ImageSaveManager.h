@@ -86,6 +86,19 @@ private:
     // none yet).
     const CaptureSettings& Settings();
     bool BurnMeasureOverlay(HVCAM_FRAME& frame, unsigned char*& ownBlock);
+    // The size of an extended-range result: the free-binning factors and
+    // the frame's size divided by them.
+    struct ExtendedSize
+    {
+        int horizontal = 1;
+        int vertical = 1;
+        int width = 0;
+        int height = 0;
+    };
+    static ExtendedSize ExtendedSizeOf(const HVCAM_FRAME& frame);
+    // The endings of the files the frame will be written to (after its base
+    // name), in the order they are written.
+    QStringList WrittenSuffixes(const HVCAM_FRAME& frame, bool extended);
     bool SaveExtendedRange(const HVCAM_FRAME& frame, const QString& base);
     bool SaveDicom(unsigned char* block, const QString& base, bool expanded);
     bool SaveJpeg(HVCAM_FRAME& frame, const QString& base, bool expanded, int depth);

@@ -113,8 +113,33 @@ void SpectrumSaveManager::GatherSpectrumMetadata()
     metadata.softwareVersion = CommonKit::GetSoftWareVersion("FileVersion").toStdString();
 }
 
+void SpectrumSaveManager::NoteFailure(const QString& path, bool keepsFrames)
+{
+    for (const Failure& failure : failures)
+        if (failure.path == path)
+            return;
+    failures.append({path, keepsFrames});
+}
+
+QStringList SpectrumSaveManager::GetIncompleteFiles() const
+{
+    QStringList files;
+    for (const Failure& failure : failures)
+        if (!failure.keepsFrames)
+            files << failure.path;
+    return files;
+}
+
+bool SpectrumSaveManager::NoSpectrum(const char* why)
+{
+    SHOT_WARN("no spectrum of the frame: %s", why);
+    NoteFailure(document ? documentPath : NextBase() + QStringLiteral(".spe"), true);
+    return false;
+}
+
 bool SpectrumSaveManager::SaveSpectrum(unsigned char* block)
 {
+    failures.clear();
     if (!block)
         return false;
     HVCAM_FRAME frame;
@@ -131,16 +156,24 @@ bool SpectrumSaveManager::SaveSpectrum(unsigned char* block)
     return SaveLine(frame);
 }
 
-void SpectrumSaveManager::ReleasePrismDoc()
+bool SpectrumSaveManager::ReleasePrismDoc()
 {
+    // A spectrum's failure was reported with that spectrum; what follows is
+    // the close's own.
+    failures.clear();
     if (!document)
-        return;
+        return true;
     SHOT_LOG("ReleasePrismDoc");
-    if (!document->ClosePrismDoc())
+    bool ok = true;
+    if (!document->ClosePrismDoc()) {
         SHOT_WARN("spectrum file %s not completed", qUtf8Printable(documentPath));
+        NoteFailure(documentPath, documentFrames > 0);
+        ok = false;
+    }
     document.reset();
     documentPath.clear();
-    documentWidth = documentRows = 0;
+    documentWidth = documentRows = documentFrames = 0;
+    return ok;
 }
 
 bool SpectrumSaveManager::OpenDocument(const QString& base, int width, int rows)
@@ -151,11 +184,14 @@ bool SpectrumSaveManager::OpenDocument(const QString& base, int width, int rows)
             return true;
         SHOT_WARN("spectrum of %d x %d not added to a file of %d x %d", width, rows,
                   documentWidth, documentRows);
+        NoteFailure(documentPath, true);
         return false;
     }
     auto created = std::make_unique<PrismDoc>();
     if (!created->CreatePrismDoc(base) || !created->SetMetadata(width, rows)) {
         SHOT_WARN("spectrum file %s.spe not created", qUtf8Printable(base));
+        created.reset(); // closed before its start is removed
+        NoteFailure(base + QStringLiteral(".spe"));
         return false;
     }
     // The footer nodes are added once per file.
@@ -164,6 +200,7 @@ bool SpectrumSaveManager::OpenDocument(const QString& base, int width, int rows)
     documentPath = base + ".spe";
     documentWidth = width;
     documentRows = rows;
+    documentFrames = 0;
     return true;
 }
 
@@ -176,17 +213,22 @@ bool SpectrumSaveManager::StoreSpectrum(const QString& base, int* values, int n,
         settings->CalculateBackground(values + size_t(row) * size_t(n), n);
     FileSaveManager* files = FileSaveManager::GetInstance();
     const bool stored = document->AddFrame(values);
-    if (stored && !files->nameList.contains(documentPath))
-        files->nameList.append(documentPath);
-    if (!stored)
+    if (stored) {
+        ++documentFrames;
+        if (!files->nameList.contains(documentPath))
+            files->nameList.append(documentPath);
+    } else {
+        // The spectra before it stay; a file without one is incomplete.
         SHOT_WARN("spectrum not added to %s", qUtf8Printable(documentPath));
-    SaveSpectrumTiff(base, values, n, rows);
-    SaveSpectrumCsv(base, values, n, rows);
+        NoteFailure(documentPath, documentFrames > 0);
+    }
+    const bool tiff = SaveSpectrumTiff(base, values, n, rows);
+    const bool table = SaveSpectrumCsv(base, values, n, rows);
     if (!files->nameList.isEmpty()) {
         settings->SetBackgroundPath(files->nameList.first());
         settings->SetReferencePath(files->nameList.first());
     }
-    return stored;
+    return stored && tiff && table;
 }
 
 bool SpectrumSaveManager::SaveBinning(const HVCAM_FRAME& frame)
@@ -204,8 +246,10 @@ bool SpectrumSaveManager::SaveBinning(const HVCAM_FRAME& frame)
     }
     bottom = std::min(bottom, frame.height - 1);
 
+    if (n <= 0)
+        return NoSpectrum("the frame has no columns");
     const QString base = NextBase();
-    if (n <= 0 || !OpenDocument(base, n, 1))
+    if (!OpenDocument(base, n, 1))
         return false;
     if (FormulaSelected()) {
         document->SetMetadataPixelPositon(0, n);
@@ -214,7 +258,7 @@ bool SpectrumSaveManager::SaveBinning(const HVCAM_FRAME& frame)
     std::vector<int> values(size_t(n), 0);
     int minimum = SeedMinimum(frame), maximum = 0;
     if (!FormatBridge::CalculateAreaFVB(frame, top, bottom, values.data(), minimum, maximum))
-        return false;
+        return NoSpectrum("the rows cannot be binned");
     return StoreSpectrum(base, values.data(), n, 1);
 }
 
@@ -223,11 +267,13 @@ bool SpectrumSaveManager::SaveMultiTrack(const HVCAM_FRAME& frame)
     SpectrumUIManager* settings = SpectrumUIManager::GetInstance();
     const QList<QRectF> tracks = settings->GetMultiTrackList();
     if (tracks.isEmpty())
-        return false;
+        return NoSpectrum("no track is set");
     const int n = frame.width;
     const int k = tracks.size();
+    if (n <= 0)
+        return NoSpectrum("the frame has no columns");
     const QString base = NextBase();
-    if (n <= 0 || !OpenDocument(base, n, k))
+    if (!OpenDocument(base, n, k))
         return false;
     if (FormulaSelected()) {
         document->SetMetadataPixelPositon(0, n);
@@ -236,7 +282,7 @@ bool SpectrumSaveManager::SaveMultiTrack(const HVCAM_FRAME& frame)
     std::vector<int> values(size_t(n) * size_t(k), 0);
     int minimum = SeedMinimum(frame), maximum = 0;
     if (!FormatBridge::CalculateMultiTrackFVB(frame, values.data(), minimum, maximum, tracks))
-        return false;
+        return NoSpectrum("the tracks cannot be binned");
     return StoreSpectrum(base, values.data(), n, k);
 }
 
@@ -254,7 +300,7 @@ bool SpectrumSaveManager::SaveLine(const HVCAM_FRAME& frame)
     int maximum = 0, minimum = SeedMinimum(frame);
     // An anchor outside the frame has no line to read.
     if (n <= 0 || !FormatBridge::GetSpectrumLineData(frame, from, to, values.data(), maximum, minimum))
-        return false;
+        return NoSpectrum("the anchor's line is outside the frame");
     const QString base = NextBase();
     if (!OpenDocument(base, n, 1))
         return false;
@@ -265,30 +311,33 @@ bool SpectrumSaveManager::SaveLine(const HVCAM_FRAME& frame)
     return StoreSpectrum(base, values.data(), n, 1);
 }
 
-void SpectrumSaveManager::SaveSpectrumTiff(const QString& base, const int* values, int n, int tracks)
+bool SpectrumSaveManager::SaveSpectrumTiff(const QString& base, const int* values, int n, int tracks)
 {
     if (!SpectrumUIManager::GetInstance()->GetSaveTIFFlag())
-        return;
+        return true;
     const QString file = base + ".tif";
     FileSaveManager* files = FileSaveManager::GetInstance();
     if (!FormatBridge::Save32BitMat(file, values, n, tracks, 1)) {
         SHOT_WARN("spectrum TIFF %s not written", qUtf8Printable(file));
-        return;
+        NoteFailure(file);
+        return false;
     }
     files->nameList.append(file);
     if (files->GetTotalFrame() == 1)
         emit signalAddThumbnail(file);
+    return true;
 }
 
-void SpectrumSaveManager::SaveSpectrumCsv(const QString& base, const int* values, int n, int tracks)
+bool SpectrumSaveManager::SaveSpectrumCsv(const QString& base, const int* values, int n, int tracks)
 {
     SpectrumUIManager* settings = SpectrumUIManager::GetInstance();
     if (!settings->GetSaveCSVFlag())
-        return;
+        return true;
     QFile file(base + ".csv");
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         SHOT_WARN("spectrum table %s not opened", qUtf8Printable(file.fileName()));
-        return;
+        NoteFailure(file.fileName());
+        return false;
     }
     QVector<double> converted;
     if (FormulaSelected() && !settings->Calculate(converted))
@@ -309,5 +358,13 @@ void SpectrumSaveManager::SaveSpectrumCsv(const QString& base, const int* values
         out << "\n";
     }
     out.flush();
-    file.write(text.toUtf8());
+    const QByteArray bytes = text.toUtf8();
+    bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    written = written && file.error() == QFileDevice::NoError;
+    if (!written) {
+        SHOT_WARN("spectrum table %s not written", qUtf8Printable(file.fileName()));
+        NoteFailure(file.fileName());
+    }
+    return written;
 }

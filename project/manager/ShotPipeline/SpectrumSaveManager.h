@@ -14,8 +14,10 @@
 #include "PrismDoc.h"
 #include "shotpipeline_export.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -29,11 +31,22 @@ public:
     // Reads the acquisition metadata of the SPE footer from the camera and
     // the settings (when a spectrum capture starts).
     void GatherSpectrumMetadata();
+    // A new capture: the failures of the last one are forgotten.
+    void PrepareSave() { failures.clear(); }
     // Writes the spectrum of one frame block (record at `block`, pixels after
-    // it). True when the frame was stored (or, for photon counting, taken).
+    // it). True when the frame was stored and its TIFF and table, when
+    // chosen, were written (or, for photon counting, the frame was taken).
     bool SaveSpectrum(unsigned char* block);
-    // Ends the capture's SPE file (footer written, file closed).
-    void ReleasePrismDoc();
+    // Ends the capture's SPE file (header and footer written, file closed);
+    // false when the disk refused it then (GetFailedPath() names it).
+    bool ReleasePrismDoc();
+
+    // The first file that could not be written by the last SaveSpectrum (or
+    // closed by ReleasePrismDoc); empty when everything was written.
+    QString GetFailedPath() const { return failures.isEmpty() ? QString() : failures.first().path; }
+    // Every file of those failures that holds no whole spectrum: incomplete
+    // files, to be removed.
+    QStringList GetIncompleteFiles() const;
 
     const PrismDoc::METADATA& GetMetadata() const { return metadata; }
     // The camera's bit depth gathered with the metadata (0 until gathered),
@@ -57,13 +70,26 @@ private:
     // Stores the values, lists the SPE file once, then writes TIFF and CSV
     // and sets the background and reference paths.
     bool StoreSpectrum(const QString& base, int* values, int n, int rows);
-    void SaveSpectrumTiff(const QString& base, const int* values, int n, int tracks);
-    void SaveSpectrumCsv(const QString& base, const int* values, int n, int tracks);
+    bool SaveSpectrumTiff(const QString& base, const int* values, int n, int tracks);
+    bool SaveSpectrumCsv(const QString& base, const int* values, int n, int tracks);
+    // A spectrum that could not be made from the frame: a failure of the
+    // SPE file it was to go to (whose spectra stay).
+    bool NoSpectrum(const char* why);
+
+    // The files that failed, in the order they failed.
+    struct Failure
+    {
+        QString path;
+        bool keepsFrames = false;
+    };
+    QList<Failure> failures;
+    void NoteFailure(const QString& path, bool keepsFrames = false);
 
     std::unique_ptr<PrismDoc> document; // the capture's SPE file; null between captures
     QString documentPath;               // its path with ".spe"
     int documentWidth = 0;
     int documentRows = 0;
+    int documentFrames = 0; // spectra stored in it
     PrismDoc::METADATA metadata;
     int bitDepth = 0;
 };

@@ -37,7 +37,9 @@ bool WaveDesk::Overlap(HVCAM_FRAME& frame)
     Append(frame);
     if (overlapFrames >= settings->GetTargetFrameCount()) {
         FileSaveManager* files = FileSaveManager::GetInstance();
-        const QString path = files->GetFileSavePath(true, QString()) + ".tif";
+        // A name free of TIFF files also when TIFF is not a chosen format.
+        const QString path =
+            files->GetFileSavePath(true, QString(), QStringList{QStringLiteral(".tif")}) + ".tif";
         if (FormatBridge::SaveBufferToTiff(photonCounts.get(), countWidth, countHeight, path, 32)) {
             files->nameList.clear();
             files->nameList.append(path);

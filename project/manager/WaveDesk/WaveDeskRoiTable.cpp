@@ -22,7 +22,9 @@ void WaveDesk::AppendROITable(const QVector<QRectF>& rects, const HVCAM_FRAME& f
 {
     if (!roiFile.isOpen()) {
         if (fileName.isEmpty())
-            fileName = FileSaveManager::GetInstance()->GetFileSavePath(true, QString()) + ".csv";
+            fileName = FileSaveManager::GetInstance()->GetFileSavePath(true, QString(),
+                                                                       QStringList{QStringLiteral(".csv")}) +
+                       ".csv";
         roiFile.setFileName(fileName);
         if (!roiFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
             qCWarning(lcWaveDesk, "open file fail: %s", qUtf8Printable(fileName));

@@ -13,7 +13,7 @@ bool WaveDesk::StartSpectrumStitch()
     FileSaveManager* files = FileSaveManager::GetInstance();
     QString path;
     if (DeviceCore::GetInstance()) {
-        path = files->GetFileSavePath(true, QString());
+        path = files->GetFileSavePath(true, QString(), QStringList{QStringLiteral(".spe")});
     } else {
         path = files->GetSavePath() + "//" + files->GetFileNamePrefix() +
                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));

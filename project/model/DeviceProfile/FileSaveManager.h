@@ -143,9 +143,10 @@ public:
     QString GetFileSavePath(bool image, const QString& subFolder, const QStringList& otherSuffixes);
     // The same, named at `frameTime`, the moment the frame was taken; the
     // time text to burn into that frame is stored in `timeText` when given
-    // (it is also kept for GetTimeFormatString()).
+    // (it is also kept for GetTimeFormatString()); the name is also free of
+    // files with `otherSuffixes` when given.
     QString GetFileSavePath(bool image, const QString& subFolder, const QDateTime& frameTime,
-                            QString* timeText = nullptr);
+                            QString* timeText = nullptr, const QStringList& otherSuffixes = QStringList());
     // Chooses the folder of a new capture and restarts the running number.
     void UpdateActualSavePath(int frameCount);
     QString GetActualSavePath() const;

@@ -140,9 +140,9 @@ QString FileSaveManager::GetFileSavePath(bool image, const QString& subFolder, c
 }
 
 QString FileSaveManager::GetFileSavePath(bool image, const QString& subFolder, const QDateTime& frameTime,
-                                         QString* timeText)
+                                         QString* timeText, const QStringList& otherSuffixes)
 {
-    return FileSavePath(image, subFolder, frameTime, timeText, QStringList());
+    return FileSavePath(image, subFolder, frameTime, timeText, otherSuffixes);
 }
 
 QString FileSaveManager::FileSavePath(bool image, const QString& subFolder, const QDateTime& frameTime,

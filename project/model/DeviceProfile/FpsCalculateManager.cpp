@@ -25,6 +25,13 @@ float FrameRateWindow::FirstWindowEstimate(qint64 nowMs) const
     return static_cast<float>(frameCounter * 1000.0 / static_cast<double>(elapsed));
 }
 
+void FrameRateWindow::Restart()
+{
+    windowStartMs = 0;
+    frameCounter = -1;
+    closedOnce = false;
+}
+
 FpsCalculateManager* FpsCalculateManager::GetInstance()
 {
     // Made once even when the preview and the callback thread ask first
@@ -63,6 +70,12 @@ void FpsCalculateManager::UpdateFps()
         // Not announced: the shown rate is that of whole windows.
         fps.store(estimate, std::memory_order_relaxed);
     }
+}
+
+void FpsCalculateManager::StartNewStream()
+{
+    QMutexLocker lock(&fpsWindowMutex);
+    fpsWindow.Restart();
 }
 
 void FpsCalculateManager::UpdateActualFps()

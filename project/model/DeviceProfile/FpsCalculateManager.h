@@ -13,7 +13,11 @@
 // threads and see the last closed window. Until the first window closes,
 // the camera rate is the rate of the frames counted so far (once they span
 // two intervals and 100 ms; 0 before): a capture started in the stream's
-// first second sizes its buffers and its video's play rate by it. Each window
+// first second sizes its buffers and its video's play rate by it. Every new
+// stream of the camera (the live view started again after a stop: a new
+// exposure or trigger, another camera, a preset) starts a new window the
+// same way, so that the pause between two streams is never measured; until
+// the new stream's frames give a rate, the last one measured stays. Each window
 // has a lock of its own: the camera's data callback runs on a thread of the
 // camera SDK, which is a new one with every capture (and tests feed from
 // their own), so the feeders are not one thread.
@@ -36,6 +40,9 @@ public:
     // `nowMs`, once they are two intervals or more over 100 ms or more;
     // 0 otherwise, and always once a window has closed.
     float FirstWindowEstimate(qint64 nowMs) const;
+    // A new stream: its next frame starts timing, and its first window is
+    // estimated as the first one of all.
+    void Restart();
 
 private:
     qint64 windowStartMs = 0;
@@ -53,6 +60,9 @@ public:
     // Frame thread: one call per frame received from the camera.
     void UpdateFps();
     float GetFps() const { return fps.load(std::memory_order_relaxed); }
+    // Any thread: the camera's stream starts again (called before its first
+    // frame can arrive); the measurement starts a new window.
+    void StartNewStream();
     // The same measurement on a second event stream.
     void UpdateActualFps();
     float GetActualFps() const;

@@ -4,10 +4,12 @@
 // and the saving notifications. Written files are read back by python3
 // (tifffile and a ".hvr" reader of the file format's table).
 #include "CaptureFixture.h"
+#include "BinningManager.h"
 #include "CameraLogManager.h"
 #include "ProfileEnvironment.h"
 #include "PythonReader.h"
 #include "SpectrumUIManager.h"
+#include "UseAreaManager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,6 +18,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 
 #include "FormatBridge.h"
@@ -1113,6 +1116,55 @@ TEST_F(CaptureTest, AStackTheDiskRefusesAtItsCloseEndsTheCaptureAndKeepsItsPages
               QString("[1, 2] [3, 4]"));
 }
 
+// A failure of one capture is never named for the next: the last stack of
+// a capture is refused at the capture's end, and then a video takes a frame
+// its recorder cannot append (another size than the first): the message
+// names the video.
+TEST_F(CaptureTest, AFailureOfTheNextCaptureNamesItsOwnFileNotTheLastCapturesStack)
+{
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    ASSERT_NO_FATAL_FAILURE(StartStackCapture(2));
+    ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(5));
+    // The third stack holds a page and is open.
+    std::unique_ptr<RefusedSync> refused;
+    QString stack;
+    for (const QString& file : Files("*.tif")) {
+        auto attempt = std::make_unique<RefusedSync>(file);
+        if (attempt->made) {
+            refused = std::move(attempt);
+            stack = QFileInfo(file).fileName();
+        }
+    }
+    ASSERT_TRUE(refused) << "a stack is open";
+    manager->StopSaving();
+    ASSERT_TRUE(WaitFinished());
+    ASSERT_EQ(messages.size(), 1);
+    ASSERT_TRUE(messages.last().at(1).toString().contains(stack)) << messages.last().at(1).toString().toStdString();
+    refused.reset();
+
+    settings->SetVideoFormat(0);
+    settings->SetTotalFrame(5, 0);
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_EQ(settings->nameList.size(), 1);
+    const QString video = QFileInfo(settings->nameList.first()).fileName();
+    SynthFrame first = MakeSynthFrame(0, 1000, 0);
+    ASSERT_TRUE(Offer(first));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == 1; }, 30000));
+    SynthFrame narrower = MakeSynthFrame(1, 2000, 1);
+    narrower.record.width /= 2;
+    narrower.record.widthStep /= 2;
+    narrower.record.imageSize /= 2;
+    std::memcpy(narrower.block.data(), &narrower.record, sizeof narrower.record);
+    ASSERT_TRUE(Offer(narrower));
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetFailedCount(), 1);
+    ASSERT_EQ(messages.size(), 2);
+    const QString message = messages.last().at(1).toString();
+    EXPECT_TRUE(message.contains(video)) << message.toStdString();
+    EXPECT_FALSE(message.contains(stack)) << message.toStdString();
+}
+
 // A stack that is not the capture's first fails on its second page (a
 // file-size limit set in a child run once the first stack is whole): both
 // stacks stay with their whole pages, and the failure is reported once.
@@ -1154,19 +1206,22 @@ TEST_F(CaptureTest, AFailedAppendKeepsTheWholePagesOfALaterStackAndIsReportedOnc
 
 // The disk fills in the middle of a frame written in two formats (a small
 // file system of its own in a child run): the message names the file that
-// failed first, an incomplete single image is removed, and a stack keeps
-// its whole pages, read by tifffile and libtiff.
+// failed first, written by that frame; every file that holds no whole frame
+// is removed (an incomplete single image, a stack or raw file that failed
+// in its first frame, an extended-range result) and no longer listed; a
+// stack keeps its whole pages, read by tifffile and libtiff.
 TEST_F(CaptureTest, ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsWholeFrames)
 {
     const QByteArray childFolder = qgetenv("VISTRAND_DISK_FULL_CHILD");
     if (childFolder.isEmpty()) {
         if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty())
             GTEST_SKIP() << "a small file system of its own needs root and unshare";
-        // A file system of 8 MB of its own, seen by the child alone.
+        // A file system of 8 MB and 2000 files of its own, seen by the child
+        // alone.
         const QString out = RunChild("ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsWholeFrames",
                                      "VISTRAND_DISK_FULL_CHILD", folder.path(),
                                      {"unshare", "--mount", "--propagation", "private", "sh", "-c",
-                                      "mount -t tmpfs -o size=8m tmpfs \"$VISTRAND_DISK_FULL_CHILD\" || "
+                                      "mount -t tmpfs -o size=8m,nr_inodes=2000 tmpfs \"$VISTRAND_DISK_FULL_CHILD\" || "
                                       "{ echo no-small-file-system; exit 0; }; exec \"$@\"",
                                       "sh"});
         if (out.contains("no-small-file-system"))
@@ -1176,46 +1231,136 @@ TEST_F(CaptureTest, ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsW
     }
     // The frame count is not cut to the small disk's room: it is to fill.
     ProfileEnvironment::SetDiskFreeQuery([](const QString&) { return 50000; });
-    const auto restore = qScopeGuard([] { ProfileEnvironment::SetDiskFreeQuery(nullptr); });
+    BinningManager* binning = BinningManager::GetInstance();
+    UseAreaManager* area = UseAreaManager::GetInstance();
+    const int areaBefore = area->GetUseArea();
+    const auto restore = qScopeGuard([&] {
+        ProfileEnvironment::SetDiskFreeQuery(nullptr);
+        binning->SetExtendDynamicRange(false);
+        area->SetUseArea(areaBefore);
+    });
     const struct
     {
         const char* formats;
-        int framesPerStack;
-        const char* pages; // of the TIFF files left, by tifffile
+        int bits;           // 1 raw, 2 TIFF
+        int framesPerStack; // of TIFF stacks (raw files hold one frame each)
+        bool jpeg;
+        bool extended;       // extended dynamic range: 32-bit results
+        bool spectrum;       // a spectrum capture, with its tables
+        int roomKB;          // left on the disk when it is filled (-1: room, but no new file)
+        int wholeFrames;     // written before the disk is full
+        const char* named;   // the end of the file the message names
+        bool namedIsTheFrames; // ... a file the failing frame began
+        const char* pages;   // of the TIFF files left, by tifffile ("": none)
+        int rawFiles;        // raw files left
     } rows[] = {
         // The stack's page fails first, then the JPEG.
-        {"stacks of two and JPEG", 2, "[1, 2] [3] clean"},
+        {"stacks of two and JPEG", 2, 2, true, false, false, 40, 3, ".tif\"", false, "[1, 2] [3] clean", 0},
         // The single TIFF fails first, half written, then the JPEG.
-        {"single TIFF and JPEG", 1, "[1] [2] [3] clean"},
+        {"single TIFF and JPEG", 2, 1, true, false, false, 40, 3, ".tif\"", true, "[1] [2] [3] clean", 0},
+        // The capture's first stack fails in its first page: nothing is left.
+        {"a stack failing in its first page", 2, 2, true, false, false, 40, 0, ".tif\"", true, "", 0},
+        // The single TIFF fails half written, then the raw file of the frame.
+        {"single TIFF and raw files", 3, 1, false, false, false, 40, 3, ".tif\"", true, "[1] [2] [3] clean", 3},
+        // The 32-bit TIFF fails half written, then the 32-bit raw file.
+        {"extended range", 3, 1, false, true, false, 40, 3, "-Mono32.tif\"", true, "[1] [2] [3] clean", 3},
+        // The SPE file's spectra find no room, then the table.
+        {"a spectrum on a full disk", 2, 1, false, false, true, 0, 3, ".spe\"", false, "", 0},
+        // The file system has room but no new file can be made: the table
+        // of the spectrum fails alone.
+        {"a spectrum whose table cannot be made", 2, 1, false, false, true, -1, 3, ".csv\"", true, "", 0},
     };
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
+    const auto spectrumDefaults = qScopeGuard([&] { spectrum->SetDefault(); });
+    // A window the program opens over the strip (a file handed to it that
+    // cannot be opened) is noted and closed.
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            for (QLabel* label : modal->findChildren<QLabel*>())
+                shown << label->text();
+            modal->close();
+        }
+    });
+    closer.start(50);
     const QString ballastPath = QString::fromLocal8Bit(childFolder) + "/ballast";
+    const QString emptyFiles = QString::fromLocal8Bit(childFolder) + "/empty";
     for (const auto& row : rows) {
         SCOPED_TRACE(row.formats);
         QFile::remove(ballastPath);
+        QDir(emptyFiles).removeRecursively();
         const QString captures = QString::fromLocal8Bit(childFolder) + "/" + row.formats;
         settings->SetSavePath(captures);
+        if (row.extended) {
+            // A monochrome camera of the physics area.
+            area->SetUseArea(1);
+            binning->SetExtendDynamicRange(true);
+            ASSERT_TRUE(binning->IsExtendDynamicRange());
+        }
         QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
-        ASSERT_NO_FATAL_FAILURE(StartStackCapture(row.framesPerStack, true));
-        ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(3));
-        // The disk is filled up to 40 KB, less than half of the next frame.
-        {
+        Choose(row.bits);
+        settings->SetJpgFormatChecked(row.jpeg);
+        settings->SetFramesPerStack(row.framesPerStack);
+        settings->SetRamSaveChecked(false);
+        settings->SetTotalFrameChecked(true);
+        settings->SetTotalFrame(6, 0);
+        if (row.spectrum) {
+            // Binned spectra of the whole frame, with a table each.
+            spectrum->SetDefault();
+            spectrum->SetFVBOnFlag(1);
+            spectrum->SetFVBModeAll();
+            spectrum->SetSaveTIFFlag(false);
+            spectrum->SetSaveCSVFlag(true);
+            manager->FrameSaveAsPrismDoc(true);
+        } else {
+            manager->FrameSave(false, false);
+        }
+        ASSERT_TRUE(manager->IsSaving());
+        ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(row.wholeFrames));
+        // The disk is filled up to the row's room (40 KB: less than half of
+        // the next frame), or every file the file system can hold is made.
+        if (row.roomKB < 0) {
+            ASSERT_TRUE(QDir().mkpath(emptyFiles));
+            int made = 0;
+            while (made < 20000 && QFile(emptyFiles + "/" + QString::number(made)).open(QIODevice::WriteOnly))
+                ++made;
+            ASSERT_LT(made, 20000) << "the file system holds no more files";
+        } else {
             QFile ballast(ballastPath);
             ASSERT_TRUE(ballast.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
             const QByteArray chunk(64 * 1024, '\0');
             for (int i = 0; i < 200 && ballast.write(chunk) == chunk.size(); ++i) {
             }
             ASSERT_LT(ballast.size(), 8 << 20) << "the file system is full";
-            ASSERT_TRUE(ballast.resize(std::max<qint64>(0, ballast.size() - 40 * 1024)));
+            ASSERT_TRUE(ballast.resize(std::max<qint64>(0, ballast.size() - row.roomKB * 1024)));
         }
-        const QString message = OfferTheFrameThatFails(3, messages);
-        EXPECT_TRUE(message.contains(".tif\"")) << message.toStdString();
+        QStringList before;
+        for (const QString& file : FilesBelow(captures, "*"))
+            before << QFileInfo(file).fileName();
+        const QString message = OfferTheFrameThatFails(row.wholeFrames, messages);
+        binning->SetExtendDynamicRange(false);
+        EXPECT_TRUE(message.contains(row.named)) << message.toStdString();
+        const QString named = message.section('"', 1, 1);
+        EXPECT_EQ(row.namedIsTheFrames, !named.isEmpty() && !before.contains(named))
+            << message.toStdString() << " " << before.join(", ").toStdString();
         const QStringList tiffs = FilesBelow(captures, "*.tif");
-        EXPECT_EQ(StackPages(tiffs), row.pages) << "no incomplete TIFF is left";
+        if (*row.pages)
+            EXPECT_EQ(StackPages(tiffs), row.pages) << "no incomplete TIFF is left";
+        else
+            EXPECT_EQ(tiffs, QStringList()) << "no stack without a page is left";
         for (const QString& tiff : tiffs) {
             int pages = 0;
             EXPECT_EQ(LibtiffComplaints(tiff, pages), QString()) << tiff.toStdString();
         }
-        EXPECT_EQ(FilesBelow(captures, "*.jpg").size(), 3) << "no incomplete JPEG is left";
+        EXPECT_EQ(FilesBelow(captures, "*.jpg").size(), row.jpeg ? row.wholeFrames : 0) << "no incomplete JPEG is left";
+        EXPECT_EQ(FilesBelow(captures, "*.hvr").size(), row.rawFiles) << "no raw file without a whole frame is left";
+        EXPECT_EQ(FilesBelow(captures, "*.csv").size(), row.spectrum ? row.wholeFrames : 0) << "no short table is left";
+        EXPECT_EQ(FilesBelow(captures, "*.spe").size(), row.spectrum ? 1 : 0);
+        for (const QString& listed : settings->nameList)
+            EXPECT_TRUE(QFileInfo::exists(listed)) << "listed but removed: " << listed.toStdString();
+        EXPECT_EQ(shown, QStringList()) << "every file handed to the strip opens";
+        shown.clear();
     }
 }
 

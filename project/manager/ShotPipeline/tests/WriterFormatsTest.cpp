@@ -9,10 +9,12 @@
 #include "HvrStream.h"
 #include "PythonReader.h"
 #include "WriterFixture.h"
+#include "UseAreaManager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -252,6 +254,68 @@ TEST_F(WriterTest, AFileTheDiskRefusesAtItsCloseIsReportedAsFailed)
     }
 }
 
+// Extended-range results of two one-frame captures whose names come up
+// again (numbered names start again with every capture; two frames taken
+// in the same millisecond get the same date-time name): the second gets a
+// name of its own, and both files of the first stay as they were written.
+TEST_F(WriterTest, ExtendedRangeResultsOfALaterCaptureNeverOverwriteAnEarlierOnes)
+{
+    // A monochrome camera of the physics area.
+    UseAreaManager* area = UseAreaManager::GetInstance();
+    BinningManager* binning = BinningManager::GetInstance();
+    const int areaBefore = area->GetUseArea();
+    const auto restore = qScopeGuard([&] {
+        binning->SetExtendDynamicRange(false);
+        area->SetUseArea(areaBefore);
+        settings->SetFileNameFormatIndex(1);
+    });
+    area->SetUseArea(1);
+    binning->SetExtendDynamicRange(true);
+    ASSERT_TRUE(binning->IsExtendDynamicRange());
+    Choose(2 | 1);
+    const QDateTime taken(QDate(2026, 3, 5), QTime(14, 7, 9, 45));
+    const struct
+    {
+        const char* name;
+        int nameFormat;
+    } rows[] = {{"numbered", 4}, {"same millisecond", 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir rowFolder;
+        settings->SetSavePath(rowFolder.path());
+        settings->SetFileNameFormatIndex(row.nameFormat);
+        QList<QStringList> captures;
+        QList<qint64> sums;
+        for (int n = 0; n < 2; ++n) {
+            settings->UpdateActualSavePath(1); // a capture of one frame
+            settings->nameList.clear();
+            writer.PrepareSave();
+            TestBlock b = MonoFrame(n);
+            sums << Sum16(b);
+            ASSERT_TRUE(writer.SaveFile(b.data(), false, taken));
+            ASSERT_TRUE(writer.ReleaseSave());
+            ASSERT_EQ(settings->nameList.size(), 2) << settings->nameList.join(", ").toStdString();
+            captures << settings->nameList;
+        }
+        EXPECT_EQ(QDir(rowFolder.path()).entryList({"*-Mono32.tif"}, QDir::Files).size(), 2);
+        EXPECT_EQ(QDir(rowFolder.path()).entryList({"*-Mono32.hvr"}, QDir::Files).size(), 2);
+        for (int n = 0; n < 2; ++n) {
+            const QString tif = captures[n].filter("-Mono32.tif").value(0);
+            const QString raw = captures[n].filter("-Mono32.hvr").value(0);
+            EXPECT_EQ(RunPython("import sys,tifffile,numpy as np; "
+                                "print(int(tifffile.imread(sys.argv[1]).astype(np.int64).sum()))",
+                                {tif}),
+                      QString::number(sums[n]))
+                << tif.toStdString();
+            EXPECT_EQ(RunPython("import sys,numpy as np; "
+                                "print(int(np.fromfile(sys.argv[1], np.uint32, offset=1024).astype(np.int64).sum()))",
+                                {raw}),
+                      QString::number(sums[n]))
+                << raw.toStdString();
+        }
+    }
+}
+
 TEST(ExtendedRange, ThirtyTwoBitSumsReadBack)
 {
     TestBlock b(8, 6, 1, 2, 16);
@@ -368,4 +432,14 @@ TEST(FileSyncer, SyncsBehindTheWriterAndLetsTheSyncedDataLeaveMemory)
     ASSERT_GE(cached, 0);
     EXPECT_LT(cached, step.size()) << "synced data stay in memory";
     EXPECT_TRUE(syncer.Wait()); // nothing asked for since: at once
+
+    // A file whose sync fails (a device that cannot be synced stands for a
+    // disk refusing the data) is named, once.
+    syncer.Request(path);
+    syncer.Request(QStringLiteral("/dev/null"));
+    QString failed;
+    EXPECT_FALSE(syncer.Wait(&failed));
+    EXPECT_EQ(failed, QStringLiteral("/dev/null"));
+    EXPECT_TRUE(syncer.Wait(&failed));
+    EXPECT_EQ(failed, QString());
 }

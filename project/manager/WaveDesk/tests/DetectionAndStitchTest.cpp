@@ -4,8 +4,14 @@
 
 #include "FilmStrip.h"
 #include "PrismDoc.h"
+#include "USBDeviceCore.h"
 
+#include "../../../model/DeviceCore/tests/SimSdkOf.h"
+
+#include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <functional>
 
 #include <opencv2/imgproc.hpp>
 
@@ -108,4 +114,91 @@ TEST_F(DetectionTest, StitchingAddsATileOnlyForAWrittenFile)
     PrismDoc doc;
     ASSERT_TRUE(doc.LoadPrismDoc(dir.filePath(written.first())));
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), doc.GetDataVectorByIndex(0));
+}
+
+namespace {
+
+// A camera of the simulated SDK made the current one: with a camera open the
+// engine names its files as captures are named.
+class DeskCamera : public USBDeviceCore
+{
+public:
+    explicit DeskCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
+    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
+};
+
+} // namespace
+
+// The files the engine writes itself (the photon sums, the ROI table, the
+// stitched spectrum) are named free of files of their own kind, also when
+// that kind is not a chosen image format: a later one whose number comes up
+// again (numbered names start again with every capture) gets a name of its
+// own instead of overwriting the earlier one.
+TEST_F(DetectionTest, FilesOfTheEngineWhoseNumberComesUpAgainGetNamesOfTheirOwn)
+{
+    SimSdkOf<DeskCamera> sdk{"orvek880:64x48"};
+    std::unique_ptr<DeskCamera> camera = sdk.Open(0);
+    ASSERT_TRUE(camera);
+    DeskCamera::MakeCurrent(camera.get());
+    const bool jpeg = files->IsJpgFormatChecked();
+    const bool tiff = files->IsTifFormatChecked();
+    const int nameFormat = files->GetFileNameFormatIndex();
+    const auto restore = qScopeGuard([&] {
+        DeskCamera::MakeCurrent(nullptr);
+        files->SetJpgFormatChecked(jpeg);
+        files->SetTifFormatChecked(tiff);
+        files->SetFileNameFormatIndex(nameFormat);
+    });
+    // JPEG is the one chosen format; names are numbered.
+    files->SetJpgFormatChecked(true);
+    files->SetTifFormatChecked(false);
+    files->SetFileNameFormatIndex(4);
+    QTemporaryDir spectra;
+    WriteSpectrum(spectra.filePath("a"), {1, 2, 3});
+    WriteSpectrum(spectra.filePath("b"), {4, 5});
+    FrameBlock frame(4, 2, 2);
+    frame.Pixels().setTo(100);
+    const struct
+    {
+        const char* name;
+        const char* pattern;
+        std::function<void()> write;
+    } rows[] = {
+        {"photon sums", "*.tif",
+         [&] {
+             settings->SetTargetFrameCount(2);
+             settings->SetOverlapFlag(true);
+             for (int i = 0; i < 2; ++i) {
+                 HVCAM_FRAME record = frame.Frame();
+                 desk.Overlap(record);
+             }
+         }},
+        {"ROI table", "*.csv",
+         [&] {
+             desk.ExportROIAnalysisInfo({QRectF(0, 0, 2, 2)}, frame.Frame(), QString());
+             desk.CloseROIFile();
+         }},
+        {"stitched spectrum", "*.spe",
+         [&] {
+             settings->SetDefault();
+             for (const char* name : {"a.spe", "b.spe"}) {
+                 settings->SetStitchFilePath(spectra.filePath(name));
+                 settings->SetOverlapWidth(0);
+                 settings->AddSpectrumStitchParam();
+             }
+             desk.StartSpectrumStitch();
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir rowFolder;
+        files->SetSavePath(rowFolder.path());
+        for (int i = 0; i < 2; ++i) {
+            files->UpdateActualSavePath(1); // a capture of one frame
+            row.write();
+        }
+        EXPECT_EQ(2, QDir(rowFolder.path()).entryList({row.pattern}, QDir::Files).size())
+            << QDir(rowFolder.path()).entryList(QDir::Files).join(", ").toStdString();
+    }
+    files->SetSavePath(dir.path());
 }

@@ -110,8 +110,39 @@ TEST(FpsCalculateManager, FirstFrameGivesNoRate)
     EXPECT_EQ(0.0f, fps->GetActualFps());
 }
 
+// The live view stopped for ten seconds and started again (the file view
+// looked at, another camera, a new exposure): the new stream is measured
+// from its own frames. The window open at the stop is not closed by the new
+// stream's first frame with a rate that counts the pause, and until the new
+// frames give a rate, the one measured before the stop stays.
+TEST(FpsCalculateManager, ANewStreamAfterAPauseIsMeasuredFromItsOwnFrames)
+{
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    const auto feed = [fps](qint64 from, qint64 to, qint64 step) {
+        for (qint64 t = from; t <= to; t += step) {
+            fps->SetFixedTime(t);
+            fps->UpdateFps();
+        }
+    };
+    fps->StartNewStream();
+    feed(0, 1500, 100); // 10 frames per second; a window closes at 1100
+    ASSERT_FLOAT_EQ(10.0f, fps->GetFps());
+    QSignalSpy updates(fps, &FpsCalculateManager::signalUpdateFps);
+    fps->StartNewStream();
+    feed(11500, 11540, 40); // 25 frames per second, two frames in
+    EXPECT_FLOAT_EQ(10.0f, fps->GetFps()) << "the rate before the stop, until the new frames give one";
+    feed(11580, 11900, 40);
+    EXPECT_FLOAT_EQ(25.0f, fps->GetFps());
+    EXPECT_EQ(0, updates.count()) << "no window counting the pause";
+    feed(11940, 12540, 40);
+    ASSERT_EQ(1, updates.count());
+    EXPECT_FLOAT_EQ(25.0f, updates.at(0).at(0).toFloat());
+    fps->SetFixedTime(-1);
+}
+
 // The data callback of one capture and the next, and a second stream, feed
-// the windows from different threads while the GUI reads the rates.
+// the windows from different threads while the GUI reads the rates and
+// starts new streams.
 TEST(FpsCalculateManager, WindowsFedFromSeveralThreadsAtOnce)
 {
     FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
@@ -126,8 +157,11 @@ TEST(FpsCalculateManager, WindowsFedFromSeveralThreadsAtOnce)
             }
         });
     float seen = 0;
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 2000; ++i) {
         seen = std::max(seen, fps->GetFps() + fps->GetActualFps());
+        if (i % 100 == 0)
+            fps->StartNewStream();
+    }
     for (std::thread& feeder : feeders)
         feeder.join();
     EXPECT_GE(seen, 0.0f);
