@@ -348,6 +348,34 @@ void Journey::ClickThroughWindow(QWidget* widget)
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+void Journey::DoubleClickThroughWindow(QWidget* widget, const std::function<bool()>& handled, int limitMs)
+{
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is not shown";
+    QWidget* top = widget->window();
+    QPointer<QWindow> window = top->windowHandle();
+    ASSERT_TRUE(window) << "no window under " << widget->objectName().toStdString();
+    const QPoint at = widget->mapTo(top, ClickPoint(widget));
+    const QPointF global = window->mapToGlobal(at);
+    // QTest's own clock and buttons, so that its later clicks are not taken
+    // for the second half of a double click.
+    const auto send = [&](QEvent::Type type, bool held) {
+        QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, held);
+        if (window)
+            qt_handleMouseEvent(window, at, global, QTestPrivate::qtestMouseButtons, Qt::LeftButton, type,
+                                Qt::NoModifier, ++QTest::lastMouseTimestamp);
+    };
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval; // apart from any click before
+    send(QEvent::MouseButtonPress, true);
+    send(QEvent::MouseButtonRelease, false);
+    send(QEvent::MouseButtonPress, true);
+    const bool done = QTest::qWaitFor(handled, limitMs);
+    send(QEvent::MouseButtonRelease, false);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(done) << "the double click was not handled within " << limitMs << " ms";
+}
+
 void Journey::ClickTab(QTabWidget* tabs, const QString& title)
 {
     ASSERT_TRUE(tabs);
@@ -475,20 +503,29 @@ void Journey::OpenStill(const QString& path, QSize size)
 
 void Journey::OpenFromFileView(const QString& path)
 {
+    QWidget* tile = FileTile(path);
+    ASSERT_TRUE(tile);
+    QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+}
+
+QWidget* Journey::FileTile(const QString& path)
+{
     const QString folder = QFileInfo(path).absolutePath();
     Click(Find<QAbstractButton>("pushButtonShowFileDirTreeView"));
     TypeInto(Find<QLineEdit>("lineEdit", ShellFrame::GetInstance()->GetIconRender()), folder);
-    IconRenderControl* tile = nullptr;
-    ASSERT_SOON((tile = [&]() -> IconRenderControl* {
-                    for (IconRenderControl* each : Window()->findChildren<IconRenderControl*>())
-                        if (each->isVisible() && QFileInfo(each->GetPath()) == QFileInfo(path))
-                            return each;
-                    return nullptr;
-                }()) != nullptr,
-                20000)
-        << "no tile of " << path << " in the file view";
+    const auto find = [&]() -> IconRenderControl* {
+        for (IconRenderControl* each : Window()->findChildren<IconRenderControl*>())
+            if (each->isVisible() && QFileInfo(each->GetPath()) == QFileInfo(path))
+                return each;
+        return nullptr;
+    };
+    if (!QTest::qWaitFor([&] { return find() != nullptr; }, 20000)) {
+        ADD_FAILURE() << "no tile of " << path << " in the file view";
+        return nullptr;
+    }
+    IconRenderControl* tile = find();
     ScrollIntoSight(tile);
-    QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+    return tile;
 }
 
 std::shared_ptr<QString> Journey::AnswerNextFileDialog(const QString& path, int limitMs)

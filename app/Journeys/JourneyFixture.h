@@ -132,6 +132,13 @@ protected:
     // over it) does not take it, and the click lands on whatever is on top
     // at that point of the window.
     void ClickThroughWindow(QWidget* widget);
+    // A double click handed to the widget's window as the window system
+    // hands over a user's: the press, the release and the second press
+    // (which makes it a double click) come at once, and the button is let
+    // go only once `handled` holds (the program has done what the double
+    // click asks for), as a finger leaves the button a moment after the
+    // second press. The release goes wherever the window sends it then.
+    void DoubleClickThroughWindow(QWidget* widget, const std::function<bool()>& handled, int limitMs = 30000);
     // Clicks the tab titled `title` of `tabs`.
     void ClickTab(QTabWidget* tabs, const QString& title);
     // The camera side panel's page ("Camera", "Adjustment", "Hardware",
@@ -163,6 +170,10 @@ protected:
     // The same steps up to the double click, for a file shown in another
     // view (a spectrum in the physics area).
     void OpenFromFileView(const QString& path);
+    // The file view with the folder of `path` typed into its path field,
+    // and the tile of `path` there, scrolled into sight (null, and the
+    // journey failed, when there is none).
+    QWidget* FileTile(const QString& path);
     // Answers the next file dialog with `path` typed into its file name
     // field and Enter.
     std::shared_ptr<QString> AnswerNextFileDialog(const QString& path, int limitMs = 20000);

@@ -5,12 +5,15 @@
 // that the table exports (read back by openpyxl).
 //
 // Adding a journey: see AcquisitionJourneys.cpp.
+#include "CanvasShapes.h"
 #include "JourneyFixture.h"
 #include "ShellFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -469,6 +472,43 @@ TEST_F(MeasurementJourneys, TheReadOutShowsNoPositionOfAnImageShownBefore)
 
     MoveOnImage(StillView(), {300, 200});
     EXPECT_SOON(near({300, 200}), 5000) << position->text();
+}
+
+// A double click on a file of the file view opens it; with the "Line" tool
+// chosen it draws nothing on the image it opened, though the second press
+// comes while the file view is shown and the button is let go, a little
+// further on, once the still view has taken the file view's place.
+TEST_F(MeasurementJourneys, ADoubleClickThatOpensAFileLeavesNoMeasurementOnTheImageOpened)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTheStillOnTheAnalysisPage());
+    auto* dataSwitch = Find<QCheckBox>("checkBoxDataTable", Pane("Measure Tool"));
+    ASSERT_TRUE(dataSwitch);
+    SetTicked(dataSwitch, true);
+    ASSERT_NO_FATAL_FAILURE(ChooseLineTool());
+
+    const QSize size(400, 300);
+    QImage second(size, QImage::Format_Grayscale8);
+    second.fill(120);
+    const QString path = QDir::homePath() + "/Stills/second.png";
+    ASSERT_TRUE(second.save(path));
+    ShowBottomTab("File Preview");
+    QWidget* tile = FileTile(path);
+    ASSERT_TRUE(tile);
+    DoubleClickThroughWindow(tile, [&] { return StillView() && StillView()->isVisible() && !tile->isVisible(); });
+    ASSERT_SOON(StillView() && StillView()->isVisible() && StillView()->GetImageSize() == size, 30000);
+    // The pointer goes on over the new image.
+    MoveOnImage(StillView(), {200, 150});
+    MoveOnImage(StillView(), {300, 250});
+
+    int shapes = 0;
+    for (QGraphicsItem* item : StillView()->scene()->items())
+        shapes += dynamic_cast<CanvasShapes*>(item) != nullptr && item->isVisible();
+    EXPECT_EQ(0, shapes) << "a measurement was drawn on the image opened";
+    ShowBottomTab("Measure Data");
+    QTableWidget* data = MeasureDataTable();
+    ASSERT_TRUE(data);
+    EXPECT_STAYS(data->rowCount() == 0, 500) << "the table lists " << data->rowCount() << " rows";
+    Screenshot("double-click-open-with-line-tool");
 }
 
 // Ctrl+A typed into a text field as a user types it (Ctrl goes down first,

@@ -192,7 +192,11 @@ void MeasureOne(const cv::Mat& grey, const std::vector<cv::Point>& contour, parR
     // fewer points, from the ellipse of the outline's moments. No axis is
     // longer than the diagonal of the object's bounding box.
     const double diagonal = std::hypot(double(r.width), double(r.height));
-    cv::Mat inside = cv::Mat::zeros(r.size(), CV_8UC1);
+    // Made from a scalar, not by Mat::zeros: zeros() returns a matrix
+    // expression whose operations object OpenCV makes on first use and then
+    // reads without a lock, so that helper threads of the first count in a
+    // process would race with its making.
+    cv::Mat inside(r.size(), CV_8UC1, cv::Scalar(0));
     const std::vector<std::vector<cv::Point>> one{contour};
     cv::drawContours(inside, one, 0, cv::Scalar(255), cv::FILLED, cv::LINE_8, cv::noArray(), INT_MAX, -r.tl());
     const cv::Moments pixels = cv::moments(inside, true);

@@ -473,6 +473,14 @@ void ObjectTally::SetObjectCutMode(int mode)
         worker->SetMask(objectMat.clone());
         cutPending = true;
         worker->start();
+        // A thread that could not be made (the system's limit of threads
+        // reached) neither runs nor ends. Its end is announced all the same,
+        // after the caller has returned, so that the counting pane takes
+        // the mask back as it was and cutting is free again.
+        if (!worker->isRunning() && !worker->isFinished()) {
+            qCWarning(lcObjectTally, "the automatic cut could not be started: the mask stays uncut");
+            QMetaObject::invokeMethod(worker, &AutoCutManager::slotFinished, Qt::QueuedConnection);
+        }
     } else if (mode == 3) {
         if (!objectMat.empty() && objectMat.channels() == 1) {
             const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
@@ -497,4 +505,14 @@ void ObjectTally::AutoCutFinished()
     objectMat = worker->GetMask();
     cutPending = false;
     ShowMask();
+}
+
+void ObjectTally::AutoCutDropped()
+{
+    AutoCutManager* worker = AutoCutManager::GetInstance();
+    // A worker still running belongs to a cut whose own end comes later.
+    if (worker->isRunning())
+        return;
+    worker->wait();
+    cutPending = false;
 }

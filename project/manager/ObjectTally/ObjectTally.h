@@ -130,6 +130,10 @@ public:
     void SetObjectCutMode(int mode);
     int GetObjectCutMode() const { return objectCutMode; }
     void AutoCutFinished();
+    // The end of an automatic cut whose result is not taken (the counting
+    // it was started for was left meanwhile): the mask stays as it is and
+    // cutting may start again.
+    void AutoCutDropped();
     static double GetObjectDataValue(OBJECT_DATA_TYPE type, const parResult& result);
 
     // --- Read access for the panes and tests -------------------------------------------
@@ -215,8 +219,9 @@ private:
     int autoCountStep = 0;
     int regionType = 0;
     int objectCutMode = 0;
-    // An automatic cut was started and AutoCutFinished has not taken its
-    // result yet: from the user's side the cut still runs.
+    // An automatic cut was started and neither AutoCutFinished has taken
+    // its result nor AutoCutDropped let it go: from the user's side the cut
+    // still runs.
     bool cutPending = false;
     int segmentMode = 1;
     int lowThreshold = 0;

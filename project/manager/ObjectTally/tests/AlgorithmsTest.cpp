@@ -229,6 +229,10 @@ TEST(Measurement, CentreAndAxesComeFromAnEllipseThatDescribesTheObject)
         // A stroke with a hook: the fit (2.866 x 7.153) is centred at its
         // corner (140.24, 35.77), 2.1 pixels from the centroid (141.1, 37.7).
         {"hooked stroke", {140, 35, 3, 7}, 6, Moments, {141.083, 36.5}, 1.0215, 3.0842},
+        // A shallow V: the fit (14.8 x 52.6) is centred at (32.0, 37.16),
+        // above the stroke's box yet only 5.3 pixels from its centroid. The
+        // moments' long axis (61.37) is cut to the box's diagonal.
+        {"shallow V stroke", {5, 39, 55, 8}, 46, Moments, {32.0, 42.452}, 6.4182, 55.579},
     };
     cv::Mat mask = cv::Mat::zeros(120, 160, CV_8UC1);
     mask(cv::Rect(120, 60, 2, 2)).setTo(255);
@@ -246,6 +250,8 @@ TEST(Measurement, CentreAndAxesComeFromAnEllipseThatDescribesTheObject)
                                   {141, 23}, {142, 35}, {141, 36}, {142, 36}, {140, 37}, {141, 37}, {141, 38}, {141, 39},
                                   {141, 40}, {141, 41}})
         mask.at<uchar>(pixel) = 255;
+    cv::polylines(mask, std::vector<std::vector<cv::Point>>{{{6, 40}, {32, 45}, {58, 40}}}, false, cv::Scalar(255), 2,
+                  cv::LINE_8);
     cv::Mat image(mask.size(), CV_8UC1, cv::Scalar(90));
 
     std::vector<std::vector<cv::Point>> contours;

@@ -286,6 +286,111 @@ TEST_F(CountingFixture, TheCutMaskIsTakenWhenTheEndComesBeforeTheThreadHasEnded)
     EXPECT_EQ(Components(tally->GetObjectMat()), 2);
 }
 
+namespace {
+
+// Two touching discs, segmented and at the cutting step: one object until
+// an automatic cut splits it in two.
+void SegmentTouchingDiscs(PixelModel& model, ObjectTally* tally)
+{
+    cv::Mat touching(120, 160, CV_8UC3, cv::Scalar::all(20));
+    cv::circle(touching, {55, 60}, 25, cv::Scalar::all(220), cv::FILLED);
+    cv::circle(touching, {100, 60}, 25, cv::Scalar::all(220), cv::FILLED);
+    model.SetImage(QString(), QImage(), &touching);
+    tally->SetAutoCountStep(0);
+    tally->SetAutoCountStep(1);
+    tally->SetAutoCountStep(2);
+    tally->SetSegmentMode(0);
+    tally->SetAutoCountStep(3);
+}
+
+// The counting pane's side of a cut's end: the result is taken, or (the
+// counting it was started for was left) dropped.
+struct CutEnds : HVObserver
+{
+    CutEnds() { GlobalAttachObserver(this); }
+    ~CutEnds() override { GlobalDetachObserver(this); }
+    void UpdateObserver(int message, void*) override
+    {
+        if (message != NotifyId::AutoCutFinished)
+            return;
+        if (drop)
+            ObjectTally::GetInstance()->AutoCutDropped();
+        else
+            ObjectTally::GetInstance()->AutoCutFinished();
+        ++ends;
+    }
+    bool drop = false;
+    int ends = 0;
+};
+
+} // namespace
+
+// A worker whose thread has ended has not handed its cut over while its end
+// is still on the way: a cut asked for then starts no second run, and one
+// end is announced.
+TEST_F(CountingFixture, ACutAskedForWhileTheFirstOnesEndIsOnItsWayStartsNoSecondCut)
+{
+    SegmentTouchingDiscs(model, tally);
+    ASSERT_EQ(Components(tally->GetObjectMat()), 1);
+    CutEnds pane;
+    AutoCutManager* worker = AutoCutManager::GetInstance();
+    tally->SetObjectCutMode(0);
+    ASSERT_TRUE(worker->wait(60000)); // ended; its end waits in the event queue
+    tally->SetObjectCutMode(0);
+    ASSERT_SOON(pane.ends >= 1, 30000);
+    ASSERT_TRUE(worker->wait(60000));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane.ends, 1);
+    EXPECT_EQ(Components(tally->GetObjectMat()), 2);
+}
+
+// A cut's end that the pane drops (the counting was restarted meanwhile),
+// and a cut whose thread cannot be made, end the cut all the same: the mask
+// is left as it was and the next count can cut automatically, by hand and
+// by merging.
+TEST_F(CountingFixture, ACutWhoseEndIsDroppedOrWhoseThreadCannotStartLeavesCuttingFree)
+{
+    AutoCutManager* worker = AutoCutManager::GetInstance();
+    for (const bool startFails : {false, true}) {
+        SCOPED_TRACE(startFails ? "the thread cannot start" : "the end is dropped after a restart");
+        SegmentTouchingDiscs(model, tally);
+        const cv::Mat uncut = tally->GetObjectMat().clone();
+        ASSERT_EQ(Components(uncut), 1);
+        CutEnds pane;
+        pane.drop = !startFails;
+        if (startFails)
+            worker->setStackSize(1); // below any thread's least stack: the thread is not made
+        tally->SetObjectCutMode(0);
+        worker->setStackSize(0);
+        if (!startFails)
+            tally->SetAutoCountStep(0); // the restart: its cut's end comes late
+        ASSERT_SOON(pane.ends == 1, 30000);
+        EXPECT_EQ(cv::countNonZero(tally->GetObjectMat() != uncut), 0) << "the mask is not the uncut one";
+
+        // The next count cuts: automatically, by hand, by merging.
+        pane.drop = false;
+        SegmentTouchingDiscs(model, tally);
+        tally->SetObjectCutMode(0);
+        ASSERT_SOON(pane.ends == 2, 30000);
+        EXPECT_EQ(tally->GetObjectCutMode(), 0);
+        EXPECT_EQ(Components(tally->GetObjectMat()), 2) << "the discs are not cut apart";
+        tally->SetObjectCutMode(1);
+        EXPECT_EQ(tally->GetObjectCutMode(), 1);
+        Press(55, 30);
+        Release(55, 30);
+        Press(55, 90);
+        Release(55, 90);
+        DoubleClick(55, 90);
+        EXPECT_EQ(Components(tally->GetObjectMat()), 3) << "the line across the left disc does not cut it";
+        const cv::Mat cutByHand = tally->GetObjectMat().clone();
+        tally->SetObjectCutMode(3);
+        EXPECT_EQ(tally->GetObjectCutMode(), 3);
+        EXPECT_GT(cv::countNonZero(tally->GetObjectMat() != cutByHand), 0) << "nothing merged";
+        tally->SetObjectCutMode(2);
+    }
+}
+
 // The counting pane prepares counting when it is created: the working
 // memory is touched by a helper thread while the user may already count.
 // A count made meanwhile finds the very objects of an unprepared one.

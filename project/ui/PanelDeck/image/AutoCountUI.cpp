@@ -129,8 +129,10 @@ void AutoCountUI::UpdateObserver(int message, void*)
         if (currentPage == objectDetectUI.get() && objectDetectUI->IsAutoCutPending()
             && ObjectTally::GetInstance()->GetAutoCountStep() == 3)
             ObjectTally::GetInstance()->AutoCutFinished();
-        else
+        else {
             qCDebug(lcPanelDeck, "an automatic cut ended after its counting was left: result dropped");
+            ObjectTally::GetInstance()->AutoCutDropped();
+        }
         objectDetectUI->ForgetAutoCut();
         objectDetectUI->SetCutControlsEnabled(true);
         break;

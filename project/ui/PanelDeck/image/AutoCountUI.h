@@ -10,7 +10,9 @@
 // The console restarts the wizard whenever it is refreshed with a current
 // image document (notifications 71 and 75 among others). The end of an
 // automatic cut (notification 20) is taken over only while the detection
-// page that started it is still shown. GUI thread only.
+// page that started it is still shown; otherwise the counting manager is
+// told that it is dropped, which frees cutting for the next count. GUI
+// thread only.
 
 #include "DockShell.h"
 #include "paneldeck_export.h"

@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <opencv2/imgproc.hpp>
+
 #include <cmath>
 
 namespace {
@@ -37,6 +39,13 @@ void AddFeatures(QWidget* page, const QStringList& names)
         for (QListWidgetItem* item : list->findItems(name, Qt::MatchExactly))
             item->setSelected(true);
     Child<QAbstractButton>(page, "pushButtonAdd")->click();
+}
+
+// The objects of a mask (4-connected).
+int Components(const cv::Mat& mask)
+{
+    cv::Mat labels;
+    return cv::connectedComponents(mask, labels, 4) - 1;
 }
 
 int LargeDiscs(const QJsonObject& key)
@@ -253,7 +262,10 @@ TEST_F(AutoCountFixture, BackFromDetectionShowsAFreshMaskWithoutMorphologyOrCuts
     EXPECT_EQ(0, cv::countNonZero(tally->GetObjectMat() != segmented));
 }
 
-TEST_F(AutoCountFixture, ARestartDuringTheAutomaticCutDropsItsLateResultAndUnlocksTheDetectionPage)
+// The late end of a cut whose counting was restarted is dropped, and ends
+// the cut all the same: the next count cuts automatically, by hand and by
+// merging.
+TEST_F(AutoCountFixture, ARestartDuringTheAutomaticCutDropsItsLateResultAndTheNextCountCutsAgain)
 {
     GoToStep(3);
     ASSERT_TRUE(Click("radioButtonAutoCut"));
@@ -269,6 +281,33 @@ TEST_F(AutoCountFixture, ARestartDuringTheAutomaticCutDropsItsLateResultAndUnloc
     for (const char* name : {"pushButtonBack", "pushButtonNext", "pushButtonRestartCounting"})
         EXPECT_TRUE(Child<QAbstractButton>(pane->DetectPage(), name)->isEnabled()) << name;
     EXPECT_TRUE(Child<QGroupBox>(pane->DetectPage(), "groupBox")->isEnabled());
+
+    GoToStep(3, {"radioButtonAutoBright", "radioButtonAutoCut", false});
+    ASSERT_TRUE(Click("pushButtonNext"));
+    ASSERT_TRUE(Click("pushButtonOK"));
+    EXPECT_EQ(60, ObjectCount()) << "the pairs are not cut";
+
+    // A cut line across a separate disc, drawn with the mouse: a click at
+    // each end, a double click at the last one.
+    ASSERT_TRUE(Click("pushButtonBack"));
+    ASSERT_TRUE(Click("radioButtonManualCut"));
+    EXPECT_EQ(1, tally->GetObjectCutMode());
+    const QJsonArray disc = CountPicture::Get().key["separate"].toArray().first().toArray();
+    const double x = disc[0].toDouble(), y = disc[1].toDouble(), r = disc[2].toDouble();
+    const int before = Components(tally->GetObjectMat());
+    PathOnCountingView({{x, y - r - 2}}, false);
+    PathOnCountingView({{x, y + r + 2}}, false);
+    QWidget* port = views->compare.viewport();
+    const QPoint end = views->compare.mapFromScene(QPointF(x, y + r + 2));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, end, port->mapToGlobal(end), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(port, &twice);
+    EXPECT_EQ(before + 1, Components(tally->GetObjectMat())) << "the disc is not cut in two";
+
+    const cv::Mat cutByHand = tally->GetObjectMat().clone();
+    ASSERT_TRUE(Click("radioButtonMergeObject"));
+    EXPECT_EQ(3, tally->GetObjectCutMode());
+    EXPECT_GT(cv::countNonZero(tally->GetObjectMat() != cutByHand), 0) << "nothing merged";
 }
 
 TEST_F(AutoCountFixture, StartingWithoutAnImageKeepsTheStartPageAndLeavesTheCompareView)
@@ -361,6 +400,31 @@ TEST_F(AutoCountFixture, TheGroundTakenForAnObjectIsNamedWhateverTheRegion)
     ASSERT_TRUE(Click("pushButtonRestartCounting"));
     GoToStep(4);
     EXPECT_EQ(55, ObjectCount());
+    EXPECT_TRUE(ResultNotice().isEmpty()) << ResultNotice().toStdString();
+}
+
+// Many separate discs that together cover more than half of the picture
+// are objects, not the ground: only one object larger than half the region
+// is the ground taken for an object.
+TEST_F(AutoCountFixture, SeparateObjectsThatTogetherCoverMostOfTheRegionAreNotTakenForTheGround)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("crowded.png");
+    QImage picture(400, 300, QImage::Format_Grayscale8);
+    picture.fill(30);
+    {
+        QPainter painter(&picture);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(200, 200, 200));
+        for (int row = 0; row < 9; ++row)
+            for (int column = 0; column < 13; ++column)
+                painter.drawEllipse(QPointF(20 + 30 * column, 30 + 30 * row), 14, 14);
+    }
+    ASSERT_TRUE(picture.save(path));
+    ASSERT_TRUE(coordinator->mainPictureStore->SetImage(path, nullptr, nullptr));
+    GoToStep(4);
+    ASSERT_GT(2 * cv::countNonZero(tally->GetObjectMat()), 400 * 300) << "the discs cover less than half";
+    EXPECT_EQ(117, ObjectCount());
     EXPECT_TRUE(ResultNotice().isEmpty()) << ResultNotice().toStdString();
 }
 
