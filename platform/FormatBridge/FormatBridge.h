@@ -43,8 +43,9 @@ public:
     // Picture of the first frame of a ".hvr" raw sequence.
     static QImage* GetHvrImage(const QString& path);
     // Picture of an SPE file: frame 0 as a grey image; a spectrum of fewer than
-    // eight rows is drawn as a curve as wide as the spectrum instead (ReadQImage
-    // gives the frame itself at any height). `mode` is reserved (pass 0).
+    // eight rows is drawn as a curve instead, one column per value up to 4096
+    // columns (ReadQImage gives the frame itself at any height). `mode` is
+    // reserved (pass 0).
     static QImage* GetSpeImage(const QString& path, int mode);
     // The first frame of a video file.
     static QImage* GetVideoFrame(const QString& path);
@@ -120,6 +121,11 @@ public:
     // outside are left out). A new array of `count` doubles, or null.
     static double* CalculateROIHistogramData(const cv::Mat& image, const QRect& rect, int min, int max,
                                              int channel, int count);
+    // The bins of a region histogram from min to max: one per value while the
+    // range holds at most kRoiHistogramBins values (every 8- and 16-bit
+    // range), else kRoiHistogramBins bins of equal width. 0 when max < min.
+    static constexpr int kRoiHistogramBins = 65536;
+    static int RoiHistogramBinCount(int min, int max);
     // Grey value of every point (0 outside the matrix). A new array of
     // points.size() doubles, or null for an empty matrix or list.
     static double* CalculateGrayListOnLine(const cv::Mat& image, const QVector<QPoint>& points);

@@ -165,16 +165,25 @@ double* FormatBridge::CalculateROIHistogramData(const cv::Mat& image, const QRec
     if (area.isEmpty())
         return bins;
     const SampleReader reader(image, channel);
-    const double width = double(max - min + 1) / count;
+    // Whole numbers throughout: the span of an int range needs 33 bits, and
+    // an offset (below 2^32) times an int count stays below 2^63.
+    const qint64 span = qint64(max) - min + 1;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const int v = reader.At(x, y);
             if (v < min || v > max)
                 continue;
-            bins[std::min(count - 1, int((v - min) / width))] += 1.0;
+            bins[(qint64(v) - min) * count / span] += 1.0;
         }
     }
     return bins;
+}
+
+int FormatBridge::RoiHistogramBinCount(int min, int max)
+{
+    if (max < min)
+        return 0;
+    return int(std::min<qint64>(qint64(max) - min + 1, kRoiHistogramBins));
 }
 
 double* FormatBridge::CalculateGrayListOnLine(const cv::Mat& image, const QVector<QPoint>& points)

@@ -22,6 +22,8 @@ namespace {
 
 constexpr qint64 kSpeHeaderSize = 4100;
 constexpr int kCurveRowsBelow = 8; // fewer rows than this is a spectrum, drawn as a curve
+constexpr int kCurveWidth = 4096;   // the widest curve picture of a tile
+constexpr int kCurveHeight = 300;
 
 // Loads an SPE file and checks that its first frame lies wholly inside the
 // file. The document throws on a missing file or a damaged footer; that is
@@ -48,8 +50,12 @@ bool FirstFrameFits(const QString& path, const PrismDoc::METADATA& meta)
            kSpeHeaderSize + pixels * meta.bytesPerValue <= QFileInfo(path).size();
 }
 
-// A picture of the spectrum as a curve, as wide as the spectrum (one
-// column per value), for the file's tile.
+// A picture of the spectrum as a curve for the file's tile: one column per
+// value up to kCurveWidth values (every common detector), beyond that
+// kCurveWidth columns, each drawn from the smallest to the largest value it
+// covers, so that a single-value peak or dip stays in sight. The tile shows
+// the picture scaled down; a picture as wide as a spectrum of 65535 values
+// would cost some 80 MB and a polyline of as many points.
 QImage DrawCurve(const cv::Mat& row)
 {
     double lo = 0.0;
@@ -57,15 +63,30 @@ QImage DrawCurve(const cv::Mat& row)
     cv::minMaxLoc(row, &lo, &hi);
     const double span = hi > lo ? hi - lo : 1.0;
     const int n = row.cols;
-    const int width = std::max(n, 1);
-    constexpr int kHeight = 300;
-    QImage image(width, kHeight, QImage::Format_RGB32);
+    const int width = std::clamp(n, 1, kCurveWidth);
+    QImage image(width, kCurveHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
+    const auto y = [&](int v) { return (kCurveHeight - 1) - (v - lo) / span * (kCurveHeight - 1); };
     QPolygonF curve;
-    for (int i = 0; i < n; ++i) {
-        const double x = n > 1 ? double(i) : width / 2.0;
-        const double y = (kHeight - 1) - (row.at<int>(0, i) - lo) / span * (kHeight - 1);
-        curve << QPointF(x, y);
+    if (n <= width) {
+        for (int i = 0; i < n; ++i)
+            curve << QPointF(n > 1 ? double(i) : width / 2.0, y(row.at<int>(0, i)));
+    } else {
+        // Column c covers the values [c n / width, (c + 1) n / width).
+        for (int c = 0; c < width; ++c) {
+            const int first = int(qint64(c) * n / width);
+            const int end = int(qint64(c + 1) * n / width);
+            int low = row.at<int>(0, first);
+            int high = low;
+            for (int i = first + 1; i < end; ++i) {
+                low = std::min(low, row.at<int>(0, i));
+                high = std::max(high, row.at<int>(0, i));
+            }
+            // The column's first value first: the curve enters a column
+            // where it left the one before.
+            const bool rising = row.at<int>(0, first) == low;
+            curve << QPointF(c, y(rising ? low : high)) << QPointF(c, y(rising ? high : low));
+        }
     }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

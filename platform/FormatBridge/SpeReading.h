@@ -11,8 +11,9 @@ bool ReadSpeSize(const QString& path, QSize& size);
 // Frame 0 of an SPE file as a grey picture of the frame's own size, the
 // picture that an opened file shows (its pixels are the file's values). With
 // `curveOfSpectra`, a spectrum of fewer than eight rows is drawn as a curve
-// as wide as the spectrum instead (the file's tile). Null when the file gives
-// no frame.
+// instead (the file's tile): one column per value, at most 4096 columns
+// (wider spectra get the range of values of each column). Null when the
+// file gives no frame.
 QImage* ReadSpePicture(const QString& path, bool curveOfSpectra);
 
 } // namespace formatbridge

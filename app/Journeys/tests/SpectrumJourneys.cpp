@@ -33,9 +33,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMap>
+#include <QMenu>
 #include <QTableWidget>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -50,11 +55,15 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <qcustomplot.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -597,6 +606,95 @@ TEST_F(SpectrumJourneys, ASavedSpectrumAbove16BitsReopensWithTheValuesTheFileHol
             << "the tile's curve spans rows " << top << " to " << bottom << " of " << picture.height();
     }
     EXPECT_GE(tiles, 1) << StripFiles();
+}
+
+// A spectrum of a 10 ms exposure saved to SPE: other programs read its
+// exposure in seconds (the header's unit) and the day and time it was
+// taken ("16Dec2026", "hhmmss" local and UTC), and the program's own file
+// information dialog shows the exposure in milliseconds, as before.
+TEST_F(SpectrumJourneys, ASavedSpectrumTellsOtherReadersItsExposureInSecondsAndTheDayItWasTaken)
+{
+    ASSERT_NO_FATAL_FAILURE(StartBinnedSpectrum());
+    ShowCameraPage("Camera");
+    DockShell* exposure = Pane("Exposure Control");
+    ASSERT_TRUE(exposure);
+    Choose(Find<QComboBox>("comboBoxExposureMode", exposure), "Manual");
+    TypeInto(Find<QSpinBox>("spinBoxMillisecond", exposure), "10");
+    WaitForLiveImages(2);
+
+    ShowSpectrumTab();
+    TypeInto(Find<QSpinBox>("spinBoxNumber", Pane("Spectrum Save")), "1");
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const QString file = SaveSpectrum();
+    ASSERT_FALSE(file.isEmpty());
+    const QDateTime after = QDateTime::currentDateTime();
+
+    const QJsonObject spe = ReadSpe(file);
+    EXPECT_FLOAT_EQ(0.01f, float(spe["exposure_sec"].toDouble())) << "imageio reads the exposure in seconds";
+    const QString date = spe["date"].toString(), local = spe["time_local"].toString();
+    const QDateTime taken = QLocale::c().toDateTime(date + local, "ddMMMyyyyhhmmss");
+    EXPECT_TRUE(taken.isValid() && before <= taken && taken <= after)
+        << "date " << date << ", local time " << local << ", saved between " << before.toString(Qt::ISODate)
+        << " and " << after.toString(Qt::ISODate);
+    EXPECT_EQ(QLocale::c().toTime(spe["time_utc"].toString(), "hhmmss"), taken.toUTC().time())
+        << "UTC time " << spe["time_utc"].toString();
+
+    // The file information dialog of the strip's tile (its menu's "Image
+    // Info") reads the file back in the program's own unit.
+    ThumbnailFrame* tile = nullptr;
+    ASSERT_SOON((tile = [&]() -> ThumbnailFrame* {
+                    for (ThumbnailFrame* t : FilmStrip::GetInstance()->GetTiles())
+                        if (QDir::cleanPath(t->GetPath()) == QDir::cleanPath(file))
+                            return t;
+                    return nullptr;
+                }()) != nullptr,
+                10000)
+        << StripFiles();
+    FilmStrip* strip = FilmStrip::GetInstance();
+    ScrollIntoSight(tile);
+    const QPoint onTile = tile->parentWidget()->mapTo(strip->viewport(), tile->parentWidget()->rect().center());
+    QTest::mouseClick(strip->viewport(), Qt::LeftButton, Qt::NoModifier, onTile);
+    auto rows = std::make_shared<QMap<QString, QString>>();
+    auto shown = AnswerNextDialog(
+        [rows](QDialog* dialog) {
+            for (QTreeWidget* tree : dialog->findChildren<QTreeWidget*>())
+                for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                    rows->insert(tree->topLevelItem(i)->text(0), tree->topLevelItem(i)->text(1));
+        },
+        0, 120000);
+    // The menu waits in a loop of its own: its entry is clicked from there
+    // (again while the menu stays open).
+    QTimer picker;
+    picker.setInterval(25);
+    const QDeadlineTimer menuLimit(120000);
+    int clicks = 0;
+    QString entryState;
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (menuLimit.hasExpired())
+                picker.stop();
+            return;
+        }
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == "Image Info")
+                entry = action;
+        if (!entry || !entry->isVisible() || !entry->isEnabled()) {
+            entryState = entry ? "hidden or disabled" : "missing";
+            picker.stop();
+            menu->close();
+            return;
+        }
+        ++clicks;
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    });
+    picker.start();
+    QTest::mouseClick(strip->viewport(), Qt::RightButton, Qt::NoModifier, onTile);
+    picker.stop();
+    EXPECT_TRUE(entryState.isEmpty()) << "the menu's \"Image Info\" is " << entryState;
+    ASSERT_SOON(!shown->isEmpty(), 20000) << "no file information dialog after " << clicks << " clicks";
+    EXPECT_EQ("10.000ms", rows->value("Exposure Time")) << "rows: " << QStringList(rows->keys());
 }
 
 // A spectrum saved from the Spectrum page of a laptop screen (1366x768)

@@ -12,6 +12,7 @@
 #include "ImageUI.h"
 #include "LevelsChart.h"
 #include "PictureStore.h"
+#include "PixelModel.h"
 #include "ShellFrame.h"
 #include "ThumbnailFrame.h"
 
@@ -31,6 +32,8 @@
 #include <QTest>
 
 #include <vector>
+
+#include <opencv2/core.hpp>
 
 namespace {
 
@@ -117,6 +120,82 @@ TEST_F(StillJourneys, ThreeStillsFocusStackedFromTheAdvancedProcessPaneOpenAsANe
     EXPECT_EQ(0, document->GetAdvancedProcessType());
     EXPECT_EQ(3, StripFiles().filter(".tif").size()) << "no file was written";
     Screenshot("journey-edf-result");
+}
+
+// Three 16-bit stills focus stacked (and then merged to HDR) from the
+// Advanced Process pane: the new 8-bit image is shown, and the Adjustment
+// page's histogram pane describes it, not the last still it showed: its
+// statistics are the new image's and its range is 8 bits.
+TEST_F(StillJourneys, AfterAMergeTheAdjustmentPageDescribesTheNewImage)
+{
+    StartProgram("orvek880:320x240");
+    ShowCameraPage("Camera");
+    auto* depth = Find<QComboBox>("comboBoxDepth");
+    ASSERT_TRUE(depth);
+    Choose(depth, depth->itemText(depth->count() - 1)); // the deepest
+    QStringList stills;
+    for (int i = 0; i < 3; ++i) {
+        WaitForLiveImages(2);
+        stills << CaptureStill();
+    }
+    ASSERT_EQ(3, stills.size());
+    PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
+    ASSERT_TRUE(document);
+
+    // The statistics the page shows, and those of the shown image's own
+    // matrix (OpenCV).
+    const auto shown = [this] {
+        DockShell* pane = Pane("Histogram");
+        QStringList texts;
+        for (const char* name : {"labelCounts", "labelMininum", "labelMaxinum", "labelMean"})
+            texts << (pane ? Find<QLabel>(name, pane)->text() : QString());
+        return texts;
+    };
+    const auto ofImage = [document] {
+        const cv::Mat image = document->pixelModel->GetMat();
+        double low = 0, high = 0;
+        cv::minMaxLoc(image, &low, &high);
+        return QStringList{QString::number(qint64(image.total())), QString::number(low), QString::number(high),
+                           QString::number(cv::mean(image)[0], 'f', 4)};
+    };
+
+    const struct
+    {
+        const char* button;
+        const char* title;
+    } merges[] = {{"pushButtonEDF", "EDF"}, {"pushButtonHDR", "HDR"}};
+    for (const auto& merge : merges) {
+        SCOPED_TRACE(merge.title);
+        // The first still is shown and the page describes it.
+        ClickTile(stills[0]);
+        ASSERT_SOON(document->GetFileName() == QFileInfo(stills[0]).fileName(), 10000) << document->GetFileName();
+        ShowImagePage("Adjustment");
+        ASSERT_SOON(document->pixelModel->GetDepth() == CV_16U && shown() == ofImage(), 10000)
+            << shown() << " shown for " << ofImage();
+        EXPECT_EQ("16bit", Find<QComboBox>("comboBoxShowRange", Pane("Histogram"))->currentText());
+
+        ShowImagePage("Process");
+        auto explained = AnswerNextDialog([](QDialog*) {});
+        Click(Find<QPushButton>(merge.button, Pane("Advanced Process")));
+        ASSERT_SOON(!explained->isEmpty(), 10000);
+        ClickTile(stills[1], Qt::ControlModifier);
+        ClickTile(stills[2], Qt::ControlModifier);
+        auto* count = Find<QLabel>("labelMultiImage");
+        ASSERT_TRUE(count);
+        EXPECT_SOON(count->text().endsWith(": 3"), 5000) << count->text();
+        const int tiles = FilmStrip::GetInstance()->GetTiles().size();
+        Click(Find<QPushButton>("pushButtonMultiImageRun"));
+        ASSERT_SOON(FilmStrip::GetInstance()->GetTiles().size() == tiles + 1, 120000);
+        ASSERT_SOON(document->GetFileName().isEmpty() && document->pixelModel->GetDepth() == CV_8U, 10000);
+
+        // Back on the Adjustment page: the new image's statistics and its
+        // 8-bit range.
+        ShowImagePage("Adjustment");
+        EXPECT_SOON(shown() == ofImage(), 10000) << shown() << " shown for " << ofImage();
+        EXPECT_EQ("8bit", Find<QComboBox>("comboBoxShowRange", Pane("Histogram"))->currentText());
+        EXPECT_LE(Find<QLabel>("labelMaxinum", Pane("Histogram"))->text().toInt(), 255);
+        Screenshot(QString("merge-statistics-%1").arg(merge.title));
+    }
 }
 
 // A 16-bit still, from another program (a TIFF written by tifffile) or from

@@ -2,6 +2,7 @@
 // refused before a picture of that size is allocated; large but genuinely
 // compressible files written by libtiff, Qt and libjpeg still open.
 #include "FormatBridge.h"
+#include "PrismDoc.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -389,6 +390,41 @@ TEST_F(ClaimedSize, PicturesOfAnyNameAreMeasuredBeforeDecoding)
 // Uniform pictures compress about as far as their codecs can (deflate and
 // PackBits reach their worst case; an arithmetic-coded flat picture is
 // little more than its header).
+// The widest spectrum an SPE header holds (65535 values, 256 KB of file)
+// makes a tile picture no wider than a common detector's, at a small
+// allocation; a peak and a dip of a single value each stay in the curve.
+TEST_F(ClaimedSize, TheTileOfAVeryWideSpectrumIsDrawnAtTileSizeWithItsPeaks)
+{
+    const int width = 65535;
+    std::vector<int> values(width, 500);
+    values[40000] = 1000;
+    values[20000] = 0;
+    PrismDoc doc;
+    const QString base = dir.filePath(QStringLiteral("wide"));
+    ASSERT_TRUE(doc.CreatePrismDoc(base));
+    ASSERT_TRUE(doc.SetMetadata(width, 1));
+    ASSERT_TRUE(doc.AddFrame(values.data()));
+    ASSERT_TRUE(doc.ClosePrismDoc());
+
+    std::unique_ptr<QImage> tile;
+    const qint64 most = LargestAllocation([&] { tile.reset(FormatBridge::GetSpeImage(base + ".spe", 0)); });
+    EXPECT_LT(most, kSmallAllocation) << "allocated " << most << " bytes";
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(QSize(4096, 300), tile->size());
+    // Whether the curve passes any pixel of columns `column` +- 1 in `rows`.
+    const auto inked = [&](int column, int top, int bottom) {
+        for (int x = column - 1; x <= column + 1; ++x)
+            for (int y = top; y <= bottom; ++y)
+                if (tile->pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(40000 * 4096 / width, 0, 1)) << "the peak reaches the top";
+    EXPECT_TRUE(inked(20000 * 4096 / width, 298, 299)) << "the dip reaches the bottom";
+    EXPECT_TRUE(inked(100, 148, 151)) << "the ground lies half way";
+    EXPECT_FALSE(inked(100, 0, 100));
+}
+
 TEST_F(ClaimedSize, LargeCompressibleFilesStillOpen)
 {
     const struct

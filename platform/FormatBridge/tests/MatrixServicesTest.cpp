@@ -184,6 +184,7 @@ TEST(MatrixMeasurement, ValuesBeyondSixteenBitsAndBelowZeroAreMeasuredAsTheyAre)
         {CV_32FC1, -40.75, 2.5e6},
         {CV_64FC1, -7, 4294967296.0 * 4}, // beyond the int range: held at its top
         {CV_16UC1, 3, 65535},
+        {CV_16SC1, -40, 30000}, // signed 16 bits: below zero as it is
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.type);
@@ -211,10 +212,11 @@ TEST(MatrixMeasurement, ValuesBeyondSixteenBitsAndBelowZeroAreMeasuredAsTheyAre)
         std::vector<int> histogram(65536, 0);
         int lo = -1, hi = -1;
         ASSERT_TRUE(FormatBridge::CalculateHistogram(values, histogram.data(), lo, hi, 0));
-        EXPECT_EQ(1, histogram[65535]);
+        const int top = std::min(int(high), 65535);
+        EXPECT_EQ(1, histogram[size_t(top)]);
         EXPECT_EQ(3, histogram[size_t(std::max(low, 0))]);
         EXPECT_EQ(std::max(low, 0), lo);
-        EXPECT_EQ(65535, hi);
+        EXPECT_EQ(top, hi);
     }
 
     // A colour matrix of deep values: the grey weighting does not overflow.

@@ -58,7 +58,7 @@ TEST_F(SpeReading, ImageFramesAreGreyPicturesAndSpectraAreCurves)
 
     // A spectrum opened shows its values, one pixel each, so that positions
     // on the picture are positions in the file's frame; its tile is a curve
-    // as wide as the spectrum.
+    // as wide as the spectrum, one column per value.
     const QString spectrum = WriteSpe("spectrum", 256, 1);
     std::unique_ptr<QImage> opened(FormatBridge::ReadQImage(spectrum, 0));
     ASSERT_TRUE(opened);
@@ -66,8 +66,14 @@ TEST_F(SpeReading, ImageFramesAreGreyPicturesAndSpectraAreCurves)
     EXPECT_LT(qGray(opened->pixel(0, 0)), qGray(opened->pixel(255, 0)));
     std::unique_ptr<QImage> curve(FormatBridge::GetSpeImage(spectrum, 0));
     ASSERT_TRUE(curve);
-    EXPECT_EQ(curve->width(), 256);
-    EXPECT_GT(curve->height(), 1);
+    EXPECT_EQ(curve->size(), QSize(256, 300));
+    // The ramp rises from the bottom left corner to the top right one.
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_NE(curve->pixel(0, 299), white);
+    EXPECT_NE(curve->pixel(255, 0), white);
+    EXPECT_NE(curve->pixel(128, 149), white);
+    EXPECT_EQ(curve->pixel(0, 0), white);
+    EXPECT_EQ(curve->pixel(255, 299), white);
 }
 
 TEST_F(SpeReading, FrameBeyondTheFileEndGivesNoPicture)

@@ -339,6 +339,11 @@ private:
     // Tells the still views what is shown now: file name, title, frames; the
     // histogram's shown bits become the image's depth.
     void AnnounceShown();
+    // A picture made here (a merge, a composite, another page of the file)
+    // is shown: the panes that describe the shown image (histogram and
+    // statistics, ROI analysis, line profile, ...) are refreshed, as they are
+    // once an opened file is read.
+    void AnnounceNewPicture();
     // The first connected view still alive, as the parent of dialogs.
     QWidget* DialogParent() const;
 

@@ -47,7 +47,9 @@ static bool MeasureRect(const cv::Mat& image, const QRectF& rect, int channel, R
     info.width = image.cols;
     info.height = image.rows;
     info.noise = info.standardDeviation > 0.0 ? info.mean / info.standardDeviation : 0.0;
-    info.binCount = info.maximum - info.minimum + 1;
+    // A 32-bit or floating-point still may span the whole int range: its
+    // histogram has bins of equal width, as many as a 16-bit one at most.
+    info.binCount = FormatBridge::RoiHistogramBinCount(info.minimum, info.maximum);
     info.histogram.clear();
     if (withHistogram) {
         std::unique_ptr<double[]> bins(FormatBridge::CalculateROIHistogramData(

@@ -83,6 +83,7 @@ bool PictureStore::FluorescenceSynthesis()
         return false;
     SetProcessType(0);
     SavePreviousImage();
-    SetImage(QString(), nullptr, &composite);
+    if (SetImage(QString(), nullptr, &composite))
+        AnnounceNewPicture();
     return true;
 }

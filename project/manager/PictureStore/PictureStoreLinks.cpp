@@ -40,8 +40,10 @@ void PictureStore::slotNewImageCopy(void* matrix)
         return;
     cv::Mat copy = mat->clone();
     SavePreviousImage();
-    if (SetImage(QString(), nullptr, &copy))
+    if (SetImage(QString(), nullptr, &copy)) {
         emit sglAddThumbnail(GetPicture());
+        AnnounceNewPicture();
+    }
 }
 
 // The still view's pointer reaches the line profile and the measurement

@@ -7,6 +7,7 @@
 #include "MetaViewer.h"
 #include "NoticeBox.h"
 #include "PixelModel.h"
+#include "SettingsHub.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,6 +104,7 @@ bool PictureStore::SetImage(int index)
     rotate = 0;
     rotations.remove(current);
     current->PaintCurrentImage();
+    AnnounceNewPicture();
     return true;
 }
 
@@ -162,6 +164,13 @@ void PictureStore::AnnounceShown()
     emit signalUpdateFileName(IsNonImage() ? QString() : GetFileName());
     emit signalUpdateFileNameAndSize(GetFileInfo());
     emit signalCurrentFileFrameNumber(GetFrameCount());
+}
+
+void PictureStore::AnnounceNewPicture()
+{
+    // On this manager's (GUI) thread, where the panes live.
+    QMetaObject::invokeMethod(
+        this, [] { SettingsHub::GetInstance()->UpdateImagePanelDeck(); }, Qt::AutoConnection);
 }
 
 void PictureStore::slotRotateImage(int type)

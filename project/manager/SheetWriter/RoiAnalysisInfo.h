@@ -20,7 +20,9 @@ struct ROI_ANALYSIS_INFO
     double noise = 0.0;    // mean / standard deviation, set while the deviation is above 0
     double standardDeviation = 0.0;
     int binCount = 0;      // histogram length
-    // One count per grey value from the minimum upward; empty when there is none.
+    // Counts in bins of equal width from the minimum to the maximum: one per
+    // grey value while the range holds at most 65536 values (every 8- and
+    // 16-bit one), 65536 wider bins beyond. Empty when there is none.
     QVector<double> histogram;
 };
 

@@ -6,6 +6,9 @@
 
 #include <tinyxml2.h>
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -78,6 +81,13 @@ bool PrismDoc::CreatePrismDoc(QString path)
         return false;
     }
     file->resetForWriting();
+    // The experiment's date and times, as other SPE writers give them: the
+    // date with the month's English abbreviation in every locale.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale c = QLocale::c();
+    file->setExperimentTime(c.toString(now, QStringLiteral("ddMMMyyyy")).toStdString(),
+                            c.toString(now, QStringLiteral("hhmmss")).toStdString(),
+                            c.toString(now.toUTC(), QStringLiteral("hhmmss")).toStdString());
     file_ = std::move(file);
     return true;
 }
@@ -99,7 +109,7 @@ void PrismDoc::SetMetaData(METADATA data)
 {
     if (file_)
     {
-        file_->exp_sec = data.exposureTime;
+        file_->exp_sec = static_cast<float>(double(data.exposureTime) / kMicrosecondsPerSecond);
         file_->readoutMode = data.readoutMode;
         file_->ADCresolution = data.bitDepth;
         file_->DetTemperature = data.detectorTemperature;

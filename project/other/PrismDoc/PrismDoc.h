@@ -32,6 +32,9 @@ class PRISMDoc;
 class PRISMDOC_EXPORT PrismDoc
 {
 public:
+    // The record's exposure unit per second of the header's.
+    static constexpr double kMicrosecondsPerSecond = 1e6;
+
     // Acquisition metadata written into the header and the footer of a file,
     // and filled from a file by LoadPrismDoc.
     struct METADATA
@@ -46,7 +49,7 @@ public:
         uint8_t calibrationValid = 0;             // x calibration marked valid
         std::vector<double> pixelPositions;       // x calibration pixel positions (10, when valid)
         std::vector<double> calibrationValues;    // x calibration values (10, when valid)
-        float exposureTime = 0.0f;                // header exp_sec
+        float exposureTime = 0.0f;                // microseconds (header exp_sec holds seconds)
         uint16_t readoutMode = 0;                 // header readoutMode
         uint8_t bitDepth = 0;                     // camera bit depth (header ADCresolution); 0 unknown
         std::string readoutString;                // footer node "readoutString"
@@ -69,14 +72,15 @@ public:
 
     // ---- writing
     // Creates path + ".spe" for writing (an existing file is truncated) with a
-    // fresh header. False when the file cannot be opened; true without effect
-    // when a file is already open.
+    // fresh header dated now (date, local and UTC time). False when the file
+    // cannot be opened; true without effect when a file is already open.
     bool CreatePrismDoc(QString path);
     // Frame size: width and height 0..65535 (the header's 16-bit fields);
     // false and no change for other sizes or when no file is open.
     bool SetMetadata(int width, int height);
-    // Applies exposure, readout mode, bit depth, temperature, gain and
-    // polynomial coefficients to the header and adds the five metadata footer nodes.
+    // Applies exposure (written in seconds), readout mode, bit depth,
+    // temperature, gain and polynomial coefficients to the header and adds
+    // the five metadata footer nodes.
     void SetMetaData(METADATA data);
     // x calibration values: the first two, calibration valid with count 2.
     void SetMetadataCalibValue(double first, double second);

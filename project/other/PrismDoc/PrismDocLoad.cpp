@@ -125,7 +125,13 @@ void PrismDoc::LoadMetadata()
         metadata_.calibrationValues.clear();
     }
     metadata_.xCalibrationExpansion = f.xcalibration.expansion;
-    metadata_.exposureTime = f.exp_sec;
+    // The header holds seconds, the record microseconds. Files of this
+    // program's earlier versions held the record's microseconds as they were;
+    // they are the files whose date field kept the new header's placeholder
+    // (no other writer leaves it there).
+    metadata_.exposureTime = f.dateText() == SPE::Metadata::kUnsetDate
+                                 ? f.exp_sec
+                                 : static_cast<float>(double(f.exp_sec) * kMicrosecondsPerSecond);
     metadata_.readoutMode = f.readoutMode;
     // Files written without it (or by other programs) read 0, unknown; a
     // value no camera has is not taken for a depth.

@@ -41,9 +41,9 @@ void Metadata::reset()
     Data::reset();
     uint8_t* b = buffer_.data();
     // Defaults of the fields that the system never changes.
-    putText(b, L::date, kDateWidth, std::string("ddmmmyyyy"));
-    putText(b, L::ExperimentTimeLocal, kTimeWidth, std::string("hhmmss"));
-    putText(b, L::ExperimentTimeUTC, kTimeWidth, std::string("hhmmss"));
+    putText(b, L::date, kDateWidth, std::string(kUnsetDate));
+    putText(b, L::ExperimentTimeLocal, kTimeWidth, std::string(kUnsetTime));
+    putText(b, L::ExperimentTimeUTC, kTimeWidth, std::string(kUnsetTime));
     for (std::size_t i = 0; i < kCommentCount; ++i)
         putBlankText(b, L::Comments + i * kCommentWidth, kCommentWidth);
     putAxisLabel(b, L::xlabel, "Pixel");
@@ -174,6 +174,30 @@ void Metadata::setGainFromSystemGain(double systemGainK)
         return;
     }
     gain = static_cast<uint16_t>(static_cast<int32_t>(truncated));
+}
+
+void Metadata::setExperimentTime(const std::string& date, const std::string& localTime, const std::string& utcTime)
+{
+    uint8_t* b = buffer_.data();
+    // Each field keeps its closing zero byte.
+    const struct
+    {
+        std::size_t offset;
+        std::size_t width;
+        const std::string& text;
+    } fields[] = {{L::date, kDateWidth, date},
+                  {L::ExperimentTimeLocal, kTimeWidth, localTime},
+                  {L::ExperimentTimeUTC, kTimeWidth, utcTime}};
+    for (const auto& field : fields)
+    {
+        std::fill(b + field.offset, b + field.offset + field.width, uint8_t{0});
+        putText(b, field.offset, field.width - 1, field.text);
+    }
+}
+
+std::string Metadata::dateText() const
+{
+    return ByteIo::getText(buffer_.data(), L::date, kDateWidth);
 }
 
 void Metadata::write(std::ostream& out)

@@ -122,6 +122,15 @@ public:
     // Gain from the system gain: converted to float, truncated, kept in 16 bits.
     void setGainFromSystemGain(double systemGainK);
 
+    // The experiment's date ("16Dec2026") and its local and UTC times
+    // ("hhmmss") in the header's text fields, each cut to its field.
+    void setExperimentTime(const std::string& date, const std::string& localTime, const std::string& utcTime);
+    // The header's date text (up to its zero byte); a new header holds
+    // kUnsetDate until setExperimentTime.
+    std::string dateText() const;
+    static constexpr const char* kUnsetDate = "ddmmmyyyy";
+    static constexpr const char* kUnsetTime = "hhmmss";
+
     // Writes the whole header at offset 0 of the stream.
     void write(std::ostream& out);
 

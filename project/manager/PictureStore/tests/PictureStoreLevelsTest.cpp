@@ -3,6 +3,8 @@
 // thread while another thread polls and stops it.
 #include "PictureStore.h"
 
+#include "BoxShapes.h"
+#include "LargestAllocation.h"
 #include "PixelModel.h"
 
 #include <QCoreApplication>
@@ -12,8 +14,11 @@
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
+#include <numeric>
 #include <thread>
 
 namespace {
@@ -119,6 +124,73 @@ TEST_F(PictureStoreLevels, EachImageIsShownAtItsWholeDepth)
     }
     store.SetShowBit(20);
     EXPECT_EQ(16, store.showBit) << "the histogram holds no more than 16 bits";
+}
+
+// A region of a 32-bit or floating-point still may span up to the whole int
+// range (values beyond it read as its ends; NaN and infinities read 0). Its histogram has
+// at most as many bins as a 16-bit one, of equal width, counting every pixel
+// once; a range that fits keeps one bin per value.
+TEST_F(PictureStoreLevels, TheRegionHistogramOfADeepStillHasBoundedBinsThatCountEveryPixel)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr int kIntMin = std::numeric_limits<int>::min();
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    const struct
+    {
+        int type;
+        double ground, high, odd; // odd: one more pixel
+        int minimum, maximum, bins;
+    } rows[] = {
+        {CV_32SC1, 0, 1e9, 0, 0, 1000000000, 65536},
+        {CV_32FC1, 0, 1e9, kNaN, 0, 1000000000, 65536},
+        {CV_32SC1, kIntMin, kIntMax, kIntMin, kIntMin, kIntMax, 65536},
+        {CV_32FC1, -3e38, 3e38, kInf, kIntMin, kIntMax, 65536},
+        {CV_64FC1, -3e12, 3e12, 0, kIntMin, kIntMax, 65536},
+        {CV_32SC1, -7, 65528, -7, -7, 65528, 65536}, // 65536 values: one bin each
+        {CV_16UC1, 0, 65535, 0, 0, 65535, 65536},
+        {CV_8UC1, 10, 12, 11, 10, 12, 3},
+    };
+    // One rectangle over the whole image, chosen as the pane chooses it.
+    scene.setSceneRect(0, 0, 64, 64);
+    store.AddROIItem();
+    BoxShapes* boxes = store.GetROIItems();
+    ASSERT_EQ(1, boxes->GetItems().size());
+    boxes->changedRoi(boxes->GetItems().at(0), QRectF(0, 0, 64, 64));
+    store.SelectCurrentROIItem(0);
+    ASSERT_EQ(QRectF(0, 0, 64, 64), boxes->GetSelectedRectf());
+    ROI_ANALYSIS_INFO info;
+    QObject::connect(&store, &PictureStore::signalROIAnalysisInfoUpdate, [&](ROI_ANALYSIS_INFO sent) { info = sent; });
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "type " << row.type << " up to " << row.high);
+        cv::Mat image(64, 64, row.type, cv::Scalar(row.ground));
+        image(cv::Rect(5, 7, 1, 1)).setTo(row.high);
+        image(cv::Rect(9, 9, 1, 1)).setTo(row.odd);
+        ASSERT_TRUE(Open(image));
+        info = ROI_ANALYSIS_INFO();
+        std::size_t largest = 0;
+        {
+            LargestAllocation allocations;
+            ASSERT_TRUE(store.SetROIAnalysisInfo(0, 0));
+            largest = allocations.Bytes();
+        }
+        if (LargestAllocation::Available()) {
+            EXPECT_LT(largest, std::size_t(2) << 20) << "the histogram holds no more than 65536 bins";
+        }
+        EXPECT_EQ(row.minimum, info.minimum);
+        EXPECT_EQ(row.maximum, info.maximum);
+        EXPECT_EQ(row.bins, info.binCount);
+        ASSERT_EQ(row.bins, info.histogram.size());
+        EXPECT_EQ(64 * 64, std::accumulate(info.histogram.cbegin(), info.histogram.cend(), 0.0));
+        EXPECT_EQ(1, info.histogram.last()) << "the highest value in the last bin";
+        const int odd = std::isfinite(row.odd) ? int(row.odd) : 0;
+        const qint64 ground = qint64(std::clamp(row.ground, double(kIntMin), double(kIntMax)));
+        const qint64 span = qint64(row.maximum) - row.minimum + 1;
+        const int groundBin = int((ground - row.minimum) * row.bins / span);
+        const int oddBin = int((qint64(odd) - row.minimum) * row.bins / span);
+        EXPECT_EQ(groundBin == oddBin ? 64 * 64 - 1 : 64 * 64 - 2, info.histogram[groundBin]);
+        EXPECT_EQ(groundBin == oddBin ? 64 * 64 - 1 : 1, info.histogram[oddBin]);
+    }
 }
 
 TEST_F(PictureStoreLevels, ADyeColoursTheImageAndUndyeShowsItGreyAgain)

@@ -7,6 +7,7 @@
 #include "PanoJoin.h"
 #include "PictureStore.h"
 #include "PixelModel.h"
+#include "SettingsHub.h"
 
 #include "MediaCodecs.h"
 
@@ -338,11 +339,21 @@ TEST_F(PictureStoreMultiImageDocument, TheMergedImageOpensAsANewUnsavedImageAndT
     QSignalSpy thumbnails(&store, &PictureStore::sglAddThumbnail);
     store.SetAdvancedProcessType(multiimage::kHighDynamicRange);
     store.SetMultiImageSelection(files);
+    // The panes that describe the shown image are asked to read it anew
+    // once the result is shown: its statistics are the 8-bit result's.
+    QSignalSpy panes(SettingsHub::GetInstance(), &SettingsHub::signalUpdateImagePanelDeck);
+    QStringList statisticsAsked;
+    QObject::connect(SettingsHub::GetInstance(), &SettingsHub::signalUpdateImagePanelDeck, &store,
+                     [&] { statisticsAsked = store.GetStaticsDataList(); });
     QStringList told;
     ASSERT_TRUE(RunToEnd(told)) << told.join(" | ").toStdString();
     EXPECT_TRUE(told.isEmpty()) << told.join(" | ").toStdString();
     EXPECT_EQ(models + 1, store.GetPixelModelList().size());
     EXPECT_EQ(1, thumbnails.size());
+    EXPECT_EQ(1, panes.size());
+    ASSERT_EQ(5, statisticsAsked.size());
+    EXPECT_EQ("6144", statisticsAsked[0].toStdString());
+    EXPECT_LE(statisticsAsked[2].toInt(), 255) << "the 8-bit result's, not an input's";
     EXPECT_EQ("96x64", store.GetImageSizeString().toStdString());
     EXPECT_TRUE(store.GetFileName().isEmpty()) << "a new image has no file yet";
     EXPECT_EQ(0, store.GetAdvancedProcessType());

@@ -6,6 +6,7 @@
 
 #include "../../../../platform/FormatBridge/tests/HvrFixture.h"
 #include "PixelModel.h"
+#include "SettingsHub.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,14 +88,19 @@ TEST(PictureStoreStill, FramesOfARawSequenceAreShownOneByOne)
     EXPECT_EQ(store.GetImageSizeString(), QStringLiteral("8x6"));
 
     // The fixture's pixel at byte i of frame n is (i * 7 + n * 13) & 0xFF.
+    // Each page shown is a picture of its own for the panes that describe
+    // the shown image: they are asked to read it.
+    QSignalSpy panes(SettingsHub::GetInstance(), &SettingsHub::signalUpdateImagePanelDeck);
     store.pos = QPoint(3, 1);
     const int byte = 1 * 8 + 3;
     for (int n : {3, 0, 4}) {
         ASSERT_TRUE(store.SetImage(n));
         EXPECT_EQ(store.GetPixelString(), QString::number((byte * 7 + n * 13) & 0xFF)) << n;
     }
+    EXPECT_EQ(3, panes.size());
     EXPECT_FALSE(store.SetImage(5));
     EXPECT_FALSE(store.SetImage(-1));
+    EXPECT_EQ(3, panes.size()) << "no page, no news";
 
     // A single picture is one frame and no raw sequence; closing leaves none.
     ASSERT_TRUE(store.SetImage(Asymmetric(dir, "one.png"), nullptr, nullptr));

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QStringList>
 
@@ -51,8 +53,9 @@ TEST(ImageioReader, ReadsTheSameFramesAsWritten)
         GTEST_SKIP() << "no Debian Python";
     QTemporaryDir dir;
     const int width = 9, height = 4, frames = 3;
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     PrismDoc::METADATA meta;
-    meta.exposureTime = 0.5f;
+    meta.exposureTime = 10000.0f;  // 10 ms, in the record's microseconds
     meta.detectorTemperature = -15.0f;
     meta.systemGainK = 2.0;
     meta.cameraSN = "SN-42";
@@ -79,7 +82,14 @@ TEST(ImageioReader, ReadsTheSameFramesAsWritten)
     EXPECT_EQ(report["height"].toInt(), height);
     EXPECT_EQ(report["frames"].toInt(), frames);
     EXPECT_EQ(report["dtype"].toString(), "int32");
-    EXPECT_DOUBLE_EQ(report["exposure_sec"].toDouble(), 0.5);
+    EXPECT_FLOAT_EQ(float(report["exposure_sec"].toDouble()), 0.01f) << "the header's exposure is in seconds";
+    // The experiment's date and local time as the reader gives them: the
+    // moment the file was made.
+    const QDateTime made = QLocale::c().toDateTime(report["date"].toString() + report["time_local"].toString(),
+                                                   QStringLiteral("ddMMMyyyyhhmmss"));
+    EXPECT_TRUE(made >= before && made <= QDateTime::currentDateTime())
+        << report["date"].toString().toStdString() << " " << report["time_local"].toString().toStdString();
+    EXPECT_EQ(QLocale::c().toTime(report["time_utc"].toString(), QStringLiteral("hhmmss")), made.toUTC().time());
     EXPECT_DOUBLE_EQ(report["detector_temp"].toDouble(), -15.0);
     EXPECT_DOUBLE_EQ(report["file_header_ver"].toDouble(), 2.5);
     EXPECT_EQ(report["adc_resolution"].toInt(), 12) << "the bit depth in the published ADC resolution field";

@@ -44,7 +44,7 @@ protected:
 TEST_F(PrismDocRoundTrip, SeveralFramesWithMetadataAndCalibrationReadBackIdentically)
 {
     PrismDoc::METADATA meta;
-    meta.exposureTime = 0.125f;
+    meta.exposureTime = 125000.0f;  // microseconds: 0.125 s in the header
     meta.readoutMode = 2;
     meta.bitDepth = 16;
     meta.detectorTemperature = -10.25f;
@@ -81,7 +81,7 @@ TEST_F(PrismDocRoundTrip, SeveralFramesWithMetadataAndCalibrationReadBackIdentic
     EXPECT_EQ(m.pixelPositions, (std::vector<double>{0, 2, 4, 6, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(m.calibrationValues, (std::vector<double>{500, 510, 520, 530, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(m.polynomialCoefficients, meta.polynomialCoefficients);
-    EXPECT_FLOAT_EQ(m.exposureTime, 0.125f);
+    EXPECT_FLOAT_EQ(m.exposureTime, 125000.0f);
     EXPECT_EQ(m.readoutMode, 2);
     EXPECT_EQ(m.bitDepth, 16);
     EXPECT_FLOAT_EQ(m.detectorTemperature, -10.25f);
@@ -106,6 +106,39 @@ TEST_F(PrismDocRoundTrip, SeveralFramesWithMetadataAndCalibrationReadBackIdentic
     EXPECT_TRUE(doc.GetDataVectorByIndex(4).empty());
     EXPECT_TRUE(doc.ClosePrismDoc());
     EXPECT_EQ(doc.GetFrameByIndex(0), nullptr);  // closed
+}
+
+// The header's exposure is in seconds, the record's in microseconds. This
+// program's earlier versions wrote the record's microseconds into the header
+// and left its date field at the placeholder: such files read as written.
+TEST_F(PrismDocRoundTrip, TheExposureReadsBackInMicrosecondsAlsoFromFilesOfEarlierVersions)
+{
+    PrismDoc::METADATA meta;
+    meta.exposureTime = 10000.0f;  // 10 ms
+    writeFile("exposure", 4, 1, 1, &meta);
+    const QByteArray written = readAll(base("exposure.spe"));
+    ASSERT_FLOAT_EQ(at<float>(written, 10), 0.01f);
+    const struct
+    {
+        const char* name;
+        QByteArray date;
+        float header;
+    } files[] = {
+        {"this version", written.mid(20, 10), 0.01f},
+        {"an earlier version", QByteArray("ddmmmyyyy\0", 10), 10000.0f},
+        {"another program", QByteArray("05Mar2019\0", 10), 0.01f},
+    };
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE(file.name);
+        QByteArray bytes = written;
+        bytes.replace(20, 10, file.date);
+        putAt<float>(bytes, 10, file.header);
+        writeAll(base("patched.spe"), bytes);
+        PrismDoc doc;
+        ASSERT_TRUE(doc.LoadPrismDoc(base("patched.spe")));
+        EXPECT_FLOAT_EQ(metaOf(doc).exposureTime, 10000.0f);
+    }
 }
 
 TEST_F(PrismDocRoundTrip, FileWithoutFooterLoadsWithEmptyNodeDefaults)

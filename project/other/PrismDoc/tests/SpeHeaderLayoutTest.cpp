@@ -4,26 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QLocale>
 
 using namespace SpeTest;
 
 namespace {
 
 // The header that a new file of one 1024 x 1 frame must carry when no
-// metadata was applied, built field by field from the published layout.
-QByteArray expectedDefaultHeader(uint16_t width, uint16_t height, int32_t frames, uint64_t footer)
+// metadata was applied, built field by field from the published layout;
+// `date`, `local` and `utc` are the texts of the experiment's date and times.
+QByteArray expectedDefaultHeader(uint16_t width, uint16_t height, int32_t frames, uint64_t footer,
+                                 const QByteArray& date, const QByteArray& local, const QByteArray& utc)
 {
     QByteArray h(4100, '\0');
     auto text = [&h](int offset, const QByteArray& bytes) { h.replace(offset, bytes.size(), bytes); };
     putAt<uint16_t>(h, 6, width);
     putAt<uint16_t>(h, 18, height);
-    text(20, QByteArray("ddmmmyyyy\0", 10));
+    text(20, date);
     putAt<int16_t>(h, 34, -1);
     putAt<uint16_t>(h, 42, width);
     putAt<int16_t>(h, 108, 1);
-    text(172, QByteArray("hhmmss\0", 7));
-    text(179, QByteArray("hhmmss\0", 7));
+    text(172, local);
+    text(179, utc);
     putAt<uint16_t>(h, 198, 64537);
     for (int i = 0; i < 5; ++i)
         text(200 + 80 * i, blanks(79));
@@ -74,6 +78,7 @@ protected:
 TEST_F(SpeLayout, NewFileCarriesEveryHeaderDefaultAndEndsWithTwoZeroBytes)
 {
     const std::vector<int> frame = pattern(1024, 1, 0);
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-QTime::currentTime().msec() - 1000);
     {
         PrismDoc doc;
         ASSERT_TRUE(doc.CreatePrismDoc(base("plain")));
@@ -81,9 +86,20 @@ TEST_F(SpeLayout, NewFileCarriesEveryHeaderDefaultAndEndsWithTwoZeroBytes)
         ASSERT_TRUE(doc.AddFrame(frame.data()));
         EXPECT_TRUE(doc.ClosePrismDoc());
     }
+    const QDateTime after = QDateTime::currentDateTime();
     const QByteArray bytes = readAll(base("plain.spe"));
     ASSERT_EQ(bytes.size(), 4100 + 4096 + 2);
-    const QByteArray expected = expectedDefaultHeader(1024, 1, 1, 8196);
+    // The file is dated when it was made: "16Dec2026" (the month in English
+    // whatever the locale), the local and the UTC time as "hhmmss", each
+    // field closed by a zero byte.
+    const QByteArray date = bytes.mid(20, 10), local = bytes.mid(172, 7), utc = bytes.mid(179, 7);
+    EXPECT_TRUE(date.endsWith('\0') && local.endsWith('\0') && utc.endsWith('\0'));
+    const QLocale c = QLocale::c();
+    const QDateTime made = c.toDateTime(QString::fromLatin1(date.left(9) + local.left(6)), "ddMMMyyyyhhmmss");
+    EXPECT_TRUE(made.isValid()) << date.constData() << " " << local.constData();
+    EXPECT_TRUE(before <= made && made <= after) << made.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(c.toTime(QString::fromLatin1(utc.left(6)), "hhmmss"), made.toUTC().time()) << utc.constData();
+    const QByteArray expected = expectedDefaultHeader(1024, 1, 1, 8196, date, local, utc);
     for (int i = 0; i < 4100; ++i)
         ASSERT_EQ(static_cast<uint8_t>(bytes[i]), static_cast<uint8_t>(expected[i])) << "header byte " << i;
     EXPECT_EQ(std::memcmp(bytes.constData() + 4100, frame.data(), 4096), 0);
@@ -93,7 +109,7 @@ TEST_F(SpeLayout, NewFileCarriesEveryHeaderDefaultAndEndsWithTwoZeroBytes)
 TEST_F(SpeLayout, MetadataCalibrationAndFooterLandAtTheirOffsets)
 {
     PrismDoc::METADATA meta;
-    meta.exposureTime = 0.25f;
+    meta.exposureTime = 250000.0f;  // microseconds
     meta.readoutMode = 3;
     meta.bitDepth = 12;
     meta.detectorTemperature = -20.5f;
@@ -132,7 +148,7 @@ TEST_F(SpeLayout, MetadataCalibrationAndFooterLandAtTheirOffsets)
     EXPECT_EQ(bytes.mid(8196, footer.size()), footer);
     EXPECT_EQ(bytes.right(2), QByteArray(2, '\0'));
 
-    EXPECT_FLOAT_EQ(at<float>(bytes, 10), 0.25f);
+    EXPECT_FLOAT_EQ(at<float>(bytes, 10), 0.25f) << "exp_sec holds seconds";
     EXPECT_FLOAT_EQ(at<float>(bytes, 36), -20.5f);
     EXPECT_EQ(at<uint16_t>(bytes, 1480), 3);
     EXPECT_EQ(at<uint16_t>(bytes, 194), 12);  // ADCresolution: the bit depth

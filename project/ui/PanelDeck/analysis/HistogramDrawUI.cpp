@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -73,8 +74,10 @@ QVector<int> LineProfileDrawUI::CalcMajorTicks(int lo, int hi, int n)
     QVector<int> ticks;
     if (n <= 0)
         return ticks;
-    const int step = MajorStep((hi - lo + 1) / n);
-    const int first = (lo + step) - (lo + step) % step;
+    // A profile of a 32-bit still may span the whole int range.
+    const qint64 raw = (qint64(hi) - lo + 1) / n;
+    const int step = MajorStep(int(std::min<qint64>(raw, std::numeric_limits<int>::max())));
+    const qint64 first = (qint64(lo) + step) - (qint64(lo) + step) % step;
     for (qint64 t = first; t < hi; t += step)
         ticks.append(int(t));
     return ticks;
@@ -148,7 +151,7 @@ void LineProfileDrawUI::paintEvent(QPaintEvent*)
     const QVector<int> yTicks = CalcMajorTicks(lo, hi, 3);
     QVector<double> ys;
     for (int t : yTicks)
-        ys.append(double(t - lo) * (bottom - top + 1) / (hi - lo) + top);
+        ys.append((double(t) - lo) * (bottom - top + 1) / (double(hi) - lo) + top);
     QVector<double> yMinors = CalcMinorTicks(ys, top, bottom);
     for (double& y : ys)
         y = plotHeight - y;

@@ -22,7 +22,8 @@ void LevelsChartEx::SetData(const double* values, int count, int lo, int hi)
     if (!values)
         return;
     // The record's length bounds what may be read, whatever its range says.
-    const int n = std::max(0, std::min(count, hi - lo + 1));
+    // A range of a 32-bit still spans more values than an int counts.
+    const int n = int(std::max<qint64>(0, std::min<qint64>(count, qint64(hi) - lo + 1)));
     bins = QVector<double>(values, values + n);
     update();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The histogram chart of the ROI analysis pane: one vertical bar per grey
-// value between the record's minimum and maximum, scaled between the
-// smallest and the largest count, inside a black frame. GUI thread only.
+// The histogram chart of the ROI analysis pane: one vertical bar per bin
+// between the record's minimum and maximum (a bin per grey value up to
+// 65536 values, wider bins beyond), scaled between the smallest and the
+// largest count, inside a black frame. GUI thread only.
 #include "paneldeck_export.h"
 
 #include <QColor>
@@ -14,8 +15,8 @@ class PANELDECK_EXPORT LevelsChartEx : public QWidget
 public:
     explicit LevelsChartEx(QWidget* parent = nullptr);
 
-    // Copies the hi - lo + 1 counts at `bins` (never more than `count`);
-    // null bins change nothing.
+    // Copies the hi - lo + 1 counts at `bins`, never more than `count` (the
+    // bins of a wider range); null bins change nothing.
     void SetData(const double* bins, int count, int lo, int hi);
     void Clear();
 

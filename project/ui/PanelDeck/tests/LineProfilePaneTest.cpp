@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -71,6 +72,8 @@ TEST(HistogramDrawTicks, MajorAndMinorTicksByTable)
         {-50, 50, {0, 30}},   // step 30; the remainder truncates toward zero
         {5, 5, {}},           // one value: no tick
         {0, 3, {1, 2}},
+        // A profile of a 32-bit still over the whole int range.
+        {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), {-1000000000, 0, 1000000000, 2000000000}},
     };
     for (const auto& c : majors)
         EXPECT_EQ(c.majors, LineProfileDrawUI::CalcMajorTicks(c.lo, c.hi, 3)) << c.lo << ".." << c.hi;
@@ -154,6 +157,23 @@ TEST(HistogramDraw, LongProfileIsDrawnOneSegmentPerColumn)
     RecordingDevice fewer(plot.size());
     plot.render(&fewer);
     EXPECT_EQ(299, fewer.Engine().CountLines(kCurve));
+}
+
+// A profile of a 32-bit still may run from the lowest int to the highest:
+// its curve and its value axis are drawn.
+TEST(HistogramDraw, AProfileOverTheWholeIntRangeIsDrawnWithItsValueTicks)
+{
+    LineProfileDrawUI plot;
+    const double extremes[] = {std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max(), 5};
+    plot.SetData(extremes, 4);
+    plot.resize(400, 200);
+    RecordingDevice device(plot.size());
+    plot.render(&device);
+    EXPECT_EQ(3, device.Engine().CountLines(kCurve));
+    QStringList labels;
+    for (const auto& text : device.Engine().texts)
+        labels << text.text;
+    EXPECT_TRUE(labels.contains("2000000000")) << labels.join(" ").toStdString();
 }
 
 class LineProfilePaneTest : public AnalysisPaneTest<LineProfileUI>

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 TEST(LevelsChartEx, CopiesTheRecordedRangeAndDrawsEqualBinsFlat)
@@ -46,6 +47,9 @@ TEST(LevelsChartEx, CopiesTheRecordedRangeAndDrawsEqualBinsFlat)
     EXPECT_EQ((QVector<double>{4, 1}), chart.GetBins()) << "never more than the record holds";
     chart.SetData(nullptr, 4, 0, 3);
     EXPECT_EQ((QVector<double>{4, 1}), chart.GetBins()) << "no histogram changes nothing";
+    // A 32-bit still's whole int range, in as many wider bins as the record holds.
+    chart.SetData(bins, 4, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    EXPECT_EQ((QVector<double>{4, 1, 9, 1}), chart.GetBins());
 
     chart.SetData(bins, 4, 10, 13);
     RecordingDevice device(chart.size());

@@ -90,7 +90,7 @@ void IntensityCurveHorizontal::BuildPolyline()
     const float f = float(sampleCount) / float(w);
     const double base = h - 2 * b;
     const double k = double(h - 4 * b) / double(rightLevel - leftLevel);
-    auto y = [&](int v) { return std::min(base, base - double(v - leftLevel) * k); };
+    auto y = [&](int v) { return std::min(base, base - (double(v) - leftLevel) * k); };
     QVector<QPointF> points;
     points.append(QPointF(b, y(Sample(0))));
     points.append(QPointF(b + 1, y(Sample((long long)f))));
@@ -130,7 +130,7 @@ void IntensityCurveVertical::BuildPolyline()
     const float f = float(sampleCount) / float(std::max(h - 1, 1));
     const double e = w - 2 * b;
     const double k = double(w - 4 * b) / double(rightLevel - leftLevel);
-    auto x = [&](int v) { return std::min(e, b + double(v - leftLevel) * k); };
+    auto x = [&](int v) { return std::min(e, b + (double(v) - leftLevel) * k); };
     QVector<QPointF> points;
     points.append(QPointF(x(Sample(0)), b));
     points.append(QPointF(x(Sample((long long)f)), b + 1));

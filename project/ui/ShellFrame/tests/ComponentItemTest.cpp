@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(RulerBar, NiceCeilRoundsUpToTheLeadingDigit)
 {
     const struct
@@ -209,11 +211,17 @@ TEST(IntensityCurve, SamplesMapOntoTheStripFromTheLevels)
     // b 1, f 3 / 5, right edge 12, k 1: y = 1, 2, 3, 4 show samples 0, 0, 1, 2.
     EXPECT_EQ(QVector<QLineF>({QLineF(1, 1, 1, 2), QLineF(1, 2, 6, 3), QLineF(6, 3, 11, 4)}), vertical.GetSegments());
 
-    // Values below the left level stay on the base line.
+    // Values below the left level stay on the base line, down to the
+    // lowest int (a 32-bit still's) below a level above zero.
     int low[3] = {-20, -20, -20};
     horizontal.updateCurve(low, 3, 0, 3);
     for (const QLineF& segment : horizontal.GetSegments())
         EXPECT_EQ(12.0, segment.y1());
+    horizontal.setLeftAndRightLevel(10, 20);
+    int lowest[3] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), 20};
+    horizontal.updateCurve(lowest, 3, 0, 3);
+    ASSERT_FALSE(horizontal.GetSegments().isEmpty());
+    EXPECT_EQ(12.0, horizontal.GetSegments().first().y1());
 }
 
 TEST(IntensityCurve, EqualLevelsDrawNothing)

@@ -32,6 +32,9 @@ def main(path):
         "detector_temp": float(meta["detector_temp"]),
         "file_header_ver": float(meta["file_header_ver"]),
         "adc_resolution": int(meta.get("adc_resolution", -1)),
+        "date": str(meta.get("date", "")),
+        "time_local": str(meta.get("time_local", "")),
+        "time_utc": str(meta.get("time_utc", "")),
         "data": [f.ravel().tolist() for f in frames],
     }
     json.dump(report, sys.stdout)
