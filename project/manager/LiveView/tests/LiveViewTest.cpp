@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <tuple>
@@ -504,4 +507,56 @@ TEST_F(LiveViewTest, TheDisplayMultiplierCountsFramesPerIntegration)
     process->SetIntegralTime(40);
     ASSERT_TRUE(process->IsTimeIntegral());
     EXPECT_EQ(40.0, LiveView::GetMulti()) << "40 ms of 1 ms exposures";
+}
+
+// The process ends while the preview runs on the program's own hand-over
+// target (a program ended with its camera still live): every frame the
+// preview thread hands over until the process is gone reaches a usable
+// target. Run in a child process of its own, whose exit leaves the thread
+// half a second among the objects destroyed by the end of the process.
+TEST(LiveViewAtExit, FramesHandedOverWhileTheProcessEndsReachAUsableTarget)
+{
+    const char* marker = "VISTRAND_LIVE_EXIT_CHILD";
+    if (qEnvironmentVariableIsEmpty(marker)) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(marker), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=LiveViewAtExit.FramesHandedOverWhileTheProcessEndsReachAUsableTarget")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const std::string out = QString::fromLocal8Bit(child.readAll()).right(6000).toStdString();
+        EXPECT_EQ(QProcess::NormalExit, child.exitStatus()) << out;
+        EXPECT_EQ(0, child.exitCode()) << out;
+        EXPECT_NE(std::string::npos, out.find("frames flow at the end")) << out;
+        EXPECT_EQ(std::string::npos, out.find("runtime error")) << out;
+        EXPECT_EQ(std::string::npos, out.find("Sanitizer")) << out;
+        return;
+    }
+    // The child. End handlers run in the reverse order of their
+    // registration: this one runs after the static objects made from here
+    // on are destroyed, while the preview thread keeps handing frames over,
+    // and then ends the process.
+    std::atexit([] {
+        QThread::msleep(500);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(0);
+    });
+    SimSdkOf<LiveCamera> sdk("orvek880:256x128");
+    std::unique_ptr<LiveCamera> camera = sdk.Open(0);
+    ASSERT_TRUE(camera);
+    LiveCamera::MakeCurrent(camera.get());
+    ShotStore::GetInstance()->RefreshOwnFrame();
+    FileSaveManager::GetInstance()->SetKeepPreviewChecked(true);
+    FileSaveManager::GetInstance()->SetSaveAdjustedImageChecked(false);
+    LiveView* view = LiveView::GetInstance();
+    view->SetPipeline(nullptr);
+    ASSERT_TRUE(view->StartPreview());
+    const int waits = view->GetWaitCount();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->GetWaitCount() > waits + 5; }, 30000));
+    std::printf("frames flow at the end\n");
+    std::fflush(stdout);
+    std::exit(0);
 }
