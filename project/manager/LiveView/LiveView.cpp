@@ -86,7 +86,22 @@ LiveView::~LiveView()
 
 void LiveView::SetPipeline(LiveViewPipeline* newPipeline)
 {
-    pipeline = newPipeline ? newPipeline : LiveViewPipeline::DefaultPipeline();
+    LiveViewPipeline* next = newPipeline ? newPipeline : LiveViewPipeline::DefaultPipeline();
+    QMutexLocker lock(&lifecycleMutex);
+    if (next == pipeline.load())
+        return;
+    if (!running && !isRunning()) {
+        pipeline = next;
+        return;
+    }
+    // The preview thread uses the target through a whole frame: a running
+    // preview is stopped for the change, so that the old target is out of
+    // use when this returns (its owner may destroy it then).
+    const bool marked = restartMark;
+    StopPreview();
+    pipeline = next;
+    StartPreview();
+    restartMark = marked;
 }
 
 void LiveView::slotNotify(int message, void* param)

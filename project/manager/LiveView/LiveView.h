@@ -85,6 +85,8 @@ public:
     static void OnCallbackBuffer(void* context);
 
     // The hand-over target; null restores the frame pipeline's singletons.
+    // A running preview is stopped for the change and started again: the
+    // old target is out of use when this returns.
     void SetPipeline(LiveViewPipeline* pipeline);
     LiveViewPipeline* GetPipeline() const { return pipeline.load(); }
     // Frame waits since construction (tests and diagnostics).

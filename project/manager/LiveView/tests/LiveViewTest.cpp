@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <tuple>
 #include <vector>
@@ -321,6 +322,45 @@ TEST_F(LiveViewTest, StoppingEndsWhileReceiversAreSlow)
         EXPECT_LT(timer.elapsed(), 3000);
     }
     QObject::disconnect(view, nullptr, &slowContext, nullptr);
+}
+
+namespace {
+
+// A target that keeps each live-processing hand-over for a while, as a
+// busy one does, and notes when a call is under way.
+class SlowPipeline : public RecordingPipeline
+{
+public:
+    unsigned char* ObtainingToProcess(HVCAM_FRAME&, unsigned char*, int) override
+    {
+        inside = true;
+        QThread::msleep(300);
+        ++processes;
+        inside = false;
+        return nullptr;
+    }
+    std::atomic<bool> inside{false};
+};
+
+} // namespace
+
+// The owner of a target may destroy it once another has replaced it: the
+// change waits for the hand-over under way, and the preview goes on with
+// the new target.
+TEST_F(LiveViewTest, ATargetReplacedWhileAFrameIsHandedOverIsOutOfUseOnceTheChangeReturns)
+{
+    Open("orvek880:256x128");
+    auto slow = std::make_unique<SlowPipeline>();
+    view->SetPipeline(slow.get());
+    ASSERT_TRUE(view->StartPreview());
+    ASSERT_TRUE(WaitFor([&] { return slow->inside.load(); }));
+    view->SetPipeline(&pipeline);
+    EXPECT_FALSE(slow->inside);
+    slow.reset();
+    EXPECT_TRUE(view->IsPreviewRunning());
+    EXPECT_FALSE(view->IsRestartMarked());
+    const int before = pipeline.processes;
+    ASSERT_TRUE(WaitFor([&] { return pipeline.processes > before + 2; }));
 }
 
 TEST_F(LiveViewTest, CaptureFromAStoppedPreviewStartsItAndEndsIt)
