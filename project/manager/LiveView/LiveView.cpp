@@ -123,6 +123,8 @@ bool LiveView::StartPreview()
     DeviceCore* camera = DeviceCore::GetInstance();
     if (!camera)
         return false;
+    if (releasePending)
+        Uninit(); // what a stop that gave up waiting left
     if (!FileSaveManager::GetInstance()->IsImageMetadataVisible())
         camera->SetTimeStampEnable(true);
     if (!Init())
@@ -253,7 +255,9 @@ bool LiveView::StopPreview()
     if (!running && !isRunning()) {
         qCInfo(lcLiveView, "Preview thread has been stopped!");
         restartMark = false;
-        return true;
+        // A stop that gave up waiting for the thread left its buffers and
+        // the camera's capture to this one.
+        return releasePending ? Uninit() : true;
     }
     qCInfo(lcLiveView, "LiveView::StopPreview");
     restartMark = true;
@@ -266,6 +270,7 @@ bool LiveView::StopPreview()
         if (!wait(kStopWaitMs)) {
             // Its buffers stay until it has ended (a later stop frees them).
             qCWarning(lcLiveView, "Preview thread did not end within %d ms", kStopWaitMs);
+            releasePending = true;
             return false;
         }
         pixelInfoTimer.invalidate();
@@ -292,6 +297,7 @@ bool LiveView::Uninit()
             camera->SetCapaValue(kCapabilityFlatField, 3);
     }
     ReleaseCaptureBuffer();
+    releasePending = false;
     DarkFieldCorrectManager::GetInstance()->Release();
     IntensityManager::GetInstance()->Release();
     WaveDesk::GetInstance()->Release();

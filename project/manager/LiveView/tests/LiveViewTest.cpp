@@ -327,7 +327,8 @@ TEST_F(LiveViewTest, StoppingEndsWhileReceiversAreSlow)
 namespace {
 
 // A target that keeps each live-processing hand-over for a while, as a
-// busy one does, and notes when a call is under way.
+// busy one does (for as long as it is held), and notes when a call is
+// under way.
 class SlowPipeline : public RecordingPipeline
 {
 public:
@@ -335,11 +336,14 @@ public:
     {
         inside = true;
         QThread::msleep(300);
+        while (held)
+            QThread::msleep(5);
         ++processes;
         inside = false;
         return nullptr;
     }
     std::atomic<bool> inside{false};
+    std::atomic<bool> held{false};
 };
 
 } // namespace
@@ -361,6 +365,38 @@ TEST_F(LiveViewTest, ATargetReplacedWhileAFrameIsHandedOverIsOutOfUseOnceTheChan
     EXPECT_FALSE(view->IsRestartMarked());
     const int before = pipeline.processes;
     ASSERT_TRUE(WaitFor([&] { return pipeline.processes > before + 2; }));
+}
+
+// A stop that gives up waiting for a thread stuck in a hand-over reports
+// it and leaves the buffers; once the thread has ended, the next stop, or
+// the next start before its own set-up, gives them back and ends the
+// camera's capture (no data callbacks after the stop that follows).
+TEST_F(LiveViewTest, AStopThatGaveUpWaitingLeavesTheReleaseToTheNextStopOrStart)
+{
+    Open("orvek880:256x128");
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "next: a start" : "next: a stop");
+        SlowPipeline slow;
+        slow.held = true;
+        view->SetPipeline(&slow);
+        ASSERT_TRUE(view->StartPreview());
+        ASSERT_TRUE(WaitFor([&] { return slow.inside.load(); }));
+        EXPECT_FALSE(view->StopPreview()) << "the thread is held beyond the wait";
+        slow.held = false;
+        ASSERT_TRUE(WaitFor([&] { return !view->isRunning(); }));
+        EXPECT_NE(nullptr, view->GetFrameRecord().buffer) << "kept while the thread ran";
+        if (restart) {
+            ASSERT_TRUE(view->StartPreview());
+            const int before = slow.processes;
+            EXPECT_TRUE(WaitFor([&] { return slow.processes > before + 2; }));
+        }
+        EXPECT_TRUE(view->StopPreview());
+        EXPECT_EQ(nullptr, view->GetFrameRecord().buffer) << "capture buffer released";
+        const int callbacks = slow.callbacks;
+        QTest::qWait(300);
+        EXPECT_EQ(callbacks, slow.callbacks) << "the camera still delivers data";
+        view->SetPipeline(&pipeline);
+    }
 }
 
 TEST_F(LiveViewTest, CaptureFromAStoppedPreviewStartsItAndEndsIt)
