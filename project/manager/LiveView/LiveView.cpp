@@ -123,8 +123,11 @@ bool LiveView::StartPreview()
     DeviceCore* camera = DeviceCore::GetInstance();
     if (!camera)
         return false;
-    if (releasePending)
-        Uninit(); // what a stop that gave up waiting left
+    if (releasePending) {
+        // What a stop that gave up waiting left, once the thread is joined.
+        wait();
+        Uninit();
+    }
     if (!FileSaveManager::GetInstance()->IsImageMetadataVisible())
         camera->SetTimeStampEnable(true);
     if (!Init())
@@ -256,8 +259,11 @@ bool LiveView::StopPreview()
         qCInfo(lcLiveView, "Preview thread has been stopped!");
         restartMark = false;
         // A stop that gave up waiting for the thread left its buffers and
-        // the camera's capture to this one.
-        return releasePending ? Uninit() : true;
+        // the camera's capture to this one, once the thread is joined.
+        if (!releasePending)
+            return true;
+        wait();
+        return Uninit();
     }
     qCInfo(lcLiveView, "LiveView::StopPreview");
     restartMark = true;
@@ -268,7 +274,8 @@ bool LiveView::StopPreview()
             camera->WaitAbort();
         quit();
         if (!wait(kStopWaitMs)) {
-            // Its buffers stay until it has ended (a later stop frees them).
+            // Its buffers stay until it has ended (the next stop or start
+            // frees them).
             qCWarning(lcLiveView, "Preview thread did not end within %d ms", kStopWaitMs);
             releasePending = true;
             return false;

@@ -383,7 +383,7 @@ TEST_F(LiveViewTest, AStopThatGaveUpWaitingLeavesTheReleaseToTheNextStopOrStart)
         ASSERT_TRUE(WaitFor([&] { return slow.inside.load(); }));
         EXPECT_FALSE(view->StopPreview()) << "the thread is held beyond the wait";
         slow.held = false;
-        ASSERT_TRUE(WaitFor([&] { return !view->isRunning(); }));
+        ASSERT_TRUE(view->wait(30000));
         EXPECT_NE(nullptr, view->GetFrameRecord().buffer) << "kept while the thread ran";
         if (restart) {
             ASSERT_TRUE(view->StartPreview());
