@@ -144,6 +144,11 @@ void Journey::EndProgram()
     }
     program.reset();
     QCoreApplication::processEvents();
+    // Closing the window ends the camera work: nothing of it runs on into
+    // the end of the process.
+    auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+    EXPECT_FALSE(thread->isRunning()) << "the camera update thread runs on after the program ended";
+    EXPECT_FALSE(LiveView::GetInstance()->isRunning()) << "the live view runs on after the program ended";
 }
 
 void Journey::TearDown()

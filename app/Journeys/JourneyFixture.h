@@ -75,7 +75,9 @@ protected:
     // A later start of the program on the home and configuration an earlier
     // start left (a journey run by NextStart): no first-run question.
     void StartProgramAgain(const QByteArray& cameras);
-    // Ends the program as closing the window does (TearDown does it too).
+    // Ends the program as closing the window does (TearDown does it too);
+    // fails the journey when the camera update thread or the live view runs
+    // on after it.
     void EndProgram();
     // The user's next start of the program: runs `journey` of this program
     // ("Suite.Name") in a process of its own on this journey's home and

@@ -5,7 +5,8 @@
 // arriving and the camera panes being usable exactly while a camera is
 // there; the panes and the live colours following the camera switched to,
 // each camera keeping its own region of interest; the cooled camera's
-// temperature as the temperature pane shows it.
+// temperature as the temperature pane shows it; the program closed while
+// the cameras are opened again.
 //
 // Adding a journey: see AcquisitionJourneys.cpp. These journeys run the
 // coordinator's camera thread and the hot-plug watching and are named in
@@ -16,6 +17,7 @@
 #include "HVControlInterface.h"
 #include "ShellFrame.h"
 #include "CameraUI.h"
+#include "DeviceCore.h"
 #include "TreeView.h"
 
 #include <QComboBox>
@@ -143,6 +145,19 @@ TEST_F(CameraJourneys, SwitchingBetweenTwoCameras)
     EXPECT_EQ(first, cameras->currentText());
     ShowCameraPage("Camera");
     EXPECT_EQ(kAllPanes, EnabledPanes());
+}
+
+// The user asks for the camera list again ("Update device") and closes the
+// program at once, while the camera thread still closes and opens the
+// cameras: the program ends after that, with no camera open and no camera
+// work running on into the end of the process.
+TEST_F(CameraJourneys, TheProgramClosedWhileTheCamerasAreOpenedAgainEndsWithNoCameraOpen)
+{
+    StartProgram("orvek880:640x480");
+    ExpectLive({640, 480});
+    Click(Find<QAbstractButton>("pushButtonUpdateDevice"));
+    EndProgram();
+    EXPECT_FALSE(DeviceCore::GetInstance()) << "a camera is still open";
 }
 
 TEST_F(CameraJourneys, ACameraUnpluggedAndPluggedBack)

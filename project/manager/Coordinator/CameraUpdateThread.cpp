@@ -375,6 +375,15 @@ void CameraUpdateThread::OpenCamera(int index)
 
 void CameraUpdateThread::CloseCameraList()
 {
+    if (QThread::currentThread() != this) {
+        // A close from outside the thread (the program's end) comes after
+        // the run in progress: an open still going on would otherwise open
+        // the list again behind the close, or lose its camera half-way, and
+        // leave the preview running into the end of the process. A
+        // reconnect asked for meanwhile is dropped with it.
+        wait();
+        pending = false;
+    }
     if (DeviceCore* camera = DeviceCore::GetInstance()) {
         ConnectLogSignals(camera, false);
         if (QThread::currentThread() == thread())

@@ -58,7 +58,9 @@ public:
     void SetPictureStore(PictureStore* store) { pictureStore = store; }
 
     // Close procedure: stops the connection check, the poll and the preview,
-    // saves the unnamed preset and closes the camera list.
+    // saves the unnamed preset and closes the camera list. From another
+    // thread it first waits for the run in progress and drops a pending
+    // reconnect.
     void CloseCameraList();
 
     // The decoded-image admission (smaller form of the coordinator's file

@@ -86,7 +86,22 @@ LiveView::~LiveView()
 
 void LiveView::SetPipeline(LiveViewPipeline* newPipeline)
 {
-    pipeline = newPipeline ? newPipeline : LiveViewPipeline::DefaultPipeline();
+    LiveViewPipeline* next = newPipeline ? newPipeline : LiveViewPipeline::DefaultPipeline();
+    QMutexLocker lock(&lifecycleMutex);
+    if (next == pipeline.load())
+        return;
+    if (!running && !isRunning()) {
+        pipeline = next;
+        return;
+    }
+    // The preview thread uses the target through a whole frame: a running
+    // preview is stopped for the change, so that the old target is out of
+    // use when this returns (its owner may destroy it then).
+    const bool marked = restartMark;
+    StopPreview();
+    pipeline = next;
+    StartPreview();
+    restartMark = marked;
 }
 
 void LiveView::slotNotify(int message, void* param)
@@ -108,6 +123,11 @@ bool LiveView::StartPreview()
     DeviceCore* camera = DeviceCore::GetInstance();
     if (!camera)
         return false;
+    if (releasePending) {
+        // What a stop that gave up waiting left, once the thread is joined.
+        wait();
+        Uninit();
+    }
     if (!FileSaveManager::GetInstance()->IsImageMetadataVisible())
         camera->SetTimeStampEnable(true);
     if (!Init())
@@ -241,7 +261,12 @@ bool LiveView::StopPreview()
     if (!running && !isRunning()) {
         qCInfo(lcLiveView, "Preview thread has been stopped!");
         restartMark = false;
-        return true;
+        // A stop that gave up waiting for the thread left its buffers and
+        // the camera's capture to this one, once the thread is joined.
+        if (!releasePending)
+            return true;
+        wait();
+        return Uninit();
     }
     qCInfo(lcLiveView, "LiveView::StopPreview");
     restartMark = true;
@@ -252,8 +277,10 @@ bool LiveView::StopPreview()
             camera->WaitAbort();
         quit();
         if (!wait(kStopWaitMs)) {
-            // Its buffers stay until it has ended (a later stop frees them).
+            // Its buffers stay until it has ended (the next stop or start
+            // frees them).
             qCWarning(lcLiveView, "Preview thread did not end within %d ms", kStopWaitMs);
+            releasePending = true;
             return false;
         }
         pixelInfoTimer.invalidate();
@@ -280,6 +307,7 @@ bool LiveView::Uninit()
             camera->SetCapaValue(kCapabilityFlatField, 3);
     }
     ReleaseCaptureBuffer();
+    releasePending = false;
     DarkFieldCorrectManager::GetInstance()->Release();
     IntensityManager::GetInstance()->Release();
     WaveDesk::GetInstance()->Release();

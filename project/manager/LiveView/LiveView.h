@@ -14,7 +14,8 @@
 // emitted plainly: receivers on the GUI thread get it queued, so stopping
 // never waits for the GUI thread. StopPreview waits for the thread at most
 // kStopWaitMs; a thread that does not end by then keeps its buffers (they
-// are released by a later stop) and the stop reports false.
+// are released by the next stop or start after it has ended) and the stop
+// reports false.
 #include "HvImage.h"
 #include "LiveViewPipeline.h"
 #include "liveview_export.h"
@@ -85,6 +86,8 @@ public:
     static void OnCallbackBuffer(void* context);
 
     // The hand-over target; null restores the frame pipeline's singletons.
+    // A running preview is stopped for the change and started again: the
+    // old target is out of use when this returns.
     void SetPipeline(LiveViewPipeline* pipeline);
     LiveViewPipeline* GetPipeline() const { return pipeline.load(); }
     // Frame waits since construction (tests and diagnostics).
@@ -143,5 +146,8 @@ private:
     QElapsedTimer displayTimer;
     bool newCamera = true;
     bool timeoutLogged = false;
+    // A stop gave up waiting for the thread: the next stop or start, once
+    // the thread has ended, gives the buffers back and stops the capture.
+    bool releasePending = false; // guarded by lifecycleMutex
     std::atomic<LiveViewPipeline*> pipeline;
 };

@@ -33,6 +33,8 @@ public:
 
 LiveViewPipeline* LiveViewPipeline::DefaultPipeline()
 {
-    static FramePipeline pipeline;
-    return &pipeline;
+    // Never destroyed: the preview thread and the camera's data callback
+    // may still hand frames over while the process ends.
+    static FramePipeline* const pipeline = new FramePipeline();
+    return pipeline;
 }

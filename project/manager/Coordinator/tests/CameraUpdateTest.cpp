@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <functional>
+
 namespace {
 
 // The open camera's unnamed preset file.
@@ -61,6 +63,49 @@ TEST_F(CoordinatorTest, TheUnnamedPresetIsSavedOnCloseAndLoadedOnOpen)
     ASSERT_TRUE(DeviceCore::GetInstance());
     EXPECT_TRUE(LiveView::GetInstance()->IsPreviewRunning());
     EXPECT_EQ(88, CalculateROIManager::GetExposureTimeROI()->GetRecord().nWidth);
+}
+
+// The program ends (the main widget's close) while the update thread still
+// works on a request: the close comes after it, so that afterwards no
+// camera is open, the update thread, the preview and the poll have stopped,
+// and no reconnect asked for meanwhile opens the list again.
+TEST_F(CoordinatorTest, AClosingWhileTheUpdateThreadOpensACameraLeavesNoCameraOpenAndNothingRunning)
+{
+    const struct
+    {
+        const char* request;
+        bool openFirst;
+        std::function<void()> ask;
+    } cases[] = {
+        {"the initial open", false, [&] { coordinator->InitCameraListAndOpen(); }},
+        {"a camera switch", true, [&] { coordinator->SwitchCamera(1); }},
+        {"a reconnect with another one pending", true,
+         [&] {
+             coordinator->UpdateCameraList();
+             coordinator->UpdateCameraList();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        if (c.openFirst) {
+            const int runs = recorder.finishedRuns;
+            coordinator->InitCameraListAndOpen();
+            ASSERT_NO_FATAL_FAILURE(WaitForRuns(runs + 1));
+            ASSERT_TRUE(LiveView::GetInstance()->IsPreviewRunning());
+        }
+        c.ask();
+        coordinator->CloseCameraList();
+        EXPECT_FALSE(thread->isRunning());
+        // What the close left queued (the end of the run, a pending
+        // reconnect) runs now.
+        QTest::qWait(300);
+        EXPECT_FALSE(thread->isRunning());
+        EXPECT_FALSE(DeviceCore::GetInstance());
+        EXPECT_FALSE(LiveView::GetInstance()->isRunning());
+        EXPECT_FALSE(CameraManager::GetInstance()->isRunning());
+        ASSERT_SOON(!thread->isRunning(), 30000);
+        coordinator->CloseCameraList();
+    }
 }
 
 TEST_F(CoordinatorTest, ImageViewOpensTheCameraWithoutPreview)

@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -25,7 +26,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <tuple>
 #include <vector>
@@ -320,6 +324,81 @@ TEST_F(LiveViewTest, StoppingEndsWhileReceiversAreSlow)
     QObject::disconnect(view, nullptr, &slowContext, nullptr);
 }
 
+namespace {
+
+// A target that keeps each live-processing hand-over for a while, as a
+// busy one does (for as long as it is held), and notes when a call is
+// under way.
+class SlowPipeline : public RecordingPipeline
+{
+public:
+    unsigned char* ObtainingToProcess(HVCAM_FRAME&, unsigned char*, int) override
+    {
+        inside = true;
+        QThread::msleep(300);
+        while (held)
+            QThread::msleep(5);
+        ++processes;
+        inside = false;
+        return nullptr;
+    }
+    std::atomic<bool> inside{false};
+    std::atomic<bool> held{false};
+};
+
+} // namespace
+
+// The owner of a target may destroy it once another has replaced it: the
+// change waits for the hand-over under way, and the preview goes on with
+// the new target.
+TEST_F(LiveViewTest, ATargetReplacedWhileAFrameIsHandedOverIsOutOfUseOnceTheChangeReturns)
+{
+    Open("orvek880:256x128");
+    auto slow = std::make_unique<SlowPipeline>();
+    view->SetPipeline(slow.get());
+    ASSERT_TRUE(view->StartPreview());
+    ASSERT_TRUE(WaitFor([&] { return slow->inside.load(); }));
+    view->SetPipeline(&pipeline);
+    EXPECT_FALSE(slow->inside);
+    slow.reset();
+    EXPECT_TRUE(view->IsPreviewRunning());
+    EXPECT_FALSE(view->IsRestartMarked());
+    const int before = pipeline.processes;
+    ASSERT_TRUE(WaitFor([&] { return pipeline.processes > before + 2; }));
+}
+
+// A stop that gives up waiting for a thread stuck in a hand-over reports
+// it and leaves the buffers; once the thread has ended, the next stop, or
+// the next start before its own set-up, gives them back and ends the
+// camera's capture (no data callbacks after the stop that follows).
+TEST_F(LiveViewTest, AStopThatGaveUpWaitingLeavesTheReleaseToTheNextStopOrStart)
+{
+    Open("orvek880:256x128");
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "next: a start" : "next: a stop");
+        SlowPipeline slow;
+        slow.held = true;
+        view->SetPipeline(&slow);
+        ASSERT_TRUE(view->StartPreview());
+        ASSERT_TRUE(WaitFor([&] { return slow.inside.load(); }));
+        EXPECT_FALSE(view->StopPreview()) << "the thread is held beyond the wait";
+        slow.held = false;
+        ASSERT_TRUE(view->wait(30000));
+        EXPECT_NE(nullptr, view->GetFrameRecord().buffer) << "kept while the thread ran";
+        if (restart) {
+            ASSERT_TRUE(view->StartPreview());
+            const int before = slow.processes;
+            EXPECT_TRUE(WaitFor([&] { return slow.processes > before + 2; }));
+        }
+        EXPECT_TRUE(view->StopPreview());
+        EXPECT_EQ(nullptr, view->GetFrameRecord().buffer) << "capture buffer released";
+        const int callbacks = slow.callbacks;
+        QTest::qWait(300);
+        EXPECT_EQ(callbacks, slow.callbacks) << "the camera still delivers data";
+        view->SetPipeline(&pipeline);
+    }
+}
+
 TEST_F(LiveViewTest, CaptureFromAStoppedPreviewStartsItAndEndsIt)
 {
     Open("orvek880:256x128");
@@ -504,4 +583,56 @@ TEST_F(LiveViewTest, TheDisplayMultiplierCountsFramesPerIntegration)
     process->SetIntegralTime(40);
     ASSERT_TRUE(process->IsTimeIntegral());
     EXPECT_EQ(40.0, LiveView::GetMulti()) << "40 ms of 1 ms exposures";
+}
+
+// The process ends while the preview runs on the program's own hand-over
+// target (a program ended with its camera still live): every frame the
+// preview thread hands over until the process is gone reaches a usable
+// target. Run in a child process of its own, whose exit leaves the thread
+// half a second among the objects destroyed by the end of the process.
+TEST(LiveViewAtExit, FramesHandedOverWhileTheProcessEndsReachAUsableTarget)
+{
+    const char* marker = "VISTRAND_LIVE_EXIT_CHILD";
+    if (qEnvironmentVariableIsEmpty(marker)) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(marker), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=LiveViewAtExit.FramesHandedOverWhileTheProcessEndsReachAUsableTarget")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const std::string out = QString::fromLocal8Bit(child.readAll()).right(6000).toStdString();
+        EXPECT_EQ(QProcess::NormalExit, child.exitStatus()) << out;
+        EXPECT_EQ(0, child.exitCode()) << out;
+        EXPECT_NE(std::string::npos, out.find("frames flow at the end")) << out;
+        EXPECT_EQ(std::string::npos, out.find("runtime error")) << out;
+        EXPECT_EQ(std::string::npos, out.find("Sanitizer")) << out;
+        return;
+    }
+    // The child. End handlers run in the reverse order of their
+    // registration: this one runs after the static objects made from here
+    // on are destroyed, while the preview thread keeps handing frames over,
+    // and then ends the process.
+    std::atexit([] {
+        QThread::msleep(500);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(0);
+    });
+    SimSdkOf<LiveCamera> sdk("orvek880:256x128");
+    std::unique_ptr<LiveCamera> camera = sdk.Open(0);
+    ASSERT_TRUE(camera);
+    LiveCamera::MakeCurrent(camera.get());
+    ShotStore::GetInstance()->RefreshOwnFrame();
+    FileSaveManager::GetInstance()->SetKeepPreviewChecked(true);
+    FileSaveManager::GetInstance()->SetSaveAdjustedImageChecked(false);
+    LiveView* view = LiveView::GetInstance();
+    view->SetPipeline(nullptr);
+    ASSERT_TRUE(view->StartPreview());
+    const int waits = view->GetWaitCount();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->GetWaitCount() > waits + 5; }, 30000));
+    std::printf("frames flow at the end\n");
+    std::fflush(stdout);
+    std::exit(0);
 }
