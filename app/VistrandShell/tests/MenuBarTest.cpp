@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -160,12 +161,22 @@ TEST_F(MenuBarTest, AChoiceWhileTheCameraThreadRunsIsRefusedAndTheListKeepsTheLi
     Build();
     emit thread->signalUpdateCameraList();
     ASSERT_EQ(0, list->currentIndex());
-    // A rebuild of the image models runs without a list refill after it.
+    // A rebuild of the image models runs without a list refill after it; it
+    // is held in its run until the choice has been made (with no image open
+    // it would otherwise end at once, before the choice on a loaded machine).
+    QSemaphore hold;
+    const QMetaObject::Connection holding = QObject::connect(
+        thread, &CameraUpdateThread::signalThreadRunning, [&hold](bool running) {
+            if (running)
+                hold.acquire(); // in the update thread: the connection is direct
+        });
     thread->RebuildImageModels();
-    ASSERT_TRUE(thread->isRunning());
+    EXPECT_TRUE(thread->isRunning());
     list->setCurrentIndex(1);
     EXPECT_EQ(0, list->currentIndex());
     EXPECT_EQ(0, switches);
+    QObject::disconnect(holding);
+    hold.release();
     WaitForRuns(2);
     EXPECT_EQ(0, coordinator->GetCameraIndex());
     EXPECT_EQ(DeviceCore::GetInstance(0), DeviceCore::GetInstance());
