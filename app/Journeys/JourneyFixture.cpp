@@ -280,6 +280,11 @@ void Journey::ChooseUseArea(const char* button)
     Click(Find<QPushButton>("pushButtonConfig"));
     EXPECT_SOON(QApplication::activeModalWidget() == nullptr, 20000);
     EXPECT_TRUE(*choice) << button << " could not be chosen";
+    // With a camera open the cameras are opened again in the area chosen:
+    // the user waits until the window can be used again.
+    auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+    EXPECT_SOON(!thread->isRunning() && !thread->IsPending() && Window()->isEnabled(), 60000)
+        << "the cameras were not opened again";
 }
 
 QPoint Journey::ClickPoint(QWidget* widget)

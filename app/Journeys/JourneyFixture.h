@@ -185,7 +185,9 @@ protected:
     std::shared_ptr<QString> AnswerNextDialog(std::function<void(QDialog*)> body, int result = 0,
                                               int limitMs = 20000);
     // Chooses the use area in the "Config" dialog of the menu bar, as a
-    // user does: `button` is "radioButtonPhysics" or "radioButtonGeneral".
+    // user does: `button` is "radioButtonPhysics" or "radioButtonGeneral";
+    // then waits until the cameras (opened again in that area's presets)
+    // can be used.
     void ChooseUseArea(const char* button);
     // A spectrum as another program writes it into an SPE 2.x file: one
     // row of `width` values, a background of `base` with a Gaussian peak of

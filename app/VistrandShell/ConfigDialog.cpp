@@ -1,9 +1,9 @@
 #include "ConfigDialog.h"
 
 #include "CommonKit.h"
+#include "Coordinator.h"
 #include "DeviceProfile.h"
 #include "NoticeBox.h"
-#include "PresetVault.h"
 #include "SettingsHub.h"
 #include "ShellLog.h"
 #include "SignalHub.h"
@@ -167,8 +167,8 @@ void ConfigDialog::slotItemChanged(QStandardItem* item)
 void ConfigDialog::ChooseUseArea(int area)
 {
     UseAreaManager::GetInstance()->SetUseArea(area);
-    // The camera's settings are kept with the area chosen from now on.
-    PresetVault::GetInstance()->FollowUseArea();
+    // The cameras are opened again with the presets of the area chosen.
+    Coordinator::GetInstance()->FollowUseArea();
     FillTree();
     ViewRegistry::Update();
 }

@@ -11,6 +11,8 @@
 // THREAD_TESTS.
 #include "JourneyFixture.h"
 
+#include "CalculateROIManager.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -84,6 +87,50 @@ double SpreadOf(const QImage& image)
         return 0;
     const double mean = sum / count;
     return std::sqrt(std::max(0.0, squares / count - mean * mean));
+}
+
+// The mean red, green and blue over `area` of the image shown by `view`
+// (image pixels), and their spread (the largest standard deviation of the
+// three).
+struct AreaColour
+{
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    double spread = 0;
+};
+
+AreaColour ColourOn(QGraphicsView* view, const QImage& grab, const QRectF& area)
+{
+    const QRect on = view->mapFromScene(area).boundingRect() & grab.rect();
+    double sum[3] = {0, 0, 0};
+    double squares[3] = {0, 0, 0};
+    int count = 0;
+    for (int y = on.top(); y <= on.bottom(); y += 2)
+        for (int x = on.left(); x <= on.right(); x += 2, ++count) {
+            const QRgb pixel = grab.pixel(x, y);
+            const int values[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+            for (int c = 0; c < 3; ++c) {
+                sum[c] += values[c];
+                squares[c] += double(values[c]) * values[c];
+            }
+        }
+    AreaColour colour;
+    if (count == 0)
+        return colour;
+    double spread = 0;
+    for (int c = 0; c < 3; ++c)
+        spread = std::max(spread, std::sqrt(std::max(0.0, squares[c] / count - sum[c] * sum[c] / count / count)));
+    colour.red = sum[0] / count;
+    colour.green = sum[1] / count;
+    colour.blue = sum[2] / count;
+    colour.spread = spread;
+    return colour;
+}
+
+std::ostream& operator<<(std::ostream& out, const AreaColour& c)
+{
+    return out << "RGB " << c.red << "/" << c.green << "/" << c.blue;
 }
 
 } // namespace
@@ -271,4 +318,76 @@ TEST_F(LiveProcessingJourneys, WhiteBalanceEvensTheColoursOfTheLiveImage)
                 20000)
         << "red " << MeanOf(shown, shown.rect(), 0) << ", green " << MeanOf(shown, shown.rect(), 1) << ", blue "
         << MeanOf(shown, shown.rect(), 2);
+}
+
+// The user's plain grey part of the specimen: the automatic white balance
+// of the whole frame is the camera's own, and the Area White Balance box
+// placed on that part balances the camera on it: the part comes out grey,
+// and the gains follow the box wherever it is moved.
+TEST_F(LiveProcessingJourneys, TheAreaWhiteBalanceBoxMovedOntoAPlainPartBalancesTheCameraOnIt)
+{
+    StartProgram("vantor8:640x480");
+    ShowCameraPage("Adjustment");
+    DockShell* balance = Pane("White Balance");
+    auto* automatic = Find<QCheckBox>("checkBoxAutoWhiteBalance", balance);
+    auto* red = Find<QSlider>("horizontalSliderRed", balance);
+    auto* blue = Find<QSlider>("horizontalSliderBlue", balance);
+    ASSERT_TRUE(automatic && red && blue);
+    if (automatic->isChecked())
+        Click(automatic);
+    DrawViewBase* view = LiveView();
+    ASSERT_TRUE(view);
+    WaitForLiveImages(3);
+
+    // The plainest 150 x 150 part of the image, and the most coloured one.
+    const QSize size = LiveImageSize();
+    QImage grab = view->viewport()->grab().toImage();
+    QRectF plain;
+    QRectF coloured;
+    double least = 1e9;
+    double most = -1;
+    for (int y = 0; y + 150 <= size.height(); y += 10)
+        for (int x = 0; x + 150 <= size.width(); x += 10) {
+            const QRectF part(x, y, 150, 150);
+            const AreaColour c = ColourOn(view, grab, part);
+            if (c.spread < least) {
+                least = c.spread;
+                plain = part;
+            }
+            const double tint = c.green - (c.red + c.blue) / 2;
+            if (std::abs(tint) > most) {
+                most = std::abs(tint);
+                coloured = part;
+            }
+        }
+    ASSERT_FALSE(plain.isEmpty());
+    // Inside the box, clear of its frame and handle.
+    const QRectF inside = plain.adjusted(20, 20, -20, -20);
+    const AreaColour before = ColourOn(view, grab, inside);
+    Screenshot("white-balance-before");
+
+    // "Area White Balance", the box dragged onto the coloured part: the
+    // gains follow it.
+    Click(Find<QPushButton>("pushButtonAreaWhiteBalance", balance));
+    CalculateROIManager* region = CalculateROIManager::GetWhiteBalanceROI();
+    ASSERT_SOON(region->IsROIChecked(), 10000);
+    DragOnImage(view, QRectF(region->GetROI()).center(), coloured.center());
+    EXPECT_SOON(std::abs(QRectF(region->GetROI()).center().x() - coloured.center().x()) <= 2, 10000)
+        << "the box moved to " << region->GetROI().x() << "," << region->GetROI().y();
+    WaitForLiveImages(6);
+    const int redOnColoured = red->value();
+    const int blueOnColoured = blue->value();
+
+    // Onto the plain part: the gains change, and that part comes out grey.
+    DragOnImage(view, QRectF(region->GetROI()).center(), plain.center());
+    EXPECT_SOON(std::abs(QRectF(region->GetROI()).center().x() - plain.center().x()) <= 2, 10000);
+    AreaColour after;
+    EXPECT_SOON((grab = view->viewport()->grab().toImage(), after = ColourOn(view, grab, inside),
+                 std::max({after.red, after.green, after.blue}) - std::min({after.red, after.green, after.blue}) <= 2.0),
+                20000)
+        << "the plain part is " << after << " (" << before << " before the balance)";
+    // The pane shows the gains the camera found (it reads them once a second).
+    EXPECT_SOON(red->value() != redOnColoured || blue->value() != blueOnColoured, 10000)
+        << "the gains stayed at red " << redOnColoured << ", blue " << blueOnColoured;
+    Screenshot("white-balance-area");
 }

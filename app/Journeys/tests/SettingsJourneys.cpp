@@ -3,11 +3,14 @@
 // runs, checked by the frame size the live view shows and by frames still
 // arriving; the camera setting panes locked while a capture, live stitching,
 // trigger mode or free binning forbid them, also after the user switched
-// views or loaded a group.
+// views or loaded a group; the exposure and the gain mode kept through a
+// close with the title bar's X and with each use area.
 //
 // Adding a journey: see AcquisitionJourneys.cpp. These journeys stop and
 // restart the preview thread and are named in THREAD_TESTS.
 #include "JourneyFixture.h"
+
+#include "DeviceCore.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,12 +18,108 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
 namespace {
+
+// What the Exposure Control pane shows: the exposure time in milliseconds
+// (its three boxes) and the gain mode, or the gain slider's value where the
+// camera has no gain modes.
+struct ExposureShown
+{
+    double milliseconds = -1;
+    QString gain;
+};
 
 class SettingsJourneys : public Journey
 {
 protected:
+    DockShell* ExposurePane()
+    {
+        ShowCameraPage("Camera");
+        return Pane("Exposure Control");
+    }
+
+    ExposureShown Shown()
+    {
+        ExposureShown shown;
+        DockShell* pane = ExposurePane();
+        if (!pane)
+            return shown;
+        auto* seconds = Find<QSpinBox>("spinBoxSecond", pane);
+        auto* milliseconds = Find<QSpinBox>("spinBoxMillisecond", pane);
+        auto* microseconds = Find<QSpinBox>("spinBoxMicrosecond", pane);
+        if (seconds && milliseconds && microseconds)
+            shown.milliseconds = seconds->value() * 1000.0 + milliseconds->value() + microseconds->value() / 1000.0;
+        auto* modes = pane->findChild<QComboBox*>("comboBoxGainMode");
+        if (modes && modes->isVisible())
+            shown.gain = modes->currentText();
+        else if (auto* slider = Find<QSlider>("horizontalSliderGain", pane))
+            shown.gain = QString::number(slider->value());
+        return shown;
+    }
+
+    // Manual exposure of `milliseconds` and the gain mode `gainMode` (or,
+    // without gain modes, the gain slider moved up with the keyboard), as
+    // the user sets them on the Camera page.
+    ExposureShown SetExposureAndGain(int milliseconds, const QString& gainMode)
+    {
+        DockShell* pane = ExposurePane();
+        if (!pane)
+            return {};
+        auto* mode = Find<QComboBox>("comboBoxExposureMode", pane);
+        if (mode && mode->currentIndex() != 0)
+            Choose(mode, mode->itemText(0));
+        auto* modes = pane->findChild<QComboBox*>("comboBoxGainMode");
+        if (modes && modes->isVisible()) {
+            Choose(modes, gainMode);
+        } else if (auto* slider = Find<QSlider>("horizontalSliderGain", pane)) {
+            slider->setFocus();
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(slider, Qt::Key_PageUp);
+        }
+        TypeInto(Find<QSpinBox>("spinBoxSecond", pane), "0");
+        TypeInto(Find<QSpinBox>("spinBoxMillisecond", pane), QString::number(milliseconds));
+        TypeInto(Find<QSpinBox>("spinBoxMicrosecond", pane), "0");
+        WaitForLiveImages(3);
+        return Shown();
+    }
+
+    // The use area chosen in "Config", then the camera's live image again
+    // (the cameras are opened again in the area chosen).
+    void ChooseUseAreaAndWait(const char* button)
+    {
+        ChooseUseArea(button);
+        WaitForLiveImages(3);
+    }
+
+    // The title bar's X, and Yes to its question.
+    void CloseWithTheTitleBar()
+    {
+        auto asked = AnswerNextDialog([](QDialog*) {}, 1);
+        Click(Find<QAbstractButton>("app_close"));
+        ASSERT_SOON(!asked->isEmpty(), 10000) << "the close button asked nothing";
+        EXPECT_SOON(!Window()->isVisible(), 10000) << "Yes did not close the window";
+        EndProgram();
+    }
+
+    // The program closed with the title bar's X and started again on
+    // `cameras`: the Exposure Control pane shows `expected`, and the camera
+    // runs with it.
+    void CloseAndExpectAtTheNextStart(const QByteArray& cameras, const ExposureShown& expected)
+    {
+        CloseWithTheTitleBar();
+        const ReaderResult next =
+            NextStart(QStringLiteral("SettingsJourneys.NextStartShowsTheExposureAndGainSetBefore"),
+                      {"VISTRAND_JOURNEY_CAMERAS=" + QString::fromUtf8(cameras),
+                       "VISTRAND_JOURNEY_EXPOSURE_MS=" + QString::number(expected.milliseconds),
+                       "VISTRAND_JOURNEY_GAIN=" + expected.gain});
+        EXPECT_EQ(0, next.exitCode) << next.err;
+        EXPECT_TRUE(next.out.contains("[       OK ] SettingsJourneys.NextStartShowsTheExposureAndGainSetBefore"))
+            << "the next start showed the exposure " << expected.milliseconds << " ms and the gain "
+            << expected.gain;
+    }
+
     // The panes of `names` that are shown and enabled.
     QStringList EnabledPanes(const QStringList& names) const
     {
@@ -153,4 +252,98 @@ TEST_F(SettingsJourneys, TheRegionPaneStaysLockedInTriggerModeAndWithFreeBinning
     EXPECT_SOON(!Pane("ROI")->isEnabled(), 10000) << "with free binning";
     SwitchToTheFileViewAndBack();
     EXPECT_STAYS(!Pane("ROI")->isEnabled(), 1500) << "still with free binning";
+}
+
+// The exposure time and the gain mode set on the Camera page are kept
+// through a close with the title bar's X: the next start shows and uses
+// them, on a monochrome and on a colour camera.
+TEST_F(SettingsJourneys, TheExposureAndGainModeSetBeforeAreBackAtTheNextStart)
+{
+    StartProgram("orvek880:320x240");
+    const ExposureShown set = SetExposureAndGain(25, "High Gain");
+    ASSERT_NEAR(25.0, set.milliseconds, 1e-6);
+    ASSERT_EQ("High Gain", set.gain);
+    CloseAndExpectAtTheNextStart("orvek880:320x240", set);
+}
+
+TEST_F(SettingsJourneys, TheExposureAndGainOfTheColourCameraAreBackAtTheNextStart)
+{
+    StartProgram("vantor8:320x240");
+    const ExposureShown set = SetExposureAndGain(25, QString());
+    ASSERT_NEAR(25.0, set.milliseconds, 1e-6);
+    ASSERT_FALSE(set.gain.isEmpty());
+    CloseAndExpectAtTheNextStart("vantor8:320x240", set);
+}
+
+// Each use area keeps the camera settings made in it: the area chosen in
+// "Config" brings its own, the area left gets back what was set there when
+// it is chosen again, and the next start (in the area chosen last) shows
+// what was set last. (The exposure and the gain of the camera used to be
+// kept with the area in which the program had started while its other
+// settings followed the area chosen, and the next start in that area found
+// the camera's defaults, 10 ms and "High Dynamic".)
+TEST_F(SettingsJourneys, EachUseAreaKeepsItsExposureAndGainModeAlsoThroughARestart)
+{
+    StartProgram("orvek880:320x240");
+    const ExposureShown general = SetExposureAndGain(25, "High Gain");
+    ASSERT_NEAR(25.0, general.milliseconds, 1e-6);
+
+    ChooseUseAreaAndWait("radioButtonPhysics");
+    EXPECT_SOON(Shown().milliseconds != general.milliseconds, 10000) << "the physics area's own exposure";
+    const ExposureShown physics = SetExposureAndGain(40, "Low Gain");
+    ASSERT_NEAR(40.0, physics.milliseconds, 1e-6);
+    ASSERT_EQ("Low Gain", physics.gain);
+
+    ChooseUseAreaAndWait("radioButtonGeneral");
+    EXPECT_SOON(Shown().milliseconds == general.milliseconds, 10000) << Shown().milliseconds;
+    EXPECT_EQ(general.gain, Shown().gain);
+    ChooseUseAreaAndWait("radioButtonPhysics");
+    EXPECT_SOON(Shown().milliseconds == physics.milliseconds, 10000) << Shown().milliseconds;
+    EXPECT_EQ(physics.gain, Shown().gain);
+    CloseAndExpectAtTheNextStart("orvek880:320x240", physics);
+}
+
+// The physics area chosen while a time-lapse runs: the capture goes on
+// with the camera as it is (the cameras are not opened again under it),
+// and once it has ended the camera has the physics area's settings.
+TEST_F(SettingsJourneys, AUseAreaChosenDuringACaptureTakesEffectOnceTheCaptureHasEnded)
+{
+    StartProgram("orvek880:320x240");
+    const ExposureShown general = SetExposureAndGain(25, "High Gain");
+    ASSERT_NEAR(25.0, general.milliseconds, 1e-6);
+    ShowCameraPage("Acquisition");
+    Click(Find<QRadioButton>("radioButtonTotalFrame"));
+    TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), "1000");
+    TypeInto(Find<QSpinBox>("spinBoxIntervalTimeSecond"), "1");
+    auto* timeLapse = Find<QPushButton>("pushButtonCaptureAsFrames");
+    ASSERT_TRUE(timeLapse);
+    const QString idleText = timeLapse->text();
+    Click(timeLapse);
+    ASSERT_SOON(timeLapse->text() != idleText, 10000) << "the time-lapse started";
+
+    ChooseUseArea("radioButtonPhysics");
+    EXPECT_STAYS(timeLapse->text() != idleText && Shown().milliseconds == general.milliseconds, 3000)
+        << "the capture and the camera go on as they were";
+    WaitForLiveImages(2);
+    ShowCameraPage("Acquisition");
+    Click(timeLapse);
+    ASSERT_SOON(timeLapse->text() == idleText, 30000) << "the time-lapse ended";
+    EXPECT_SOON(Shown().milliseconds != general.milliseconds, 30000) << "the physics area's own exposure";
+    WaitForLiveImages(3);
+}
+
+// The start after one of the journeys above: run on its own it has nothing
+// to continue.
+TEST_F(SettingsJourneys, NextStartShowsTheExposureAndGainSetBefore)
+{
+    const QByteArray cameras = qgetenv("VISTRAND_JOURNEY_CAMERAS");
+    if (cameras.isEmpty())
+        GTEST_SKIP() << "run by the exposure journeys as their next start";
+    StartProgramAgain(cameras);
+    const ExposureShown shown = Shown();
+    EXPECT_NEAR(qEnvironmentVariable("VISTRAND_JOURNEY_EXPOSURE_MS").toDouble(), shown.milliseconds, 1e-6);
+    EXPECT_EQ(qEnvironmentVariable("VISTRAND_JOURNEY_GAIN"), shown.gain);
+    EXPECT_NEAR(qEnvironmentVariable("VISTRAND_JOURNEY_EXPOSURE_MS").toDouble(),
+                DeviceCore::GetInstance()->GetExposureTime(), 1e-3)
+        << "the camera's exposure";
 }

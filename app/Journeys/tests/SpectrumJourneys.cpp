@@ -973,7 +973,14 @@ TEST_F(SpectrumJourneys, SpectralFocusingFramesTheLinesOpenCvFindsInTheCapturedF
     }
     ASSERT_GE(expected.size(), 2) << "the scene holds spectral lines: " << found.out;
 
+    // The physics area has camera settings of its own: the same 8-bit depth
+    // there.
     ChooseUseArea("radioButtonPhysics");
+    ShowCameraPage("Camera");
+    auto* depth = Find<QComboBox>("comboBoxDepth");
+    ASSERT_TRUE(depth);
+    Choose(depth, depth->itemText(0));
+    WaitForLiveImages(2);
     ShowSpectrumTab();
     DockShell* pane = Pane("Spectral Focusing");
     ASSERT_TRUE(pane);

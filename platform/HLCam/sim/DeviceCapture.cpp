@@ -386,11 +386,21 @@ void Device::AfterFrameLocked(const RenderResult& r, const cv::Mat& raw, double 
         s.scrolledLines += (s.scanDirection == 0 ? 1 : -1) * std::max(1, raw.rows);
     if (intervalMs > 0)
         s.measuredFps = 1000.0 / intervalMs;
-    // Automatic exposure: steer the mean towards the target brightness.
+    // Automatic exposure: steer the mean towards the target brightness, the
+    // mean of the exposure calculation region while it is enabled (area
+    // exposure), else of the whole frame.
     auto ae = s.capa.find(HLCAM_CAPA_AUTO_EXPOSURE);
     if (ae != s.capa.end() && ae->second != 0 && model_.props.count(HLCAM_PROP_EXPOSURE_TIME)) {
         const double target = s.prop[{HLCAM_PROP_TARGET, 0}] / 255.0;
-        const double mean = std::max(1e-4, r.meanFraction);
+        double measured = r.meanFraction;
+        auto area = s.calc.find(4);
+        if (area != s.calc.end() && area->second.bEnable && !raw.empty()) {
+            const HLCAM_CALC_ROI_ATTR& a = area->second;
+            const cv::Rect part = cv::Rect(a.nHOffset, a.nVOffset, a.nWidth, a.nHeight) & cv::Rect(0, 0, raw.cols, raw.rows);
+            if (!part.empty())
+                measured = cv::mean(raw(part))[0] / double((1 << GeometryLocked().depth) - 1);
+        }
+        const double mean = std::max(1e-4, measured);
         const PropDef& e = model_.props.at(HLCAM_PROP_EXPOSURE_TIME);
         double upper = e.max;
         auto lim = s.prop.find({HLCAM_PROP_MAX_EXPOSURE_TIME, 0});
@@ -411,12 +421,25 @@ void Device::AfterFrameLocked(const RenderResult& r, const cv::Mat& raw, double 
         int& flat = s.capa[HLCAM_CAPA_FLAT_FIELD];
         flat = flat == 1 ? 0 : (flat == 2 ? 3 : flat);
     }
-    // Automatic white balance: equalise the channel means of the Bayer frame.
+    // Automatic white balance: equalise the channel means of the Bayer frame,
+    // over the white-balance calculation region while it is enabled (area
+    // white balance), else over the whole frame (every 16th pixel pair).
     auto awb = s.capa.find(HLCAM_CAPA_AUTO_WHITE_BALANCE);
     if (awb != s.capa.end() && awb->second != 0 && model_.colour && !raw.empty()) {
+        int left = 0, top = 0, right = raw.cols, bottom = raw.rows, step = 16;
+        auto area = s.calc.find(0);
+        if (area != s.calc.end() && area->second.bEnable) {
+            const HLCAM_CALC_ROI_ATTR& r = area->second;
+            // Whole R G / G B cells, so that each sample keeps the pattern.
+            left = std::max(0, r.nHOffset) & ~1;
+            top = std::max(0, r.nVOffset) & ~1;
+            right = std::min(raw.cols, r.nHOffset + r.nWidth);
+            bottom = std::min(raw.rows, r.nVOffset + r.nHeight);
+            step = 2;
+        }
         double sum[3] = {0, 0, 0};
-        for (int y = 0; y + 1 < raw.rows; y += 16)
-            for (int x = 0; x + 1 < raw.cols; x += 16) {
+        for (int y = top; y + 1 < bottom; y += step)
+            for (int x = left; x + 1 < right; x += step) {
                 auto at = [&raw](int yy, int xx) {
                     return raw.depth() == CV_8U ? double(raw.at<uint8_t>(yy, xx)) : double(raw.at<uint16_t>(yy, xx));
                 };

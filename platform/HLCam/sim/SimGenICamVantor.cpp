@@ -6,8 +6,10 @@
 // busy status and the longest automatic exposure in microseconds; the
 // resolutions by name ("Resolution") and by index ("SensorBinning"); the
 // colour features: grey mode ("ColorMode"), automatic white balance
-// ("BalanceWhiteAuto" behind "BalanceWhiteEnable") and the channel gains
-// ("BalanceRatio" of the channel that "BalanceRatioSelector" chooses).
+// ("BalanceWhiteAuto" behind "BalanceWhiteEnable", over the region of
+// "BalanceWhiteOffsetX" ... "BalanceWhiteHeight" at its entry "Preset") and
+// the channel gains ("BalanceRatio" of the channel that
+// "BalanceRatioSelector" chooses).
 #include "Device.h"
 #include "DeviceState.h"
 #include "HLCamIds.h"
@@ -155,10 +157,56 @@ void Device::AddVantorNodesLocked(GenICamTree& t)
             t.Put(n);
         }
         {
-            // Continuous automatic white balance is capability 6 at 2.
-            GNode n = Feature("BalanceWhiteAuto", HLCAM_ELEM_ENUMERATION, {"Off", "Continuous"});
-            n.getInt = [this] { return int64_t(state_->capa[HLCAM_CAPA_AUTO_WHITE_BALANCE] != 0 ? 1 : 0); };
-            n.setInt = [this](int64_t v) { return CapaSetLocked(HLCAM_CAPA_AUTO_WHITE_BALANCE, v != 0 ? 2 : 0); };
+            // Continuous automatic white balance is capability 6 at 2;
+            // "Preset" is the same measured over the white-balance region
+            // (the calculation region of type 0, enabled).
+            GNode n = Feature("BalanceWhiteAuto", HLCAM_ELEM_ENUMERATION, {"Off", "Continuous", "Preset"});
+            n.getInt = [this]() -> int64_t {
+                if (state_->capa[HLCAM_CAPA_AUTO_WHITE_BALANCE] == 0)
+                    return 0;
+                return state_->calc[0].bEnable ? 2 : 1;
+            };
+            n.setInt = [this](int64_t v) {
+                if (v < 0 || v > 2)
+                    return HLCAM_ERR_OUT_OF_RANGE;
+                state_->calc[0].bEnable = v == 2 ? 1 : 0;
+                return CapaSetLocked(HLCAM_CAPA_AUTO_WHITE_BALANCE, v != 0 ? 2 : 0);
+            };
+            t.Put(n);
+        }
+        // The white-balance region in pixels of the frame, in steps of 4.
+        const struct
+        {
+            const char* name;
+            int HLCAM_CALC_ROI_ATTR::*field;
+            bool size;
+        } region[] = {{"BalanceWhiteOffsetX", &HLCAM_CALC_ROI_ATTR::nHOffset, false},
+                      {"BalanceWhiteOffsetY", &HLCAM_CALC_ROI_ATTR::nVOffset, false},
+                      {"BalanceWhiteWidth", &HLCAM_CALC_ROI_ATTR::nWidth, true},
+                      {"BalanceWhiteHeight", &HLCAM_CALC_ROI_ATTR::nHeight, true}};
+        for (const auto& r : region) {
+            GNode n = Feature(r.name, HLCAM_ELEM_INTEGER);
+            n.minInt = r.size ? 4 : 0;
+            n.maxInt = std::max(model_.sensorWidth, model_.sensorHeight);
+            n.incInt = 4;
+            n.defInt = r.size ? 256 : 0;
+            const auto field = r.field;
+            n.getInt = [this, field] { return int64_t(state_->calc[0].*field); };
+            n.setInt = [this, field, n](int64_t v) {
+                if (v < n.minInt || v > n.maxInt)
+                    return HLCAM_ERR_OUT_OF_RANGE;
+                state_->calc[0].*field = int(v - v % 4);
+                return HLCAM_OK;
+            };
+            t.Put(n);
+        }
+        {
+            // Starts the balance over the region again: it runs anyway.
+            GNode n = Feature("ResetPresetBalanceWhitePulse", HLCAM_ELEM_INTEGER);
+            n.maxInt = 1;
+            n.incInt = 1;
+            n.getInt = [] { return int64_t(0); };
+            n.setInt = [](int64_t) { return HLCAM_OK; };
             t.Put(n);
         }
         {

@@ -193,6 +193,104 @@ TEST_F(Capture, ColourCameraDeliversBgrProcessedAndBayerRaw)
     EXPECT_NEAR(m[2] / m[1], turned[2] / turned[1], 0.1);
 }
 
+// Area white balance: with the white-balance calculation region enabled
+// the automatic balance measures that region alone, which comes out grey
+// wherever it lies (on the stained specimen as on its plain background),
+// and the gains follow the region when it moves.
+TEST_F(Capture, AreaWhiteBalanceMeasuresItsRegionWhichComesOutGrey)
+{
+    StartCamera(kColour);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 20.0, 0));
+    Begin();
+    HLCAM_FRAME f;
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    // The most and the least green-tinted 64 x 64 parts at the default gains.
+    const int side = 64;
+    cv::Rect tinted, plain;
+    double most = -1, least = 1e9;
+    for (int y = 0; y + side <= f.nHeight; y += 8)
+        for (int x = 0; x + side <= f.nWidth; x += 8) {
+            const cv::Rect part(x, y, side, side);
+            const cv::Scalar m = cv::mean(Pixels(f)(part)); // B, G, R
+            const double tint = std::abs(m[1] - (m[0] + m[2]) / 2) / std::max(1.0, m[1]);
+            if (tint > most)
+                most = tint, tinted = part;
+            if (tint < least)
+                least = tint, plain = part;
+        }
+    ASSERT_GT(most, least + 0.05) << "the specimen has a coloured part";
+
+    double gains[2][2] = {};
+    int i = 0;
+    for (const cv::Rect& part : {tinted, plain}) {
+        SCOPED_TRACE(i == 0 ? "the tinted part" : "the plain part");
+        const HLCAM_CALC_ROI_ATTR region{1, 0, part.x, part.y, part.width, part.height};
+        ASSERT_EQ(HLCAM_OK, HLCAM_Calc_SetROI(&cam_, &region));
+        ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_AUTO_WHITE_BALANCE, 2));
+        HLCAM_Cap_ClearBuffer(&cam_);
+        for (int n = 0; n < 4; ++n)
+            ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+        const cv::Scalar m = cv::mean(Pixels(f)(part));
+        EXPECT_NEAR(m[0] / m[1], 1.0, 0.02) << "blue " << m[0] << ", green " << m[1];
+        EXPECT_NEAR(m[2] / m[1], 1.0, 0.02) << "red " << m[2] << ", green " << m[1];
+        ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam_, HLCAM_PROP_CHANNEL_GAIN, &gains[i][0], 1));
+        ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam_, HLCAM_PROP_CHANNEL_GAIN, &gains[i][1], 3));
+        ++i;
+    }
+    EXPECT_GT(std::max(std::abs(gains[0][0] - gains[1][0]), std::abs(gains[0][1] - gains[1][1])), 10.0)
+        << "red " << gains[0][0] << " / " << gains[1][0] << ", blue " << gains[0][1] << " / " << gains[1][1];
+}
+
+// Area exposure: with the exposure calculation region enabled the automatic
+// exposure brings that region to the target brightness, so a region on the
+// stained specimen asks for a longer exposure than one on the background.
+TEST_F(Capture, AreaExposureBringsItsRegionToTheTarget)
+{
+    StartCamera(kColour);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, 20.0, 0));
+    Begin();
+    HLCAM_FRAME f;
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+    // The brightest and the darkest 48 x 48 parts.
+    const int side = 48;
+    cv::Rect bright, dark;
+    double most = -1, least = 1e9;
+    for (int y = 0; y + side <= f.nHeight; y += 8)
+        for (int x = 0; x + side <= f.nWidth; x += 8) {
+            const cv::Rect part(x, y, side, side);
+            const cv::Scalar m = cv::mean(Pixels(f)(part));
+            const double level = (m[0] + m[1] + m[2]) / 3;
+            if (level > most)
+                most = level, bright = part;
+            if (level < least)
+                least = level, dark = part;
+        }
+    ASSERT_GT(most, least * 1.3) << "the specimen has dark and bright parts";
+
+    const double target = 100;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_TARGET, target, 0));
+    double exposure[2] = {};
+    int i = 0;
+    for (const cv::Rect& part : {bright, dark}) {
+        SCOPED_TRACE(i == 0 ? "the bright part" : "the dark part");
+        const HLCAM_CALC_ROI_ATTR region{1, 4, part.x, part.y, part.width, part.height};
+        ASSERT_EQ(HLCAM_OK, HLCAM_Calc_SetROI(&cam_, &region));
+        ASSERT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam_, HLCAM_CAPA_AUTO_EXPOSURE, 1));
+        HLCAM_Cap_ClearBuffer(&cam_);
+        for (int n = 0; n < 12; ++n)
+            ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
+        HLCAM_FRAME raw{};
+        raw.nFormat = HLCAM_FORMAT_RAW;
+        ASSERT_EQ(HLCAM_OK, HLCAM_Buf_CopyFrame(&cam_, &raw));
+        EXPECT_NEAR(target, cv::mean(Pixels(raw)(part))[0], 0.05 * 255);
+        ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam_, HLCAM_PROP_EXPOSURE_TIME, &exposure[i], 0));
+        ++i;
+    }
+    EXPECT_GT(exposure[1], exposure[0] * 1.2) << "bright " << exposure[0] << " ms, dark " << exposure[1] << " ms";
+}
+
 TEST_F(Capture, SoftwareTriggerYieldsExactlyOneFrameAndWaitTimesOut)
 {
     StartCamera(kMono);

@@ -1,6 +1,7 @@
 // The Vantor 23 V2's own features: two gain stages behind a selector with
-// the total in decibels, and automatic exposure ordered Off, Once, Continuous
-// over the camera's automatic exposure, with its limit in microseconds.
+// the total in decibels, automatic exposure ordered Off, Once, Continuous
+// over the camera's automatic exposure, with its limit in microseconds, and
+// automatic white balance over a region.
 #include "HLCam.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,37 @@ TEST_F(VantorSdk, ExposureAutoEntriesMapOntoTheCamerasAutomaticExposure)
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_GetValue(&cam, HLCAM_PROP_MAX_EXPOSURE_TIME, &limit, 0));
     EXPECT_NEAR(250.0, limit, 1e-9);
     EXPECT_EQ(250000, Read("ExposureAutoMaxTime").vValue.n);
+}
+
+// "Preset" is the automatic white balance over the region of the four
+// region features: the camera's white-balance calculation region, enabled.
+TEST_F(VantorSdk, BalanceWhitePresetBalancesOverTheRegionOfItsFeatures)
+{
+    WriteInt("BalanceWhiteOffsetX", 32);
+    WriteInt("BalanceWhiteOffsetY", 16);
+    WriteInt("BalanceWhiteWidth", 64);
+    WriteInt("BalanceWhiteHeight", 48);
+    struct Case {
+        int64_t node;
+        int capability;
+        int regionEnabled;
+    } cases[] = {{2, 2, 1}, {1, 2, 0}, {0, 0, 0}, {2, 2, 1}};
+    for (const Case& c : cases) {
+        WriteInt("BalanceWhiteAuto", c.node);
+        int capa = -1;
+        ASSERT_EQ(HLCAM_OK, HLCAM_Capa_GetValue(&cam, HLCAM_CAPA_AUTO_WHITE_BALANCE, &capa));
+        EXPECT_EQ(c.capability, capa) << c.node;
+        HLCAM_CALC_ROI_ATTR region{0, 0, 0, 0, 0, 0};
+        ASSERT_EQ(HLCAM_OK, HLCAM_Calc_GetROI(&cam, &region));
+        EXPECT_EQ(c.regionEnabled, region.bEnable) << c.node;
+        EXPECT_EQ(32, region.nHOffset);
+        EXPECT_EQ(16, region.nVOffset);
+        EXPECT_EQ(64, region.nWidth);
+        EXPECT_EQ(48, region.nHeight);
+        EXPECT_EQ(c.node, Read("BalanceWhiteAuto").vValue.n);
+    }
+    WriteInt("BalanceWhiteWidth", 70); // in steps of 4
+    EXPECT_EQ(68, Read("BalanceWhiteWidth").vValue.n);
 }
 
 } // namespace

@@ -283,6 +283,7 @@ void CameraUpdateThread::OpenCameraList()
         return;
     }
     const QString folder = PresetVault::GetCameraConfigPath();
+    listFolder = folder;
     CommonKit::MakeDir(folder);
     // The SDK takes the folder as a C string; on Linux paths are UTF-8.
     QByteArray path = folder.toUtf8();
@@ -352,7 +353,9 @@ void CameraUpdateThread::OpenCamera(int index)
     camera->SetCapaValue(kCapabilityAutoLevelGear, 0);
 
     PresetVault* presets = PresetVault::GetInstance();
-    presets->SetConfigPath(PresetVault::GetCameraConfigPath());
+    // The folder the camera SDK was started with: a use area chosen since
+    // then applies from the next opening of the camera list.
+    presets->SetConfigPath(listFolder.isEmpty() ? PresetVault::GetCameraConfigPath() : listFolder);
     TemperatureManager::GetInstance()->Init();
     CalculateROIManager::GetFocusROI()->Init();
     presets->SetFirstTimeUseParameter();

@@ -107,4 +107,9 @@ private:
     std::atomic<bool> pending{false};
     mutable QMutex nameMutex;
     QString cameraName; // guarded by nameMutex: run() writes it, the GUI thread reads it
+    // The preset folder the camera list was opened with (the camera SDK's
+    // configuration folder): the cameras' presets are set to it at every
+    // open and switch, so a preset's file and its SDK profile stay in one
+    // folder. Written and read by run() only.
+    QString listFolder;
 };

@@ -25,6 +25,7 @@
 
 #include "CameraNameManager.h"
 
+#include <QDir>
 #include <QGraphicsScene>
 
 Coordinator* Coordinator::GetInstance()
@@ -62,6 +63,26 @@ Coordinator::Coordinator()
             UpdateSheetWriter();
     });
     connect(this, &Coordinator::signalNotify, this, &Coordinator::slotNotify);
+    // A use area chosen during a capture or live processing applies once it
+    // has ended. The capture's signal comes after its thread was joined;
+    // the processing's finished() is its thread's last act, which may not
+    // be over yet when this runs.
+    connect(
+        FrameSaveManager::GetInstance(), &FrameSaveManager::signalSaveThreadRunningChanged, this,
+        [this](bool running) {
+            if (!running)
+                FollowUseAreaOnceIdle();
+        },
+        Qt::QueuedConnection);
+    connect(
+        ShotPipeline::GetInstance(), &QThread::finished, this,
+        [this] {
+            if (!useAreaWaiting)
+                return;
+            ShotPipeline::GetInstance()->wait(200);
+            FollowUseAreaOnceIdle();
+        },
+        Qt::QueuedConnection);
     connect(IntensityManager::GetInstance(), &IntensityManager::SignalClearROIItems, this,
             &Coordinator::slotClearROIItems);
 }
@@ -83,6 +104,30 @@ void Coordinator::InitCameraListAndOpen()
 void Coordinator::UpdateCameraList()
 {
     updateThread->slotUpdateCameraListAndOpen();
+}
+
+void Coordinator::FollowUseArea()
+{
+    const QString folder = PresetVault::GetInstance()->GetConfigPath();
+    if (!DeviceCore::GetInstance() || folder.isEmpty() ||
+        QDir::cleanPath(folder) == QDir::cleanPath(PresetVault::GetCameraConfigPath())) {
+        useAreaWaiting = false;
+        return;
+    }
+    if (FrameSaveManager::GetInstance()->isRunning() || ShotPipeline::GetInstance()->isRunning()) {
+        useAreaWaiting = true;
+        return;
+    }
+    useAreaWaiting = false;
+    VISTRAND_CDEBUG(lcCoordinator, "[Coordinator::FollowUseArea] %s -> %s", qUtf8Printable(folder),
+                    qUtf8Printable(PresetVault::GetCameraConfigPath()));
+    updateThread->slotUpdateCameraListAndOpen();
+}
+
+void Coordinator::FollowUseAreaOnceIdle()
+{
+    if (useAreaWaiting)
+        FollowUseArea();
 }
 
 void Coordinator::SwitchCamera(int index)

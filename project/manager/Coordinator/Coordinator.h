@@ -43,6 +43,15 @@ public:
     // --- Camera control -------------------------------------------------------
     void InitCameraListAndOpen();
     void UpdateCameraList();
+    // Called when the user has chosen another use area. Each use area keeps
+    // its own presets, the cameras' settings files and the camera SDK's
+    // profiles in one folder, and the SDK takes its folder only when the
+    // camera list is opened: with cameras open in another area's folder,
+    // the camera list is opened again (as a reconnect does), which saves
+    // the unnamed preset into the area left and loads the one of the area
+    // chosen. While a capture or live processing runs, that waits until it
+    // has ended. Nothing without a camera.
+    void FollowUseArea();
     void SwitchCamera(int index);
     void SetROI();
     void CloseCameraList();
@@ -141,8 +150,13 @@ private:
     bool CheckImageSizeBeforeOpen(const QString& path);
     void SetCurrentPictureStore(PictureStore* store);
 
+    // The cameras wait for a capture or live processing to end before they
+    // are opened again in the use area chosen (GUI thread).
+    void FollowUseAreaOnceIdle();
+
     CameraUpdateThread* updateThread = nullptr;
     HotPlugManager* hotPlugManager = nullptr;
+    bool useAreaWaiting = false;
     QString compareSavePath;
     QImage compareLeft;
     QImage compareRight;

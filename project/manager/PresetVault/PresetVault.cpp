@@ -110,20 +110,6 @@ void PresetVault::SetConfigPath(const QString& newFolder)
         SetUseAreaCameraParameter();
 }
 
-void PresetVault::FollowUseArea()
-{
-    QMutexLocker lock(&mutex);
-    if (!DeviceCore::GetInstance() || folder.isEmpty())
-        return;
-    const QString chosen = GetCameraConfigPath();
-    if (QDir::cleanPath(chosen) == QDir::cleanPath(folder))
-        return;
-    PRESET_DEBUG("[PresetVault::FollowUseArea] %s -> %s", qUtf8Printable(folder), qUtf8Printable(chosen));
-    SaveParameter(QString());
-    QDir().mkpath(chosen);
-    SetConfigPath(chosen);
-}
-
 QString PresetVault::GetConfigPath()
 {
     QMutexLocker lock(&mutex);

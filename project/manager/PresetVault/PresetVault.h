@@ -53,7 +53,12 @@ public:
 
     // The preset folder of the current use area: the writable application
     // configuration folder + "/CamConfig" + "_General" (use area 0),
-    // "_Physics" (1) or nothing (any other).
+    // "_Physics" (1) or nothing (any other). It is also the configuration
+    // folder the camera SDK was started with, where the SDK keeps the
+    // presets' profiles: a preset's file and its profile are only whole in
+    // the folder of the camera list's opening, so the folder set here is
+    // always that one (a use area chosen later takes effect when the
+    // cameras are opened again).
     static QString GetCameraConfigPath();
     // Stores the folder and points every camera setting manager at the
     // camera's base file; with a camera open, then applies the use-area
@@ -63,15 +68,6 @@ public:
     // the camera open before it, and its first-use defaults apply.
     void SetConfigPath(const QString& folder);
     QString GetConfigPath();
-    // Called when the user has chosen another use area while a camera is
-    // open: saves the unnamed preset into the folder in use, then points
-    // the vault and every camera setting manager at the preset folder of
-    // the use area now chosen (SetConfigPath), so that what the user sets
-    // from now on is kept with that use area and found there at the next
-    // start. The camera's settings stay as they are. Nothing without a
-    // camera or a folder (the next camera open picks the folder), nor when
-    // the folder in use is already the use area's.
-    void FollowUseArea();
 
     // "<name>_PID=0x<PID>_VID=0x<VID>_<SN>config<group>.ini" for the open
     // camera, "config<group>.ini" without one.

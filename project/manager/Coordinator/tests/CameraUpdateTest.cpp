@@ -3,6 +3,7 @@
 #include "Soon.h"
 #include "CoordinatorFixture.h"
 
+#include "BinningManager.h"
 #include "CalculateROIManager.h"
 #include "CameraManager.h"
 #include "CameraNameManager.h"
@@ -208,6 +209,84 @@ TEST_F(CoordinatorTest, TheCameraThatWasOpenIsFoundAgainAfterOthersMovedInFront)
     ASSERT_EQ(3, DeviceCore::GetCameraCount());
     EXPECT_EQ(name, thread->GetCameraName());
     EXPECT_EQ(0, coordinator->GetCameraIndex());
+}
+
+// A use area chosen with the cameras open: they are opened again with the
+// presets of that area, after the unnamed preset was saved into the area
+// left, its settings file and the camera SDK's profile alike (the exposure
+// is kept by the profile, the binning by the file); the camera open, the
+// camera shown and the other camera find each area's own settings. (The
+// files used to follow the area at once while the profiles stayed in the
+// folder the camera list was opened with, so the next start in the area
+// chosen found the settings file of the last settings and a profile of
+// other ones.)
+TEST_F(CoordinatorTest, EachUseAreaKeepsTheExposureAndTheBinningSetInIt)
+{
+    UseAreaManager* areas = UseAreaManager::GetInstance();
+    ASSERT_EQ(0, areas->GetUseArea());
+    OpenInitially();
+    const QString general = PresetVault::GetInstance()->GetConfigPath();
+    EXPECT_EQ(QDir::cleanPath(PresetVault::GetCameraConfigPath()).toStdString(), QDir::cleanPath(general).toStdString());
+    DeviceCore::GetInstance()->SetExposureTime(25.0);
+    BinningManager::GetInstance()->SetBinning(2);
+
+    coordinator->FollowUseArea(); // the area unchanged: nothing
+    QTest::qWait(300);
+    EXPECT_EQ(1, recorder.finishedRuns);
+
+    areas->SetUseArea(1);
+    coordinator->FollowUseArea();
+    WaitForRuns(2);
+    const QString physics = PresetVault::GetInstance()->GetConfigPath();
+    EXPECT_NE(general.toStdString(), physics.toStdString());
+    EXPECT_EQ(QDir::cleanPath(PresetVault::GetCameraConfigPath()).toStdString(), QDir::cleanPath(physics).toStdString());
+    ASSERT_TRUE(DeviceCore::GetInstance());
+    EXPECT_TRUE(LiveView::GetInstance()->IsPreviewRunning());
+    EXPECT_NE(25.0, DeviceCore::GetInstance()->GetExposureTime()) << "the physics area's own";
+    EXPECT_EQ(1, DeviceCore::GetInstance()->GetBinning());
+    DeviceCore::GetInstance()->SetExposureTime(40.0);
+    // The other camera gets its own settings in this area too.
+    coordinator->SwitchCamera(1);
+    WaitForRuns(3);
+    DeviceCore::GetInstance()->SetExposureTime(15.0);
+    coordinator->SwitchCamera(0);
+    WaitForRuns(4);
+    EXPECT_NEAR(40.0, DeviceCore::GetInstance()->GetExposureTime(), 1e-3);
+
+    areas->SetUseArea(0);
+    coordinator->FollowUseArea();
+    WaitForRuns(5);
+    EXPECT_EQ(general.toStdString(), PresetVault::GetInstance()->GetConfigPath().toStdString());
+    EXPECT_NEAR(25.0, DeviceCore::GetInstance()->GetExposureTime(), 1e-3);
+    EXPECT_EQ(2, DeviceCore::GetInstance()->GetBinning());
+
+    // The camera list closed in the general area and opened again in the
+    // physics area, as the next start does.
+    areas->SetUseArea(1);
+    coordinator->CloseCameraList();
+    coordinator->InitCameraListAndOpen();
+    WaitForRuns(6);
+    EXPECT_EQ(physics.toStdString(), PresetVault::GetInstance()->GetConfigPath().toStdString());
+    EXPECT_NEAR(40.0, DeviceCore::GetInstance()->GetExposureTime(), 1e-3);
+    EXPECT_EQ(1, DeviceCore::GetInstance()->GetBinning());
+    coordinator->SwitchCamera(1);
+    WaitForRuns(7);
+    EXPECT_NEAR(15.0, DeviceCore::GetInstance()->GetExposureTime(), 1e-3);
+    areas->SetUseArea(0);
+}
+
+// The use area changed while the cameras stay open (their reopening waits
+// for a capture): a camera switch keeps the presets in the folder the
+// camera SDK was started with, where the profiles of its presets are.
+TEST_F(CoordinatorTest, ACameraSwitchKeepsThePresetsInTheFolderOfTheCameraListsOpening)
+{
+    OpenInitially();
+    const QString opened = PresetVault::GetInstance()->GetConfigPath();
+    UseAreaManager::GetInstance()->SetUseArea(1);
+    coordinator->SwitchCamera(1);
+    WaitForRuns(2);
+    EXPECT_EQ(opened.toStdString(), PresetVault::GetInstance()->GetConfigPath().toStdString());
+    UseAreaManager::GetInstance()->SetUseArea(0);
 }
 
 class NoCameraTest : public CoordinatorTest

@@ -236,9 +236,9 @@ protected:
         Vault()->LoadParameter(QString());
     }
 
-    // The capture folder that the camera's base file of `area` holds, as
-    // Python's configparser reads it.
-    static QString SavePathKeptIn(int area)
+    // The value of `key` in `section` of the camera's base file of `area`,
+    // as Python's configparser reads it (empty when the file lacks it).
+    static QString KeptIn(int area, const char* section = "FileSaveManager", const char* key = "savePath")
     {
         QProcess python;
         python.start("/usr/bin/python3",
@@ -247,8 +247,9 @@ protected:
                       "c = configparser.ConfigParser(interpolation=None)\n"
                       "c.optionxform = str\n"
                       "c.read(sys.argv[1], encoding='utf-8')\n"
-                      "print(c.get('FileSaveManager', 'savePath', fallback=''), end='')\n",
-                      CameraConfigFolder(area) + "/" + PresetVault::GetCameraConfigFileName(QString())});
+                      "print(c.get(sys.argv[2], sys.argv[3], fallback=''), end='')\n",
+                      CameraConfigFolder(area) + "/" + PresetVault::GetCameraConfigFileName(QString()), section,
+                      key});
         if (!python.waitForFinished(20000) || python.exitCode() != 0)
             return "(python failed)";
         return QString::fromUtf8(python.readAllStandardOutput());
@@ -262,32 +263,37 @@ protected:
     const int areaBefore = UseAreaManager::GetInstance()->GetUseArea();
 };
 
-// The use area changed while the camera is open: what the user sets after
-// the change (here the capture folder) is kept with the area chosen, and
-// the area left keeps what it had; the camera opened again in either area
-// finds that area's own settings.
-TEST_F(PresetUseAreas, SettingsChangedAfterAUseAreaChangeAreKeptWithTheAreaChosen)
+// Each use area keeps its own presets: the camera closed in one area and
+// opened in the other (as the cameras are opened again when the user
+// chooses another area) leaves its settings in the area left, also those
+// that only the save of the unnamed preset writes (the binning, the
+// presets' own section), and starts the area chosen from that area's own.
+TEST_F(PresetUseAreas, EachUseAreaKeepsTheSettingsSavedInIt)
 {
     FileSaveManager* files = FileSaveManager::GetInstance();
     const QString generalCaptures = sdk.dir.filePath("general-captures");
     const QString physicsCaptures = sdk.dir.filePath("physics-captures");
     OpenIn(0);
     files->SetSavePath(generalCaptures);
+    BinningManager::GetInstance()->SetBinning(2);
+    ASSERT_EQ("", KeptIn(0, "BinningManager", "sumBinning").toStdString()) << "kept only by a save";
 
-    UseAreaManager::GetInstance()->SetUseArea(1);
-    Vault()->FollowUseArea();
-    EXPECT_EQ(CameraConfigFolder(1).toStdString(), Vault()->GetConfigPath().toStdString());
-    EXPECT_EQ(generalCaptures.toStdString(), files->GetSavePath().toStdString())
-        << "the camera's settings stay as they are";
-    files->SetSavePath(physicsCaptures);
-    Vault()->FollowUseArea(); // the area unchanged: nothing moves
-    EXPECT_EQ(CameraConfigFolder(1).toStdString(), Vault()->GetConfigPath().toStdString());
     Vault()->SaveParameter(QString()); // the camera closed
+    EXPECT_EQ("2", KeptIn(0, "BinningManager", "sumBinning").toStdString());
+    EXPECT_EQ("false", KeptIn(0, "PresetVault", "firstUseFlag").toStdString());
+    OpenIn(1);
+    EXPECT_EQ(CameraConfigFolder(1).toStdString(), Vault()->GetConfigPath().toStdString());
+    EXPECT_NE(generalCaptures.toStdString(), files->GetSavePath().toStdString()) << "the area's own";
+    EXPECT_EQ(1, BinningManager::GetInstance()->GetSumBinning());
+    files->SetSavePath(physicsCaptures);
+    Vault()->SaveParameter(QString());
 
-    EXPECT_EQ(generalCaptures.toStdString(), SavePathKeptIn(0).toStdString());
-    EXPECT_EQ(physicsCaptures.toStdString(), SavePathKeptIn(1).toStdString());
+    EXPECT_EQ(generalCaptures.toStdString(), KeptIn(0).toStdString());
+    EXPECT_EQ(physicsCaptures.toStdString(), KeptIn(1).toStdString());
     OpenIn(0);
     EXPECT_EQ(generalCaptures.toStdString(), files->GetSavePath().toStdString());
+    EXPECT_EQ(2, BinningManager::GetInstance()->GetSumBinning());
+    Vault()->SaveParameter(QString());
     OpenIn(1);
     EXPECT_EQ(physicsCaptures.toStdString(), files->GetSavePath().toStdString());
 }
