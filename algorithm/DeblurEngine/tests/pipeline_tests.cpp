@@ -4,6 +4,7 @@
 #include "deblur_fixture.h"
 #include "progress.h"
 #include "workspace.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -290,10 +291,10 @@ protected:
         const auto in = deblurfix::noisySamples<T>(observed, c.channels, peak, noise);
         std::vector<T> out(in.size());
         Outcome o;
-        testing::internal::CaptureStdout();  // the stages' diagnostics
+        fixture::CaptureOutput();  // the stages' diagnostics
         const bool set = initDeconv(h, w, c.channels, c.dataType, kPanePasses, kPaneKernel);
         const bool done = set && deconvCalc(in.data(), c.dataType, c.channels, h, w, out.data());
-        testing::internal::GetCapturedStdout();
+        fixture::GetCapturedOutput();
         EXPECT_TRUE(done);
         const float* psf = deblur::workspace().b.debOutCpu;
         o.psf.assign(psf, psf + kPaneKernel * kPaneKernel);
