@@ -215,6 +215,23 @@ TEST_F(DeblurPipeline, ConstantImageStaysConstantAndZeroPassesKeepThePointKernel
     }
 }
 
+// The engine's lines (the device test, the stages) go to its log category,
+// silent until switched on: a deconvolution prints nothing on the console's
+// standard output (its debug lines go to standard error here, where the
+// tests ask for them).
+TEST_F(DeblurPipeline, ADeconvolutionPrintsNothingOnStandardOutput)
+{
+    const int h = 48;
+    const int w = 56;
+    const auto in = blurredGrey8(h, w);
+    std::vector<uint8_t> out(in.size());
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(initDeconv(h, w, 1, 0, 2, 7));
+    EXPECT_TRUE(deconvCalc(in.data(), 0, 1, h, w, out.data()));
+    uinitDeconv();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
 TEST_F(DeblurPipeline, FastRunStaysWithinTheStraightSingleThreadedReference)
 {
     const int h = 400;
