@@ -11,12 +11,15 @@
 #include "JourneyFixture.h"
 
 #include "CameraUI.h"
+#include "ImageUI.h"
 #include "ShellFrame.h"
 #include "UserWheel.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -246,10 +249,10 @@ TEST_F(SettingsJourneys, TheRegionPaneStaysLockedInTriggerModeAndWithFreeBinning
 
 // The wheel turned over the side docks' pages of a laptop screen, as a user
 // scrolls them to find a setting: over each combo box and spin box on the
-// way (the camera pages, and the right dock's pages of the physics area
-// with the spectrometer's panes and the Spectrum page's property table) the
-// page scrolls and the value stays; "Line Style" of the property table
-// keeps "Solid Line".
+// way (the camera pages, the right dock's pages of the physics area with
+// the spectrometer's panes and the Spectrum page's property table, and the
+// pages of an opened still) the page scrolls and the value stays; "Line
+// Style" of the property table keeps "Solid Line".
 TEST_F(SettingsJourneys, TheWheelOverTheDocksScrollsTheirPagesAndChangesNoValueOnTheWay)
 {
     StartProgram("spectra2048:1024x256");
@@ -277,6 +280,16 @@ TEST_F(SettingsJourneys, TheWheelOverTheDocksScrollsTheirPagesAndChangesNoValueO
     int controls = 0;
     faults << WheelOverPages(right, "right", controls);
     faults << WheelOverPages(shell->GetCameraUI()->GetCameraTabWidget(), "camera", controls);
+    // The still's pages of the same dock, with a still opened.
+    const QString still = QDir::homePath() + "/still.png";
+    QImage picture(320, 240, QImage::Format_Grayscale8);
+    picture.fill(90);
+    ASSERT_TRUE(picture.save(still));
+    ClickTab(shell->GetBottomTabWidget(), shell->GetBottomTabWidget()->tabText(0));
+    // In the physics area the still opens in the spectral view.
+    OpenFromFileView(still);
+    ASSERT_SOON(shell->GetImageUI()->GetImageTabWidget()->isVisible(), 30000) << "no still pages shown";
+    faults << WheelOverPages(shell->GetImageUI()->GetImageTabWidget(), "image", controls);
     EXPECT_GT(controls, 20) << "few controls were passed";
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " fault(s):\n" << faults.join("\n");
