@@ -1,5 +1,7 @@
 #include "cpu_fusion.h"
 
+#include "common/log_channels.h"
+
 #include <opencv2/calib3d.hpp>
 #include <opencv2/features2d.hpp>
 #include <opencv2/imgproc.hpp>
@@ -176,8 +178,7 @@ size_t CpuStepFromFeatures(const std::vector<cv::KeyPoint>& referenceKeypoints, 
             currentPoints.push_back(currentKeypoints[list[0].trainIdx].pt);
         }
     }
-    std::printf("%ld no. of matched keypoints\n", static_cast<long>(referencePoints.size()));
-    std::fflush(stdout);
+    algo::stdoutFormat("%ld no. of matched keypoints\n", static_cast<long>(referencePoints.size()));
 
     step = cv::Mat::eye(3, 3, CV_64F);
     if (referencePoints.size() > kMinMatches) {

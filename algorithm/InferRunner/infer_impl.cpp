@@ -1,5 +1,6 @@
 #include "infer_impl.h"
 
+#include "common/log_channels.h"
 #include "model_cipher.h"
 #include "onnx_signature.h"
 
@@ -10,7 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <iostream>
+#include <sstream>
 #include <limits>
 #include <mutex>
 #include <stdexcept>
@@ -35,6 +36,32 @@ bool pathHasRejectedByte(const std::string& path)
             return true;
     return false;
 }
+
+// One line of the library's output channel, or (Error) of its error channel,
+// written as the statement ends: OutputLine() << a << b;
+class OutputLine
+{
+public:
+    enum Channel { Output, Error };
+    explicit OutputLine(Channel channel = Output) : channel_(channel) {}
+    ~OutputLine()
+    {
+        if (channel_ == Error)
+            algo::stderrText(text_.str());
+        else
+            algo::stdoutLine(text_.str());
+    }
+    template <class T>
+    OutputLine& operator<<(const T& value)
+    {
+        text_ << value;
+        return *this;
+    }
+
+private:
+    Channel channel_;
+    std::ostringstream text_;
+};
 
 bool fileExists(const std::string& path)
 {
@@ -68,20 +95,19 @@ InferImpl::~InferImpl() = default;
 bool InferImpl::setUpSession()
 {
     if (pathHasRejectedByte(modelPath_)) {
-        std::cout << kPrefix << "Your model path is error." << " Change your model path without chinese characters."
-                  << std::endl;
+        OutputLine() << kPrefix << "Your model path is error." << " Change your model path without chinese characters.";
         return false;
     }
     bool cudaListed = false;
     for (const std::string& name : providers()) {
-        std::cout << "provider: " << name << std::endl;
+        OutputLine() << "provider: " << name;
         cudaListed = cudaListed || name == "CUDAExecutionProvider";
     }
     useGpu_ = cudaListed && device_ >= 0;
-    std::cout << kPrefix << (useGpu_ ? " Inference device: GPU." : " Inference device: CPU.") << std::endl;
+    OutputLine() << kPrefix << (useGpu_ ? " Inference device: GPU." : " Inference device: CPU.");
 
     if (!fileExists(modelPath_)) {
-        std::cout << kPrefix << " " << modelPath_ << " does not exist !" << std::endl;
+        OutputLine() << kPrefix << " " << modelPath_ << " does not exist !";
         return false;
     }
     std::vector<unsigned char> plain;
@@ -89,7 +115,7 @@ bool InferImpl::setUpSession()
         if (!keys_.error.empty())
             throw std::runtime_error(keys_.error);
         if (decipherFile(modelPath_, keys_, plain) == DecipherStatus::CannotOpen) {
-            std::cout << kPrefix << " " << modelPath_ << " opening failed" << std::endl;
+            OutputLine() << kPrefix << " " << modelPath_ << " opening failed";
             return false;
         }
         if (plain.size() < kParameterBytes)
@@ -138,7 +164,7 @@ bool InferImpl::setUpSession()
                 inputShape_.push_back(dim);
                 inputElementCount_ *= dim;
             }
-            std::cout << std::endl;
+            OutputLine{};
         }
         if (inputNames_.empty() || inputElementCount_ <= 0)
             throw std::runtime_error("model has no usable input tensor");
@@ -148,8 +174,8 @@ bool InferImpl::setUpSession()
     } catch (const std::exception& e) {
         if (!plain.empty())
             OPENSSL_cleanse(plain.data(), plain.size());
-        std::cout << kPrefix << e.what() << std::endl;
-        std::cout << kPrefix << "Create session failed." << std::endl;
+        OutputLine() << kPrefix << e.what();
+        OutputLine() << kPrefix << "Create session failed.";
         return false;
     }
     return warmUp();
@@ -182,11 +208,10 @@ bool InferImpl::warmUp()
             forward(input);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 20.0;
-        std::cout << kPrefix << " " << (useGpu_ ? "CUDA warm-up cost: " : "CPU warm-up cost: ") << ms << " ms. "
-                  << std::endl;
+        OutputLine() << kPrefix << " " << (useGpu_ ? "CUDA warm-up cost: " : "CPU warm-up cost: ") << ms << " ms. ";
         return true;
     } catch (const std::exception& e) {
-        std::cout << kPrefix << e.what() << std::endl;
+        OutputLine() << kPrefix << e.what();
         return false;
     }
 }
@@ -202,7 +227,7 @@ double InferImpl::polynomial(int index, double x) const
 bool InferImpl::run(const unsigned char* data, int size, float* result)
 {
     if (!data || !result || static_cast<int64_t>(size) != inputElementCount_) {
-        std::cout << kPrefix << " data size erroe ! " << std::endl;
+        OutputLine() << kPrefix << " data size erroe ! ";
         return false;
     }
     for (int i = 0; i < size; ++i)
@@ -218,7 +243,7 @@ bool InferImpl::run(const unsigned char* data, int size, float* result)
         firstOutput_ = kFirstOffset + y[0];
         secondOutput_ = kSecondOffset + y[1];
     } catch (const std::exception& e) {
-        std::cout << kPrefix << e.what() << std::endl;
+        OutputLine() << kPrefix << e.what();
         return false;
     }
     colourTemperature_ = static_cast<float>(polynomial(0, static_cast<double>(firstOutput_)));
@@ -228,7 +253,7 @@ bool InferImpl::run(const unsigned char* data, int size, float* result)
     for (int r = 0; r < 3; ++r) {
         const double s = (m[3 * r] + m[3 * r + 1]) + m[3 * r + 2];
         if (s == 0.0) {
-            std::cerr << kPrefix << " Warning ccm has a sum of zero." << std::endl;
+            OutputLine(OutputLine::Error) << kPrefix << " Warning ccm has a sum of zero.";
             continue;
         }
         for (int c = 0; c < 3; ++c)
@@ -250,7 +275,7 @@ std::shared_ptr<Infer> load(const char* path, int device)
             return nullptr;
         return engine;
     } catch (const std::exception& e) {
-        std::cout << kPrefix << e.what() << std::endl;
+        OutputLine() << kPrefix << e.what();
         return nullptr;
     }
 }

@@ -11,10 +11,12 @@
 #                        sources build for compute capability 7.5 plus PTX with
 #                        warnings as errors, against the static runtime
 #     [OPENCL]           OpenCL GPU choice and kernel program build (brings LIBRARY_DIR)
-#     [TEST_FIXTURES])   common/tests on the include path of the tests and benchmarks
+#     [TEST_FIXTURES])   common/tests on the include path of the benchmarks too (the
+#                        tests always have it)
 #
 # The diagnostic channels (log_channels.h) are always part of the library;
-# their debug lines carry the target's name. The library also gets
+# they log to the category "vistrand.<target in lower case>" (Qt Core) and
+# their debug lines on standard error carry the target's name. The library also gets
 # VISTRAND_HAVE_CUDA when the build has CUDA, and hidden CUDA symbols.
 set(VISTRAND_ALGORITHM_COMMON_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -24,8 +26,11 @@ function(vistrand_algorithm_common TARGET)
   # Shared headers are included as "common/<file>.h".
   get_filename_component(algorithm_dir ${common} DIRECTORY)
   target_include_directories(${TARGET} PRIVATE ${algorithm_dir})
-  target_compile_definitions(${TARGET} PRIVATE VISTRAND_ALGO_LIBRARY_NAME="${TARGET}")
+  string(TOLOWER ${TARGET} category)
+  target_compile_definitions(${TARGET} PRIVATE VISTRAND_ALGO_LIBRARY_NAME="${TARGET}"
+      VISTRAND_ALGO_LOG_CATEGORY="vistrand.${category}")
   target_sources(${TARGET} PRIVATE ${common}/log_channels.h ${common}/log_channels.cpp)
+  target_link_libraries(${TARGET} PRIVATE Qt5::Core)
 
   if(ARG_LIBRARY_DIR OR ARG_OPENCL)
     target_sources(${TARGET} PRIVATE ${common}/library_dir.h ${common}/library_dir.cpp)
@@ -70,6 +75,11 @@ function(vistrand_algorithm_common TARGET)
         target_include_directories(${program} PRIVATE ${common}/tests)
       endif()
     endforeach()
+  endif()
+  # Every test program reads the library's log (common/tests/log_capture.h).
+  if(TARGET ${TARGET}_tests)
+    target_include_directories(${TARGET}_tests PRIVATE ${common}/tests)
+    target_link_libraries(${TARGET}_tests PRIVATE Qt5::Core)
   endif()
 endfunction()
 

@@ -311,6 +311,14 @@ aucun des caractères suivants :\/:*?"&lt;&gt;|</translation>
         <source>Test Image Mode Select </source>
         <translation>Mode image de test </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>

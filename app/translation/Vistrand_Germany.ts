@@ -311,6 +311,14 @@ folgenden Zeichen enthalten:\/:*?"&lt;&gt;|</translation>
         <source>Test Image Mode Select </source>
         <translation>Testbildmodus </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>

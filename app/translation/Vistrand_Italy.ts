@@ -311,6 +311,14 @@ nessuno dei caratteri seguenti:\/:*?"&lt;&gt;|</translation>
         <source>Test Image Mode Select </source>
         <translation>Modalità immagine di prova </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>

@@ -311,6 +311,14 @@ of the following characters:\/:*?"&lt;&gt;|</source>
         <source>Test Image Mode Select </source>
         <translation>테스트 이미지 모드 </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>켜기</translation>
+    </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>

@@ -311,6 +311,14 @@ of the following characters:\/:*?"&lt;&gt;|</source>
         <source>Test Image Mode Select </source>
         <translation>Tryb obrazu testowego </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Wł.</translation>
+    </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>

@@ -311,6 +311,14 @@ nenhum dos seguintes carateres:\/:*?"&lt;&gt;|</translation>
         <source>Test Image Mode Select </source>
         <translation>Modo de imagem de teste </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>

@@ -311,6 +311,14 @@ of the following characters:\/:*?"&lt;&gt;|</source>
         <source>Test Image Mode Select </source>
         <translation>Режим тестового изображения </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>
@@ -4462,7 +4470,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Number :</source>
-        <translation>Количество:</translation>
+        <translation>Число:</translation>
     </message>
     <message>
         <source>Superposition</source>
@@ -6160,7 +6168,7 @@ headroom for the summation of the pixels.
     </message>
     <message>
         <source>Number :</source>
-        <translation>Количество:</translation>
+        <translation>Число:</translation>
     </message>
     <message>
         <source>Save</source>

@@ -311,6 +311,14 @@ ninguno de estos caracteres:\/:*?"&lt;&gt;|</translation>
         <source>Test Image Mode Select </source>
         <translation>Modo de imagen de prueba </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>

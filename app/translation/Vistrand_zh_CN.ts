@@ -311,6 +311,14 @@ of the following characters:\/:*?"&lt;&gt;|</source>
         <source>Test Image Mode Select </source>
         <translation>测试图像模式 </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开启</translation>
+    </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>

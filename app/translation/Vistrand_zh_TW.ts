@@ -311,6 +311,14 @@ of the following characters:\/:*?"&lt;&gt;|</source>
         <source>Test Image Mode Select </source>
         <translation>測試影像模式 </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>開啟</translation>
+    </message>
 </context>
 <context>
     <name>BatchProcessingUI</name>

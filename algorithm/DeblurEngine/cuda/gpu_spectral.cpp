@@ -9,7 +9,7 @@
 
 namespace deblur::gpu {
 
-void reportTransformFailure() { std::fputs("CUFFT error: ExecC2C Forward failed", stderr); }
+void reportTransformFailure() { algo::stderrText("CUFFT error: ExecC2C Forward failed"); }
 
 bool forwardOfRealCuda(DeviceApi& device, KernelSet& kernels, DeviceApi::Plan plan, const float* real, int rows,
                        int cols, Complex* staging, Complex* spectrum)

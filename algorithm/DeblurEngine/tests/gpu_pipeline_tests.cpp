@@ -8,6 +8,7 @@
 #include "deblur_fixture.h"
 #include "progress.h"
 #include "workspace.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ protected:
         // the device's transforms are.
         ::setenv("VISTRAND_DEBLUR_REFERENCE", "1", 1);
         std::vector<T> cpu(in.size());
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         ASSERT_TRUE(initDeconv(h, w, c.channels, c.dataType, iterations, k));
         ASSERT_TRUE(deconvCalc(in.data(), c.dataType, c.channels, h, w, cpu.data()));
         const std::vector<float> cpuPsf(deblur::workspace().b.debOutCpu, deblur::workspace().b.debOutCpu + k * k);
@@ -77,7 +78,7 @@ protected:
         ASSERT_TRUE(initDeconvCuda(hostDevice(), h, w, c.channels, c.dataType, iterations, k));
         initStopFlagAndPer();
         ASSERT_TRUE(deconvCalcCuda(in.data(), c.dataType, c.channels, h, w, gpu.data()));
-        testing::internal::GetCapturedStdout();
+        fixture::GetCapturedOutput();
         EXPECT_EQ(getCalcPer(), 1.0f);
         EXPECT_EQ(gpuIntensityScale(), cpuScale);
 
@@ -140,9 +141,9 @@ TEST_F(GpuPipeline, ProgressRunsThroughTheGpuValues)
         initStopFlagAndPer();
         std::vector<float> seen;
         deblur::setProgressListener(deblurfix::recordValue, &seen);
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         EXPECT_TRUE(deconvCalcCuda(in.data(), 0, channels, h, w, out.data()));
-        testing::internal::GetCapturedStdout();
+        fixture::GetCapturedOutput();
         deblur::setProgressListener(nullptr, nullptr);
         const auto expected = expectedProgress(channels == 3);
         ASSERT_EQ(seen.size(), expected.size());
@@ -220,9 +221,9 @@ TEST_F(GpuPipeline, ColourRunPrintsItsSearchAndGreyRunPrintsNothing)
         std::vector<uint8_t> out(in.size());
         ASSERT_TRUE(initDeconvCuda(hostDevice(), h, w, channels, 0, 1, 7));
         initStopFlagAndPer();
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         ASSERT_TRUE(deconvCalcCuda(in.data(), 0, channels, h, w, out.data()));
-        const auto lines = linesOf(testing::internal::GetCapturedStdout());
+        const auto lines = linesOf(fixture::GetCapturedOutput());
         deblur::gpu::uinitDeconvCuda();
         if (channels == 1) {
             EXPECT_TRUE(lines.empty()) << lines.front();
@@ -265,9 +266,9 @@ TEST_F(GpuPipeline, CallsThatDoNotMatchTheSetUpAreRefusedWithoutOutput)
                           Case{"other size", 0, 1, h + 2, false}, Case{"no input", 0, 1, h, true}}) {
         SCOPED_TRACE(c.what);
         std::vector<uint8_t> out(in.size(), 0xEE);
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         EXPECT_FALSE(deconvCalcCuda(c.nullInput ? nullptr : in.data(), c.dataType, c.chNum, c.height, w, out.data()));
-        testing::internal::GetCapturedStdout();
+        fixture::GetCapturedOutput();
         EXPECT_EQ(out, std::vector<uint8_t>(in.size(), 0xEE));
     }
     // No iterations: the centred single-pixel kernel, and the image goes through.

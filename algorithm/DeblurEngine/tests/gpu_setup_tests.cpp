@@ -6,6 +6,7 @@
 #include "cuda/gpu_spectral.h"
 #include "primitives.h"
 #include "workspace.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -76,9 +77,9 @@ TEST_F(GpuSetUp, FailuresNameTheirCause)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         EXPECT_FALSE(initDeconvCuda(*c.device, c.height, 64, 1, c.dataType, 3, 7));
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = fixture::GetCapturedOutput();
         std::string expected;
         for (const auto& line : c.lines)
             expected += line;
@@ -90,10 +91,10 @@ TEST_F(GpuSetUp, FailuresNameTheirCause)
 
 TEST_F(GpuSetUp, ImagesTheBordersCannotHoldNeverReachTheGpuSetUp)
 {
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     EXPECT_FALSE(initDeconv(16, 64, 1, 0, 1, 7));
     EXPECT_FALSE(initDeconv(64, 64, 1, 0, 1, 64));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(fixture::GetCapturedOutput(), "");
     EXPECT_EQ(gpuBufferCount(), 0);
 }
 
@@ -105,18 +106,18 @@ TEST_F(GpuSetUp, InitDeconvChoosesTheCpuPathAndSaysWhy)
         SCOPED_TRACE(survey ? survey : "real runtime");
         if (survey)
             ::setenv("VISTRAND_CUDA_SURVEY", survey, 1);
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         ASSERT_TRUE(initDeconv(64, 64, 1, 0, 1, 7));
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = fixture::GetCapturedOutput();
         ::unsetenv("VISTRAND_CUDA_SURVEY");
         EXPECT_EQ(out, "imgSrcInCH failed\ninitCudaSpace failed\n");
         EXPECT_TRUE(deblur::workspace().ready);
         // The calculation runs on the CPU path.
         std::vector<uint8_t> in(64 * 64, 80), result(in.size());
         initStopFlagAndPer();
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         EXPECT_TRUE(deconvCalc(in.data(), 0, 1, 64, 64, result.data()));
-        testing::internal::GetCapturedStdout();
+        fixture::GetCapturedOutput();
         uinitDeconv();
     }
 }

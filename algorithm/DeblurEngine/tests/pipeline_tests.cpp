@@ -4,6 +4,7 @@
 #include "deblur_fixture.h"
 #include "progress.h"
 #include "workspace.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,23 @@ TEST_F(DeblurPipeline, ConstantImageStaysConstantAndZeroPassesKeepThePointKernel
     }
 }
 
+// The engine's lines (the device test, the stages) go to its log category,
+// silent until switched on: a deconvolution prints nothing on the console's
+// standard output (its debug lines go to standard error here, where the
+// tests ask for them).
+TEST_F(DeblurPipeline, ADeconvolutionPrintsNothingOnStandardOutput)
+{
+    const int h = 48;
+    const int w = 56;
+    const auto in = blurredGrey8(h, w);
+    std::vector<uint8_t> out(in.size());
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(initDeconv(h, w, 1, 0, 2, 7));
+    EXPECT_TRUE(deconvCalc(in.data(), 0, 1, h, w, out.data()));
+    uinitDeconv();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
 TEST_F(DeblurPipeline, FastRunStaysWithinTheStraightSingleThreadedReference)
 {
     const int h = 400;
@@ -290,10 +308,10 @@ protected:
         const auto in = deblurfix::noisySamples<T>(observed, c.channels, peak, noise);
         std::vector<T> out(in.size());
         Outcome o;
-        testing::internal::CaptureStdout();  // the stages' diagnostics
+        fixture::CaptureOutput();  // the stages' diagnostics
         const bool set = initDeconv(h, w, c.channels, c.dataType, kPanePasses, kPaneKernel);
         const bool done = set && deconvCalc(in.data(), c.dataType, c.channels, h, w, out.data());
-        testing::internal::GetCapturedStdout();
+        fixture::GetCapturedOutput();
         EXPECT_TRUE(done);
         const float* psf = deblur::workspace().b.debOutCpu;
         o.psf.assign(psf, psf + kPaneKernel * kPaneKernel);

@@ -5,6 +5,7 @@
 #include "primitives.h"
 #include "stages.h"
 #include "workspace.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -288,9 +289,9 @@ TEST_F(DeblurPrimitives, FilterLeavesAResidualEqualToTheNoisePower)
     std::copy(f.plane.begin(), f.plane.end(), b.rOut);
     edgetaper(workspace(), b.rOut, f.h, f.w, b.rOut);
     const std::vector<float> observed(b.rOut, b.rOut + f.h * f.w);
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     ASSERT_TRUE(deconvreg(workspace(), f.noisePower(), f.h, f.w));
-    std::cerr << testing::internal::GetCapturedStdout();
+    std::cerr << fixture::GetCapturedOutput();
     const int c = f.k / 2;
     double squares = 0;
     for (int y = 0; y < f.h; ++y)
@@ -320,13 +321,13 @@ TEST_F(DeblurPrimitives, ColourFilterOfThreeEqualPlanesEqualsTheGreyFilter)
     Buffers& b = workspace().b;
     for (float* p : {b.rOut, b.gOut, b.bOut})
         std::copy(f.plane.begin(), f.plane.end(), p);
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     ASSERT_TRUE(deconvregRgb(workspace(), 3.0f * f.noisePower(), f.h, f.w));
     const std::vector<float> colour(b.rOut, b.rOut + n);
     EXPECT_EQ(colour, std::vector<float>(b.bOut, b.bOut + n));
     std::copy(f.plane.begin(), f.plane.end(), b.rOut);
     ASSERT_TRUE(deconvreg(workspace(), f.noisePower(), f.h, f.w));
-    testing::internal::GetCapturedStdout();
+    fixture::GetCapturedOutput();
     double worst = 0;
     for (size_t i = 0; i < n; ++i)
         worst = std::max(worst, std::fabs(double(colour[i]) - b.rOut[i]));

@@ -7,19 +7,17 @@
 #include "common/log_channels.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 AKAZECU::AKAZECU(const DetectorOptions& options) : options_(options)
 {
-    std::fputs("AKAZECU::AKAZECU() \n", stdout);
-    std::fflush(stdout);
+    algo::stdoutText("AKAZECU::AKAZECU() \n");
     Allocate_Memory_Evolution();
 }
 
 AKAZECU::~AKAZECU()
 {
-    std::fputs("AKAZECU::~AKAZECU() \n ", stdout);
-    std::fflush(stdout);
+    algo::stdoutText("AKAZECU::~AKAZECU() \n ");
     levels_.clear();
     if (stream_)
         akaze::device::DestroyDownloadStream(stream_);
@@ -41,16 +39,16 @@ void AKAZECU::Allocate_Memory_Evolution()
 {
     // Positions are sorted as 16-bit values.
     if (options_.imageWidth >= 32768 || options_.imageHeight >= 32768) {
-        std::fprintf(stderr, "AKAZECU: %d x %d pixels, at most 32767 on each side are possible\n",
-                     options_.imageWidth, options_.imageHeight);
+        algo::stderrText("AKAZECU: " + std::to_string(options_.imageWidth) + " x " +
+                         std::to_string(options_.imageHeight) + " pixels, at most 32767 on each side are possible");
         failed_ = true;
         return;
     }
     levels_ = BuildScaleLevels(options_);
     // One keypoint-count slot per level exists on the device.
     if (levels_.size() > static_cast<size_t>(kMaxScaleLevels)) {
-        std::fprintf(stderr, "AKAZECU: %zu scale levels, at most %d are possible\n", levels_.size(),
-                     kMaxScaleLevels);
+        algo::stderrText("AKAZECU: " + std::to_string(levels_.size()) + " scale levels, at most " +
+                         std::to_string(kMaxScaleLevels) + " are possible");
         levels_.clear();
         failed_ = true;
         return;
@@ -97,9 +95,8 @@ int AKAZECU::Generate_Scale_Space(const cv::Mat& image)
     if (failed_ || (!levels_.empty() && !block_))
         return -1;
     if (levels_.empty()) {
-        std::fputs("Error generating the nonlinear scale space!!\n"
-                   "Firstly you need to call AKAZECU::Allocate_Memory_Evolution()\n",
-                   stderr);
+        algo::stderrText("Error generating the nonlinear scale space!!");
+        algo::stderrText("Firstly you need to call AKAZECU::Allocate_Memory_Evolution()");
         return -1;
     }
     namespace dev = akaze::device;

@@ -2,13 +2,14 @@
 
 #include "common/log_channels.h"
 
-#include <cstdio>
+#include <string>
 
 namespace akaze {
 
 void reportSafeCall(const char* unit, int site, const std::string& text)
 {
-    std::fprintf(stderr, "safeCall() Runtime API error in file <%s>, line %i : %s.\n", unit, site, text.c_str());
+    algo::stderrText(std::string("safeCall() Runtime API error in file <") + unit + ">, line " + std::to_string(site) +
+                     " : " + text + ".");
 }
 
 void reportCudaError(const char* unit, int site, const std::string& text)

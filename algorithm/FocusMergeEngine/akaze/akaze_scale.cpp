@@ -1,9 +1,9 @@
 #include "akaze/akaze_scale.h"
 
 #include "akaze/akaze_pixel_ops.h"
+#include "common/log_channels.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace akaze {
 
@@ -16,7 +16,7 @@ int RadiusForKernelSize(int size)
     if (size <= 9)
         return 4;
     if (size > 11)
-        std::fputs("Kernels larger than 11 not implemented\n", stderr);
+        algo::stderrText("Kernels larger than 11 not implemented");
     return 5;
 }
 
@@ -42,8 +42,7 @@ int BaseKernelSize(float baseScale)
 int ContrastBinsUsed(int bins)
 {
     if (bins > 512) {
-        std::fputs("Warning: Largest number of possible bins in ContrastPercentile() is 512\n", stdout);
-        std::fflush(stdout);
+        algo::stdoutLine("Warning: Largest number of possible bins in ContrastPercentile() is 512");
         return 512;
     }
     return bins;

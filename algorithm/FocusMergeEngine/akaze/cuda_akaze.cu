@@ -7,6 +7,7 @@
 #include "akaze/akaze_report.h"
 #include "akaze/akaze_scale.h"
 #include "akaze/cuda_akaze.h"
+#include "common/log_channels.h"
 
 #include <cuda_runtime.h>
 #include <thrust/device_ptr.h>
@@ -374,7 +375,7 @@ bool SeparableFilter(CudaImage& source, CudaImage& destination, CudaImage& tempo
 {
     const std::vector<float> taps = GaussianTaps(radius, variance);
     if (!source.pixels || !destination.pixels || !temporary.pixels) {
-        std::fputs("SeparableFilter: missing data\n", stdout);
+        algo::stdoutLine("SeparableFilter: missing data");
         return true;
     }
     if (!guarded(cudaMemcpyToSymbol(d_Kernel, taps.data(), taps.size() * sizeof(float)), 152))

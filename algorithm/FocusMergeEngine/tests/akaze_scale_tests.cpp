@@ -5,6 +5,7 @@
 #include "akaze/akaze_pixel_ops.h"
 #include "akaze/akaze_plan.h"
 #include "akaze/akaze_scale.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -122,8 +123,7 @@ TEST(DetectorPlan, MemoryPlanOfOneBlock)
 
 TEST(Detector, WithoutAGpuItPrintsItsLinesAndReportsTheFailedBlock)
 {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    fixture::CaptureOutput();
     {
         AKAZECU detector(DetectorOptions::forImage(1024, 1024));
         EXPECT_TRUE(detector.failed());
@@ -139,34 +139,32 @@ TEST(Detector, WithoutAGpuItPrintsItsLinesAndReportsTheFailedBlock)
         EXPECT_TRUE(keypoints.empty());
         EXPECT_EQ(descriptors.rows, 0);
     }
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(out, "AKAZECU::AKAZECU() \nallocating  746.002 Mbytes of gpu memory\nAKAZECU::~AKAZECU() \n ");
+    const std::string out = fixture::GetCapturedOutput();
+    const std::string err = fixture::CapturedErrors();
+    EXPECT_EQ(out, "AKAZECU::AKAZECU() \nallocating  746.002 Mbytes of gpu memory\nAKAZECU::~AKAZECU() \n \n");
     EXPECT_EQ(err.rfind("safeCall() Runtime API error in file <cuda_akaze>, line 513 : ", 0), 0u) << err;
 
     // More levels than the device counters hold are refused before any allocation.
     DetectorOptions many = DetectorOptions::forImage(4096, 4096);
     many.octaveCount = 5;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    fixture::CaptureOutput();
     {
         AKAZECU detector(many);
         EXPECT_TRUE(detector.failed());
         EXPECT_TRUE(detector.levels().empty());
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "AKAZECU::AKAZECU() \nAKAZECU::~AKAZECU() \n ");
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("at most 16"), std::string::npos);
+    EXPECT_EQ(fixture::GetCapturedOutput(), "AKAZECU::AKAZECU() \nAKAZECU::~AKAZECU() \n \n");
+    EXPECT_NE(fixture::CapturedErrors().find("at most 16"), std::string::npos);
 
     // Positions are sorted as 16-bit values: 32768 pixels on a side are refused.
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    fixture::CaptureOutput();
     {
         AKAZECU detector(DetectorOptions::forImage(32768, 256));
         EXPECT_TRUE(detector.failed());
         EXPECT_TRUE(detector.levels().empty());
     }
-    testing::internal::GetCapturedStdout();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("at most 32767"), std::string::npos);
+    fixture::GetCapturedOutput();
+    EXPECT_NE(fixture::CapturedErrors().find("at most 32767"), std::string::npos);
 }
 
 TEST(DetectorScale, GaussianTapsAndKernelSizes)
@@ -174,13 +172,12 @@ TEST(DetectorScale, GaussianTapsAndKernelSizes)
     EXPECT_EQ(akaze::BaseKernelSize(1.6f), 9);
     EXPECT_EQ(akaze::RadiusForKernelSize(9), 4);
     EXPECT_EQ(akaze::RadiusForKernelSize(5), 2);
-    testing::internal::CaptureStderr();
+    fixture::CaptureOutput();
     EXPECT_EQ(akaze::RadiusForKernelSize(13), 5);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kernels larger than 11 not implemented\n");
-    testing::internal::CaptureStdout();
     EXPECT_EQ(akaze::ContrastBinsUsed(600), 512);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(fixture::GetCapturedOutput(),
               "Warning: Largest number of possible bins in ContrastPercentile() is 512\n");
+    EXPECT_EQ(fixture::CapturedErrors(), "Kernels larger than 11 not implemented\n");
 
     // The Gaussian pass against OpenCV's separable filter with the same taps.
     const cv::Mat img = noisyStepEdge(37, 53, 1);

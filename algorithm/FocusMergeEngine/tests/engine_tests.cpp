@@ -4,6 +4,7 @@
 #include "cuda/gpu_objects.h"
 #include "focus_stack_fixture.h"
 #include "image_compare.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,38 @@ TEST(FocusMergeEngine, RegistrationBringsAShiftedSliceIntoTheFrameOfTheFirst)
     EXPECT_LT(cv::mean(diff)[0], 4.0);
     const cv::Rect rightHalf(170, 20, 110, 260);
     EXPECT_GE(fixture::laplacianEnergy(out, rightHalf, 0), 0.9 * fixture::laplacianEnergy(scene, rightHalf, 0));
+}
+
+// The engine's lines (the device test, the matched keypoints) go to its log
+// category, which is silent until it is switched on: a merge of a program
+// that leaves the rules alone prints nothing on its console.
+TEST(FocusMergeEngine, ARegisteredMergePrintsNothingOnTheConsoleAndLogsItsLinesWhenAsked)
+{
+    const cv::Mat scene = fixture::texturedScene(200, 240, CV_8UC3, 21);
+    const auto stack = fixture::focusStack(scene, 2, 2.0);
+    cv::Mat out;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    {
+        FocusMergeEngine engine;
+        engine.EDF(stack[0], stack[1], out, true, true);
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(out.size(), scene.size());
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(errors, "");
+
+    fixture::CaptureOutput();
+    {
+        FocusMergeEngine engine;
+        engine.EDF(stack[0], stack[1], out, true, true);
+    }
+    const std::string logged = fixture::GetCapturedOutput();
+    EXPECT_NE(logged.find(" no. of matched keypoints\n"), std::string::npos) << logged;
+    if (!edfengine::kGpuPathBuilt) {
+        EXPECT_NE(logged.find("have no cuda device\n"), std::string::npos) << logged;
+    }
 }
 
 TEST(FocusMergeEngine, ARegisteringCallAfterPlainCallsStartsFromTheIdentity)
@@ -213,10 +246,10 @@ TEST(CpuRegistration, RatioTestAndMatchCountDecideBetweenHomographyAndIdentity)
             flipped(referenceDescriptors.row(i), currentDescriptors.row(2 * i + 1), 100, 20);
         }
         cv::Mat step;
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         const size_t matches = edfengine::CpuStepFromFeatures(referenceKeypoints, referenceDescriptors,
                                                               currentKeypoints, currentDescriptors, step);
-        testing::internal::GetCapturedStdout();
+        fixture::GetCapturedOutput();
         EXPECT_EQ(matches, c.matches);
         ASSERT_EQ(step.size(), cv::Size(3, 3));
         if (c.homography)
@@ -243,9 +276,9 @@ TEST_F(EngineOnAnInjectedDevice, AFailedGpuSetUpMergesAsTheCpuEngineDoes)
         SCOPED_TRACE(match ? "with registration" : "without registration");
         FocusMergeEngine gpu, cpu;
         cv::Mat outGpu(scene.size(), scene.type()), outCpu;
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         gpu.EDF(stack[0], stack[1], outGpu, match, true);
-        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string printed = fixture::GetCapturedOutput();
         cpu.EDF(stack[0], stack[1], outCpu, match, false);
         if (edfengine::kGpuPathBuilt) {
             EXPECT_NE(printed.find("EDF allocating  "), std::string::npos) << printed;
@@ -253,9 +286,9 @@ TEST_F(EngineOnAnInjectedDevice, AFailedGpuSetUpMergesAsTheCpuEngineDoes)
         EXPECT_NE(printed.find("CpuEDF"), std::string::npos) << printed;
         EXPECT_EQ(maxAbsDiff(outGpu, outCpu), 0.0);
         // The next pair goes straight to the CPU.
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         gpu.EDF(outGpu, stack[2], outGpu, match, true);
-        EXPECT_EQ(testing::internal::GetCapturedStdout().find("EDF allocating"), std::string::npos);
+        EXPECT_EQ(fixture::GetCapturedOutput().find("EDF allocating"), std::string::npos);
         cpu.EDF(outCpu, stack[2], outCpu, match, false);
         EXPECT_EQ(maxAbsDiff(outGpu, outCpu), 0.0);
     }
@@ -267,10 +300,10 @@ TEST_F(EngineOnAnInjectedDevice, AFirstCallWithoutTheGpuFixesTheCpu)
     const auto stack = fixture::focusStack(scene, 2);
     FocusMergeEngine engine;
     cv::Mat out;
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     engine.EDF(stack[0], stack[1], out, false, false);
     engine.EDF(stack[0], stack[1], out, false, true);
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = fixture::GetCapturedOutput();
     EXPECT_EQ(printed.find("EDF allocating"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("have no cuda device"), std::string::npos) << "the device test never ran";
     EXPECT_EQ(out.size(), scene.size());

@@ -6,6 +6,7 @@
 #include "cuda/EDFCudaV3.h"
 #include "focus_stack_fixture.h"
 #include "gpu_registration.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -128,11 +129,11 @@ TEST(GpuRegistration, MoreThanTwentyPairsGiveAHomographyAndANewReference)
         cv::Mat transform;
         std::vector<cv::KeyPoint> referenceKeypoints;
         cv::Mat referenceDescriptors;
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         ASSERT_EQ(edfengine::RegisterStep(features, images.a, images.b, transform, referenceKeypoints,
                                           referenceDescriptors),
                   0);
-        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string printed = fixture::GetCapturedOutput();
         ASSERT_EQ(referenceKeypoints.size(), static_cast<size_t>(pairs));
         if (pairs == 20) {
             EXPECT_NE(printed.find("trainPoints num :20\n"), std::string::npos) << printed;

@@ -268,8 +268,7 @@ private:
             set ? clEnqueueNDRangeKernel(g_cl.queue, k, 2, nullptr, global, local, 0, nullptr, nullptr) : CL_INVALID_KERNEL_ARGS;
         if (err != CL_SUCCESS) {
             algo::debugOutput("failed " + name + "Kernel");
-            std::printf("%s error %d\n", name.c_str(), static_cast<int>(err));
-            std::fflush(stdout);
+            algo::stdoutFormat("%s error %d\n", name.c_str(), static_cast<int>(err));
             return false;
         }
         return true;

@@ -3,6 +3,7 @@
 #include "FocusMergeHost.h"
 
 #include "focus_stack_fixture.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,8 @@ namespace {
 // The debug channel is read once per process: switch it on before any test.
 const bool kDebugChannelOn = (::setenv("VISTRAND_ALGO_DEBUG", "1", 1), true);
 
-const std::string kMemoryLabelGbk = "\xCF\xD4\xB4\xE6\xB4\xF3\xD0\xA1\xA3\xBA";
+// "video memory size:" in the GBK code page, as the log shows it.
+const std::string kMemoryLabelGbk = fixture::gbk("\xCF\xD4\xB4\xE6\xB4\xF3\xD0\xA1\xA3\xBA");
 
 struct SurveyCase {
     const char* name;
@@ -47,13 +49,13 @@ TEST_P(CudaDeviceChoice, SurveyDecidesAndTheMergeStillRunsOnTheCpu)
     const cv::Mat a = fixture::texturedScene(96, 130, CV_8UC3, 5);
     const cv::Mat b = fixture::focusStack(a, 2)[1];
 
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     testing::internal::CaptureStderr();
     const bool set = initEdf(a.rows, a.cols, 3, 3);
     cv::Mat out(a.size(), a.type(), cv::Scalar::all(0));
     const bool merged = edfCalc(a, b, &out);
     const std::string err = testing::internal::GetCapturedStderr();
-    const std::string std = testing::internal::GetCapturedStdout();
+    const std::string std = fixture::GetCapturedOutput();
     ASSERT_TRUE(set);
     ASSERT_TRUE(merged);
     for (const auto& text : c.stdoutHas)

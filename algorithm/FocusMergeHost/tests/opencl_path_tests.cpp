@@ -7,6 +7,7 @@
 #include "opencl_test_rig.h"
 #include "gpu/host_reference.h"
 #include "kernels/edf_pixel_ops.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -337,13 +338,13 @@ struct MergeRun {
 MergeRun setUpAndMerge(const cv::Mat& a, const cv::Mat& b, int levels)
 {
     MergeRun r;
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     testing::internal::CaptureStderr();
     r.set = initEdf(a.rows, a.cols, a.channels(), levels);
     r.out = cv::Mat(a.size(), a.type(), cv::Scalar::all(0));
     r.merged = edfCalc(a, b, &r.out);
     r.debugText = testing::internal::GetCapturedStderr();
-    r.stdoutText = testing::internal::GetCapturedStdout();
+    r.stdoutText = fixture::GetCapturedOutput();
     return r;
 }
 
@@ -397,11 +398,11 @@ TEST_F(OpenClMerge, RepeatedSetUpMergeReleaseKeepsResidentMemoryFlat)
     cv::Mat out(a.size(), a.type());
     long settled = 0;
     for (int cycle = 0; cycle < 20; ++cycle) {
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         const bool set = initEdf(a.rows, a.cols, 3, 5);
         const bool merged = edfCalc(a, b, &out);
         uinitEdf();
-        testing::internal::GetCapturedStdout();
+        fixture::GetCapturedOutput();
         ASSERT_TRUE(set && merged) << "cycle " << cycle;
         // Freed memory first fills the allocator's (and the sanitizer's)
         // caches; measure from there.
@@ -463,14 +464,14 @@ struct IsolatedRun {
 IsolatedRun runIsolated(IsolatedLibrary& lib, const cv::Mat& a, const cv::Mat& b, int merges)
 {
     IsolatedRun r;
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     testing::internal::CaptureStderr();
     r.set = lib.init(a.rows, a.cols, a.channels(), 3);
     r.out = cv::Mat(a.size(), a.type(), cv::Scalar::all(0));
     for (int i = 0; i < merges; ++i)
         r.merged.push_back(lib.calc(a, b, &r.out));
     r.debugText = testing::internal::GetCapturedStderr();
-    r.stdoutText = testing::internal::GetCapturedStdout();
+    r.stdoutText = fixture::GetCapturedOutput();
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "edf_cpu.h"
 #include "enfuse_reference.h"
 #include "focus_stack_fixture.h"
+#include "log_capture.h"
 #include "region_clean.h"
 
 #include <gtest/gtest.h>
@@ -261,10 +262,24 @@ TEST(BaseFusion, EqualBasesGiveTheFirstBaseAndOuterRingTakesA)
 namespace {
 TEST(PathChoice, WithoutAUsableGpuTheSetUpChoosesTheCpu)
 {
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     ASSERT_TRUE(initEdf(64, 64, 3, 2));
     uinitEdf();
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = fixture::GetCapturedOutput();
     EXPECT_NE(out.find("initEdfCpu in"), std::string::npos) << out;
+}
+
+// The set-up's and the merge's lines go to the library's log category,
+// silent until it is switched on: nothing reaches the console.
+TEST(PathChoice, ASetUpAndAMergePrintNothingOnTheConsole)
+{
+    const cv::Mat scene = fixture::texturedScene(64, 96, CV_8UC3);
+    const auto stack = fixture::focusStack(scene, 2);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(initEdf(scene.rows, scene.cols, 3, 2));
+    cv::Mat out(scene.size(), scene.type(), cv::Scalar::all(0));
+    EXPECT_TRUE(edfCalc(stack[0], stack[1], &out));
+    uinitEdf();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 }  // namespace

@@ -2,6 +2,7 @@
 // enciphered by the openssl command line, expected values from numpy.
 #include "InferRunner.h"
 #include "key_material.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -112,9 +113,9 @@ bool InferRunnerTest::ready_ = false;
 TEST_F(InferRunnerTest, RunGivesTheTemperatureAndTheRowNormalisedMatrix)
 {
     const std::string model = encipher("plain", "model.halvane", kBuiltInKey, kBuiltInIv);
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     auto engine = tintnet::load(model.c_str(), -1);
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = fixture::GetCapturedOutput();
     ASSERT_TRUE(engine) << log;
     EXPECT_NE(log.find("provider: CPUExecutionProvider"), std::string::npos) << log;
     EXPECT_NE(log.find("[HALVANE]: CPU warm-up cost: "), std::string::npos) << log;
@@ -151,10 +152,10 @@ TEST_F(InferRunnerTest, ZeroSumRowIsLeftWithAWarningAndWrongSizeIsRefused)
     ASSERT_TRUE(engine);
     const auto data = image(9);
     std::array<float, 12> got{};
-    testing::internal::CaptureStderr();
+    fixture::CaptureOutput();
     ASSERT_TRUE(engine->run(data.data(), 48, got.data()));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("[HALVANE]: Warning ccm has a sum of zero."),
-              std::string::npos);
+    fixture::GetCapturedOutput();
+    EXPECT_NE(fixture::CapturedErrors().find("[HALVANE]: Warning ccm has a sum of zero."), std::string::npos);
     EXPECT_FLOAT_EQ(got[6], 1.0f);
     EXPECT_FLOAT_EQ(got[7], -1.0f);
     EXPECT_FLOAT_EQ(got[8], 0.0f);
@@ -166,9 +167,9 @@ TEST_F(InferRunnerTest, ZeroSumRowIsLeftWithAWarningAndWrongSizeIsRefused)
     for (int size : {47, 49, 0}) {
         SCOPED_TRACE(size);
         auto result = untouched;
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         EXPECT_FALSE(engine->run(data.data(), size, result.data()));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "[HALVANE]: data size erroe ! \n");
+        EXPECT_EQ(fixture::GetCapturedOutput(), "[HALVANE]: data size erroe ! \n");
         EXPECT_EQ(result, untouched);
     }
 }
@@ -185,9 +186,9 @@ TEST_F(InferRunnerTest, InputShapesBeyondAnImageAreRefusedBeforeAnythingIsSizedF
         const std::string plain = std::string("plain-shape-") + shape;
         ASSERT_TRUE(makePlain(plain, std::string("shape=") + shape));
         const std::string model = encipher(plain, plain + ".halvane", kBuiltInKey, kBuiltInIv);
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         auto engine = tintnet::load(model.c_str(), -1);
-        const std::string log = testing::internal::GetCapturedStdout();
+        const std::string log = fixture::GetCapturedOutput();
         EXPECT_FALSE(engine);
         EXPECT_NE(log.find("model input image has more elements than an image can hold"), std::string::npos) << log;
         EXPECT_NE(log.find("[HALVANE]:Create session failed."), std::string::npos) << log;
@@ -228,9 +229,9 @@ TEST_F(InferRunnerTest, SetUpFailuresSayWhyAndGiveNoEngine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         auto engine = tintnet::load(c.path.c_str(), -1);
-        const std::string log = testing::internal::GetCapturedStdout();
+        const std::string log = fixture::GetCapturedOutput();
         EXPECT_FALSE(engine);
         for (const std::string& line : c.lines)
             EXPECT_NE(log.find(line), std::string::npos) << log;
@@ -245,9 +246,9 @@ TEST_F(InferRunnerTest, NullAndEmptyPathsUseTheDefaultModelBesideTheWorkingFolde
     ::mkdir(work.c_str(), 0700);
     ASSERT_EQ(::chdir(work.c_str()), 0);
     for (const char* path : {static_cast<const char*>(nullptr), ""}) {
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         EXPECT_FALSE(tintnet::load(path, -1));
-        EXPECT_NE(testing::internal::GetCapturedStdout().find(
+        EXPECT_NE(fixture::GetCapturedOutput().find(
                       "[HALVANE]: ./halvane_engine/tintnet.halvane does not exist !"),
                   std::string::npos);
     }
@@ -264,9 +265,9 @@ TEST_F(InferRunnerTest, EveryDeviceRunsOnTheCpuWithoutCuda)
     const std::string model = encipher("plain", "device.halvane", kBuiltInKey, kBuiltInIv);
     for (int device : {-1, 0}) {
         SCOPED_TRACE(device);
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         EXPECT_TRUE(tintnet::load(model.c_str(), device));
-        EXPECT_NE(testing::internal::GetCapturedStdout().find("[HALVANE]: Inference device: CPU."),
+        EXPECT_NE(fixture::GetCapturedOutput().find("[HALVANE]: Inference device: CPU."),
                   std::string::npos);
     }
 }

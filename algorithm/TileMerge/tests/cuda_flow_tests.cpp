@@ -7,6 +7,7 @@
 #include "gpu/device_measures.h"
 #include "gpu/host_stitch_device.h"
 #include "overlap_measures.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -133,13 +134,13 @@ TEST_P(CudaFlowPath, SameOffsetsAndPanoramaAsTheCpuPath)
     const PathCase& c = GetParam();
     const int R = 1000, C = 1000, ch = CV_MAT_CN(c.type);
     const cv::Mat source = fixture::specimen(1400, 1500, c.type, 21);
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     tile::StitchFlow cpu;
     ASSERT_TRUE(cpu.init(R, C, ch, 8, 30000, 30000));
     const auto expected = fixture::runPath(fixture::flowStitcher(cpu), source, c.origins, R, C, c.overlapOnly);
     auto device = hostCudaFlow(R, C, ch);
     const auto got = fixture::runPath(fixture::flowStitcher(*device), source, c.origins, R, C, c.overlapOnly);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = fixture::GetCapturedOutput();
     fixture::expectLikeTheCpuPath(expected, got);
     EXPECT_NE(out.find(" flags.offset.x"), std::string::npos);
 }
@@ -153,13 +154,13 @@ TEST(CudaFlow, TenInliersAreAcceptedButNotBlendedAndNineAreNot)
     for (const auto& c : {fixture::kTenInliers, fixture::kNineInliers}) {
         SCOPED_TRACE(c.inliers);
         const auto first = fixture::blobFrame(c, 0), second = fixture::blobFrame(c, fixture::kBlobShift);
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         tile::StitchFlow cpu;
         ASSERT_TRUE(cpu.init(R, C, 1, 8, 30000, 30000));
         const auto onCpu = fixture::flowStitcher(cpu)(first.data(), second.data(), false, 0, 0, false);
         auto device = hostCudaFlow(R, C, 1);
         const auto onDevice = fixture::flowStitcher(*device)(first.data(), second.data(), false, 0, 0, false);
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = fixture::GetCapturedOutput();
         EXPECT_EQ(onCpu.rc, -1);  // the CPU path asks for 11
         EXPECT_EQ(onCpu.flags.match_num, c.inliers);
         EXPECT_EQ(onDevice.flags.match_num, c.inliers);
@@ -185,9 +186,9 @@ TEST(CudaFlow, ATallFirstFrameSetsThePanoramaAndAFailedMatchPrintsThePreviousOff
     {
         const std::vector<uint8_t> flat(7000u * 1000u, 77);
         auto flow = hostCudaFlow(7000, 1000, 1);
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         const auto r = fixture::flowStitcher(*flow)(flat.data(), flat.data(), false, 0, 0, false);
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = fixture::GetCapturedOutput();
         EXPECT_EQ(r.rc, -1);
         EXPECT_EQ(r.panorama.rows, 9000);
         EXPECT_EQ(r.panorama.cols, 6000);
@@ -200,10 +201,10 @@ TEST(CudaFlow, ATallFirstFrameSetsThePanoramaAndAFailedMatchPrintsThePreviousOff
     const auto a = fixture::cutFrame(source, 50, 50, R, C), b = fixture::cutFrame(source, 120, 80, R, C);
     const std::vector<uint8_t> flat(a.size(), 90);
     auto flow = hostCudaFlow(R, C, 1);
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     const auto good = fixture::flowStitcher(*flow)(a.data(), b.data(), false, 0, 0, false);
     const auto bad = fixture::flowStitcher(*flow)(nullptr, flat.data(), true, 0, 0, false);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = fixture::GetCapturedOutput();
     ASSERT_EQ(good.rc, 0);
     EXPECT_EQ(bad.rc, -1);
     EXPECT_EQ(bad.flags.offset.x, 70);
@@ -225,9 +226,9 @@ TEST(CudaFlow, EveryCurrentFrameIsRaisedInTheLibrarysCopyOnly)
     }
     const auto aBefore = a, bBefore = b;
     auto flow = hostCudaFlow(R, C, 3);
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     const auto r = fixture::flowStitcher(*flow)(a.data(), b.data(), false, 0, 0, false);
-    testing::internal::GetCapturedStdout();
+    fixture::GetCapturedOutput();
     ASSERT_EQ(r.rc, 0);
     EXPECT_EQ(a, aBefore);
     EXPECT_EQ(b, bBefore);
@@ -244,16 +245,16 @@ TEST(CudaFlow, AHintWhoseBandLeavesTheFrameIsRefusedWithTheWindowMessage)
     const auto a = fixture::cutFrame(source, 50, 50, R, C), b = fixture::cutFrame(source, 120, 80, R, C);
     auto flow = hostCudaFlow(R, C, 1);
     for (const cv::Point hint : {cv::Point(C, 0), cv::Point(0, -R - 5)}) {
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         const auto r = fixture::flowStitcher(*flow)(a.data(), b.data(), false, hint.x, hint.y, true);
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = fixture::GetCapturedOutput();
         EXPECT_EQ(r.rc, -1);
-        EXPECT_NE(out.find("ptr is null or endBigRow \xA1\xA2" "endBigCol overSize"), std::string::npos) << out;
+        EXPECT_NE(out.find(fixture::gbk("ptr is null or endBigRow \xA1\xA2" "endBigCol overSize")), std::string::npos) << out;
     }
     // The right hint finds the offset.
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     const auto r = fixture::flowStitcher(*flow)(a.data(), b.data(), false, 70, 30, true);
-    testing::internal::GetCapturedStdout();
+    fixture::GetCapturedOutput();
     EXPECT_EQ(r.rc, 0);
     EXPECT_EQ(r.flags.offset.x, 70);
 }
@@ -271,10 +272,10 @@ TEST(CudaFlow, AFailingDeviceFailsTheFrameAndTheWorkersKeepServing)
     const auto a = fixture::blobFrame(fixture::kTenInliers, 0);
     tile::StitchFlow flow(tile::cudaStitchRules(), std::make_unique<FailingDevice>());
     ASSERT_TRUE(flow.init(R, C, 1, 8, 30000, 30000));
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(fixture::flowStitcher(flow)(a.data(), a.data(), false, 0, 0, false).rc, -1);
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = fixture::GetCapturedOutput();
     EXPECT_NE(out.find("cuda_one_pid failed: the device could not detect corners"), std::string::npos) << out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "cuda/stitch_cuda_plan.h"
 #include "device_path_fixture.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@
 
 namespace {
 
-const std::string kMemoryLabelGbk = "\xCF\xD4\xB4\xE6\xB4\xF3\xD0\xA1\xA3\xBA";
+// "video memory size:" in the GBK code page, as the log shows it.
+const std::string kMemoryLabelGbk = fixture::gbk("\xCF\xD4\xB4\xE6\xB4\xF3\xD0\xA1\xA3\xBA");
 
 using fixture::threadCount;
 
@@ -58,12 +60,12 @@ TEST_P(CudaStitchSetUp, FailedSetUpJoinsItsWorkersAndTheCpuStitches)
     const StitchSurveyCase c = GetParam();
     ::setenv("VISTRAND_CUDA_SURVEY", c.survey, 1);
     const int before = threadCount();
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     testing::internal::CaptureStderr();
     const bool ok = initJoint(120, 160, 3, 8, 40000, 40000, 1, 1);
     const bool released = uinitJoint();
     const std::string err = testing::internal::GetCapturedStderr();
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = fixture::GetCapturedOutput();
     EXPECT_TRUE(ok && released);
     EXPECT_EQ(threadCount(), before);
     EXPECT_NE(err.find("use CPU"), std::string::npos) << err;

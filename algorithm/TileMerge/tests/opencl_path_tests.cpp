@@ -3,6 +3,7 @@
 #include "device_path_fixture.h"
 #include "opencl/stitch_cl.h"
 #include "opencl_test_rig.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +38,9 @@ protected:
     // Sets the path up; skips the test when no OpenCL device is there.
     void setUp(int rows, int cols, int channels, uint32_t limA = 30000, uint32_t limB = 30000)
     {
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         const bool ok = tile::initJointCL(rows, cols, channels, 8, limA, limB);
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = fixture::GetCapturedOutput();
         if (!ok && out.find("Compute Units Number") == std::string::npos)
             GTEST_SKIP() << "no OpenCL device";
         ASSERT_TRUE(ok) << out;
@@ -71,12 +72,12 @@ TEST_P(ClPathRuns, OffsetsAndPanoramaAsTheCpuPath)
     const int R = 1000, C = 1000, ch = CV_MAT_CN(c.type);
     const cv::Mat source = fixture::specimen(1400, 1500, c.type, 21);
     setUp(R, C, ch);
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     tile::StitchFlow cpu;
     ASSERT_TRUE(cpu.init(R, C, ch, 8, 30000, 30000));
     const auto expected = fixture::runPath(fixture::flowStitcher(cpu), source, c.origins, R, C, c.overlapOnly);
     const auto got = fixture::runPath(clStitcher(), source, c.origins, R, C, c.overlapOnly);
-    testing::internal::GetCapturedStdout();
+    fixture::GetCapturedOutput();
     fixture::expectLikeTheCpuPath(expected, got);
 }
 
@@ -92,11 +93,11 @@ TEST_F(ClPath, TenInliersAreAcceptedAndNineAreNot)
     for (const auto& c : {fixture::kTenInliers, fixture::kNineInliers}) {
         SCOPED_TRACE(c.inliers);
         const auto first = fixture::blobFrame(c, 0), second = fixture::blobFrame(c, fixture::kBlobShift);
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         testing::internal::CaptureStderr();
         const auto r = clStitcher()(first.data(), second.data(), false, 0, 0, false);
         const std::string err = testing::internal::GetCapturedStderr();
-        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string out = fixture::GetCapturedOutput();
         EXPECT_EQ(r.flags.match_num, c.inliers);
         if (c.inliers == 10) {
             EXPECT_EQ(r.rc, 0);
@@ -114,9 +115,9 @@ TEST_F(ClPath, FirstFrameGeometryAndTheAcceptanceThresholds)
     {
         setUp(1000, 800, 1);
         const std::vector<uint8_t> flat(1000u * 800u, 0);  // raised to 1 in the library's copy only
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         const auto r = clStitcher()(flat.data(), flat.data(), false, 0, 0, false);
-        testing::internal::GetCapturedStdout();
+        fixture::GetCapturedOutput();
         EXPECT_EQ(r.rc, -1);  // no corners
         EXPECT_EQ(r.panorama.rows, 6000);
         EXPECT_EQ(r.panorama.cols, 6000);
@@ -130,9 +131,9 @@ TEST_F(ClPath, FirstFrameGeometryAndTheAcceptanceThresholds)
     {
         setUp(7000, 200, 1);
         const std::vector<uint8_t> flat(7000u * 200u, 50);
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         const auto r = clStitcher()(flat.data(), flat.data(), false, 0, 0, false);
-        testing::internal::GetCapturedStdout();
+        fixture::GetCapturedOutput();
         EXPECT_EQ(r.panorama.rows, 9000);
         EXPECT_EQ(r.panorama.cols, 6000);
     }
@@ -153,9 +154,9 @@ TEST_F(ClPath, FirstFrameGeometryAndTheAcceptanceThresholds)
     };
     for (const ModeCase m : {ModeCase{1, 0, 1}, ModeCase{1, 1, 0}, ModeCase{0, 1, 1}}) {
         SCOPED_TRACE(std::to_string(m.mainMode) + "/" + std::to_string(m.strict));
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         const auto r = clStitcher({m.mainMode, m.strict})(a.data(), b.data(), false, 0, 0, false);
-        testing::internal::GetCapturedStdout();
+        fixture::GetCapturedOutput();
         ASSERT_EQ(r.rc, 0);
         EXPECT_EQ(r.flags.offset.x, 70);
         EXPECT_EQ(r.flags.stitch_flags, m.flag);
@@ -170,9 +171,9 @@ TEST_F(ClPath, LimitsArePerRunAndCappedAt30000)
     for (const auto& [limit, rc] : {std::pair{5000u, 1}, std::pair{7000u, 0}, std::pair{50000u, 0}}) {
         SCOPED_TRACE(limit);
         setUp(R, C, 1, limit, limit);
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         const auto r = clStitcher()(a.data(), b.data(), false, 0, 0, false);
-        testing::internal::GetCapturedStdout();
+        fixture::GetCapturedOutput();
         EXPECT_EQ(r.rc, rc);
     }
 }
@@ -183,23 +184,23 @@ TEST_F(ClPath, SetUpFailuresAreReportedAndTheProbeLeavesNothingRunning)
     tile::uinitJointCL();
 
     // A missing and a broken kernel source.
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     EXPECT_FALSE(tile::checkProgramCL("missing-stitch-kernels.bin"));
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = fixture::GetCapturedOutput();
     EXPECT_NE(out.find("Can't open"), std::string::npos) << out;
     EXPECT_NE(out.find("Failed to create CL program for source"), std::string::npos) << out;
     const std::string broken = stitchLibraryDir() + "/broken-stitch-kernels-" + std::to_string(::getpid()) + ".bin";
     std::ofstream(broken) << "__kernel void broken(__global int* a) { a[0] = ; }\n";
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     EXPECT_FALSE(tile::checkProgramCL(broken.substr(broken.rfind('/') + 1)));
-    out = testing::internal::GetCapturedStdout();
+    out = fixture::GetCapturedOutput();
     std::remove(broken.c_str());
     EXPECT_NE(out.find("Error in kernel:"), std::string::npos) << out;
 
     // Frames under 8 x 8 are refused.
-    testing::internal::CaptureStdout();
+    fixture::CaptureOutput();
     EXPECT_FALSE(tile::initJointCL(7, 100, 1, 8, 30000, 30000));
-    testing::internal::GetCapturedStdout();
+    fixture::GetCapturedOutput();
 
     // initJoint probes the path and stitches on the CPU; the probe's workers
     // are joined at once.
@@ -210,13 +211,13 @@ TEST_F(ClPath, SetUpFailuresAreReportedAndTheProbeLeavesNothingRunning)
         else
             ::unsetenv("VISTRAND_OPENCL_ANY_DEVICE");
         const int before = fixture::threadCount();
-        testing::internal::CaptureStdout();
+        fixture::CaptureOutput();
         testing::internal::CaptureStderr();
         ASSERT_TRUE(initJoint(120, 160, 1, 8, 30000, 30000, 0, 0));
         const int during = fixture::threadCount();
         uinitJoint();
         const std::string err = testing::internal::GetCapturedStderr();
-        out = testing::internal::GetCapturedStdout();
+        out = fixture::GetCapturedOutput();
         EXPECT_EQ(err.find("openCL check success.") != std::string::npos, anyDevice) << err;
         const size_t probe = err.find("openCL check success."), cpu = err.find("use CPU");
         ASSERT_NE(cpu, std::string::npos) << err;

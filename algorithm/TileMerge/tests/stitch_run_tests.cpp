@@ -1,10 +1,12 @@
 #include "TileMerge.h"
 
+#include "log_capture.h"
 #include "stitch_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -81,6 +83,32 @@ TEST_F(StitchRun, FramesCutAtKnownOffsetsAreStitchedBackIntoTheSource)
         }
         uinitJoint();
     }
+}
+
+// The engine's lines (the blend's "kkk..." line, the workers' ends) go to
+// its log category, silent until it is switched on: a stitch of a program
+// that leaves the logging rules alone prints nothing on its console.
+TEST_F(StitchRun, AStitchPrintsNothingOnTheConsoleAndLogsItsLinesWhenAsked)
+{
+    const cv::Mat source = fixture::specimen(700, 900, CV_8UC1);
+    const auto first = fixture::cutFrame(source, 100, 100, kRows, kCols);
+    const auto next = fixture::cutFrame(source, 241, 100, kRows, kCols);
+    const auto run = [&] {
+        ASSERT_TRUE(initJoint(kRows, kCols, 1, 8, 20000, 20000, 0, 0));
+        const CallResult r = stitch(&first, next, false);
+        EXPECT_EQ(r.rc, 0);
+        EXPECT_EQ(r.flags.stitch_flags, 1);
+        uinitJoint();
+    };
+    testing::internal::CaptureStdout();
+    run();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    fixture::CaptureOutput();
+    run();
+    const std::string logged = fixture::GetCapturedOutput();
+    EXPECT_NE(logged.find("kkkkkkkkkkkkkkkkkkkkkkk14"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("pthread_join model_pid success\n"), std::string::npos) << logged;
 }
 
 TEST_F(StitchRun, OverlapOnlySearchFindsTheSameOffset)

@@ -83,23 +83,23 @@ cl_context createGpuContext(cl_device_id* chosen, GpuMemoryRule rule)
     clGetDeviceInfo(device, CL_DEVICE_MAX_CLOCK_FREQUENCY, sizeof(clock), &clock, nullptr);
     clGetDeviceInfo(device, CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(memory), &memory, nullptr);
     const float mb = static_cast<float>(memory) / 1024.0f / 1024.0f;
-    std::printf("Compute Units Number:%d\n", static_cast<int>(units));
-    std::printf("Device Frequency:%d(MHz)\n", static_cast<int>(clock));
-    std::printf("Device Frequency:%0.0f(MB)\n", mb);
+    stdoutFormat("Compute Units Number:%d\n", static_cast<int>(units));
+    stdoutFormat("Device Frequency:%d(MHz)\n", static_cast<int>(clock));
+    stdoutFormat("Device Frequency:%0.0f(MB)\n", mb);
     if (!anyDevice && !memoryAllowed(mb, rule))
         return nullptr;
     clGetDeviceInfo(device, CL_DEVICE_GLOBAL_MEM_CACHELINE_SIZE, sizeof(cacheLine), &cacheLine, nullptr);
-    std::printf("Device Frequency:%d(Byte)\n", static_cast<int>(cacheLine));
+    stdoutFormat("Device Frequency:%d(Byte)\n", static_cast<int>(cacheLine));
     char version[100] = {};
     if (clGetDeviceInfo(device, CL_DEVICE_VERSION, sizeof(version) - 1, version, nullptr) != CL_SUCCESS) {
-        std::printf("There is NO GPU or CPU");
+        stdoutFormat("There is NO GPU or CPU");
         return nullptr;
     }
-    std::printf("Device DeviceVersion:%s\n", version);
+    stdoutFormat("Device DeviceVersion:%s\n", version);
     cl_int err = CL_SUCCESS;
     cl_context context = clCreateContext(nullptr, 1, &device, nullptr, nullptr, &err);
     if (err != CL_SUCCESS || context == nullptr) {
-        std::printf("create context error \n");
+        stdoutFormat("create context error \n");
         return nullptr;
     }
     *chosen = device;
@@ -116,12 +116,12 @@ cl_program buildProgramBesideLibrary(cl_context context, cl_device_id device, co
         std::fseek(f, 0, SEEK_SET);
         source.resize(size > 0 ? static_cast<size_t>(size) : 0);
         if (size <= 0 || std::fread(&source[0], 1, source.size(), f) != source.size()) {
-            std::printf("%s at %d:can't read source %s\n", __FILE__, __LINE__, path.c_str());
+            stdoutFormat("%s at %d:can't read source %s\n", __FILE__, __LINE__, path.c_str());
             source.clear();
         }
         std::fclose(f);
     } else {
-        std::printf("%s at  %d :Can't open %s\n", __FILE__, __LINE__, path.c_str());
+        stdoutFormat("%s at  %d :Can't open %s\n", __FILE__, __LINE__, path.c_str());
     }
     if (source.empty()) {
         stdoutLine("Failed to create CL program for source");
@@ -138,7 +138,7 @@ cl_program buildProgramBesideLibrary(cl_context context, cl_device_id device, co
     if (clBuildProgram(program, 1, &device, nullptr, nullptr, nullptr) != CL_SUCCESS) {
         std::vector<char> log(0x28000, 0);
         clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, log.size() - 1, log.data(), nullptr);
-        std::printf("Error in kernel:%s", log.data());
+        stdoutFormat("Error in kernel:%s", log.data());
         clReleaseProgram(program);
         return nullptr;
     }

@@ -228,8 +228,9 @@ protected:
             faults << where + " tabs: " + clipped;
     }
 
-    // The side pages and bottom tabs of the view shown (`view`) on a screen
-    // of `size`; the analysis pages alone unless `all`.
+    // The side pages and bottom tabs of the view shown (`view`: "camera..."
+    // for the camera view, else the image view) on a screen of `size`; the
+    // analysis pages alone unless `all`.
     bool CheckAtScreenSize(QSize size, const QString& view, QStringList& faults, bool all = true)
     {
         // On a display the window cannot be smaller than the program allows
@@ -248,7 +249,7 @@ protected:
         if (!right->isVisible())
             Click(Find<QAbstractButton>("analysisPushButton"));
         if (all)
-            CheckPages(view == "camera" ? shell->GetCameraUI()->GetCameraTabWidget()
+            CheckPages(view.startsWith("camera") ? shell->GetCameraUI()->GetCameraTabWidget()
                                         : shell->GetImageUI()->GetImageTabWidget(),
                        at, faults);
         CheckPages(right, at + " analysis", faults);
@@ -267,6 +268,59 @@ protected:
         settings.setValue("currentLanguage", int(country));
         settings.sync();
         ASSERT_EQ(QSettings::NoError, settings.status());
+    }
+
+    // English on `page` in another language: a text of several words
+    // (label, button, group title) that the language's catalogue leaves as
+    // it is, and any shown text or list entry that the catalogue translates
+    // but the page shows untranslated ("WHERE: name 'text' ...").
+    QStringList LeftInEnglish(QWidget* page, const QString& where) const
+    {
+        QStringList faults;
+        if (language == "English" || !page)
+            return faults;
+        QTranslator catalogue;
+        if (!catalogue.load(":/translation/Vistrand_" + language + ".qm"))
+            return {"no catalogue for " + language};
+        const QRegularExpression words("^[A-Za-z]+( [A-Za-z]+)+\\s*:?$");
+        const QRegularExpression latin("^[A-Za-z][A-Za-z ]*\\s*:?$");
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            if (!widget->isVisible())
+                continue;
+            QStringList texts;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                texts << label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                texts << button->text();
+            else if (auto* box = qobject_cast<QGroupBox*>(widget))
+                texts << box->title();
+            else if (auto* list = qobject_cast<QComboBox*>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    texts << list->itemText(i);
+            // The context of a form's text is its pane's class; the panes'
+            // titles and the managers' lists are QObject's.
+            QStringList contexts;
+            for (QObject* up = widget; up; up = up->parent())
+                contexts << up->metaObject()->className();
+            contexts << "QObject";
+            for (const QString& text : texts) {
+                if (!latin.match(text).hasMatch())
+                    continue;
+                for (const QString& context : contexts) {
+                    const QString translated =
+                        catalogue.translate(context.toUtf8().constData(), text.toUtf8().constData());
+                    if (translated.isEmpty())
+                        continue;
+                    if (translated != text)
+                        faults << QString("%1: %2 shows '%3' untranslated ('%4')")
+                                      .arg(where, widget->objectName(), text, translated);
+                    else if (words.match(text).hasMatch())
+                        faults << QString("%1: %2 '%3' is left in English").arg(where, widget->objectName(), text);
+                    break;
+                }
+            }
+        }
+        return faults;
     }
 
     QString language = "English";
@@ -308,6 +362,11 @@ TEST_P(LayoutInLanguage, SidePagesScrollOnlyVerticallyAndSqueezeNothingOnAFullHd
     QStringList faults;
     CheckAtScreenSize(QSize(1920, 1080), "camera", faults);
     CheckAtScreenSize(QSize(1366, 768), "camera", faults);
+    QTabWidget* cameraPages = ShellFrame::GetInstance()->GetCameraUI()->GetCameraTabWidget();
+    for (int i = 0; i < cameraPages->count(); ++i) {
+        ClickTab(cameraPages, cameraPages->tabText(i));
+        faults << LeftInEnglish(cameraPages->currentWidget(), "camera/" + cameraPages->tabText(i));
+    }
     // The file view is the bottom panel's first tab.
     ClickTab(ShellFrame::GetInstance()->GetBottomTabWidget(), ShellFrame::GetInstance()->GetBottomTabWidget()->tabText(0));
     OpenStill(still, picture.size());
@@ -397,39 +456,39 @@ TEST_P(LayoutInLanguage, TheRightDockWithASpectrumOpenedFitsAFullHdAndALaptopScr
 
     // Texts of several words that the language's catalogue leaves as they
     // are: English on a page of another language.
-    if (language != "English") {
-        QTranslator catalogue;
-        ASSERT_TRUE(catalogue.load(":/translation/Vistrand_" + language + ".qm"));
-        ClickTab(right, right->tabText(0));
-        QWidget* page = right->currentWidget();
-        ASSERT_TRUE(page);
-        const QRegularExpression words("^[A-Za-z]+( [A-Za-z]+)+\\s*:?$");
-        for (QWidget* widget : page->findChildren<QWidget*>()) {
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(widget))
-                text = label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                text = button->text();
-            else if (auto* box = qobject_cast<QGroupBox*>(widget))
-                text = box->title();
-            if (!widget->isVisible() || !words.match(text).hasMatch())
-                continue;
-            // The context of a form's text is its pane's class; the panes'
-            // titles are QObject's.
-            QStringList contexts;
-            for (QObject* up = widget; up; up = up->parent())
-                contexts << up->metaObject()->className();
-            contexts << "QObject";
-            for (const QString& context : contexts) {
-                const QString translated =
-                    catalogue.translate(context.toUtf8().constData(), text.toUtf8().constData());
-                if (translated.isEmpty())
-                    continue;
-                if (translated == text)
-                    faults << QString("Spectrum: %1 '%2' is left in English").arg(widget->objectName(), text);
-                break;
-            }
-        }
+    ClickTab(right, right->tabText(0));
+    faults << LeftInEnglish(right->currentWidget(), "Spectrum");
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n" << faults.join("\n");
+}
+
+// The right dock in the physics area (chosen in the Config dialog) while the
+// live view shows the spectrograph camera, in the language a user chose in
+// an earlier start: at 1920x1080 and 1366x768 every page of the right dock
+// (the Spectrum page with the spectrometer's panes of the live camera
+// first), of the camera panel and of the bottom panel scrolls only
+// vertically, squeezes nothing and cuts no text, and every tab title fits
+// its tab. The Spectrum page and the camera pages speak the language.
+TEST_P(LayoutInLanguage, TheRightDockOfTheLiveSpectrographFitsAFullHdAndALaptopScreen)
+{
+    language = QString::fromLatin1(GetParam().name);
+    StoreLanguage(GetParam().country);
+    StartProgram("spectra2048:1024x256");
+    ChooseUseArea("radioButtonPhysics");
+    ShellFrame* shell = ShellFrame::GetInstance();
+    QTabWidget* right = shell->GetRightTabWidget();
+    ASSERT_SOON(right->count() == 4, 10000) << "the physics area brought no Spectrum tab";
+
+    QStringList faults;
+    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)})
+        CheckAtScreenSize(size, "camera-spectrograph", faults);
+    ClickTab(right, right->tabText(0));
+    faults << LeftInEnglish(right->currentWidget(), "Spectrum");
+    // The camera pages of the spectrograph speak the language too.
+    QTabWidget* camera = shell->GetCameraUI()->GetCameraTabWidget();
+    for (int i = 0; i < camera->count(); ++i) {
+        ClickTab(camera, camera->tabText(i));
+        faults << LeftInEnglish(camera->currentWidget(), "camera/" + camera->tabText(i));
     }
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n" << faults.join("\n");

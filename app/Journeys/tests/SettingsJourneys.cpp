@@ -4,15 +4,28 @@
 // arriving; the camera setting panes locked while a capture, live stitching,
 // trigger mode or free binning forbid them, also after the user switched
 // views or loaded a group; the exposure and the gain mode kept through a
-// close with the title bar's X and with each use area.
+// close with the title bar's X and with each use area; the wheel turned
+// over the docks' pages scrolls them and changes no value on the way.
 //
 // Adding a journey: see AcquisitionJourneys.cpp. These journeys stop and
 // restart the preview thread and are named in THREAD_TESTS.
 #include "JourneyFixture.h"
 
+#include "CameraUI.h"
 #include "DeviceCore.h"
+#include "ImageUI.h"
+#include "ShellFrame.h"
+#include "UserWheel.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QSpinBox>
 #include <QLineEdit>
@@ -137,6 +150,84 @@ protected:
         Click(Find<QPushButton>("pushButtonShowFileDirTreeView"));
         Click(Find<QPushButton>("pushButtonReturn"));
         EXPECT_SOON(LiveView() && LiveView()->isVisible(), 10000) << "back in the camera view";
+    }
+
+    // What a combo box or spin box shows.
+    static QString ValueOf(QWidget* control)
+    {
+        if (auto* box = qobject_cast<QComboBox*>(control))
+            return QString::number(box->currentIndex()) + " " + box->currentText();
+        return static_cast<QAbstractSpinBox*>(control)->text();
+    }
+
+    // The wheel turned one notch down over `control` on the page `page`, no
+    // control having the focus (the user only scrolls): what went wrong.
+    QStringList WheelOver(QScrollArea* page, QWidget* control, const QString& where)
+    {
+        QStringList faults;
+        page->ensureWidgetVisible(control, 0, page->viewport()->height() / 2);
+        QCoreApplication::processEvents();
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        // The scroll areas the wheel may move: the page and those inside it
+        // around the control (a property table).
+        QList<QScrollBar*> bars;
+        for (QWidget* up = control->parentWidget(); up; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(up))
+                bars << area->verticalScrollBar();
+            if (up == page)
+                break;
+        }
+        QList<int> positions;
+        bool canScroll = false;
+        for (QScrollBar* bar : bars) {
+            positions << bar->value();
+            canScroll = canScroll || bar->value() < bar->maximum();
+        }
+        const QString before = ValueOf(control);
+        const QString name = where + " " + control->metaObject()->className() + " " + control->objectName();
+        if (!TurnWheelOver(control, -1)) {
+            faults << name + ": not on the screen";
+            return faults;
+        }
+        QTest::qWait(20);
+        if (ValueOf(control) != before)
+            faults << QString("%1: the wheel changed '%2' to '%3'").arg(name, before, ValueOf(control));
+        if (control->hasFocus())
+            faults << name + ": the wheel gave it the focus";
+        bool scrolled = false;
+        for (int i = 0; i < bars.size(); ++i)
+            scrolled = scrolled || bars[i]->value() != positions[i];
+        if (canScroll && !scrolled)
+            faults << name + ": the page did not scroll";
+        return faults;
+    }
+
+    // WheelOver for every combo box and spin box shown and enabled on each
+    // page of `tabs`.
+    QStringList WheelOverPages(QTabWidget* tabs, const QString& dock, int& controls)
+    {
+        QStringList faults;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i))
+                continue;
+            ClickTab(tabs, tabs->tabText(i));
+            QTest::qWait(100);
+            auto* page = qobject_cast<QScrollArea*>(tabs->currentWidget());
+            if (!page)
+                continue;
+            const QString where = dock + "/" + tabs->tabText(i);
+            for (QWidget* control : page->findChildren<QWidget*>()) {
+                if (!qobject_cast<QComboBox*>(control) && !qobject_cast<QAbstractSpinBox*>(control))
+                    continue;
+                if (!control->isVisible() || !control->isEnabled())
+                    continue;
+                ++controls;
+                faults << WheelOver(page, control, where);
+            }
+            page->verticalScrollBar()->setValue(0);
+        }
+        return faults;
     }
 };
 
@@ -346,4 +437,52 @@ TEST_F(SettingsJourneys, NextStartShowsTheExposureAndGainSetBefore)
     EXPECT_NEAR(qEnvironmentVariable("VISTRAND_JOURNEY_EXPOSURE_MS").toDouble(),
                 DeviceCore::GetInstance()->GetExposureTime(), 1e-3)
         << "the camera's exposure";
+}
+
+// The wheel turned over the side docks' pages of a laptop screen, as a user
+// scrolls them to find a setting: over each combo box and spin box on the
+// way (the camera pages, the right dock's pages of the physics area with
+// the spectrometer's panes and the Spectrum page's property table, and the
+// pages of an opened still) the page scrolls and the value stays; "Line
+// Style" of the property table keeps "Solid Line".
+TEST_F(SettingsJourneys, TheWheelOverTheDocksScrollsTheirPagesAndChangesNoValueOnTheWay)
+{
+    StartProgram("spectra2048:1024x256");
+    ChooseUseArea("radioButtonPhysics");
+    ShowAtScreenSize(QSize(1366, 768));
+    ShellFrame* shell = ShellFrame::GetInstance();
+    QTabWidget* right = shell->GetRightTabWidget();
+    ASSERT_SOON(right->count() == 4, 10000) << "the physics area brought no Spectrum tab";
+    if (!right->isVisible())
+        Click(Find<QAbstractButton>("analysisPushButton"));
+
+    // The property table's Line Style, as the user met it.
+    ClickTab(right, "Spectrum");
+    auto* page = qobject_cast<QScrollArea*>(right->currentWidget());
+    ASSERT_TRUE(page);
+    QWidget* lineStyle = nullptr;
+    for (QTreeWidget* table : page->findChildren<QTreeWidget*>())
+        for (QTreeWidgetItem* row : table->findItems("Line Style", Qt::MatchExactly | Qt::MatchRecursive))
+            lineStyle = table->itemWidget(row, 1);
+    ASSERT_TRUE(qobject_cast<QComboBox*>(lineStyle)) << "no Line Style editor in the Spectrum page's property table";
+    ASSERT_EQ("Solid Line", static_cast<QComboBox*>(lineStyle)->currentText());
+    QStringList faults = WheelOver(page, lineStyle, "right/Spectrum");
+    EXPECT_EQ("Solid Line", static_cast<QComboBox*>(lineStyle)->currentText());
+
+    int controls = 0;
+    faults << WheelOverPages(right, "right", controls);
+    faults << WheelOverPages(shell->GetCameraUI()->GetCameraTabWidget(), "camera", controls);
+    // The still's pages of the same dock, with a still opened.
+    const QString still = QDir::homePath() + "/still.png";
+    QImage picture(320, 240, QImage::Format_Grayscale8);
+    picture.fill(90);
+    ASSERT_TRUE(picture.save(still));
+    ClickTab(shell->GetBottomTabWidget(), shell->GetBottomTabWidget()->tabText(0));
+    // In the physics area the still opens in the spectral view.
+    OpenFromFileView(still);
+    ASSERT_SOON(shell->GetImageUI()->GetImageTabWidget()->isVisible(), 30000) << "no still pages shown";
+    faults << WheelOverPages(shell->GetImageUI()->GetImageTabWidget(), "image", controls);
+    EXPECT_GT(controls, 20) << "few controls were passed";
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " fault(s):\n" << faults.join("\n");
 }

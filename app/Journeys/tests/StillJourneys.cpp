@@ -16,6 +16,7 @@
 #include "ShellFrame.h"
 #include "ThumbnailFrame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,12 +25,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <vector>
 
@@ -195,6 +198,72 @@ TEST_F(StillJourneys, AfterAMergeTheAdjustmentPageDescribesTheNewImage)
         EXPECT_EQ("8bit", Find<QComboBox>("comboBoxShowRange", Pane("Histogram"))->currentText());
         EXPECT_LE(Find<QLabel>("labelMaxinum", Pane("Histogram"))->text().toInt(), 255);
         Screenshot(QString("merge-statistics-%1").arg(merge.title));
+    }
+}
+
+// Focus stacking, HDR and stitching of three stills, chosen as a user
+// chooses them, print nothing on the program's console (its standard output
+// and standard error, while each runs): the merging libraries' lines go to
+// their log categories, silent unless switched on. Stills of an unmoved
+// camera have no offset to stitch them by: that run ends with its notice.
+TEST_F(StillJourneys, FocusStackingHdrAndStitchingPrintNothingOnTheConsole)
+{
+    StartProgram("vantoraf12:640x480");
+    QStringList stills;
+    for (int i = 0; i < 3; ++i) {
+        WaitForLiveImages(2);
+        stills << CaptureStill();
+    }
+    ASSERT_EQ(3, stills.size());
+    PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
+    ASSERT_TRUE(document);
+    const struct
+    {
+        const char* button;
+        const char* mode;
+    } modes[] = {{"pushButtonEDF", "focus stacking"}, {"pushButtonHDR", "HDR"}, {"pushButtonStitch", "stitching"}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.mode);
+        ClickTile(stills[0]);
+        ASSERT_SOON(document->GetFileName() == QFileInfo(stills[0]).fileName(), 10000) << document->GetFileName();
+        ShowImagePage("Process");
+        auto explained = AnswerNextDialog([](QDialog*) {});
+        Click(Find<QPushButton>(mode.button, Pane("Advanced Process")));
+        ASSERT_SOON(!explained->isEmpty(), 10000);
+        ClickTile(stills[1], Qt::ControlModifier);
+        ClickTile(stills[2], Qt::ControlModifier);
+        auto* count = Find<QLabel>("labelMultiImage");
+        ASSERT_TRUE(count);
+        ASSERT_SOON(count->text().endsWith(": 3"), 5000) << count->text();
+
+        const int tiles = FilmStrip::GetInstance()->GetTiles().size();
+        // The notice a run may end with is read and closed; the progress
+        // dialog of the run is left alone.
+        auto notice = std::make_shared<QString>();
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [notice] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog && !qobject_cast<QProgressDialog*>(dialog) && dialog->isVisible()) {
+                *notice = dialog->windowTitle();
+                dialog->done(0);
+            }
+        });
+        answer.start(10);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        Click(Find<QPushButton>("pushButtonMultiImageRun"));
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                return !document->IsMultiImageRunning() &&
+                       (FilmStrip::GetInstance()->GetTiles().size() == tiles + 1 || !notice->isEmpty());
+            },
+            120000);
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        answer.stop();
+        EXPECT_TRUE(ended) << "the run did not end";
+        EXPECT_EQ("", out) << "printed on standard output";
+        EXPECT_EQ("", err) << "printed on standard error";
     }
 }
 

@@ -123,6 +123,44 @@ TEST(TreePropertyBrowser, ManagerMayOutliveOrPrecedeTheBrowser)
     EXPECT_EQ(browser->treeWidget()->topLevelItemCount(), 0);
 }
 
+// The header also resizes the name column by itself: it keeps every section
+// at least its minimum section size, which follows the header's font (the
+// widest glyph of the font), and lays its sections out again when the view
+// is resized. That is no drag: once the browser is
+// wider, the name column again follows the names.
+TEST(TreePropertyBrowser, TheHeadersOwnResizingOfTheNameColumnIsNoDrag)
+{
+    QWidget page;
+    page.setStyleSheet("QHeaderView { font-size: 80px; }");
+    auto* column = new QVBoxLayout(&page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* browser = new QtTreePropertyBrowser;
+    auto* manager = new QtVariantPropertyManager(browser);
+    browser->addFactory(manager, new QtVariantEditorFactory(browser));
+    const QString name = "The Proportion of Blank Space above the Spectral Line";
+    browser->addProperty(manager->addProperty(QVariant::String, name));
+    browser->addProperty(manager->addProperty(QVariant::Int, "Peak Size"));
+    column->addWidget(browser);
+    QTreeWidget* tree = browser->treeWidget();
+    QHeaderView* header = tree->header();
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    // Narrow: the browser would give the name column a part of the width,
+    // but the header holds it at its minimum, wider than the whole view.
+    page.resize(90, 200);
+    page.show();
+    settle();
+    ASSERT_GT(header->minimumSectionSize(), tree->viewport()->width()) << "the header's font is too narrow to show it";
+    EXPECT_EQ(header->minimumSectionSize(), header->sectionSize(0)) << "the header did not resize the name column";
+
+    const int needs = tree->fontMetrics().horizontalAdvance(name);
+    page.resize(needs * 3, 200);
+    settle();
+    EXPECT_GE(header->sectionSize(0), needs) << "the header's own resizing was taken for the user's drag";
+}
+
 // The browser shares its width out by content until the user drags the
 // column border. A browser first laid out narrow and hidden, then placed on
 // a page with a style sheet of its own (the header relaid out under the new

@@ -6,6 +6,7 @@
 #include "CenterStackedWidget.h"
 #include "CompareFrame.h"
 #include "Coordinator.h"
+#include "DockWheelGuard.h"
 #include "FileSystemView.h"
 #include "GaugeDesk.h"
 #include "IconRender.h"
@@ -105,6 +106,12 @@ void ShellFrame::InitMainUI(QWidget* parent)
     leftStack->addWidget(fileSystemView);
     GetRightTabWidget(parent);
     GetBottomTabWidget(parent);
+    // The wheel over the side docks scrolls their pages, not the values of
+    // the controls the pointer passes.
+    if (DockWheelGuard* wheel = DockWheelGuard::GetInstance()) {
+        wheel->Guard(leftStack);
+        wheel->Guard(rightTabs);
+    }
     // The still image view registered its scene last, which made its manager
     // the current one; the program starts in a view of its own (the camera
     // view with a camera), so the current manager follows that view, and

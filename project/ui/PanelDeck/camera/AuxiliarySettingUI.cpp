@@ -14,6 +14,20 @@
 
 namespace {
 using panes::Camera;
+
+// The camera names its test images itself, in English; the names that mean
+// the same on every camera are shown in the program's language, the others
+// as the camera spells them.
+const char* const kCommonTestImageNames[] = {QT_TRANSLATE_NOOP("AuxiliarySettingUI", "Off"),
+                                             QT_TRANSLATE_NOOP("AuxiliarySettingUI", "On")};
+
+QString ShownTestImageName(const QString& name)
+{
+    for (const char* common : kCommonTestImageNames)
+        if (name == QLatin1String(common))
+            return AuxiliarySettingUI::tr(common);
+    return name;
+}
 } // namespace
 
 AuxiliarySettingUI::AuxiliarySettingUI(QWidget* parent)
@@ -60,7 +74,8 @@ void AuxiliarySettingUI::RebuildControls()
         // The item index is the camera's test-image value.
         const QSignalBlocker blocker(ui->comboBoxImageMode);
         ui->comboBoxImageMode->clear();
-        ui->comboBoxImageMode->addItems(HardwareManager::GetInstance()->GetImageTestList());
+        for (const QString& name : HardwareManager::GetInstance()->GetImageTestList())
+            ui->comboBoxImageMode->addItem(ShownTestImageName(name));
     }
     ui->checkBoxWorkIndicatorLight->setVisible(camera->IsSupportLEDEnable());
     ui->checkBoxWindowsHeating->setVisible(camera->IsSupportPIEnable());
