@@ -76,6 +76,38 @@ protected:
     {
         ClickTab(ShellFrame::GetInstance()->GetImageUI()->GetImageTabWidget(), title);
     }
+
+    // Three stills of the live image, captured one after the other.
+    QStringList CaptureThreeStills()
+    {
+        QStringList stills;
+        for (int i = 0; i < 3; ++i) {
+            WaitForLiveImages(2);
+            stills << CaptureStill();
+        }
+        return stills;
+    }
+
+    // Chooses the stills for the merge of the Advanced Process pane's
+    // `button` as a user does: the first still is opened, the button
+    // explains what to choose (its explanation is returned), the others join
+    // with Ctrl held and the bar over the view counts them all.
+    QString ChooseStillsToMerge(const char* button, const QStringList& stills)
+    {
+        PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
+        ClickTile(stills[0]);
+        EXPECT_SOON(document->GetFileName() == QFileInfo(stills[0]).fileName(), 10000) << document->GetFileName();
+        ShowImagePage("Process");
+        auto explained = AnswerNextDialog([](QDialog*) {});
+        Click(Find<QPushButton>(button, Pane("Advanced Process")));
+        EXPECT_SOON(!explained->isEmpty(), 10000);
+        for (int i = 1; i < stills.size(); ++i)
+            ClickTile(stills[i], Qt::ControlModifier);
+        auto* count = Find<QLabel>("labelMultiImage");
+        EXPECT_SOON(count && count->text().endsWith(QString(": %1").arg(stills.size())), 5000)
+            << (count ? count->text() : QString("no count"));
+        return *explained;
+    }
 };
 
 } // namespace
@@ -83,32 +115,17 @@ protected:
 TEST_F(StillJourneys, ThreeStillsFocusStackedFromTheAdvancedProcessPaneOpenAsANewImage)
 {
     StartProgram("vantoraf12:640x480");
-    QStringList stills;
-    for (int i = 0; i < 3; ++i) {
-        WaitForLiveImages(2);
-        stills << CaptureStill();
-    }
+    const QStringList stills = CaptureThreeStills();
     ASSERT_EQ(3, stills.size());
 
     // The first still opens in the image view; the EDF button explains what
-    // to choose.
-    ClickTile(stills[0]);
+    // to choose; the other two stills join the choice with Ctrl held and the
+    // bar over the view counts them.
     PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
     ASSERT_TRUE(document);
-    ASSERT_SOON(document->GetFileName() == QFileInfo(stills[0]).fileName(), 10000) << document->GetFileName();
-    ShowImagePage("Process");
-    auto explained = AnswerNextDialog([](QDialog*) {});
-    Click(Find<QPushButton>("pushButtonEDF", Pane("Advanced Process")));
-    ASSERT_SOON(!explained->isEmpty(), 10000);
-    EXPECT_EQ("EDF", *explained);
-
-    // The other two stills join the choice with Ctrl held; the bar over the
-    // view counts them.
-    ClickTile(stills[1], Qt::ControlModifier);
-    ClickTile(stills[2], Qt::ControlModifier);
+    EXPECT_EQ("EDF", ChooseStillsToMerge("pushButtonEDF", stills));
+    ASSERT_FALSE(HasFailure());
     auto* count = Find<QLabel>("labelMultiImage");
-    ASSERT_TRUE(count);
-    EXPECT_SOON(count->text().endsWith(": 3"), 5000) << count->text();
     Screenshot("journey-edf-selection");
 
     const int tiles = FilmStrip::GetInstance()->GetTiles().size();
@@ -136,11 +153,7 @@ TEST_F(StillJourneys, AfterAMergeTheAdjustmentPageDescribesTheNewImage)
     auto* depth = Find<QComboBox>("comboBoxDepth");
     ASSERT_TRUE(depth);
     Choose(depth, depth->itemText(depth->count() - 1)); // the deepest
-    QStringList stills;
-    for (int i = 0; i < 3; ++i) {
-        WaitForLiveImages(2);
-        stills << CaptureStill();
-    }
+    const QStringList stills = CaptureThreeStills();
     ASSERT_EQ(3, stills.size());
     PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
     ASSERT_TRUE(document);
@@ -177,15 +190,8 @@ TEST_F(StillJourneys, AfterAMergeTheAdjustmentPageDescribesTheNewImage)
             << shown() << " shown for " << ofImage();
         EXPECT_EQ("16bit", Find<QComboBox>("comboBoxShowRange", Pane("Histogram"))->currentText());
 
-        ShowImagePage("Process");
-        auto explained = AnswerNextDialog([](QDialog*) {});
-        Click(Find<QPushButton>(merge.button, Pane("Advanced Process")));
-        ASSERT_SOON(!explained->isEmpty(), 10000);
-        ClickTile(stills[1], Qt::ControlModifier);
-        ClickTile(stills[2], Qt::ControlModifier);
-        auto* count = Find<QLabel>("labelMultiImage");
-        ASSERT_TRUE(count);
-        EXPECT_SOON(count->text().endsWith(": 3"), 5000) << count->text();
+        ChooseStillsToMerge(merge.button, stills);
+        ASSERT_FALSE(HasFailure());
         const int tiles = FilmStrip::GetInstance()->GetTiles().size();
         Click(Find<QPushButton>("pushButtonMultiImageRun"));
         ASSERT_SOON(FilmStrip::GetInstance()->GetTiles().size() == tiles + 1, 120000);
@@ -209,11 +215,7 @@ TEST_F(StillJourneys, AfterAMergeTheAdjustmentPageDescribesTheNewImage)
 TEST_F(StillJourneys, FocusStackingHdrAndStitchingPrintNothingOnTheConsole)
 {
     StartProgram("vantoraf12:640x480");
-    QStringList stills;
-    for (int i = 0; i < 3; ++i) {
-        WaitForLiveImages(2);
-        stills << CaptureStill();
-    }
+    const QStringList stills = CaptureThreeStills();
     ASSERT_EQ(3, stills.size());
     PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
     ASSERT_TRUE(document);
@@ -224,17 +226,8 @@ TEST_F(StillJourneys, FocusStackingHdrAndStitchingPrintNothingOnTheConsole)
     } modes[] = {{"pushButtonEDF", "focus stacking"}, {"pushButtonHDR", "HDR"}, {"pushButtonStitch", "stitching"}};
     for (const auto& mode : modes) {
         SCOPED_TRACE(mode.mode);
-        ClickTile(stills[0]);
-        ASSERT_SOON(document->GetFileName() == QFileInfo(stills[0]).fileName(), 10000) << document->GetFileName();
-        ShowImagePage("Process");
-        auto explained = AnswerNextDialog([](QDialog*) {});
-        Click(Find<QPushButton>(mode.button, Pane("Advanced Process")));
-        ASSERT_SOON(!explained->isEmpty(), 10000);
-        ClickTile(stills[1], Qt::ControlModifier);
-        ClickTile(stills[2], Qt::ControlModifier);
-        auto* count = Find<QLabel>("labelMultiImage");
-        ASSERT_TRUE(count);
-        ASSERT_SOON(count->text().endsWith(": 3"), 5000) << count->text();
+        ChooseStillsToMerge(mode.button, stills);
+        ASSERT_FALSE(HasFailure());
 
         const int tiles = FilmStrip::GetInstance()->GetTiles().size();
         // The notice a run may end with is read and closed; the progress

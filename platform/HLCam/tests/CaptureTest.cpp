@@ -42,6 +42,29 @@ protected:
         EXPECT_EQ(HLCAM_OK, Grab(cam_, f));
         return Mean(f);
     }
+    // The square parts (of the given side, every 8 pixels) of a frame that
+    // score highest and lowest, with their scores.
+    struct Extremes
+    {
+        cv::Rect highest, lowest;
+        double most = -1, least = 1e9;
+    };
+    template <typename Score>
+    static Extremes ExtremeParts(const HLCAM_FRAME& f, int side, Score score)
+    {
+        Extremes found;
+        for (int y = 0; y + side <= f.nHeight; y += 8)
+            for (int x = 0; x + side <= f.nWidth; x += 8) {
+                const cv::Rect part(x, y, side, side);
+                const double value = score(cv::mean(Pixels(f)(part))); // B, G, R
+                if (value > found.most)
+                    found.most = value, found.highest = part;
+                if (value < found.least)
+                    found.least = value, found.lowest = part;
+            }
+        return found;
+    }
+
     HLCAM cam_{0, nullptr};
     std::vector<unsigned char> buf_;
 };
@@ -206,20 +229,11 @@ TEST_F(Capture, AreaWhiteBalanceMeasuresItsRegionWhichComesOutGrey)
     ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
     ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
     // The most and the least green-tinted 64 x 64 parts at the default gains.
-    const int side = 64;
-    cv::Rect tinted, plain;
-    double most = -1, least = 1e9;
-    for (int y = 0; y + side <= f.nHeight; y += 8)
-        for (int x = 0; x + side <= f.nWidth; x += 8) {
-            const cv::Rect part(x, y, side, side);
-            const cv::Scalar m = cv::mean(Pixels(f)(part)); // B, G, R
-            const double tint = std::abs(m[1] - (m[0] + m[2]) / 2) / std::max(1.0, m[1]);
-            if (tint > most)
-                most = tint, tinted = part;
-            if (tint < least)
-                least = tint, plain = part;
-        }
-    ASSERT_GT(most, least + 0.05) << "the specimen has a coloured part";
+    const Extremes tint = ExtremeParts(f, 64, [](const cv::Scalar& m) {
+        return std::abs(m[1] - (m[0] + m[2]) / 2) / std::max(1.0, m[1]);
+    });
+    ASSERT_GT(tint.most, tint.least + 0.05) << "the specimen has a coloured part";
+    const cv::Rect tinted = tint.highest, plain = tint.lowest;
 
     double gains[2][2] = {};
     int i = 0;
@@ -254,20 +268,10 @@ TEST_F(Capture, AreaExposureBringsItsRegionToTheTarget)
     ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
     ASSERT_EQ(HLCAM_OK, Grab(cam_, f));
     // The brightest and the darkest 48 x 48 parts.
-    const int side = 48;
-    cv::Rect bright, dark;
-    double most = -1, least = 1e9;
-    for (int y = 0; y + side <= f.nHeight; y += 8)
-        for (int x = 0; x + side <= f.nWidth; x += 8) {
-            const cv::Rect part(x, y, side, side);
-            const cv::Scalar m = cv::mean(Pixels(f)(part));
-            const double level = (m[0] + m[1] + m[2]) / 3;
-            if (level > most)
-                most = level, bright = part;
-            if (level < least)
-                least = level, dark = part;
-        }
-    ASSERT_GT(most, least * 1.3) << "the specimen has dark and bright parts";
+    const Extremes level =
+        ExtremeParts(f, 48, [](const cv::Scalar& m) { return (m[0] + m[1] + m[2]) / 3; });
+    ASSERT_GT(level.most, level.least * 1.3) << "the specimen has dark and bright parts";
+    const cv::Rect bright = level.highest, dark = level.lowest;
 
     const double target = 100;
     ASSERT_EQ(HLCAM_OK, HLCAM_Prop_SetValue(&cam_, HLCAM_PROP_TARGET, target, 0));

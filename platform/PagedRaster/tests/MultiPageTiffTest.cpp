@@ -70,23 +70,27 @@ private:
     void (*previousHandler)(int) = nullptr;
 };
 
+// Where each of three pages ends, in a file written without a limit.
+std::vector<qint64> PageEnds(const QString& path)
+{
+    std::vector<qint64> ends;
+    MultiPageTiff file;
+    if (!file.Open(path))
+        return ends;
+    for (int page = 0; page < 3 && WritePages(file, 1); ++page)
+        ends.push_back(QFileInfo(path).size());
+    if (!file.Close())
+        ends.clear();
+    return ends;
+}
+
 } // namespace
 
 TEST(MultiPageTiff, AFileWhosePageFailsMidwayEndsWithTheWholePagesBeforeIt)
 {
     QTemporaryDir folder;
-    // Where each page ends in a file written without a limit.
-    std::vector<qint64> ends;
-    {
-        const QString path = folder.filePath("whole.tif");
-        MultiPageTiff file;
-        ASSERT_TRUE(file.Open(path));
-        for (int page = 0; page < 3; ++page) {
-            ASSERT_TRUE(WritePages(file, 1));
-            ends.push_back(QFileInfo(path).size());
-        }
-        ASSERT_TRUE(file.Close());
-    }
+    const std::vector<qint64> ends = PageEnds(folder.filePath("whole.tif"));
+    ASSERT_EQ(3u, ends.size());
     const qint64 pageBytes = qint64(kWidth) * kHeight * 2;
     // roomAgain: the disk has room again after the broken page (another
     // file was deleted), before the next page is offered and the file closed.
@@ -177,17 +181,8 @@ private:
 TEST(MultiPageTiff, ACutThatCannotClearTheLinkToTheBrokenPageIsReported)
 {
     QTemporaryDir folder;
-    std::vector<qint64> ends;
-    {
-        const QString path = folder.filePath("whole.tif");
-        MultiPageTiff file;
-        ASSERT_TRUE(file.Open(path));
-        for (int page = 0; page < 3; ++page) {
-            ASSERT_TRUE(WritePages(file, 1));
-            ends.push_back(QFileInfo(path).size());
-        }
-        ASSERT_TRUE(file.Close());
-    }
+    const std::vector<qint64> ends = PageEnds(folder.filePath("whole.tif"));
+    ASSERT_EQ(3u, ends.size());
     const QString path = folder.filePath("refused.tif");
     MultiPageTiff file;
     ASSERT_TRUE(file.Open(path));

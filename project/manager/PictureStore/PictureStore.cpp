@@ -123,6 +123,9 @@ PixelModel* PictureStore::NewPixelModel(const QString& path, QObject* thumbnail)
 
 bool PictureStore::IsNonImage() const
 {
+    // Asked by the views while the camera update thread may be reading a
+    // file into the current model or making another model current.
+    QMutexLocker lock(&handOverMutex);
     return current->GetCurMat()->empty();
 }
 

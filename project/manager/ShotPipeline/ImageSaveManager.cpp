@@ -98,38 +98,21 @@ void ImageSaveManager::PrepareSave(std::shared_ptr<const CaptureSettings> captur
     lostFrameCount = 0;
     previousIndex = 0;
     lostList.clear();
-    failures.clear();
-}
-
-void ImageSaveManager::NoteFailure(const QString& path, bool keepsFrames)
-{
-    for (const Failure& failure : failures)
-        if (failure.path == path)
-            return;
-    failures.append({path, keepsFrames});
-}
-
-QStringList ImageSaveManager::GetIncompleteFiles() const
-{
-    QStringList files;
-    for (const Failure& failure : failures)
-        if (!failure.keepsFrames)
-            files << failure.path;
-    return files;
+    failures.Clear();
 }
 
 bool ImageSaveManager::ReleaseSave()
 {
     // A frame's failure was reported with that frame; what follows is the
     // close's own.
-    failures.clear();
+    failures.Clear();
     bool ok = true;
     QString unsynced;
     if (!syncer.Wait(&unsynced)) {
         // The image stays; the disk may not hold it whole.
         SHOT_WARN("an image of the capture could not be synced to the disk: %s", qPrintable(unsynced));
         if (!unsynced.isEmpty())
-            NoteFailure(unsynced, true);
+            failures.Note(unsynced, true);
         ok = false;
     }
     if (hvrStream) {
@@ -138,7 +121,7 @@ bool ImageSaveManager::ReleaseSave()
         const bool failedBefore = hvrStream->failed;
         CloseHvrStream(*hvrStream);
         if (hvrStream->failed && !failedBefore) {
-            NoteFailure(hvrStream->file.fileName(), true);
+            failures.Note(hvrStream->file.fileName(), true);
             ok = false;
         }
         hvrStream.reset();
@@ -147,7 +130,7 @@ bool ImageSaveManager::ReleaseSave()
     if (stackOpen) {
         stackOpen = false;
         if (!Close_StackStore(stackSlot) && !stackFailed) {
-            NoteFailure(stackPath, true);
+            failures.Note(stackPath, true);
             ok = false;
         }
     }
@@ -204,7 +187,7 @@ QString ImageSaveManager::LostFrameText() const
 
 bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure, const QDateTime& takenAt)
 {
-    failures.clear();
+    failures.Clear();
     if (!block)
         return false;
     frameSettings = captureSettings; // without them, taken afresh for this frame
@@ -239,7 +222,7 @@ bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure, const QD
         SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), tr("There is not enough memory to save image!"));
         // The frame's files are the ones not written.
         const QStringList suffixes = WrittenSuffixes(frame, extended);
-        NoteFailure(settings->GetFileSavePath(true, QString(), moment, nullptr, suffixes) +
+        failures.Note(settings->GetFileSavePath(true, QString(), moment, nullptr, suffixes) +
                     suffixes.value(0));
         return false;
     }
@@ -363,7 +346,7 @@ bool ImageSaveManager::SaveImage(HVCAM_FRAME frame, const QString& base, int cod
     QByteArray path = QFile::encodeName(base);
     if (!camera || !camera->SaveImage(reinterpret_cast<_tagHLCAM_FRAME&>(frame), path.data(), code)) {
         SHOT_WARN("Save image failed.%s %d", path.constData(), code);
-        NoteFailure(base + FileSaveManager::GetImageSuffix(code));
+        failures.Note(base + FileSaveManager::GetImageSuffix(code));
         return false;
     }
     const QString written = base + FileSaveManager::GetImageSuffix(code);
@@ -393,7 +376,7 @@ bool ImageSaveManager::SaveDicom(unsigned char* block, const QString& base, bool
         rgb.reset(new (std::nothrow) unsigned char[size_t(size)]);
         if (!rgb || !FormatBridge::ConvertBGR2RGB(&image, rgb.get())) {
             SHOT_WARN("the colour frame could not be converted for %s.dcm", qPrintable(base));
-            NoteFailure(base + QStringLiteral(".dcm"));
+            failures.Note(base + QStringLiteral(".dcm"));
             return false;
         }
         std::memcpy(&image, rgb.get(), sizeof image);
@@ -401,7 +384,7 @@ bool ImageSaveManager::SaveDicom(unsigned char* block, const QString& base, bool
     const QString path = base + QStringLiteral(".dcm");
     if (!FormatBridge::SaveDicomImage(&image, path, CameraNameManager::GetInstance()->GetCameraName())) {
         SHOT_WARN("Save image failed.%s %d", qPrintable(path), 32);
-        NoteFailure(path);
+        failures.Note(path);
         return false;
     }
     settings->nameList.append(path);
@@ -425,13 +408,13 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
         SHOT_LOG("stackNumber: %d", size);
         if (size == 0) {
             SHOT_WARN("the stack file cannot be prepared: %s", path.constData());
-            NoteFailure(QFile::decodeName(path));
+            failures.Note(QFile::decodeName(path));
             return false;
         }
         stackSize = size;
     }
     if (stackSize == 0) {
-        NoteFailure(QFile::decodeName(path));
+        failures.Note(QFile::decodeName(path));
         return false;
     }
     if (pagedFrames % stackSize == 0) {
@@ -442,14 +425,14 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
             stackOpen = false;
             if (!Close_StackStore(stackSlot) && !stackFailed) {
                 SHOT_WARN("the stack could not be synced: %s", qPrintable(stackPath));
-                NoteFailure(stackPath, true);
+                failures.Note(stackPath, true);
                 return false;
             }
         }
         DeviceCore* camera = DeviceCore::GetInstance();
         const bool swap = s.swapRedBlue || !camera || !camera->IsColorCamera();
         if (!Open_StackStore(path.constData(), swap, stackSlot)) {
-            NoteFailure(QFile::decodeName(path));
+            failures.Note(QFile::decodeName(path));
             return false;
         }
         stackPath = QFile::decodeName(path);
@@ -460,7 +443,7 @@ bool ImageSaveManager::SavePagedRasterImage(const HVCAM_FRAME& frame, const QStr
                            stackSlot)) {
         // The pages before it stay readable; a stack without a whole page is
         // an incomplete file, not listed.
-        NoteFailure(stackPath, pagedFrames % stackSize != 0);
+        failures.Note(stackPath, pagedFrames % stackSize != 0);
         stackFailed = true;
         return false;
     }
@@ -484,7 +467,7 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
         if (hvrStream->failed) {
             SHOT_WARN("write failed. %s", qPrintable(base));
             hvrStream.reset();
-            NoteFailure(base + QStringLiteral(".hvr"));
+            failures.Note(base + QStringLiteral(".hvr"));
             return false;
         }
         hvrFramesInFile = 0;
@@ -512,7 +495,7 @@ bool ImageSaveManager::AppendHvrFrame(HVCAM_FRAME& frame, const QString& base)
         hvrStream.reset();
     }
     if (!written)
-        NoteFailure(path, holdsFrames);
+        failures.Note(path, holdsFrames);
     return written;
 }
 
@@ -529,9 +512,9 @@ bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString
     const auto noResult = [&](const char* why) {
         SHOT_WARN("extended-range result of %s not made: %s", qPrintable(base), why);
         if (s.tif)
-            NoteFailure(tifPath);
+            failures.Note(tifPath);
         if (s.hvr)
-            NoteFailure(rawPath);
+            failures.Note(rawPath);
         return false;
     };
     if (w2 < 1 || h2 < 1)
@@ -559,7 +542,7 @@ bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString
             settings->nameList.append(tifPath);
         } else {
             SHOT_WARN("Save image failed.%s", qPrintable(tifPath));
-            NoteFailure(tifPath);
+            failures.Note(tifPath);
             ok = false;
         }
     }
@@ -577,7 +560,7 @@ bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString
             settings->nameList.append(rawPath);
         } else {
             SHOT_WARN("write failed. %s", qPrintable(rawPath));
-            NoteFailure(rawPath);
+            failures.Note(rawPath);
             ok = false;
         }
     }
@@ -604,7 +587,7 @@ bool ImageSaveManager::SaveJpeg(HVCAM_FRAME& frame, const QString& base, bool ex
         Block resized(FormatBridge::ResizeImage(&frame, w, h));
         if (!resized) {
             SHOT_WARN("the frame could not be resized for %s.jpg", qPrintable(base));
-            NoteFailure(base + FileSaveManager::GetImageSuffix(8));
+            failures.Note(base + FileSaveManager::GetImageSuffix(8));
             return false;
         }
         return SaveImage(RecordOf(resized.get()), base, 8);

@@ -13,6 +13,7 @@
 #include "HvImage.h"
 #include "HvrStream.h"
 #include "shotpipeline_export.h"
+#include "WriteFailures.h"
 
 #include <QDateTime>
 #include <QList>
@@ -67,14 +68,14 @@ public:
     void SetViewManager(SheetWriter* manager) { viewManager = manager; }
     // The first file that could not be written by the last SaveFile (or
     // closed by ReleaseSave); empty when everything was written.
-    QString GetFailedPath() const { return failures.isEmpty() ? QString() : failures.first().path; }
+    QString GetFailedPath() const { return failures.FirstPath(); }
     // Whether that file holds whole frames written before the failure (a
     // raw sequence or a multi-page stack), to be kept rather than removed as
     // an incomplete image.
-    bool FailedFileKeepsFrames() const { return !failures.isEmpty() && failures.first().keepsFrames; }
+    bool FailedFileKeepsFrames() const { return failures.FirstKeepsFrames(); }
     // Every file of those failures that holds no whole frame: incomplete
     // images, to be removed.
-    QStringList GetIncompleteFiles() const;
+    QStringList GetIncompleteFiles() const { return failures.Incomplete(); }
 
     // Counts one frame index of the camera for the lost-frame summary.
     void TrackFrameIndex(quint32 frameIndex);
@@ -124,15 +125,7 @@ private:
     qint64 previousIndex = 0;
     QList<int> lostList;
     SheetWriter* viewManager = nullptr;
-    // The files that failed, in the order they failed (a full disk fails
-    // every format after the first).
-    struct Failure
-    {
-        QString path;
-        bool keepsFrames = false;
-    };
-    QList<Failure> failures;
-    void NoteFailure(const QString& path, bool keepsFrames = false);
+    WriteFailures failures;
     std::shared_ptr<const CaptureSettings> captureSettings;
     std::shared_ptr<const CaptureSettings> frameSettings;
 };

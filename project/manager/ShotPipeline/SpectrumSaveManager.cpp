@@ -113,33 +113,16 @@ void SpectrumSaveManager::GatherSpectrumMetadata()
     metadata.softwareVersion = CommonKit::GetSoftWareVersion("FileVersion").toStdString();
 }
 
-void SpectrumSaveManager::NoteFailure(const QString& path, bool keepsFrames)
-{
-    for (const Failure& failure : failures)
-        if (failure.path == path)
-            return;
-    failures.append({path, keepsFrames});
-}
-
-QStringList SpectrumSaveManager::GetIncompleteFiles() const
-{
-    QStringList files;
-    for (const Failure& failure : failures)
-        if (!failure.keepsFrames)
-            files << failure.path;
-    return files;
-}
-
 bool SpectrumSaveManager::NoSpectrum(const char* why)
 {
     SHOT_WARN("no spectrum of the frame: %s", why);
-    NoteFailure(document ? documentPath : NextBase() + QStringLiteral(".spe"), true);
+    failures.Note(document ? documentPath : NextBase() + QStringLiteral(".spe"), true);
     return false;
 }
 
 bool SpectrumSaveManager::SaveSpectrum(unsigned char* block)
 {
-    failures.clear();
+    failures.Clear();
     if (!block)
         return false;
     HVCAM_FRAME frame;
@@ -160,14 +143,14 @@ bool SpectrumSaveManager::ReleasePrismDoc()
 {
     // A spectrum's failure was reported with that spectrum; what follows is
     // the close's own.
-    failures.clear();
+    failures.Clear();
     if (!document)
         return true;
     SHOT_LOG("ReleasePrismDoc");
     bool ok = true;
     if (!document->ClosePrismDoc()) {
         SHOT_WARN("spectrum file %s not completed", qUtf8Printable(documentPath));
-        NoteFailure(documentPath, documentFrames > 0);
+        failures.Note(documentPath, documentFrames > 0);
         ok = false;
     }
     document.reset();
@@ -184,14 +167,14 @@ bool SpectrumSaveManager::OpenDocument(const QString& base, int width, int rows)
             return true;
         SHOT_WARN("spectrum of %d x %d not added to a file of %d x %d", width, rows,
                   documentWidth, documentRows);
-        NoteFailure(documentPath, true);
+        failures.Note(documentPath, true);
         return false;
     }
     auto created = std::make_unique<PrismDoc>();
     if (!created->CreatePrismDoc(base) || !created->SetMetadata(width, rows)) {
         SHOT_WARN("spectrum file %s.spe not created", qUtf8Printable(base));
         created.reset(); // closed before its start is removed
-        NoteFailure(base + QStringLiteral(".spe"));
+        failures.Note(base + QStringLiteral(".spe"));
         return false;
     }
     // The footer nodes are added once per file.
@@ -220,7 +203,7 @@ bool SpectrumSaveManager::StoreSpectrum(const QString& base, int* values, int n,
     } else {
         // The spectra before it stay; a file without one is incomplete.
         SHOT_WARN("spectrum not added to %s", qUtf8Printable(documentPath));
-        NoteFailure(documentPath, documentFrames > 0);
+        failures.Note(documentPath, documentFrames > 0);
     }
     const bool tiff = SaveSpectrumTiff(base, values, n, rows);
     const bool table = SaveSpectrumCsv(base, values, n, rows);
@@ -319,7 +302,7 @@ bool SpectrumSaveManager::SaveSpectrumTiff(const QString& base, const int* value
     FileSaveManager* files = FileSaveManager::GetInstance();
     if (!FormatBridge::Save32BitMat(file, values, n, tracks, 1)) {
         SHOT_WARN("spectrum TIFF %s not written", qUtf8Printable(file));
-        NoteFailure(file);
+        failures.Note(file);
         return false;
     }
     files->nameList.append(file);
@@ -336,7 +319,7 @@ bool SpectrumSaveManager::SaveSpectrumCsv(const QString& base, const int* values
     QFile file(base + ".csv");
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         SHOT_WARN("spectrum table %s not opened", qUtf8Printable(file.fileName()));
-        NoteFailure(file.fileName());
+        failures.Note(file.fileName());
         return false;
     }
     QVector<double> converted;
@@ -364,7 +347,7 @@ bool SpectrumSaveManager::SaveSpectrumCsv(const QString& base, const int* values
     written = written && file.error() == QFileDevice::NoError;
     if (!written) {
         SHOT_WARN("spectrum table %s not written", qUtf8Printable(file.fileName()));
-        NoteFailure(file.fileName());
+        failures.Note(file.fileName());
     }
     return written;
 }

@@ -13,6 +13,7 @@
 #include "HvImage.h"
 #include "PrismDoc.h"
 #include "shotpipeline_export.h"
+#include "WriteFailures.h"
 
 #include <QList>
 #include <QObject>
@@ -32,7 +33,7 @@ public:
     // the settings (when a spectrum capture starts).
     void GatherSpectrumMetadata();
     // A new capture: the failures of the last one are forgotten.
-    void PrepareSave() { failures.clear(); }
+    void PrepareSave() { failures.Clear(); }
     // Writes the spectrum of one frame block (record at `block`, pixels after
     // it). True when the frame was stored and its TIFF and table, when
     // chosen, were written (or, for photon counting, the frame was taken).
@@ -43,10 +44,10 @@ public:
 
     // The first file that could not be written by the last SaveSpectrum (or
     // closed by ReleasePrismDoc); empty when everything was written.
-    QString GetFailedPath() const { return failures.isEmpty() ? QString() : failures.first().path; }
+    QString GetFailedPath() const { return failures.FirstPath(); }
     // Every file of those failures that holds no whole spectrum: incomplete
     // files, to be removed.
-    QStringList GetIncompleteFiles() const;
+    QStringList GetIncompleteFiles() const { return failures.Incomplete(); }
 
     const PrismDoc::METADATA& GetMetadata() const { return metadata; }
     // The camera's bit depth gathered with the metadata (0 until gathered),
@@ -76,14 +77,7 @@ private:
     // SPE file it was to go to (whose spectra stay).
     bool NoSpectrum(const char* why);
 
-    // The files that failed, in the order they failed.
-    struct Failure
-    {
-        QString path;
-        bool keepsFrames = false;
-    };
-    QList<Failure> failures;
-    void NoteFailure(const QString& path, bool keepsFrames = false);
+    WriteFailures failures;
 
     std::unique_ptr<PrismDoc> document; // the capture's SPE file; null between captures
     QString documentPath;               // its path with ".spe"

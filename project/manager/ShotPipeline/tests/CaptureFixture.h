@@ -266,6 +266,19 @@ protected:
         steps.Install(manager);
     }
 
+    // Starts the capture with the populator held before its first look (and
+    // the writer before its first write where `writerToo`): returns once the
+    // populator waits there.
+    bool StartWithThePopulatorHeld(bool writerToo)
+    {
+        steps.Hold(CaptureSteps::Step::PopulatorLooks);
+        if (writerToo)
+            steps.Hold(CaptureSteps::Step::WriterWrites);
+        manager->FrameSave(false, false);
+        return manager->IsSaving() &&
+               QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::PopulatorLooks); }, 10000);
+    }
+
     // Offers the frame until the capture takes it (bounded).
     bool Offer(SynthFrame& f, int timeoutMs = 5000)
     {

@@ -852,11 +852,7 @@ TEST_F(CaptureTest, BlocksHandedToAPopulatorThatDoesNotRunAreNotCountedInMemory)
 {
     const int ring = 20, frames = ring - 2;
     SetRawSequenceToDisk(ring, frames);
-    steps.Hold(CaptureSteps::Step::PopulatorLooks);
-    steps.Hold(CaptureSteps::Step::WriterWrites);
-    manager->FrameSave(false, false);
-    ASSERT_TRUE(manager->IsSaving());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::PopulatorLooks); }, 10000));
+    ASSERT_TRUE(StartWithThePopulatorHeld(true));
     const int before = manager->GetTouchedBlockCount();
     EXPECT_LT(before, 2 + ring) << "the blocks queued for the populator are not in memory yet";
 
@@ -886,11 +882,7 @@ TEST_F(CaptureTest, AWrittenBlockTakesThePlaceOfABlockStillWaitingForThePopulato
 {
     const int ring = 20;
     SetRawSequenceToDisk(ring, 1000);
-    steps.Hold(CaptureSteps::Step::PopulatorLooks);
-    steps.Hold(CaptureSteps::Step::WriterWrites);
-    manager->FrameSave(false, false);
-    ASSERT_TRUE(manager->IsSaving());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::PopulatorLooks); }, 10000));
+    ASSERT_TRUE(StartWithThePopulatorHeld(true));
     // The acquisition blocks and those the writer's look-ahead brought in;
     // the blocks further ahead wait for the populator.
     const int inMemory = manager->GetTouchedBlockCount();
@@ -957,10 +949,7 @@ TEST_F(CaptureTest, BlocksAStoppedPopulatorLeftAreBroughtInByTheNextCaptureOnThe
     // Only the blocks six frames fill were made ready.
     ASSERT_LT(manager->GetReadyBlockCount(), 2 + ring);
 
-    steps.Hold(CaptureSteps::Step::PopulatorLooks);
-    manager->FrameSave(false, false);
-    ASSERT_TRUE(manager->IsSaving());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::PopulatorLooks); }, 10000));
+    ASSERT_TRUE(StartWithThePopulatorHeld(false));
     manager->StopSaving();
     // Let go one look at a time, the populator brings in a block or two
     // before the capture's end stops it.
