@@ -35,6 +35,7 @@
 #include <QEvent>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QReadWriteLock>
 #include <QSemaphore>
 #include <QThread>
@@ -681,13 +682,28 @@ public:
     }
 };
 
+QPointer<QObject> g_deliveryOrder;
+
 void InstallDeliveryOrder()
 {
     QCoreApplication* app = QCoreApplication::instance();
-    app->installEventFilter(new DeliveryOrder(app));
+    g_deliveryOrder = new DeliveryOrder(app);
+    app->installEventFilter(g_deliveryOrder);
 }
 
 } // namespace
+
+// The application's filters are called last installed first: an application
+// filter of ours installed after the delivery order would see each event
+// before the acquire. Installing the delivery order again puts it first.
+void QObject::installEventFilter(QObject* filter)
+{
+    VISTRAND_REAL(void (*)(QObject*, QObject*), "_ZN7QObject18installEventFilterEPS_")
+    real(this, filter);
+    if (g_deliveryOrder && filter != g_deliveryOrder && this == QCoreApplication::instance() &&
+        g_deliveryOrder->parent() == this)
+        real(this, g_deliveryOrder.data());
+}
 
 Q_COREAPP_STARTUP_FUNCTION(InstallDeliveryOrder)
 

@@ -266,12 +266,24 @@ bool CameraUpdateThread::CheckImageSize(const QImage& image)
 
 void CameraUpdateThread::RunRebuildImageModels()
 {
-    PictureStore* store = pictureStore.load();
-    if (store) {
-        for (auto it = rebuildThumbnails.cbegin(); it != rebuildThumbnails.cend(); ++it)
-            store->NewPixelModel(it.key(), it.value());
-    }
-    PixelModel::SetAllImageChecked(true);
+    // The image models, their list and the store's current model belong to
+    // the GUI thread, whose views read them without a lock: the models are
+    // made there, in the order of the paths, for the tiles the strip still
+    // has.
+    const QMap<QString, QObject*> thumbnails = rebuildThumbnails;
+    QMetaObject::invokeMethod(
+        this,
+        [this, thumbnails] {
+            QMap<QString, QObject*> tiles;
+            FilmStrip::GetInstance()->GetImageThumbnailMap(tiles);
+            if (PictureStore* store = pictureStore.load()) {
+                for (auto it = thumbnails.cbegin(); it != thumbnails.cend(); ++it)
+                    if (tiles.value(it.key()) == it.value())
+                        store->NewPixelModel(it.key(), it.value());
+            }
+            PixelModel::SetAllImageChecked(true);
+        },
+        Qt::QueuedConnection);
 }
 
 // --- Camera list and cameras --------------------------------------------------------------------

@@ -196,11 +196,14 @@ TEST_F(SaveAsPaneTest, TheCameraKeepsTheLastOfQuickApplies)
     // worker switches the window back on) is applied by one more run.
     // The call made on the GUI thread captures nothing: Qt frees the call's
     // storage on the worker after a wait the thread checker cannot see.
+    // The flag is static too: the worker may look at it once more after the
+    // case has ended.
     static SaveAsUI* part = nullptr;
     part = SaveAs();
-    std::atomic<bool> given{false};
+    static std::atomic<bool> given;
+    given = false;
     QObject::connect(SettingsHub::GetInstance(), &SettingsHub::signalSetMainWindowEnabled, &receiver,
-                     [&given](bool enabled) {
+                     [](bool enabled) {
                          if (!enabled || given)
                              return;
                          given = true;

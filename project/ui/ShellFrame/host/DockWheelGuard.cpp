@@ -42,11 +42,16 @@ bool DockWheelGuard::IsGuarded(const QWidget* control) const
 
 bool DockWheelGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if ((type != QEvent::Wheel && type != QEvent::Show) || !watched->isWidgetType())
+    // Every event of the GUI thread passes here, those Qt posts from other
+    // threads included: the event is looked at only when it is for a combo
+    // box or spin box.
+    if (!watched->isWidgetType())
         return false;
     auto* control = static_cast<QWidget*>(watched);
-    if (!IsGuarded(control))
+    if (!qobject_cast<QComboBox*>(control) && !qobject_cast<QAbstractSpinBox*>(control))
+        return false;
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Wheel && type != QEvent::Show) || !IsGuarded(control))
         return false;
     if (type == QEvent::Show) {
         // The wheel would otherwise give the control the focus (and then
