@@ -287,6 +287,19 @@ protected:
             timeoutMs);
     }
 
+    // Offers frames 0 to count - 1 of one plain picture, each until the
+    // capture takes it.
+    ::testing::AssertionResult OfferFrames(int count)
+    {
+        SynthFrame f = MakeSynthFrame(0, 9, 0);
+        for (int i = 0; i < count; ++i) {
+            f.record.frameIndex = quint32(i);
+            if (!Offer(f))
+                return ::testing::AssertionFailure() << "frame " << i << " was not taken";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     bool WaitFinished(int timeoutMs = 90000)
     {
         return QTest::qWaitFor([&] { return !manager->IsSaving() && manager->IsSaveFinished(); }, timeoutMs);

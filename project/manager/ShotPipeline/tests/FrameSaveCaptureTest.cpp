@@ -180,11 +180,7 @@ TEST_F(CaptureTest, ARefusedSpectrumSaveLeavesTheNextCaptureWritingImages)
     freeMB = 50000;
     manager->FrameSave(false, false);
     ASSERT_TRUE(manager->IsSaving());
-    SynthFrame f = MakeSynthFrame(0, 9, 0);
-    for (int i = 0; i < 2; ++i) {
-        f.record.frameIndex = quint32(i);
-        ASSERT_TRUE(Offer(f)) << i;
-    }
+    ASSERT_TRUE(OfferFrames(2));
     ASSERT_TRUE(WaitFinished());
     EXPECT_TRUE(Files("*.spe").isEmpty());
     const QStringList tif = Files("*.tif");
@@ -806,11 +802,7 @@ TEST_F(CaptureTest, RingsKeptReadyWhileTheLiveViewRunsServeTheCaptureFromMemory)
         SCOPED_TRACE(capture);
         manager->FrameSave(false, false);
         ASSERT_TRUE(manager->IsSaving());
-        SynthFrame f = MakeSynthFrame(0, 9, 0);
-        for (int i = 0; i < frames; ++i) {
-            f.record.frameIndex = quint32(i);
-            ASSERT_TRUE(Offer(f)) << i;
-        }
+        ASSERT_TRUE(OfferFrames(frames));
         ASSERT_TRUE(WaitFinished());
         EXPECT_EQ(manager->GetSavedCount(), frames);
         EXPECT_EQ(manager->GetDroppedCount(), 0);
@@ -856,11 +848,7 @@ TEST_F(CaptureTest, BlocksHandedToAPopulatorThatDoesNotRunAreNotCountedInMemory)
     const int before = manager->GetTouchedBlockCount();
     EXPECT_LT(before, 2 + ring) << "the blocks queued for the populator are not in memory yet";
 
-    SynthFrame f = MakeSynthFrame(0, 9, 0);
-    for (int i = 0; i < frames; ++i) {
-        f.record.frameIndex = quint32(i);
-        ASSERT_TRUE(Offer(f)) << i;
-    }
+    ASSERT_TRUE(OfferFrames(frames));
     // Only the hand-over ran: each block it was first to bring in was a cold
     // hand-over.
     const int cold = manager->GetColdHandOverCount();
@@ -969,11 +957,7 @@ TEST_F(CaptureTest, BlocksAStoppedPopulatorLeftAreBroughtInByTheNextCaptureOnThe
         [&] { return manager->GetTouchedBlockCount() == 2 + ring && !manager->IsPopulatorRunning(); }, 30000))
         << manager->GetTouchedBlockCount() << " blocks in memory";
     EXPECT_TRUE(manager->IsSaving()) << "the populator ended with the capture";
-    SynthFrame f = MakeSynthFrame(0, 9, 0);
-    for (int i = 0; i < frames; ++i) {
-        f.record.frameIndex = quint32(i);
-        ASSERT_TRUE(Offer(f)) << i;
-    }
+    ASSERT_TRUE(OfferFrames(frames));
     ASSERT_TRUE(WaitFinished());
     EXPECT_EQ(manager->GetSavedCount(), frames);
     EXPECT_EQ(manager->GetColdHandOverCount(), 0);
@@ -1061,11 +1045,7 @@ TEST_F(CaptureTest, ThePopulatorBringsInTheBlocksHandedToItAfterItFoundItsQueueE
     const int broughtIn = steps.Count(CaptureSteps::Step::PopulatorBroughtIn);
     // Each frame moves the hand-over one block on: the blocks at the end of
     // the ring are handed to the populator now.
-    SynthFrame f = MakeSynthFrame(0, 9, 0);
-    for (int i = 0; i < frames; ++i) {
-        f.record.frameIndex = quint32(i);
-        ASSERT_TRUE(Offer(f)) << i;
-    }
+    ASSERT_TRUE(OfferFrames(frames));
     steps.Release(CaptureSteps::Step::PopulatorFoundNone);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->IsPopulatorRunning(); }, 20000));
     EXPECT_EQ(steps.Count(CaptureSteps::Step::PopulatorBroughtIn) - broughtIn, frames);
