@@ -88,6 +88,9 @@ void RecolourGrey8(HVCAM_FRAME& frame, const uint8_t* mapping, const uint8_t* pa
 
 } // namespace
 
+static_assert(IntensityManager::kRoiBins == FormatBridge::kRoiHistogramBins,
+              "the live region's bins are those of a still's region");
+
 IntensityManager* IntensityManager::GetInstance()
 {
     static IntensityManager* instance = new IntensityManager();
@@ -439,8 +442,8 @@ void IntensityManager::RoiAnalysis(HVCAM_FRAME& frame)
         roiInfo.standardDeviation = deviation;
         if (deviation > 0.0)
             roiInfo.noise = mean / deviation;
-        // One bin per grey level present.
-        roiInfo.binCount = std::clamp(maximum - minimum + 1, 1, kRoiBins);
+        // One bin per grey level present (a still's region is binned alike).
+        roiInfo.binCount = std::max(1, FormatBridge::RoiHistogramBinCount(minimum, maximum));
     }
     if (inside && roiInfo.minimum >= 0) {
         std::fill(fill, fill + kRoiBins, 0.0);

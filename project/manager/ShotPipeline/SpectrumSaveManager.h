@@ -15,7 +15,6 @@
 #include "shotpipeline_export.h"
 #include "WriteFailures.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
