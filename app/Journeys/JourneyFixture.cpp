@@ -647,6 +647,20 @@ QStringList Journey::StripFiles() const
     return files;
 }
 
+void Journey::ClickStripTile(const QString& file, Qt::KeyboardModifiers modifiers)
+{
+    FilmStrip* strip = FilmStrip::GetInstance();
+    for (ThumbnailFrame* tile : strip->GetTiles())
+        if (QDir::cleanPath(tile->GetPath()) == file) {
+            ScrollIntoSight(tile);
+            QWidget* background = tile->parentWidget();
+            QTest::mouseClick(strip->viewport(), Qt::LeftButton, modifiers,
+                              background->mapTo(strip->viewport(), background->rect().center()));
+            return;
+        }
+    ADD_FAILURE() << "no tile of " << file;
+}
+
 QList<QGraphicsView*> Journey::ShownViews() const
 {
     QList<QGraphicsView*> views;

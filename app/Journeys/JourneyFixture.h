@@ -232,6 +232,9 @@ protected:
     QString DefaultSaveFolder() const;
     // The file paths of the file strip's tiles (cleaned), newest first.
     QStringList StripFiles() const;
+    // A click on the strip's tile of `file` (a cleaned path), with
+    // `modifiers` held.
+    void ClickStripTile(const QString& file, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // With VISTRAND_SCREENSHOT_DIR set, the main window as NAME.png there.
     void Screenshot(const QString& name);
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -474,18 +475,35 @@ TEST_F(MeasurementJourneys, TheReadOutShowsNoPositionOfAnImageShownBefore)
     EXPECT_SOON(near({300, 200}), 5000) << position->text();
 }
 
-// A double click on a file of the file view opens it; with the "Line" tool
-// chosen it draws nothing on the image it opened, though the second press
-// comes while the file view is shown and the button is let go, a little
-// further on, once the still view has taken the file view's place.
+// Another image shown carries no measurement begun on the one before. With
+// the "Line" tool chosen, a click on the still starts a line that follows the
+// pointer; the user leaves it so and opens another file with a double click
+// in the file view (the second press comes while the file view is shown and
+// the button is let go once the still view has taken its place), later goes
+// back to the first still by its tile in the strip. Neither image shows a
+// line, and the next line drawn starts where it is clicked.
 TEST_F(MeasurementJourneys, ADoubleClickThatOpensAFileLeavesNoMeasurementOnTheImageOpened)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTheStillOnTheAnalysisPage());
+    const QString first = QDir::homePath() + "/Stills/stage.png";
     auto* dataSwitch = Find<QCheckBox>("checkBoxDataTable", Pane("Measure Tool"));
     ASSERT_TRUE(dataSwitch);
     SetTicked(dataSwitch, true);
     ASSERT_NO_FATAL_FAILURE(ChooseLineTool());
+    const auto shapesShown = [this] {
+        int shapes = 0;
+        for (QGraphicsItem* item : StillView()->scene()->items())
+            shapes += dynamic_cast<CanvasShapes*>(item) != nullptr && item->isVisible();
+        return shapes;
+    };
+    // A line begun with one click, the pointer moved on.
+    const auto beginLine = [&] {
+        ClickOnImage(StillView(), {100, 100});
+        MoveOnImage(StillView(), {110, 105});
+        ASSERT_EQ(1, shapesShown()) << "the line begun is not shown";
+    };
 
+    ASSERT_NO_FATAL_FAILURE(beginLine());
     const QSize size(400, 300);
     QImage second(size, QImage::Format_Grayscale8);
     second.fill(120);
@@ -499,16 +517,52 @@ TEST_F(MeasurementJourneys, ADoubleClickThatOpensAFileLeavesNoMeasurementOnTheIm
     // The pointer goes on over the new image.
     MoveOnImage(StillView(), {200, 150});
     MoveOnImage(StillView(), {300, 250});
+    EXPECT_STAYS(shapesShown() == 0, 500) << "a measurement was drawn on the image opened";
+    Screenshot("double-click-open-with-line-tool");
 
-    int shapes = 0;
-    for (QGraphicsItem* item : StillView()->scene()->items())
-        shapes += dynamic_cast<CanvasShapes*>(item) != nullptr && item->isVisible();
-    EXPECT_EQ(0, shapes) << "a measurement was drawn on the image opened";
+    // Back to the first still by its tile in the strip, a line begun again.
+    ASSERT_NO_FATAL_FAILURE(beginLine());
+    ASSERT_NO_FATAL_FAILURE(ClickStripTile(first));
+    ASSERT_SOON(StillView()->GetImageSize() == kMeasuredStillSize, 30000);
+    MoveOnImage(StillView(), {200, 150});
+    EXPECT_STAYS(shapesShown() == 0, 500) << "a measurement was drawn on the still shown again";
+
+    // The next line is the one the user draws.
+    DrawLine({50, 60}, {250, 60});
     ShowBottomTab("Measure Data");
     QTableWidget* data = MeasureDataTable();
     ASSERT_TRUE(data);
-    EXPECT_STAYS(data->rowCount() == 0, 500) << "the table lists " << data->rowCount() << " rows";
-    Screenshot("double-click-open-with-line-tool");
+    ASSERT_SOON(data->rowCount() == 1, 10000) << "the table lists " << data->rowCount() << " rows";
+    const int length = Column(data, "Length_pixel");
+    ASSERT_GE(length, 0) << Titles(data);
+    ASSERT_TRUE(data->item(0, length));
+    EXPECT_NEAR(200.0, data->item(0, length)->text().toDouble(), 1.0) << data->item(0, length)->text();
+}
+
+// The twin on the live view: a line begun on one camera's image with the
+// "Line" tool and left so is not carried to the camera switched to.
+TEST_F(MeasurementJourneys, ALineBegunOnOneCameraIsNotCarriedToTheNext)
+{
+    StartProgram("orvek880:640x480,vantor8:320x240");
+    ExpectLive({640, 480});
+    ShowRightPage("Analysis");
+    ASSERT_NO_FATAL_FAILURE(ChooseLineTool());
+    const auto shapesShown = [this] {
+        int shapes = 0;
+        for (QGraphicsItem* item : LiveView()->scene()->items())
+            shapes += dynamic_cast<CanvasShapes*>(item) != nullptr && item->isVisible();
+        return shapes;
+    };
+    ClickOnImage(LiveView(), {100, 100});
+    MoveOnImage(LiveView(), {120, 110});
+    ASSERT_EQ(1, shapesShown()) << "the line begun is not shown";
+
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    Choose(cameras, cameras->itemText(1));
+    ExpectLive({320, 240});
+    MoveOnImage(LiveView(), {200, 150});
+    EXPECT_STAYS(shapesShown() == 0, 500) << "the line begun on the first camera is on the second's image";
 }
 
 // Ctrl+A typed into a text field as a user types it (Ctrl goes down first,

@@ -56,21 +56,6 @@ protected:
         return file;
     }
 
-    // A click on the strip's tile of `file`, with `modifiers` held.
-    void ClickTile(const QString& file, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        FilmStrip* strip = FilmStrip::GetInstance();
-        for (ThumbnailFrame* tile : strip->GetTiles())
-            if (QDir::cleanPath(tile->GetPath()) == file) {
-                ScrollIntoSight(tile);
-                QWidget* background = tile->parentWidget();
-                QTest::mouseClick(strip->viewport(), Qt::LeftButton, modifiers,
-                                  background->mapTo(strip->viewport(), background->rect().center()));
-                return;
-            }
-        ADD_FAILURE() << "no tile of " << file;
-    }
-
     // The image pages of the left panel ("Adjustment", "Process", ...).
     void ShowImagePage(const QString& title)
     {
@@ -95,14 +80,14 @@ protected:
     QString ChooseStillsToMerge(const char* button, const QStringList& stills)
     {
         PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
-        ClickTile(stills[0]);
+        ClickStripTile(stills[0]);
         EXPECT_SOON(document->GetFileName() == QFileInfo(stills[0]).fileName(), 10000) << document->GetFileName();
         ShowImagePage("Process");
         auto explained = AnswerNextDialog([](QDialog*) {});
         Click(Find<QPushButton>(button, Pane("Advanced Process")));
         EXPECT_SOON(!explained->isEmpty(), 10000);
         for (int i = 1; i < stills.size(); ++i)
-            ClickTile(stills[i], Qt::ControlModifier);
+            ClickStripTile(stills[i], Qt::ControlModifier);
         auto* count = Find<QLabel>("labelMultiImage");
         EXPECT_SOON(count && count->text().endsWith(QString(": %1").arg(stills.size())), 5000)
             << (count ? count->text() : QString("no count"));
@@ -183,7 +168,7 @@ TEST_F(StillJourneys, AfterAMergeTheAdjustmentPageDescribesTheNewImage)
     for (const auto& merge : merges) {
         SCOPED_TRACE(merge.title);
         // The first still is shown and the page describes it.
-        ClickTile(stills[0]);
+        ClickStripTile(stills[0]);
         ASSERT_SOON(document->GetFileName() == QFileInfo(stills[0]).fileName(), 10000) << document->GetFileName();
         ShowImagePage("Adjustment");
         ASSERT_SOON(document->pixelModel->GetDepth() == CV_16U && shown() == ofImage(), 10000)

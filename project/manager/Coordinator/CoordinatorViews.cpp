@@ -40,6 +40,10 @@ void Coordinator::SetCameraGraphicsScene(QGraphicsScene* scene)
     cameraSheetWriter = new SheetWriter(scene);
     sheetWriter = cameraSheetWriter;
     cameraSheetWriter->GetGaugeDesk()->AddMeasureToolItem();
+    // A measurement begun on one camera's image and not finished is not
+    // finished on the next camera's.
+    connect(this, &Coordinator::signalSwitchCamera, cameraSheetWriter,
+            [desk = cameraSheetWriter->GetGaugeDesk()] { desk->AbandonGraphicsDraw(); });
     FrameSaveManager::GetInstance()->SetViewManager(cameraSheetWriter);
     connect(LiveView::GetInstance(), &LiveView::signalPreviewImage, cameraSheetWriter,
             &SheetWriter::slotSetViewPicture);

@@ -114,6 +114,9 @@ public:
     void DeleteCalibrationGraphics();
     void UnDeleteGraphics();
     bool IsGraphicsDrawing() const;
+    // A graphic being drawn is deleted outright (nothing else is touched):
+    // another image shown takes no measurement begun on the one before.
+    void AbandonGraphicsDraw();
     bool IsGraphicsDrawChange() const;
     int GetGraphicsCount() const;
     void GetAllGraphicsDataInfo(QList<QStringList>& rows) const;

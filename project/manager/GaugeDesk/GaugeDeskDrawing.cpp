@@ -165,6 +165,13 @@ bool GaugeDesk::IsGraphicsDrawing() const
     return m_drawManager->IsGraphicsDrawing();
 }
 
+void GaugeDesk::AbandonGraphicsDraw()
+{
+    m_drawPressed = false;
+    if (m_drawManager->AbandonDrawing())
+        EmitListChanged();
+}
+
 bool GaugeDesk::IsGraphicsDrawChange() const
 {
     return m_drawManager->IsChanged();

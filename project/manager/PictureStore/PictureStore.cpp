@@ -1,5 +1,6 @@
 #include "PictureStore.h"
 
+#include "GaugeDesk.h"
 #include "MultiImageRun.h"
 #include "PixelModel.h"
 
@@ -11,8 +12,15 @@ PictureStore::PictureStore(QGraphicsScene* scene, QObject* parent) : SheetWriter
     qRegisterMetaType<ROI_ANALYSIS_INFO>();
     current = new PixelModel(this);
     // Another image shown: the pointer position the view wrote belongs to
-    // the one before, until the pointer moves over the new one.
-    connect(this, &PictureStore::signalResetImageSize, this, [this] { pos = QPoint(-1, -1); });
+    // the one before, until the pointer moves over the new one; so does a
+    // measurement begun on it and not finished (a line tool's first click
+    // left standing would otherwise follow the pointer onto the new image
+    // and be finished there by the next click).
+    connect(this, &PictureStore::signalResetImageSize, this, [this] {
+        pos = QPoint(-1, -1);
+        if (GaugeDesk* desk = GetGaugeDesk())
+            desk->AbandonGraphicsDraw();
+    });
 }
 
 PictureStore::~PictureStore()
@@ -45,23 +53,6 @@ PixelModel* PictureStore::ModelOf(QObject* thumbnail) const
             return model;
     }
     return nullptr;
-}
-
-void PictureStore::MakeCurrent(PixelModel* model)
-{
-    emit signalResetImageSize();
-    {
-        QMutexLocker lock(&handOverMutex);
-        current = model;
-    }
-    rotate = rotations.value(current);
-    if (current->GetCurMat()->empty()) {
-        picture = QImage();
-        emit signalPaintQImage(picture);
-    } else {
-        current->PaintCurrentImage();
-    }
-    AnnounceShown();
 }
 
 bool PictureStore::SetImage(const QString& path, const QImage* image, void* matrix)

@@ -332,8 +332,6 @@ public slots:
 
 private:
     PixelModel* ModelOf(QObject* thumbnail) const;
-    // Makes `model` current and repaints it (an empty model clears the view).
-    void MakeCurrent(PixelModel* model);
     // After a file was read into the current model: an SPE file is announced.
     void AnnounceOpened(const QString& path);
     // Tells the still views what is shown now: file name, title, frames; the

@@ -2,18 +2,24 @@
 #include "Soon.h"
 #include "PictureStore.h"
 
+#include "CanvasShapes.h"
+#include "GaugeDesk.h"
 #include "PixelModel.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <opencv2/core.hpp>
+
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -122,6 +128,66 @@ TEST(SheetWriter, SelectionLineProfileAndClearAll)
     EXPECT_TRUE(writer.GetLineProfileLine().isNull());
     writer.slotFinishSetBrush();
     EXPECT_EQ(1, writer.GetFinishedBrushCount());
+}
+
+// A measurement begun on the image shown (a line tool's first click) and not
+// finished is dropped when another image takes its place, whichever way it
+// comes and from whichever thread; the finished ones are kept.
+TEST(PictureStore, AMeasurementBegunOnOneImageIsDroppedWhenAnotherIsShown)
+{
+    QTemporaryDir dir;
+    const QString red = Picture(dir, "red.png", Qt::red);
+    const QString blue = Picture(dir, "blue.png", Qt::blue);
+    QObject redTile;
+    QObject blueTile;
+    const struct
+    {
+        const char* how;
+        std::function<void(PictureStore&)> show;
+    } ways[] = {
+        {"a merge's result", [](PictureStore& store) {
+             cv::Mat merged(24, 32, CV_8UC1, cv::Scalar(90));
+             store.slotNewImageCopy(&merged);
+         }},
+        {"another file opened", [&](PictureStore& store) { store.NewPixelModel(blue, &blueTile); }},
+        {"another file opened by the camera update thread",
+         [&](PictureStore& store) { std::thread([&] { store.NewPixelModel(blue, &blueTile); }).join(); }},
+        {"the image closed", [&](PictureStore& store) { store.CloseImage(&redTile); }},
+    };
+    GaugeDesk::Init(); // the measuring tools, as the measurement panes load them
+    GaugeDesk::SetGraphicsPlugin(CanvasShapes::LINE);
+    GaugeDesk::SetGraphicsToolState(true);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        QGraphicsScene scene(0, 0, 32, 24);
+        PictureStore store(&scene);
+        store.NewPixelModel(red, &redTile);
+        ASSERT_FALSE(store.IsNonImage());
+        GaugeDesk* desk = store.GetGaugeDesk();
+        ASSERT_TRUE(desk);
+        const auto click = [&store](QPointF at) {
+            QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            store.slotMousePressEvent(&press, at);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            store.slotMouseReleaseEvent(&release);
+        };
+        click({2, 2});
+        click({20, 2});
+        ASSERT_FALSE(desk->IsGraphicsDrawing());
+        ASSERT_EQ(1, desk->GetGraphicsCount()) << "the finished line";
+        click({4, 10});
+        ASSERT_TRUE(desk->IsGraphicsDrawing()) << "a line begun with one click";
+
+        way.show(store);
+        QCoreApplication::processEvents(); // news from another thread
+        EXPECT_FALSE(desk->IsGraphicsDrawing());
+        EXPECT_EQ(1, desk->GetGraphicsCount()) << "only the line begun goes";
+        click({6, 12});
+        EXPECT_TRUE(desk->IsGraphicsDrawing()) << "the next click begins a line of its own";
+        click({26, 12});
+        EXPECT_EQ(2, desk->GetGraphicsCount());
+    }
+    GaugeDesk::SetGraphicsToolState(false);
 }
 
 } // namespace
