@@ -107,6 +107,15 @@ protected:
         ClickOnImage(StillView(), to);
     }
 
+    // The measurement graphics shown on the scene of `view`.
+    static int ShapesShown(const QGraphicsView* view)
+    {
+        int shapes = 0;
+        for (QGraphicsItem* item : view->scene()->items())
+            shapes += dynamic_cast<CanvasShapes*>(item) != nullptr && item->isVisible();
+        return shapes;
+    }
+
     // The table of the "Measure Data" pane (a bottom tab).
     QTableWidget* MeasureDataTable()
     {
@@ -490,12 +499,7 @@ TEST_F(MeasurementJourneys, ADoubleClickThatOpensAFileLeavesNoMeasurementOnTheIm
     ASSERT_TRUE(dataSwitch);
     SetTicked(dataSwitch, true);
     ASSERT_NO_FATAL_FAILURE(ChooseLineTool());
-    const auto shapesShown = [this] {
-        int shapes = 0;
-        for (QGraphicsItem* item : StillView()->scene()->items())
-            shapes += dynamic_cast<CanvasShapes*>(item) != nullptr && item->isVisible();
-        return shapes;
-    };
+    const auto shapesShown = [this] { return ShapesShown(StillView()); };
     // A line begun with one click, the pointer moved on.
     const auto beginLine = [&] {
         ClickOnImage(StillView(), {100, 100});
@@ -547,12 +551,7 @@ TEST_F(MeasurementJourneys, ALineBegunOnOneCameraIsNotCarriedToTheNext)
     ExpectLive({640, 480});
     ShowRightPage("Analysis");
     ASSERT_NO_FATAL_FAILURE(ChooseLineTool());
-    const auto shapesShown = [this] {
-        int shapes = 0;
-        for (QGraphicsItem* item : LiveView()->scene()->items())
-            shapes += dynamic_cast<CanvasShapes*>(item) != nullptr && item->isVisible();
-        return shapes;
-    };
+    const auto shapesShown = [this] { return ShapesShown(LiveView()); };
     ClickOnImage(LiveView(), {100, 100});
     MoveOnImage(LiveView(), {120, 110});
     ASSERT_EQ(1, shapesShown()) << "the line begun is not shown";
