@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QMetaType>
+#include <QMutex>
 #include <QSettings>
 #include <QStringList>
 
@@ -345,11 +346,33 @@ bool Admit(const QString& path)
     return true;
 }
 
-std::unique_ptr<QSettings> Open(const QString& path)
+namespace {
+
+// Qt keeps the files that QSettings objects have open in one cache for the
+// process, under a lock of its own that the thread checker cannot see (Qt is
+// not built with it): a file opened on the camera thread while the GUI
+// thread closed one was reported as a race inside Qt. Opening and closing
+// under this lock as well gives that order a lock the checker sees.
+QMutex& OpenCloseLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+} // namespace
+
+void Closer::operator()(QSettings* settings) const
+{
+    QMutexLocker lock(&OpenCloseLock());
+    delete settings;
+}
+
+Handle Open(const QString& path)
 {
     if (path.isEmpty() || !Admit(path))
         return nullptr;
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    QMutexLocker lock(&OpenCloseLock());
+    return Handle(new QSettings(path, QSettings::IniFormat));
 }
 
 } // namespace CommonKitSettingsFile

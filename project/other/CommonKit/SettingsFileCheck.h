@@ -40,11 +40,20 @@ COMMONKIT_EXPORT bool IsSafeToReadContents(const QByteArray& contents, QString* 
 // may now open the path; the refusal is logged with its reason.
 COMMONKIT_EXPORT bool Admit(const QString& path);
 
+// Closes a settings file that Open opened (writing what was set).
+struct COMMONKIT_EXPORT Closer
+{
+    void operator()(QSettings* settings) const;
+};
+using Handle = std::unique_ptr<QSettings, Closer>;
+
 // The one way this program opens a settings file, to read or to write: the
 // path is admitted first, then opened as all our settings files are (INI
 // format, QSettings' own text encoding). Null when there is no file to open:
 // an empty path, or a file Admit refuses (logged); the caller then keeps its
-// defaults and writes nothing.
-COMMONKIT_EXPORT std::unique_ptr<QSettings> Open(const QString& path);
+// defaults and writes nothing. Threads open and close settings files one at
+// a time (as Qt's own cache of open files is kept), under a lock the thread
+// checker sees.
+COMMONKIT_EXPORT Handle Open(const QString& path);
 
 } // namespace CommonKitSettingsFile
