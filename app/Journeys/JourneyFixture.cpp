@@ -271,8 +271,10 @@ void Journey::ChooseUseArea(const char* button)
 {
     auto choice = std::make_shared<bool>(false);
     AnswerNextDialog([button, choice](QDialog* dialog) {
-        auto* radio = dialog->findChild<QRadioButton*>(QLatin1String(button));
-        if (!radio || !radio->isEnabled())
+        // The dialog is greyed with the main window while the camera thread
+        // works (after a capture, for example): the user waits for it.
+        QPointer<QRadioButton> radio = dialog->findChild<QRadioButton*>(QLatin1String(button));
+        if (!radio || !QTest::qWaitFor([&radio] { return !radio || radio->isEnabled(); }, 60000) || !radio)
             return;
         QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
         *choice = radio->isChecked();
