@@ -274,7 +274,8 @@ void Journey::ChooseUseArea(const char* button)
         // The dialog is greyed with the main window while the camera thread
         // works (after a capture, for example): the user waits for it.
         QPointer<QRadioButton> radio = dialog->findChild<QRadioButton*>(QLatin1String(button));
-        if (!radio || !QTest::qWaitFor([&radio] { return !radio || radio->isEnabled(); }, 60000) || !radio)
+        QTest::qWaitFor([&radio] { return !radio || radio->isEnabled(); }, 60000);
+        if (!radio || !radio->isEnabled())
             return;
         QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
         *choice = radio->isChecked();
@@ -649,14 +650,14 @@ QStringList Journey::StripFiles() const
     return files;
 }
 
-void Journey::ClickStripTile(const QString& file, Qt::KeyboardModifiers modifiers)
+void Journey::ClickStripTile(const QString& file, Qt::KeyboardModifiers modifiers, Qt::MouseButton button)
 {
     FilmStrip* strip = FilmStrip::GetInstance();
     for (ThumbnailFrame* tile : strip->GetTiles())
         if (QDir::cleanPath(tile->GetPath()) == file) {
             ScrollIntoSight(tile);
             QWidget* background = tile->parentWidget();
-            QTest::mouseClick(strip->viewport(), Qt::LeftButton, modifiers,
+            QTest::mouseClick(strip->viewport(), button, modifiers,
                               background->mapTo(strip->viewport(), background->rect().center()));
             return;
         }

@@ -232,9 +232,10 @@ protected:
     QString DefaultSaveFolder() const;
     // The file paths of the file strip's tiles (cleaned), newest first.
     QStringList StripFiles() const;
-    // A click on the strip's tile of `file` (a cleaned path), with
-    // `modifiers` held.
-    void ClickStripTile(const QString& file, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A click of `button` on the strip's tile of `file` (a cleaned path),
+    // with `modifiers` held.
+    void ClickStripTile(const QString& file, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                        Qt::MouseButton button = Qt::LeftButton);
     // With VISTRAND_SCREENSHOT_DIR set, the main window as NAME.png there.
     void Screenshot(const QString& name);
 

@@ -641,19 +641,9 @@ TEST_F(SpectrumJourneys, ASavedSpectrumTellsOtherReadersItsExposureInSecondsAndT
 
     // The file information dialog of the strip's tile (its menu's "Image
     // Info") reads the file back in the program's own unit.
-    ThumbnailFrame* tile = nullptr;
-    ASSERT_SOON((tile = [&]() -> ThumbnailFrame* {
-                    for (ThumbnailFrame* t : FilmStrip::GetInstance()->GetTiles())
-                        if (QDir::cleanPath(t->GetPath()) == QDir::cleanPath(file))
-                            return t;
-                    return nullptr;
-                }()) != nullptr,
-                10000)
-        << StripFiles();
-    FilmStrip* strip = FilmStrip::GetInstance();
-    ScrollIntoSight(tile);
-    const QPoint onTile = tile->parentWidget()->mapTo(strip->viewport(), tile->parentWidget()->rect().center());
-    QTest::mouseClick(strip->viewport(), Qt::LeftButton, Qt::NoModifier, onTile);
+    const QString tile = QDir::cleanPath(file);
+    ASSERT_SOON(StripFiles().contains(tile), 10000) << StripFiles();
+    ClickStripTile(tile);
     auto rows = std::make_shared<QMap<QString, QString>>();
     auto shown = AnswerNextDialog(
         [rows](QDialog* dialog) {
@@ -690,7 +680,7 @@ TEST_F(SpectrumJourneys, ASavedSpectrumTellsOtherReadersItsExposureInSecondsAndT
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
     });
     picker.start();
-    QTest::mouseClick(strip->viewport(), Qt::RightButton, Qt::NoModifier, onTile);
+    ClickStripTile(tile, Qt::NoModifier, Qt::RightButton);
     picker.stop();
     EXPECT_TRUE(entryState.isEmpty()) << "the menu's \"Image Info\" is " << entryState;
     ASSERT_SOON(!shown->isEmpty(), 20000) << "no file information dialog after " << clicks << " clicks";
