@@ -139,6 +139,14 @@ int SplitTouchingObjects(const cv::Mat& object, cv::Mat& result)
         return 1;
     if (object.channels() == 3)
         return 2;
+    // An object that fills its rectangle (an upright bar or square) leaves no
+    // background in it: the distance map would be flat, with no core and no
+    // seed, and the flood would label nothing. Such an object is convex, with
+    // nothing to cut: it is kept whole.
+    if (cv::countNonZero(object) == int(object.total())) {
+        result = object.clone();
+        return 0;
+    }
     cv::Mat distance;
     cv::distanceTransform(object, distance, cv::DIST_L2, 5, CV_32F);
     cv::normalize(distance, distance, 0, 255, cv::NORM_MINMAX);

@@ -397,6 +397,47 @@ TEST(Cutting, TouchingDiscsSplitAlongTheNeckAndSingleBlobsStayWhole)
     EXPECT_EQ(kept.at<uchar>(0, 0), 7);
 }
 
+TEST(Cutting, ObjectsThatFillTheirBoundingRectangleAreKeptAndNoObjectIsLost)
+{
+    // Upright bars of both directions and squares of 2 x 2 to 20 x 20 fill
+    // their bounding rectangles; discs do not; a pair of touching discs.
+    cv::Mat mask = Discs({420, 300}, {{{40, 250}, 3}, {{80, 250}, 8}, {{130, 250}, 15}});
+    std::vector<cv::Rect> rectangles = {{10, 40, 60, 4},  {10, 60, 45, 2}, {10, 80, 80, 9},
+                                        {100, 40, 3, 50}, {120, 40, 2, 40}, {140, 40, 10, 70}};
+    for (int side = 2, x = 5; side <= 20; x += side + 6, ++side)
+        rectangles.emplace_back(x, 5, side, side);
+    for (const cv::Rect& r : rectangles)
+        cv::rectangle(mask, r, cv::Scalar(255), cv::FILLED);
+    const cv::Mat pair = Discs(mask.size(), {{{225, 150}, 22}, {{270, 150}, 22}});
+    mask |= pair;
+    std::vector<std::vector<cv::Point>> objects;
+    cv::findContours(mask.clone(), objects, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
+    ASSERT_EQ(objects.size(), rectangles.size() + 4);
+    ASSERT_EQ(Components(pair), 1);
+
+    cv::Mat cut;
+    ASSERT_EQ(AutoCutObjects(mask, cut), 0);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        cv::Mat object = cv::Mat::zeros(mask.size(), CV_8UC1);
+        cv::drawContours(object, objects, int(i), cv::Scalar(255), cv::FILLED);
+        const cv::Rect box = cv::boundingRect(objects[i]);
+        EXPECT_GT(cv::countNonZero(cut & object), 0) << "the object at " << box << " is gone";
+        if (cv::countNonZero(object & pair) == 0) {
+            EXPECT_EQ(cv::countNonZero(object & ~cut), 0) << "the object at " << box << " is not whole";
+        }
+    }
+    for (const cv::Rect& r : rectangles)
+        EXPECT_EQ(cv::countNonZero(cut(r)), r.area()) << r;
+    EXPECT_EQ(Components(cut & pair), 2) << "the touching discs are not two objects";
+    EXPECT_EQ(Components(cut), int(objects.size()) + 1);
+
+    // One upright rectangle alone: the cut gives it back as it is.
+    const cv::Mat bar(7, 31, CV_8UC1, cv::Scalar(255));
+    cv::Mat whole;
+    ASSERT_EQ(SplitTouchingObjects(bar, whole), 0);
+    EXPECT_EQ(cv::countNonZero(whole != bar), 0);
+}
+
 TEST(Cutting, MoreThan255SeedRegionsKeepTheirOwnLabels)
 {
     // 400 separate marker dots on a flat level image: each becomes a label.
