@@ -793,7 +793,8 @@ TEST_F(StillAnalysisJourneys, TheCountingViewKeepsItsHeaderRowsAndTheToolbarClea
 // ground is taken for one object that reaches the image border and is left
 // out: every such count, whatever the region, the still or the use area,
 // finds nothing. The objects' page says so and names the way out; with Auto
-// Bright the same still, and after it another still, count their particles.
+// Bright the same still, and after it another still, count their particles,
+// and the automatic cut loses none of them.
 TEST_F(StillAnalysisJourneys, AStillOfBrightParticlesSaysWhyDarkSegmentationCountsNothing)
 {
     StartProgram("orvek880:1024x1024");
@@ -839,6 +840,22 @@ TEST_F(StillAnalysisJourneys, AStillOfBrightParticlesSaysWhyDarkSegmentationCoun
     EXPECT_SOON(ObjectTally::GetInstance()->GetShowParResultList().size() >= 10, 10000) << Diagnose();
     EXPECT_GE(CountNumber().toDouble(), 10.0) << CountNumber().toStdString();
     EXPECT_TRUE(NoticeShown("labelResultNotice").isEmpty()) << NoticeShown("labelResultNotice").toStdString();
+
+    // Back to the cuts, Auto Cut: no particle is lost (the still's small
+    // square dots and the test target's bars fill their bounding rectangles,
+    // and the cut once dropped them). Holes are filled and specks up to two
+    // pixels apart joined before the cut, so a few objects fewer may be
+    // listed, but the cut mask is no smaller than the uncut one.
+    const size_t uncutCount = ObjectTally::GetInstance()->GetShowParResultList().size();
+    const int uncutArea = cv::countNonZero(ObjectTally::GetInstance()->GetObjectMat());
+    ClickIn("pushButtonBack");
+    ClickIn("radioButtonAutoCut");
+    ASSERT_SOON(Find<QAbstractButton>("pushButtonNext", Console())->isEnabled(), 60000) << "the cut did not end";
+    EXPECT_GE(cv::countNonZero(ObjectTally::GetInstance()->GetObjectMat()), uncutArea) << "the cut lost mask pixels";
+    ClickIn("pushButtonNext");
+    ClickIn("pushButtonOK");
+    EXPECT_SOON(ObjectTally::GetInstance()->GetShowParResultList().size() >= uncutCount * 9 / 10, 10000)
+        << " (" << uncutCount << " without the cut)" << Diagnose();
 
     // The next still, counted as the page now stands (Auto Bright kept).
     ClickIn("pushButtonRestartCounting");

@@ -46,7 +46,9 @@ OBJECTTALLY_EXPORT void ExcludeBorderObjects(const std::vector<std::vector<cv::P
 // mask.
 OBJECTTALLY_EXPORT int AutoCutObjects(const cv::Mat& mask, cv::Mat& result);
 // Cuts the one object of an 8-bit image of its bounding rectangle along the
-// valleys of its distance map. 0 on success, 1 empty, 2 three channels.
+// valleys of its distance map; an object that fills the rectangle is kept
+// whole, and no pixel of the object is lost but those of the cut lines. 0 on
+// success, 1 empty, 2 three channels.
 OBJECTTALLY_EXPORT int SplitTouchingObjects(const cv::Mat& object, cv::Mat& result);
 // Priority flood over 256 levels from the marker pixels (value 1) of `markers`
 // (8-bit, changed: labelled markers become 127) into `labels` (32-bit signed,

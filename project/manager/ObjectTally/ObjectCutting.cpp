@@ -139,6 +139,14 @@ int SplitTouchingObjects(const cv::Mat& object, cv::Mat& result)
         return 1;
     if (object.channels() == 3)
         return 2;
+    // An object that fills its rectangle (an upright bar or square) leaves no
+    // background in it: the distance map would be flat, with no core and no
+    // seed, and the flood would label nothing. Such an object is convex, with
+    // nothing to cut: it is kept whole.
+    if (cv::countNonZero(object) == int(object.total())) {
+        result = object.clone();
+        return 0;
+    }
     cv::Mat distance;
     cv::distanceTransform(object, distance, cv::DIST_L2, 5, CV_32F);
     cv::normalize(distance, distance, 0, 255, cv::NORM_MINMAX);
@@ -199,8 +207,45 @@ int SplitTouchingObjects(const cv::Mat& object, cv::Mat& result)
     cv::Mat labels = cv::Mat::zeros(object.size(), CV_32SC1);
     GrowFromMarkers(levels, markers, labels);
 
-    // Where two labels meet, clear the pixel: a line of zeros about one wide.
+    // The flood reaches only the four direct neighbours and never grows from
+    // the background level, so a part joined to the rest corner to corner (a
+    // thin diagonal tail, a speck) is left unlabelled and would vanish. Such
+    // object pixels take the label of the nearest labelled pixel, spreading
+    // breadth first over the eight neighbours from the pixels next to the
+    // flood, and the separation below treats them like every other pixel.
     static const int around[8][2] = {{1, -1}, {1, 0}, {1, 1}, {0, -1}, {0, 1}, {-1, -1}, {-1, 0}, {-1, 1}};
+    auto inside = [&](int y, int x) { return y >= 0 && x >= 0 && y < labels.rows && x < labels.cols; };
+    std::vector<int> joined;
+    std::vector<int> joinedLabels;
+    for (int y = 0; y < labels.rows; ++y) {
+        for (int x = 0; x < labels.cols; ++x) {
+            if (object.at<uchar>(y, x) == 0 || labels.at<int>(y, x) != 0)
+                continue;
+            for (const auto& d : around) {
+                if (inside(y + d[0], x + d[1]) && labels.at<int>(y + d[0], x + d[1]) != 0) {
+                    joined.push_back(y * labels.cols + x);
+                    joinedLabels.push_back(labels.at<int>(y + d[0], x + d[1]));
+                    break;
+                }
+            }
+        }
+    }
+    for (size_t i = 0; i < joined.size(); ++i)
+        labels.at<int>(joined[i] / labels.cols, joined[i] % labels.cols) = joinedLabels[i];
+    for (size_t head = 0; head < joined.size(); ++head) {
+        const int y = joined[head] / labels.cols;
+        const int x = joined[head] % labels.cols;
+        for (const auto& d : around) {
+            const int ny = y + d[0];
+            const int nx = x + d[1];
+            if (inside(ny, nx) && object.at<uchar>(ny, nx) != 0 && labels.at<int>(ny, nx) == 0) {
+                labels.at<int>(ny, nx) = labels.at<int>(y, x);
+                joined.push_back(ny * labels.cols + nx);
+            }
+        }
+    }
+
+    // Where two labels meet, clear the pixel: a line of zeros about one wide.
     for (int y = 0; y + 1 < labels.rows; ++y) {
         for (int x = 0; x + 1 < labels.cols; ++x) {
             const int own = labels.at<int>(y, x);

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 
 using namespace counting;
 
@@ -395,6 +397,175 @@ TEST(Cutting, TouchingDiscsSplitAlongTheNeckAndSingleBlobsStayWhole)
     EXPECT_EQ(SplitTouchingObjects(cv::Mat(10, 10, CV_8UC3), kept), 2);
     EXPECT_EQ(SplitTouchingObjects(cv::Mat(), kept), 1);
     EXPECT_EQ(kept.at<uchar>(0, 0), 7);
+}
+
+TEST(Cutting, ObjectsThatFillTheirBoundingRectangleAreKeptAndNoObjectIsLost)
+{
+    // Upright bars of both directions and squares of 2 x 2 to 20 x 20 fill
+    // their bounding rectangles; discs do not; a pair of touching discs.
+    cv::Mat mask = Discs({420, 300}, {{{40, 250}, 3}, {{80, 250}, 8}, {{130, 250}, 15}});
+    std::vector<cv::Rect> rectangles = {{10, 40, 60, 4},  {10, 60, 45, 2}, {10, 80, 80, 9},
+                                        {100, 40, 3, 50}, {120, 40, 2, 40}, {140, 40, 10, 70}};
+    for (int side = 2, x = 5; side <= 20; x += side + 6, ++side)
+        rectangles.emplace_back(x, 5, side, side);
+    for (const cv::Rect& r : rectangles)
+        cv::rectangle(mask, r, cv::Scalar(255), cv::FILLED);
+    const cv::Mat pair = Discs(mask.size(), {{{225, 150}, 22}, {{270, 150}, 22}});
+    mask |= pair;
+    std::vector<std::vector<cv::Point>> objects;
+    cv::findContours(mask.clone(), objects, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
+    ASSERT_EQ(objects.size(), rectangles.size() + 4);
+    ASSERT_EQ(Components(pair), 1);
+
+    cv::Mat cut;
+    ASSERT_EQ(AutoCutObjects(mask, cut), 0);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        cv::Mat object = cv::Mat::zeros(mask.size(), CV_8UC1);
+        cv::drawContours(object, objects, int(i), cv::Scalar(255), cv::FILLED);
+        const cv::Rect box = cv::boundingRect(objects[i]);
+        EXPECT_GT(cv::countNonZero(cut & object), 0) << "the object at " << box << " is gone";
+        if (cv::countNonZero(object & pair) == 0) {
+            EXPECT_EQ(cv::countNonZero(object & ~cut), 0) << "the object at " << box << " is not whole";
+        }
+    }
+    for (const cv::Rect& r : rectangles)
+        EXPECT_EQ(cv::countNonZero(cut(r)), r.area()) << r;
+    EXPECT_EQ(Components(cut & pair), 2) << "the touching discs are not two objects";
+    EXPECT_EQ(Components(cut), int(objects.size()) + 1);
+
+    // One upright rectangle alone: the cut gives it back as it is.
+    const cv::Mat bar(7, 31, CV_8UC1, cv::Scalar(255));
+    cv::Mat whole;
+    ASSERT_EQ(SplitTouchingObjects(bar, whole), 0);
+    EXPECT_EQ(cv::countNonZero(whole != bar), 0);
+}
+
+TEST(Cutting, PartsJoinedOnlyCornerToCornerKeepEveryPixelButTheCutLines)
+{
+    // tip(disc, dx, dy) is one step beyond the disc's pixel farthest along
+    // the diagonal (dx, dy): a part drawn from there away from the disc
+    // touches it only at a corner, no part pixel having a disc pixel above,
+    // below or beside it.
+    auto tip = [](const cv::Mat& disc, int dx, int dy) {
+        cv::Point best(-1, -1);
+        for (int y = 0; y < disc.rows; ++y)
+            for (int x = 0; x < disc.cols; ++x)
+                if (disc.at<uchar>(y, x) != 0 && (best.x < 0 || dx * x + dy * y > dx * best.x + dy * best.y))
+                    best = {x, y};
+        return best + cv::Point(dx, dy);
+    };
+    auto diagonal = [](cv::Mat& mask, cv::Point from, int dx, int dy, int length) {
+        for (int k = 0; k < length; ++k)
+            mask.at<uchar>(from + k * cv::Point(dx, dy)) = 255;
+    };
+    struct Row
+    {
+        const char* name;
+        std::function<cv::Mat()> draw;
+        int pieces;
+    };
+    const Row rows[] = {
+        {"a small square joined at a corner",
+         [&] {
+             cv::Mat m = Discs({60, 60}, {{{25, 25}, 12}});
+             m(cv::Rect(tip(m, 1, 1), cv::Size(2, 2))).setTo(255);
+             return m;
+         },
+         1},
+        {"a square joined at a corner, an object of its own",
+         [&] {
+             cv::Mat m = Discs({60, 60}, {{{25, 25}, 12}});
+             m(cv::Rect(tip(m, 1, 1), cv::Size(6, 6))).setTo(255);
+             return m;
+         },
+         2},
+        {"a thin diagonal tail",
+         [&] {
+             cv::Mat m = Discs({60, 60}, {{{25, 35}, 12}});
+             diagonal(m, tip(m, 1, -1), 1, -1, 15);
+             return m;
+         },
+         1},
+        {"a speck joined at a corner",
+         [&] {
+             cv::Mat m = Discs({60, 60}, {{{30, 25}, 12}});
+             diagonal(m, tip(m, -1, 1), -1, 1, 1);
+             return m;
+         },
+         1},
+        {"a speck apart that the hole filling joins at a corner",
+         [&] {
+             // Two pixels off the disc; the 3 x 3 closing fills the gap
+             // beside the disc and leaves the speck touching it diagonally.
+             cv::Mat m = Discs({60, 60}, {{{30, 25}, 12}});
+             m.at<uchar>(35, 40) = 255;
+             return m;
+         },
+         1},
+        {"a line at 45 degrees, one pixel wide",
+         [&] {
+             cv::Mat m = cv::Mat::zeros(40, 40, CV_8UC1);
+             diagonal(m, {5, 5}, 1, 1, 30);
+             return m;
+         },
+         1},
+        {"two discs joined by a line at 45 degrees",
+         [&] {
+             cv::Mat m = Discs({90, 90}, {{{20, 20}, 10}});
+             const cv::Point from = tip(m, 1, 1);
+             diagonal(m, from, 1, 1, 30);
+             cv::circle(m, from + cv::Point(37, 37), 10, cv::Scalar(255), cv::FILLED, cv::LINE_8);
+             return m;
+         },
+         2},
+        {"touching discs, one with a thin diagonal tail",
+         [&] {
+             cv::Mat m = Discs({130, 80}, {{{35, 45}, 22}, {{80, 45}, 22}});
+             diagonal(m, tip(m, 1, -1), 1, -1, 12);
+             return m;
+         },
+         2},
+    };
+    // The pixels of `input` missing from `cut` off the cut lines, which are
+    // one or two pixels wide: a pixel of a cut line has pixels of two
+    // different pieces of the cut within two pixels.
+    auto lostOffTheCutLines = [](const cv::Mat& input, const cv::Mat& cut, int& pieces) {
+        cv::Mat labels;
+        pieces = cv::connectedComponents(cut, labels, 8) - 1;
+        int lost = 0;
+        for (int y = 0; y < input.rows; ++y) {
+            for (int x = 0; x < input.cols; ++x) {
+                if (input.at<uchar>(y, x) == 0 || cut.at<uchar>(y, x) != 0)
+                    continue;
+                std::set<int> near;
+                for (int v = std::max(y - 2, 0); v <= std::min(y + 2, input.rows - 1); ++v)
+                    for (int u = std::max(x - 2, 0); u <= std::min(x + 2, input.cols - 1); ++u)
+                        if (labels.at<int>(v, u) != 0)
+                            near.insert(labels.at<int>(v, u));
+                if (near.size() < 2)
+                    ++lost;
+            }
+        }
+        return lost;
+    };
+    for (const Row& row : rows) {
+        const cv::Mat mask = row.draw();
+        ASSERT_GT(Components(mask), 1) << row.name << ": no part is joined only corner to corner";
+        cv::Mat cut;
+        int pieces = 0;
+        ASSERT_EQ(AutoCutObjects(mask, cut), 0) << row.name;
+        EXPECT_EQ(lostOffTheCutLines(mask, cut, pieces), 0) << row.name;
+        EXPECT_EQ(pieces, row.pieces) << row.name;
+        // One object is also cut alone in its bounding rectangle, without
+        // the hole filling, which joins some corners above, below or beside.
+        cv::Mat ignored;
+        if (cv::connectedComponents(mask, ignored, 8) - 1 != 1)
+            continue;
+        const cv::Mat object = mask(cv::boundingRect(mask)).clone();
+        ASSERT_EQ(SplitTouchingObjects(object, cut), 0) << row.name;
+        EXPECT_EQ(lostOffTheCutLines(object, cut, pieces), 0) << row.name << ", cut alone";
+        EXPECT_EQ(pieces, row.pieces) << row.name << ", cut alone";
+    }
 }
 
 TEST(Cutting, MoreThan255SeedRegionsKeepTheirOwnLabels)
