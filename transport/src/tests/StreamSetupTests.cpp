@@ -245,6 +245,21 @@ TEST(PacketSizeNegotiation, ATestPacketFromAnotherSenderDoesNotPass)
     EXPECT_TRUE(rig.channel.test_packet_check(1500));
 }
 
+TEST(PacketSizeNegotiation, TestPacketsLeftFromEarlierSizesDoNotUseUpTheTriesOfTheNext)
+{
+    // A camera that got each fire command four times (the host sent it again
+    // while the answer was late, as on a busy machine) fires as many test
+    // packets; the copies wait in the socket while the next size is tested.
+    NegotiationRig rig;
+    rig.bus->on_write = [&rig](uint32_t address, uint32_t value) {
+        if (address == kRegScps0 && (value & 0x80000000u))
+            for (int copy = 0; copy < 4; ++copy)
+                rig.sender.send_test_packet(value & 0xFFFF);
+    };
+    EXPECT_EQ(rig.channel.auto_scps_packet_size(576, 9000, 4), 9000u);
+    EXPECT_EQ(rig.bus->reg(kRegScps0) & 0xFFFF, 9000u);
+}
+
 TEST(PacketSizeNegotiation, AnotherProgramsSocketCannotShareTheChannelsPortAndTakeItsTestPackets)
 {
     // Another program's (or another camera's) socket that asks for address
