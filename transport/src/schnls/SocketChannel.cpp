@@ -68,7 +68,8 @@ bool CSocketStreamChannel::open()
         return false;
     }
     const int fd = m_socket_module->handle();
-    sock::set_reuse_addr(fd);
+    // The port is the channel's alone (no address reuse, see sock::): the
+    // camera's stream and test packets reach no other socket.
     m_socket_module->set_receive_buffer_size(static_cast<int>(m_socket_receive_buffer_size));
     // The receive thread waits inside its receive, so that one system call
     // takes a whole batch; the other readers of the socket (the test packets,

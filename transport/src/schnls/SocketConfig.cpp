@@ -34,6 +34,8 @@ constexpr uint32_t kDefaultPacketInc = 4;
 // The largest test packet that fits the 16384-byte receive buffer.
 constexpr uint32_t kLargestTestablePacket = PACKET_BUFFER_SIZE + 28;
 constexpr int kTestTries = 3;
+// Datagrams read after a try's deadline.
+constexpr int kLateTestReads = 16;
 
 std::string dotted(uint32_t address)
 {
@@ -423,6 +425,13 @@ bool CSocketStreamChannel::test_packet_check(uint32_t packet_size)
     // Only the camera's own test packet counts.
     const uint32_t camera = camera_ipv4();
     m_camera_ipv4.store(camera);
+    // A try waits for the test packet until its deadline, reading what
+    // arrives meanwhile: test packets of earlier sizes (left when a fire
+    // command was sent again while its answer was late) and datagrams of
+    // other senders are dropped and do not end the try. Past the deadline
+    // what already waits is still read (a bounded number of datagrams): on a
+    // busy machine this thread may run again only after the packet came.
+    const uint64_t wait_us = uint64_t{m_test_packet_wait_ms.load()} * 1000;
     for (int attempt = 1; attempt <= kTestTries; ++attempt) {
         waiting = 0;
         ::ioctl(fd, FIONREAD, &waiting);
@@ -432,9 +441,20 @@ bool CSocketStreamChannel::test_packet_check(uint32_t packet_size)
         else
             LOG_DEBUG("Test packet check: no bytes available in socket receive buffer (try {}/{})", attempt,
                       kTestTries);
-        const int ready = sock::wait_readable(fd, static_cast<int>(m_test_packet_wait_ms.load()));
-        LOG_DEBUG("Test packet check: select status={}, try={}/{}", ready, attempt, kTestTries);
-        if (ready == 0) {
+        const uint64_t deadline = now_us() + wait_us;
+        int late_reads = 0;
+        int ready = 0;
+        for (;;) {
+            const uint64_t now = now_us();
+            const int remaining_ms = now < deadline ? static_cast<int>((deadline - now + 999) / 1000) : 0;
+            if (remaining_ms == 0 && ++late_reads > kLateTestReads) {
+                ready = 1;
+                break;
+            }
+            ready = sock::wait_readable(fd, remaining_ms);
+            LOG_DEBUG("Test packet check: select status={}, try={}/{}", ready, attempt, kTestTries);
+            if (ready != 0)
+                break;
             sockaddr_in sender{};
             socklen_t sender_length = sizeof sender;
             const ssize_t got = ::recvfrom(fd, scratch.data(), scratch.size(), MSG_DONTWAIT | MSG_TRUNC,
@@ -447,12 +467,13 @@ bool CSocketStreamChannel::test_packet_check(uint32_t packet_size)
                           from_port);
                 return true;
             }
-            if (got > 0)
+            if (got >= 0)
                 LOG_TRACE("Received unexpected packet size after select: {} (expected: {}), from {}:{}", got,
                           expected, from, from_port);
             else
                 LOG_WARN("Select reported ready but recv_from returned {}", got);
-        } else if (ready == 1) {
+        }
+        if (ready == 1) {
             LOG_DEBUG("Test packet check timeout, re-firing test packet command");
             if (attempt < kTestTries && send_write_reg_command(kRegScps0, command) != 0) {
                 LOG_WARN("Failed to re-fire test packet command");

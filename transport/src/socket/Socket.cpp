@@ -80,7 +80,10 @@ socket_t create_socket_impl(const std::string* bind_ip)
     if (make_socket_nonblocking(s) == -1)
         return fail();
     set_keep_alive(s);
-    set_reuse_addr(s);
+    // No address reuse: a datagram socket with it that binds port 0 may be
+    // given a port another such socket holds (another program's, or another
+    // camera's), and the later of the two then receives every datagram sent
+    // to that port, answers and test packets included.
     return s;
 }
 
@@ -116,15 +119,6 @@ void set_keep_alive(socket_t s)
     if (::setsockopt(s, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0) {
         const int error = last_error();
         LOG_WARN("setsockopt(SO_KEEPALIVE) failed, errno={}, {}", error, format_system_error(error));
-    }
-}
-
-void set_reuse_addr(socket_t s)
-{
-    int on = 1;
-    if (::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0) {
-        const int error = last_error();
-        LOG_ERROR("setsockopt(SO_REUSEADDR) failed, errno={}, {}", error, format_system_error(error));
     }
 }
 

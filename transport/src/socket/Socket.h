@@ -1,7 +1,8 @@
 // Thin layer over BSD sockets used by every network user of the library:
 // non-blocking IPv4 UDP sockets, address texts ("host:port") and the socket
 // owner CSocketModule. Functions keep no state and may run on any thread;
-// failures are logged and reported as plain results, never thrown.
+// failures are logged and reported as plain results, never thrown. The
+// sockets never share their port with another (no address reuse).
 #pragma once
 
 #include <sys/socket.h>
@@ -22,7 +23,6 @@ socket_t create_nonblocking_socket();
 socket_t create_nonblocking_socket(const std::string& bind_ip);
 int make_socket_nonblocking(socket_t s);
 void set_keep_alive(socket_t s);
-void set_reuse_addr(socket_t s);
 
 bool is_ip_configured_locally(const std::string& ip);
 bool split_host_port(const std::string& text, std::string& host, int& port);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "TestSupport.h"
@@ -276,6 +277,31 @@ TEST(GvcpChannel, FailedRebindKeepsTheWorkingSocket)
     EXPECT_EQ(value, 0x42u);
     EXPECT_EQ(gvcp.set_bind_ip(""), 0);
     EXPECT_TRUE(gvcp.socket_valid());
+}
+
+TEST(GvcpChannel, AnotherProgramsSocketCannotShareTheChannelsPortAndTakeItsAnswers)
+{
+    // Another program's socket that asks for address reuse on the port of a
+    // device channel (bound to any address at its first request) or of a
+    // channel bound to an address: sharing the port, the later socket would
+    // receive every answer and each request would time out.
+    ScriptedResponder responder([](const ScriptedResponder::Request& r, ScriptedResponder& self) {
+        self.reply(r, make_ack(0, GVCP_READREG_ACK, req_id_of(r), be32(0x42)));
+    });
+    for (const bool bound : {false, true}) {
+        SCOPED_TRACE(bound ? "bound to 127.0.0.1" : "device channel");
+        auto gvcp = bound ? std::make_unique<CGvcpModule>("127.0.0.1", false)
+                          : std::make_unique<CGvcpModule>("127.0.0.1");
+        gvcp->set_peer_port(responder.port());
+        gvcp->set_gvcp_timeout(200);
+        uint32_t value = 0;
+        ASSERT_EQ(gvcp->read_reg(0, &value, "127.0.0.1"), 0);
+        ecltest::ReusingSocket other(bound ? "127.0.0.1" : "0.0.0.0", gvcp->local_port());
+        EXPECT_FALSE(other.bound());
+        value = 0;
+        EXPECT_EQ(gvcp->read_reg(0, &value, "127.0.0.1"), 0);
+        EXPECT_EQ(value, 0x42u);
+    }
 }
 
 TEST(GvcpChannel, PendingAckParserReadsTheTime)

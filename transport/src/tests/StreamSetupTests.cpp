@@ -10,6 +10,7 @@
 
 #include "FakeBus.h"
 #include "GvspSender.h"
+#include "TestSupport.h"
 #include "schnls/SocketChannel.h"
 #include "utility/ConfigManager.h"
 
@@ -179,7 +180,8 @@ TEST(StreamSetup, MissingRangesAndTheResendBudget)
 // datagrams up to a limit.
 struct NegotiationRig
 {
-    NegotiationRig() : bus(std::make_shared<ecltest::FakeBus>()), channel("127.0.0.1")
+    explicit NegotiationRig(const std::string& bind_ip = "127.0.0.1")
+        : bus(std::make_shared<ecltest::FakeBus>()), channel(bind_ip)
     {
         bus->set_reg(kRegScps0, 0);
         bus->on_write = [this](uint32_t address, uint32_t value) {
@@ -241,6 +243,38 @@ TEST(PacketSizeNegotiation, ATestPacketFromAnotherSenderDoesNotPass)
     EXPECT_FALSE(rig.channel.test_packet_check(1500));
     rig.forged = false;
     EXPECT_TRUE(rig.channel.test_packet_check(1500));
+}
+
+TEST(PacketSizeNegotiation, TestPacketsLeftFromEarlierSizesDoNotUseUpTheTriesOfTheNext)
+{
+    // A camera that got each fire command four times (the host sent it again
+    // while the answer was late, as on a busy machine) fires as many test
+    // packets; the copies wait in the socket while the next size is tested.
+    NegotiationRig rig;
+    rig.bus->on_write = [&rig](uint32_t address, uint32_t value) {
+        if (address == kRegScps0 && (value & 0x80000000u))
+            for (int copy = 0; copy < 4; ++copy)
+                rig.sender.send_test_packet(value & 0xFFFF);
+    };
+    EXPECT_EQ(rig.channel.auto_scps_packet_size(576, 9000, 4), 9000u);
+    EXPECT_EQ(rig.bus->reg(kRegScps0) & 0xFFFF, 9000u);
+}
+
+TEST(PacketSizeNegotiation, AnotherProgramsSocketCannotShareTheChannelsPortAndTakeItsTestPackets)
+{
+    // Another program's (or another camera's) socket that asks for address
+    // reuse on the port of a channel bound to any address (as a device opens
+    // it) or to one; the system gives such a socket that binds port 0 the
+    // same ports as one that names the port. Sharing the port, the later
+    // socket would receive every test packet, and the negotiation would keep
+    // the camera's own size.
+    for (const char* bind_ip : {"", "127.0.0.1"}) {
+        SCOPED_TRACE(testing::Message() << "bound to '" << bind_ip << "'");
+        NegotiationRig rig(bind_ip);
+        ecltest::ReusingSocket other(*bind_ip ? bind_ip : "0.0.0.0", rig.channel.local_port());
+        EXPECT_FALSE(other.bound());
+        EXPECT_EQ(rig.channel.auto_scps_packet_size(576, 9000, 4), 9000u);
+    }
 }
 
 TEST(PacketSizeNegotiation, BoundsFromTheDescriptionAndTheirDefaults)

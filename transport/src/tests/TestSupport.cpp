@@ -332,6 +332,26 @@ bool may_open_packet_sockets()
     return true;
 }
 
+ReusingSocket::ReusingSocket(const char* ip, uint16_t port)
+{
+    m_socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (m_socket < 0)
+        return;
+    int on = 1;
+    ::setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    m_bound = ::inet_pton(AF_INET, ip, &address.sin_addr) == 1 &&
+              ::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+ReusingSocket::~ReusingSocket()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+}
+
 std::string run_command(const std::string& command)
 {
     std::string out;

@@ -118,6 +118,24 @@ bool drop_packet_socket_right();
 // Whether this process may open packet sockets.
 bool may_open_packet_sockets();
 
+// A UDP socket as another program opens one to share a port on purpose:
+// with address reuse, bound to ip:port when the system lets it. Closed on
+// destruction.
+class ReusingSocket
+{
+public:
+    ReusingSocket(const char* ip, uint16_t port);
+    ~ReusingSocket();
+    ReusingSocket(const ReusingSocket&) = delete;
+    ReusingSocket& operator=(const ReusingSocket&) = delete;
+    // Whether it holds the port (beside the socket that had it).
+    bool bound() const { return m_bound; }
+
+private:
+    int m_socket = -1;
+    bool m_bound = false;
+};
+
 // Runs a command and returns its standard output ("" when it cannot run).
 std::string run_command(const std::string& command);
 bool program_available(const std::string& name);
