@@ -6,7 +6,10 @@
 //
 // Adding a journey: see AcquisitionJourneys.cpp.
 #include "CanvasShapes.h"
+#include "Coordinator.h"
 #include "JourneyFixture.h"
+#include "PictureStore.h"
+#include "PixelModel.h"
 #include "ShellFrame.h"
 
 #include <QApplication>
@@ -28,12 +31,17 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QAbstractSpinBox>
 #include <QWindow>
 
 #include <QtTest/QTest>
+
+#include <opencv2/core.hpp>
 
 #include <cstring>
 #include <memory>
@@ -541,6 +549,73 @@ TEST_F(MeasurementJourneys, ADoubleClickThatOpensAFileLeavesNoMeasurementOnTheIm
     ASSERT_GE(length, 0) << Titles(data);
     ASSERT_TRUE(data->item(0, length));
     EXPECT_NEAR(200.0, data->item(0, length)->text().toDouble(), 1.0) << data->item(0, length)->text();
+}
+
+// The pages of a stack are one image: a line begun on the first page of a
+// multi-page TIFF with the "Line" tool still follows the pointer once the
+// user turns to the second page with the arrow of the page bar under the
+// still, and the next click finishes it there.
+TEST_F(MeasurementJourneys, ALineBegunOnOnePageOfAStackIsFinishedOnTheNextPage)
+{
+    const QString folder = QDir::homePath() + "/Stills";
+    QDir().mkpath(folder);
+    const QString stack = folder + "/stack.tif";
+    const ReaderResult written = RunPython(R"PY(
+import sys, numpy as np, tifffile
+pages = np.stack([np.full((360, 480), 60 * (n + 1), np.uint8) for n in range(3)])
+tifffile.imwrite(sys.argv[1], pages, photometric='minisblack')
+)PY",
+                                           {stack});
+    ASSERT_EQ(0, written.exitCode) << written.err;
+    StartProgram("none");
+    ShowAtScreenSize(QSize(1920, 1080));
+    OpenStill(stack, kMeasuredStillSize);
+    ShowRightPage("Analysis");
+    SetTicked(Find<QCheckBox>("checkBoxDataTable", Pane("Measure Tool")), true);
+    ASSERT_NO_FATAL_FAILURE(ChooseLineTool());
+    auto* page = Find<QLabel>("labelPageInfo");
+    ASSERT_TRUE(page);
+    ASSERT_SOON(page->text() == "1/3", 5000) << page->text();
+
+    ClickOnImage(StillView(), {100, 100});
+    MoveOnImage(StillView(), {110, 105});
+    ASSERT_EQ(1, ShapesShown(StillView())) << "the line begun is not shown";
+
+    // The page bar's arrow to the next page.
+    auto* pages = Find<QScrollBar>("horizontalScrollBar", page->parentWidget());
+    ASSERT_TRUE(pages);
+    QStyleOptionSlider arrows;
+    arrows.initFrom(pages);
+    arrows.orientation = pages->orientation();
+    arrows.minimum = pages->minimum();
+    arrows.maximum = pages->maximum();
+    arrows.sliderPosition = arrows.sliderValue = pages->value();
+    arrows.singleStep = pages->singleStep();
+    arrows.pageStep = pages->pageStep();
+    const QRect next =
+        pages->style()->subControlRect(QStyle::CC_ScrollBar, &arrows, QStyle::SC_ScrollBarAddLine, pages);
+    ASSERT_FALSE(next.isEmpty());
+    QTest::mouseClick(pages, Qt::LeftButton, Qt::NoModifier, next.center());
+    ASSERT_SOON(page->text() == "2/3", 5000) << page->text();
+    const auto grey = [] {
+        const PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
+        const cv::Mat shown = document ? document->pixelModel->GetMat() : cv::Mat();
+        return shown.empty() ? -1 : int(shown.at<uchar>(0, 0));
+    };
+    ASSERT_SOON(grey() == 120, 5000) << "the second page shows " << grey();
+
+    MoveOnImage(StillView(), {200, 100});
+    EXPECT_STAYS(ShapesShown(StillView()) == 1, 500) << "the line begun on the first page is gone";
+    ClickOnImage(StillView(), {300, 100});
+    ShowBottomTab("Measure Data");
+    QTableWidget* data = MeasureDataTable();
+    ASSERT_TRUE(data);
+    ASSERT_SOON(data->rowCount() == 1, 10000) << "the table lists " << data->rowCount() << " rows";
+    const int length = Column(data, "Length_pixel");
+    ASSERT_GE(length, 0) << Titles(data);
+    ASSERT_TRUE(data->item(0, length));
+    EXPECT_NEAR(200.0, data->item(0, length)->text().toDouble(), 1.0) << data->item(0, length)->text();
+    Screenshot("line-finished-on-the-next-page");
 }
 
 // The twin on the live view: a line begun on one camera's image with the

@@ -16,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -293,6 +295,48 @@ TEST_F(IntensityTest, RoiStatisticsAndHistogramOfTheSelectedRegion)
     manager.ResetROIAnalysis();
     EXPECT_FALSE(manager.GetROIAnalysisFlag());
     EXPECT_EQ(1, cleared.count());
+}
+
+// A 16-bit region spanning thousands of grey levels has one bin per level
+// from its minimum to its maximum, up to the whole 16-bit range: each bin
+// holds the count of its level's pixels.
+TEST_F(IntensityTest, RoiHistogramOfADeepRegionHasOneBinPerGreyLevel)
+{
+    const struct
+    {
+        const char* region;
+        std::function<uint16_t(int i)> value; // of pixel i of a 100 x 100 frame
+        int minimum;
+        int maximum;
+    } rows[] = {
+        {"a ramp of 10,000 levels", [](int i) { return uint16_t(100 + i); }, 100, 10099},
+        {"black and white, 3 to 1", [](int i) { return uint16_t(i % 4 == 3 ? 65535 : 0); }, 0, 65535},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.region);
+        IntensityManager analysis;
+        qint64 at = 0;
+        analysis.SetClock([&at] { return at; });
+        Block block(100, 100, 1, 2);
+        std::vector<double> expected(size_t(row.maximum - row.minimum + 1), 0.0);
+        for (int i = 0; i < 100 * 100; ++i) {
+            block.Deep()[i] = row.value(i);
+            expected[size_t(block.Deep()[i] - row.minimum)] += 1.0;
+        }
+        const QRectF whole(0, 0, 100, 100);
+        analysis.SetRoiRect(0, &whole, 0);
+        at = 300;
+        analysis.DoImageIntensityInfo(block.frame);
+        const ROI_ANALYSIS_INFO info = analysis.GetROIAnalysisSnapshot();
+        EXPECT_EQ(row.minimum, info.minimum);
+        EXPECT_EQ(row.maximum, info.maximum);
+        ASSERT_EQ(int(expected.size()), info.binCount);
+        ASSERT_EQ(int(expected.size()), info.histogram.size());
+        const auto differs = std::mismatch(expected.begin(), expected.end(), info.histogram.begin());
+        EXPECT_TRUE(differs.first == expected.end())
+            << "the bin of level " << row.minimum + (differs.first - expected.begin()) << " holds "
+            << *differs.second << ", not " << *differs.first;
+    }
 }
 
 TEST_F(IntensityTest, CurvesMayBeReleasedAndReallocatedWhileFramesRun)

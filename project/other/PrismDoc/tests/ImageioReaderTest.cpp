@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <algorithm>
@@ -47,68 +48,82 @@ QJsonObject readWithImageio(const QString& path, QString& error)
 
 } // namespace
 
+// Whatever the user's language, the file is dated as other SPE writers date
+// it ("17Dec2026", the month in English) and imageio reads it so.
 TEST(ImageioReader, ReadsTheSameFramesAsWritten)
 {
     if (!QFileInfo(kPython).isExecutable())
         GTEST_SKIP() << "no Debian Python";
-    QTemporaryDir dir;
-    const int width = 9, height = 4, frames = 3;
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    PrismDoc::METADATA meta;
-    meta.exposureTime = 10000.0f;  // 10 ms, in the record's microseconds
-    meta.detectorTemperature = -15.0f;
-    meta.systemGainK = 2.0;
-    meta.cameraSN = "SN-42";
-    meta.bitDepth = 12;
+    const QLocale userLocale;
+    const auto restore = qScopeGuard([&userLocale] { QLocale::setDefault(userLocale); });
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::Japanese, QLocale::Japan)})
     {
-        PrismDoc doc;
-        ASSERT_TRUE(doc.CreatePrismDoc(dir.filePath("spectra")));
-        ASSERT_TRUE(doc.SetMetadata(width, height));
-        doc.SetMetaData(meta);
-        doc.SetMetadataPixelPositon(0, width);
-        doc.SetMetadataCalibValue(400.0, 700.0);
+        SCOPED_TRACE("locale " + locale.name().toStdString());
+        QLocale::setDefault(locale);
+        QTemporaryDir dir;
+        const int width = 9, height = 4, frames = 3;
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        PrismDoc::METADATA meta;
+        meta.exposureTime = 10000.0f;  // 10 ms, in the record's microseconds
+        meta.detectorTemperature = -15.0f;
+        meta.systemGainK = 2.0;
+        meta.cameraSN = "SN-42";
+        meta.bitDepth = 12;
+        {
+            PrismDoc doc;
+            ASSERT_TRUE(doc.CreatePrismDoc(dir.filePath("spectra")));
+            ASSERT_TRUE(doc.SetMetadata(width, height));
+            doc.SetMetaData(meta);
+            doc.SetMetadataPixelPositon(0, width);
+            doc.SetMetadataCalibValue(400.0, 700.0);
+            for (int f = 0; f < frames; ++f)
+            {
+                const std::vector<int> values = pattern(width, height, f);
+                ASSERT_TRUE(doc.AddFrame(values.data()));
+            }
+            ASSERT_TRUE(doc.ClosePrismDoc());
+        }
+
+        QString error;
+        const QJsonObject report = readWithImageio(dir.filePath("spectra.spe"), error);
+        ASSERT_FALSE(report.isEmpty()) << error.toStdString();
+        EXPECT_EQ(report["width"].toInt(), width);
+        EXPECT_EQ(report["height"].toInt(), height);
+        EXPECT_EQ(report["frames"].toInt(), frames);
+        EXPECT_EQ(report["dtype"].toString(), "int32");
+        EXPECT_FLOAT_EQ(float(report["exposure_sec"].toDouble()), 0.01f)
+            << "the header's exposure is in seconds";
+        // The experiment's date and local time as the reader gives them: the
+        // moment the file was made.
+        const QDateTime made = QLocale::c().toDateTime(
+            report["date"].toString() + report["time_local"].toString(), QStringLiteral("ddMMMyyyyhhmmss"));
+        EXPECT_TRUE(made >= before && made <= QDateTime::currentDateTime())
+            << report["date"].toString().toStdString() << " "
+            << report["time_local"].toString().toStdString();
+        EXPECT_EQ(QLocale::c().toTime(report["time_utc"].toString(), QStringLiteral("hhmmss")),
+                  made.toUTC().time());
+        EXPECT_DOUBLE_EQ(report["detector_temp"].toDouble(), -15.0);
+        EXPECT_DOUBLE_EQ(report["file_header_ver"].toDouble(), 2.5);
+        EXPECT_EQ(report["adc_resolution"].toInt(), 12)
+            << "the bit depth in the published ADC resolution field";
+        const QJsonArray data = report["data"].toArray();
+        ASSERT_EQ(data.size(), frames);
         for (int f = 0; f < frames; ++f)
         {
-            const std::vector<int> values = pattern(width, height, f);
-            ASSERT_TRUE(doc.AddFrame(values.data()));
+            std::vector<int> seen;
+            for (const QJsonValue& v : data[f].toArray())
+                seen.push_back(v.toInt());
+            EXPECT_EQ(seen, pattern(width, height, f)) << "frame " << f;
         }
-        ASSERT_TRUE(doc.ClosePrismDoc());
-    }
 
-    QString error;
-    const QJsonObject report = readWithImageio(dir.filePath("spectra.spe"), error);
-    ASSERT_FALSE(report.isEmpty()) << error.toStdString();
-    EXPECT_EQ(report["width"].toInt(), width);
-    EXPECT_EQ(report["height"].toInt(), height);
-    EXPECT_EQ(report["frames"].toInt(), frames);
-    EXPECT_EQ(report["dtype"].toString(), "int32");
-    EXPECT_FLOAT_EQ(float(report["exposure_sec"].toDouble()), 0.01f) << "the header's exposure is in seconds";
-    // The experiment's date and local time as the reader gives them: the
-    // moment the file was made.
-    const QDateTime made = QLocale::c().toDateTime(report["date"].toString() + report["time_local"].toString(),
-                                                   QStringLiteral("ddMMMyyyyhhmmss"));
-    EXPECT_TRUE(made >= before && made <= QDateTime::currentDateTime())
-        << report["date"].toString().toStdString() << " " << report["time_local"].toString().toStdString();
-    EXPECT_EQ(QLocale::c().toTime(report["time_utc"].toString(), QStringLiteral("hhmmss")), made.toUTC().time());
-    EXPECT_DOUBLE_EQ(report["detector_temp"].toDouble(), -15.0);
-    EXPECT_DOUBLE_EQ(report["file_header_ver"].toDouble(), 2.5);
-    EXPECT_EQ(report["adc_resolution"].toInt(), 12) << "the bit depth in the published ADC resolution field";
-    const QJsonArray data = report["data"].toArray();
-    ASSERT_EQ(data.size(), frames);
-    for (int f = 0; f < frames; ++f)
-    {
-        std::vector<int> seen;
-        for (const QJsonValue& v : data[f].toArray())
-            seen.push_back(v.toInt());
-        EXPECT_EQ(seen, pattern(width, height, f)) << "frame " << f;
+        // ... and PrismDoc reads the same file back identically.
+        PrismDoc doc;
+        ASSERT_TRUE(doc.LoadPrismDoc(dir.filePath("spectra.spe")));
+        EXPECT_EQ(static_cast<const PrismDoc::METADATA*>(doc.GetMetadata())->bitDepth, 12);
+        for (int f = 0; f < frames; ++f)
+            EXPECT_EQ(doc.GetDataVectorByIndex(f), pattern(width, height, f));
     }
-
-    // ... and PrismDoc reads the same file back identically.
-    PrismDoc doc;
-    ASSERT_TRUE(doc.LoadPrismDoc(dir.filePath("spectra.spe")));
-    EXPECT_EQ(static_cast<const PrismDoc::METADATA*>(doc.GetMetadata())->bitDepth, 12);
-    for (int f = 0; f < frames; ++f)
-        EXPECT_EQ(doc.GetDataVectorByIndex(f), pattern(width, height, f));
 }
 
 // Files that other programs write: every value type that SPE headers name,

@@ -1,24 +1,33 @@
 // The still-image pseudo-colour and colour composite panes, and the five
 // factories of this group of panes: rebinding the chooser to each image's
 // dye record, Apply off, a palette compared with numpy, the composite's
-// offset cross, the notification that ends the source selection and the
-// composite itself.
+// offset cross, the notification that ends the source selection, the
+// composite itself and the Histogram pane describing it.
 #include "StillPaneFixture.h"
 
 #include "DyeConfigManager.h"
+#include "HistogramDrawUI.h"
 #include "image/HVImgStainPicker.h"
 #include "image/ImageFluorescenceUI.h"
+#include "image/ImageLevelsChart.h"
 #include "image/ImageStainPicker.h"
+#include "LevelsChart.h"
 #include "PanelDeck.h"
+#include "SettingsHub.h"
 #include "SignalHub.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <opencv2/core.hpp>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -196,4 +205,65 @@ TEST_F(ImageFluorescenceTest, TheCompositeAddsTheCheckedImagesAtTheirOffsets)
     EXPECT_EQ(0, Store()->processType);
     pane->UpdatePanelDeck();
     EXPECT_FALSE(Find<QCheckBox>("checkBoxStart")->isChecked()) << "the selection ended";
+}
+
+// Once the composite is shown, the Histogram pane of the Adjustment page
+// describes it (its statistics and its histogram), not the last channel it
+// showed: the pane is refreshed at the news of a new picture, as the image
+// panes' host refreshes it.
+TEST_F(ImageFluorescenceTest, TheHistogramPaneDescribesTheCompositeNotItsLastChannel)
+{
+    std::unique_ptr<ImageLevelsChart> histogram(
+        static_cast<ImageLevelsChart*>(PanelDeck::GetImageLevelsChart(nullptr)));
+    histogram->show();
+    QObject::connect(SettingsHub::GetInstance(), &SettingsHub::signalUpdateImagePanelDeck, histogram.get(),
+                     [&histogram] { histogram->UpdatePanelDeck(); });
+    const auto shown = [&histogram] {
+        QStringList texts;
+        for (const char* name : {"labelCounts", "labelMininum", "labelMaxinum", "labelMean", "labelStdDev"})
+            texts << Child<QLabel>(histogram.get(), name)->text();
+        return texts;
+    };
+    // The grey levels the histogram shows anything at.
+    const auto levels = [&histogram] {
+        std::vector<int> present;
+        const std::vector<int>& bins = histogram->Chart()->Plot()->ShownBins();
+        for (int level = 0; level < 256 && level < int(bins.size()); ++level)
+            if (bins[size_t(level)] > 0)
+                present.push_back(level);
+        return present;
+    };
+
+    const struct
+    {
+        const char* sources;
+        std::vector<int> greys; // of the channels, each a flat 30 x 20 image
+    } rows[] = {{"two channels", {100, 60}}, {"three channels", {30, 50, 90}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.sources);
+        QList<PixelModel*> channels;
+        for (int grey : row.greys) {
+            ASSERT_TRUE(OpenAnother(cv::Mat(20, 30, CV_8UC1, cv::Scalar(grey))));
+            channels << Model();
+        }
+        histogram->UpdatePanelDeck();
+        const int last = row.greys.back();
+        ASSERT_EQ((std::vector<int>{last}), levels()) << "the last channel before the composite";
+        Find<QCheckBox>("checkBoxStart")->click();
+        for (PixelModel* channel : channels)
+            channel->SetImageChecked(true);
+
+        Click("pushButtonComposite");
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(channels.contains(Model())) << "the composite is shown";
+        int sum = 0;
+        for (int grey : row.greys)
+            sum += grey;
+        ASSERT_TRUE(SameMat(cv::Mat(20, 30, CV_8UC3, cv::Scalar::all(sum)), Model()->GetMat()));
+        EXPECT_EQ(Store()->GetStaticsDataList(), shown());
+        EXPECT_EQ((std::vector<int>{sum}), levels());
+
+        for (PixelModel* channel : channels)
+            channel->SetImageChecked(false);
+    }
 }
