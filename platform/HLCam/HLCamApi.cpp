@@ -437,4 +437,20 @@ int HLCAM_Sim_GetRecordAppendMode(HLCAM* cam)
     return WithDevice(cam, [](CameraDevice& d) { return d.SimGetRecordAppendMode(); });
 }
 
+int HLCAM_Sim_GetCaptureState(HLCAM* cam, int* capturing, unsigned char** attached)
+{
+    return WithDevice(cam, [=](CameraDevice& d) {
+        bool running = false;
+        unsigned char* block = nullptr;
+        const int r = d.SimGetCaptureState(running, block);
+        if (r == HLCAM_OK) {
+            if (capturing)
+                *capturing = running ? 1 : 0;
+            if (attached)
+                *attached = block;
+        }
+        return r;
+    });
+}
+
 } // extern "C"

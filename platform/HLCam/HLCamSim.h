@@ -59,6 +59,12 @@ HLCAM_EXPORT int HLCAM_Sim_SetFlatFieldStalled(struct _tagHLCAM* cam, int stalle
  * HLCAM_ERR_INVALID_HANDLE for a camera that is not open. */
 HLCAM_EXPORT int HLCAM_Sim_GetRecordAppendMode(struct _tagHLCAM* cam);
 
+/* The capture state of the open camera `cam`: *capturing is 1 from
+ * HLCAM_Cap_Start to HLCAM_Cap_Stop, else 0; *attached is the frame block
+ * attached with HLCAM_Buf_Attach (null when none is). Either pointer may be
+ * null. HLCAM_ERR_INVALID_HANDLE for a camera that is not open. */
+HLCAM_EXPORT int HLCAM_Sim_GetCaptureState(struct _tagHLCAM* cam, int* capturing, unsigned char** attached);
+
 #ifdef __cplusplus
 }
 #endif

@@ -37,6 +37,8 @@ public:
     // Simulation only: keeps a running flat-field calibration step from ending.
     virtual int SimSetFlatFieldStalled(bool) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int SimGetRecordAppendMode() { return HLCAM_ERR_NOT_SUPPORTED; }
+    // Simulation only: whether a capture runs, and the attached frame block.
+    virtual int SimGetCaptureState(bool&, unsigned char*&) { return HLCAM_ERR_NOT_SUPPORTED; }
 
     virtual int GetROI(HLCAM_ROI_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }
     virtual int SetROI(const HLCAM_ROI_ATTR&) { return HLCAM_ERR_NOT_SUPPORTED; }

@@ -107,6 +107,7 @@ public:
     int Copy(HLCAM_FRAME& frame);
     int GetData(HLCAM_RAWIMG_HEADER& header);
     int SetCallback(HLCAM_DATA_CALLBACK callback, void* context);
+    int SimGetCaptureState(bool& capturing, unsigned char*& attached) override;
 
     // Recorder and files.
     int RecStart(const HLCAM_REC_ATTR& rec);

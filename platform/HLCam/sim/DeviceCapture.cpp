@@ -525,6 +525,13 @@ int Device::Detach()
     return blocks_.Detach();
 }
 
+int Device::SimGetCaptureState(bool& capturing, unsigned char*& attached)
+{
+    capturing = IsCaptureRunning();
+    attached = blocks_.Attached();
+    return HLCAM_OK;
+}
+
 int Device::SetCallback(HLCAM_DATA_CALLBACK callback, void* context)
 {
     std::lock_guard<std::mutex> lock(frameMutex_);

@@ -61,6 +61,13 @@ public:
         return HLCAM_OK;
     }
 
+    // The attached block; null when none is.
+    unsigned char* Attached()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return attached_;
+    }
+
     // Runs write(block, size) under the lock on the block frames go to;
     // HLCAM_ERR_NO_BUFFER when there is none.
     template <typename F>

@@ -364,6 +364,27 @@ TEST_F(Capture, ClosingTheCameraDuringAWaitEndsIt)
     EXPECT_TRUE(result == HLCAM_ERR_ABORTED || result == HLCAM_ERR_INVALID_HANDLE) << result;
 }
 
+// The tests' view of which camera captures into which block.
+TEST_F(Capture, TheCaptureStateShowsTheRunningCaptureAndTheAttachedBlock)
+{
+    StartCamera(kMono);
+    int capturing = -1;
+    unsigned char* attached = nullptr;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetCaptureState(&cam_, &capturing, &attached));
+    EXPECT_EQ(0, capturing);
+    EXPECT_EQ(buf_.data(), attached);
+    Begin();
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetCaptureState(&cam_, &capturing, nullptr));
+    EXPECT_EQ(1, capturing);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam_));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Buf_Detach(&cam_));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetCaptureState(&cam_, &capturing, &attached));
+    EXPECT_EQ(0, capturing);
+    EXPECT_EQ(nullptr, attached);
+    ASSERT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam_));
+    EXPECT_EQ(HLCAM_ERR_INVALID_HANDLE, HLCAM_Sim_GetCaptureState(&cam_, &capturing, &attached));
+}
+
 TEST_F(Capture, TooSmallOrMissingBufferIsReportedNotOverrun)
 {
     cam_ = Open(kMono);

@@ -48,6 +48,21 @@ _tagHLCAM_FRAME* Sdk(HVCAM_FRAME& frame)
     return reinterpret_cast<_tagHLCAM_FRAME*>(&frame);
 }
 
+// Whether `camera` is still open: the current camera or a listed one. A
+// camera closed since has ended its capture with its handle, and its object
+// may have been deleted: it is only compared here, never called.
+bool StillOpen(const DeviceCore* camera)
+{
+    if (!camera)
+        return false;
+    if (camera == DeviceCore::GetInstance())
+        return true;
+    for (int index = 0; const DeviceCore* listed = DeviceCore::GetInstance(index); ++index)
+        if (listed == camera)
+            return true;
+    return false;
+}
+
 } // namespace
 
 LiveView* LiveView::GetInstance()
@@ -84,24 +99,36 @@ LiveView::~LiveView()
     ShotStore::GetInstance()->RegisterFrame(nullptr);
 }
 
-void LiveView::SetPipeline(LiveViewPipeline* newPipeline)
+bool LiveView::SetPipeline(LiveViewPipeline* newPipeline)
 {
     LiveViewPipeline* next = newPipeline ? newPipeline : LiveViewPipeline::DefaultPipeline();
     QMutexLocker lock(&lifecycleMutex);
     if (next == pipeline.load())
-        return;
-    if (!running && !isRunning()) {
+        return true;
+    if (!running && !isRunning() && !releasePending) {
         pipeline = next;
-        return;
+        return true;
     }
-    // The preview thread uses the target through a whole frame: a running
-    // preview is stopped for the change, so that the old target is out of
-    // use when this returns (its owner may destroy it then).
+    // The preview thread uses the target through a whole frame, and the
+    // camera's data callback through each call: the preview is stopped for
+    // the change (the thread joined, the capture stopped), so that the old
+    // target is out of use when this returns (its owner may destroy it
+    // then). A stop that gives up waiting for the thread leaves the old
+    // target in place.
+    const bool wasRunning = running;
     const bool marked = restartMark;
-    StopPreview();
+    if (!StopPreview()) {
+        // Stopped as by any stop that gave up: a running preview keeps the
+        // mark that stop set, a stopped one its own.
+        if (!wasRunning)
+            restartMark = marked;
+        return false;
+    }
     pipeline = next;
-    StartPreview();
+    if (wasRunning)
+        StartPreview();
     restartMark = marked;
+    return true;
 }
 
 void LiveView::slotNotify(int message, void* param)
@@ -117,14 +144,21 @@ void LiveView::OnCallbackBuffer(void* /*context*/)
 bool LiveView::StartPreview()
 {
     QMutexLocker lock(&lifecycleMutex);
-    if (running || isRunning())
+    if (running)
         return true;
+    if (isRunning()) {
+        // A stop gave up waiting for this thread: nothing starts before it
+        // has ended.
+        qCWarning(lcLiveView, "Preview thread of the last stop still running");
+        return false;
+    }
     qCInfo(lcLiveView, "LiveView::StartPreview");
     DeviceCore* camera = DeviceCore::GetInstance();
     if (!camera)
         return false;
     if (releasePending) {
-        // What a stop that gave up waiting left, once the thread is joined.
+        // What a stop that gave up waiting left, on the camera it was left
+        // on, once the thread is joined.
         wait();
         Uninit();
     }
@@ -164,6 +198,7 @@ bool LiveView::Init()
     DeviceCore* camera = DeviceCore::GetInstance();
     if (!camera)
         return false;
+    captureCamera = camera;
     frame.buffer = nullptr;
     frame.format = kUsualFormat;
     frame.reservedCount = 1;
@@ -273,8 +308,10 @@ bool LiveView::StopPreview()
     running = false;
     pipeline.load()->KeepCaptureReady(false);
     if (isRunning()) {
-        if (DeviceCore* camera = DeviceCore::GetInstance())
-            camera->WaitAbort();
+        // The thread waits on the camera of its start (another may be
+        // current by now, after a stop that gave up).
+        if (StillOpen(captureCamera))
+            captureCamera->WaitAbort();
         quit();
         if (!wait(kStopWaitMs)) {
             // Its buffers stay until it has ended (the next stop or start
@@ -295,8 +332,13 @@ bool LiveView::Uninit()
 {
     if (isRunning())
         return false;
-    DeviceCore* camera = DeviceCore::GetInstance();
-    if (camera) {
+    // The camera the capture was set up on, even when another is current
+    // now: it writes into the capture buffer until it is stopped and the
+    // buffer detached. One closed since has ended its capture and is left
+    // alone.
+    DeviceCore* camera = captureCamera;
+    captureCamera = nullptr;
+    if (StillOpen(camera)) {
         qCInfo(lcLiveView, "StopCapture in");
         camera->StopCapture();
         qCInfo(lcLiveView, "StopCapture end");
@@ -395,7 +437,7 @@ void LiveView::TakeBuffer(unsigned char* buffer)
 
 void LiveView::run()
 {
-    DeviceCore* camera = DeviceCore::GetInstance();
+    DeviceCore* camera = captureCamera; // set by the start, before this thread
     FileSaveManager* saving = FileSaveManager::GetInstance();
     while (running && camera) {
         if (!saving->IsSaveAdjustedImageChecked() && !saving->IsKeepPreviewChecked()) {

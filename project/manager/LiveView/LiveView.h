@@ -13,9 +13,11 @@
 // and frozen flags are atomics. Every signal of the preview thread is
 // emitted plainly: receivers on the GUI thread get it queued, so stopping
 // never waits for the GUI thread. StopPreview waits for the thread at most
-// kStopWaitMs; a thread that does not end by then keeps its buffers (they
-// are released by the next stop or start after it has ended) and the stop
-// reports false.
+// kStopWaitMs; a thread that does not end by then keeps its buffers and the
+// capture of its camera (the camera the start set them up on, even when
+// another has been chosen since: the next stop or start after the thread has
+// ended releases them there) and the stop reports false; a start refuses
+// until the thread has ended.
 #include "HvImage.h"
 #include "LiveViewPipeline.h"
 #include "liveview_export.h"
@@ -27,6 +29,8 @@
 
 #include <atomic>
 #include <memory>
+
+class DeviceCore;
 
 class LIVEVIEW_EXPORT LiveView : public QThread
 {
@@ -87,8 +91,10 @@ public:
 
     // The hand-over target; null restores the frame pipeline's singletons.
     // A running preview is stopped for the change and started again: the
-    // old target is out of use when this returns.
-    void SetPipeline(LiveViewPipeline* pipeline);
+    // old target is out of use when this returns true. False when the stop
+    // gave up waiting for the preview thread: the old target stays in place
+    // and may still be in use (the preview stays stopped).
+    bool SetPipeline(LiveViewPipeline* pipeline);
     LiveViewPipeline* GetPipeline() const { return pipeline.load(); }
     // Frame waits since construction (tests and diagnostics).
     int GetWaitCount() const { return waitCount.load(); }
@@ -146,6 +152,11 @@ private:
     QElapsedTimer displayTimer;
     bool newCamera = true;
     bool timeoutLogged = false;
+    // The camera the last start set the capture up on (buffers attached,
+    // capture and data callback started): the preview thread waits on it and
+    // the release stops it, whichever camera is current by then. Written
+    // only while the thread is not running.
+    DeviceCore* captureCamera = nullptr; // guarded by lifecycleMutex
     // A stop gave up waiting for the thread: the next stop or start, once
     // the thread has ended, gives the buffers back and stops the capture.
     bool releasePending = false; // guarded by lifecycleMutex

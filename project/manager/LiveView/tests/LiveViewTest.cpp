@@ -14,12 +14,14 @@
 #include "SpectrumUIManager.h"
 #include "WaveDesk.h"
 #include "USBDeviceCore.h"
+#include "HLCamSim.h"
 #include "../../../model/DeviceCore/tests/SimSdkOf.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -41,7 +43,26 @@ class LiveCamera : public USBDeviceCore
 public:
     explicit LiveCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
     static void MakeCurrent(DeviceCore* camera) { instance = camera; }
+    // The registry's closed cameras, kept until their grace time is over.
+    static size_t Retired() { return RetiredCameraCount(); }
+    static int Grace() { return RetireGraceMs(); }
+    static void SetGrace(int ms) { SetRetireGraceMs(ms); }
 };
+
+// What the simulated camera captures into: whether its capture runs, and the
+// block attached to it.
+int Capturing(DeviceCore* camera)
+{
+    int capturing = -1;
+    EXPECT_EQ(HLCAM_OK, HLCAM_Sim_GetCaptureState(camera->GetCameraHandle(), &capturing, nullptr));
+    return capturing;
+}
+unsigned char* Attached(DeviceCore* camera)
+{
+    unsigned char* attached = nullptr;
+    EXPECT_EQ(HLCAM_OK, HLCAM_Sim_GetCaptureState(camera->GetCameraHandle(), nullptr, &attached));
+    return attached;
+}
 
 // Records every hand-over; the capture copy and live processing take
 // nothing (the loop keeps its buffer), as an idle pipeline does.
@@ -132,6 +153,22 @@ protected:
         files->SetKeepPreviewChecked(true);
         files->SetSaveAdjustedImageChecked(false);
     }
+    // The cameras opened as the program opens them: listed by the registry,
+    // the first one current.
+    void OpenList(const char* cameras)
+    {
+        qputenv("HLCAM_SIM_CAMERAS", cameras);
+        DeviceCore::SetCameraType(HLCAM_TRANSPORT_ALL);
+        listFolder = listDir.path().toLocal8Bit();
+        listed = true;
+        ASSERT_TRUE(DeviceCore::OpenCameraList(listFolder.data(), false));
+        ShotStore::GetInstance()->RefreshOwnFrame();
+        view = LiveView::GetInstance();
+        ASSERT_TRUE(view->SetPipeline(&pipeline));
+        files = FileSaveManager::GetInstance();
+        files->SetKeepPreviewChecked(true);
+        files->SetSaveAdjustedImageChecked(false);
+    }
     void TearDown() override
     {
         if (view) {
@@ -142,6 +179,11 @@ protected:
         camera.reset();
         LiveCamera::MakeCurrent(nullptr);
         sdk.reset();
+        if (listed) {
+            DeviceCore::CloseCameraList();
+            qunsetenv("HLCAM_SIM_CAMERAS");
+            listed = false;
+        }
     }
     // Runs the event loop until `done` or the time limit.
     template <typename Done>
@@ -156,6 +198,9 @@ protected:
 
     std::unique_ptr<SimSdkOf<LiveCamera>> sdk;
     std::unique_ptr<LiveCamera> camera;
+    QTemporaryDir listDir;
+    QByteArray listFolder;
+    bool listed = false;
     RecordingPipeline pipeline;
     LiveView* view = nullptr;
     FileSaveManager* files = nullptr;
@@ -358,7 +403,7 @@ TEST_F(LiveViewTest, ATargetReplacedWhileAFrameIsHandedOverIsOutOfUseOnceTheChan
     view->SetPipeline(slow.get());
     ASSERT_TRUE(view->StartPreview());
     ASSERT_TRUE(WaitFor([&] { return slow->inside.load(); }));
-    view->SetPipeline(&pipeline);
+    EXPECT_TRUE(view->SetPipeline(&pipeline));
     EXPECT_FALSE(slow->inside);
     slow.reset();
     EXPECT_TRUE(view->IsPreviewRunning());
@@ -397,6 +442,121 @@ TEST_F(LiveViewTest, AStopThatGaveUpWaitingLeavesTheReleaseToTheNextStopOrStart)
         EXPECT_EQ(callbacks, slow.callbacks) << "the camera still delivers data";
         view->SetPipeline(&pipeline);
     }
+}
+
+// The release a stop that gave up waiting left belongs to the camera it was
+// left capturing on: a camera chosen meanwhile, and a second stop that also
+// gives up, do not move it. A start is refused while the thread runs; the
+// next start after it has ended stops the first camera and takes the capture
+// buffer off it before the buffer is freed, and the second camera runs.
+TEST_F(LiveViewTest, TheReleaseAStopLeftStopsTheCameraLeftCapturingNotTheOneChosenSince)
+{
+    OpenList("orvek880:256x128,orvek880:320x200");
+    DeviceCore* first = DeviceCore::GetInstance(0);
+    DeviceCore* second = DeviceCore::GetInstance(1);
+    ASSERT_TRUE(first && second);
+    for (const bool stopAgain : {false, true}) {
+        SCOPED_TRACE(stopAgain ? "a second stop gave up as well" : "one stop gave up");
+        DeviceCore::SetCurrentCamera(0);
+        ShotStore::GetInstance()->RefreshOwnFrame();
+        SlowPipeline slow;
+        slow.held = true;
+        ASSERT_TRUE(view->SetPipeline(&slow));
+        ASSERT_TRUE(view->StartPreview());
+        unsigned char* const kept = view->GetStartFrame().buffer;
+        ASSERT_TRUE(WaitFor([&] { return slow.inside.load(); }));
+        EXPECT_FALSE(view->StopPreview()) << "the thread is held beyond the wait";
+
+        DeviceCore::SetCurrentCamera(1);
+        ShotStore::GetInstance()->RefreshOwnFrame();
+        EXPECT_FALSE(view->StartPreview()) << "the held thread still runs";
+        if (stopAgain) {
+            EXPECT_FALSE(view->StopPreview());
+        }
+        slow.held = false;
+        ASSERT_TRUE(view->wait(30000));
+        EXPECT_EQ(1, Capturing(first)) << "left capturing";
+        EXPECT_EQ(kept, Attached(first));
+
+        ASSERT_TRUE(view->StartPreview());
+        EXPECT_EQ(0, Capturing(first)) << "the first camera still captures";
+        EXPECT_EQ(nullptr, Attached(first)) << "the freed buffer is still attached to the first camera";
+        EXPECT_EQ(1, Capturing(second));
+        EXPECT_EQ(view->GetStartFrame().buffer, Attached(second));
+        EXPECT_EQ(320, view->GetStartFrame().width);
+        const int before = slow.processes;
+        EXPECT_TRUE(WaitFor([&] { return slow.processes > before + 2; }));
+        EXPECT_TRUE(view->StopPreview());
+        EXPECT_EQ(0, Capturing(second));
+        EXPECT_EQ(nullptr, Attached(second));
+        ASSERT_TRUE(view->SetPipeline(&pipeline));
+    }
+}
+
+// A camera closed while the release its stop left is pending has ended its
+// capture with its handle, and its object is deleted by a close once its
+// grace time is over: the release frees the buffer and leaves that camera
+// alone (under AddressSanitizer a call on the deleted camera fails this
+// test), and the camera opened since runs.
+TEST_F(LiveViewTest, TheReleaseAStopLeftLeavesACameraClosedSinceAlone)
+{
+    OpenList("orvek880:256x128");
+    SlowPipeline slow;
+    slow.held = true;
+    ASSERT_TRUE(view->SetPipeline(&slow));
+    ASSERT_TRUE(view->StartPreview());
+    ASSERT_TRUE(WaitFor([&] { return slow.inside.load(); }));
+    EXPECT_FALSE(view->StopPreview()) << "the thread is held beyond the wait";
+    DeviceCore::CloseCameraList();
+    slow.held = false;
+    ASSERT_TRUE(view->wait(30000));
+    const int grace = LiveCamera::Grace();
+    LiveCamera::SetGrace(0);
+    DeviceCore::CloseCameraList();
+    LiveCamera::SetGrace(grace);
+    ASSERT_EQ(0u, LiveCamera::Retired()) << "the closed camera is deleted";
+
+    ASSERT_TRUE(DeviceCore::OpenCameraList(listFolder.data(), false));
+    ShotStore::GetInstance()->RefreshOwnFrame();
+    DeviceCore* opened = DeviceCore::GetInstance();
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(view->StartPreview());
+    EXPECT_EQ(1, Capturing(opened));
+    EXPECT_EQ(view->GetStartFrame().buffer, Attached(opened));
+    const int before = slow.processes;
+    EXPECT_TRUE(WaitFor([&] { return slow.processes > before + 2; }));
+    EXPECT_TRUE(view->StopPreview());
+    ASSERT_TRUE(view->SetPipeline(&pipeline));
+}
+
+// A target change whose stop gives up waiting for the preview thread says
+// so and leaves the old target in place, as it may still be in use; once
+// the thread has ended, the change gives back what the stop left (the
+// camera's capture, whose data callback uses the target, stopped) before it
+// is made, and does not start the preview that stop ended.
+TEST_F(LiveViewTest, ATargetChangeWhoseStopGaveUpWaitingKeepsTheOldTargetAndSaysSo)
+{
+    Open("orvek880:256x128");
+    auto slow = std::make_unique<SlowPipeline>();
+    slow->held = true;
+    ASSERT_TRUE(view->SetPipeline(slow.get()));
+    ASSERT_TRUE(view->StartPreview());
+    ASSERT_TRUE(WaitFor([&] { return slow->inside.load(); }));
+    EXPECT_FALSE(view->SetPipeline(&pipeline)) << "the thread is held beyond the wait";
+    EXPECT_EQ(slow.get(), view->GetPipeline()) << "replaced while in use";
+    EXPECT_FALSE(view->IsPreviewRunning());
+    EXPECT_TRUE(view->IsRestartMarked()) << "as after a stop that gave up";
+
+    slow->held = false;
+    ASSERT_TRUE(view->wait(30000));
+    EXPECT_EQ(1, Capturing(camera.get())) << "left capturing";
+    EXPECT_TRUE(view->SetPipeline(&pipeline));
+    EXPECT_EQ(&pipeline, view->GetPipeline());
+    EXPECT_EQ(0, Capturing(camera.get())) << "the camera's data callback may still use the old target";
+    EXPECT_EQ(nullptr, view->GetFrameRecord().buffer) << "capture buffer released";
+    EXPECT_FALSE(view->IsPreviewRunning());
+    EXPECT_TRUE(view->IsRestartMarked());
+    slow.reset();
 }
 
 TEST_F(LiveViewTest, CaptureFromAStoppedPreviewStartsItAndEndsIt)
