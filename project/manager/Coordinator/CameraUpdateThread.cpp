@@ -104,9 +104,16 @@ void CameraUpdateThread::RebuildImageModels()
     if (isRunning())
         return;
     // The film strip's tiles belong to the GUI thread, which may add one while the run
-    // goes on: the run gets the list as it is now.
+    // goes on: the run gets the list as it is now, and the tiles whose files it reads
+    // (those the image manager has no model of yet).
     rebuildThumbnails.clear();
+    rebuildUnread.clear();
     FilmStrip::GetInstance()->GetImageThumbnailMap(rebuildThumbnails);
+    rebuildStore = pictureStore.load();
+    for (QObject* thumbnail : qAsConst(rebuildThumbnails)) {
+        if (rebuildStore && !rebuildStore->HasPixelModel(thumbnail))
+            rebuildUnread.insert(thumbnail);
+    }
     RequestStart(ModeRebuildImageModels);
 }
 
@@ -266,24 +273,31 @@ bool CameraUpdateThread::CheckImageSize(const QImage& image)
 
 void CameraUpdateThread::RunRebuildImageModels()
 {
-    // The image models, their list and the store's current model belong to
-    // the GUI thread, whose views read them without a lock: the models are
-    // made there, in the order of the paths, for the tiles the strip still
-    // has.
-    const QMap<QString, QObject*> thumbnails = rebuildThumbnails;
+    // The files are read here, one after the other, and each is handed to the
+    // GUI thread as soon as it is read: the image models, their list and the
+    // store's current model belong to that thread, whose views read them
+    // without a lock. The models are made there, in the order of the paths,
+    // for the tiles the strip still has (a tile dropped while its file was
+    // read is passed over).
+    PictureStore* const store = rebuildStore;
+    for (auto it = rebuildThumbnails.cbegin(); it != rebuildThumbnails.cend(); ++it) {
+        const QString path = it.key();
+        QObject* const thumbnail = it.value();
+        std::shared_ptr<PixelFile> content;
+        if (rebuildUnread.contains(thumbnail))
+            content = std::make_shared<PixelFile>(PixelModel::ReadFile(path));
+        QMetaObject::invokeMethod(
+            this,
+            [store, path, thumbnail, content] {
+                QMap<QString, QObject*> tiles;
+                FilmStrip::GetInstance()->GetImageThumbnailMap(tiles);
+                if (store && tiles.value(path) == thumbnail)
+                    store->NewPixelModel(path, thumbnail, content.get());
+            },
+            Qt::QueuedConnection);
+    }
     QMetaObject::invokeMethod(
-        this,
-        [this, thumbnails] {
-            QMap<QString, QObject*> tiles;
-            FilmStrip::GetInstance()->GetImageThumbnailMap(tiles);
-            if (PictureStore* store = pictureStore.load()) {
-                for (auto it = thumbnails.cbegin(); it != thumbnails.cend(); ++it)
-                    if (tiles.value(it.key()) == it.value())
-                        store->NewPixelModel(it.key(), it.value());
-            }
-            PixelModel::SetAllImageChecked(true);
-        },
-        Qt::QueuedConnection);
+        this, [] { PixelModel::SetAllImageChecked(true); }, Qt::QueuedConnection);
 }
 
 // --- Camera list and cameras --------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QThread>
 #include <QTimer>
@@ -101,7 +102,9 @@ private:
     std::atomic<int> mode{ModeInitialOpen};
     std::atomic<int> cameraIndex{0};
     QString imagePath; // written before start(), read by run()
-    QMap<QString, QObject*> rebuildThumbnails; // likewise: the film strip's tiles at the request
+    QMap<QString, QObject*> rebuildThumbnails; // likewise: the film strip's tiles at the request,
+    QSet<QObject*> rebuildUnread;              // those whose files the run reads,
+    PictureStore* rebuildStore = nullptr;      // and the image manager that gets their models
     std::atomic<PictureStore*> pictureStore{nullptr};
     QTimer connectTimer;
     std::atomic<bool> pending{false};

@@ -88,6 +88,20 @@ void PictureStore::SavePreviousImage()
 
 PixelModel* PictureStore::NewPixelModel(const QString& path, QObject* thumbnail)
 {
+    return ShowModelOf(path, thumbnail, [&path](PixelModel* model) { model->SetImage(path, QImage(), nullptr); });
+}
+
+PixelModel* PictureStore::NewPixelModel(const QString& path, QObject* thumbnail, PixelFile* content)
+{
+    if (!content && !ModelOf(thumbnail))
+        return nullptr;
+    return ShowModelOf(path, thumbnail,
+                       [&path, content](PixelModel* model) { model->SetImage(path, std::move(*content)); });
+}
+
+PixelModel* PictureStore::ShowModelOf(const QString& path, QObject* thumbnail,
+                                      const std::function<void(PixelModel*)>& open)
+{
     PixelModel* model = ModelOf(thumbnail);
     if (!model) {
         if (current->GetCurMat()->empty() && !current->GetThumbnail())
@@ -97,7 +111,7 @@ PixelModel* PictureStore::NewPixelModel(const QString& path, QObject* thumbnail)
         model->SetThumbnail(thumbnail);
         {
             QMutexLocker lock(&handOverMutex);
-            model->SetImage(path, QImage(), nullptr);
+            open(model);
         }
         AnnounceOpened(path);
     }

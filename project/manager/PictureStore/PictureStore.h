@@ -2,8 +2,8 @@
 // The still-image document manager of one image view. It is a report view
 // manager (SheetWriter) that owns the image models (PixelModel) opened in its
 // view; one of them is current. Lives on the GUI thread; the camera update
-// thread calls SetImage and NewPixelModel while it opens files (the GUI waits
-// meanwhile).
+// thread calls SetImage while it opens a file (the GUI waits meanwhile), and
+// reads the files of the models NewPixelModel makes on the GUI thread.
 #include "RoiAnalysisInfo.h"
 #include "SheetWriter.h"
 #include "picturestore_export.h"
@@ -31,6 +31,7 @@ class MultiImageRun;
 class QProgressDialog;
 class FluorescenceSynthesisManager;
 class PixelModel;
+struct PixelFile;
 class QMouseEvent;
 struct ADJUST_PARAM;
 class QGraphicsScene;
@@ -58,6 +59,13 @@ public:
     // A model for the thumbnail's file (an existing one of that thumbnail is
     // reused); it becomes current.
     PixelModel* NewPixelModel(const QString& path, QObject* thumbnail);
+    // The same with the file read beforehand (PixelModel::ReadFile, on any
+    // thread): a new model takes `content`, which an existing one does not
+    // need. Without `content` a thumbnail that has no model gets none (null
+    // is returned, nothing changes): no file is read here.
+    PixelModel* NewPixelModel(const QString& path, QObject* thumbnail, PixelFile* content);
+    // The thumbnail has a model of this manager.
+    bool HasPixelModel(QObject* thumbnail) const { return ModelOf(thumbnail) != nullptr; }
 
     // No image in the current model.
     bool IsNonImage() const;
@@ -332,6 +340,10 @@ public slots:
 
 private:
     PixelModel* ModelOf(QObject* thumbnail) const;
+    // The thumbnail's model becomes current; a thumbnail without one gets a
+    // model that `open` fills with its image.
+    PixelModel* ShowModelOf(const QString& path, QObject* thumbnail,
+                            const std::function<void(PixelModel*)>& open);
     // After a file was read into the current model: an SPE file is announced.
     void AnnounceOpened(const QString& path);
     // Tells the still views what is shown now: file name, title, frames; the

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
+
 #include "MediaCodecs.h"
 
 QList<PixelModel*> PixelModel::pixelModelList;
@@ -134,43 +136,74 @@ PixelModel* PixelModel::RemoveAndGetPixelModel()
 
 // --- Image and file ---------------------------------------------------------------
 
+namespace {
+std::atomic<PixelModel::FileReader> fileReader{nullptr};
+} // namespace
+
+void PixelModel::SetFileReader(FileReader reader)
+{
+    fileReader = reader;
+}
+
+PixelFile PixelModel::ReadFile(const QString& path)
+{
+    if (FileReader reader = fileReader.load())
+        return reader(path);
+    PixelFile content;
+    const QString suffix = QFileInfo(path).suffix();
+    bool multiFrame = true;
+    if (suffix == QLatin1String("spe"))
+        FormatBridge::GetSpeMatVector(path, content.frames, content.expansionArea);
+    else if (suffix == QLatin1String("tif"))
+        FormatBridge::GetTIFMatVector(path, content.frames);
+    else if (suffix == QLatin1String("hvr"))
+        FormatBridge::GetHvrMatVector(path, content.frames);
+    else
+        multiFrame = false;
+    if (multiFrame) {
+        // A reader that delivered nothing leaves the picture empty.
+        if (!content.frames.isEmpty())
+            content.picture = content.frames.front();
+    } else {
+        FormatBridge::ReadImage(path, content.picture, 0);
+    }
+    if (content.picture.empty())
+        qCWarning(lcPixelModel, "PixelModel::ReadFile: no picture in %s", qPrintable(path));
+    return content;
+}
+
 bool PixelModel::SetImage(const QString& path, const QImage& image, void* matrix)
 {
-    filePath = path;
-    if (path.isEmpty()) {
+    if (!path.isEmpty()) {
+        SetImage(path, ReadFile(path));
+    } else {
+        filePath = path;
         curMat = matrix ? static_cast<cv::Mat*>(matrix)->clone() : cv::Mat();
         changed = true;
-    } else {
-        frames.clear();
-        expansionArea.clear();
-        const QString suffix = QFileInfo(path).suffix();
-        bool multiFrame = true;
-        if (suffix == QLatin1String("spe"))
-            FormatBridge::GetSpeMatVector(path, frames, expansionArea);
-        else if (suffix == QLatin1String("tif"))
-            FormatBridge::GetTIFMatVector(path, frames);
-        else if (suffix == QLatin1String("hvr"))
-            FormatBridge::GetHvrMatVector(path, frames);
-        else
-            multiFrame = false;
-        if (multiFrame) {
-            // A reader that delivered nothing leaves the model empty.
-            curMat = frames.isEmpty() ? cv::Mat() : frames.front();
-        } else {
-            FormatBridge::ReadImage(path, curMat, 0);
-        }
-        if (curMat.empty())
-            qCWarning(lcPixelModel, "PixelModel::SetImage: no picture in %s", qPrintable(path));
-        changed = false;
+        TakeCurrentMat();
     }
+    if (!image.isNull())
+        PaintQImage(image);
+    return true;
+}
+
+void PixelModel::SetImage(const QString& path, PixelFile content)
+{
+    filePath = path;
+    frames = std::move(content.frames);
+    expansionArea = std::move(content.expansionArea);
+    curMat = std::move(content.picture);
+    changed = false;
+    TakeCurrentMat();
+}
+
+void PixelModel::TakeCurrentMat()
+{
     bakMat = curMat.clone();
     adjustMat.release();
     Init();
     if (!curMat.empty())
         InitLevelsParametersByDepth();
-    if (!image.isNull())
-        PaintQImage(image);
-    return true;
 }
 
 bool PixelModel::SetImage(int index)

@@ -43,6 +43,16 @@ struct ADJUST_PARAM
     ADJUST_PARAM_ELEMENT sharpness;
 };
 
+// What an image file holds once read (PixelModel::ReadFile): the picture
+// shown first, every frame of a multi-frame file and an SPE file's expansion
+// area. Nothing of it belongs to a model.
+struct PixelFile
+{
+    cv::Mat picture;
+    QVector<cv::Mat> frames;
+    QString expansionArea;
+};
+
 struct IMAGE_PARAM
 {
     QPoint offset; // view offset
@@ -77,11 +87,24 @@ public:
     PixelModel* RemoveAndGetPixelModel();
 
     // --- Image and file ---------------------------------------------------------
-    // Opens the file at `path` (by its suffix: "spe", "tif", "hvr" read every
-    // frame, anything else one picture), or with an empty path takes a clone
-    // of the cv::Mat that `matrix` points to. A non-null `image` is painted.
-    // Always true: an unreadable file leaves an empty current matrix.
+    // Reads the file at `path` by its suffix: "spe", "tif", "hvr" every
+    // frame, anything else one picture (an unreadable file gives an empty
+    // picture). Touches no model: thread-safe, meant for a worker while the
+    // GUI thread goes on (a raw sequence or a stack takes a while).
+    static PixelFile ReadFile(const QString& path);
+    // Tests: files are read by `reader` instead (null: by their own
+    // readers). Set while no file is being read.
+    using FileReader = PixelFile (*)(const QString& path);
+    static void SetFileReader(FileReader reader);
+
+    // Opens the file at `path` (read by ReadFile), or with an empty path
+    // takes a clone of the cv::Mat that `matrix` points to. A non-null
+    // `image` is painted. Always true: an unreadable file leaves an empty
+    // current matrix.
     bool SetImage(const QString& path, const QImage& image, void* matrix);
+    // Opens what ReadFile read from `path`, as SetImage(path, QImage(),
+    // nullptr) would have read it.
+    void SetImage(const QString& path, PixelFile content);
     // Shows frame `index` of a multi-frame file; false outside the frames.
     bool SetImage(int index);
     int GetFrameCount() const { return frames.size(); }
@@ -182,6 +205,9 @@ signals:
 
 private:
     void Init();
+    // The current matrix was replaced: backup, adjustments and levels start
+    // again from it.
+    void TakeCurrentMat();
     int GetLevel(int side) const;
     void SetLevel(int side, int value);
     void CalculateAdjustMat();
