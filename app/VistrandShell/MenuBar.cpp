@@ -138,7 +138,9 @@ QPushButton* MenuBar::AddButton(const char* objectName, const QString& text)
 
 void MenuBar::slotUpdateFps(float fps)
 {
-    labelFPS->setText(QString::asprintf("%.1f fps", double(fps)));
+    // 0: a new stream (another camera, a new exposure) has no rate yet; the
+    // last one shown was another stream's.
+    labelFPS->setText(fps > 0.0f ? QString::asprintf("%.1f fps", double(fps)) : QString());
 }
 
 void MenuBar::slotFrozenStateUpdate(bool frozen)

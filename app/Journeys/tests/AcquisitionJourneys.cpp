@@ -65,8 +65,9 @@ protected:
     }
     // Records the video chosen so with the Record button and reads it back
     // with ffprobe: two seconds of the camera's frames at the camera's
-    // rate, shown in the strip.
-    void RecordTwoSecondsOfVideo()
+    // rate, shown in the strip. With `cameraFps` given (the camera's rate),
+    // the video plays at that rate, within 10 %.
+    void RecordTwoSecondsOfVideo(double cameraFps = 0)
     {
         const QStringList before = FilesBelow(DefaultSaveFolder(), "*.avi");
         Click(Find<QPushButton>("pushButtonVideoRecord"));
@@ -92,8 +93,10 @@ protected:
         // never longer than recorded; fewer frames than the camera's rate
         // only where a loaded machine kept the writer behind.
         ASSERT_GT(fps, 0) << probe.out;
-        EXPECT_GE(frames, 20) << probe.out;
+        EXPECT_GE(frames, cameraFps > 0 ? std::max(2.0, 0.8 * cameraFps) : 20.0) << probe.out;
         EXPECT_LE(frames / fps, 2.5) << frames << " frames at " << fps << " fps";
+        if (cameraFps > 0)
+            EXPECT_NEAR(cameraFps, fps, 0.1 * cameraFps) << "the play rate of " << video;
         EXPECT_SOON(StripFiles().contains(video), 10000);
     }
 
@@ -409,6 +412,33 @@ TEST_F(AcquisitionJourneys, TwoSecondsOfVideoRightAfterTheLiveViewStartsAgain)
     ASSERT_SOON(LiveView() && LiveView()->isVisible(), 10000) << "back in the camera view";
     WaitForLiveImages(2);
     RecordTwoSecondsOfVideo();
+}
+
+// Two seconds of video recorded as soon as the live image of a slower
+// camera is there after a switch from a faster one (an exposure of 500 ms
+// gives the first camera 2 frames a second; the second runs at 25): the
+// video plays at the slower camera's rate. (The rate of the camera before
+// stayed until three frames of the new one had come, a second at 2 frames
+// a second: the video played at 25 frames a second, 12 times too fast.)
+TEST_F(AcquisitionJourneys, TwoSecondsOfVideoRightAfterASwitchToASlowerCamera)
+{
+    StartProgram("orvek880:320x240,vantor8:640x480");
+    ChooseTwoSecondsOfVideo();
+    ShowCameraPage("Camera");
+    DockShell* exposure = Pane("Exposure Control");
+    Choose(Find<QComboBox>("comboBoxExposureMode", exposure), "Manual");
+    TypeInto(Find<QSpinBox>("spinBoxMillisecond", exposure), "500");
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    ASSERT_EQ(2, cameras->count());
+    const QString slower = cameras->itemText(0);
+    Choose(cameras, cameras->itemText(1));
+    ExpectLive({640, 480});
+    WaitForLiveImages(30); // more than a second at 25 frames a second: its rate is measured
+    ShowCameraPage("Acquisition");
+    Choose(cameras, slower);
+    ASSERT_SOON(LiveImageSize() == QSize(320, 240) && Window()->isEnabled(), 60000);
+    RecordTwoSecondsOfVideo(2.0);
 }
 
 // The physics area chosen in "Config" while the program runs, then a

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <thread>
+
 namespace {
 
 // Records when a widget is shown, on a clock started by the test.
@@ -325,6 +327,21 @@ TEST_F(MenuBarTest, TheRateLabelStaysEmptyUntilTheFirstRateAndKeepsTheLast)
     EXPECT_EQ("12.3 fps", rate->text());
     QCoreApplication::processEvents();
     EXPECT_EQ("12.3 fps", rate->text()) << "no frames, no change";
+}
+
+// Another camera switched to, or a new exposure: the rate shown was the
+// stream before's (the new one's first window closes a second or more
+// later); it is cleared when the camera thread starts the new stream.
+TEST_F(MenuBarTest, TheRateOfTheStreamBeforeIsClearedWhenANewStreamStarts)
+{
+    Build();
+    QLabel* rate = Label("labelFPS");
+    ASSERT_TRUE(rate);
+    bar->slotUpdateFps(100.0f);
+    ASSERT_EQ("100.0 fps", rate->text());
+    std::thread cameraThread([] { FpsCalculateManager::GetInstance()->StartNewStream(); });
+    cameraThread.join();
+    EXPECT_SOON(rate->text().isEmpty(), 5000) << ", shown: " << rate->text().toStdString();
 }
 
 TEST_F(MenuBarTest, TheCtrlLabelAndTheFrozenIconFollowTheirSignals)

@@ -117,7 +117,8 @@ public:
     bool IsSaving() const { return isRunning(); }
     // The last save has finished (its finishing step has run).
     bool IsSaveFinished() const { return !savePending.load(); }
-    // The video frame rate: the chosen play rate, else the measured rate.
+    // The video frame rate: the chosen play rate, else the camera's rate
+    // (CaptureSettings::StreamFrameRate(); 25 when it is 0).
     double GetPlayFps();
     static void SetWidget(QWidget* widget);
 
@@ -428,7 +429,7 @@ private:
 
     HVR_HEADER hvrHeader{};
     QMutex mutex;
-    int playFps = 25;
+    double playFps = 25.0;
     // Set at capture start (GUI thread), read by every thread of the capture.
     std::shared_ptr<const CaptureSettings> runSettings;
 

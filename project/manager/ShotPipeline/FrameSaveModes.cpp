@@ -30,14 +30,28 @@ CaptureSettings CaptureSettings::Current()
     s.averageNumber = processing->GetImageAverageNumber();
     s.integralNumber = processing->GetImageIntegralNumber();
     s.integralTime = processing->GetIntegralTime();
-    const float fps = FpsCalculateManager::GetInstance()->GetFps();
-    s.frameRate = fps > 0.0f ? double(fps) : 1.0;
+    const double fps = StreamFrameRate();
+    s.frameRate = fps > 0.0 ? fps : 1.0;
     if (s.timeIntegral) {
         DeviceCore* camera = DeviceCore::GetInstance();
         s.exposure = camera ? camera->GetExposureTime() : 0.0;
     }
     s.frameSize = ShotStore::GetInstance()->GetSaveFrameSize();
     return s;
+}
+
+double CaptureSettings::StreamFrameRate()
+{
+    const float measured = FpsCalculateManager::GetInstance()->GetFps();
+    if (measured > 0.0f)
+        return double(measured);
+    // A camera held by its exposure (a slow one, whose first frames take
+    // the longest to give a rate) runs at this rate; a faster camera has
+    // its rate measured within 100 ms. A capture by time sized by it holds
+    // every frame the camera can give in its time.
+    DeviceCore* camera = DeviceCore::GetInstance();
+    const double exposure = camera ? camera->GetExposureTime() : 0.0; // ms
+    return exposure > 0.0 ? std::min(1000.0 / exposure, kMostUnmeasuredFps) : 0.0;
 }
 
 std::shared_ptr<const CaptureSettings> FrameSaveManager::Settings() const

@@ -7,7 +7,6 @@
 #include "DeviceProfile.h"
 #include "FilmStrip.h"
 #include "FileSaveManager.h"
-#include "FpsCalculateManager.h"
 #include "ImageSaveManager.h"
 #include "NoticeBox.h"
 #include "ShotPipelineLog.h"
@@ -97,7 +96,7 @@ bool FrameSaveManager::StartSave(bool startThread)
             return false;
         }
         videoFrameAppended = false;
-        playFps = int(GetPlayFps());
+        playFps = GetPlayFps(); // not truncated: a camera below 1 fps plays at its rate, not 0
         QByteArray local = QFile::encodeName(path);
         if (!camera->StartRecord(playFps, int(files->GetEncoder()), local.data())) {
             files->nameList.clear();
@@ -173,7 +172,7 @@ double FrameSaveManager::GetPlayFps()
     FileSaveManager* files = FileSaveManager::GetInstance();
     if (files->IsPlayFpsChecked())
         return files->GetPlayFps();
-    const double fps = FpsCalculateManager::GetInstance()->GetFps();
+    const double fps = CaptureSettings::StreamFrameRate();
     SHOT_LOG("fps: %lf", fps);
     return fps > 0.0 ? fps : 25.0;
 }

@@ -2,6 +2,7 @@
 
 #include "CalculateROIManager.h"
 #include "DeviceCore.h"
+#include "FpsCalculateManager.h"
 #include "ProfileLog.h"
 #include "SettingsLink.h"
 #include "TriggerManager.h"
@@ -17,6 +18,17 @@ constexpr int kGeometricSteps = 300;
 // Bound of the linear run, so that a camera reporting a tiny step cannot
 // make the slider list explode.
 constexpr long long kMaxLinearEntries = 100000;
+
+// Sets the camera's exposure time. Once it has changed, the frames come at
+// another pace: the frame rate is measured anew from them, so that a capture
+// started now is not sized and played by the pace of the frames before.
+void SetCameraExposure(DeviceCore* camera, double milliseconds)
+{
+    const double before = camera->GetExposureTime();
+    camera->SetExposureTime(milliseconds);
+    if (camera->GetExposureTime() != before)
+        FpsCalculateManager::GetInstance()->StartNewStream();
+}
 } // namespace
 
 ExposureControlManager* ExposureControlManager::GetInstance()
@@ -222,7 +234,7 @@ void ExposureControlManager::SetExpTime(double milliseconds)
     v = std::min(v, exposureTimeList.last());
     PROFILE_DEBUG("value:%f, min:%f, max:%f, dbExptime:%f", milliseconds, exposureTimeList.first(),
                   exposureTimeList.last(), v);
-    c->SetExposureTime(v);
+    SetCameraExposure(c, v);
 }
 
 int ExposureControlManager::GetSliderExpTime()
@@ -250,7 +262,7 @@ void ExposureControlManager::SetSliderExpTime(int position)
     if (!c || exposureTimeList.isEmpty())
         return;
     position = std::clamp(position, 0, exposureTimeList.size() - 1);
-    c->SetExposureTime(exposureTimeList.at(position));
+    SetCameraExposure(c, exposureTimeList.at(position));
 }
 
 QStringList ExposureControlManager::GetExposureModeList()

@@ -20,7 +20,7 @@ bool FrameRateWindow::Update(qint64 nowMs, float& rate)
 float FrameRateWindow::FirstWindowEstimate(qint64 nowMs) const
 {
     const qint64 elapsed = nowMs - windowStartMs;
-    if (closedOnce || frameCounter < 2 || elapsed < 100)
+    if (closedOnce || frameCounter < 1 || elapsed < 100)
         return 0.0f;
     return static_cast<float>(frameCounter * 1000.0 / static_cast<double>(elapsed));
 }
@@ -54,28 +54,31 @@ qint64 FpsCalculateManager::NowMs() const
 void FpsCalculateManager::UpdateFps()
 {
     float rate = 0;
-    float estimate = 0;
     bool closed = false;
     {
         QMutexLocker lock(&fpsWindowMutex);
         const qint64 now = NowMs();
         closed = fpsWindow.Update(now, rate);
         if (!closed)
-            estimate = fpsWindow.FirstWindowEstimate(now);
+            rate = fpsWindow.FirstWindowEstimate(now);
+        // Stored under the lock: a new stream started meanwhile keeps its 0,
+        // not this one's rate. An estimate is not announced: the shown rate
+        // is that of whole windows.
+        if (closed || rate > 0.0f)
+            fps.store(rate, std::memory_order_relaxed);
     }
-    if (closed) {
-        fps.store(rate, std::memory_order_relaxed);
+    if (closed)
         emit signalUpdateFps(rate);
-    } else if (estimate > 0.0f) {
-        // Not announced: the shown rate is that of whole windows.
-        fps.store(estimate, std::memory_order_relaxed);
-    }
 }
 
 void FpsCalculateManager::StartNewStream()
 {
-    QMutexLocker lock(&fpsWindowMutex);
-    fpsWindow.Restart();
+    {
+        QMutexLocker lock(&fpsWindowMutex);
+        fpsWindow.Restart();
+        fps.store(0.0f, std::memory_order_relaxed);
+    }
+    emit signalUpdateFps(0.0f);
 }
 
 void FpsCalculateManager::UpdateActualFps()

@@ -11,16 +11,19 @@
 // closed window with signalUpdateFps, which reaches GUI receivers queued.
 // The rates are atomics: the GUI and the pipeline read them from other
 // threads and see the last closed window. Until the first window closes,
-// the camera rate is the rate of the frames counted so far (once they span
-// two intervals and 100 ms; 0 before): a capture started in the stream's
-// first second sizes its buffers and its video's play rate by it. Every new
-// stream of the camera (the live view started again after a stop: a new
-// exposure or trigger, another camera, a preset) starts a new window the
-// same way, so that the pause between two streams is never measured; until
-// the new stream's frames give a rate, the last one measured stays. Each window
-// has a lock of its own: the camera's data callback runs on a thread of the
-// camera SDK, which is a new one with every capture (and tests feed from
-// their own), so the feeders are not one thread.
+// the camera rate is the rate of the frames counted so far, once they span
+// 100 ms (a first interval of 100 ms or more gives it alone; 0 before): a
+// capture started in the stream's first second sizes its buffers and its
+// video's play rate by it. Every new stream of the camera (the live view
+// started again after a stop: another camera, a trigger, a preset) and
+// every change of its pace within a stream (a new exposure time or frame
+// rate) starts a new window the same way, so that the pause between two
+// streams is never measured and no stream is given another's rate: the
+// rate is 0 (not measured yet) until the new frames give one, and 0 is
+// announced, which clears the rate shown. Each window has a lock of its
+// own: the camera's data callback runs on a thread of the camera SDK, which
+// is a new one with every capture (and tests feed from their own), so the
+// feeders are not one thread.
 
 #include "deviceprofile_export.h"
 
@@ -37,8 +40,8 @@ public:
     // when the frame closes a window.
     bool Update(qint64 nowMs, float& rate);
     // Until a window has closed: the rate of the frames counted so far at
-    // `nowMs`, once they are two intervals or more over 100 ms or more;
-    // 0 otherwise, and always once a window has closed.
+    // `nowMs`, once they span 100 ms or more (one interval or more); 0
+    // otherwise, and always once a window has closed.
     float FirstWindowEstimate(qint64 nowMs) const;
     // A new stream: its next frame starts timing, and its first window is
     // estimated as the first one of all.
@@ -61,7 +64,9 @@ public:
     void UpdateFps();
     float GetFps() const { return fps.load(std::memory_order_relaxed); }
     // Any thread: the camera's stream starts again (called before its first
-    // frame can arrive); the measurement starts a new window.
+    // frame can arrive), or its frames come at another pace from now on; the
+    // measurement starts a new window, the rate is 0 until the new frames
+    // give one, and 0 is announced.
     void StartNewStream();
     // The same measurement on a second event stream.
     void UpdateActualFps();
@@ -71,6 +76,8 @@ public:
     void SetFixedTime(qint64 nowMs) { fixedTimeMs.store(nowMs, std::memory_order_relaxed); }
 
 signals:
+    // The rate of a closed window; 0 when a new measurement starts (no rate
+    // yet).
     void signalUpdateFps(float fps);
 
 private:

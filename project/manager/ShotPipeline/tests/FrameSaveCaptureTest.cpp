@@ -6,6 +6,7 @@
 #include "CaptureFixture.h"
 #include "BinningManager.h"
 #include "CameraLogManager.h"
+#include "FpsCalculateManager.h"
 #include "ProfileEnvironment.h"
 #include "PythonReader.h"
 #include "SpectrumUIManager.h"
@@ -488,6 +489,105 @@ TEST_F(CaptureTest, RecordedVideoReadsBackAndAnEmptyRecordLeavesNoFile)
     ASSERT_TRUE(WaitFinished());
     EXPECT_TRUE(Files("*.avi").isEmpty());
     EXPECT_TRUE(settings->nameList.isEmpty());
+}
+
+// A camera slower than one frame a second (an exposure of two seconds): its
+// video plays at its rate. (The play rate was cut to a whole number, 0,
+// which the recorder refuses: the record failed as if the frame were too
+// large.)
+TEST_F(CaptureTest, AVideoOfACameraSlowerThanOneFrameASecondPlaysAtItsRate)
+{
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    const auto unmeasured = qScopeGuard([fps] { fps->StartNewStream(); });
+    fps->StartNewStream();
+    for (qint64 t : {0, 2000}) {
+        fps->SetFixedTime(t);
+        fps->UpdateFps();
+    }
+    fps->SetFixedTime(-1);
+    ASSERT_FLOAT_EQ(0.5f, fps->GetFps());
+    settings->SetPlayFpsChecked(false);
+    settings->SetVideoFormat(0);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(3, 0);
+    // The message of a refused record is noted and closed.
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            for (QLabel* label : modal->findChildren<QLabel*>())
+                shown << label->text();
+            modal->close();
+        }
+    });
+    closer.start(50);
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(manager->IsSaving()) << "the record was refused: " << shown.join(' ').toStdString();
+    for (int i = 0; i < 3; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), quint16(1000 * (i + 1)), i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    ASSERT_TRUE(WaitFinished());
+    const QStringList videos = Files("*.avi");
+    ASSERT_EQ(videos.size(), 1);
+    const QString probe = RunTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
+                                              "-show_entries", "stream=r_frame_rate,nb_read_frames", "-of",
+                                              "default=noprint_wrappers=1", videos.first()});
+    EXPECT_TRUE(probe.contains("nb_read_frames=3")) << probe.toStdString();
+    const QStringList rate = probe.section("r_frame_rate=", 1).section('\n', 0, 0).split('/');
+    ASSERT_EQ(2, rate.size()) << probe.toStdString();
+    EXPECT_NEAR(0.5, rate[0].toDouble() / rate[1].toDouble(), 0.005) << probe.toStdString();
+}
+
+// A capture started right after another camera was switched to (or a new
+// exposure set), before the new stream's frames give a rate: its video's
+// play rate and the ring of a capture to memory by time follow the most
+// frames a second the new exposure lets through, not the rate of the
+// stream before. (Two seconds of a 2-fps camera after a 100-fps one were
+// played 50 times too fast; and back, two seconds at 100 fps had a ring of
+// 5 frames.)
+TEST_F(CaptureTest, ACaptureBeforeTheNewStreamHasARateFollowsItsExposureNotTheStreamBefore)
+{
+    const struct
+    {
+        qint64 before;  // ms between frames of the stream before
+        double exposure; // ms, of the new stream
+        double play;
+        int ring;
+    } rows[] = {
+        {10, 500.0, 2.0, 5},      // (2 s x 2 fps + 1) x 1.1
+        {500, 10.0, 100.0, 221},  // (2 s x 100 fps + 1) x 1.1
+        {10, 2000.0, 0.5, 2},     // (2 s x 0.5 fps + 1) x 1.1
+        {10, 0.01, 1000.0, 2201}, // at most 1000 fps while not measured
+    };
+    settings->SetPlayFpsChecked(false);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(false);
+    settings->SetTotalTime({0, 2, 0});
+    ASSERT_TRUE(manager->IsRAMSave() && manager->IsTimeAutoStop());
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    const double exposure = camera->GetExposureTime();
+    const auto restore = qScopeGuard([&] {
+        camera->SetExposureTime(exposure);
+        fps->SetFixedTime(-1);
+        fps->StartNewStream();
+    });
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "frames every " << row.before << " ms, then an exposure of "
+                                        << row.exposure << " ms");
+        fps->StartNewStream();
+        for (qint64 t = 0; t <= 1500; t += row.before) {
+            fps->SetFixedTime(t);
+            fps->UpdateFps();
+        }
+        fps->SetFixedTime(-1);
+        ASSERT_NEAR(1000.0 / double(row.before), fps->GetFps(), 0.01 * 1000.0 / double(row.before));
+        camera->SetExposureTime(row.exposure);
+        fps->StartNewStream();
+        EXPECT_NEAR(row.play, manager->GetPlayFps(), 0.001 * row.play);
+        EXPECT_EQ(row.ring, manager->GetBufListSize());
+    }
 }
 
 // The append mode handed to the recorder: buffered wherever frames may come

@@ -53,8 +53,8 @@ TEST(FrameRateWindow, PauseEndsInOneLongWindowAndSingleFrameGivesNothing)
 }
 
 // Until the first window closes, the rate is that of the frames counted so
-// far, once they span two intervals and 100 ms; a closed window's rate is
-// kept from then on.
+// far, once they span 100 ms (one interval of a slow stream is enough); a
+// closed window's rate is kept from then on.
 TEST(FrameRateWindow, TheFirstWindowGivesTheRateOfItsFramesSoFar)
 {
     const struct {
@@ -62,7 +62,7 @@ TEST(FrameRateWindow, TheFirstWindowGivesTheRateOfItsFramesSoFar)
         qint64 at;
         float estimate;
     } rows[] = {{10, 0, 0}, {10, 10, 0}, {10, 90, 0}, {10, 100, 100}, {10, 500, 100}, {10, 1000, 100},
-                {10, 1010, 0}, {10, 1500, 0}, {40, 80, 0}, {40, 120, 25}, {250, 250, 0}, {250, 500, 4}};
+                {10, 1010, 0}, {10, 1500, 0}, {40, 80, 0}, {40, 120, 25}, {250, 250, 4}, {250, 500, 4}};
     for (const auto& row : rows) {
         FrameRateWindow window;
         float rate = 0;
@@ -114,7 +114,8 @@ TEST(FpsCalculateManager, FirstFrameGivesNoRate)
 // looked at, another camera, a new exposure): the new stream is measured
 // from its own frames. The window open at the stop is not closed by the new
 // stream's first frame with a rate that counts the pause, and until the new
-// frames give a rate, the one measured before the stop stays.
+// frames give a rate, there is none (0), not the one measured before the
+// stop.
 TEST(FpsCalculateManager, ANewStreamAfterAPauseIsMeasuredFromItsOwnFrames)
 {
     FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
@@ -127,10 +128,10 @@ TEST(FpsCalculateManager, ANewStreamAfterAPauseIsMeasuredFromItsOwnFrames)
     fps->StartNewStream();
     feed(0, 1500, 100); // 10 frames per second; a window closes at 1100
     ASSERT_FLOAT_EQ(10.0f, fps->GetFps());
-    QSignalSpy updates(fps, &FpsCalculateManager::signalUpdateFps);
     fps->StartNewStream();
+    QSignalSpy updates(fps, &FpsCalculateManager::signalUpdateFps);
     feed(11500, 11540, 40); // 25 frames per second, two frames in
-    EXPECT_FLOAT_EQ(10.0f, fps->GetFps()) << "the rate before the stop, until the new frames give one";
+    EXPECT_EQ(0.0f, fps->GetFps()) << "not measured yet: not the rate before the stop";
     feed(11580, 11900, 40);
     EXPECT_FLOAT_EQ(25.0f, fps->GetFps());
     EXPECT_EQ(0, updates.count()) << "no window counting the pause";
@@ -166,6 +167,57 @@ TEST(FpsCalculateManager, WindowsFedFromSeveralThreadsAtOnce)
         feeder.join();
     EXPECT_GE(seen, 0.0f);
     EXPECT_GE(fps->GetFps(), 0.0f);
+}
+
+// A camera switched to, or a new exposure, from a fast stream to a slow one
+// and back: from the new stream's start on, its rate is never the stream
+// before's (a capture started then was sized, and its video played, by the
+// other camera's rate): 0, announced at the start so that the shown rate is
+// cleared, until the new frames give their own, which they do once they span
+// 100 ms: a slow stream with its first interval, a fast one within its first
+// 100 ms.
+TEST(FpsCalculateManager, ANewStreamIsNeverGivenTheRateOfTheStreamBefore)
+{
+    const struct
+    {
+        qint64 before; // ms between frames of the stream before
+        qint64 after;  // and of the new one
+        qint64 ratedAt; // ms after the new stream's first frame
+    } rows[] = {
+        {10, 500, 500},   // 100 fps to 2 fps: its first interval
+        {500, 10, 100},   // and back: its frames of 100 ms
+        {10, 2000, 2000}, // to half a frame a second
+        {40, 60, 120},    // 25 to 16.7 fps: two intervals
+    };
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    qint64 now = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "frames every " << row.before << " ms, then every " << row.after << " ms");
+        fps->StartNewStream();
+        for (const qint64 end = now + 2500; now <= end; now += row.before) {
+            fps->SetFixedTime(now);
+            fps->UpdateFps();
+        }
+        ASSERT_NEAR(1000.0 / double(row.before), fps->GetFps(), 0.01 * 1000.0 / double(row.before));
+        QSignalSpy updates(fps, &FpsCalculateManager::signalUpdateFps);
+        fps->StartNewStream();
+        ASSERT_EQ(1, updates.count());
+        EXPECT_EQ(0.0f, updates.at(0).at(0).toFloat()) << "the shown rate cleared";
+        EXPECT_EQ(0.0f, fps->GetFps()) << "before the new stream's first frame";
+        const qint64 first = now + 300; // the new camera's first frame
+        for (qint64 offset = 0; offset <= row.ratedAt + 3 * row.after; offset += row.after) {
+            fps->SetFixedTime(first + offset);
+            fps->UpdateFps();
+            if (offset < row.ratedAt)
+                EXPECT_EQ(0.0f, fps->GetFps()) << offset << " ms into the new stream";
+            else
+                EXPECT_NEAR(1000.0 / double(row.after), fps->GetFps(), 0.01 * 1000.0 / double(row.after))
+                    << offset << " ms into the new stream";
+        }
+        now = first + row.ratedAt + 3 * row.after + 5000;
+    }
+    fps->StartNewStream();
+    fps->SetFixedTime(-1);
 }
 
 TEST(FrameCountCalculateManager, CountsFramesFromAnotherThreadSinceTheLastReset)

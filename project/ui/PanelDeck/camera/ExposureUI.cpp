@@ -10,6 +10,7 @@
 #include "DeviceProfile.h"
 #include "DyeManager.h"
 #include "ExposureControlManager.h"
+#include "FpsCalculateManager.h"
 #include "FrameSaveManager.h"
 #include "LiveView.h"
 #include "MeteringAutoExposureConfigDialog.h"
@@ -253,8 +254,13 @@ void ExposureUI::on_comboBoxDepth_currentIndexChanged(int index)
 
 void ExposureUI::on_lineEditFrameRate_returnPressed()
 {
-    if (DeviceCore* camera = Camera())
+    if (DeviceCore* camera = Camera()) {
+        const double before = camera->GetFrameRate();
         camera->SetFrameRate(ui->lineEditFrameRate->text().toDouble());
+        // The frames come at another pace from now on: measured anew.
+        if (camera->GetFrameRate() != before)
+            FpsCalculateManager::GetInstance()->StartNewStream();
+    }
     UpdateUI();
 }
 

@@ -7,6 +7,7 @@
 
 #include "CameraManager.h"
 #include "CustomSlider.h"
+#include "FpsCalculateManager.h"
 #include "FrameSaveManager.h"
 #include "HVQLineEdit.h"
 #include "Orvek880DeviceCore.h"
@@ -298,6 +299,47 @@ TEST_F(ExposurePaneTest, FrameRateEditShowsTheLimitAndAppliesOnEnter)
     if (camera->IsSupportMaxFrameRate()) {
         EXPECT_TRUE(edit->toolTip().startsWith("Parameter max: "));
     }
+}
+
+// A new exposure time or frame rate set in the pane: the frames come at
+// another pace from then on, and the rate is measured anew from them (0
+// until they give one). It used to stay at the pace before until a window
+// of the new frames closed, and a capture started meanwhile was sized and
+// its video played by it (50 times too fast once 10 ms became 500 ms). A
+// refresh, which sets nothing, keeps the rate.
+TEST_F(ExposurePaneTest, ANewExposureOrFrameRateIsMeasuredAnewFromTheFramesAfterIt)
+{
+    pane->UpdatePanelDeck();
+    SetExposure(10.0);
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    const auto measureAHundredFps = [fps] {
+        fps->StartNewStream();
+        for (qint64 t = 0; t <= 1100; t += 10) {
+            fps->SetFixedTime(t);
+            fps->UpdateFps();
+        }
+        fps->SetFixedTime(-1);
+        ASSERT_FLOAT_EQ(100.0f, fps->GetFps());
+    };
+    measureAHundredFps();
+    pane->UpdatePanelDeck();
+    EXPECT_FLOAT_EQ(100.0f, fps->GetFps()) << "a refresh";
+
+    QSpinBox* box = Milliseconds();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "500");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_NEAR(500.0, SimExposureMs(), 1e-6);
+    EXPECT_EQ(0.0f, fps->GetFps()) << "the new exposure";
+
+    measureAHundredFps();
+    auto* edit = Find<HVQLineEdit>("lineEditFrameRate");
+    ASSERT_TRUE(edit && !edit->isHidden());
+    edit->setText("2");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_NEAR(2.0, camera->GetFrameRate(), 0.05);
+    EXPECT_EQ(0.0f, fps->GetFps()) << "the new frame rate";
 }
 
 // A camera with continuous automatic exposure only and no metering level,
