@@ -83,6 +83,12 @@ bool FrameSaveManager::StartSave(bool startThread)
     files->UpdateActualSavePath(expected);
     if (!files->UpdateDialogSaveFilePath(saveAsVideo))
         return false;
+    // The Save As dialog chooses the format of the file it names: a capture
+    // whose settings were taken before it takes them as the dialog left them.
+    if (files->IsUseDialog() && std::atomic_load(&runSettings))
+        std::atomic_store(&runSettings,
+                          std::shared_ptr<const CaptureSettings>(
+                              std::make_shared<const CaptureSettings>(CaptureSettings::Current())));
     files->nameList.clear();
     if (record) {
         const QString path = files->GetFileSavePath(false, QString()) +

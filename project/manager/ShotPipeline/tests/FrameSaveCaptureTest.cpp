@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
@@ -135,6 +136,23 @@ QString RunChild(const QString& name, const QByteArray& marker, const QString& v
     EXPECT_TRUE(ended) << out.right(3000).toStdString();
     EXPECT_EQ(child.exitCode(), 0) << out.right(3000).toStdString();
     return out;
+}
+
+// Answers the Save As dialog the next start opens: the name filter
+// `filter` and the file `file`, replaced without asking when it exists.
+void AnswerSaveAs(const QString& filter, const QString& file)
+{
+    QTimer::singleShot(0, [filter, file] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no Save As dialog";
+            return;
+        }
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->selectNameFilter(filter);
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
 }
 
 } // namespace
@@ -1331,6 +1349,30 @@ TEST_F(CaptureTest, ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsW
         EXPECT_EQ(shown, QStringList()) << "every file handed to the strip opens";
         shown.clear();
     }
+}
+
+// The Save As dialog of a capture chooses the format of the file it names:
+// the capture writes that format, not the one chosen before the dialog.
+TEST_F(CaptureTest, ASaveAsCaptureWritesTheFormatChosenInItsDialog)
+{
+    const auto restore = qScopeGuard([&] { settings->SetUseDialogChecked(false); });
+    Choose(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetUseDialogChecked(true);
+    AnswerSaveAs("PNG(*.png)", folder.filePath("shot.png"));
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    SynthFrame f = MakeSynthFrame(0, 700, 0);
+    ASSERT_TRUE(Offer(f));
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), 1);
+    EXPECT_EQ(settings->nameList, QStringList{folder.filePath("shot.png")});
+    EXPECT_EQ(Files("*.tif"), QStringList());
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    EXPECT_EQ(RunPython("import sys,imageio as io,numpy as np; a=io.imread(sys.argv[1]); "
+                        "print(a.dtype, a.shape, int(a.astype(np.int64).sum()))",
+                        {folder.filePath("shot.png")}),
+              QString("uint16 (%1, %2) %3").arg(t->height).arg(t->width).arg(700LL * t->width * t->height));
 }
 
 // A spectrum save asked for while an image capture runs only stops it: the
