@@ -7,6 +7,7 @@
 #include "FileSaveManager.h"
 #include "HvImage.h"
 #include "shotpipeline_export.h"
+#include "WriteFailures.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -383,6 +384,10 @@ private:
     // A stop asked for before the save thread began taking frames.
     bool stopRequested = false;
     std::atomic<bool> videoFrameAppended{false};
+    // The record's file as it was before the recorder started (set before
+    // the save thread starts): a record without a frame removes only a file
+    // the recorder made or reached.
+    FileState videoBefore;
     std::atomic<int> savedCount{0};
     std::atomic<int> failedCount{0};
     std::atomic<int> droppedCount{0};

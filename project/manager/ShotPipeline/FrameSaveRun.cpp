@@ -259,9 +259,12 @@ void FrameSaveManager::TearDown()
     if (IsNormalRecord() || IsDelayRecord()) {
         if (DeviceCore* camera = DeviceCore::GetInstance())
             camera->StopRecord();
+        // A record without a frame leaves no file; an earlier file at a
+        // Save As name that the recorder never reached stays as it was.
         if (!videoFrameAppended && !files->nameList.isEmpty()) {
-            QFile::remove(files->nameList.first());
-            files->nameList.removeFirst();
+            const QString video = files->nameList.takeFirst();
+            if (!videoBefore.exists || FileState::Of(video) != videoBefore)
+                QFile::remove(video);
         }
     }
     saveAsPrismDoc = false;

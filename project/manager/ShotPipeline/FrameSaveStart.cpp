@@ -103,6 +103,7 @@ bool FrameSaveManager::StartSave(bool startThread)
             return false;
         }
         videoFrameAppended = false;
+        videoBefore = FileState::Of(path);
         playFps = int(GetPlayFps());
         QByteArray local = QFile::encodeName(path);
         if (!camera->StartRecord(playFps, int(files->GetEncoder()), local.data())) {

@@ -155,6 +155,12 @@ void AnswerSaveAs(const QString& filter, const QString& file)
     });
 }
 
+QString Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString("<missing>");
+}
+
 } // namespace
 
 TEST_F(CaptureTest, FreeSpaceGatesTheStartAndTheButtonToggles)
@@ -1373,6 +1379,121 @@ TEST_F(CaptureTest, ASaveAsCaptureWritesTheFormatChosenInItsDialog)
                         "print(a.dtype, a.shape, int(a.astype(np.int64).sum()))",
                         {folder.filePath("shot.png")}),
               QString("uint16 (%1, %2) %3").arg(t->height).arg(t->width).arg(700LL * t->width * t->height));
+}
+
+// A Save As capture whose frame fails before anything is written, where the
+// chosen name is an earlier file's: the message names that file, and the
+// file stays as it was, since the capture wrote nothing there.
+TEST_F(CaptureTest, ASaveAsCaptureThatFailsBeforeWritingLeavesTheEarlierFileAtItsName)
+{
+    BinningManager* binning = BinningManager::GetInstance();
+    UseAreaManager* area = UseAreaManager::GetInstance();
+    JpegImageSizeManager* jpegSize = JpegImageSizeManager::GetInstance();
+    const int areaBefore = area->GetUseArea();
+    const auto restore = qScopeGuard([&] {
+        settings->SetUseDialogChecked(false);
+        binning->SetExtendDynamicRange(false);
+        area->SetUseArea(areaBefore);
+        jpegSize->SetResizeChecked(false);
+        jpegSize->SetWidthPixels(0);
+    });
+    enum Frame
+    {
+        Plain,       // the camera's 16-bit grey frame
+        TwoChannels, // two 8-bit channels: no grey and no colour picture
+        Deep,        // 32-bit samples, which no binning takes
+    };
+    const struct
+    {
+        const char* failure;
+        const char* filter; // chosen in the dialog
+        const char* chosen; // the file chosen
+        const char* named;  // the file the frame was to write: an earlier one's
+        Frame frame;
+        int framesPerStack;
+        bool jpegTooLarge; // a JPEG size beyond what a JPEG holds
+        bool extended;     // extended dynamic range: a 32-bit result
+    } rows[] = {
+        {"DICOM of a frame without a colour picture", "DICOM(*.dcm)", "shot.dcm", "shot.dcm", TwoChannels, 1,
+         false, false},
+        {"a JPEG that cannot be resized", "JPG(*.jpg *.jpeg)", "shot.jpg", "shot.jpg", Plain, 1, true, false},
+        {"an extended-range result without data", "TIFF(*.tif *.tiff)", "shot.tif", "shot-Mono32.tif", Deep,
+         1, false, true},
+        {"a stack of no frame", "PAGEDRASTER(*.tif *.tiff)", "shot.tif", "shot.tif", TwoChannels, 2, false,
+         false},
+    };
+    const QString earlier("an earlier capture's file\n");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.failure);
+        QTemporaryDir rowFolder;
+        const QString named = rowFolder.filePath(row.named);
+        {
+            QFile file(named);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(earlier.toUtf8());
+        }
+        settings->SetRamSaveChecked(false);
+        settings->SetFramesPerStack(row.framesPerStack);
+        jpegSize->SetResizeChecked(row.jpegTooLarge);
+        jpegSize->SetPercentageResize(false);
+        jpegSize->SetWidthPixels(row.jpegTooLarge ? 70000 : 0);
+        if (row.extended) {
+            // A monochrome camera of the physics area.
+            area->SetUseArea(1);
+            binning->SetExtendDynamicRange(true);
+            ASSERT_TRUE(binning->IsExtendDynamicRange());
+        }
+        settings->SetUseDialogChecked(true);
+        QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+        AnswerSaveAs(row.filter, rowFolder.filePath(row.chosen));
+        manager->FrameSave(false, false);
+        ASSERT_TRUE(manager->IsSaving());
+        SynthFrame f = MakeSynthFrame(0, 9, 0);
+        if (row.frame == TwoChannels) {
+            f.record.channels = 2;
+            f.record.elementBytes = 1;
+            f.record.depth = 8;
+        } else if (row.frame == Deep) {
+            f.record.width /= 2;
+            f.record.elementBytes = 4;
+            f.record.depth = 32;
+        }
+        std::memcpy(f.block.data(), &f.record, sizeof f.record);
+        ASSERT_TRUE(Offer(f));
+        ASSERT_TRUE(WaitFinished());
+        binning->SetExtendDynamicRange(false);
+        settings->SetUseDialogChecked(false);
+        EXPECT_EQ(manager->GetFailedCount(), 1);
+        ASSERT_EQ(messages.size(), 1);
+        const QString message = messages.first().at(1).toString();
+        EXPECT_TRUE(message.contains("\"" + QString(row.named) + "\"")) << message.toStdString();
+        EXPECT_EQ(Contents(named), earlier) << "the earlier file stays as it was";
+    }
+}
+
+// A record with Save As over an earlier video, stopped before its first
+// frame: the recorder never reached the file, which stays as it was (a
+// record of no frame leaves no file of its own).
+TEST_F(CaptureTest, ASaveAsRecordStoppedBeforeItsFirstFrameLeavesTheEarlierVideo)
+{
+    const auto restore = qScopeGuard([&] { settings->SetUseDialogChecked(false); });
+    const QString video = folder.filePath("clip.avi");
+    const QString earlier("an earlier record\n");
+    {
+        QFile file(video);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier.toUtf8());
+    }
+    settings->SetRamSaveChecked(false);
+    settings->SetUseDialogChecked(true);
+    AnswerSaveAs("AVI(*.avi)", video);
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_EQ(settings->nameList, QStringList{video});
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(Contents(video), earlier);
+    EXPECT_TRUE(settings->nameList.isEmpty()) << "no file of this record is listed";
 }
 
 // A spectrum save asked for while an image capture runs only stops it: the
