@@ -276,7 +276,11 @@ void FrameSaveManager::TearDown()
         if (name.endsWith(QLatin1String(".hvr")))
             TrimToWholeBlocks(name);
     }
-    ExtractHvrToTif();
+    // The conversion's TIFF files are the capture's too: one the disk did not
+    // take is reported as a file of the capture that could not be written.
+    QString unconverted;
+    if (!ExtractHvrToTif(&unconverted))
+        ReportCloseFailure(unconverted);
     DeleteTimes();
     SHOT_LOG("Finish to save file!");
 }

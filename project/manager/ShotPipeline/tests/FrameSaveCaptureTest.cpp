@@ -138,6 +138,34 @@ QString RunChild(const QString& name, const QByteArray& marker, const QString& v
     return out;
 }
 
+// The child run of the test `name` on a file system of 8 MB and 2000 files
+// of its own, mounted at `folder` and seen by the child alone: its output,
+// after it has passed; "no-small-file-system" when none can be mounted.
+QString RunChildOnASmallDisk(const QString& name, const QByteArray& marker, const QString& folder)
+{
+    return RunChild(name, marker, folder,
+                    {"unshare", "--mount", "--propagation", "private", "sh", "-c",
+                     "mount -t tmpfs -o size=8m,nr_inodes=2000 tmpfs \"$" + QString::fromLatin1(marker) +
+                         "\" || { echo no-small-file-system; exit 0; }; exec \"$@\"",
+                     "sh"});
+}
+
+// Fills the small disk with the file `ballast` up to `roomKB` KB of room.
+::testing::AssertionResult FillTheDisk(const QString& ballastPath, int roomKB)
+{
+    QFile ballast(ballastPath);
+    if (!ballast.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return ::testing::AssertionFailure() << "no ballast file";
+    const QByteArray chunk(64 * 1024, '\0');
+    for (int i = 0; i < 200 && ballast.write(chunk) == chunk.size(); ++i) {
+    }
+    if (ballast.size() >= (8 << 20))
+        return ::testing::AssertionFailure() << "the file system is not full";
+    if (!ballast.resize(std::max<qint64>(0, ballast.size() - qint64(roomKB) * 1024)))
+        return ::testing::AssertionFailure() << "the ballast cannot be cut";
+    return ::testing::AssertionSuccess();
+}
+
 // Answers the Save As dialog the next start opens: the name filter
 // `filter` and the file `file`, replaced without asking when it exists.
 void AnswerSaveAs(const QString& filter, const QString& file)
@@ -1209,14 +1237,9 @@ TEST_F(CaptureTest, ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsW
     if (childFolder.isEmpty()) {
         if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty())
             GTEST_SKIP() << "a small file system of its own needs root and unshare";
-        // A file system of 8 MB and 2000 files of its own, seen by the child
-        // alone.
-        const QString out = RunChild("ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsWholeFrames",
-                                     "VISTRAND_DISK_FULL_CHILD", folder.path(),
-                                     {"unshare", "--mount", "--propagation", "private", "sh", "-c",
-                                      "mount -t tmpfs -o size=8m,nr_inodes=2000 tmpfs \"$VISTRAND_DISK_FULL_CHILD\" || "
-                                      "{ echo no-small-file-system; exit 0; }; exec \"$@\"",
-                                      "sh"});
+        const QString out =
+            RunChildOnASmallDisk("ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsWholeFrames",
+                                 "VISTRAND_DISK_FULL_CHILD", folder.path());
         if (out.contains("no-small-file-system"))
             GTEST_SKIP() << "no file system of its own can be mounted here";
         ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
@@ -1320,13 +1343,7 @@ TEST_F(CaptureTest, ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsW
                 ++made;
             ASSERT_LT(made, 20000) << "the file system holds no more files";
         } else {
-            QFile ballast(ballastPath);
-            ASSERT_TRUE(ballast.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            const QByteArray chunk(64 * 1024, '\0');
-            for (int i = 0; i < 200 && ballast.write(chunk) == chunk.size(); ++i) {
-            }
-            ASSERT_LT(ballast.size(), 8 << 20) << "the file system is full";
-            ASSERT_TRUE(ballast.resize(std::max<qint64>(0, ballast.size() - row.roomKB * 1024)));
+            ASSERT_TRUE(FillTheDisk(ballastPath, row.roomKB));
         }
         QStringList before;
         for (const QString& file : FilesBelow(captures, "*"))
@@ -1354,6 +1371,88 @@ TEST_F(CaptureTest, ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsW
             EXPECT_TRUE(QFileInfo::exists(listed)) << "listed but removed: " << listed.toStdString();
         EXPECT_EQ(shown, QStringList()) << "every file handed to the strip opens";
         shown.clear();
+    }
+}
+
+// The raw sequences of a capture are converted to TIFF at its end on a disk
+// that fills meanwhile (a small file system of its own in a child run): the
+// capture's message names the TIFF file that could not be written; a
+// multi-page file keeps its whole pages and one without a page is removed,
+// a single file is written whole or not at all; the raw sequence stays
+// whole.
+TEST_F(CaptureTest, AConversionToTiffOnAFullDiskNamesTheFileAndKeepsWholePages)
+{
+    const QByteArray childFolder = qgetenv("VISTRAND_CONVERSION_FULL_CHILD");
+    if (childFolder.isEmpty()) {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty())
+            GTEST_SKIP() << "a small file system of its own needs root and unshare";
+        const QString out = RunChildOnASmallDisk("AConversionToTiffOnAFullDiskNamesTheFileAndKeepsWholePages",
+                                                 "VISTRAND_CONVERSION_FULL_CHILD", folder.path());
+        if (out.contains("no-small-file-system"))
+            GTEST_SKIP() << "no file system of its own can be mounted here";
+        ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
+        return;
+    }
+    ProfileEnvironment::SetDiskFreeQuery([](const QString&) { return 50000; });
+    const auto restore = qScopeGuard([&] {
+        ProfileEnvironment::SetDiskFreeQuery(nullptr);
+        settings->SetConvertHvrToTifChecked(false);
+        settings->SetConvertHvrToPagedRasterChecked(false);
+    });
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    const int pageKB = int(qint64(t->width) * t->height * 2 / 1024);
+    const struct
+    {
+        const char* conversion;
+        bool multiPage;
+        int roomKB;        // left on the disk when the capture ends
+        const char* named; // the end of the file the message names
+        const char* pages; // of the TIFF files left, by tifffile ("": none)
+    } rows[] = {
+        // The first page finds no room: no file is left.
+        {"multi-page, first page", true, 40, ".tif\"", ""},
+        // The second page finds no room: the file ends with the first.
+        {"multi-page, second page", true, pageKB + 40, ".tif\"", "[1]"},
+        // The second file finds no room, half written: it is not left.
+        {"single files, second file", false, pageKB + 40, "2.tif\"", "[1]"},
+    };
+    const QString ballastPath = QString::fromLocal8Bit(childFolder) + "/ballast";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.conversion);
+        QFile::remove(ballastPath);
+        const QString captures = QString::fromLocal8Bit(childFolder) + "/" + row.conversion;
+        settings->SetSavePath(captures);
+        settings->SetConvertHvrToTifChecked(true);
+        settings->SetConvertHvrToPagedRasterChecked(row.multiPage);
+        QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+        Choose(1);
+        settings->SetRamSaveChecked(false);
+        settings->SetTotalFrameChecked(true);
+        settings->SetTotalFrame(6, 0);
+        manager->FrameSave(false, false);
+        ASSERT_TRUE(manager->IsSaving());
+        ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(3));
+        // The frames are written; the disk fills before the capture ends.
+        ASSERT_TRUE(FillTheDisk(ballastPath, row.roomKB));
+        manager->StopSaving();
+        ASSERT_TRUE(WaitFinished());
+        EXPECT_EQ(manager->GetSavedCount(), 3);
+        EXPECT_EQ(manager->GetFailedCount(), 0);
+        EXPECT_EQ(messages.size(), 1) << "the conversion's failure is reported";
+        const QString message = messages.isEmpty() ? QString() : messages.first().at(1).toString();
+        EXPECT_TRUE(message.contains(row.named)) << message.toStdString();
+        const QStringList tiffs = FilesBelow(captures, "*.tif");
+        if (*row.pages)
+            EXPECT_EQ(StackPages(tiffs), QString(row.pages) + " clean") << "whole pages are kept";
+        else
+            EXPECT_EQ(tiffs, QStringList()) << "no TIFF without a page is left";
+        for (const QString& tiff : tiffs) {
+            int pages = 0;
+            EXPECT_EQ(LibtiffComplaints(tiff, pages), QString()) << tiff.toStdString();
+        }
+        const QStringList raw = FilesBelow(captures, "*.hvr");
+        ASSERT_EQ(raw.size(), 1);
+        EXPECT_EQ(ReadHvr(raw.first()).frames, 3) << "the raw sequence stays whole";
     }
 }
 
