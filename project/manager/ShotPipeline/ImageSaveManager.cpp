@@ -560,8 +560,9 @@ bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString
         // The record as a file holds it.
         const HVCAM_FRAME head = hvimg::FileRecord(block.get());
         std::memcpy(block.get(), &head, sizeof head);
+        // The close flushes and closes: the error it leaves tells either.
         bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(reinterpret_cast<const char*>(block.get()), bytes) == bytes && file.flush();
+                       file.write(reinterpret_cast<const char*>(block.get()), bytes) == bytes;
         file.close();
         written = written && file.error() == QFileDevice::NoError;
         if (written) {

@@ -352,9 +352,11 @@ bool SpectrumSaveManager::SaveSpectrumCsv(const QString& base, const int* values
     }
     out.flush();
     const QByteArray bytes = text.toUtf8();
-    bool written = file.write(bytes) == bytes.size() && file.flush();
+    // The close flushes what the file's buffer holds and closes the file: the
+    // error it leaves tells a refused flush and a failed close alike.
+    const bool accepted = file.write(bytes) == bytes.size();
     file.close();
-    written = written && file.error() == QFileDevice::NoError;
+    const bool written = accepted && file.error() == QFileDevice::NoError;
     if (!written) {
         SHOT_WARN("spectrum table %s not written", qUtf8Printable(file.fileName()));
         failures.Note(file.fileName());
