@@ -4,6 +4,9 @@
 
 #include <tiffio.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -12,9 +15,19 @@ namespace formatbridge {
 
 bool WriteTiff(const QString& path, const FrameView& f)
 {
-    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "w");
-    if (!tif)
+    // The file is opened here, so that a file made (or cut short) for this
+    // image and not written whole is removed, while an earlier file whose
+    // open failed stays as it was.
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
+    TIFF* tif = TIFFFdOpen(fd, name.constData(), "w"); // closes fd when closed
+    if (!tif) {
+        ::close(fd);
+        QFile::remove(path);
+        return false;
+    }
     const bool colour = f.channels >= 3;
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(f.width));
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(f.height));
@@ -44,6 +57,9 @@ bool WriteTiff(const QString& path, const FrameView& f)
         }
         ok = TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) >= 0;
     }
+    // The directory is written at the flush: a file whose directory the
+    // disk refused is no image.
+    ok = ok && TIFFFlush(tif) != 0;
     TIFFClose(tif);
     if (!ok)
         QFile::remove(path);

@@ -20,7 +20,8 @@ struct FrameView
 
 // Writes one frame as an uncompressed TIFF (grey, or RGB / RGBA with the
 // channels put into red, green, blue order). False, with no file left
-// behind, when it cannot be written.
+// behind, when it cannot be written whole (its pixels or its directory);
+// an earlier file at `path` that could not be opened stays as it was.
 bool WriteTiff(const QString& path, const FrameView& f);
 
 } // namespace formatbridge

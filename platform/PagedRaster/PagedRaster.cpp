@@ -200,8 +200,8 @@ bool CombPagedRaster(const uint8_t* pixels, int width, int height, int channels,
     return File().AddPage(pixels, width, height, channels, bits, true);
 }
 
-void CloseMPFile()
+bool CloseMPFile()
 {
     std::lock_guard<std::mutex> lock(FileMutex());
-    File().Close();
+    return File().Close();
 }

@@ -52,7 +52,7 @@ private:
 };
 
 // The process-wide file of the flat interface. `path` is in the local 8-bit
-// encoding.
+// encoding. CloseMPFile answers as MultiPageTiff::Close() does.
 PAGEDRASTER_EXPORT bool CreatMPFile(const char* path);
 PAGEDRASTER_EXPORT bool CombPagedRaster(const uint8_t* pixels, int width, int height, int channels, int bits);
-PAGEDRASTER_EXPORT void CloseMPFile();
+PAGEDRASTER_EXPORT bool CloseMPFile();

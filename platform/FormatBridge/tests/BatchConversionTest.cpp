@@ -5,6 +5,7 @@
 
 #include "PrismDoc.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -15,6 +16,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -114,6 +119,50 @@ TEST(BatchConversion, UnreadableSequencesWriteNothing)
     EXPECT_LE(FormatBridge::ExtractHvrToTif(junk.fileName(), dir.filePath("TIF"), counter), 0);
     EXPECT_EQ(counter, 1);
     EXPECT_TRUE(QDir(dir.filePath("TIF")).entryList(QDir::Files).isEmpty());
+}
+
+// A raw sequence converted on a disk that fills while a TIFF file is
+// written (a file-size limit of the process stands in for the full disk):
+// the frame counts as not converted and no broken file is left, whether
+// the disk refuses its first rows, its last row (written when the file is
+// closed) or its directory.
+TEST(BatchConversion, ATiffFileTheDiskRefusesInItsLastRowOrDirectoryIsNotLeft)
+{
+    QTemporaryDir dir;
+    QList<QByteArray> records{MakeRecord(16, 16, 1, 2)};
+    const QString source = dir.filePath("seq.hvr");
+    ASSERT_TRUE(WriteFile(source, records));
+    const qint64 pixels = 16 * 16 * 2; // after the 8-byte header, before the directory
+    const struct
+    {
+        const char* where;
+        qint64 limit;
+    } rows[] = {
+        {"in the first rows", 8 + pixels / 4},
+        {"in the last row", 8 + pixels - 16},
+        {"in the directory", 8 + pixels + 20},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        const QString folder = dir.filePath(QString::number(row.limit));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        int counter = 1;
+        int converted = -1;
+        {
+            const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit previous{};
+            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+            rlimit limit = previous;
+            limit.rlim_cur = rlim_t(row.limit);
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+            converted = FormatBridge::ExtractHvrToTif(source, folder, counter);
+            ::setrlimit(RLIMIT_FSIZE, &previous);
+            std::signal(SIGXFSZ, previousHandler);
+        }
+        EXPECT_EQ(converted, 0);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).join(", ").toStdString(), "")
+            << "no broken TIFF is left";
+    }
 }
 
 TEST(BatchConversion, ImagesBecomeCsvTables)

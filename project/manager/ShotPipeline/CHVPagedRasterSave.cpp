@@ -14,21 +14,27 @@ CHVPagedRasterSave::~CHVPagedRasterSave()
 void CHVPagedRasterSave::Open(const QString& path)
 {
     opened = CreatMPFile(QFile::encodeName(path).constData());
+    pages = 0;
 }
 
 bool CHVPagedRasterSave::AddPage(const HVCAM_FRAME& frame)
 {
     if (!frame.buffer)
         return false;
-    return CombPagedRaster(frame.buffer + frame.headerSize, frame.width, frame.height, frame.channels,
-                           frame.elementBytes == 2 ? 16 : 8);
+    const bool added = CombPagedRaster(frame.buffer + frame.headerSize, frame.width, frame.height,
+                                       frame.channels, frame.elementBytes == 2 ? 16 : 8);
+    if (added)
+        ++pages;
+    return added;
 }
 
-void CHVPagedRasterSave::Close()
+bool CHVPagedRasterSave::Close()
 {
+    bool closed = true;
     if (opened)
-        CloseMPFile();
+        closed = CloseMPFile();
     opened = false;
     delete[] workBuffer;
     workBuffer = nullptr;
+    return closed;
 }

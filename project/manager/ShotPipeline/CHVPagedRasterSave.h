@@ -18,11 +18,17 @@ public:
     bool IsOpen() const { return opened; }
     // Appends the frame (record buffer at the block): 16 bits per sample
     // for 2-byte samples, else 8. False when the frame has no buffer, and
-    // (unlike the library's own answer) when the page cannot be written.
+    // (unlike the library's own answer) when the page cannot be written;
+    // the file then takes no further page.
     bool AddPage(const HVCAM_FRAME& frame);
-    void Close();
+    // Pages written whole into the file open now (or closed last).
+    int Pages() const { return pages; }
+    // Syncs and closes the file; false when a page or the sync failed. A
+    // file whose page failed ends with the pages written whole before it.
+    bool Close();
 
 private:
     bool opened = false;
+    int pages = 0;
     unsigned char* workBuffer = nullptr;
 };

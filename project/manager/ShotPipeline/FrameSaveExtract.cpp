@@ -59,11 +59,11 @@ void FrameSaveManager::ReportExtractProgress(int counter)
     }
 }
 
-void FrameSaveManager::ExtractHvrToTif()
+bool FrameSaveManager::ExtractHvrToTif(QString* failedFile)
 {
     FileSaveManager* settings = FileSaveManager::GetInstance();
     if (!settings->IsHvrFormatChecked() || !settings->convertHvrToTifFlag || settings->nameList.isEmpty())
-        return;
+        return true;
     emit signalSetTotalSaveNumber(obtainedCount);
     const QFileInfo first(settings->nameList.first());
     const QString folder = obtainedCount == 1 ? first.dir().filePath("TIF_" + first.completeBaseName())
@@ -75,14 +75,24 @@ void FrameSaveManager::ExtractHvrToTif()
     for (const QString& file : files) {
         if (QFileInfo(file).suffix() != QLatin1String("hvr"))
             continue;
+        // A full disk fails every file after the first that failed: the
+        // conversion ends there.
+        QString failed;
         if (settings->convertHvrToPagedRasterFlag)
-            ExtractHvrToPagedRaster(file, folder, counter);
+            ExtractHvrToPagedRaster(file, folder, counter, &failed);
         else
-            ExtractHvrToTif(file, folder, counter);
+            ExtractHvrToTif(file, folder, counter, &failed);
+        if (!failed.isEmpty()) {
+            if (failedFile)
+                *failedFile = failed;
+            return false;
+        }
     }
+    return true;
 }
 
-int FrameSaveManager::ExtractHvrToTif(const QString& path, const QString& folder, int& counter)
+int FrameSaveManager::ExtractHvrToTif(const QString& path, const QString& folder, int& counter,
+                                      QString* failedFile)
 {
     QFile file(path);
     HvrFile info;
@@ -101,14 +111,21 @@ int FrameSaveManager::ExtractHvrToTif(const QString& path, const QString& folder
         const QString name = QDir(folder).filePath(QString::number(counter) + ".tif");
         ++counter;
         SHOT_LOG("tif path:%s", qPrintable(name));
-        if (FormatBridge::SaveHvrToTif(reinterpret_cast<const unsigned char*>(block.constData()), name))
-            ++converted;
+        // A file that cannot be written whole is not left behind.
+        if (!FormatBridge::SaveHvrToTif(reinterpret_cast<const unsigned char*>(block.constData()), name)) {
+            SHOT_WARN("could not write %s", qPrintable(name));
+            if (failedFile)
+                *failedFile = name;
+            break;
+        }
+        ++converted;
         ReportExtractProgress(counter);
     }
     return converted;
 }
 
-int FrameSaveManager::ExtractHvrToPagedRaster(const QString& path, const QString& folder, int& counter)
+int FrameSaveManager::ExtractHvrToPagedRaster(const QString& path, const QString& folder, int& counter,
+                                              QString* failedFile)
 {
     QFile file(path);
     HvrFile info;
@@ -120,16 +137,42 @@ int FrameSaveManager::ExtractHvrToPagedRaster(const QString& path, const QString
     SHOT_LOG("maxFrames: %d size: %lld.", maxFrames, info.blockSize);
     const QString base = QFileInfo(path).completeBaseName();
     CHVPagedRasterSave writer;
+    QString name;         // the multi-page file written now
+    FileState nameBefore; // ... as it was before it was opened
+    bool failed = false;
+    // Ends the file written now: a file the disk did not take whole keeps
+    // its whole pages, and one without a page is removed (an earlier file at
+    // its name that the writer never reached stays).
+    const auto closeFile = [&] {
+        if (name.isEmpty())
+            return;
+        if (!writer.Close())
+            failed = true;
+        if (failed && writer.Pages() == 0 && (!nameBefore.exists || FileState::Of(name) != nameBefore))
+            QFile::remove(name);
+        if (failed) {
+            SHOT_WARN("could not write %s (%d whole pages)", qPrintable(name), writer.Pages());
+            if (failedFile)
+                *failedFile = name;
+        }
+        name.clear();
+    };
     QByteArray block;
     int converted = 0;
-    for (qint64 i = 0; i < info.frames; ++i) {
+    for (qint64 i = 0; i < info.frames && !failed; ++i) {
         if (i % maxFrames == 0) {
-            writer.Close();
-            const qint64 part = i / maxFrames;
-            const QString name = part == 0 ? base + ".tif" : base + "_" + QString::number(part + 1) + ".tif";
-            writer.Open(QDir(folder).filePath(name));
-            if (!writer.IsOpen())
+            closeFile();
+            if (failed)
                 break;
+            const qint64 part = i / maxFrames;
+            name = QDir(folder).filePath(part == 0 ? base + ".tif"
+                                                   : base + "_" + QString::number(part + 1) + ".tif");
+            nameBefore = FileState::Of(name);
+            writer.Open(name);
+            if (!writer.IsOpen()) {
+                failed = true;
+                break;
+            }
         }
         if (!file.seek(i * info.blockSize))
             break;
@@ -150,8 +193,10 @@ int FrameSaveManager::ExtractHvrToPagedRaster(const QString& path, const QString
         ++counter;
         if (writer.AddPage(page))
             ++converted;
+        else
+            failed = true;
         ReportExtractProgress(counter);
     }
-    writer.Close();
+    closeFile();
     return converted;
 }

@@ -7,6 +7,7 @@
 #include "FileSaveManager.h"
 #include "HvImage.h"
 #include "shotpipeline_export.h"
+#include "WriteFailures.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -81,17 +82,26 @@ public:
     // Converts the raw sequences of the finished capture (when the raw
     // format and the conversion are chosen) into TIFF files in the folder
     // "TIF" beside the first file ("TIF_" + its base name for a one-frame
-    // capture): single files, or multi-page files when chosen.
-    void ExtractHvrToTif();
+    // capture): single files, or multi-page files when chosen. False when a
+    // TIFF file could not be written (the conversion ends there and
+    // `failedFile` gets that file).
+    bool ExtractHvrToTif(QString* failedFile = nullptr);
     // One raw sequence to numbered single TIFF files "<counter>.tif" in
     // `folder`. A file that is not a sound raw sequence (record size 1024,
     // imageSize = widthStep x height > 0, at least one whole block)
-    // converts nothing. Returns the frames converted.
-    int ExtractHvrToTif(const QString& path, const QString& folder, int& counter);
+    // converts nothing. Returns the frames converted; a TIFF file that
+    // cannot be written is not left, ends the conversion and is given in
+    // `failedFile`.
+    int ExtractHvrToTif(const QString& path, const QString& folder, int& counter,
+                        QString* failedFile = nullptr);
     // One raw sequence to multi-page TIFF files of at most
     // FramesPerPagedRasterFile(block size) frames each: folder/<base>.tif,
-    // then <base>_2.tif, ... Returns the frames converted.
-    int ExtractHvrToPagedRaster(const QString& path, const QString& folder, int& counter);
+    // then <base>_2.tif, ... Returns the frames converted. A file whose page
+    // or close fails ends the conversion and is given in `failedFile`: it
+    // keeps the pages written whole before the failure, and is removed when
+    // it holds none.
+    int ExtractHvrToPagedRaster(const QString& path, const QString& folder, int& counter,
+                                QString* failedFile = nullptr);
     // Frames per multi-page file that keep each file below `kilobytes` x 1024
     // bytes (about 4.1 x 10^9 by default); at least 1.
     static int FramesPerPagedRasterFile(qint64 blockSize, double kilobytes = 4100000.0);
@@ -384,6 +394,10 @@ private:
     // A stop asked for before the save thread began taking frames.
     bool stopRequested = false;
     std::atomic<bool> videoFrameAppended{false};
+    // The record's file as it was before the recorder started (set before
+    // the save thread starts): a record without a frame removes only a file
+    // the recorder made or reached.
+    FileState videoBefore;
     std::atomic<int> savedCount{0};
     std::atomic<int> failedCount{0};
     std::atomic<int> droppedCount{0};

@@ -259,9 +259,12 @@ void FrameSaveManager::TearDown()
     if (IsNormalRecord() || IsDelayRecord()) {
         if (DeviceCore* camera = DeviceCore::GetInstance())
             camera->StopRecord();
+        // A record without a frame leaves no file; an earlier file at a
+        // Save As name that the recorder never reached stays as it was.
         if (!videoFrameAppended && !files->nameList.isEmpty()) {
-            QFile::remove(files->nameList.first());
-            files->nameList.removeFirst();
+            const QString video = files->nameList.takeFirst();
+            if (!videoBefore.exists || FileState::Of(video) != videoBefore)
+                QFile::remove(video);
         }
     }
     saveAsPrismDoc = false;
@@ -273,7 +276,11 @@ void FrameSaveManager::TearDown()
         if (name.endsWith(QLatin1String(".hvr")))
             TrimToWholeBlocks(name);
     }
-    ExtractHvrToTif();
+    // The conversion's TIFF files are the capture's too: one the disk did not
+    // take is reported as a file of the capture that could not be written.
+    QString unconverted;
+    if (!ExtractHvrToTif(&unconverted))
+        ReportCloseFailure(unconverted);
     DeleteTimes();
     SHOT_LOG("Finish to save file!");
 }

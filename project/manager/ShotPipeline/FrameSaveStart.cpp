@@ -82,6 +82,12 @@ bool FrameSaveManager::StartSave(bool startThread)
     files->UpdateActualSavePath(expected);
     if (!files->UpdateDialogSaveFilePath(saveAsVideo))
         return false;
+    // The Save As dialog chooses the format of the file it names: a capture
+    // whose settings were taken before it takes them as the dialog left them.
+    if (files->IsUseDialog() && std::atomic_load(&runSettings))
+        std::atomic_store(&runSettings,
+                          std::shared_ptr<const CaptureSettings>(
+                              std::make_shared<const CaptureSettings>(CaptureSettings::Current())));
     files->nameList.clear();
     if (record) {
         const QString path = files->GetFileSavePath(false, QString()) +
@@ -96,6 +102,7 @@ bool FrameSaveManager::StartSave(bool startThread)
             return false;
         }
         videoFrameAppended = false;
+        videoBefore = FileState::Of(path);
         playFps = GetPlayFps(); // not truncated: a camera below 1 fps plays at its rate, not 0
         QByteArray local = QFile::encodeName(path);
         if (!camera->StartRecord(playFps, int(files->GetEncoder()), local.data())) {

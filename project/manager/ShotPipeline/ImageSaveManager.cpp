@@ -222,8 +222,10 @@ bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure, const QD
         SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), tr("There is not enough memory to save image!"));
         // The frame's files are the ones not written.
         const QStringList suffixes = WrittenSuffixes(frame, extended);
-        failures.Note(settings->GetFileSavePath(true, QString(), moment, nullptr, suffixes) +
-                    suffixes.value(0));
+        const QString first =
+            settings->GetFileSavePath(true, QString(), moment, nullptr, suffixes) + suffixes.value(0);
+        failures.Expect({first});
+        failures.Note(first);
         return false;
     }
 
@@ -248,8 +250,14 @@ bool ImageSaveManager::SaveFile(unsigned char* block, bool withMeasure, const QD
     }
     // The frame's name and its time text, both of the moment it was taken.
     QString timeText;
-    const QString base =
-        settings->GetFileSavePath(true, QString(), moment, &timeText, WrittenSuffixes(frame, extended));
+    const QStringList suffixes = WrittenSuffixes(frame, extended);
+    const QString base = settings->GetFileSavePath(true, QString(), moment, &timeText, suffixes);
+    // A Save As name may be an earlier file's: a failure that never reached
+    // it leaves it as it is.
+    QStringList paths;
+    for (const QString& suffix : suffixes)
+        paths << base + suffix;
+    failures.Expect(paths);
     if (s.file.saveWithTimeFormatFlag)
         FormatBridge::PutTextHVImg(&frame, timeText);
     ImageProcessManager* processing = ImageProcessManager::GetInstance();
@@ -552,8 +560,9 @@ bool ImageSaveManager::SaveExtendedRange(const HVCAM_FRAME& frame, const QString
         // The record as a file holds it.
         const HVCAM_FRAME head = hvimg::FileRecord(block.get());
         std::memcpy(block.get(), &head, sizeof head);
+        // The close flushes and closes: the error it leaves tells either.
         bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(reinterpret_cast<const char*>(block.get()), bytes) == bytes && file.flush();
+                       file.write(reinterpret_cast<const char*>(block.get()), bytes) == bytes;
         file.close();
         written = written && file.error() == QFileDevice::NoError;
         if (written) {

@@ -73,8 +73,10 @@ public:
     // raw sequence or a multi-page stack), to be kept rather than removed as
     // an incomplete image.
     bool FailedFileKeepsFrames() const { return failures.FirstKeepsFrames(); }
-    // Every file of those failures that holds no whole frame: incomplete
-    // images, to be removed.
+    // Every file of those failures that holds no whole frame and that the
+    // failed write reached: incomplete images, to be removed (a file found
+    // as it was before the frame, such as an earlier file at a Save As
+    // name, is not among them).
     QStringList GetIncompleteFiles() const { return failures.Incomplete(); }
 
     // Counts one frame index of the camera for the lost-frame summary.

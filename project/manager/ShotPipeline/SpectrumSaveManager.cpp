@@ -36,12 +36,9 @@ bool FormulaSelected()
     return SpectrumUIManager::GetInstance()->GetSelectedConversationIndex() > 0;
 }
 
-// The base path of the next spectrum: free of every file a spectrum save
-// writes (its SPE file, and the TIFF and table when chosen), so that no
-// earlier spectrum's file is overwritten when a name comes up again (a
-// numbered name starts at 1 with every capture; two saves within one
-// millisecond get the same date-time name).
-QString NextBase()
+// The endings of every file a spectrum save writes: its SPE file, and the
+// TIFF and table when chosen.
+QStringList SpectrumSuffixes()
 {
     SpectrumUIManager* settings = SpectrumUIManager::GetInstance();
     QStringList written{QStringLiteral(".spe")};
@@ -49,7 +46,7 @@ QString NextBase()
         written << QStringLiteral(".tif");
     if (settings->GetSaveCSVFlag())
         written << QStringLiteral(".csv");
-    return FileSaveManager::GetInstance()->GetFileSavePath(true, QString(), written);
+    return written;
 }
 
 double Converted(int pixel)
@@ -111,6 +108,19 @@ void SpectrumSaveManager::GatherSpectrumMetadata()
     }
     metadata.cameraModel = CameraNameManager::GetInstance()->GetCameraName().toStdString();
     metadata.softwareVersion = CommonKit::GetSoftWareVersion("FileVersion").toStdString();
+}
+
+QString SpectrumSaveManager::NextBase()
+{
+    const QStringList suffixes = SpectrumSuffixes();
+    const QString base = FileSaveManager::GetInstance()->GetFileSavePath(true, QString(), suffixes);
+    // A Save As name may be an earlier file's: a failure that never reached
+    // it leaves it as it is.
+    QStringList paths;
+    for (const QString& suffix : suffixes)
+        paths << base + suffix;
+    failures.Expect(paths);
+    return base;
 }
 
 bool SpectrumSaveManager::NoSpectrum(const char* why)
@@ -342,9 +352,11 @@ bool SpectrumSaveManager::SaveSpectrumCsv(const QString& base, const int* values
     }
     out.flush();
     const QByteArray bytes = text.toUtf8();
-    bool written = file.write(bytes) == bytes.size() && file.flush();
+    // The close flushes what the file's buffer holds and closes the file: the
+    // error it leaves tells a refused flush and a failed close alike.
+    const bool accepted = file.write(bytes) == bytes.size();
     file.close();
-    written = written && file.error() == QFileDevice::NoError;
+    const bool written = accepted && file.error() == QFileDevice::NoError;
     if (!written) {
         SHOT_WARN("spectrum table %s not written", qUtf8Printable(file.fileName()));
         failures.Note(file.fileName());

@@ -44,8 +44,8 @@ public:
     // The first file that could not be written by the last SaveSpectrum (or
     // closed by ReleasePrismDoc); empty when everything was written.
     QString GetFailedPath() const { return failures.FirstPath(); }
-    // Every file of those failures that holds no whole spectrum: incomplete
-    // files, to be removed.
+    // Every file of those failures that holds no whole spectrum and that the
+    // failed write reached: incomplete files, to be removed.
     QStringList GetIncompleteFiles() const { return failures.Incomplete(); }
 
     const PrismDoc::METADATA& GetMetadata() const { return metadata; }
@@ -60,6 +60,12 @@ private slots:
     void slotAddThumbnail(QString filePath);
 
 private:
+    // The base path of the next spectrum: free of every file a spectrum
+    // save writes, so that no earlier spectrum's file is overwritten when a
+    // name comes up again (a numbered name starts at 1 with every capture;
+    // two saves within one millisecond get the same date-time name). The
+    // files at it are expected by the failures.
+    QString NextBase();
     bool SaveBinning(const HVCAM_FRAME& frame);
     bool SaveMultiTrack(const HVCAM_FRAME& frame);
     bool SaveLine(const HVCAM_FRAME& frame);

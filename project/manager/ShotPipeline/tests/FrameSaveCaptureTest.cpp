@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
@@ -136,6 +137,57 @@ QString RunChild(const QString& name, const QByteArray& marker, const QString& v
     EXPECT_TRUE(ended) << out.right(3000).toStdString();
     EXPECT_EQ(child.exitCode(), 0) << out.right(3000).toStdString();
     return out;
+}
+
+// The child run of the test `name` on a file system of 8 MB and 2000 files
+// of its own, mounted at `folder` and seen by the child alone: its output,
+// after it has passed; "no-small-file-system" when none can be mounted.
+QString RunChildOnASmallDisk(const QString& name, const QByteArray& marker, const QString& folder)
+{
+    return RunChild(name, marker, folder,
+                    {"unshare", "--mount", "--propagation", "private", "sh", "-c",
+                     "mount -t tmpfs -o size=8m,nr_inodes=2000 tmpfs \"$" + QString::fromLatin1(marker) +
+                         "\" || { echo no-small-file-system; exit 0; }; exec \"$@\"",
+                     "sh"});
+}
+
+// Fills the small disk with the file `ballast` up to `roomKB` KB of room.
+::testing::AssertionResult FillTheDisk(const QString& ballastPath, int roomKB)
+{
+    QFile ballast(ballastPath);
+    if (!ballast.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return ::testing::AssertionFailure() << "no ballast file";
+    const QByteArray chunk(64 * 1024, '\0');
+    for (int i = 0; i < 200 && ballast.write(chunk) == chunk.size(); ++i) {
+    }
+    if (ballast.size() >= (8 << 20))
+        return ::testing::AssertionFailure() << "the file system is not full";
+    if (!ballast.resize(std::max<qint64>(0, ballast.size() - qint64(roomKB) * 1024)))
+        return ::testing::AssertionFailure() << "the ballast cannot be cut";
+    return ::testing::AssertionSuccess();
+}
+
+// Answers the Save As dialog the next start opens: the name filter
+// `filter` and the file `file`, replaced without asking when it exists.
+void AnswerSaveAs(const QString& filter, const QString& file)
+{
+    QTimer::singleShot(0, [filter, file] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no Save As dialog";
+            return;
+        }
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->selectNameFilter(filter);
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+QString Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString("<missing>");
 }
 
 } // namespace
@@ -1285,14 +1337,9 @@ TEST_F(CaptureTest, ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsW
     if (childFolder.isEmpty()) {
         if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty())
             GTEST_SKIP() << "a small file system of its own needs root and unshare";
-        // A file system of 8 MB and 2000 files of its own, seen by the child
-        // alone.
-        const QString out = RunChild("ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsWholeFrames",
-                                     "VISTRAND_DISK_FULL_CHILD", folder.path(),
-                                     {"unshare", "--mount", "--propagation", "private", "sh", "-c",
-                                      "mount -t tmpfs -o size=8m,nr_inodes=2000 tmpfs \"$VISTRAND_DISK_FULL_CHILD\" || "
-                                      "{ echo no-small-file-system; exit 0; }; exec \"$@\"",
-                                      "sh"});
+        const QString out =
+            RunChildOnASmallDisk("ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsWholeFrames",
+                                 "VISTRAND_DISK_FULL_CHILD", folder.path());
         if (out.contains("no-small-file-system"))
             GTEST_SKIP() << "no file system of its own can be mounted here";
         ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
@@ -1396,13 +1443,7 @@ TEST_F(CaptureTest, ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsW
                 ++made;
             ASSERT_LT(made, 20000) << "the file system holds no more files";
         } else {
-            QFile ballast(ballastPath);
-            ASSERT_TRUE(ballast.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            const QByteArray chunk(64 * 1024, '\0');
-            for (int i = 0; i < 200 && ballast.write(chunk) == chunk.size(); ++i) {
-            }
-            ASSERT_LT(ballast.size(), 8 << 20) << "the file system is full";
-            ASSERT_TRUE(ballast.resize(std::max<qint64>(0, ballast.size() - row.roomKB * 1024)));
+            ASSERT_TRUE(FillTheDisk(ballastPath, row.roomKB));
         }
         QStringList before;
         for (const QString& file : FilesBelow(captures, "*"))
@@ -1431,6 +1472,227 @@ TEST_F(CaptureTest, ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsW
         EXPECT_EQ(shown, QStringList()) << "every file handed to the strip opens";
         shown.clear();
     }
+}
+
+// The raw sequences of a capture are converted to TIFF at its end on a disk
+// that fills meanwhile (a small file system of its own in a child run): the
+// capture's message names the TIFF file that could not be written; a
+// multi-page file keeps its whole pages and one without a page is removed,
+// a single file is written whole or not at all; the raw sequence stays
+// whole.
+TEST_F(CaptureTest, AConversionToTiffOnAFullDiskNamesTheFileAndKeepsWholePages)
+{
+    const QByteArray childFolder = qgetenv("VISTRAND_CONVERSION_FULL_CHILD");
+    if (childFolder.isEmpty()) {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty())
+            GTEST_SKIP() << "a small file system of its own needs root and unshare";
+        const QString out = RunChildOnASmallDisk("AConversionToTiffOnAFullDiskNamesTheFileAndKeepsWholePages",
+                                                 "VISTRAND_CONVERSION_FULL_CHILD", folder.path());
+        if (out.contains("no-small-file-system"))
+            GTEST_SKIP() << "no file system of its own can be mounted here";
+        ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
+        return;
+    }
+    ProfileEnvironment::SetDiskFreeQuery([](const QString&) { return 50000; });
+    const auto restore = qScopeGuard([&] {
+        ProfileEnvironment::SetDiskFreeQuery(nullptr);
+        settings->SetConvertHvrToTifChecked(false);
+        settings->SetConvertHvrToPagedRasterChecked(false);
+    });
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    const int pageKB = int(qint64(t->width) * t->height * 2 / 1024);
+    const struct
+    {
+        const char* conversion;
+        bool multiPage;
+        int roomKB;        // left on the disk when the capture ends
+        const char* named; // the end of the file the message names
+        const char* pages; // of the TIFF files left, by tifffile ("": none)
+    } rows[] = {
+        // The first page finds no room: no file is left.
+        {"multi-page, first page", true, 40, ".tif\"", ""},
+        // The second page finds no room: the file ends with the first.
+        {"multi-page, second page", true, pageKB + 40, ".tif\"", "[1]"},
+        // The second file finds no room, half written: it is not left.
+        {"single files, second file", false, pageKB + 40, "2.tif\"", "[1]"},
+    };
+    const QString ballastPath = QString::fromLocal8Bit(childFolder) + "/ballast";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.conversion);
+        QFile::remove(ballastPath);
+        const QString captures = QString::fromLocal8Bit(childFolder) + "/" + row.conversion;
+        settings->SetSavePath(captures);
+        settings->SetConvertHvrToTifChecked(true);
+        settings->SetConvertHvrToPagedRasterChecked(row.multiPage);
+        QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+        Choose(1);
+        settings->SetRamSaveChecked(false);
+        settings->SetTotalFrameChecked(true);
+        settings->SetTotalFrame(6, 0);
+        manager->FrameSave(false, false);
+        ASSERT_TRUE(manager->IsSaving());
+        ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(3));
+        // The frames are written; the disk fills before the capture ends.
+        ASSERT_TRUE(FillTheDisk(ballastPath, row.roomKB));
+        manager->StopSaving();
+        ASSERT_TRUE(WaitFinished());
+        EXPECT_EQ(manager->GetSavedCount(), 3);
+        EXPECT_EQ(manager->GetFailedCount(), 0);
+        EXPECT_EQ(messages.size(), 1) << "the conversion's failure is reported";
+        const QString message = messages.isEmpty() ? QString() : messages.first().at(1).toString();
+        EXPECT_TRUE(message.contains(row.named)) << message.toStdString();
+        const QStringList tiffs = FilesBelow(captures, "*.tif");
+        if (*row.pages)
+            EXPECT_EQ(StackPages(tiffs), QString(row.pages) + " clean") << "whole pages are kept";
+        else
+            EXPECT_EQ(tiffs, QStringList()) << "no TIFF without a page is left";
+        for (const QString& tiff : tiffs) {
+            int pages = 0;
+            EXPECT_EQ(LibtiffComplaints(tiff, pages), QString()) << tiff.toStdString();
+        }
+        const QStringList raw = FilesBelow(captures, "*.hvr");
+        ASSERT_EQ(raw.size(), 1);
+        EXPECT_EQ(ReadHvr(raw.first()).frames, 3) << "the raw sequence stays whole";
+    }
+}
+
+// The Save As dialog of a capture chooses the format of the file it names:
+// the capture writes that format, not the one chosen before the dialog.
+TEST_F(CaptureTest, ASaveAsCaptureWritesTheFormatChosenInItsDialog)
+{
+    const auto restore = qScopeGuard([&] { settings->SetUseDialogChecked(false); });
+    Choose(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetUseDialogChecked(true);
+    AnswerSaveAs("PNG(*.png)", folder.filePath("shot.png"));
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    SynthFrame f = MakeSynthFrame(0, 700, 0);
+    ASSERT_TRUE(Offer(f));
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), 1);
+    EXPECT_EQ(settings->nameList, QStringList{folder.filePath("shot.png")});
+    EXPECT_EQ(Files("*.tif"), QStringList());
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    EXPECT_EQ(RunPython("import sys,imageio as io,numpy as np; a=io.imread(sys.argv[1]); "
+                        "print(a.dtype, a.shape, int(a.astype(np.int64).sum()))",
+                        {folder.filePath("shot.png")}),
+              QString("uint16 (%1, %2) %3").arg(t->height).arg(t->width).arg(700LL * t->width * t->height));
+}
+
+// A Save As capture whose frame fails before anything is written, where the
+// chosen name is an earlier file's: the message names that file, and the
+// file stays as it was, since the capture wrote nothing there.
+TEST_F(CaptureTest, ASaveAsCaptureThatFailsBeforeWritingLeavesTheEarlierFileAtItsName)
+{
+    BinningManager* binning = BinningManager::GetInstance();
+    UseAreaManager* area = UseAreaManager::GetInstance();
+    JpegImageSizeManager* jpegSize = JpegImageSizeManager::GetInstance();
+    const int areaBefore = area->GetUseArea();
+    const auto restore = qScopeGuard([&] {
+        settings->SetUseDialogChecked(false);
+        binning->SetExtendDynamicRange(false);
+        area->SetUseArea(areaBefore);
+        jpegSize->SetResizeChecked(false);
+        jpegSize->SetWidthPixels(0);
+    });
+    enum Frame
+    {
+        Plain,       // the camera's 16-bit grey frame
+        TwoChannels, // two 8-bit channels: no grey and no colour picture
+        Deep,        // 32-bit samples, which no binning takes
+    };
+    const struct
+    {
+        const char* failure;
+        const char* filter; // chosen in the dialog
+        const char* chosen; // the file chosen
+        const char* named;  // the file the frame was to write: an earlier one's
+        Frame frame;
+        int framesPerStack;
+        bool jpegTooLarge; // a JPEG size beyond what a JPEG holds
+        bool extended;     // extended dynamic range: a 32-bit result
+    } rows[] = {
+        {"DICOM of a frame without a colour picture", "DICOM(*.dcm)", "shot.dcm", "shot.dcm", TwoChannels, 1,
+         false, false},
+        {"a JPEG that cannot be resized", "JPG(*.jpg *.jpeg)", "shot.jpg", "shot.jpg", Plain, 1, true, false},
+        {"an extended-range result without data", "TIFF(*.tif *.tiff)", "shot.tif", "shot-Mono32.tif", Deep,
+         1, false, true},
+        {"a stack of no frame", "PAGEDRASTER(*.tif *.tiff)", "shot.tif", "shot.tif", TwoChannels, 2, false,
+         false},
+    };
+    const QString earlier("an earlier capture's file\n");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.failure);
+        QTemporaryDir rowFolder;
+        const QString named = rowFolder.filePath(row.named);
+        {
+            QFile file(named);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(earlier.toUtf8());
+        }
+        settings->SetRamSaveChecked(false);
+        settings->SetFramesPerStack(row.framesPerStack);
+        jpegSize->SetResizeChecked(row.jpegTooLarge);
+        jpegSize->SetPercentageResize(false);
+        jpegSize->SetWidthPixels(row.jpegTooLarge ? 70000 : 0);
+        if (row.extended) {
+            // A monochrome camera of the physics area.
+            area->SetUseArea(1);
+            binning->SetExtendDynamicRange(true);
+            ASSERT_TRUE(binning->IsExtendDynamicRange());
+        }
+        settings->SetUseDialogChecked(true);
+        QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+        AnswerSaveAs(row.filter, rowFolder.filePath(row.chosen));
+        manager->FrameSave(false, false);
+        ASSERT_TRUE(manager->IsSaving());
+        SynthFrame f = MakeSynthFrame(0, 9, 0);
+        if (row.frame == TwoChannels) {
+            f.record.channels = 2;
+            f.record.elementBytes = 1;
+            f.record.depth = 8;
+        } else if (row.frame == Deep) {
+            f.record.width /= 2;
+            f.record.elementBytes = 4;
+            f.record.depth = 32;
+        }
+        std::memcpy(f.block.data(), &f.record, sizeof f.record);
+        ASSERT_TRUE(Offer(f));
+        ASSERT_TRUE(WaitFinished());
+        binning->SetExtendDynamicRange(false);
+        settings->SetUseDialogChecked(false);
+        EXPECT_EQ(manager->GetFailedCount(), 1);
+        ASSERT_EQ(messages.size(), 1);
+        const QString message = messages.first().at(1).toString();
+        EXPECT_TRUE(message.contains("\"" + QString(row.named) + "\"")) << message.toStdString();
+        EXPECT_EQ(Contents(named), earlier) << "the earlier file stays as it was";
+    }
+}
+
+// A record with Save As over an earlier video, stopped before its first
+// frame: the recorder never reached the file, which stays as it was (a
+// record of no frame leaves no file of its own).
+TEST_F(CaptureTest, ASaveAsRecordStoppedBeforeItsFirstFrameLeavesTheEarlierVideo)
+{
+    const auto restore = qScopeGuard([&] { settings->SetUseDialogChecked(false); });
+    const QString video = folder.filePath("clip.avi");
+    const QString earlier("an earlier record\n");
+    {
+        QFile file(video);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier.toUtf8());
+    }
+    settings->SetRamSaveChecked(false);
+    settings->SetUseDialogChecked(true);
+    AnswerSaveAs("AVI(*.avi)", video);
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_EQ(settings->nameList, QStringList{video});
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(Contents(video), earlier);
+    EXPECT_TRUE(settings->nameList.isEmpty()) << "no file of this record is listed";
 }
 
 // A spectrum save asked for while an image capture runs only stops it: the

@@ -257,7 +257,9 @@ TEST_F(WriterTest, AFileTheDiskRefusesAtItsCloseIsReportedAsFailed)
 // Extended-range results of two one-frame captures whose names come up
 // again (numbered names start again with every capture; two frames taken
 // in the same millisecond get the same date-time name): the second gets a
-// name of its own, and both files of the first stay as they were written.
+// name of its own, and every file of the first stays as it was written;
+// the 32-bit TIFF alone as well as beside the raw file, whose name would
+// move the second capture on by itself.
 TEST_F(WriterTest, ExtendedRangeResultsOfALaterCaptureNeverOverwriteAnEarlierOnes)
 {
     // A monochrome camera of the physics area.
@@ -272,15 +274,22 @@ TEST_F(WriterTest, ExtendedRangeResultsOfALaterCaptureNeverOverwriteAnEarlierOne
     area->SetUseArea(1);
     binning->SetExtendDynamicRange(true);
     ASSERT_TRUE(binning->IsExtendDynamicRange());
-    Choose(2 | 1);
     const QDateTime taken(QDate(2026, 3, 5), QTime(14, 7, 9, 45));
     const struct
     {
         const char* name;
         int nameFormat;
-    } rows[] = {{"numbered", 4}, {"same millisecond", 1}};
+        int formats; // 2 TIFF, 1 raw
+    } rows[] = {
+        {"numbered, TIFF and raw", 4, 2 | 1},
+        {"same millisecond, TIFF and raw", 1, 2 | 1},
+        {"numbered, TIFF alone", 4, 2},
+        {"same millisecond, TIFF alone", 1, 2},
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        Choose(row.formats);
+        const bool raw = row.formats & 1;
         QTemporaryDir rowFolder;
         settings->SetSavePath(rowFolder.path());
         settings->SetFileNameFormatIndex(row.nameFormat);
@@ -294,24 +303,26 @@ TEST_F(WriterTest, ExtendedRangeResultsOfALaterCaptureNeverOverwriteAnEarlierOne
             sums << Sum16(b);
             ASSERT_TRUE(writer.SaveFile(b.data(), false, taken));
             ASSERT_TRUE(writer.ReleaseSave());
-            ASSERT_EQ(settings->nameList.size(), 2) << settings->nameList.join(", ").toStdString();
+            ASSERT_EQ(settings->nameList.size(), raw ? 2 : 1) << settings->nameList.join(", ").toStdString();
             captures << settings->nameList;
         }
         EXPECT_EQ(QDir(rowFolder.path()).entryList({"*-Mono32.tif"}, QDir::Files).size(), 2);
-        EXPECT_EQ(QDir(rowFolder.path()).entryList({"*-Mono32.hvr"}, QDir::Files).size(), 2);
+        EXPECT_EQ(QDir(rowFolder.path()).entryList({"*-Mono32.hvr"}, QDir::Files).size(), raw ? 2 : 0);
         for (int n = 0; n < 2; ++n) {
             const QString tif = captures[n].filter("-Mono32.tif").value(0);
-            const QString raw = captures[n].filter("-Mono32.hvr").value(0);
             EXPECT_EQ(RunPython("import sys,tifffile,numpy as np; "
                                 "print(int(tifffile.imread(sys.argv[1]).astype(np.int64).sum()))",
                                 {tif}),
                       QString::number(sums[n]))
                 << tif.toStdString();
+            if (!raw)
+                continue;
+            const QString rawFile = captures[n].filter("-Mono32.hvr").value(0);
             EXPECT_EQ(RunPython("import sys,numpy as np; "
                                 "print(int(np.fromfile(sys.argv[1], np.uint32, offset=1024).astype(np.int64).sum()))",
-                                {raw}),
+                                {rawFile}),
                       QString::number(sums[n]))
-                << raw.toStdString();
+                << rawFile.toStdString();
         }
     }
 }
@@ -442,4 +453,28 @@ TEST(FileSyncer, SyncsBehindTheWriterAndLetsTheSyncedDataLeaveMemory)
     EXPECT_EQ(failed, QStringLiteral("/dev/null"));
     EXPECT_TRUE(syncer.Wait(&failed));
     EXPECT_EQ(failed, QString());
+}
+
+// Two files whose syncs fail in one wait (a full disk refuses every file
+// after the first): the first asked for by its path is named, as the
+// capture's message names the first file that failed; a descriptor asked
+// for before them names no file.
+TEST(FileSyncer, TwoFilesWhoseSyncsFailInOneWaitNameTheFirst)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Images of a capture that stand on a device which cannot be synced.
+    const QString first = dir.filePath("frame001.tif");
+    const QString second = dir.filePath("frame002.tif");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), first));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), second));
+    QFile device(QStringLiteral("/dev/null"));
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    FileSyncer syncer;
+    syncer.Request(device.handle());
+    syncer.Request(first);
+    syncer.Request(second);
+    QString failed;
+    EXPECT_FALSE(syncer.Wait(&failed));
+    EXPECT_EQ(failed, first);
 }
