@@ -24,7 +24,10 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -34,6 +37,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -92,6 +97,149 @@ protected:
         EXPECT_SOON(count && count->text().endsWith(QString(": %1").arg(stills.size())), 5000)
             << (count ? count->text() : QString("no count"));
         return *explained;
+    }
+
+    // A channel of a fluorescence still as the journey draws it: an 8-bit
+    // grey PNG of kChannelSize below the journey's home.
+    static constexpr QSize kChannelSize{200, 150};
+    static QString WriteChannel(const QString& name, const std::function<void(QImage&)>& draw)
+    {
+        const QString folder = QDir::homePath() + "/Channels";
+        QDir().mkpath(folder);
+        QImage still(kChannelSize, QImage::Format_Grayscale8);
+        draw(still);
+        const QString path = folder + "/" + name;
+        EXPECT_TRUE(still.save(path));
+        return path;
+    }
+    // Three channels whose sum overflows 8 bits where all of them are bright.
+    static QStringList WriteThreeChannels()
+    {
+        return {WriteChannel("nuclei.png",
+                             [](QImage& still) {
+                                 still.fill(10);
+                                 QPainter painter(&still);
+                                 painter.setPen(Qt::NoPen);
+                                 painter.setBrush(QColor(120, 120, 120));
+                                 painter.drawEllipse(QPointF(70, 75), 40, 40);
+                             }),
+                WriteChannel("ramp.png",
+                             [](QImage& still) {
+                                 for (int y = 0; y < still.height(); ++y)
+                                     for (int x = 0; x < still.width(); ++x)
+                                         still.scanLine(y)[x] = uchar(x * 100 / (still.width() - 1));
+                             }),
+                WriteChannel("membrane.png", [](QImage& still) {
+                    still.fill(20);
+                    QPainter(&still).fillRect(QRect(90, 40, 80, 70), QColor(150, 150, 150));
+                })};
+    }
+
+    // The strip's tile of `file`.
+    static ThumbnailFrame* Tile(const QString& file)
+    {
+        for (ThumbnailFrame* tile : FilmStrip::GetInstance()->GetTiles())
+            if (QDir::cleanPath(tile->GetPath()) == file)
+                return tile;
+        ADD_FAILURE() << "no tile of " << file;
+        return nullptr;
+    }
+    // The tiles of `files` whose select buttons are shown, and those checked.
+    static int SelectButtonsShown(const QStringList& files)
+    {
+        int shown = 0;
+        for (const QString& file : files) {
+            ThumbnailFrame* tile = Tile(file);
+            shown += tile && tile->GetSelectButton() && tile->GetSelectButton()->isVisible();
+        }
+        return shown;
+    }
+    static int TilesChecked(const QStringList& files)
+    {
+        int checked = 0;
+        for (const QString& file : files) {
+            ThumbnailFrame* tile = Tile(file);
+            checked += tile && tile->IsChecked();
+        }
+        return checked;
+    }
+
+    // Right-clicks the strip's tile of `file` and takes `entry` from the
+    // strip's menu; false (the menu closed) when the entry is not offered.
+    bool ChooseFromStripMenu(const QString& file, const QString& entry)
+    {
+        bool chosen = false;
+        QTimer picker;
+        picker.setInterval(20);
+        QElapsedTimer limit;
+        limit.start();
+        QObject::connect(&picker, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                if (limit.hasExpired(10000))
+                    picker.stop();
+                return;
+            }
+            picker.stop();
+            for (QAction* action : menu->actions())
+                if (action->text() == entry && action->isVisible() && action->isEnabled()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                    chosen = true;
+                    return;
+                }
+            menu->close();
+        });
+        picker.start();
+        ClickStripTile(file, Qt::NoModifier, Qt::RightButton);
+        picker.stop();
+        return chosen;
+    }
+
+    // The shown picture of `document` compared by numpy with the saturated
+    // 8-bit sum of `sources` read from their files: the number of pixels that
+    // differ (-1 for another size), and the statistics of the sum as the
+    // Histogram pane shows them (pixel count, minimum, maximum, mean).
+    struct CompositeCheck
+    {
+        int differing = -1;
+        QStringList statistics;
+    };
+    static CompositeCheck CheckComposite(PictureStore* document, const QStringList& sources)
+    {
+        const QString shown = QDir::homePath() + "/shown-composite.png";
+        EXPECT_TRUE(document->GetPicture().save(shown));
+        const ReaderResult read = RunPython("import json, sys, cv2, numpy\n"
+                                            "shown = cv2.imread(sys.argv[1], cv2.IMREAD_COLOR)\n"
+                                            "total = sum(cv2.imread(p, cv2.IMREAD_COLOR).astype(numpy.int32)\n"
+                                            "            for p in sys.argv[2:])\n"
+                                            "total = numpy.minimum(total, 255).astype(numpy.uint8)\n"
+                                            "differing = -1\n"
+                                            "if shown is not None and shown.shape == total.shape:\n"
+                                            "    differing = int(numpy.count_nonzero((shown != total).any(axis=2)))\n"
+                                            "grey = total[:, :, 0]\n"
+                                            "print(json.dumps({'differing': differing, 'statistics': [\n"
+                                            "    str(grey.size), str(int(grey.min())), str(int(grey.max())),\n"
+                                            "    '%.4f' % grey.mean()]}))",
+                                            QStringList{shown} + sources);
+        EXPECT_EQ(0, read.exitCode) << read.err;
+        const QJsonObject result = QJsonDocument::fromJson(read.out.toUtf8()).object();
+        CompositeCheck check;
+        check.differing = result.value("differing").toInt(-1);
+        for (const QJsonValue& value : result.value("statistics").toArray())
+            check.statistics << value.toString();
+        return check;
+    }
+
+    // The statistics the Adjustment page's Histogram pane shows.
+    QStringList HistogramStatistics() const
+    {
+        DockShell* pane = Pane("Histogram");
+        QStringList texts;
+        for (const char* name : {"labelCounts", "labelMininum", "labelMaxinum", "labelMean"}) {
+            auto* label = pane ? Find<QLabel>(name, pane) : nullptr;
+            texts << (label ? label->text() : QString());
+        }
+        return texts;
     }
 };
 
@@ -356,4 +504,145 @@ TEST_F(StillJourneys, ASixteenBitStillShowsItsHistogramAndMappingLineOnEveryScre
             Screenshot(QString("still-histogram-%1-%2").arg(QFileInfo(still.file).suffix()).arg(screen.width()));
         }
     }
+}
+
+// Three grey channels of a fluorescence still, opened from the file view,
+// are chosen for the Color Composite pane as a user chooses them: "Select
+// Source Images" shows the select buttons on the strip's tiles, the stills
+// are checked there (by their buttons, or all at once with the strip menu's
+// "Select All", offered only then), and "Composite" shows their sum, as
+// numpy adds the files up, with the Adjustment page's statistics of the
+// sum, not of the last channel shown. The composite ends the selection: the
+// select buttons go and the tiles are unchecked.
+TEST_F(StillJourneys, TheStillsCheckedOnTheStripMakeTheColorCompositeThatTheViewAndTheAdjustmentPageShow)
+{
+    StartProgram("none");
+    const QStringList channels = WriteThreeChannels();
+    for (const QString& channel : channels) {
+        ShowBottomTab("File Preview");
+        ASSERT_NO_FATAL_FAILURE(OpenStill(channel, kChannelSize));
+        ASSERT_SOON(StripFiles().contains(channel), 10000) << channel << " not in " << StripFiles();
+    }
+    PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
+    ASSERT_TRUE(document);
+
+    // Each row starts on a channel shown (a click on its tile when another
+    // image is: the composite before has no tile, and the panes wait for an
+    // image of the strip), described by the Adjustment page.
+    const struct
+    {
+        const char* how;
+        int shown;
+        std::function<void()> check;
+    } rows[] = {
+        {"with the strip menu's Select All", 2,
+         [&] {
+             ASSERT_TRUE(ChooseFromStripMenu(channels.first(), "Select All")) << "Select All is not offered";
+             // The images behind the tiles are checked on the camera update
+             // thread's run after the menu closes; the user's next click
+             // comes later than that.
+             ASSERT_SOON(std::all_of(channels.cbegin(), channels.cend(),
+                                     [](const QString& channel) {
+                                         const PixelModel* model =
+                                             PixelModel::GetPixelModel(PixelModel::GetPixelModelIndex(Tile(channel)));
+                                         return model && model->IsImageChecked();
+                                     }),
+                         10000);
+         }},
+        {"by their select buttons", 0,
+         [&] {
+             for (const QString& channel : channels) {
+                 ThumbnailFrame* tile = Tile(channel);
+                 ASSERT_TRUE(tile && tile->GetSelectButton());
+                 Click(tile->GetSelectButton());
+                 // The click opens the still, as a click on the tile does.
+                 ASSERT_SOON(document->GetFileName() == QFileInfo(channel).fileName(), 10000)
+                     << document->GetFileName();
+             }
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        const QString shown = channels[row.shown];
+        if (document->GetFileName() != QFileInfo(shown).fileName())
+            ClickStripTile(shown);
+        ASSERT_SOON(document->GetFileName() == QFileInfo(shown).fileName(), 10000) << document->GetFileName();
+        const QStringList channelShown = CheckComposite(document, {shown}).statistics;
+        ShowImagePage("Adjustment");
+        ASSERT_SOON(HistogramStatistics() == channelShown, 10000) << HistogramStatistics() << " for " << channelShown;
+
+        ShowImagePage("Process");
+        DockShell* pane = Pane("Color Composite");
+        ASSERT_TRUE(pane);
+        ASSERT_NO_FATAL_FAILURE(SetTicked(Find<QCheckBox>("checkBoxStart", pane), true));
+        ASSERT_SOON(SelectButtonsShown(channels) == channels.size(), 5000)
+            << "select buttons shown on " << SelectButtonsShown(channels) << " of the channels' tiles";
+        ASSERT_NO_FATAL_FAILURE(row.check());
+        EXPECT_SOON(TilesChecked(channels) == channels.size(), 10000)
+            << TilesChecked(channels) << " of the channels' tiles checked";
+
+        Click(Find<QPushButton>("pushButtonComposite", pane));
+        ASSERT_SOON(document->GetFileName().isEmpty() && document->GetImageSizeString() == "200x150", 10000)
+            << "no composite shown: " << document->GetFileName();
+        QCoreApplication::processEvents();
+        const CompositeCheck composite = CheckComposite(document, channels);
+        EXPECT_EQ(0, composite.differing) << "pixels of the view differ from the sum of the channels";
+        for (const QString& channel : channels)
+            ASSERT_NE(CheckComposite(document, {channel}).statistics, composite.statistics);
+        Screenshot("colour-composite");
+
+        // The selection ended with the composite.
+        EXPECT_SOON(SelectButtonsShown(channels) == 0 && TilesChecked(channels) == 0, 5000)
+            << SelectButtonsShown(channels) << " select buttons shown, " << TilesChecked(channels) << " checked";
+        EXPECT_FALSE(Find<QCheckBox>("checkBoxStart", pane)->isChecked());
+
+        ShowImagePage("Adjustment");
+        EXPECT_SOON(HistogramStatistics() == composite.statistics, 10000)
+            << HistogramStatistics() << " shown for the composite's " << composite.statistics;
+    }
+}
+
+// Unticking "Select Source Images" hides the strip's select buttons,
+// unchecks the tiles (the strip menu offers no "Select All" then), and the
+// stills checked before are no longer chosen: ticked again, the composite
+// of the one still checked then is that still alone.
+TEST_F(StillJourneys, UntickingSelectSourceImagesHidesTheSelectButtonsAndForgetsTheStillsChecked)
+{
+    StartProgram("none");
+    const QStringList channels = WriteThreeChannels();
+    for (const QString& channel : channels) {
+        ShowBottomTab("File Preview");
+        ASSERT_NO_FATAL_FAILURE(OpenStill(channel, kChannelSize));
+        ASSERT_SOON(StripFiles().contains(channel), 10000) << channel << " not in " << StripFiles();
+    }
+    PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
+    ASSERT_TRUE(document);
+    ShowImagePage("Process");
+    DockShell* pane = Pane("Color Composite");
+    ASSERT_TRUE(pane);
+    auto* select = Find<QCheckBox>("checkBoxStart", pane);
+    ASSERT_NO_FATAL_FAILURE(SetTicked(select, true));
+    ASSERT_SOON(SelectButtonsShown(channels) == channels.size(), 5000);
+    for (const QString& channel : channels.mid(0, 2)) {
+        Click(Tile(channel)->GetSelectButton());
+        ASSERT_SOON(document->GetFileName() == QFileInfo(channel).fileName(), 10000) << document->GetFileName();
+    }
+    ASSERT_EQ(2, TilesChecked(channels));
+
+    ASSERT_NO_FATAL_FAILURE(SetTicked(select, false));
+    EXPECT_SOON(SelectButtonsShown(channels) == 0, 5000) << SelectButtonsShown(channels) << " select buttons shown";
+    EXPECT_EQ(0, TilesChecked(channels));
+    EXPECT_FALSE(ChooseFromStripMenu(channels.first(), "Select All")) << "Select All offered without select buttons";
+
+    ASSERT_NO_FATAL_FAILURE(SetTicked(select, true));
+    ASSERT_SOON(SelectButtonsShown(channels) == channels.size(), 5000);
+    EXPECT_EQ(0, TilesChecked(channels)) << "the tiles came back checked";
+    Click(Tile(channels.last())->GetSelectButton());
+    ASSERT_SOON(document->GetFileName() == QFileInfo(channels.last()).fileName(), 10000) << document->GetFileName();
+    Click(Find<QPushButton>("pushButtonComposite", pane));
+    ASSERT_SOON(document->GetFileName().isEmpty() && document->GetImageSizeString() == "200x150", 10000)
+        << "no composite shown: " << document->GetFileName();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, CheckComposite(document, {channels.last()}).differing)
+        << "the composite is not the one still checked alone";
 }

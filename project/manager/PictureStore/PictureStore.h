@@ -158,7 +158,9 @@ public:
     // checked image.
     bool FluorescenceSynthesis();
     // The source selection of a colour composite is on (set while a manager's
-    // mode is 3).
+    // mode is 3). A change shows or hides the film strip's select buttons
+    // (SettingsHub::SetSelectButtonVisible); its end also unchecks every
+    // image. GUI thread.
     static bool GetFluorescenceSynthesisState();
     static void SetFluorescenceSynthesisState(bool on);
     // Deconvolves the current image (the blind deconvolution engine) and,

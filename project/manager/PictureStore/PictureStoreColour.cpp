@@ -4,6 +4,7 @@
 #include "DyeParameterManager.h"
 #include "FormatBridge.h"
 #include "PixelModel.h"
+#include "SettingsHub.h"
 
 #include <QRect>
 
@@ -26,7 +27,17 @@ bool PictureStore::GetFluorescenceSynthesisState()
 
 void PictureStore::SetFluorescenceSynthesisState(bool on)
 {
-    g_synthesisSelecting.store(on);
+    if (g_synthesisSelecting.exchange(on) == on)
+        return;
+    // The sources are checked on the film strip's tiles, whose select
+    // buttons are shown while the selection is on. Whoever ends it (the
+    // pane, the composite itself, another processing mode, the compare view,
+    // automatic counting) ends it here: the buttons go, the strip unchecks
+    // its tiles, and so the images are unchecked too, lest a later composite
+    // take sources the strip no longer shows as checked.
+    if (!on)
+        PixelModel::SetAllImageChecked(false);
+    SettingsHub::GetInstance()->SetSelectButtonVisible(on);
 }
 
 void PictureStore::SetDye()

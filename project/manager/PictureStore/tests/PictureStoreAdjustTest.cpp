@@ -1,12 +1,14 @@
 // The still-image panes' operations on the document: adjustments read back
 // as set, the previewed modes and their end, binarization's threshold in
-// force, and an empty document that ignores them all.
+// force, an empty document that ignores them all, and the film strip's
+// select buttons that follow the composite's source selection.
 #include "PictureStore.h"
 #include "PictureStoreTestImages.h"
 
 #include "NotifyCounter.h"
 #include "NotifyIds.h"
 #include "PixelModel.h"
+#include "SettingsHub.h"
 
 #include <QGraphicsScene>
 #include <QSignalSpy>
@@ -160,6 +162,43 @@ TEST_F(PictureStoreAdjust, ApplyCommitsEndsTheModeAndTellsThePanes)
     store.Threshold(90, 255, 0);
     store.ResetCurImage(7);
     EXPECT_TRUE(Same(smoothed, Shown()));
+}
+
+// The sources of a colour composite are checked on the film strip's
+// select buttons, shown while the source selection (mode 3) is on. Any
+// other mode set on either manager ends the selection: the pane's box
+// unticked, the composite made, another processing mode, the compare view,
+// automatic counting and notification 2 all reset the mode. The buttons then
+// go, and the images checked through them are unchecked with the tiles.
+TEST_F(PictureStoreAdjust, EndingTheCompositeSourceSelectionHidesTheStripsSelectButtonsAndUnchecksTheImages)
+{
+    Open(TwoLevels());
+    PixelModel* model = store.pixelModel;
+    QGraphicsScene compareScene;
+    PictureStore compare(&compareScene);
+    QSignalSpy buttons(SettingsHub::GetInstance(), &SettingsHub::signalSetSelectButtonVisible);
+    const struct
+    {
+        PictureStore* ending;
+        int mode;
+    } rows[] = {{&store, 0}, {&store, 5}, {&store, 6}, {&store, 7}, {&store, 9}, {&compare, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mode);
+        buttons.clear();
+        store.SetProcessType(3);
+        store.SetProcessType(3);
+        ASSERT_EQ(1, buttons.count()) << "shown once";
+        EXPECT_TRUE(buttons.takeFirst().at(0).toBool());
+        model->SetImageChecked(true);
+
+        row.ending->SetProcessType(row.mode);
+        row.ending->SetProcessType(row.mode);
+        EXPECT_FALSE(PictureStore::GetFluorescenceSynthesisState());
+        ASSERT_EQ(1, buttons.count()) << "hidden once";
+        EXPECT_FALSE(buttons.takeFirst().at(0).toBool());
+        EXPECT_FALSE(model->IsImageChecked());
+        store.SetProcessType(0);
+    }
 }
 
 } // namespace
