@@ -1755,6 +1755,21 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>ExtractManager</name>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>이미지 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>%1 파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+</context>
+<context>
     <name>FVBUI</name>
     <message>
         <source>Form</source>

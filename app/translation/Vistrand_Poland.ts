@@ -1755,6 +1755,21 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
 </context>
 <context>
+    <name>ExtractManager</name>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Nie można odczytać obrazu %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Nie udało się zapisać pliku %1.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+</context>
+<context>
     <name>FVBUI</name>
     <message>
         <source>Form</source>

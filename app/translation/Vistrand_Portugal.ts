@@ -1755,6 +1755,21 @@ Modo de 32 bits ativo. </translation>
     </message>
 </context>
 <context>
+    <name>ExtractManager</name>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Não é possível ler a imagem %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro %1.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
     <name>FVBUI</name>
     <message>
         <source>Form</source>

@@ -1755,6 +1755,21 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>ExtractManager</name>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Не удаётся прочитать изображение %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Не удалось записать файл %1.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
     <name>FVBUI</name>
     <message>
         <source>Form</source>

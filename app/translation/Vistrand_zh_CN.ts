@@ -1754,6 +1754,21 @@ headroom for the summation of the pixels.
     </message>
 </context>
 <context>
+    <name>ExtractManager</name>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>无法读取图像 %1。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>FVBUI</name>
     <message>
         <source>Form</source>

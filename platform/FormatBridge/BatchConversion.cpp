@@ -134,36 +134,32 @@ bool TableFromPicture(const QString& path, SampleTable& table)
 
 using namespace formatbridge;
 
-int FormatBridge::ExtractHvrToTif(const QString& sourceFile, const QString& outputFolder, int& counter)
+int FormatBridge::ExtractHvrToTif(const QString& sourceFile, const QString& outputFolder, int& counter,
+                                  QString* failedFile)
 {
     QFile file(sourceFile);
     HvrLayout layout;
-    if (!file.open(QIODevice::ReadOnly) || !ReadHvrLayout(file, layout))
+    if (!file.open(QIODevice::ReadOnly) || !ReadHvrLayout(file, layout) || layout.channels == 2 ||
+        qint64(layout.width) * layout.height > kMaxPixels) {
+        if (failedFile)
+            *failedFile = sourceFile;
         return 0;
-    if (layout.channels == 2 || qint64(layout.width) * layout.height > kMaxPixels)
-        return 0;
-    QDir().mkpath(outputFolder);
-    int written = 0;
-    QByteArray block;
-    for (qint64 frame = 0; frame < layout.frameCount; ++frame) {
-        if (!file.seek(frame * layout.blockSize))
-            break;
-        block = file.read(layout.blockSize);
-        if (block.size() != layout.blockSize)
-            break; // a trailing partial block is not a frame
-        const FrameView view{reinterpret_cast<const unsigned char*>(block.constData()) + layout.headerSize,
-                             layout.width,
-                             layout.height,
-                             layout.channels,
-                             layout.elementBytes,
-                             qint64(layout.widthStep)};
-        const QString name = QDir(outputFolder).filePath(QString::number(counter) + ".tif");
-        if (!WriteTiff(name, view))
-            return written > 0 ? -written : 0;
-        ++counter;
-        ++written;
     }
-    return written;
+    // A folder that cannot be made fails the first file, which is named.
+    QDir().mkpath(outputFolder);
+    const int written =
+        WriteHvrFrames(file, layout, sourceFile, failedFile, [&](const QByteArray& block, qint64) {
+            const auto* pixels =
+                reinterpret_cast<const unsigned char*>(block.constData()) + layout.headerSize;
+            const FrameView view{pixels,          layout.width,        layout.height,
+                                 layout.channels, layout.elementBytes, qint64(layout.widthStep)};
+            const QString name = QDir(outputFolder).filePath(QString::number(counter) + ".tif");
+            if (!WriteTiff(name, view))
+                return name;
+            ++counter;
+            return QString();
+        });
+    return written < layout.frameCount ? -written : written;
 }
 
 bool FormatBridge::ConvertImageToCSV(const QString& file)

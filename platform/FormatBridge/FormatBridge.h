@@ -167,10 +167,13 @@ public:
     static std::vector<int> GetSpeData(const QString& path, int mode);
     // Writes every frame of a ".hvr" raw sequence as a single TIFF file
     // (8- or 16-bit, grey or RGB) named <counter>.tif in outputFolder,
-    // counting `counter` up by one per frame. Returns the number of frames
-    // written; 0 or less when the sequence cannot be read or a file cannot be
-    // written.
-    static int ExtractHvrToTif(const QString& sourceFile, const QString& outputFolder, int& counter);
+    // counting `counter` up by one per frame written. Returns the number of
+    // frames written; 0 or less (minus the files written) when the sequence
+    // cannot be read or a file cannot be written. It ends at that failure,
+    // which `failedFile` (when given) names: the TIFF file, of which nothing
+    // is left, or `sourceFile` when it cannot be read.
+    static int ExtractHvrToTif(const QString& sourceFile, const QString& outputFolder, int& counter,
+                               QString* failedFile = nullptr);
     // Writes the sample values of an image file as a CSV table beside it (the
     // name with its suffix replaced by ".csv"): one line per pixel row, one
     // value per grey pixel or three (red, green, blue) per colour pixel. SPE
@@ -332,14 +335,17 @@ public:
     static bool SaveHvrImage(const unsigned char* block, const QString& path);
     // One block (record at `block`) as a single TIFF file.
     static bool SaveHvrToTif(const unsigned char* block, const QString& path);
-    // Every frame of a raw sequence as "1.tif", "2.tif", ... in the folder
-    // named after the file (its base name) beside it; the number written, 0
-    // when the sequence cannot be read.
-    static int ExtractHvrToTif(const QString& path);
-    // Splits a raw sequence into one-frame raw sequences "1.hvr", "2.hvr",
-    // ... in the folder "<base name>_HVR" beside it; the number written, 0
-    // when the sequence cannot be read.
-    static int DecompressHvrImage(const QString& path);
+    // The thumbnail strip's conversions of a raw sequence. Each returns the
+    // number of files written (0 when the sequence cannot be read) and ends
+    // at the first file that cannot be written whole, of which nothing is
+    // left; `failedFile` (when given) names that file, or `path` when the
+    // sequence cannot be read, and stays as it was when all went well.
+    // Every frame as "1.tif", "2.tif", ... in the folder named after the
+    // file (its base name) beside it.
+    static int ExtractHvrToTif(const QString& path, QString* failedFile = nullptr);
+    // A split into one-frame raw sequences "1.hvr", "2.hvr", ... in the
+    // folder "<base name>_HVR" beside it.
+    static int DecompressHvrImage(const QString& path, QString* failedFile = nullptr);
     // 32-bit unsigned samples (width x height x channels, channels
     // interleaved) as an uncompressed TIFF.
     static bool Save32BitMat(const quint32* samples, int width, int height, int channels, const QString& path);

@@ -18,6 +18,7 @@
 
 #include <tiffio.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -103,37 +104,39 @@ bool FormatBridge::SaveHvrToTif(const unsigned char* block, const QString& path)
     return WriteTiff(path, view);
 }
 
-int FormatBridge::ExtractHvrToTif(const QString& path)
+int FormatBridge::ExtractHvrToTif(const QString& path, QString* failedFile)
 {
     const QFileInfo info(path);
     int counter = 1;
-    const int written = ExtractHvrToTif(path, info.dir().filePath(info.completeBaseName()), counter);
-    return written > 0 ? written : 0;
+    const QString folder = info.dir().filePath(info.completeBaseName());
+    return std::abs(ExtractHvrToTif(path, folder, counter, failedFile));
 }
 
-int FormatBridge::DecompressHvrImage(const QString& path)
+int FormatBridge::DecompressHvrImage(const QString& path, QString* failedFile)
 {
     QFile file(path);
     HvrLayout layout;
-    if (!file.open(QIODevice::ReadOnly) || !ReadHvrLayout(file, layout) || layout.headerSize != hvimg::kRecordSize)
+    if (!file.open(QIODevice::ReadOnly) || !ReadHvrLayout(file, layout) ||
+        layout.headerSize != hvimg::kRecordSize) {
+        if (failedFile)
+            *failedFile = path;
         return 0;
+    }
     const QFileInfo info(path);
     const QDir folder(info.dir().filePath(info.completeBaseName() + "_HVR"));
-    if (!QDir().mkpath(folder.path()))
-        return 0;
-    int written = 0;
-    for (qint64 frame = 0; frame < layout.frameCount; ++frame) {
-        if (!file.seek(frame * layout.blockSize))
-            break;
-        const QByteArray block = file.read(layout.blockSize);
-        if (block.size() != layout.blockSize)
-            break;
-        if (!SaveHvrImage(reinterpret_cast<const unsigned char*>(block.constData()),
-                          folder.filePath(QString::number(frame + 1) + ".hvr")))
-            break;
-        ++written;
-    }
-    return written;
+    // A folder that cannot be made fails the first file, which is named.
+    QDir().mkpath(folder.path());
+    return WriteHvrFrames(file, layout, path, failedFile, [&](const QByteArray& block, qint64 frame) {
+        // The block is written as its own record sizes it: one that gives
+        // another size than the first record is no block of this sequence.
+        HVCAM_FRAME record;
+        std::memcpy(&record, block.constData(), sizeof record);
+        if (record.headerSize != layout.headerSize || record.imageSize != layout.imageSize)
+            return path;
+        const QString name = folder.filePath(QString::number(frame + 1) + ".hvr");
+        const auto* bytes = reinterpret_cast<const unsigned char*>(block.constData());
+        return SaveHvrImage(bytes, name) ? QString() : name;
+    });
 }
 
 bool FormatBridge::Save32BitMat(const quint32* samples, int width, int height, int channels, const QString& path)

@@ -2,8 +2,12 @@
 
 #include "HvImage.h"
 
+#include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
+class QByteArray;
 class QIODevice;
 
 namespace formatbridge {
@@ -33,6 +37,17 @@ constexpr int kHvrFrameIndexOffset = hvimg::kFrameIndex;
 // False when the record is too short, a geometry field is out of range, or not
 // even one whole frame block fits in the file.
 bool ReadHvrLayout(QIODevice& file, HvrLayout& layout);
+
+// Writes the frames of a raw sequence (`file`, opened for reading, of
+// `layout`) one file each, as its conversions do: `write` gets the whole
+// block of each frame in turn (record and pixels; the frame from 0), writes
+// it and answers the name of the file it could not write whole (it leaves
+// none at that name), `path` for a block that is not one of the sequence, or
+// an empty text. Ends at the first failure, which `failedFile` (when given)
+// names: that file, or `path` when a block cannot be read. The frames
+// written.
+int WriteHvrFrames(QIODevice& file, const HvrLayout& layout, const QString& path, QString* failedFile,
+                   const std::function<QString(const QByteArray& block, qint64 frame)>& write);
 
 quint16 ReadU16(const unsigned char* p);
 quint32 ReadU32(const unsigned char* p);

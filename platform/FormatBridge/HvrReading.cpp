@@ -3,6 +3,7 @@
 #include "DisplayConversion.h"
 #include "HvrLayout.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QStringList>
@@ -52,6 +53,31 @@ bool ReadHvrLayout(QIODevice& file, HvrLayout& layout)
         return false;
     layout.frameCount = fileSize / layout.blockSize;
     return true;
+}
+
+int WriteHvrFrames(QIODevice& file, const HvrLayout& layout, const QString& path, QString* failedFile,
+                   const std::function<QString(const QByteArray& block, qint64 frame)>& write)
+{
+    int written = 0;
+    QByteArray block;
+    for (qint64 frame = 0; frame < layout.frameCount; ++frame) {
+        // The layout counts whole blocks only: a block that cannot be read
+        // now is a failure of the sequence, not its end.
+        if (!file.seek(frame * layout.blockSize) ||
+            (block = file.read(layout.blockSize)).size() != layout.blockSize) {
+            if (failedFile)
+                *failedFile = path;
+            break;
+        }
+        const QString failed = write(block, frame);
+        if (!failed.isEmpty()) {
+            if (failedFile)
+                *failedFile = failed;
+            break;
+        }
+        ++written;
+    }
+    return written;
 }
 
 namespace {

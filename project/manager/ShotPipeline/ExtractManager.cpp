@@ -2,8 +2,11 @@
 
 #include "FilmStrip.h"
 #include "FormatBridge.h"
+#include "SettingsHub.h"
 #include "ShotPipelineLog.h"
 #include "SignalHub.h"
+
+#include <QDir>
 
 ExtractManager::ExtractManager()
 {
@@ -48,6 +51,16 @@ void ExtractManager::slotNotify(int message, void* param)
 
 void ExtractManager::run()
 {
-    converted = kind == 1 ? FormatBridge::ExtractHvrToTif(path) : FormatBridge::DecompressHvrImage(path);
+    QString failed;
+    converted = kind == 1 ? FormatBridge::ExtractHvrToTif(path, &failed)
+                          : FormatBridge::DecompressHvrImage(path, &failed);
     SHOT_LOG("%s: %d frames", qPrintable(path), converted);
+    if (failed.isEmpty())
+        return;
+    // The files written before the failure stay; the user is told which
+    // file failed (the box opens on the GUI thread).
+    const QString text =
+        failed == path ? tr("The image %1 cannot be read.") : tr("The file %1 could not be written.");
+    SHOT_WARN("%s", qPrintable(text.arg(failed)));
+    SettingsHub::GetInstance()->ShowMessageBox(tr("Warning"), text.arg(QDir::toNativeSeparators(failed)));
 }

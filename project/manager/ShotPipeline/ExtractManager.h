@@ -1,7 +1,9 @@
 #pragma once
 // The background conversion of a raw sequence picked in the thumbnail
 // strip: to single TIFF files (kind 1) or split into one-frame raw files
-// (kind 0). One per process.
+// (kind 0). One per process. A conversion that fails tells the user which
+// file failed: the sequence that cannot be read, or the file that cannot be
+// written (the files written before it stay).
 #include "shotpipeline_export.h"
 
 #include <QString>

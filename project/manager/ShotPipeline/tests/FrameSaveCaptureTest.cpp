@@ -9,6 +9,7 @@
 #include "FpsCalculateManager.h"
 #include "ProfileEnvironment.h"
 #include "PythonReader.h"
+#include "SmallDisk.h"
 #include "SpectrumUIManager.h"
 #include "UseAreaManager.h"
 
@@ -100,71 +101,6 @@ QString StackPages(const QStringList& files)
                      "        pages.append(str([int(p.asarray().max()) for p in t.pages]))\n"
                      "print(' '.join(pages), log.getvalue().strip() or 'clean')\n",
                      files);
-}
-
-// What libtiff's tiffinfo finds wrong in `file` (empty when nothing), and
-// the number of pages it lists.
-QString LibtiffComplaints(const QString& file, int& pages)
-{
-    const QString info = RunTool("tiffinfo", {file});
-    pages = info.count("TIFF Directory at offset");
-    QStringList complaints;
-    for (const QString& line : info.split('\n'))
-        if (line.contains("error", Qt::CaseInsensitive) || line.contains("warning", Qt::CaseInsensitive) ||
-            line.contains("fail", Qt::CaseInsensitive) || line.contains("Can not", Qt::CaseInsensitive))
-            complaints << line;
-    return complaints.join('\n');
-}
-
-// The child run of the test `name` of this program with `marker` set to
-// `value` in its environment (a capture under a file-size limit, or on a
-// small file system of its own): its output, after it has passed.
-QString RunChild(const QString& name, const QByteArray& marker, const QString& value,
-                 const QStringList& wrapper = {})
-{
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(marker), value);
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const QStringList arguments{"--gtest_filter=CaptureTest." + name};
-    if (wrapper.isEmpty())
-        child.start(QCoreApplication::applicationFilePath(), arguments);
-    else
-        child.start(wrapper.first(), wrapper.mid(1) + QStringList{QCoreApplication::applicationFilePath()} + arguments);
-    const bool ended = child.waitForFinished(240000);
-    const QString out = QString::fromLocal8Bit(child.readAll());
-    EXPECT_TRUE(ended) << out.right(3000).toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << out.right(3000).toStdString();
-    return out;
-}
-
-// The child run of the test `name` on a file system of 8 MB and 2000 files
-// of its own, mounted at `folder` and seen by the child alone: its output,
-// after it has passed; "no-small-file-system" when none can be mounted.
-QString RunChildOnASmallDisk(const QString& name, const QByteArray& marker, const QString& folder)
-{
-    return RunChild(name, marker, folder,
-                    {"unshare", "--mount", "--propagation", "private", "sh", "-c",
-                     "mount -t tmpfs -o size=8m,nr_inodes=2000 tmpfs \"$" + QString::fromLatin1(marker) +
-                         "\" || { echo no-small-file-system; exit 0; }; exec \"$@\"",
-                     "sh"});
-}
-
-// Fills the small disk with the file `ballast` up to `roomKB` KB of room.
-::testing::AssertionResult FillTheDisk(const QString& ballastPath, int roomKB)
-{
-    QFile ballast(ballastPath);
-    if (!ballast.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return ::testing::AssertionFailure() << "no ballast file";
-    const QByteArray chunk(64 * 1024, '\0');
-    for (int i = 0; i < 200 && ballast.write(chunk) == chunk.size(); ++i) {
-    }
-    if (ballast.size() >= (8 << 20))
-        return ::testing::AssertionFailure() << "the file system is not full";
-    if (!ballast.resize(std::max<qint64>(0, ballast.size() - qint64(roomKB) * 1024)))
-        return ::testing::AssertionFailure() << "the ballast cannot be cut";
-    return ::testing::AssertionSuccess();
 }
 
 // Answers the Save As dialog the next start opens: the name filter

@@ -37,6 +37,20 @@ inline QString RunTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
 }
 
+// What libtiff's tiffinfo finds wrong in `file` (empty when nothing), and
+// the number of pages it lists.
+inline QString LibtiffComplaints(const QString& file, int& pages)
+{
+    const QString info = RunTool("tiffinfo", {file});
+    pages = info.count("TIFF Directory at offset");
+    QStringList complaints;
+    for (const QString& line : info.split('\n'))
+        if (line.contains("error", Qt::CaseInsensitive) || line.contains("warning", Qt::CaseInsensitive) ||
+            line.contains("fail", Qt::CaseInsensitive) || line.contains("Can not", Qt::CaseInsensitive))
+            complaints << line;
+    return complaints.join('\n');
+}
+
 // A reader of ".hvr" files written from the file format's table alone:
 // prints, per file, the frame count, then per frame its index, time stamp
 // and the sum and first sample of its pixels.

@@ -1,0 +1,258 @@
+// The film strip's conversions of a raw sequence ("Extract to TIF", "Extract
+// to HVR" of its menu), run by the background conversion thread: what they
+// leave when they fail and what the user is told. The files left are read
+// back by tifffile, tiffinfo and a ".hvr" reader of the file format's table.
+#include "ExtractManager.h"
+#include "FilmStrip.h"
+#include "PythonReader.h"
+#include "SettingsHub.h"
+#include "SmallDisk.h"
+#include "ThumbnailFrame.h"
+#include "WriterFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+// Right-clicks the strip's tile of `file` (added first when the strip has
+// none, and clicked so that it is the one selected) and takes `entry` from
+// the strip's menu: the conversion thread is then running or has run. False
+// when the menu does not offer the entry.
+bool ConvertFromTheStripMenu(const QString& file, const QString& entry)
+{
+    ExtractManager::GetInstance(); // listens to the strip
+    FilmStrip* strip = FilmStrip::GetInstance();
+    const auto tiles = strip->GetTiles();
+    auto tile =
+        std::find_if(tiles.begin(), tiles.end(), [&](ThumbnailFrame* t) { return t->GetPath() == file; });
+    if (tile == tiles.end()) {
+        QImage picture(32, 16, QImage::Format_Grayscale8);
+        picture.fill(128);
+        strip->AddThumbnail(file, picture);
+        return ConvertFromTheStripMenu(file, entry);
+    }
+    strip->resize(1200, 220);
+    strip->show();
+    QApplication::processEvents();
+    QWidget* background = (*tile)->parentWidget();
+    const QPoint where = background->mapTo(strip->viewport(), background->rect().center());
+    QTest::mouseClick(strip->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+    // The menu waits in a loop of its own: its entry is clicked from there.
+    bool chosen = false;
+    QTimer picker;
+    picker.setInterval(20);
+    QElapsedTimer limit;
+    limit.start();
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (limit.hasExpired(10000))
+                picker.stop();
+            return;
+        }
+        picker.stop();
+        for (QAction* action : menu->actions())
+            if (action->text() == entry && action->isVisible() && action->isEnabled()) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                  menu->actionGeometry(action).center());
+                chosen = true;
+                return;
+            }
+        menu->close();
+    });
+    picker.start();
+    QTest::mouseClick(strip->viewport(), Qt::RightButton, Qt::NoModifier, where);
+    return chosen;
+}
+
+// The messages the user is shown from now on (the boxes themselves are not
+// opened).
+std::unique_ptr<QSignalSpy> WatchMessages()
+{
+    SettingsHub* hub = SettingsHub::GetInstance();
+    QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
+    return std::make_unique<QSignalSpy>(hub, &SettingsHub::signalMessageBox);
+}
+
+// The texts of the messages seen.
+QStringList Texts(const QSignalSpy& messages)
+{
+    QStringList texts;
+    for (const QList<QVariant>& message : messages)
+        texts << message.at(1).toString();
+    return texts;
+}
+
+// The names of the files in `folder`, hidden ones too.
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// What independent readers make of the conversion's files `names` in
+// `folder`: per TIFF file its shape, type and samples by tifffile ("(16, 32)
+// uint16 1000..1000") and what tiffinfo finds wrong; per raw file its frame
+// count and geometry, and the sum and first sample of each frame.
+QString ReadBack(const QString& folder, const QStringList& names)
+{
+    QStringList out;
+    for (const QString& name : names) {
+        const QString path = QDir(folder).filePath(name);
+        if (name.endsWith(".tif")) {
+            int pages = 0;
+            out << RunPython("import sys, tifffile\n"
+                             "a = tifffile.imread(sys.argv[1])\n"
+                             "print(a.shape, a.dtype, f'{a.min()}..{a.max()}')",
+                             {path}) +
+                       LibtiffComplaints(path, pages);
+        } else {
+            out << RunPython(kHvrReaderScript, {path}).replace('\n', " / ");
+        }
+    }
+    return out.join("; ");
+}
+
+} // namespace
+
+// "Extract to TIF" and "Extract to HVR" of the strip on a disk that fills
+// (a small file system of its own in a child run): the user is told which
+// file could not be written; no empty or partial file is left of it, and the
+// files written before it stay whole.
+TEST(StripConversion, AConversionOnAFullDiskNamesTheFileAndKeepsTheWholeFilesBeforeIt)
+{
+    const QByteArray childFolder = qgetenv("VISTRAND_STRIP_FULL_CHILD");
+    if (childFolder.isEmpty()) {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty())
+            GTEST_SKIP() << "a small file system of its own needs root and unshare";
+        QTemporaryDir folder;
+        const QString out =
+            RunChildOnASmallDisk("AConversionOnAFullDiskNamesTheFileAndKeepsTheWholeFilesBeforeIt",
+                                 "VISTRAND_STRIP_FULL_CHILD", folder.path());
+        if (out.contains("no-small-file-system"))
+            GTEST_SKIP() << "no file system of its own can be mounted here";
+        ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
+        return;
+    }
+    const QString disk = QString::fromLocal8Bit(childFolder);
+    // Three frames of 128 KB, every sample 1000 + the frame's number.
+    const QString sequence = disk + "/strip.hvr";
+    ASSERT_TRUE(WriteBlocks(sequence, 3, [](int n) {
+        TestBlock b(256, 256, 1, 2, 16);
+        std::fill_n(b.Pixels<uint16_t>(), 256 * 256, uint16_t(1000 + n));
+        return b;
+    }));
+    const QString frameOne = "(256, 256) uint16 1000..1000";
+    const QString rawOne = "1 256 256 1 2 / 0 0.0 65536000 1000";
+    const struct
+    {
+        const char* entry;
+        const char* folder; // the conversion's, beside the sequence
+        int roomKB;         // left on the disk
+        const char* named;  // the file the message names
+        const char* kept;   // the files left ("" none)
+        QString read;       // what the readers make of them
+    } rows[] = {
+        // The first file finds no room: nothing is left.
+        {"Extract to TIF", "strip", 40, "1.tif", "", ""},
+        {"Extract to HVR", "strip_HVR", 40, "1.hvr", "", ""},
+        // The second file finds no room: the first stays whole.
+        {"Extract to TIF", "strip", 128 + 40, "2.tif", "1.tif", frameOne},
+        {"Extract to HVR", "strip_HVR", 128 + 40, "2.hvr", "1.hvr", rawOne},
+    };
+    const QString ballast = disk + "/ballast";
+    auto messages = WatchMessages();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.entry) + ", " + row.named);
+        const QString folder = disk + "/" + row.folder;
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        QFile::remove(ballast);
+        ASSERT_TRUE(FillTheDisk(ballast, row.roomKB));
+        messages->clear();
+        ASSERT_TRUE(ConvertFromTheStripMenu(sequence, row.entry));
+        ASSERT_TRUE(ExtractManager::GetInstance()->wait(60000));
+        const QString failed = QDir::toNativeSeparators(folder + "/" + row.named);
+        EXPECT_EQ(Texts(*messages), QStringList{"The file " + failed + " could not be written."});
+        const QStringList kept = QString(row.kept).split(' ', Qt::SkipEmptyParts);
+        EXPECT_EQ(FilesIn(folder), kept) << "no file is left of the one that failed";
+        EXPECT_EQ(ReadBack(folder, kept), row.read);
+        EXPECT_EQ(ExtractManager::GetInstance()->GetConvertedCount(), kept.size());
+    }
+    QFile::remove(ballast);
+}
+
+// "Extract to TIF" and "Extract to HVR" of the strip on a raw sequence that
+// cannot be read: the user is told which sequence; nothing is written of a
+// sequence cut within its first frame, and a split ends at a block whose
+// record gives another size than the first (it is not read past its end).
+TEST(StripConversion, AnUnreadableSequenceIsNamedAndWritesNoFileOfWhatCannotBeRead)
+{
+    QTemporaryDir dir;
+    const auto makeSequence = [&](const QString& name) {
+        const QString path = dir.filePath(name + ".hvr");
+        EXPECT_TRUE(WriteBlocks(path, 3, [](int n) {
+            TestBlock b(32, 16, 1, 1, 8);
+            std::fill_n(b.Pixels<uint8_t>(), 32 * 16, uint8_t(10 + n));
+            return b;
+        }));
+        return path;
+    };
+    const struct
+    {
+        const char* what;
+        const char* entry;
+        const char* folder; // the conversion's, beside the sequence
+        const char* kept;   // the files left ("" none)
+        QString read;       // what the readers make of them
+    } rows[] = {
+        {"cut within its first frame", "Extract to TIF", "", "", ""},
+        {"cut within its first frame", "Extract to HVR", "_HVR", "", ""},
+        {"a second record of a larger frame", "Extract to HVR", "_HVR", "1.hvr",
+         "1 32 16 1 1 / 0 0.0 5120 10"},
+    };
+    auto messages = WatchMessages();
+    int n = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.what) + ", " + row.entry);
+        const QString sequence = makeSequence(QString("seq%1").arg(++n));
+        {
+            QFile file(sequence);
+            if (QString(row.what).startsWith("cut")) {
+                ASSERT_TRUE(file.resize(1024 + 100));
+            } else {
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                HVCAM_FRAME record;
+                ASSERT_TRUE(file.seek(1024 + 32 * 16));
+                ASSERT_EQ(file.read(reinterpret_cast<char*>(&record), sizeof record), qint64(sizeof record));
+                record.height = 1000;
+                record.imageSize = 32 * 1000;
+                ASSERT_TRUE(file.seek(1024 + 32 * 16));
+                ASSERT_EQ(file.write(reinterpret_cast<const char*>(&record), sizeof record),
+                          qint64(sizeof record));
+            }
+        }
+        messages->clear();
+        ASSERT_TRUE(ConvertFromTheStripMenu(sequence, row.entry));
+        ASSERT_TRUE(ExtractManager::GetInstance()->wait(60000));
+        EXPECT_EQ(Texts(*messages),
+                  QStringList{"The image " + QDir::toNativeSeparators(sequence) + " cannot be read."});
+        const QString folder = dir.filePath(QString("seq%1").arg(n) + row.folder);
+        const QStringList kept = QString(row.kept).split(' ', Qt::SkipEmptyParts);
+        EXPECT_EQ(FilesIn(folder), kept);
+        EXPECT_EQ(ReadBack(folder, kept), row.read);
+        EXPECT_EQ(ExtractManager::GetInstance()->GetConvertedCount(), kept.size());
+    }
+}
