@@ -2241,6 +2241,14 @@ Mode 32 bits activé. </translation>
         <source>Advanced Setting</source>
         <translation>Paramètres avancés</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
 </context>
 <context>
     <name>GenIDeviceCore</name>
@@ -4180,11 +4188,11 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation>Propriétés du périphérique</translation>
+        <translation>Périphérique</translation>
     </message>
     <message>
         <source>Stream Properties</source>
-        <translation>Propriétés du flux</translation>
+        <translation>Flux</translation>
     </message>
 </context>
 <context>

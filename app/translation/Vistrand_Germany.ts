@@ -2241,6 +2241,14 @@ Summe der Pixel nicht überläuft.
         <source>Advanced Setting</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
 </context>
 <context>
     <name>GenIDeviceCore</name>

@@ -2241,6 +2241,14 @@ Modalità a 32 bit attiva. </translation>
         <source>Advanced Setting</source>
         <translation>Impostazioni avanzate</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
 </context>
 <context>
     <name>GenIDeviceCore</name>

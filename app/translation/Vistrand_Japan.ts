@@ -2241,6 +2241,14 @@ headroom for the summation of the pixels.
         <source>Advanced Setting</source>
         <translation>詳細設定</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
 </context>
 <context>
     <name>GenIDeviceCore</name>

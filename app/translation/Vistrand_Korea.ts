@@ -2241,6 +2241,14 @@ headroom for the summation of the pixels.
         <source>Advanced Setting</source>
         <translation>고급 설정</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>켜기</translation>
+    </message>
 </context>
 <context>
     <name>GenIDeviceCore</name>

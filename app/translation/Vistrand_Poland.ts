@@ -2241,6 +2241,14 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Advanced Setting</source>
         <translation>Ustawienia zaawansowane</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Wł.</translation>
+    </message>
 </context>
 <context>
     <name>GenIDeviceCore</name>
@@ -4180,11 +4188,11 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation>Właściwości urządzenia</translation>
+        <translation>Urządzenie</translation>
     </message>
     <message>
         <source>Stream Properties</source>
-        <translation>Właściwości strumienia</translation>
+        <translation>Strumień</translation>
     </message>
 </context>
 <context>

@@ -2241,6 +2241,14 @@ Modo de 32 bits ativo. </translation>
         <source>Advanced Setting</source>
         <translation>Definições avançadas</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
 </context>
 <context>
     <name>GenIDeviceCore</name>
@@ -4180,11 +4188,11 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation>Propriedades do dispositivo</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Stream Properties</source>
-        <translation>Propriedades do fluxo</translation>
+        <translation>Fluxo</translation>
     </message>
 </context>
 <context>

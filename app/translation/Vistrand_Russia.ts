@@ -2241,6 +2241,14 @@ headroom for the summation of the pixels.
         <source>Advanced Setting</source>
         <translation>Дополнительные настройки</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
 </context>
 <context>
     <name>GenIDeviceCore</name>

@@ -2241,6 +2241,14 @@ Modo de 32 bits activado. </translation>
         <source>Advanced Setting</source>
         <translation>Configuración avanzada</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
 </context>
 <context>
     <name>GenIDeviceCore</name>
@@ -4180,11 +4188,11 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation>Propiedades del dispositivo</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Stream Properties</source>
-        <translation>Propiedades del flujo</translation>
+        <translation>Flujo</translation>
     </message>
 </context>
 <context>

@@ -2240,6 +2240,14 @@ headroom for the summation of the pixels.
         <source>Advanced Setting</source>
         <translation>高级设置</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开启</translation>
+    </message>
 </context>
 <context>
     <name>GenIDeviceCore</name>

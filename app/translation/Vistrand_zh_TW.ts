@@ -2240,6 +2240,14 @@ headroom for the summation of the pixels.
         <source>Advanced Setting</source>
         <translation>進階設定</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>開啟</translation>
+    </message>
 </context>
 <context>
     <name>GenIDeviceCore</name>
