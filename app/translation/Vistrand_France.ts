@@ -4194,6 +4194,10 @@ Mode 32 bits activé. </translation>
         <source>Stream Properties</source>
         <translation>Flux</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>Compteur : %1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>

@@ -4194,6 +4194,10 @@ Summe der Pixel nicht überläuft.
         <source>Stream Properties</source>
         <translation>Stream-Eigenschaften</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>Zähler: %1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>

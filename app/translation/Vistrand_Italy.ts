@@ -4194,6 +4194,10 @@ Modalità a 32 bit attiva. </translation>
         <source>Stream Properties</source>
         <translation>Proprietà flusso</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>Contatore: %1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>

@@ -4194,6 +4194,10 @@ headroom for the summation of the pixels.
         <source>Stream Properties</source>
         <translation>ストリームのプロパティ</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>カウンター: %1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>

@@ -4194,6 +4194,10 @@ headroom for the summation of the pixels.
         <source>Stream Properties</source>
         <translation>스트림 속성</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>카운터: %1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>

@@ -4194,6 +4194,10 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Stream Properties</source>
         <translation>Strumień</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>Licznik: %1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>

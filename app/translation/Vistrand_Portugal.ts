@@ -4194,6 +4194,10 @@ Modo de 32 bits ativo. </translation>
         <source>Stream Properties</source>
         <translation>Fluxo</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>Contador: %1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>

@@ -4194,6 +4194,10 @@ headroom for the summation of the pixels.
         <source>Stream Properties</source>
         <translation>Свойства потока</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>Счётчик: %1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>

@@ -4193,6 +4193,10 @@ headroom for the summation of the pixels.
         <source>Stream Properties</source>
         <translation>串流屬性</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>計數：%1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>

@@ -63,6 +63,9 @@ protected:
     // than their minimum size hint, texts cut off.
     static QStringList Faults(QWidget* page)
     {
+        // Labels that follow the camera (a frame counter) change their text
+        // with every frame: the layouts take each text before it is looked at.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QStringList faults;
         QList<QScrollArea*> areas = page->findChildren<QScrollArea*>();
         if (auto* area = qobject_cast<QScrollArea*>(page))
@@ -285,7 +288,9 @@ protected:
     // English on `page` in another language: a text of several words
     // (label, button, group title) that the language's catalogue leaves as
     // it is, and any shown text or list entry that the catalogue translates
-    // but the page shows untranslated ("WHERE: name 'text' ...").
+    // but the page shows untranslated ("WHERE: name 'text' ..."); a text
+    // with a number in it ("Counter : 28") is looked up as the catalogue's
+    // text with %1 in the number's place.
     QStringList LeftInEnglish(QWidget* page, const QString& where) const
     {
         QStringList faults;
@@ -295,7 +300,8 @@ protected:
         if (!catalogue.load(":/translation/Vistrand_" + language + ".qm"))
             return {"no catalogue for " + language};
         const QRegularExpression words("^[A-Za-z]+( [A-Za-z]+)+\\s*:?$");
-        const QRegularExpression latin("^[A-Za-z][A-Za-z ]*\\s*:?$");
+        const QRegularExpression latin("^[A-Za-z][A-Za-z ]*\\s*:?( %1)?$");
+        const QRegularExpression number("\\d+(\\.\\d+)?");
         for (QWidget* widget : page->findChildren<QWidget*>()) {
             if (!widget->isVisible())
                 continue;
@@ -315,7 +321,10 @@ protected:
             for (QObject* up = widget; up; up = up->parent())
                 contexts << up->metaObject()->className();
             contexts << "QObject";
-            for (const QString& text : texts) {
+            for (const QString& shown : texts) {
+                QString text = shown;
+                if (shown.count(number) == 1)
+                    text.replace(number, QStringLiteral("%1"));
                 if (!latin.match(text).hasMatch())
                     continue;
                 for (const QString& context : contexts) {
