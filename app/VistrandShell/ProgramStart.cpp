@@ -16,8 +16,11 @@ namespace ProgramStart {
 
 void PrepareApplication()
 {
+    // Every line of the start goes to the log file, none to the console.
+    CameraLogManager::InstallLogFile();
     // The translations live in the program's resources: registered before
-    // the language manager installs one.
+    // the language manager installs one. The camera log translates its
+    // names once, in the language loaded.
     ShellResources::Init();
     LanguageManager::GetInstance();
     CameraLogManager::GetInstance();

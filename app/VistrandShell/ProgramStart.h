@@ -17,8 +17,9 @@ class MainWidget;
 
 namespace ProgramStart {
 
-// Registers the built-in resources, installs the chosen translation and the
-// camera log's message handler.
+// Installs the camera log's message handler (every message of the program
+// goes to its log file), registers the built-in resources and installs the
+// chosen translation.
 VISTRANDSHELL_EXPORT void PrepareApplication();
 
 // On the first use asks for the camera types ("Select Camera Type"); false

@@ -4,8 +4,11 @@ fresh configuration: the first-run camera-type question is answered, the
 splash shows, the main window opens with a live image of the default
 simulated camera in its centre, the Capture button clicked through xdotool
 writes a still that tifffile reads back, and SIGSEGV leaves exactly one
-crash dump and ends the program by that signal. Screenshots and the
-program's log stay in the output folder for a person to look at.
+crash dump and ends the program by that signal. The next start, in German,
+closes through the title bar's X and its question and ends with status 0.
+Neither start prints anything on its standard output or standard error.
+Screenshots and the program's log stay in the output folder for a person to
+look at.
 
     program_smoke.py --program build/release/bin/Vistrand --out /tmp/smoke
 
@@ -117,6 +120,12 @@ def find_colour(pixels, colour, box, tolerance=14):
     return x0 + int(xs.mean()), y0 + int(ys.mean())
 
 
+def console(path):
+    """What a start printed on its standard output and standard error."""
+    with open(path, errors='replace') as f:
+        return f.read()
+
+
 def stills(home):
     return sorted(glob.glob(os.path.join(home, '**', '*.tif'), recursive=True))
 
@@ -221,6 +230,11 @@ def inner(args):
         shutil.copy(files[0], os.path.join(out, 'captured.tif'))
         time.sleep(0.5)
         screenshot(os.path.join(out, 'after-capture.png'))
+        program_log.flush()
+        printed = console(program_log.name)
+        if printed:
+            fail('the start printed on the console:\n' + printed)
+        log('nothing printed on the console')
 
         # 6. SIGSEGV: one dump named by the crash time, death by that signal.
         crash_time = time.time()
@@ -245,6 +259,43 @@ def inner(args):
             fail('dump %s lacks the signal or the maps' % name)
         shutil.move(new[0], os.path.join(out, name))
         log('one dump %s; ended by SIGSEGV' % name)
+
+        # 7. The next start, in German (stored as the language dialog stores
+        # it), on the configuration the first left: no first-run question,
+        # the crashed instance's lock taken over. The title bar's X asks, the
+        # question's default button closes, and the program ends cleanly.
+        with open(os.path.join(env['XDG_CONFIG_HOME'], 'Vistrand', 'language.ini'), 'w') as f:
+            f.write('[General]\ncurrentLanguage=82\n')
+        program_log.close()
+        program_log = open(os.path.join(out, 'program-next-start.log'), 'w')
+        process = subprocess.Popen([program], env=env, stdout=program_log, stderr=subprocess.STDOUT,
+                                   cwd=os.path.join(root, 'home'))
+        main = wait_for('main window of the next start',
+                        lambda: alive(process) or windows('--onlyvisible', '--name', '^Vistrand$'), 150)[0]
+        wait_for('splash to go', lambda: not splash(), 30)
+        time.sleep(3.0)
+        screenshot(os.path.join(out, 'next-start.png'))
+        x, y, w, h = geometry(main)
+        shown = set(windows('--onlyvisible', '--class', 'Vistrand'))
+        xdotool('mousemove', '--sync', str(x + w - 18), str(y + 17))
+        xdotool('click', '1')
+        question = wait_for('close question', lambda: alive(process) or
+                            sorted(set(windows('--onlyvisible', '--class', 'Vistrand')) - shown), 30)[0]
+        time.sleep(0.3)
+        screenshot(os.path.join(out, 'close-question.png'))
+        xdotool('windowfocus', '--sync', question)
+        xdotool('key', 'Return')
+        try:
+            code = process.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            fail('the program did not end after the close question')
+        if code != 0:
+            fail('the closed program ended with %s' % code)
+        program_log.flush()
+        printed = console(program_log.name)
+        if printed:
+            fail('the next start printed on the console:\n' + printed)
+        log('next start in German closed; nothing printed on the console')
         log('PASS; screenshots in', out)
     finally:
         if process.poll() is None:

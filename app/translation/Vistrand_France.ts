@@ -771,6 +771,66 @@ Mode 32 bits activé. </translation>
         <source>Description</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>Change The Red Channel For White Balance</source>
+        <translation>Canal rouge de la balance des blancs modifié</translation>
+    </message>
+    <message>
+        <source>Change The Green Channel For White Balance</source>
+        <translation>Canal vert de la balance des blancs modifié</translation>
+    </message>
+    <message>
+        <source>Change The Blue Channel For White Balance</source>
+        <translation>Canal bleu de la balance des blancs modifié</translation>
+    </message>
+    <message>
+        <source>Set </source>
+        <translation>Réglage </translation>
+    </message>
+    <message>
+        <source> To </source>
+        <translation> sur </translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Disable</source>
+        <translation>Réglage niveaux auto sur Arrêt</translation>
+    </message>
+    <message>
+        <source>Set Auto Left Levels Enable</source>
+        <translation>Réglage niveau gauche auto sur Marche</translation>
+    </message>
+    <message>
+        <source>Set Auto Right Levels Enable</source>
+        <translation>Réglage niveau droit auto sur Marche</translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Enable</source>
+        <translation>Réglage niveaux auto sur Marche</translation>
+    </message>
+    <message>
+        <source> Not Correction</source>
+        <translation> sur Aucune correction</translation>
+    </message>
+    <message>
+        <source> Grab Frame,</source>
+        <translation> sur Acquisition d'images</translation>
+    </message>
+    <message>
+        <source> Calculate And Correction</source>
+        <translation> sur Calcul et correction</translation>
+    </message>
+    <message>
+        <source> Correction</source>
+        <translation> sur Correction</translation>
+    </message>
+    <message>
+        <source> Disable</source>
+        <translation> sur Arrêt</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> sur Marche</translation>
+    </message>
 </context>
 <context>
     <name>CameraLogUI</name>
@@ -2195,6 +2255,37 @@ Mode 32 bits activé. </translation>
     <message>
         <source>Advanced Setting</source>
         <translation>Paramètres avancés</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+</context>
+<context>
+    <name>GenIDeviceCore</name>
+    <message>
+        <source>Set %1 To %2</source>
+        <translation>Réglage %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Set %1 To Enable</source>
+        <translation>Réglage %1 sur Marche</translation>
+    </message>
+    <message>
+        <source>Set %1 To Disable</source>
+        <translation>Réglage %1 sur Arrêt</translation>
+    </message>
+    <message>
+        <source>Set %1 Successfully</source>
+        <translation>%1 exécuté avec succès</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Réglage %1</translation>
     </message>
 </context>
 <context>
@@ -4112,11 +4203,15 @@ Mode 32 bits activé. </translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation>Propriétés du périphérique</translation>
+        <translation>Périphérique</translation>
     </message>
     <message>
         <source>Stream Properties</source>
-        <translation>Propriétés du flux</translation>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>Compteur : %1</translation>
     </message>
 </context>
 <context>
@@ -5155,6 +5250,446 @@ Mode 32 bits activé. </translation>
     <message>
         <source>Spectrum Save</source>
         <translation>Enregistrement du spectre</translation>
+    </message>
+    <message>
+        <source>PixelClock</source>
+        <translation>horloge pixel</translation>
+    </message>
+    <message>
+        <source>Bit Of depth</source>
+        <translation>profondeur de bits</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>exposition auto</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Balance des blancs auto</translation>
+    </message>
+    <message>
+        <source>Fan Gear</source>
+        <translation>vitesse du ventilateur</translation>
+    </message>
+    <message>
+        <source>Auto Levels</source>
+        <translation>niveaux auto</translation>
+    </message>
+    <message>
+        <source>Global Gain</source>
+        <translation>gain global</translation>
+    </message>
+    <message>
+        <source>Histogram </source>
+        <translation>histogramme </translation>
+    </message>
+    <message>
+        <source>Current Channel</source>
+        <translation>canal actif</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>amélioration</translation>
+    </message>
+    <message>
+        <source>Defect Calibration</source>
+        <translation>étalonnage des pixels défectueux</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>débruitage</translation>
+    </message>
+    <message>
+        <source>Flat Field Calibration</source>
+        <translation>étalonnage du champ plat</translation>
+    </message>
+    <message>
+        <source>Restart Long Exposure Time</source>
+        <translation>redémarrage de la pose longue</translation>
+    </message>
+    <message>
+        <source>The Data Format</source>
+        <translation>format des données</translation>
+    </message>
+    <message>
+        <source>Dynamic Range Of Correction</source>
+        <translation>correction de plage dynamique</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Black Balance</source>
+        <translation>Balance des noirs</translation>
+    </message>
+    <message>
+        <source>Image Mode Select</source>
+        <translation>mode d'image</translation>
+    </message>
+    <message>
+        <source>Multiple Cameras</source>
+        <translation>mode multicaméra</translation>
+    </message>
+    <message>
+        <source>Enable Power Frequency</source>
+        <translation>mode fréquence secteur</translation>
+    </message>
+    <message>
+        <source>Rotate 90 Degree to right</source>
+        <translation>rotation de 90° à droite</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>USB led</source>
+        <translation>LED USB</translation>
+    </message>
+    <message>
+        <source>Time Stamp</source>
+        <translation>horodatage</translation>
+    </message>
+    <message>
+        <source>Black Level Offset</source>
+        <translation>décalage du niveau de noir</translation>
+    </message>
+    <message>
+        <source>Auto Focus Status</source>
+        <translation>état de la mise au point auto</translation>
+    </message>
+    <message>
+        <source>Sensor pga Gain</source>
+        <translation>gain PGA du capteur</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Time Mode</source>
+        <translation>mode de temps d'exposition auto</translation>
+    </message>
+    <message>
+        <source>The Summation Binning</source>
+        <translation>binning par somme</translation>
+    </message>
+    <message>
+        <source>The Average Binning</source>
+        <translation>binning par moyenne</translation>
+    </message>
+    <message>
+        <source>Focus c-mount Mode</source>
+        <translation>mode de mise au point monture C</translation>
+    </message>
+    <message>
+        <source>PI enable</source>
+        <translation>chauffage de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Status</source>
+        <translation>état de l'exposition auto</translation>
+    </message>
+    <message>
+        <source>Auto White Balance Status</source>
+        <translation>état de la balance des blancs auto</translation>
+    </message>
+    <message>
+        <source>Test Image Mode Select</source>
+        <translation>mode image de test</translation>
+    </message>
+    <message>
+        <source>Sensor Reset</source>
+        <translation>réinitialisation du capteur</translation>
+    </message>
+    <message>
+        <source>pga High Hain</source>
+        <translation>gain PGA élevé</translation>
+    </message>
+    <message>
+        <source>pga Low Gain</source>
+        <translation>gain PGA faible</translation>
+    </message>
+    <message>
+        <source>Pix1 Clock</source>
+        <translation>horloge pixel 1</translation>
+    </message>
+    <message>
+        <source>Pix2 Clock</source>
+        <translation>horloge pixel 2</translation>
+    </message>
+    <message>
+        <source>Auto Level Gear</source>
+        <translation>palier des niveaux auto</translation>
+    </message>
+    <message>
+        <source>DSNU</source>
+        <translation>DSNU</translation>
+    </message>
+    <message>
+        <source>Exposure Time Overlap Mode</source>
+        <translation>mode de recouvrement d'exposition</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>état de la caméra</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Mode</source>
+        <translation>mode de balayage déroulant</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Line Time Delay</source>
+        <translation>délai de ligne du balayage déroulant</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Slit Height</source>
+        <translation>hauteur de fente du balayage déroulant</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction</source>
+        <translation>sens du balayage déroulant</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction Reset</source>
+        <translation>réinitialisation du sens de balayage déroulant</translation>
+    </message>
+    <message>
+        <source>TEC</source>
+        <translation>TEC</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>compensation du contre-jour</translation>
+    </message>
+    <message>
+        <source>Electronic Through Fog</source>
+        <translation>désembuage électronique</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>gamma</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>Strong Light Inhibition</source>
+        <translation>suppression des lumières fortes</translation>
+    </message>
+    <message>
+        <source>Save Camera Parameter</source>
+        <translation>enregistrement des paramètres de la caméra</translation>
+    </message>
+    <message>
+        <source>Load Camera Parameter</source>
+        <translation>chargement des paramètres de la caméra</translation>
+    </message>
+    <message>
+        <source>Camera isp</source>
+        <translation>ISP de la caméra</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>tampon</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>visibilité</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>obturateur</translation>
+    </message>
+    <message>
+        <source>Signal Filter</source>
+        <translation>filtre de signal</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Type</source>
+        <translation>type d'exposition auto</translation>
+    </message>
+    <message>
+        <source>Automatic White Balance Type</source>
+        <translation>type de balance des blancs auto</translation>
+    </message>
+    <message>
+        <source>Low Power Mode</source>
+        <translation>mode basse consommation</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>temps d'exposition</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>valeur cible</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>netteté</translation>
+    </message>
+    <message>
+        <source>Defect Points Calibration Level</source>
+        <translation>niveau d'étalonnage des pixels défectueux</translation>
+    </message>
+    <message>
+        <source>The HDR K Value</source>
+        <translation>valeur K du HDR</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>contraste</translation>
+    </message>
+    <message>
+        <source>Left Levels</source>
+        <translation>niveau gauche</translation>
+    </message>
+    <message>
+        <source>Right Levels</source>
+        <translation>niveau droit</translation>
+    </message>
+    <message>
+        <source>Channel Gain</source>
+        <translation>gain de canal</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>saturation</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>température de couleur</translation>
+    </message>
+    <message>
+        <source>Color Matrix Setting</source>
+        <translation>matrice de couleurs</translation>
+    </message>
+    <message>
+        <source>Black Level High Gain</source>
+        <translation>niveau de noir en gain élevé</translation>
+    </message>
+    <message>
+        <source>Black Level Low Gain</source>
+        <translation>niveau de noir en gain faible</translation>
+    </message>
+    <message>
+        <source>Light Frequency</source>
+        <translation>Fréquence secteur</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>teinte</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>luminosité</translation>
+    </message>
+    <message>
+        <source>Permeability</source>
+        <translation>clarté</translation>
+    </message>
+    <message>
+        <source>The 3D Noise Level</source>
+        <translation>niveau de débruitage 3D</translation>
+    </message>
+    <message>
+        <source>Focus Position</source>
+        <translation>position de mise au point</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>fréquence d'images</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>heure de début</translation>
+    </message>
+    <message>
+        <source>Frame Number</source>
+        <translation>numéro d'image</translation>
+    </message>
+    <message>
+        <source>Interval Time</source>
+        <translation>intervalle</translation>
+    </message>
+    <message>
+        <source>GPS Apply</source>
+        <translation>utilisation du GPS</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>température ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>humidité ambiante</translation>
+    </message>
+    <message>
+        <source>Auto Control Temperature</source>
+        <translation>régulation automatique de la température</translation>
+    </message>
+    <message>
+        <source>Average Gray Setting</source>
+        <translation>valeur de gris moyenne</translation>
+    </message>
+    <message>
+        <source>Average Gray Threshold Setting</source>
+        <translation>seuil de gris moyen</translation>
+    </message>
+    <message>
+        <source>Enhance Threshold</source>
+        <translation>seuil d'amélioration</translation>
+    </message>
+    <message>
+        <source>Enhance Parameter</source>
+        <translation>paramètre d'amélioration</translation>
+    </message>
+    <message>
+        <source>Max Exposure Time</source>
+        <translation>temps d'exposition max.</translation>
+    </message>
+    <message>
+        <source>Min Exposure Time</source>
+        <translation>temps d'exposition min.</translation>
+    </message>
+    <message>
+        <source>Max Gain</source>
+        <translation>gain max.</translation>
+    </message>
+    <message>
+        <source>Min Gain</source>
+        <translation>gain min.</translation>
+    </message>
+    <message>
+        <source>Through Fog Parameter</source>
+        <translation>paramètre de désembuage</translation>
+    </message>
+    <message>
+        <source>Auto Levels Ignore Percentage</source>
+        <translation>pourcentage ignoré des niveaux auto</translation>
+    </message>
+    <message>
+        <source>Property End</source>
+        <translation>fin des propriétés</translation>
+    </message>
+    <message>
+        <source>Metering Level</source>
+        <translation>niveau de mesure</translation>
     </message>
 </context>
 <context>

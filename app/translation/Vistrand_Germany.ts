@@ -771,6 +771,66 @@ Summe der Pixel nicht überläuft.
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
+    <message>
+        <source>Change The Red Channel For White Balance</source>
+        <translation>Rotkanal des Weißabgleichs geändert</translation>
+    </message>
+    <message>
+        <source>Change The Green Channel For White Balance</source>
+        <translation>Grünkanal des Weißabgleichs geändert</translation>
+    </message>
+    <message>
+        <source>Change The Blue Channel For White Balance</source>
+        <translation>Blaukanal des Weißabgleichs geändert</translation>
+    </message>
+    <message>
+        <source>Set </source>
+        <translation>Setze </translation>
+    </message>
+    <message>
+        <source> To </source>
+        <translation> auf </translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Disable</source>
+        <translation>Setze Auto-Tonwert auf Aus</translation>
+    </message>
+    <message>
+        <source>Set Auto Left Levels Enable</source>
+        <translation>Setze Auto-Tonwert links auf Ein</translation>
+    </message>
+    <message>
+        <source>Set Auto Right Levels Enable</source>
+        <translation>Setze Auto-Tonwert rechts auf Ein</translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Enable</source>
+        <translation>Setze Auto-Tonwert auf Ein</translation>
+    </message>
+    <message>
+        <source> Not Correction</source>
+        <translation> auf Keine Korrektur</translation>
+    </message>
+    <message>
+        <source> Grab Frame,</source>
+        <translation> auf Bildaufnahme</translation>
+    </message>
+    <message>
+        <source> Calculate And Correction</source>
+        <translation> auf Berechnung und Korrektur</translation>
+    </message>
+    <message>
+        <source> Correction</source>
+        <translation> auf Korrektur</translation>
+    </message>
+    <message>
+        <source> Disable</source>
+        <translation> auf Aus</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> auf Ein</translation>
+    </message>
 </context>
 <context>
     <name>CameraLogUI</name>
@@ -2195,6 +2255,37 @@ Summe der Pixel nicht überläuft.
     <message>
         <source>Advanced Setting</source>
         <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+</context>
+<context>
+    <name>GenIDeviceCore</name>
+    <message>
+        <source>Set %1 To %2</source>
+        <translation>Setze %1 auf %2</translation>
+    </message>
+    <message>
+        <source>Set %1 To Enable</source>
+        <translation>Setze %1 auf Ein</translation>
+    </message>
+    <message>
+        <source>Set %1 To Disable</source>
+        <translation>Setze %1 auf Aus</translation>
+    </message>
+    <message>
+        <source>Set %1 Successfully</source>
+        <translation>%1 erfolgreich ausgeführt</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Setze %1</translation>
     </message>
 </context>
 <context>
@@ -4118,6 +4209,10 @@ Summe der Pixel nicht überläuft.
         <source>Stream Properties</source>
         <translation>Stream-Eigenschaften</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>Zähler: %1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>
@@ -5155,6 +5250,446 @@ Summe der Pixel nicht überläuft.
     <message>
         <source>Spectrum Save</source>
         <translation>Spektrum speichern</translation>
+    </message>
+    <message>
+        <source>PixelClock</source>
+        <translation>Pixeltakt</translation>
+    </message>
+    <message>
+        <source>Bit Of depth</source>
+        <translation>Bittiefe</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>Auto-Belichtung</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Fan Gear</source>
+        <translation>Lüfterstufe</translation>
+    </message>
+    <message>
+        <source>Auto Levels</source>
+        <translation>Auto-Tonwert</translation>
+    </message>
+    <message>
+        <source>Global Gain</source>
+        <translation>globale Verstärkung</translation>
+    </message>
+    <message>
+        <source>Histogram </source>
+        <translation>Histogramm </translation>
+    </message>
+    <message>
+        <source>Current Channel</source>
+        <translation>aktuellen Kanal</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>Bildverbesserung</translation>
+    </message>
+    <message>
+        <source>Defect Calibration</source>
+        <translation>Defektpixelkalibrierung</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>Rauschunterdrückung</translation>
+    </message>
+    <message>
+        <source>Flat Field Calibration</source>
+        <translation>Flat-Field-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Restart Long Exposure Time</source>
+        <translation>Neustart der Langzeitbelichtung</translation>
+    </message>
+    <message>
+        <source>The Data Format</source>
+        <translation>Datenformat</translation>
+    </message>
+    <message>
+        <source>Dynamic Range Of Correction</source>
+        <translation>Dynamikbereichskorrektur</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Black Balance</source>
+        <translation>Schwarzabgleich</translation>
+    </message>
+    <message>
+        <source>Image Mode Select</source>
+        <translation>Bildmodus</translation>
+    </message>
+    <message>
+        <source>Multiple Cameras</source>
+        <translation>Mehrkamerabetrieb</translation>
+    </message>
+    <message>
+        <source>Enable Power Frequency</source>
+        <translation>Netzfrequenzmodus</translation>
+    </message>
+    <message>
+        <source>Rotate 90 Degree to right</source>
+        <translation>Drehung um 90° nach rechts</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>USB led</source>
+        <translation>USB-LED</translation>
+    </message>
+    <message>
+        <source>Time Stamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Black Level Offset</source>
+        <translation>Schwarzwert-Offset</translation>
+    </message>
+    <message>
+        <source>Auto Focus Status</source>
+        <translation>Autofokus-Status</translation>
+    </message>
+    <message>
+        <source>Sensor pga Gain</source>
+        <translation>PGA-Verstärkung des Sensors</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Time Mode</source>
+        <translation>Modus der automatischen Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>The Summation Binning</source>
+        <translation>Summen-Binning</translation>
+    </message>
+    <message>
+        <source>The Average Binning</source>
+        <translation>Mittelwert-Binning</translation>
+    </message>
+    <message>
+        <source>Focus c-mount Mode</source>
+        <translation>C-Mount-Fokusmodus</translation>
+    </message>
+    <message>
+        <source>PI enable</source>
+        <translation>Fensterheizung</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Status</source>
+        <translation>Status der Auto-Belichtung</translation>
+    </message>
+    <message>
+        <source>Auto White Balance Status</source>
+        <translation>Status des automatischen Weißabgleichs</translation>
+    </message>
+    <message>
+        <source>Test Image Mode Select</source>
+        <translation>Testbildmodus</translation>
+    </message>
+    <message>
+        <source>Sensor Reset</source>
+        <translation>Sensor-Reset</translation>
+    </message>
+    <message>
+        <source>pga High Hain</source>
+        <translation>hohe PGA-Verstärkung</translation>
+    </message>
+    <message>
+        <source>pga Low Gain</source>
+        <translation>niedrige PGA-Verstärkung</translation>
+    </message>
+    <message>
+        <source>Pix1 Clock</source>
+        <translation>Pixeltakt 1</translation>
+    </message>
+    <message>
+        <source>Pix2 Clock</source>
+        <translation>Pixeltakt 2</translation>
+    </message>
+    <message>
+        <source>Auto Level Gear</source>
+        <translation>Auto-Tonwert-Stufe</translation>
+    </message>
+    <message>
+        <source>DSNU</source>
+        <translation>DSNU</translation>
+    </message>
+    <message>
+        <source>Exposure Time Overlap Mode</source>
+        <translation>Überlappungsmodus der Belichtung</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>Kamerazustand</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Mode</source>
+        <translation>Rolling-Scan-Modus</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Line Time Delay</source>
+        <translation>Rolling-Scan-Zeilenverzögerung</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Slit Height</source>
+        <translation>Rolling-Scan-Spalthöhe</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction</source>
+        <translation>Rolling-Scan-Richtung</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction Reset</source>
+        <translation>Rücksetzen der Rolling-Scan-Richtung</translation>
+    </message>
+    <message>
+        <source>TEC</source>
+        <translation>TEC</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>Gegenlichtkompensation</translation>
+    </message>
+    <message>
+        <source>Electronic Through Fog</source>
+        <translation>elektronische Entnebelung</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtern</translation>
+    </message>
+    <message>
+        <source>Strong Light Inhibition</source>
+        <translation>Starklichtunterdrückung</translation>
+    </message>
+    <message>
+        <source>Save Camera Parameter</source>
+        <translation>Speichern der Kameraparameter</translation>
+    </message>
+    <message>
+        <source>Load Camera Parameter</source>
+        <translation>Laden der Kameraparameter</translation>
+    </message>
+    <message>
+        <source>Camera isp</source>
+        <translation>Kamera-ISP</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>Puffer</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Verschluss</translation>
+    </message>
+    <message>
+        <source>Signal Filter</source>
+        <translation>Signalfilter</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Type</source>
+        <translation>Art der Auto-Belichtung</translation>
+    </message>
+    <message>
+        <source>Automatic White Balance Type</source>
+        <translation>Art des automatischen Weißabgleichs</translation>
+    </message>
+    <message>
+        <source>Low Power Mode</source>
+        <translation>Energiesparmodus</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielwert</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Defect Points Calibration Level</source>
+        <translation>Kalibrierstufe der Defektpixel</translation>
+    </message>
+    <message>
+        <source>The HDR K Value</source>
+        <translation>HDR-K-Wert</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Left Levels</source>
+        <translation>Tonwert links</translation>
+    </message>
+    <message>
+        <source>Right Levels</source>
+        <translation>Tonwert rechts</translation>
+    </message>
+    <message>
+        <source>Channel Gain</source>
+        <translation>Kanalverstärkung</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Color Matrix Setting</source>
+        <translation>Farbmatrix</translation>
+    </message>
+    <message>
+        <source>Black Level High Gain</source>
+        <translation>Schwarzwert bei hoher Verstärkung</translation>
+    </message>
+    <message>
+        <source>Black Level Low Gain</source>
+        <translation>Schwarzwert bei niedriger Verstärkung</translation>
+    </message>
+    <message>
+        <source>Light Frequency</source>
+        <translation>Netzfrequenz</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Permeability</source>
+        <translation>Klarheit</translation>
+    </message>
+    <message>
+        <source>The 3D Noise Level</source>
+        <translation>Stufe der 3D-Rauschunterdrückung</translation>
+    </message>
+    <message>
+        <source>Focus Position</source>
+        <translation>Fokusposition</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>Frame Number</source>
+        <translation>Bildnummer</translation>
+    </message>
+    <message>
+        <source>Interval Time</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>GPS Apply</source>
+        <translation>GPS-Nutzung</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Umgebungsfeuchte</translation>
+    </message>
+    <message>
+        <source>Auto Control Temperature</source>
+        <translation>automatische Temperaturregelung</translation>
+    </message>
+    <message>
+        <source>Average Gray Setting</source>
+        <translation>mittleren Grauwert</translation>
+    </message>
+    <message>
+        <source>Average Gray Threshold Setting</source>
+        <translation>Schwelle des mittleren Grauwerts</translation>
+    </message>
+    <message>
+        <source>Enhance Threshold</source>
+        <translation>Schwelle der Bildverbesserung</translation>
+    </message>
+    <message>
+        <source>Enhance Parameter</source>
+        <translation>Parameter der Bildverbesserung</translation>
+    </message>
+    <message>
+        <source>Max Exposure Time</source>
+        <translation>maximale Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>Min Exposure Time</source>
+        <translation>minimale Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>Max Gain</source>
+        <translation>maximale Verstärkung</translation>
+    </message>
+    <message>
+        <source>Min Gain</source>
+        <translation>minimale Verstärkung</translation>
+    </message>
+    <message>
+        <source>Through Fog Parameter</source>
+        <translation>Entnebelungsparameter</translation>
+    </message>
+    <message>
+        <source>Auto Levels Ignore Percentage</source>
+        <translation>ignorierten Anteil beim Auto-Tonwert</translation>
+    </message>
+    <message>
+        <source>Property End</source>
+        <translation>Ende der Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Metering Level</source>
+        <translation>Messpegel</translation>
     </message>
 </context>
 <context>

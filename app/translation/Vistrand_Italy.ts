@@ -771,6 +771,66 @@ Modalità a 32 bit attiva. </translation>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
+    <message>
+        <source>Change The Red Channel For White Balance</source>
+        <translation>Canale rosso del bilanciamento del bianco modificato</translation>
+    </message>
+    <message>
+        <source>Change The Green Channel For White Balance</source>
+        <translation>Canale verde del bilanciamento del bianco modificato</translation>
+    </message>
+    <message>
+        <source>Change The Blue Channel For White Balance</source>
+        <translation>Canale blu del bilanciamento del bianco modificato</translation>
+    </message>
+    <message>
+        <source>Set </source>
+        <translation>Imposta </translation>
+    </message>
+    <message>
+        <source> To </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Disable</source>
+        <translation>Imposta livelli automatici su Disabilitato</translation>
+    </message>
+    <message>
+        <source>Set Auto Left Levels Enable</source>
+        <translation>Imposta livello sinistro automatico su Abilitato</translation>
+    </message>
+    <message>
+        <source>Set Auto Right Levels Enable</source>
+        <translation>Imposta livello destro automatico su Abilitato</translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Enable</source>
+        <translation>Imposta livelli automatici su Abilitato</translation>
+    </message>
+    <message>
+        <source> Not Correction</source>
+        <translation> su Nessuna correzione</translation>
+    </message>
+    <message>
+        <source> Grab Frame,</source>
+        <translation> su Acquisizione immagini</translation>
+    </message>
+    <message>
+        <source> Calculate And Correction</source>
+        <translation> su Calcolo e correzione</translation>
+    </message>
+    <message>
+        <source> Correction</source>
+        <translation> su Correzione</translation>
+    </message>
+    <message>
+        <source> Disable</source>
+        <translation> su Disabilitato</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> su Abilitato</translation>
+    </message>
 </context>
 <context>
     <name>CameraLogUI</name>
@@ -2195,6 +2255,37 @@ Modalità a 32 bit attiva. </translation>
     <message>
         <source>Advanced Setting</source>
         <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+</context>
+<context>
+    <name>GenIDeviceCore</name>
+    <message>
+        <source>Set %1 To %2</source>
+        <translation>Imposta %1 a %2</translation>
+    </message>
+    <message>
+        <source>Set %1 To Enable</source>
+        <translation>Imposta %1 su Abilitato</translation>
+    </message>
+    <message>
+        <source>Set %1 To Disable</source>
+        <translation>Imposta %1 su Disabilitato</translation>
+    </message>
+    <message>
+        <source>Set %1 Successfully</source>
+        <translation>%1 eseguito correttamente</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Imposta %1</translation>
     </message>
 </context>
 <context>
@@ -4118,6 +4209,10 @@ Modalità a 32 bit attiva. </translation>
         <source>Stream Properties</source>
         <translation>Proprietà flusso</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>Contatore: %1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>
@@ -5155,6 +5250,446 @@ Modalità a 32 bit attiva. </translation>
     <message>
         <source>Spectrum Save</source>
         <translation>Salvataggio dello spettro</translation>
+    </message>
+    <message>
+        <source>PixelClock</source>
+        <translation>clock dei pixel</translation>
+    </message>
+    <message>
+        <source>Bit Of depth</source>
+        <translation>profondità di bit</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>esposizione automatica</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Bilanciamento del bianco automatico</translation>
+    </message>
+    <message>
+        <source>Fan Gear</source>
+        <translation>velocità ventola</translation>
+    </message>
+    <message>
+        <source>Auto Levels</source>
+        <translation>livelli automatici</translation>
+    </message>
+    <message>
+        <source>Global Gain</source>
+        <translation>guadagno globale</translation>
+    </message>
+    <message>
+        <source>Histogram </source>
+        <translation>istogramma </translation>
+    </message>
+    <message>
+        <source>Current Channel</source>
+        <translation>canale attivo</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>miglioramento</translation>
+    </message>
+    <message>
+        <source>Defect Calibration</source>
+        <translation>calibrazione pixel difettosi</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>riduzione rumore</translation>
+    </message>
+    <message>
+        <source>Flat Field Calibration</source>
+        <translation>calibrazione flat field</translation>
+    </message>
+    <message>
+        <source>Restart Long Exposure Time</source>
+        <translation>riavvio dell'esposizione lunga</translation>
+    </message>
+    <message>
+        <source>The Data Format</source>
+        <translation>formato dati</translation>
+    </message>
+    <message>
+        <source>Dynamic Range Of Correction</source>
+        <translation>correzione della gamma dinamica</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Black Balance</source>
+        <translation>Bilanciamento del nero</translation>
+    </message>
+    <message>
+        <source>Image Mode Select</source>
+        <translation>modalità immagine</translation>
+    </message>
+    <message>
+        <source>Multiple Cameras</source>
+        <translation>modalità multicamera</translation>
+    </message>
+    <message>
+        <source>Enable Power Frequency</source>
+        <translation>modalità frequenza di rete</translation>
+    </message>
+    <message>
+        <source>Rotate 90 Degree to right</source>
+        <translation>rotazione di 90° a destra</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>USB led</source>
+        <translation>LED USB</translation>
+    </message>
+    <message>
+        <source>Time Stamp</source>
+        <translation>marca temporale</translation>
+    </message>
+    <message>
+        <source>Black Level Offset</source>
+        <translation>offset del livello del nero</translation>
+    </message>
+    <message>
+        <source>Auto Focus Status</source>
+        <translation>stato autofocus</translation>
+    </message>
+    <message>
+        <source>Sensor pga Gain</source>
+        <translation>guadagno PGA del sensore</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Time Mode</source>
+        <translation>modalità tempo di esposizione automatico</translation>
+    </message>
+    <message>
+        <source>The Summation Binning</source>
+        <translation>binning a somma</translation>
+    </message>
+    <message>
+        <source>The Average Binning</source>
+        <translation>binning a media</translation>
+    </message>
+    <message>
+        <source>Focus c-mount Mode</source>
+        <translation>modalità messa a fuoco attacco C</translation>
+    </message>
+    <message>
+        <source>PI enable</source>
+        <translation>riscaldamento finestra</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Status</source>
+        <translation>stato esposizione automatica</translation>
+    </message>
+    <message>
+        <source>Auto White Balance Status</source>
+        <translation>stato bilanciamento del bianco automatico</translation>
+    </message>
+    <message>
+        <source>Test Image Mode Select</source>
+        <translation>modalità immagine di prova</translation>
+    </message>
+    <message>
+        <source>Sensor Reset</source>
+        <translation>reset del sensore</translation>
+    </message>
+    <message>
+        <source>pga High Hain</source>
+        <translation>guadagno PGA alto</translation>
+    </message>
+    <message>
+        <source>pga Low Gain</source>
+        <translation>guadagno PGA basso</translation>
+    </message>
+    <message>
+        <source>Pix1 Clock</source>
+        <translation>clock dei pixel 1</translation>
+    </message>
+    <message>
+        <source>Pix2 Clock</source>
+        <translation>clock dei pixel 2</translation>
+    </message>
+    <message>
+        <source>Auto Level Gear</source>
+        <translation>grado dei livelli automatici</translation>
+    </message>
+    <message>
+        <source>DSNU</source>
+        <translation>DSNU</translation>
+    </message>
+    <message>
+        <source>Exposure Time Overlap Mode</source>
+        <translation>modalità sovrapposizione esposizione</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>stato telecamera</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Mode</source>
+        <translation>modalità rolling scan</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Line Time Delay</source>
+        <translation>ritardo di linea rolling scan</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Slit Height</source>
+        <translation>altezza fenditura rolling scan</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction</source>
+        <translation>direzione rolling scan</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction Reset</source>
+        <translation>reset direzione rolling scan</translation>
+    </message>
+    <message>
+        <source>TEC</source>
+        <translation>TEC</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>compensazione controluce</translation>
+    </message>
+    <message>
+        <source>Electronic Through Fog</source>
+        <translation>antinebbia elettronico</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>gamma</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtra</translation>
+    </message>
+    <message>
+        <source>Strong Light Inhibition</source>
+        <translation>soppressione della luce intensa</translation>
+    </message>
+    <message>
+        <source>Save Camera Parameter</source>
+        <translation>salvataggio dei parametri della telecamera</translation>
+    </message>
+    <message>
+        <source>Load Camera Parameter</source>
+        <translation>caricamento dei parametri della telecamera</translation>
+    </message>
+    <message>
+        <source>Camera isp</source>
+        <translation>ISP della telecamera</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>buffer</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>visibilità</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>otturatore</translation>
+    </message>
+    <message>
+        <source>Signal Filter</source>
+        <translation>filtro segnale</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Type</source>
+        <translation>tipo di esposizione automatica</translation>
+    </message>
+    <message>
+        <source>Automatic White Balance Type</source>
+        <translation>tipo di bilanciamento del bianco automatico</translation>
+    </message>
+    <message>
+        <source>Low Power Mode</source>
+        <translation>modalità a basso consumo</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>tempo di esposizione</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>valore target</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>nitidezza</translation>
+    </message>
+    <message>
+        <source>Defect Points Calibration Level</source>
+        <translation>livello di calibrazione dei pixel difettosi</translation>
+    </message>
+    <message>
+        <source>The HDR K Value</source>
+        <translation>valore K dell'HDR</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>contrasto</translation>
+    </message>
+    <message>
+        <source>Left Levels</source>
+        <translation>livello sinistro</translation>
+    </message>
+    <message>
+        <source>Right Levels</source>
+        <translation>livello destro</translation>
+    </message>
+    <message>
+        <source>Channel Gain</source>
+        <translation>guadagno di canale</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>saturazione</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>temperatura colore</translation>
+    </message>
+    <message>
+        <source>Color Matrix Setting</source>
+        <translation>matrice colore</translation>
+    </message>
+    <message>
+        <source>Black Level High Gain</source>
+        <translation>livello del nero a guadagno alto</translation>
+    </message>
+    <message>
+        <source>Black Level Low Gain</source>
+        <translation>livello del nero a guadagno basso</translation>
+    </message>
+    <message>
+        <source>Light Frequency</source>
+        <translation>Frequenza di rete</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>tonalità</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>luminosità</translation>
+    </message>
+    <message>
+        <source>Permeability</source>
+        <translation>chiarezza</translation>
+    </message>
+    <message>
+        <source>The 3D Noise Level</source>
+        <translation>livello di riduzione rumore 3D</translation>
+    </message>
+    <message>
+        <source>Focus Position</source>
+        <translation>posizione di fuoco</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>frequenza fotogrammi</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>ora di inizio</translation>
+    </message>
+    <message>
+        <source>Frame Number</source>
+        <translation>numero del fotogramma</translation>
+    </message>
+    <message>
+        <source>Interval Time</source>
+        <translation>intervallo</translation>
+    </message>
+    <message>
+        <source>GPS Apply</source>
+        <translation>uso del GPS</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>umidità ambiente</translation>
+    </message>
+    <message>
+        <source>Auto Control Temperature</source>
+        <translation>controllo automatico della temperatura</translation>
+    </message>
+    <message>
+        <source>Average Gray Setting</source>
+        <translation>valore medio di grigio</translation>
+    </message>
+    <message>
+        <source>Average Gray Threshold Setting</source>
+        <translation>soglia del grigio medio</translation>
+    </message>
+    <message>
+        <source>Enhance Threshold</source>
+        <translation>soglia di miglioramento</translation>
+    </message>
+    <message>
+        <source>Enhance Parameter</source>
+        <translation>parametro di miglioramento</translation>
+    </message>
+    <message>
+        <source>Max Exposure Time</source>
+        <translation>tempo di esposizione max.</translation>
+    </message>
+    <message>
+        <source>Min Exposure Time</source>
+        <translation>tempo di esposizione min.</translation>
+    </message>
+    <message>
+        <source>Max Gain</source>
+        <translation>guadagno max.</translation>
+    </message>
+    <message>
+        <source>Min Gain</source>
+        <translation>guadagno min.</translation>
+    </message>
+    <message>
+        <source>Through Fog Parameter</source>
+        <translation>parametro antinebbia</translation>
+    </message>
+    <message>
+        <source>Auto Levels Ignore Percentage</source>
+        <translation>percentuale ignorata dai livelli automatici</translation>
+    </message>
+    <message>
+        <source>Property End</source>
+        <translation>fine delle proprietà</translation>
+    </message>
+    <message>
+        <source>Metering Level</source>
+        <translation>livello di misurazione</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,66 @@ headroom for the summation of the pixels.
         <source>Description</source>
         <translation>説明</translation>
     </message>
+    <message>
+        <source>Change The Red Channel For White Balance</source>
+        <translation>ホワイトバランスの赤チャンネルを変更</translation>
+    </message>
+    <message>
+        <source>Change The Green Channel For White Balance</source>
+        <translation>ホワイトバランスの緑チャンネルを変更</translation>
+    </message>
+    <message>
+        <source>Change The Blue Channel For White Balance</source>
+        <translation>ホワイトバランスの青チャンネルを変更</translation>
+    </message>
+    <message>
+        <source>Set </source>
+        <translation>設定: </translation>
+    </message>
+    <message>
+        <source> To </source>
+        <translation> → </translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Disable</source>
+        <translation>設定: 自動レベル → 無効</translation>
+    </message>
+    <message>
+        <source>Set Auto Left Levels Enable</source>
+        <translation>設定: 自動左レベル → 有効</translation>
+    </message>
+    <message>
+        <source>Set Auto Right Levels Enable</source>
+        <translation>設定: 自動右レベル → 有効</translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Enable</source>
+        <translation>設定: 自動レベル → 有効</translation>
+    </message>
+    <message>
+        <source> Not Correction</source>
+        <translation> → 補正なし</translation>
+    </message>
+    <message>
+        <source> Grab Frame,</source>
+        <translation> → フレーム取得</translation>
+    </message>
+    <message>
+        <source> Calculate And Correction</source>
+        <translation> → 計算と補正</translation>
+    </message>
+    <message>
+        <source> Correction</source>
+        <translation> → 補正</translation>
+    </message>
+    <message>
+        <source> Disable</source>
+        <translation> → 無効</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> → 有効</translation>
+    </message>
 </context>
 <context>
     <name>CameraLogUI</name>
@@ -2195,6 +2255,37 @@ headroom for the summation of the pixels.
     <message>
         <source>Advanced Setting</source>
         <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+</context>
+<context>
+    <name>GenIDeviceCore</name>
+    <message>
+        <source>Set %1 To %2</source>
+        <translation>設定: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Set %1 To Enable</source>
+        <translation>設定: %1 → 有効</translation>
+    </message>
+    <message>
+        <source>Set %1 To Disable</source>
+        <translation>設定: %1 → 無効</translation>
+    </message>
+    <message>
+        <source>Set %1 Successfully</source>
+        <translation>%1 を実行しました</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>設定: %1</translation>
     </message>
 </context>
 <context>
@@ -4118,6 +4209,10 @@ headroom for the summation of the pixels.
         <source>Stream Properties</source>
         <translation>ストリームのプロパティ</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>カウンター: %1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>
@@ -5155,6 +5250,446 @@ headroom for the summation of the pixels.
     <message>
         <source>Spectrum Save</source>
         <translation>スペクトルの保存</translation>
+    </message>
+    <message>
+        <source>PixelClock</source>
+        <translation>ピクセルクロック</translation>
+    </message>
+    <message>
+        <source>Bit Of depth</source>
+        <translation>ビット深度</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自動露光</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>オートホワイトバランス</translation>
+    </message>
+    <message>
+        <source>Fan Gear</source>
+        <translation>ファン速度</translation>
+    </message>
+    <message>
+        <source>Auto Levels</source>
+        <translation>自動レベル</translation>
+    </message>
+    <message>
+        <source>Global Gain</source>
+        <translation>グローバルゲイン</translation>
+    </message>
+    <message>
+        <source>Histogram </source>
+        <translation>ヒストグラム </translation>
+    </message>
+    <message>
+        <source>Current Channel</source>
+        <translation>現在のチャンネル</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>画質強調</translation>
+    </message>
+    <message>
+        <source>Defect Calibration</source>
+        <translation>欠陥画素補正</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>ノイズ除去</translation>
+    </message>
+    <message>
+        <source>Flat Field Calibration</source>
+        <translation>フラットフィールド補正</translation>
+    </message>
+    <message>
+        <source>Restart Long Exposure Time</source>
+        <translation>長時間露光の再開始</translation>
+    </message>
+    <message>
+        <source>The Data Format</source>
+        <translation>データ形式</translation>
+    </message>
+    <message>
+        <source>Dynamic Range Of Correction</source>
+        <translation>ダイナミックレンジ補正</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Black Balance</source>
+        <translation>ブラックバランス</translation>
+    </message>
+    <message>
+        <source>Image Mode Select</source>
+        <translation>画像モード</translation>
+    </message>
+    <message>
+        <source>Multiple Cameras</source>
+        <translation>複数カメラモード</translation>
+    </message>
+    <message>
+        <source>Enable Power Frequency</source>
+        <translation>電源周波数モード</translation>
+    </message>
+    <message>
+        <source>Rotate 90 Degree to right</source>
+        <translation>右に90°回転</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>ネガ</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>USB led</source>
+        <translation>USB LED</translation>
+    </message>
+    <message>
+        <source>Time Stamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Black Level Offset</source>
+        <translation>黒レベルオフセット</translation>
+    </message>
+    <message>
+        <source>Auto Focus Status</source>
+        <translation>オートフォーカスの状態</translation>
+    </message>
+    <message>
+        <source>Sensor pga Gain</source>
+        <translation>センサーのPGAゲイン</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Time Mode</source>
+        <translation>自動露光時間モード</translation>
+    </message>
+    <message>
+        <source>The Summation Binning</source>
+        <translation>加算ビニング</translation>
+    </message>
+    <message>
+        <source>The Average Binning</source>
+        <translation>平均ビニング</translation>
+    </message>
+    <message>
+        <source>Focus c-mount Mode</source>
+        <translation>Cマウントフォーカスモード</translation>
+    </message>
+    <message>
+        <source>PI enable</source>
+        <translation>窓ヒーター</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Status</source>
+        <translation>自動露光の状態</translation>
+    </message>
+    <message>
+        <source>Auto White Balance Status</source>
+        <translation>オートホワイトバランスの状態</translation>
+    </message>
+    <message>
+        <source>Test Image Mode Select</source>
+        <translation>テスト画像モード</translation>
+    </message>
+    <message>
+        <source>Sensor Reset</source>
+        <translation>センサーリセット</translation>
+    </message>
+    <message>
+        <source>pga High Hain</source>
+        <translation>PGA高ゲイン</translation>
+    </message>
+    <message>
+        <source>pga Low Gain</source>
+        <translation>PGA低ゲイン</translation>
+    </message>
+    <message>
+        <source>Pix1 Clock</source>
+        <translation>ピクセルクロック1</translation>
+    </message>
+    <message>
+        <source>Pix2 Clock</source>
+        <translation>ピクセルクロック2</translation>
+    </message>
+    <message>
+        <source>Auto Level Gear</source>
+        <translation>自動レベルの段階</translation>
+    </message>
+    <message>
+        <source>DSNU</source>
+        <translation>DSNU</translation>
+    </message>
+    <message>
+        <source>Exposure Time Overlap Mode</source>
+        <translation>露光オーバーラップモード</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>カメラの状態</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Mode</source>
+        <translation>ローリングスキャンモード</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Line Time Delay</source>
+        <translation>ローリングスキャンのライン時間遅延</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Slit Height</source>
+        <translation>ローリングスキャンのスリット高さ</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction</source>
+        <translation>ローリングスキャン方向</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction Reset</source>
+        <translation>ローリングスキャン方向リセット</translation>
+    </message>
+    <message>
+        <source>TEC</source>
+        <translation>TEC</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>逆光補正</translation>
+    </message>
+    <message>
+        <source>Electronic Through Fog</source>
+        <translation>電子式霧除去</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Strong Light Inhibition</source>
+        <translation>強い光の抑制</translation>
+    </message>
+    <message>
+        <source>Save Camera Parameter</source>
+        <translation>カメラパラメーターの保存</translation>
+    </message>
+    <message>
+        <source>Load Camera Parameter</source>
+        <translation>カメラパラメーターの読み込み</translation>
+    </message>
+    <message>
+        <source>Camera isp</source>
+        <translation>カメラISP</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>バッファー</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>表示レベル</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>シャッター</translation>
+    </message>
+    <message>
+        <source>Signal Filter</source>
+        <translation>信号フィルター</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Type</source>
+        <translation>自動露光の種類</translation>
+    </message>
+    <message>
+        <source>Automatic White Balance Type</source>
+        <translation>オートホワイトバランスの種類</translation>
+    </message>
+    <message>
+        <source>Low Power Mode</source>
+        <translation>低消費電力モード</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>露光時間</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目標値</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>Defect Points Calibration Level</source>
+        <translation>欠陥画素補正レベル</translation>
+    </message>
+    <message>
+        <source>The HDR K Value</source>
+        <translation>HDRのK値</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Left Levels</source>
+        <translation>左レベル</translation>
+    </message>
+    <message>
+        <source>Right Levels</source>
+        <translation>右レベル</translation>
+    </message>
+    <message>
+        <source>Channel Gain</source>
+        <translation>チャンネルゲイン</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>Color Matrix Setting</source>
+        <translation>カラーマトリックス</translation>
+    </message>
+    <message>
+        <source>Black Level High Gain</source>
+        <translation>高ゲイン時の黒レベル</translation>
+    </message>
+    <message>
+        <source>Black Level Low Gain</source>
+        <translation>低ゲイン時の黒レベル</translation>
+    </message>
+    <message>
+        <source>Light Frequency</source>
+        <translation>電源周波数</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Permeability</source>
+        <translation>透明感</translation>
+    </message>
+    <message>
+        <source>The 3D Noise Level</source>
+        <translation>3Dノイズ除去レベル</translation>
+    </message>
+    <message>
+        <source>Focus Position</source>
+        <translation>フォーカス位置</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>フレームレート</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時刻</translation>
+    </message>
+    <message>
+        <source>Frame Number</source>
+        <translation>フレーム番号</translation>
+    </message>
+    <message>
+        <source>Interval Time</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>GPS Apply</source>
+        <translation>GPSの使用</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>周囲湿度</translation>
+    </message>
+    <message>
+        <source>Auto Control Temperature</source>
+        <translation>自動温度制御</translation>
+    </message>
+    <message>
+        <source>Average Gray Setting</source>
+        <translation>平均グレー値</translation>
+    </message>
+    <message>
+        <source>Average Gray Threshold Setting</source>
+        <translation>平均グレーのしきい値</translation>
+    </message>
+    <message>
+        <source>Enhance Threshold</source>
+        <translation>画質強調のしきい値</translation>
+    </message>
+    <message>
+        <source>Enhance Parameter</source>
+        <translation>画質強調のパラメーター</translation>
+    </message>
+    <message>
+        <source>Max Exposure Time</source>
+        <translation>最大露光時間</translation>
+    </message>
+    <message>
+        <source>Min Exposure Time</source>
+        <translation>最小露光時間</translation>
+    </message>
+    <message>
+        <source>Max Gain</source>
+        <translation>最大ゲイン</translation>
+    </message>
+    <message>
+        <source>Min Gain</source>
+        <translation>最小ゲイン</translation>
+    </message>
+    <message>
+        <source>Through Fog Parameter</source>
+        <translation>霧除去のパラメーター</translation>
+    </message>
+    <message>
+        <source>Auto Levels Ignore Percentage</source>
+        <translation>自動レベルの除外率</translation>
+    </message>
+    <message>
+        <source>Property End</source>
+        <translation>プロパティの終わり</translation>
+    </message>
+    <message>
+        <source>Metering Level</source>
+        <translation>測光レベル</translation>
     </message>
 </context>
 <context>

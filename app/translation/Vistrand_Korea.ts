@@ -771,6 +771,66 @@ headroom for the summation of the pixels.
         <source>Description</source>
         <translation>설명</translation>
     </message>
+    <message>
+        <source>Change The Red Channel For White Balance</source>
+        <translation>화이트 밸런스 빨강 채널 변경</translation>
+    </message>
+    <message>
+        <source>Change The Green Channel For White Balance</source>
+        <translation>화이트 밸런스 초록 채널 변경</translation>
+    </message>
+    <message>
+        <source>Change The Blue Channel For White Balance</source>
+        <translation>화이트 밸런스 파랑 채널 변경</translation>
+    </message>
+    <message>
+        <source>Set </source>
+        <translation>설정: </translation>
+    </message>
+    <message>
+        <source> To </source>
+        <translation> → </translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Disable</source>
+        <translation>설정: 자동 레벨 → 사용 안 함</translation>
+    </message>
+    <message>
+        <source>Set Auto Left Levels Enable</source>
+        <translation>설정: 자동 왼쪽 레벨 → 사용</translation>
+    </message>
+    <message>
+        <source>Set Auto Right Levels Enable</source>
+        <translation>설정: 자동 오른쪽 레벨 → 사용</translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Enable</source>
+        <translation>설정: 자동 레벨 → 사용</translation>
+    </message>
+    <message>
+        <source> Not Correction</source>
+        <translation> → 보정 안 함</translation>
+    </message>
+    <message>
+        <source> Grab Frame,</source>
+        <translation> → 프레임 획득</translation>
+    </message>
+    <message>
+        <source> Calculate And Correction</source>
+        <translation> → 계산 및 보정</translation>
+    </message>
+    <message>
+        <source> Correction</source>
+        <translation> → 보정</translation>
+    </message>
+    <message>
+        <source> Disable</source>
+        <translation> → 사용 안 함</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> → 사용</translation>
+    </message>
 </context>
 <context>
     <name>CameraLogUI</name>
@@ -2195,6 +2255,37 @@ headroom for the summation of the pixels.
     <message>
         <source>Advanced Setting</source>
         <translation>고급 설정</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>켜기</translation>
+    </message>
+</context>
+<context>
+    <name>GenIDeviceCore</name>
+    <message>
+        <source>Set %1 To %2</source>
+        <translation>설정: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Set %1 To Enable</source>
+        <translation>설정: %1 → 사용</translation>
+    </message>
+    <message>
+        <source>Set %1 To Disable</source>
+        <translation>설정: %1 → 사용 안 함</translation>
+    </message>
+    <message>
+        <source>Set %1 Successfully</source>
+        <translation>%1 실행 완료</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>설정: %1</translation>
     </message>
 </context>
 <context>
@@ -4118,6 +4209,10 @@ headroom for the summation of the pixels.
         <source>Stream Properties</source>
         <translation>스트림 속성</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>카운터: %1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>
@@ -5155,6 +5250,446 @@ headroom for the summation of the pixels.
     <message>
         <source>Spectrum Save</source>
         <translation>스펙트럼 저장</translation>
+    </message>
+    <message>
+        <source>PixelClock</source>
+        <translation>픽셀 클럭</translation>
+    </message>
+    <message>
+        <source>Bit Of depth</source>
+        <translation>비트 심도</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>자동 노출</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>수평</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>수직</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>자동 화이트 밸런스</translation>
+    </message>
+    <message>
+        <source>Fan Gear</source>
+        <translation>팬 속도</translation>
+    </message>
+    <message>
+        <source>Auto Levels</source>
+        <translation>자동 레벨</translation>
+    </message>
+    <message>
+        <source>Global Gain</source>
+        <translation>전체 게인</translation>
+    </message>
+    <message>
+        <source>Histogram </source>
+        <translation>히스토그램 </translation>
+    </message>
+    <message>
+        <source>Current Channel</source>
+        <translation>현재 채널</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>화질 향상</translation>
+    </message>
+    <message>
+        <source>Defect Calibration</source>
+        <translation>결함 픽셀 보정</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>노이즈 제거</translation>
+    </message>
+    <message>
+        <source>Flat Field Calibration</source>
+        <translation>플랫 필드 캘리브레이션</translation>
+    </message>
+    <message>
+        <source>Restart Long Exposure Time</source>
+        <translation>장시간 노출 재시작</translation>
+    </message>
+    <message>
+        <source>The Data Format</source>
+        <translation>데이터 형식</translation>
+    </message>
+    <message>
+        <source>Dynamic Range Of Correction</source>
+        <translation>다이내믹 레인지 보정</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>회색조</translation>
+    </message>
+    <message>
+        <source>Black Balance</source>
+        <translation>블랙 밸런스</translation>
+    </message>
+    <message>
+        <source>Image Mode Select</source>
+        <translation>이미지 모드</translation>
+    </message>
+    <message>
+        <source>Multiple Cameras</source>
+        <translation>다중 카메라 모드</translation>
+    </message>
+    <message>
+        <source>Enable Power Frequency</source>
+        <translation>전원 주파수 모드</translation>
+    </message>
+    <message>
+        <source>Rotate 90 Degree to right</source>
+        <translation>오른쪽으로 90° 회전</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>네거티브</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>USB led</source>
+        <translation>USB LED</translation>
+    </message>
+    <message>
+        <source>Time Stamp</source>
+        <translation>타임스탬프</translation>
+    </message>
+    <message>
+        <source>Black Level Offset</source>
+        <translation>블랙 레벨 오프셋</translation>
+    </message>
+    <message>
+        <source>Auto Focus Status</source>
+        <translation>자동 초점 상태</translation>
+    </message>
+    <message>
+        <source>Sensor pga Gain</source>
+        <translation>센서 PGA 게인</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Time Mode</source>
+        <translation>자동 노출 시간 모드</translation>
+    </message>
+    <message>
+        <source>The Summation Binning</source>
+        <translation>합산 비닝</translation>
+    </message>
+    <message>
+        <source>The Average Binning</source>
+        <translation>평균 비닝</translation>
+    </message>
+    <message>
+        <source>Focus c-mount Mode</source>
+        <translation>C 마운트 초점 모드</translation>
+    </message>
+    <message>
+        <source>PI enable</source>
+        <translation>창 히터</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Status</source>
+        <translation>자동 노출 상태</translation>
+    </message>
+    <message>
+        <source>Auto White Balance Status</source>
+        <translation>자동 화이트 밸런스 상태</translation>
+    </message>
+    <message>
+        <source>Test Image Mode Select</source>
+        <translation>테스트 이미지 모드</translation>
+    </message>
+    <message>
+        <source>Sensor Reset</source>
+        <translation>센서 리셋</translation>
+    </message>
+    <message>
+        <source>pga High Hain</source>
+        <translation>PGA 높은 게인</translation>
+    </message>
+    <message>
+        <source>pga Low Gain</source>
+        <translation>PGA 낮은 게인</translation>
+    </message>
+    <message>
+        <source>Pix1 Clock</source>
+        <translation>픽셀 클럭 1</translation>
+    </message>
+    <message>
+        <source>Pix2 Clock</source>
+        <translation>픽셀 클럭 2</translation>
+    </message>
+    <message>
+        <source>Auto Level Gear</source>
+        <translation>자동 레벨 단계</translation>
+    </message>
+    <message>
+        <source>DSNU</source>
+        <translation>DSNU</translation>
+    </message>
+    <message>
+        <source>Exposure Time Overlap Mode</source>
+        <translation>노출 중첩 모드</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>카메라 상태</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Mode</source>
+        <translation>롤링 스캔 모드</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Line Time Delay</source>
+        <translation>롤링 스캔 라인 시간 지연</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Slit Height</source>
+        <translation>롤링 스캔 슬릿 높이</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction</source>
+        <translation>롤링 스캔 방향</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction Reset</source>
+        <translation>롤링 스캔 방향 초기화</translation>
+    </message>
+    <message>
+        <source>TEC</source>
+        <translation>TEC</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>역광 보정</translation>
+    </message>
+    <message>
+        <source>Electronic Through Fog</source>
+        <translation>전자식 안개 제거</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>감마</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>필터</translation>
+    </message>
+    <message>
+        <source>Strong Light Inhibition</source>
+        <translation>강한 빛 억제</translation>
+    </message>
+    <message>
+        <source>Save Camera Parameter</source>
+        <translation>카메라 파라미터 저장</translation>
+    </message>
+    <message>
+        <source>Load Camera Parameter</source>
+        <translation>카메라 파라미터 불러오기</translation>
+    </message>
+    <message>
+        <source>Camera isp</source>
+        <translation>카메라 ISP</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>버퍼</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>표시 수준</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>셔터</translation>
+    </message>
+    <message>
+        <source>Signal Filter</source>
+        <translation>신호 필터</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Type</source>
+        <translation>자동 노출 유형</translation>
+    </message>
+    <message>
+        <source>Automatic White Balance Type</source>
+        <translation>자동 화이트 밸런스 유형</translation>
+    </message>
+    <message>
+        <source>Low Power Mode</source>
+        <translation>저전력 모드</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>노출 시간</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>목표값</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>오프셋</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>선명도</translation>
+    </message>
+    <message>
+        <source>Defect Points Calibration Level</source>
+        <translation>결함 픽셀 보정 레벨</translation>
+    </message>
+    <message>
+        <source>The HDR K Value</source>
+        <translation>HDR K 값</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>대비</translation>
+    </message>
+    <message>
+        <source>Left Levels</source>
+        <translation>왼쪽 레벨</translation>
+    </message>
+    <message>
+        <source>Right Levels</source>
+        <translation>오른쪽 레벨</translation>
+    </message>
+    <message>
+        <source>Channel Gain</source>
+        <translation>채널 게인</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>색온도</translation>
+    </message>
+    <message>
+        <source>Color Matrix Setting</source>
+        <translation>색상 매트릭스</translation>
+    </message>
+    <message>
+        <source>Black Level High Gain</source>
+        <translation>높은 게인의 블랙 레벨</translation>
+    </message>
+    <message>
+        <source>Black Level Low Gain</source>
+        <translation>낮은 게인의 블랙 레벨</translation>
+    </message>
+    <message>
+        <source>Light Frequency</source>
+        <translation>전원 주파수</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>색조</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Permeability</source>
+        <translation>투명도</translation>
+    </message>
+    <message>
+        <source>The 3D Noise Level</source>
+        <translation>3D 노이즈 제거 레벨</translation>
+    </message>
+    <message>
+        <source>Focus Position</source>
+        <translation>초점 위치</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>프레임 속도</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>시작 시간</translation>
+    </message>
+    <message>
+        <source>Frame Number</source>
+        <translation>프레임 번호</translation>
+    </message>
+    <message>
+        <source>Interval Time</source>
+        <translation>간격</translation>
+    </message>
+    <message>
+        <source>GPS Apply</source>
+        <translation>GPS 사용</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>주변 온도</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>주변 습도</translation>
+    </message>
+    <message>
+        <source>Auto Control Temperature</source>
+        <translation>자동 온도 제어</translation>
+    </message>
+    <message>
+        <source>Average Gray Setting</source>
+        <translation>평균 회색 값</translation>
+    </message>
+    <message>
+        <source>Average Gray Threshold Setting</source>
+        <translation>평균 회색 임계값</translation>
+    </message>
+    <message>
+        <source>Enhance Threshold</source>
+        <translation>화질 향상 임계값</translation>
+    </message>
+    <message>
+        <source>Enhance Parameter</source>
+        <translation>화질 향상 파라미터</translation>
+    </message>
+    <message>
+        <source>Max Exposure Time</source>
+        <translation>최대 노출 시간</translation>
+    </message>
+    <message>
+        <source>Min Exposure Time</source>
+        <translation>최소 노출 시간</translation>
+    </message>
+    <message>
+        <source>Max Gain</source>
+        <translation>최대 게인</translation>
+    </message>
+    <message>
+        <source>Min Gain</source>
+        <translation>최소 게인</translation>
+    </message>
+    <message>
+        <source>Through Fog Parameter</source>
+        <translation>안개 제거 파라미터</translation>
+    </message>
+    <message>
+        <source>Auto Levels Ignore Percentage</source>
+        <translation>자동 레벨 무시 비율</translation>
+    </message>
+    <message>
+        <source>Property End</source>
+        <translation>속성 끝</translation>
+    </message>
+    <message>
+        <source>Metering Level</source>
+        <translation>측광 레벨</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,66 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Description</source>
         <translation>Opis</translation>
     </message>
+    <message>
+        <source>Change The Red Channel For White Balance</source>
+        <translation>Zmieniono kanał czerwony balansu bieli</translation>
+    </message>
+    <message>
+        <source>Change The Green Channel For White Balance</source>
+        <translation>Zmieniono kanał zielony balansu bieli</translation>
+    </message>
+    <message>
+        <source>Change The Blue Channel For White Balance</source>
+        <translation>Zmieniono kanał niebieski balansu bieli</translation>
+    </message>
+    <message>
+        <source>Set </source>
+        <translation>Ustaw </translation>
+    </message>
+    <message>
+        <source> To </source>
+        <translation> na </translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Disable</source>
+        <translation>Ustaw automatyczne poziomy na Wył.</translation>
+    </message>
+    <message>
+        <source>Set Auto Left Levels Enable</source>
+        <translation>Ustaw automatyczny lewy poziom na Wł.</translation>
+    </message>
+    <message>
+        <source>Set Auto Right Levels Enable</source>
+        <translation>Ustaw automatyczny prawy poziom na Wł.</translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Enable</source>
+        <translation>Ustaw automatyczne poziomy na Wł.</translation>
+    </message>
+    <message>
+        <source> Not Correction</source>
+        <translation> na Bez korekcji</translation>
+    </message>
+    <message>
+        <source> Grab Frame,</source>
+        <translation> na Pobieranie klatek</translation>
+    </message>
+    <message>
+        <source> Calculate And Correction</source>
+        <translation> na Obliczanie i korekcja</translation>
+    </message>
+    <message>
+        <source> Correction</source>
+        <translation> na Korekcja</translation>
+    </message>
+    <message>
+        <source> Disable</source>
+        <translation> na Wył.</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> na Wł.</translation>
+    </message>
 </context>
 <context>
     <name>CameraLogUI</name>
@@ -2195,6 +2255,37 @@ Tryb 32-bitowy jest włączony. </translation>
     <message>
         <source>Advanced Setting</source>
         <translation>Ustawienia zaawansowane</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Wł.</translation>
+    </message>
+</context>
+<context>
+    <name>GenIDeviceCore</name>
+    <message>
+        <source>Set %1 To %2</source>
+        <translation>Ustaw %1 na %2</translation>
+    </message>
+    <message>
+        <source>Set %1 To Enable</source>
+        <translation>Ustaw %1 na Wł.</translation>
+    </message>
+    <message>
+        <source>Set %1 To Disable</source>
+        <translation>Ustaw %1 na Wył.</translation>
+    </message>
+    <message>
+        <source>Set %1 Successfully</source>
+        <translation>Wykonano %1</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Ustaw %1</translation>
     </message>
 </context>
 <context>
@@ -4112,11 +4203,15 @@ Tryb 32-bitowy jest włączony. </translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation>Właściwości urządzenia</translation>
+        <translation>Urządzenie</translation>
     </message>
     <message>
         <source>Stream Properties</source>
-        <translation>Właściwości strumienia</translation>
+        <translation>Strumień</translation>
+    </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>Licznik: %1</translation>
     </message>
 </context>
 <context>
@@ -5155,6 +5250,446 @@ Tryb 32-bitowy jest włączony. </translation>
     <message>
         <source>Spectrum Save</source>
         <translation>Zapis widma</translation>
+    </message>
+    <message>
+        <source>PixelClock</source>
+        <translation>zegar pikseli</translation>
+    </message>
+    <message>
+        <source>Bit Of depth</source>
+        <translation>głębię bitową</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>automatyczną ekspozycję</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Poziomo</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Pionowo</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Automatyczny balans bieli</translation>
+    </message>
+    <message>
+        <source>Fan Gear</source>
+        <translation>bieg wentylatora</translation>
+    </message>
+    <message>
+        <source>Auto Levels</source>
+        <translation>automatyczne poziomy</translation>
+    </message>
+    <message>
+        <source>Global Gain</source>
+        <translation>wzmocnienie globalne</translation>
+    </message>
+    <message>
+        <source>Histogram </source>
+        <translation>histogram </translation>
+    </message>
+    <message>
+        <source>Current Channel</source>
+        <translation>bieżący kanał</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>wzmocnienie obrazu</translation>
+    </message>
+    <message>
+        <source>Defect Calibration</source>
+        <translation>kalibrację uszkodzonych pikseli</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>odszumianie</translation>
+    </message>
+    <message>
+        <source>Flat Field Calibration</source>
+        <translation>kalibrację płaskiego pola</translation>
+    </message>
+    <message>
+        <source>Restart Long Exposure Time</source>
+        <translation>ponowny start długiej ekspozycji</translation>
+    </message>
+    <message>
+        <source>The Data Format</source>
+        <translation>format danych</translation>
+    </message>
+    <message>
+        <source>Dynamic Range Of Correction</source>
+        <translation>korekcję zakresu dynamiki</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Szarość</translation>
+    </message>
+    <message>
+        <source>Black Balance</source>
+        <translation>Balans czerni</translation>
+    </message>
+    <message>
+        <source>Image Mode Select</source>
+        <translation>tryb obrazu</translation>
+    </message>
+    <message>
+        <source>Multiple Cameras</source>
+        <translation>tryb wielu kamer</translation>
+    </message>
+    <message>
+        <source>Enable Power Frequency</source>
+        <translation>tryb częstotliwości sieci</translation>
+    </message>
+    <message>
+        <source>Rotate 90 Degree to right</source>
+        <translation>obrót o 90° w prawo</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negatyw</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>USB led</source>
+        <translation>diodę LED USB</translation>
+    </message>
+    <message>
+        <source>Time Stamp</source>
+        <translation>znacznik czasu</translation>
+    </message>
+    <message>
+        <source>Black Level Offset</source>
+        <translation>przesunięcie poziomu czerni</translation>
+    </message>
+    <message>
+        <source>Auto Focus Status</source>
+        <translation>stan autofokusa</translation>
+    </message>
+    <message>
+        <source>Sensor pga Gain</source>
+        <translation>wzmocnienie PGA czujnika</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Time Mode</source>
+        <translation>tryb automatycznego czasu ekspozycji</translation>
+    </message>
+    <message>
+        <source>The Summation Binning</source>
+        <translation>binning sumujący</translation>
+    </message>
+    <message>
+        <source>The Average Binning</source>
+        <translation>binning uśredniający</translation>
+    </message>
+    <message>
+        <source>Focus c-mount Mode</source>
+        <translation>tryb ostrości mocowania C</translation>
+    </message>
+    <message>
+        <source>PI enable</source>
+        <translation>ogrzewanie okna</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Status</source>
+        <translation>stan automatycznej ekspozycji</translation>
+    </message>
+    <message>
+        <source>Auto White Balance Status</source>
+        <translation>stan automatycznego balansu bieli</translation>
+    </message>
+    <message>
+        <source>Test Image Mode Select</source>
+        <translation>tryb obrazu testowego</translation>
+    </message>
+    <message>
+        <source>Sensor Reset</source>
+        <translation>reset czujnika</translation>
+    </message>
+    <message>
+        <source>pga High Hain</source>
+        <translation>wysokie wzmocnienie PGA</translation>
+    </message>
+    <message>
+        <source>pga Low Gain</source>
+        <translation>niskie wzmocnienie PGA</translation>
+    </message>
+    <message>
+        <source>Pix1 Clock</source>
+        <translation>zegar pikseli 1</translation>
+    </message>
+    <message>
+        <source>Pix2 Clock</source>
+        <translation>zegar pikseli 2</translation>
+    </message>
+    <message>
+        <source>Auto Level Gear</source>
+        <translation>stopień automatycznych poziomów</translation>
+    </message>
+    <message>
+        <source>DSNU</source>
+        <translation>DSNU</translation>
+    </message>
+    <message>
+        <source>Exposure Time Overlap Mode</source>
+        <translation>tryb nakładania ekspozycji</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>stan kamery</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Mode</source>
+        <translation>tryb skanowania kroczącego</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Line Time Delay</source>
+        <translation>opóźnienie linii skanowania kroczącego</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Slit Height</source>
+        <translation>wysokość szczeliny skanowania kroczącego</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction</source>
+        <translation>kierunek skanowania kroczącego</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction Reset</source>
+        <translation>reset kierunku skanowania kroczącego</translation>
+    </message>
+    <message>
+        <source>TEC</source>
+        <translation>TEC</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>kompensację przeciwświatła</translation>
+    </message>
+    <message>
+        <source>Electronic Through Fog</source>
+        <translation>elektroniczne usuwanie mgły</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>gammę</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtruj</translation>
+    </message>
+    <message>
+        <source>Strong Light Inhibition</source>
+        <translation>tłumienie silnego światła</translation>
+    </message>
+    <message>
+        <source>Save Camera Parameter</source>
+        <translation>zapis parametrów kamery</translation>
+    </message>
+    <message>
+        <source>Load Camera Parameter</source>
+        <translation>wczytanie parametrów kamery</translation>
+    </message>
+    <message>
+        <source>Camera isp</source>
+        <translation>ISP kamery</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>bufor</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>widoczność</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>migawkę</translation>
+    </message>
+    <message>
+        <source>Signal Filter</source>
+        <translation>filtr sygnału</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Type</source>
+        <translation>typ automatycznej ekspozycji</translation>
+    </message>
+    <message>
+        <source>Automatic White Balance Type</source>
+        <translation>typ automatycznego balansu bieli</translation>
+    </message>
+    <message>
+        <source>Low Power Mode</source>
+        <translation>tryb niskiego poboru mocy</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>czas ekspozycji</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>poziom docelowy</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Przesunięcie</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>ostrość</translation>
+    </message>
+    <message>
+        <source>Defect Points Calibration Level</source>
+        <translation>poziom kalibracji uszkodzonych pikseli</translation>
+    </message>
+    <message>
+        <source>The HDR K Value</source>
+        <translation>wartość K HDR</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>kontrast</translation>
+    </message>
+    <message>
+        <source>Left Levels</source>
+        <translation>lewy poziom</translation>
+    </message>
+    <message>
+        <source>Right Levels</source>
+        <translation>prawy poziom</translation>
+    </message>
+    <message>
+        <source>Channel Gain</source>
+        <translation>wzmocnienie kanału</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>nasycenie</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>temperaturę barwową</translation>
+    </message>
+    <message>
+        <source>Color Matrix Setting</source>
+        <translation>macierz kolorów</translation>
+    </message>
+    <message>
+        <source>Black Level High Gain</source>
+        <translation>poziom czerni przy wysokim wzmocnieniu</translation>
+    </message>
+    <message>
+        <source>Black Level Low Gain</source>
+        <translation>poziom czerni przy niskim wzmocnieniu</translation>
+    </message>
+    <message>
+        <source>Light Frequency</source>
+        <translation>Częstotliwość sieci</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>odcień</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>jasność</translation>
+    </message>
+    <message>
+        <source>Permeability</source>
+        <translation>przejrzystość</translation>
+    </message>
+    <message>
+        <source>The 3D Noise Level</source>
+        <translation>poziom odszumiania 3D</translation>
+    </message>
+    <message>
+        <source>Focus Position</source>
+        <translation>pozycję ostrości</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>liczbę klatek/s</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>czas rozpoczęcia</translation>
+    </message>
+    <message>
+        <source>Frame Number</source>
+        <translation>numer klatki</translation>
+    </message>
+    <message>
+        <source>Interval Time</source>
+        <translation>interwał</translation>
+    </message>
+    <message>
+        <source>GPS Apply</source>
+        <translation>użycie GPS</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>temperaturę otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>wilgotność otoczenia</translation>
+    </message>
+    <message>
+        <source>Auto Control Temperature</source>
+        <translation>automatyczną regulację temperatury</translation>
+    </message>
+    <message>
+        <source>Average Gray Setting</source>
+        <translation>średnią wartość szarości</translation>
+    </message>
+    <message>
+        <source>Average Gray Threshold Setting</source>
+        <translation>próg średniej szarości</translation>
+    </message>
+    <message>
+        <source>Enhance Threshold</source>
+        <translation>próg wzmocnienia obrazu</translation>
+    </message>
+    <message>
+        <source>Enhance Parameter</source>
+        <translation>parametr wzmocnienia obrazu</translation>
+    </message>
+    <message>
+        <source>Max Exposure Time</source>
+        <translation>maks. czas ekspozycji</translation>
+    </message>
+    <message>
+        <source>Min Exposure Time</source>
+        <translation>min. czas ekspozycji</translation>
+    </message>
+    <message>
+        <source>Max Gain</source>
+        <translation>maks. wzmocnienie</translation>
+    </message>
+    <message>
+        <source>Min Gain</source>
+        <translation>min. wzmocnienie</translation>
+    </message>
+    <message>
+        <source>Through Fog Parameter</source>
+        <translation>parametr usuwania mgły</translation>
+    </message>
+    <message>
+        <source>Auto Levels Ignore Percentage</source>
+        <translation>procent pomijany przez automatyczne poziomy</translation>
+    </message>
+    <message>
+        <source>Property End</source>
+        <translation>koniec właściwości</translation>
+    </message>
+    <message>
+        <source>Metering Level</source>
+        <translation>poziom pomiaru</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,66 @@ Modo de 32 bits ativo. </translation>
         <source>Description</source>
         <translation>Descrição</translation>
     </message>
+    <message>
+        <source>Change The Red Channel For White Balance</source>
+        <translation>Canal vermelho do equilíbrio de brancos alterado</translation>
+    </message>
+    <message>
+        <source>Change The Green Channel For White Balance</source>
+        <translation>Canal verde do equilíbrio de brancos alterado</translation>
+    </message>
+    <message>
+        <source>Change The Blue Channel For White Balance</source>
+        <translation>Canal azul do equilíbrio de brancos alterado</translation>
+    </message>
+    <message>
+        <source>Set </source>
+        <translation>Definir </translation>
+    </message>
+    <message>
+        <source> To </source>
+        <translation> para </translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Disable</source>
+        <translation>Definir níveis automáticos para Desativado</translation>
+    </message>
+    <message>
+        <source>Set Auto Left Levels Enable</source>
+        <translation>Definir nível esquerdo automático para Ativado</translation>
+    </message>
+    <message>
+        <source>Set Auto Right Levels Enable</source>
+        <translation>Definir nível direito automático para Ativado</translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Enable</source>
+        <translation>Definir níveis automáticos para Ativado</translation>
+    </message>
+    <message>
+        <source> Not Correction</source>
+        <translation> para Sem correção</translation>
+    </message>
+    <message>
+        <source> Grab Frame,</source>
+        <translation> para Captura de imagens</translation>
+    </message>
+    <message>
+        <source> Calculate And Correction</source>
+        <translation> para Cálculo e correção</translation>
+    </message>
+    <message>
+        <source> Correction</source>
+        <translation> para Correção</translation>
+    </message>
+    <message>
+        <source> Disable</source>
+        <translation> para Desativado</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> para Ativado</translation>
+    </message>
 </context>
 <context>
     <name>CameraLogUI</name>
@@ -2195,6 +2255,37 @@ Modo de 32 bits ativo. </translation>
     <message>
         <source>Advanced Setting</source>
         <translation>Definições avançadas</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+</context>
+<context>
+    <name>GenIDeviceCore</name>
+    <message>
+        <source>Set %1 To %2</source>
+        <translation>Definir %1 para %2</translation>
+    </message>
+    <message>
+        <source>Set %1 To Enable</source>
+        <translation>Definir %1 para Ativado</translation>
+    </message>
+    <message>
+        <source>Set %1 To Disable</source>
+        <translation>Definir %1 para Desativado</translation>
+    </message>
+    <message>
+        <source>Set %1 Successfully</source>
+        <translation>%1 executado com êxito</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Definir %1</translation>
     </message>
 </context>
 <context>
@@ -4112,11 +4203,15 @@ Modo de 32 bits ativo. </translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation>Propriedades do dispositivo</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Stream Properties</source>
-        <translation>Propriedades do fluxo</translation>
+        <translation>Fluxo</translation>
+    </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>Contador: %1</translation>
     </message>
 </context>
 <context>
@@ -5155,6 +5250,446 @@ Modo de 32 bits ativo. </translation>
     <message>
         <source>Spectrum Save</source>
         <translation>Guardar espetro</translation>
+    </message>
+    <message>
+        <source>PixelClock</source>
+        <translation>relógio de píxel</translation>
+    </message>
+    <message>
+        <source>Bit Of depth</source>
+        <translation>profundidade de bits</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>exposição automática</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Equilíbrio de brancos automático</translation>
+    </message>
+    <message>
+        <source>Fan Gear</source>
+        <translation>velocidade da ventoinha</translation>
+    </message>
+    <message>
+        <source>Auto Levels</source>
+        <translation>níveis automáticos</translation>
+    </message>
+    <message>
+        <source>Global Gain</source>
+        <translation>ganho global</translation>
+    </message>
+    <message>
+        <source>Histogram </source>
+        <translation>histograma </translation>
+    </message>
+    <message>
+        <source>Current Channel</source>
+        <translation>canal ativo</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>realce</translation>
+    </message>
+    <message>
+        <source>Defect Calibration</source>
+        <translation>calibração de píxeis defeituosos</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>redução de ruído</translation>
+    </message>
+    <message>
+        <source>Flat Field Calibration</source>
+        <translation>calibração de campo plano</translation>
+    </message>
+    <message>
+        <source>Restart Long Exposure Time</source>
+        <translation>reinício da exposição longa</translation>
+    </message>
+    <message>
+        <source>The Data Format</source>
+        <translation>formato de dados</translation>
+    </message>
+    <message>
+        <source>Dynamic Range Of Correction</source>
+        <translation>correção da gama dinâmica</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Cinzento</translation>
+    </message>
+    <message>
+        <source>Black Balance</source>
+        <translation>Equilíbrio de pretos</translation>
+    </message>
+    <message>
+        <source>Image Mode Select</source>
+        <translation>modo de imagem</translation>
+    </message>
+    <message>
+        <source>Multiple Cameras</source>
+        <translation>modo multicâmara</translation>
+    </message>
+    <message>
+        <source>Enable Power Frequency</source>
+        <translation>modo de frequência da rede</translation>
+    </message>
+    <message>
+        <source>Rotate 90 Degree to right</source>
+        <translation>rotação de 90° para a direita</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>USB led</source>
+        <translation>LED USB</translation>
+    </message>
+    <message>
+        <source>Time Stamp</source>
+        <translation>carimbo de data/hora</translation>
+    </message>
+    <message>
+        <source>Black Level Offset</source>
+        <translation>desvio do nível de preto</translation>
+    </message>
+    <message>
+        <source>Auto Focus Status</source>
+        <translation>estado da focagem automática</translation>
+    </message>
+    <message>
+        <source>Sensor pga Gain</source>
+        <translation>ganho PGA do sensor</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Time Mode</source>
+        <translation>modo de tempo de exposição automático</translation>
+    </message>
+    <message>
+        <source>The Summation Binning</source>
+        <translation>binning por soma</translation>
+    </message>
+    <message>
+        <source>The Average Binning</source>
+        <translation>binning por média</translation>
+    </message>
+    <message>
+        <source>Focus c-mount Mode</source>
+        <translation>modo de focagem encaixe C</translation>
+    </message>
+    <message>
+        <source>PI enable</source>
+        <translation>aquecimento da janela</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Status</source>
+        <translation>estado da exposição automática</translation>
+    </message>
+    <message>
+        <source>Auto White Balance Status</source>
+        <translation>estado do equilíbrio de brancos automático</translation>
+    </message>
+    <message>
+        <source>Test Image Mode Select</source>
+        <translation>modo de imagem de teste</translation>
+    </message>
+    <message>
+        <source>Sensor Reset</source>
+        <translation>reposição do sensor</translation>
+    </message>
+    <message>
+        <source>pga High Hain</source>
+        <translation>ganho PGA alto</translation>
+    </message>
+    <message>
+        <source>pga Low Gain</source>
+        <translation>ganho PGA baixo</translation>
+    </message>
+    <message>
+        <source>Pix1 Clock</source>
+        <translation>relógio de píxel 1</translation>
+    </message>
+    <message>
+        <source>Pix2 Clock</source>
+        <translation>relógio de píxel 2</translation>
+    </message>
+    <message>
+        <source>Auto Level Gear</source>
+        <translation>grau dos níveis automáticos</translation>
+    </message>
+    <message>
+        <source>DSNU</source>
+        <translation>DSNU</translation>
+    </message>
+    <message>
+        <source>Exposure Time Overlap Mode</source>
+        <translation>modo de sobreposição da exposição</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>estado da câmara</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Mode</source>
+        <translation>modo de varrimento rolante</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Line Time Delay</source>
+        <translation>atraso de linha do varrimento rolante</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Slit Height</source>
+        <translation>altura da fenda do varrimento rolante</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction</source>
+        <translation>direção do varrimento rolante</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction Reset</source>
+        <translation>reposição da direção do varrimento rolante</translation>
+    </message>
+    <message>
+        <source>TEC</source>
+        <translation>TEC</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>compensação de contraluz</translation>
+    </message>
+    <message>
+        <source>Electronic Through Fog</source>
+        <translation>antinevoeiro eletrónico</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>gama</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Strong Light Inhibition</source>
+        <translation>supressão de luz intensa</translation>
+    </message>
+    <message>
+        <source>Save Camera Parameter</source>
+        <translation>gravação dos parâmetros da câmara</translation>
+    </message>
+    <message>
+        <source>Load Camera Parameter</source>
+        <translation>carregamento dos parâmetros da câmara</translation>
+    </message>
+    <message>
+        <source>Camera isp</source>
+        <translation>ISP da câmara</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>memória intermédia</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>visibilidade</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>obturador</translation>
+    </message>
+    <message>
+        <source>Signal Filter</source>
+        <translation>filtro de sinal</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Type</source>
+        <translation>tipo de exposição automática</translation>
+    </message>
+    <message>
+        <source>Automatic White Balance Type</source>
+        <translation>tipo de equilíbrio de brancos automático</translation>
+    </message>
+    <message>
+        <source>Low Power Mode</source>
+        <translation>modo de baixo consumo</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>tempo de exposição</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>nível alvo</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desvio</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>nitidez</translation>
+    </message>
+    <message>
+        <source>Defect Points Calibration Level</source>
+        <translation>nível de calibração de píxeis defeituosos</translation>
+    </message>
+    <message>
+        <source>The HDR K Value</source>
+        <translation>valor K do HDR</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>contraste</translation>
+    </message>
+    <message>
+        <source>Left Levels</source>
+        <translation>nível esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Levels</source>
+        <translation>nível direito</translation>
+    </message>
+    <message>
+        <source>Channel Gain</source>
+        <translation>ganho do canal</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>saturação</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>temperatura de cor</translation>
+    </message>
+    <message>
+        <source>Color Matrix Setting</source>
+        <translation>matriz de cor</translation>
+    </message>
+    <message>
+        <source>Black Level High Gain</source>
+        <translation>nível de preto com ganho alto</translation>
+    </message>
+    <message>
+        <source>Black Level Low Gain</source>
+        <translation>nível de preto com ganho baixo</translation>
+    </message>
+    <message>
+        <source>Light Frequency</source>
+        <translation>Frequência da rede</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>matiz</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>brilho</translation>
+    </message>
+    <message>
+        <source>Permeability</source>
+        <translation>claridade</translation>
+    </message>
+    <message>
+        <source>The 3D Noise Level</source>
+        <translation>nível de redução de ruído 3D</translation>
+    </message>
+    <message>
+        <source>Focus Position</source>
+        <translation>posição de focagem</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>taxa de fotogramas</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>hora de início</translation>
+    </message>
+    <message>
+        <source>Frame Number</source>
+        <translation>número do fotograma</translation>
+    </message>
+    <message>
+        <source>Interval Time</source>
+        <translation>intervalo</translation>
+    </message>
+    <message>
+        <source>GPS Apply</source>
+        <translation>utilização do GPS</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>humidade ambiente</translation>
+    </message>
+    <message>
+        <source>Auto Control Temperature</source>
+        <translation>controlo automático de temperatura</translation>
+    </message>
+    <message>
+        <source>Average Gray Setting</source>
+        <translation>valor médio de cinzento</translation>
+    </message>
+    <message>
+        <source>Average Gray Threshold Setting</source>
+        <translation>limiar de cinzento médio</translation>
+    </message>
+    <message>
+        <source>Enhance Threshold</source>
+        <translation>limiar de realce</translation>
+    </message>
+    <message>
+        <source>Enhance Parameter</source>
+        <translation>parâmetro de realce</translation>
+    </message>
+    <message>
+        <source>Max Exposure Time</source>
+        <translation>tempo de exposição máx.</translation>
+    </message>
+    <message>
+        <source>Min Exposure Time</source>
+        <translation>tempo de exposição mín.</translation>
+    </message>
+    <message>
+        <source>Max Gain</source>
+        <translation>ganho máx.</translation>
+    </message>
+    <message>
+        <source>Min Gain</source>
+        <translation>ganho mín.</translation>
+    </message>
+    <message>
+        <source>Through Fog Parameter</source>
+        <translation>parâmetro antinevoeiro</translation>
+    </message>
+    <message>
+        <source>Auto Levels Ignore Percentage</source>
+        <translation>percentagem ignorada pelos níveis automáticos</translation>
+    </message>
+    <message>
+        <source>Property End</source>
+        <translation>fim das propriedades</translation>
+    </message>
+    <message>
+        <source>Metering Level</source>
+        <translation>nível de medição</translation>
     </message>
 </context>
 <context>

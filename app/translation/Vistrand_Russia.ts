@@ -771,6 +771,66 @@ headroom for the summation of the pixels.
         <source>Description</source>
         <translation>Описание</translation>
     </message>
+    <message>
+        <source>Change The Red Channel For White Balance</source>
+        <translation>Изменено: красный канал баланса белого</translation>
+    </message>
+    <message>
+        <source>Change The Green Channel For White Balance</source>
+        <translation>Изменено: зелёный канал баланса белого</translation>
+    </message>
+    <message>
+        <source>Change The Blue Channel For White Balance</source>
+        <translation>Изменено: синий канал баланса белого</translation>
+    </message>
+    <message>
+        <source>Set </source>
+        <translation>Изменено: </translation>
+    </message>
+    <message>
+        <source> To </source>
+        <translation> → </translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Disable</source>
+        <translation>Изменено: автоуровни → выкл.</translation>
+    </message>
+    <message>
+        <source>Set Auto Left Levels Enable</source>
+        <translation>Изменено: автоуровень слева → вкл.</translation>
+    </message>
+    <message>
+        <source>Set Auto Right Levels Enable</source>
+        <translation>Изменено: автоуровень справа → вкл.</translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Enable</source>
+        <translation>Изменено: автоуровни → вкл.</translation>
+    </message>
+    <message>
+        <source> Not Correction</source>
+        <translation> → без коррекции</translation>
+    </message>
+    <message>
+        <source> Grab Frame,</source>
+        <translation> → захват кадров</translation>
+    </message>
+    <message>
+        <source> Calculate And Correction</source>
+        <translation> → расчёт и коррекция</translation>
+    </message>
+    <message>
+        <source> Correction</source>
+        <translation> → коррекция</translation>
+    </message>
+    <message>
+        <source> Disable</source>
+        <translation> → выкл.</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> → вкл.</translation>
+    </message>
 </context>
 <context>
     <name>CameraLogUI</name>
@@ -2195,6 +2255,37 @@ headroom for the summation of the pixels.
     <message>
         <source>Advanced Setting</source>
         <translation>Дополнительные настройки</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+</context>
+<context>
+    <name>GenIDeviceCore</name>
+    <message>
+        <source>Set %1 To %2</source>
+        <translation>Изменено: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Set %1 To Enable</source>
+        <translation>Изменено: %1 → вкл.</translation>
+    </message>
+    <message>
+        <source>Set %1 To Disable</source>
+        <translation>Изменено: %1 → выкл.</translation>
+    </message>
+    <message>
+        <source>Set %1 Successfully</source>
+        <translation>Выполнено: %1</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Изменено: %1</translation>
     </message>
 </context>
 <context>
@@ -4118,6 +4209,10 @@ headroom for the summation of the pixels.
         <source>Stream Properties</source>
         <translation>Свойства потока</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>Счётчик: %1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>
@@ -5155,6 +5250,446 @@ headroom for the summation of the pixels.
     <message>
         <source>Spectrum Save</source>
         <translation>Сохранение спектра</translation>
+    </message>
+    <message>
+        <source>PixelClock</source>
+        <translation>частота пикселей</translation>
+    </message>
+    <message>
+        <source>Bit Of depth</source>
+        <translation>разрядность</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>автоэкспозиция</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>По горизонтали</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>По вертикали</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Автобаланс белого</translation>
+    </message>
+    <message>
+        <source>Fan Gear</source>
+        <translation>скорость вентилятора</translation>
+    </message>
+    <message>
+        <source>Auto Levels</source>
+        <translation>автоуровни</translation>
+    </message>
+    <message>
+        <source>Global Gain</source>
+        <translation>общее усиление</translation>
+    </message>
+    <message>
+        <source>Histogram </source>
+        <translation>гистограмма </translation>
+    </message>
+    <message>
+        <source>Current Channel</source>
+        <translation>текущий канал</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>улучшение изображения</translation>
+    </message>
+    <message>
+        <source>Defect Calibration</source>
+        <translation>калибровка дефектных пикселей</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>шумоподавление</translation>
+    </message>
+    <message>
+        <source>Flat Field Calibration</source>
+        <translation>калибровка плоского поля</translation>
+    </message>
+    <message>
+        <source>Restart Long Exposure Time</source>
+        <translation>перезапуск длительной экспозиции</translation>
+    </message>
+    <message>
+        <source>The Data Format</source>
+        <translation>формат данных</translation>
+    </message>
+    <message>
+        <source>Dynamic Range Of Correction</source>
+        <translation>коррекция динамического диапазона</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>Black Balance</source>
+        <translation>Баланс чёрного</translation>
+    </message>
+    <message>
+        <source>Image Mode Select</source>
+        <translation>режим изображения</translation>
+    </message>
+    <message>
+        <source>Multiple Cameras</source>
+        <translation>режим нескольких камер</translation>
+    </message>
+    <message>
+        <source>Enable Power Frequency</source>
+        <translation>режим частоты сети</translation>
+    </message>
+    <message>
+        <source>Rotate 90 Degree to right</source>
+        <translation>поворот на 90° вправо</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Негатив</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>USB led</source>
+        <translation>светодиод USB</translation>
+    </message>
+    <message>
+        <source>Time Stamp</source>
+        <translation>метка времени</translation>
+    </message>
+    <message>
+        <source>Black Level Offset</source>
+        <translation>смещение уровня чёрного</translation>
+    </message>
+    <message>
+        <source>Auto Focus Status</source>
+        <translation>состояние автофокуса</translation>
+    </message>
+    <message>
+        <source>Sensor pga Gain</source>
+        <translation>усиление PGA сенсора</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Time Mode</source>
+        <translation>режим автоматического времени экспозиции</translation>
+    </message>
+    <message>
+        <source>The Summation Binning</source>
+        <translation>биннинг суммированием</translation>
+    </message>
+    <message>
+        <source>The Average Binning</source>
+        <translation>биннинг усреднением</translation>
+    </message>
+    <message>
+        <source>Focus c-mount Mode</source>
+        <translation>режим фокусировки C-Mount</translation>
+    </message>
+    <message>
+        <source>PI enable</source>
+        <translation>подогрев окна</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Status</source>
+        <translation>состояние автоэкспозиции</translation>
+    </message>
+    <message>
+        <source>Auto White Balance Status</source>
+        <translation>состояние автобаланса белого</translation>
+    </message>
+    <message>
+        <source>Test Image Mode Select</source>
+        <translation>режим тестового изображения</translation>
+    </message>
+    <message>
+        <source>Sensor Reset</source>
+        <translation>сброс сенсора</translation>
+    </message>
+    <message>
+        <source>pga High Hain</source>
+        <translation>высокое усиление PGA</translation>
+    </message>
+    <message>
+        <source>pga Low Gain</source>
+        <translation>низкое усиление PGA</translation>
+    </message>
+    <message>
+        <source>Pix1 Clock</source>
+        <translation>частота пикселей 1</translation>
+    </message>
+    <message>
+        <source>Pix2 Clock</source>
+        <translation>частота пикселей 2</translation>
+    </message>
+    <message>
+        <source>Auto Level Gear</source>
+        <translation>ступень автоуровней</translation>
+    </message>
+    <message>
+        <source>DSNU</source>
+        <translation>DSNU</translation>
+    </message>
+    <message>
+        <source>Exposure Time Overlap Mode</source>
+        <translation>режим перекрытия экспозиции</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>состояние камеры</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Mode</source>
+        <translation>режим скользящего сканирования</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Line Time Delay</source>
+        <translation>задержка строки скользящего сканирования</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Slit Height</source>
+        <translation>высота щели скользящего сканирования</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction</source>
+        <translation>направление скользящего сканирования</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction Reset</source>
+        <translation>сброс направления скользящего сканирования</translation>
+    </message>
+    <message>
+        <source>TEC</source>
+        <translation>TEC</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>компенсация встречной засветки</translation>
+    </message>
+    <message>
+        <source>Electronic Through Fog</source>
+        <translation>электронное подавление тумана</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>гамма</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Strong Light Inhibition</source>
+        <translation>подавление яркого света</translation>
+    </message>
+    <message>
+        <source>Save Camera Parameter</source>
+        <translation>сохранение параметров камеры</translation>
+    </message>
+    <message>
+        <source>Load Camera Parameter</source>
+        <translation>загрузка параметров камеры</translation>
+    </message>
+    <message>
+        <source>Camera isp</source>
+        <translation>ISP камеры</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>буфер</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>видимость</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>затвор</translation>
+    </message>
+    <message>
+        <source>Signal Filter</source>
+        <translation>фильтр сигнала</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Type</source>
+        <translation>тип автоэкспозиции</translation>
+    </message>
+    <message>
+        <source>Automatic White Balance Type</source>
+        <translation>тип автобаланса белого</translation>
+    </message>
+    <message>
+        <source>Low Power Mode</source>
+        <translation>режим пониженного энергопотребления</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>время экспозиции</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>целевой уровень</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>резкость</translation>
+    </message>
+    <message>
+        <source>Defect Points Calibration Level</source>
+        <translation>уровень калибровки дефектных пикселей</translation>
+    </message>
+    <message>
+        <source>The HDR K Value</source>
+        <translation>коэффициент K для HDR</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>контраст</translation>
+    </message>
+    <message>
+        <source>Left Levels</source>
+        <translation>левый уровень</translation>
+    </message>
+    <message>
+        <source>Right Levels</source>
+        <translation>правый уровень</translation>
+    </message>
+    <message>
+        <source>Channel Gain</source>
+        <translation>усиление канала</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>насыщенность</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>цветовая температура</translation>
+    </message>
+    <message>
+        <source>Color Matrix Setting</source>
+        <translation>цветовая матрица</translation>
+    </message>
+    <message>
+        <source>Black Level High Gain</source>
+        <translation>уровень чёрного при высоком усилении</translation>
+    </message>
+    <message>
+        <source>Black Level Low Gain</source>
+        <translation>уровень чёрного при низком усилении</translation>
+    </message>
+    <message>
+        <source>Light Frequency</source>
+        <translation>Частота сети</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>оттенок</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>яркость</translation>
+    </message>
+    <message>
+        <source>Permeability</source>
+        <translation>прозрачность</translation>
+    </message>
+    <message>
+        <source>The 3D Noise Level</source>
+        <translation>уровень 3D-шумоподавления</translation>
+    </message>
+    <message>
+        <source>Focus Position</source>
+        <translation>положение фокуса</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>частота кадров</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>время начала</translation>
+    </message>
+    <message>
+        <source>Frame Number</source>
+        <translation>номер кадра</translation>
+    </message>
+    <message>
+        <source>Interval Time</source>
+        <translation>интервал</translation>
+    </message>
+    <message>
+        <source>GPS Apply</source>
+        <translation>использование GPS</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>температура окружающей среды</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>влажность окружающей среды</translation>
+    </message>
+    <message>
+        <source>Auto Control Temperature</source>
+        <translation>автоматическое управление температурой</translation>
+    </message>
+    <message>
+        <source>Average Gray Setting</source>
+        <translation>средний уровень серого</translation>
+    </message>
+    <message>
+        <source>Average Gray Threshold Setting</source>
+        <translation>порог среднего уровня серого</translation>
+    </message>
+    <message>
+        <source>Enhance Threshold</source>
+        <translation>порог улучшения изображения</translation>
+    </message>
+    <message>
+        <source>Enhance Parameter</source>
+        <translation>параметр улучшения изображения</translation>
+    </message>
+    <message>
+        <source>Max Exposure Time</source>
+        <translation>макс. время экспозиции</translation>
+    </message>
+    <message>
+        <source>Min Exposure Time</source>
+        <translation>мин. время экспозиции</translation>
+    </message>
+    <message>
+        <source>Max Gain</source>
+        <translation>макс. усиление</translation>
+    </message>
+    <message>
+        <source>Min Gain</source>
+        <translation>мин. усиление</translation>
+    </message>
+    <message>
+        <source>Through Fog Parameter</source>
+        <translation>параметр подавления тумана</translation>
+    </message>
+    <message>
+        <source>Auto Levels Ignore Percentage</source>
+        <translation>игнорируемый процент автоуровней</translation>
+    </message>
+    <message>
+        <source>Property End</source>
+        <translation>конец свойств</translation>
+    </message>
+    <message>
+        <source>Metering Level</source>
+        <translation>уровень замера</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,66 @@ Modo de 32 bits activado. </translation>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
+    <message>
+        <source>Change The Red Channel For White Balance</source>
+        <translation>Canal rojo del balance de blancos modificado</translation>
+    </message>
+    <message>
+        <source>Change The Green Channel For White Balance</source>
+        <translation>Canal verde del balance de blancos modificado</translation>
+    </message>
+    <message>
+        <source>Change The Blue Channel For White Balance</source>
+        <translation>Canal azul del balance de blancos modificado</translation>
+    </message>
+    <message>
+        <source>Set </source>
+        <translation>Ajustar </translation>
+    </message>
+    <message>
+        <source> To </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Disable</source>
+        <translation>Ajustar niveles automáticos a Desactivado</translation>
+    </message>
+    <message>
+        <source>Set Auto Left Levels Enable</source>
+        <translation>Ajustar nivel izquierdo automático a Activado</translation>
+    </message>
+    <message>
+        <source>Set Auto Right Levels Enable</source>
+        <translation>Ajustar nivel derecho automático a Activado</translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Enable</source>
+        <translation>Ajustar niveles automáticos a Activado</translation>
+    </message>
+    <message>
+        <source> Not Correction</source>
+        <translation> a Sin corrección</translation>
+    </message>
+    <message>
+        <source> Grab Frame,</source>
+        <translation> a Captura de imágenes</translation>
+    </message>
+    <message>
+        <source> Calculate And Correction</source>
+        <translation> a Cálculo y corrección</translation>
+    </message>
+    <message>
+        <source> Correction</source>
+        <translation> a Corrección</translation>
+    </message>
+    <message>
+        <source> Disable</source>
+        <translation> a Desactivado</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> a Activado</translation>
+    </message>
 </context>
 <context>
     <name>CameraLogUI</name>
@@ -2195,6 +2255,37 @@ Modo de 32 bits activado. </translation>
     <message>
         <source>Advanced Setting</source>
         <translation>Configuración avanzada</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+</context>
+<context>
+    <name>GenIDeviceCore</name>
+    <message>
+        <source>Set %1 To %2</source>
+        <translation>Ajustar %1 a %2</translation>
+    </message>
+    <message>
+        <source>Set %1 To Enable</source>
+        <translation>Ajustar %1 a Activado</translation>
+    </message>
+    <message>
+        <source>Set %1 To Disable</source>
+        <translation>Ajustar %1 a Desactivado</translation>
+    </message>
+    <message>
+        <source>Set %1 Successfully</source>
+        <translation>%1 ejecutado correctamente</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Ajustar %1</translation>
     </message>
 </context>
 <context>
@@ -4112,11 +4203,15 @@ Modo de 32 bits activado. </translation>
     </message>
     <message>
         <source>Device Properties</source>
-        <translation>Propiedades del dispositivo</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Stream Properties</source>
-        <translation>Propiedades del flujo</translation>
+        <translation>Flujo</translation>
+    </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>Contador: %1</translation>
     </message>
 </context>
 <context>
@@ -5155,6 +5250,446 @@ Modo de 32 bits activado. </translation>
     <message>
         <source>Spectrum Save</source>
         <translation>Guardar espectro</translation>
+    </message>
+    <message>
+        <source>PixelClock</source>
+        <translation>reloj de píxel</translation>
+    </message>
+    <message>
+        <source>Bit Of depth</source>
+        <translation>profundidad de bits</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>exposición automática</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>Fan Gear</source>
+        <translation>velocidad del ventilador</translation>
+    </message>
+    <message>
+        <source>Auto Levels</source>
+        <translation>niveles automáticos</translation>
+    </message>
+    <message>
+        <source>Global Gain</source>
+        <translation>ganancia global</translation>
+    </message>
+    <message>
+        <source>Histogram </source>
+        <translation>histograma </translation>
+    </message>
+    <message>
+        <source>Current Channel</source>
+        <translation>canal activo</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>realce</translation>
+    </message>
+    <message>
+        <source>Defect Calibration</source>
+        <translation>calibración de píxeles defectuosos</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>reducción de ruido</translation>
+    </message>
+    <message>
+        <source>Flat Field Calibration</source>
+        <translation>calibración de campo plano</translation>
+    </message>
+    <message>
+        <source>Restart Long Exposure Time</source>
+        <translation>reinicio de la exposición larga</translation>
+    </message>
+    <message>
+        <source>The Data Format</source>
+        <translation>formato de datos</translation>
+    </message>
+    <message>
+        <source>Dynamic Range Of Correction</source>
+        <translation>corrección de rango dinámico</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Black Balance</source>
+        <translation>Balance de negros</translation>
+    </message>
+    <message>
+        <source>Image Mode Select</source>
+        <translation>modo de imagen</translation>
+    </message>
+    <message>
+        <source>Multiple Cameras</source>
+        <translation>modo multicámara</translation>
+    </message>
+    <message>
+        <source>Enable Power Frequency</source>
+        <translation>modo de frecuencia de red</translation>
+    </message>
+    <message>
+        <source>Rotate 90 Degree to right</source>
+        <translation>giro de 90° a la derecha</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>USB led</source>
+        <translation>LED USB</translation>
+    </message>
+    <message>
+        <source>Time Stamp</source>
+        <translation>marca de tiempo</translation>
+    </message>
+    <message>
+        <source>Black Level Offset</source>
+        <translation>desplazamiento del nivel de negro</translation>
+    </message>
+    <message>
+        <source>Auto Focus Status</source>
+        <translation>estado del autoenfoque</translation>
+    </message>
+    <message>
+        <source>Sensor pga Gain</source>
+        <translation>ganancia PGA del sensor</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Time Mode</source>
+        <translation>modo de tiempo de exposición automático</translation>
+    </message>
+    <message>
+        <source>The Summation Binning</source>
+        <translation>binning por suma</translation>
+    </message>
+    <message>
+        <source>The Average Binning</source>
+        <translation>binning por promedio</translation>
+    </message>
+    <message>
+        <source>Focus c-mount Mode</source>
+        <translation>modo de enfoque montura C</translation>
+    </message>
+    <message>
+        <source>PI enable</source>
+        <translation>calefacción de ventana</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Status</source>
+        <translation>estado de la exposición automática</translation>
+    </message>
+    <message>
+        <source>Auto White Balance Status</source>
+        <translation>estado del balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>Test Image Mode Select</source>
+        <translation>modo de imagen de prueba</translation>
+    </message>
+    <message>
+        <source>Sensor Reset</source>
+        <translation>reinicio del sensor</translation>
+    </message>
+    <message>
+        <source>pga High Hain</source>
+        <translation>ganancia PGA alta</translation>
+    </message>
+    <message>
+        <source>pga Low Gain</source>
+        <translation>ganancia PGA baja</translation>
+    </message>
+    <message>
+        <source>Pix1 Clock</source>
+        <translation>reloj de píxel 1</translation>
+    </message>
+    <message>
+        <source>Pix2 Clock</source>
+        <translation>reloj de píxel 2</translation>
+    </message>
+    <message>
+        <source>Auto Level Gear</source>
+        <translation>grado de los niveles automáticos</translation>
+    </message>
+    <message>
+        <source>DSNU</source>
+        <translation>DSNU</translation>
+    </message>
+    <message>
+        <source>Exposure Time Overlap Mode</source>
+        <translation>modo de solapamiento de exposición</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>estado de la cámara</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Mode</source>
+        <translation>modo de barrido rodante</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Line Time Delay</source>
+        <translation>retardo de línea del barrido rodante</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Slit Height</source>
+        <translation>altura de rendija del barrido rodante</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction</source>
+        <translation>dirección del barrido rodante</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction Reset</source>
+        <translation>reinicio de la dirección del barrido rodante</translation>
+    </message>
+    <message>
+        <source>TEC</source>
+        <translation>TEC</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>compensación de contraluz</translation>
+    </message>
+    <message>
+        <source>Electronic Through Fog</source>
+        <translation>antiniebla electrónico</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>gamma</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Strong Light Inhibition</source>
+        <translation>supresión de luz intensa</translation>
+    </message>
+    <message>
+        <source>Save Camera Parameter</source>
+        <translation>guardado de los parámetros de la cámara</translation>
+    </message>
+    <message>
+        <source>Load Camera Parameter</source>
+        <translation>carga de los parámetros de la cámara</translation>
+    </message>
+    <message>
+        <source>Camera isp</source>
+        <translation>ISP de la cámara</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>búfer</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>visibilidad</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>obturador</translation>
+    </message>
+    <message>
+        <source>Signal Filter</source>
+        <translation>filtro de señal</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Type</source>
+        <translation>tipo de exposición automática</translation>
+    </message>
+    <message>
+        <source>Automatic White Balance Type</source>
+        <translation>tipo de balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>Low Power Mode</source>
+        <translation>modo de bajo consumo</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>tiempo de exposición</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>nivel deseado</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>nitidez</translation>
+    </message>
+    <message>
+        <source>Defect Points Calibration Level</source>
+        <translation>nivel de calibración de píxeles defectuosos</translation>
+    </message>
+    <message>
+        <source>The HDR K Value</source>
+        <translation>valor K de HDR</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>contraste</translation>
+    </message>
+    <message>
+        <source>Left Levels</source>
+        <translation>nivel izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Levels</source>
+        <translation>nivel derecho</translation>
+    </message>
+    <message>
+        <source>Channel Gain</source>
+        <translation>ganancia de canal</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>saturación</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>temperatura de color</translation>
+    </message>
+    <message>
+        <source>Color Matrix Setting</source>
+        <translation>matriz de color</translation>
+    </message>
+    <message>
+        <source>Black Level High Gain</source>
+        <translation>nivel de negro con ganancia alta</translation>
+    </message>
+    <message>
+        <source>Black Level Low Gain</source>
+        <translation>nivel de negro con ganancia baja</translation>
+    </message>
+    <message>
+        <source>Light Frequency</source>
+        <translation>Frecuencia de red</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>tono</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>brillo</translation>
+    </message>
+    <message>
+        <source>Permeability</source>
+        <translation>claridad</translation>
+    </message>
+    <message>
+        <source>The 3D Noise Level</source>
+        <translation>nivel de reducción de ruido 3D</translation>
+    </message>
+    <message>
+        <source>Focus Position</source>
+        <translation>posición de enfoque</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>velocidad de imagen</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>hora de inicio</translation>
+    </message>
+    <message>
+        <source>Frame Number</source>
+        <translation>número de imagen</translation>
+    </message>
+    <message>
+        <source>Interval Time</source>
+        <translation>intervalo</translation>
+    </message>
+    <message>
+        <source>GPS Apply</source>
+        <translation>uso del GPS</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>humedad ambiente</translation>
+    </message>
+    <message>
+        <source>Auto Control Temperature</source>
+        <translation>control automático de temperatura</translation>
+    </message>
+    <message>
+        <source>Average Gray Setting</source>
+        <translation>valor medio de gris</translation>
+    </message>
+    <message>
+        <source>Average Gray Threshold Setting</source>
+        <translation>umbral de gris medio</translation>
+    </message>
+    <message>
+        <source>Enhance Threshold</source>
+        <translation>umbral de realce</translation>
+    </message>
+    <message>
+        <source>Enhance Parameter</source>
+        <translation>parámetro de realce</translation>
+    </message>
+    <message>
+        <source>Max Exposure Time</source>
+        <translation>tiempo de exposición máx.</translation>
+    </message>
+    <message>
+        <source>Min Exposure Time</source>
+        <translation>tiempo de exposición mín.</translation>
+    </message>
+    <message>
+        <source>Max Gain</source>
+        <translation>ganancia máx.</translation>
+    </message>
+    <message>
+        <source>Min Gain</source>
+        <translation>ganancia mín.</translation>
+    </message>
+    <message>
+        <source>Through Fog Parameter</source>
+        <translation>parámetro antiniebla</translation>
+    </message>
+    <message>
+        <source>Auto Levels Ignore Percentage</source>
+        <translation>porcentaje ignorado por los niveles automáticos</translation>
+    </message>
+    <message>
+        <source>Property End</source>
+        <translation>fin de las propiedades</translation>
+    </message>
+    <message>
+        <source>Metering Level</source>
+        <translation>nivel de medición</translation>
     </message>
 </context>
 <context>

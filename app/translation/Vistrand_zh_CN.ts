@@ -770,6 +770,66 @@ headroom for the summation of the pixels.
         <source>Description</source>
         <translation>描述</translation>
     </message>
+    <message>
+        <source>Change The Red Channel For White Balance</source>
+        <translation>修改白平衡红色通道</translation>
+    </message>
+    <message>
+        <source>Change The Green Channel For White Balance</source>
+        <translation>修改白平衡绿色通道</translation>
+    </message>
+    <message>
+        <source>Change The Blue Channel For White Balance</source>
+        <translation>修改白平衡蓝色通道</translation>
+    </message>
+    <message>
+        <source>Set </source>
+        <translation>设置 </translation>
+    </message>
+    <message>
+        <source> To </source>
+        <translation> 为 </translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Disable</source>
+        <translation>设置自动色阶为禁用</translation>
+    </message>
+    <message>
+        <source>Set Auto Left Levels Enable</source>
+        <translation>设置自动左色阶为启用</translation>
+    </message>
+    <message>
+        <source>Set Auto Right Levels Enable</source>
+        <translation>设置自动右色阶为启用</translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Enable</source>
+        <translation>设置自动色阶为启用</translation>
+    </message>
+    <message>
+        <source> Not Correction</source>
+        <translation> 为不校正</translation>
+    </message>
+    <message>
+        <source> Grab Frame,</source>
+        <translation> 为采集帧</translation>
+    </message>
+    <message>
+        <source> Calculate And Correction</source>
+        <translation> 为计算并校正</translation>
+    </message>
+    <message>
+        <source> Correction</source>
+        <translation> 为校正</translation>
+    </message>
+    <message>
+        <source> Disable</source>
+        <translation> 为禁用</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> 为启用</translation>
+    </message>
 </context>
 <context>
     <name>CameraLogUI</name>
@@ -2194,6 +2254,37 @@ headroom for the summation of the pixels.
     <message>
         <source>Advanced Setting</source>
         <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开启</translation>
+    </message>
+</context>
+<context>
+    <name>GenIDeviceCore</name>
+    <message>
+        <source>Set %1 To %2</source>
+        <translation>设置 %1 为 %2</translation>
+    </message>
+    <message>
+        <source>Set %1 To Enable</source>
+        <translation>设置 %1 为启用</translation>
+    </message>
+    <message>
+        <source>Set %1 To Disable</source>
+        <translation>设置 %1 为禁用</translation>
+    </message>
+    <message>
+        <source>Set %1 Successfully</source>
+        <translation>已执行 %1</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>设置 %1</translation>
     </message>
 </context>
 <context>
@@ -4117,6 +4208,10 @@ headroom for the summation of the pixels.
         <source>Stream Properties</source>
         <translation>流属性</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>计数：%1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>
@@ -5154,6 +5249,446 @@ headroom for the summation of the pixels.
     <message>
         <source>Spectrum Save</source>
         <translation>光谱保存</translation>
+    </message>
+    <message>
+        <source>PixelClock</source>
+        <translation>像素时钟</translation>
+    </message>
+    <message>
+        <source>Bit Of depth</source>
+        <translation>位深</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自动曝光</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>自动白平衡</translation>
+    </message>
+    <message>
+        <source>Fan Gear</source>
+        <translation>风扇档位</translation>
+    </message>
+    <message>
+        <source>Auto Levels</source>
+        <translation>自动色阶</translation>
+    </message>
+    <message>
+        <source>Global Gain</source>
+        <translation>全局增益</translation>
+    </message>
+    <message>
+        <source>Histogram </source>
+        <translation>直方图 </translation>
+    </message>
+    <message>
+        <source>Current Channel</source>
+        <translation>当前通道</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>增强</translation>
+    </message>
+    <message>
+        <source>Defect Calibration</source>
+        <translation>坏点校正</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>Flat Field Calibration</source>
+        <translation>平场校正</translation>
+    </message>
+    <message>
+        <source>Restart Long Exposure Time</source>
+        <translation>重启长曝光</translation>
+    </message>
+    <message>
+        <source>The Data Format</source>
+        <translation>数据格式</translation>
+    </message>
+    <message>
+        <source>Dynamic Range Of Correction</source>
+        <translation>动态范围校正</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰度</translation>
+    </message>
+    <message>
+        <source>Black Balance</source>
+        <translation>黑平衡</translation>
+    </message>
+    <message>
+        <source>Image Mode Select</source>
+        <translation>图像模式</translation>
+    </message>
+    <message>
+        <source>Multiple Cameras</source>
+        <translation>多相机模式</translation>
+    </message>
+    <message>
+        <source>Enable Power Frequency</source>
+        <translation>电源频率模式</translation>
+    </message>
+    <message>
+        <source>Rotate 90 Degree to right</source>
+        <translation>向右旋转 90°</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>负片</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>USB led</source>
+        <translation>USB 指示灯</translation>
+    </message>
+    <message>
+        <source>Time Stamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Black Level Offset</source>
+        <translation>黑电平偏移</translation>
+    </message>
+    <message>
+        <source>Auto Focus Status</source>
+        <translation>自动对焦状态</translation>
+    </message>
+    <message>
+        <source>Sensor pga Gain</source>
+        <translation>传感器 PGA 增益</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Time Mode</source>
+        <translation>自动曝光时间模式</translation>
+    </message>
+    <message>
+        <source>The Summation Binning</source>
+        <translation>累加像素合并</translation>
+    </message>
+    <message>
+        <source>The Average Binning</source>
+        <translation>平均像素合并</translation>
+    </message>
+    <message>
+        <source>Focus c-mount Mode</source>
+        <translation>C 口对焦模式</translation>
+    </message>
+    <message>
+        <source>PI enable</source>
+        <translation>窗口加热</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Status</source>
+        <translation>自动曝光状态</translation>
+    </message>
+    <message>
+        <source>Auto White Balance Status</source>
+        <translation>自动白平衡状态</translation>
+    </message>
+    <message>
+        <source>Test Image Mode Select</source>
+        <translation>测试图像模式</translation>
+    </message>
+    <message>
+        <source>Sensor Reset</source>
+        <translation>传感器复位</translation>
+    </message>
+    <message>
+        <source>pga High Hain</source>
+        <translation>PGA 高增益</translation>
+    </message>
+    <message>
+        <source>pga Low Gain</source>
+        <translation>PGA 低增益</translation>
+    </message>
+    <message>
+        <source>Pix1 Clock</source>
+        <translation>像素时钟 1</translation>
+    </message>
+    <message>
+        <source>Pix2 Clock</source>
+        <translation>像素时钟 2</translation>
+    </message>
+    <message>
+        <source>Auto Level Gear</source>
+        <translation>自动色阶档位</translation>
+    </message>
+    <message>
+        <source>DSNU</source>
+        <translation>DSNU</translation>
+    </message>
+    <message>
+        <source>Exposure Time Overlap Mode</source>
+        <translation>曝光重叠模式</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>相机状态</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Mode</source>
+        <translation>卷帘扫描模式</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Line Time Delay</source>
+        <translation>卷帘扫描行时间延迟</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Slit Height</source>
+        <translation>卷帘扫描狭缝高度</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction</source>
+        <translation>卷帘扫描方向</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction Reset</source>
+        <translation>卷帘扫描方向复位</translation>
+    </message>
+    <message>
+        <source>TEC</source>
+        <translation>TEC</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>背光补偿</translation>
+    </message>
+    <message>
+        <source>Electronic Through Fog</source>
+        <translation>电子透雾</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>过滤</translation>
+    </message>
+    <message>
+        <source>Strong Light Inhibition</source>
+        <translation>强光抑制</translation>
+    </message>
+    <message>
+        <source>Save Camera Parameter</source>
+        <translation>保存相机参数</translation>
+    </message>
+    <message>
+        <source>Load Camera Parameter</source>
+        <translation>加载相机参数</translation>
+    </message>
+    <message>
+        <source>Camera isp</source>
+        <translation>相机 ISP</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>缓冲区</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>可见性</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>快门</translation>
+    </message>
+    <message>
+        <source>Signal Filter</source>
+        <translation>信号滤波</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Type</source>
+        <translation>自动曝光类型</translation>
+    </message>
+    <message>
+        <source>Automatic White Balance Type</source>
+        <translation>自动白平衡类型</translation>
+    </message>
+    <message>
+        <source>Low Power Mode</source>
+        <translation>低功耗模式</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>曝光时间</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标值</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>Defect Points Calibration Level</source>
+        <translation>坏点校正等级</translation>
+    </message>
+    <message>
+        <source>The HDR K Value</source>
+        <translation>HDR K 值</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Left Levels</source>
+        <translation>左色阶</translation>
+    </message>
+    <message>
+        <source>Right Levels</source>
+        <translation>右色阶</translation>
+    </message>
+    <message>
+        <source>Channel Gain</source>
+        <translation>通道增益</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>色温</translation>
+    </message>
+    <message>
+        <source>Color Matrix Setting</source>
+        <translation>颜色矩阵</translation>
+    </message>
+    <message>
+        <source>Black Level High Gain</source>
+        <translation>高增益黑电平</translation>
+    </message>
+    <message>
+        <source>Black Level Low Gain</source>
+        <translation>低增益黑电平</translation>
+    </message>
+    <message>
+        <source>Light Frequency</source>
+        <translation>光源频率</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Permeability</source>
+        <translation>通透度</translation>
+    </message>
+    <message>
+        <source>The 3D Noise Level</source>
+        <translation>3D 降噪等级</translation>
+    </message>
+    <message>
+        <source>Focus Position</source>
+        <translation>对焦位置</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Frame Number</source>
+        <translation>帧号</translation>
+    </message>
+    <message>
+        <source>Interval Time</source>
+        <translation>间隔时间</translation>
+    </message>
+    <message>
+        <source>GPS Apply</source>
+        <translation>GPS 应用</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>环境湿度</translation>
+    </message>
+    <message>
+        <source>Auto Control Temperature</source>
+        <translation>自动温控</translation>
+    </message>
+    <message>
+        <source>Average Gray Setting</source>
+        <translation>平均灰度</translation>
+    </message>
+    <message>
+        <source>Average Gray Threshold Setting</source>
+        <translation>平均灰度阈值</translation>
+    </message>
+    <message>
+        <source>Enhance Threshold</source>
+        <translation>增强阈值</translation>
+    </message>
+    <message>
+        <source>Enhance Parameter</source>
+        <translation>增强参数</translation>
+    </message>
+    <message>
+        <source>Max Exposure Time</source>
+        <translation>最大曝光时间</translation>
+    </message>
+    <message>
+        <source>Min Exposure Time</source>
+        <translation>最小曝光时间</translation>
+    </message>
+    <message>
+        <source>Max Gain</source>
+        <translation>最大增益</translation>
+    </message>
+    <message>
+        <source>Min Gain</source>
+        <translation>最小增益</translation>
+    </message>
+    <message>
+        <source>Through Fog Parameter</source>
+        <translation>透雾参数</translation>
+    </message>
+    <message>
+        <source>Auto Levels Ignore Percentage</source>
+        <translation>自动色阶忽略百分比</translation>
+    </message>
+    <message>
+        <source>Property End</source>
+        <translation>属性结束</translation>
+    </message>
+    <message>
+        <source>Metering Level</source>
+        <translation>测光水平</translation>
     </message>
 </context>
 <context>

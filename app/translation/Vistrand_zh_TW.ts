@@ -770,6 +770,66 @@ headroom for the summation of the pixels.
         <source>Description</source>
         <translation>描述</translation>
     </message>
+    <message>
+        <source>Change The Red Channel For White Balance</source>
+        <translation>修改白平衡紅色通道</translation>
+    </message>
+    <message>
+        <source>Change The Green Channel For White Balance</source>
+        <translation>修改白平衡綠色通道</translation>
+    </message>
+    <message>
+        <source>Change The Blue Channel For White Balance</source>
+        <translation>修改白平衡藍色通道</translation>
+    </message>
+    <message>
+        <source>Set </source>
+        <translation>設定 </translation>
+    </message>
+    <message>
+        <source> To </source>
+        <translation> 為 </translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Disable</source>
+        <translation>設定自動色階為停用</translation>
+    </message>
+    <message>
+        <source>Set Auto Left Levels Enable</source>
+        <translation>設定自動左色階為啟用</translation>
+    </message>
+    <message>
+        <source>Set Auto Right Levels Enable</source>
+        <translation>設定自動右色階為啟用</translation>
+    </message>
+    <message>
+        <source>Set Auto Levels Enable</source>
+        <translation>設定自動色階為啟用</translation>
+    </message>
+    <message>
+        <source> Not Correction</source>
+        <translation> 為不校正</translation>
+    </message>
+    <message>
+        <source> Grab Frame,</source>
+        <translation> 為擷取影格</translation>
+    </message>
+    <message>
+        <source> Calculate And Correction</source>
+        <translation> 為計算並校正</translation>
+    </message>
+    <message>
+        <source> Correction</source>
+        <translation> 為校正</translation>
+    </message>
+    <message>
+        <source> Disable</source>
+        <translation> 為停用</translation>
+    </message>
+    <message>
+        <source> Enable</source>
+        <translation> 為啟用</translation>
+    </message>
 </context>
 <context>
     <name>CameraLogUI</name>
@@ -2194,6 +2254,37 @@ headroom for the summation of the pixels.
     <message>
         <source>Advanced Setting</source>
         <translation>進階設定</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>開啟</translation>
+    </message>
+</context>
+<context>
+    <name>GenIDeviceCore</name>
+    <message>
+        <source>Set %1 To %2</source>
+        <translation>設定 %1 為 %2</translation>
+    </message>
+    <message>
+        <source>Set %1 To Enable</source>
+        <translation>設定 %1 為啟用</translation>
+    </message>
+    <message>
+        <source>Set %1 To Disable</source>
+        <translation>設定 %1 為停用</translation>
+    </message>
+    <message>
+        <source>Set %1 Successfully</source>
+        <translation>已執行 %1</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>設定 %1</translation>
     </message>
 </context>
 <context>
@@ -4117,6 +4208,10 @@ headroom for the summation of the pixels.
         <source>Stream Properties</source>
         <translation>串流屬性</translation>
     </message>
+    <message>
+        <source>Counter : %1</source>
+        <translation>計數：%1</translation>
+    </message>
 </context>
 <context>
     <name>OKCancelUI</name>
@@ -5154,6 +5249,446 @@ headroom for the summation of the pixels.
     <message>
         <source>Spectrum Save</source>
         <translation>光譜儲存</translation>
+    </message>
+    <message>
+        <source>PixelClock</source>
+        <translation>像素時脈</translation>
+    </message>
+    <message>
+        <source>Bit Of depth</source>
+        <translation>位元深度</translation>
+    </message>
+    <message>
+        <source>Auto Exposure</source>
+        <translation>自動曝光</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>自動白平衡</translation>
+    </message>
+    <message>
+        <source>Fan Gear</source>
+        <translation>風扇檔位</translation>
+    </message>
+    <message>
+        <source>Auto Levels</source>
+        <translation>自動色階</translation>
+    </message>
+    <message>
+        <source>Global Gain</source>
+        <translation>全域增益</translation>
+    </message>
+    <message>
+        <source>Histogram </source>
+        <translation>直方圖 </translation>
+    </message>
+    <message>
+        <source>Current Channel</source>
+        <translation>目前通道</translation>
+    </message>
+    <message>
+        <source>Enhance</source>
+        <translation>增強</translation>
+    </message>
+    <message>
+        <source>Defect Calibration</source>
+        <translation>壞點校正</translation>
+    </message>
+    <message>
+        <source>Denoise</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>Flat Field Calibration</source>
+        <translation>平場校準</translation>
+    </message>
+    <message>
+        <source>Restart Long Exposure Time</source>
+        <translation>重新啟動長時間曝光</translation>
+    </message>
+    <message>
+        <source>The Data Format</source>
+        <translation>資料格式</translation>
+    </message>
+    <message>
+        <source>Dynamic Range Of Correction</source>
+        <translation>動態範圍校正</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰階</translation>
+    </message>
+    <message>
+        <source>Black Balance</source>
+        <translation>黑平衡</translation>
+    </message>
+    <message>
+        <source>Image Mode Select</source>
+        <translation>影像模式</translation>
+    </message>
+    <message>
+        <source>Multiple Cameras</source>
+        <translation>多相機模式</translation>
+    </message>
+    <message>
+        <source>Enable Power Frequency</source>
+        <translation>電源頻率模式</translation>
+    </message>
+    <message>
+        <source>Rotate 90 Degree to right</source>
+        <translation>向右旋轉 90°</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>負片</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>USB led</source>
+        <translation>USB 指示燈</translation>
+    </message>
+    <message>
+        <source>Time Stamp</source>
+        <translation>時間戳記</translation>
+    </message>
+    <message>
+        <source>Black Level Offset</source>
+        <translation>黑階位移</translation>
+    </message>
+    <message>
+        <source>Auto Focus Status</source>
+        <translation>自動對焦狀態</translation>
+    </message>
+    <message>
+        <source>Sensor pga Gain</source>
+        <translation>感測器 PGA 增益</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Time Mode</source>
+        <translation>自動曝光時間模式</translation>
+    </message>
+    <message>
+        <source>The Summation Binning</source>
+        <translation>累加像素合併</translation>
+    </message>
+    <message>
+        <source>The Average Binning</source>
+        <translation>平均像素合併</translation>
+    </message>
+    <message>
+        <source>Focus c-mount Mode</source>
+        <translation>C 接環對焦模式</translation>
+    </message>
+    <message>
+        <source>PI enable</source>
+        <translation>視窗加熱</translation>
+    </message>
+    <message>
+        <source>Auto Exposure Status</source>
+        <translation>自動曝光狀態</translation>
+    </message>
+    <message>
+        <source>Auto White Balance Status</source>
+        <translation>自動白平衡狀態</translation>
+    </message>
+    <message>
+        <source>Test Image Mode Select</source>
+        <translation>測試影像模式</translation>
+    </message>
+    <message>
+        <source>Sensor Reset</source>
+        <translation>感測器重設</translation>
+    </message>
+    <message>
+        <source>pga High Hain</source>
+        <translation>PGA 高增益</translation>
+    </message>
+    <message>
+        <source>pga Low Gain</source>
+        <translation>PGA 低增益</translation>
+    </message>
+    <message>
+        <source>Pix1 Clock</source>
+        <translation>像素時脈 1</translation>
+    </message>
+    <message>
+        <source>Pix2 Clock</source>
+        <translation>像素時脈 2</translation>
+    </message>
+    <message>
+        <source>Auto Level Gear</source>
+        <translation>自動色階檔位</translation>
+    </message>
+    <message>
+        <source>DSNU</source>
+        <translation>DSNU</translation>
+    </message>
+    <message>
+        <source>Exposure Time Overlap Mode</source>
+        <translation>曝光重疊模式</translation>
+    </message>
+    <message>
+        <source>Camera State</source>
+        <translation>相機狀態</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Mode</source>
+        <translation>捲簾掃描模式</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Line Time Delay</source>
+        <translation>捲簾掃描行時間延遲</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Slit Height</source>
+        <translation>捲簾掃描狹縫高度</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction</source>
+        <translation>捲簾掃描方向</translation>
+    </message>
+    <message>
+        <source>Rolling Scan Direction Reset</source>
+        <translation>捲簾掃描方向重設</translation>
+    </message>
+    <message>
+        <source>TEC</source>
+        <translation>TEC</translation>
+    </message>
+    <message>
+        <source>Backlight Compensation</source>
+        <translation>背光補償</translation>
+    </message>
+    <message>
+        <source>Electronic Through Fog</source>
+        <translation>電子透霧</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽瑪</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>過濾</translation>
+    </message>
+    <message>
+        <source>Strong Light Inhibition</source>
+        <translation>強光抑制</translation>
+    </message>
+    <message>
+        <source>Save Camera Parameter</source>
+        <translation>儲存相機參數</translation>
+    </message>
+    <message>
+        <source>Load Camera Parameter</source>
+        <translation>載入相機參數</translation>
+    </message>
+    <message>
+        <source>Camera isp</source>
+        <translation>相機 ISP</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>緩衝區</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>可見性</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>快門</translation>
+    </message>
+    <message>
+        <source>Signal Filter</source>
+        <translation>訊號濾波</translation>
+    </message>
+    <message>
+        <source>Automatic Exposure Type</source>
+        <translation>自動曝光類型</translation>
+    </message>
+    <message>
+        <source>Automatic White Balance Type</source>
+        <translation>自動白平衡類型</translation>
+    </message>
+    <message>
+        <source>Low Power Mode</source>
+        <translation>低功耗模式</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>曝光時間</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目標值</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>位移</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>銳利度</translation>
+    </message>
+    <message>
+        <source>Defect Points Calibration Level</source>
+        <translation>壞點校正等級</translation>
+    </message>
+    <message>
+        <source>The HDR K Value</source>
+        <translation>HDR K 值</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>Left Levels</source>
+        <translation>左色階</translation>
+    </message>
+    <message>
+        <source>Right Levels</source>
+        <translation>右色階</translation>
+    </message>
+    <message>
+        <source>Channel Gain</source>
+        <translation>通道增益</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>色溫</translation>
+    </message>
+    <message>
+        <source>Color Matrix Setting</source>
+        <translation>色彩矩陣</translation>
+    </message>
+    <message>
+        <source>Black Level High Gain</source>
+        <translation>高增益黑階</translation>
+    </message>
+    <message>
+        <source>Black Level Low Gain</source>
+        <translation>低增益黑階</translation>
+    </message>
+    <message>
+        <source>Light Frequency</source>
+        <translation>光源頻率</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Permeability</source>
+        <translation>通透度</translation>
+    </message>
+    <message>
+        <source>The 3D Noise Level</source>
+        <translation>3D 降噪等級</translation>
+    </message>
+    <message>
+        <source>Focus Position</source>
+        <translation>對焦位置</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>影格率</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>Frame Number</source>
+        <translation>影格編號</translation>
+    </message>
+    <message>
+        <source>Interval Time</source>
+        <translation>間隔時間</translation>
+    </message>
+    <message>
+        <source>GPS Apply</source>
+        <translation>GPS 套用</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>環境溫度</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>環境濕度</translation>
+    </message>
+    <message>
+        <source>Auto Control Temperature</source>
+        <translation>自動溫控</translation>
+    </message>
+    <message>
+        <source>Average Gray Setting</source>
+        <translation>平均灰階</translation>
+    </message>
+    <message>
+        <source>Average Gray Threshold Setting</source>
+        <translation>平均灰階閾值</translation>
+    </message>
+    <message>
+        <source>Enhance Threshold</source>
+        <translation>增強閾值</translation>
+    </message>
+    <message>
+        <source>Enhance Parameter</source>
+        <translation>增強參數</translation>
+    </message>
+    <message>
+        <source>Max Exposure Time</source>
+        <translation>最大曝光時間</translation>
+    </message>
+    <message>
+        <source>Min Exposure Time</source>
+        <translation>最小曝光時間</translation>
+    </message>
+    <message>
+        <source>Max Gain</source>
+        <translation>最大增益</translation>
+    </message>
+    <message>
+        <source>Min Gain</source>
+        <translation>最小增益</translation>
+    </message>
+    <message>
+        <source>Through Fog Parameter</source>
+        <translation>透霧參數</translation>
+    </message>
+    <message>
+        <source>Auto Levels Ignore Percentage</source>
+        <translation>自動色階忽略百分比</translation>
+    </message>
+    <message>
+        <source>Property End</source>
+        <translation>屬性結束</translation>
+    </message>
+    <message>
+        <source>Metering Level</source>
+        <translation>測光水準</translation>
     </message>
 </context>
 <context>

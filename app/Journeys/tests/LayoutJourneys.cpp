@@ -1,19 +1,22 @@
 // Layout journeys: the main window filling a full-HD screen and a small
 // laptop screen, every page of the side panels and every bottom tab brought
-// to the front in the camera view and in the image view, in every language
-// the program ships (the language stored as the language dialog stores it,
-// found at the program's start). A side page or a bottom tab scrolls
-// vertically and never sideways; no control on it is squeezed below the
-// size it needs, no text is cut off, no group box draws its title over its
-// first row, no scroll box inside a page hides part of its content, and no
-// label shows its form's placeholder. Under Xvfb with VISTRAND_SCREENSHOT_DIR
-// set every page is kept as a picture for a person to look at
+// to the front in the camera view (the camera pages with a camera of every
+// family) and in the image view, in every language the program ships (the
+// language stored as the language dialog stores it, found at the program's
+// start). A side page or a bottom tab scrolls vertically and never
+// sideways; no control on it is squeezed below the size it needs, no text
+// is cut off, no group box draws its title over its first row, no scroll
+// box inside a page hides part of its content, and no label shows its
+// form's placeholder. Under Xvfb with VISTRAND_SCREENSHOT_DIR set every
+// page is kept as a picture for a person to look at
 // (layout-LANGUAGE-WxH-view-page.png, and -end.png scrolled to its end).
 //
 // Adding a journey: see AcquisitionJourneys.cpp.
 #include "JourneyFixture.h"
 
 #include "CameraUI.h"
+#include "CameraUpdateThread.h"
+#include "Coordinator.h"
 #include "ImageUI.h"
 #include "LanguageManager.h"
 #include "ReadableText.h"
@@ -60,6 +63,9 @@ protected:
     // than their minimum size hint, texts cut off.
     static QStringList Faults(QWidget* page)
     {
+        // Labels that follow the camera (a frame counter) change their text
+        // with every frame: the layouts take each text before it is looked at.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QStringList faults;
         QList<QScrollArea*> areas = page->findChildren<QScrollArea*>();
         if (auto* area = qobject_cast<QScrollArea*>(page))
@@ -228,10 +234,18 @@ protected:
             faults << where + " tabs: " + clipped;
     }
 
-    // The side pages and bottom tabs of the view shown (`view`: "camera..."
-    // for the camera view, else the image view) on a screen of `size`; the
-    // analysis pages alone unless `all`.
-    bool CheckAtScreenSize(QSize size, const QString& view, QStringList& faults, bool all = true)
+    // The panels whose pages a check brings to the front.
+    enum Panels
+    {
+        SidePanel = 1,     // the camera's or the still's pages
+        AnalysisPanel = 2, // the right dock
+        BottomPanel = 4,
+        AllPanels = SidePanel | AnalysisPanel | BottomPanel
+    };
+
+    // The pages of `panels` of the view shown (`view`: "camera..." for the
+    // camera view, else the image view) on a screen of `size`.
+    bool CheckAtScreenSize(QSize size, const QString& view, QStringList& faults, int panels = AllPanels)
     {
         // On a display the window cannot be smaller than the program allows
         // for its screen: a size is looked at on a screen of that size
@@ -248,12 +262,13 @@ protected:
         QTabWidget* right = shell->GetRightTabWidget();
         if (!right->isVisible())
             Click(Find<QAbstractButton>("analysisPushButton"));
-        if (all)
+        if (panels & SidePanel)
             CheckPages(view.startsWith("camera") ? shell->GetCameraUI()->GetCameraTabWidget()
                                         : shell->GetImageUI()->GetImageTabWidget(),
                        at, faults);
-        CheckPages(right, at + " analysis", faults);
-        if (all)
+        if (panels & AnalysisPanel)
+            CheckPages(right, at + " analysis", faults);
+        if (panels & BottomPanel)
             CheckPages(shell->GetBottomTabWidget(), at + " bottom", faults);
         return true;
     }
@@ -273,7 +288,9 @@ protected:
     // English on `page` in another language: a text of several words
     // (label, button, group title) that the language's catalogue leaves as
     // it is, and any shown text or list entry that the catalogue translates
-    // but the page shows untranslated ("WHERE: name 'text' ...").
+    // but the page shows untranslated ("WHERE: name 'text' ..."); a text
+    // with a number in it ("Counter : 28") is looked up as the catalogue's
+    // text with %1 in the number's place.
     QStringList LeftInEnglish(QWidget* page, const QString& where) const
     {
         QStringList faults;
@@ -283,7 +300,8 @@ protected:
         if (!catalogue.load(":/translation/Vistrand_" + language + ".qm"))
             return {"no catalogue for " + language};
         const QRegularExpression words("^[A-Za-z]+( [A-Za-z]+)+\\s*:?$");
-        const QRegularExpression latin("^[A-Za-z][A-Za-z ]*\\s*:?$");
+        const QRegularExpression latin("^[A-Za-z][A-Za-z ]*\\s*:?( %1)?$");
+        const QRegularExpression number("\\d+(\\.\\d+)?");
         for (QWidget* widget : page->findChildren<QWidget*>()) {
             if (!widget->isVisible())
                 continue;
@@ -303,7 +321,10 @@ protected:
             for (QObject* up = widget; up; up = up->parent())
                 contexts << up->metaObject()->className();
             contexts << "QObject";
-            for (const QString& text : texts) {
+            for (const QString& shown : texts) {
+                QString text = shown;
+                if (shown.count(number) == 1)
+                    text.replace(number, QStringLiteral("%1"));
                 if (!latin.match(text).hasMatch())
                     continue;
                 for (const QString& context : contexts) {
@@ -402,7 +423,7 @@ TEST_P(LayoutInLanguage, SidePagesScrollOnlyVerticallyAndSqueezeNothingOnAFullHd
     Click(Find<QAbstractButton>("pushButtonStartCounting"));
     ASSERT_SOON(CompareView() && CompareView()->isVisible(), 20000) << "the counting view did not open";
     for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)})
-        CheckAtScreenSize(size, "counting", faults, false);
+        CheckAtScreenSize(size, "counting", faults, AnalysisPanel);
 
     // The title bar's X asks first: a question the user can read, in the
     // program's style; No keeps the window open.
@@ -452,7 +473,7 @@ TEST_P(LayoutInLanguage, TheRightDockWithASpectrumOpenedFitsAFullHdAndALaptopScr
 
     QStringList faults;
     for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)})
-        CheckAtScreenSize(size, "spectrum", faults, false);
+        CheckAtScreenSize(size, "spectrum", faults, AnalysisPanel);
 
     // Texts of several words that the language's catalogue leaves as they
     // are: English on a page of another language.
@@ -494,6 +515,78 @@ TEST_P(LayoutInLanguage, TheRightDockOfTheLiveSpectrographFitsAFullHdAndALaptopS
     EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n" << faults.join("\n");
 }
 
+// One simulated camera of each family the program drives, monochrome and
+// colour where the family has both, each opening the camera class of its
+// family (and so its own set of panes): USB cameras driven through numbered
+// settings, USB cameras driven through GenICam features, CameraLink, GigE
+// Vision, CoaXPress area and line scan, and the network stream.
+const char* const kCameraFamilies[] = {
+    "orvek880:320x240",       // USB, monochrome, cooled scientific
+    "orvek520bsiv3:320x240",  // USB, monochrome, rolling-scan readout
+    "pemba14:320x240",        // USB, monochrome, shutter, DSNU and six fan gears
+    "spectra2048:512x128",    // USB, monochrome, spectrograph
+    "vantor8:320x240",        // USB, colour
+    "vantoraf12:320x240",     // USB, colour, motorised focus, window heating
+    "orvek520dcx100:320x240", // USB, colour scientific, black balance
+    "mq3:320x240",            // USB, colour, the MQ series
+    "talsi4518um:320x240",    // USB through GenICam, monochrome
+    "vantor23v2:320x240",     // USB through GenICam, colour
+    "pw7362mcl:320x240",      // CameraLink, monochrome
+    "ze990gige:320x256",      // GigE Vision, monochrome
+    "talsi4518c:320x240",     // GigE Vision, colour
+    "pemba7302:320x240",      // CoaXPress area scan behind a frame grabber
+    "orvek5ktdi:512x256",     // CoaXPress TDI line scan
+    "brisel5krtsp:320x240",   // network stream (RTSP), colour
+};
+
+// The camera pages of every camera family in every language: a suite of
+// its own, so that ctest runs its groups beside those of the other pages.
+class CameraPagesInLanguage : public LayoutInLanguage
+{
+};
+
+// The camera panel of every camera family (above), each chosen in turn from
+// the title bar's camera list, in the language a user chose in an earlier
+// start: at 1920x1080 and 1366x768 every camera page scrolls only
+// vertically, squeezes nothing and cuts no text, and speaks the language.
+TEST_P(CameraPagesInLanguage, TheCameraPagesOfEveryCameraFamilyFitAFullHdAndALaptopScreen)
+{
+    language = QString::fromLatin1(GetParam().name);
+    StoreLanguage(GetParam().country);
+    QStringList models;
+    for (const char* model : kCameraFamilies)
+        models << QString::fromLatin1(model);
+    StartProgram(models.join(',').toLatin1());
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    ASSERT_EQ(models.size(), cameras->count()) << "not every camera was opened";
+    auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+    QTabWidget* pages = ShellFrame::GetInstance()->GetCameraUI()->GetCameraTabWidget();
+    QStringList faults;
+    for (int i = 0; i < cameras->count(); ++i) {
+        const QString camera = cameras->itemText(i);
+        const QString model = models.at(i).section(':', 0, 0);
+        SCOPED_TRACE(model.toStdString());
+        if (cameras->currentIndex() != i)
+            Choose(cameras, camera);
+        // The camera is open once the camera thread has done and its
+        // frames come.
+        ASSERT_SOON(cameras->currentText() == camera && !thread->isRunning() && !thread->IsPending() &&
+                        Window()->isEnabled(),
+                    60000)
+            << "the camera list shows " << cameras->currentText();
+        WaitForLiveImages(2);
+        for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)})
+            CheckAtScreenSize(size, "camera-" + model, faults, SidePanel);
+        for (int page = 0; page < pages->count(); ++page) {
+            ClickTab(pages, pages->tabText(page));
+            faults << LeftInEnglish(pages->currentWidget(), model + " camera/" + pages->tabText(page));
+        }
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n" << faults.join("\n");
+}
+
 // Three languages a group: ctest runs each group as a test of its own (the
 // journeys of a group run one after the other).
 const LayoutLanguage kLayoutLanguagesLatin[] = {
@@ -510,6 +603,12 @@ INSTANTIATE_TEST_SUITE_P(Latin, LayoutInLanguage, ::testing::ValuesIn(kLayoutLan
 INSTANTIATE_TEST_SUITE_P(Romance, LayoutInLanguage, ::testing::ValuesIn(kLayoutLanguagesRomance), LayoutLanguageName);
 INSTANTIATE_TEST_SUITE_P(Slavic, LayoutInLanguage, ::testing::ValuesIn(kLayoutLanguagesSlavic), LayoutLanguageName);
 INSTANTIATE_TEST_SUITE_P(Asian, LayoutInLanguage, ::testing::ValuesIn(kLayoutLanguagesAsian), LayoutLanguageName);
+INSTANTIATE_TEST_SUITE_P(Latin, CameraPagesInLanguage, ::testing::ValuesIn(kLayoutLanguagesLatin), LayoutLanguageName);
+INSTANTIATE_TEST_SUITE_P(Romance, CameraPagesInLanguage, ::testing::ValuesIn(kLayoutLanguagesRomance),
+                         LayoutLanguageName);
+INSTANTIATE_TEST_SUITE_P(Slavic, CameraPagesInLanguage, ::testing::ValuesIn(kLayoutLanguagesSlavic),
+                         LayoutLanguageName);
+INSTANTIATE_TEST_SUITE_P(Asian, CameraPagesInLanguage, ::testing::ValuesIn(kLayoutLanguagesAsian), LayoutLanguageName);
 
 // The live histogram is a bottom tab of the camera view. On a laptop screen
 // it gets about 590 px, less than its three columns and the row of level

@@ -100,31 +100,35 @@ int GenIDeviceCore::SetGenicamElement(_tagHLCAM_ELEMENT* element, HLXML_DEVICE t
         QMutexLocker lock(&elementMutex);
         result = HLCAM_GenICam_SetElementValue(GetCameraHandle(), element, tree);
     }
-    std::string text = Format("Set %s", element->pName ? element->pName : "");
+    // The camera log's sentence in the program's language; the feature and
+    // entry names are the camera's own.
+    const QString name = QString::fromUtf8(element->pName ? element->pName : "");
+    QString text;
     switch (element->nType) {
     case kTypeInteger:
-        text += Format(" To %lld", static_cast<long long>(element->vValue.n));
+        text = tr("Set %1 To %2").arg(name, QString::number(static_cast<long long>(element->vValue.n)));
         break;
     case kTypeBoolean:
-        text += element->vValue.n ? " To Enable" : " To Disable";
+        text = (element->vValue.n ? tr("Set %1 To Enable") : tr("Set %1 To Disable")).arg(name);
         break;
     case kTypeCommand:
-        text += " Successfully";
+        text = tr("Set %1 Successfully").arg(name);
         break;
     case kTypeFloat:
-        text += Format(" To %.5f", element->vValue.d);
+        text = tr("Set %1 To %2").arg(name, QString::number(element->vValue.d, 'f', 5));
         break;
     case kTypeEnumeration: {
         const qint64 index = element->vValue.n;
         const char* entry = (element->ppEntries && index >= 0 && index <= element->vMax.n)
                                 ? element->ppEntries[index] : nullptr;
-        text += Format(" To %s", entry ? entry : "");
+        text = tr("Set %1 To %2").arg(name, QString::fromUtf8(entry ? entry : ""));
         break;
     }
     default:
+        text = tr("Set %1").arg(name);
         break;
     }
-    emit signalAddStringLog(QString::fromStdString(text));
+    emit signalAddStringLog(text);
     return result;
 }
 

@@ -60,9 +60,14 @@ CameraLogManager::CameraLogManager()
     InitMap();
     InitFilter();
     configFolder = CommonKit::GetStandardPathFolder(QStandardPaths::AppConfigLocation, "");
+    InstallLogFile();
+}
+
+void CameraLogManager::InstallLogFile()
+{
     {
         QMutexLocker lock(&LogFile().mutex);
-        LogFile().folder = configFolder;
+        LogFile().folder = CommonKit::GetStandardPathFolder(QStandardPaths::AppConfigLocation, "");
         LogFile().file.close();
     }
     RemoveOversizedLog(GetLogFilePath());

@@ -51,6 +51,11 @@ public:
     QString FindCodeDesc(int id, bool isProperty) const;
     static QString GetSpecialResult(int id, int channel, const QString& value);
 
+    // Installs the message handler that writes every message to the log
+    // file of the configuration folder (the constructor installs it too):
+    // called first thing at the start, so that nothing logged before the log
+    // manager exists reaches the console.
+    static void InstallLogFile();
     // The log file written by the message handler.
     static QString GetLogFilePath();
     // Deletes the file when it is larger than kMaxLogFileBytes; true when

@@ -7,10 +7,8 @@
 #include <QCoreApplication>
 
 namespace {
-QString Phrase(const char* text)
-{
-    return QCoreApplication::translate("CameraLogManager", text);
-}
+// The names are marked for the translation catalogues where they are listed
+// (QObject's context) and translated when the maps are built.
 QString Name(const char* text)
 {
     return QObject::tr(text);
@@ -37,132 +35,132 @@ constexpr int kFlatFieldCapa = 15;
 
 void CameraLogManager::InitMap()
 {
-    const char* capabilities[] = {"Resolution",
-                                  "PixelClock",
-                                  "Bit Of depth",
-                                  "Auto Exposure",
-                                  "Horizontal",
-                                  "Vertical",
-                                  "Auto White Balance",
-                                  "Fan Gear",
-                                  "Auto Levels",
-                                  "Global Gain",
-                                  "Histogram ",
-                                  "Current Channel",
-                                  "Enhance",
-                                  "Defect Calibration",
-                                  "Denoise",
-                                  "Flat Field Calibration",
-                                  "Restart Long Exposure Time",
-                                  "The Data Format",
-                                  "Dynamic Range Of Correction",
+    const char* capabilities[] = {QT_TRANSLATE_NOOP("QObject", "Resolution"),
+                                  QT_TRANSLATE_NOOP("QObject", "PixelClock"),
+                                  QT_TRANSLATE_NOOP("QObject", "Bit Of depth"),
+                                  QT_TRANSLATE_NOOP("QObject", "Auto Exposure"),
+                                  QT_TRANSLATE_NOOP("QObject", "Horizontal"),
+                                  QT_TRANSLATE_NOOP("QObject", "Vertical"),
+                                  QT_TRANSLATE_NOOP("QObject", "Auto White Balance"),
+                                  QT_TRANSLATE_NOOP("QObject", "Fan Gear"),
+                                  QT_TRANSLATE_NOOP("QObject", "Auto Levels"),
+                                  QT_TRANSLATE_NOOP("QObject", "Global Gain"),
+                                  QT_TRANSLATE_NOOP("QObject", "Histogram "),
+                                  QT_TRANSLATE_NOOP("QObject", "Current Channel"),
+                                  QT_TRANSLATE_NOOP("QObject", "Enhance"),
+                                  QT_TRANSLATE_NOOP("QObject", "Defect Calibration"),
+                                  QT_TRANSLATE_NOOP("QObject", "Denoise"),
+                                  QT_TRANSLATE_NOOP("QObject", "Flat Field Calibration"),
+                                  QT_TRANSLATE_NOOP("QObject", "Restart Long Exposure Time"),
+                                  QT_TRANSLATE_NOOP("QObject", "The Data Format"),
+                                  QT_TRANSLATE_NOOP("QObject", "Dynamic Range Of Correction"),
                                   nullptr,
-                                  "Gray",
-                                  "Black Balance",
-                                  "Image Mode Select",
-                                  "Multiple Cameras",
-                                  "Enable Power Frequency",
-                                  "Rotate 90 Degree to right",
-                                  "Rotate 90 Degree to right",
-                                  "Negative",
-                                  "HDR",
-                                  "Image Process",
-                                  "USB led",
-                                  "Time Stamp",
-                                  "Black Level Offset",
-                                  "Auto Focus",
-                                  "Auto Focus Status",
-                                  "Sensor pga Gain",
-                                  "Automatic Exposure Time Mode",
-                                  "The Summation Binning",
-                                  "The Average Binning",
-                                  "Focus c-mount Mode",
-                                  "PI enable",
-                                  "Auto Exposure Status",
-                                  "Auto White Balance Status",
-                                  "Test Image Mode Select",
-                                  "Sensor Reset",
-                                  "pga High Hain",
-                                  "pga Low Gain",
-                                  "Pix1 Clock",
-                                  "Pix2 Clock",
-                                  "Auto Level Gear",
-                                  "DSNU",
-                                  "Exposure Time Overlap Mode",
-                                  "Camera State",
-                                  "Trigger Out",
-                                  "Rolling Scan Mode",
-                                  "Rolling Scan Line Time Delay",
-                                  "Rolling Scan Slit Height",
-                                  "Rolling Scan Direction",
-                                  "Rolling Scan Direction Reset",
-                                  "TEC",
-                                  "Backlight Compensation",
-                                  "Electronic Through Fog",
-                                  "Gamma",
-                                  "Filter",
-                                  "Strong Light Inhibition",
-                                  "Save Camera Parameter",
-                                  "Load Camera Parameter",
-                                  "Camera isp",
-                                  "Buffer",
-                                  "Visibility",
-                                  "Shutter",
-                                  "Signal Filter",
-                                  "Automatic Exposure Type",
-                                  "Automatic White Balance Type",
-                                  "Low Power Mode"};
+                                  QT_TRANSLATE_NOOP("QObject", "Gray"),
+                                  QT_TRANSLATE_NOOP("QObject", "Black Balance"),
+                                  QT_TRANSLATE_NOOP("QObject", "Image Mode Select"),
+                                  QT_TRANSLATE_NOOP("QObject", "Multiple Cameras"),
+                                  QT_TRANSLATE_NOOP("QObject", "Enable Power Frequency"),
+                                  QT_TRANSLATE_NOOP("QObject", "Rotate 90 Degree to right"),
+                                  QT_TRANSLATE_NOOP("QObject", "Rotate 90 Degree to right"),
+                                  QT_TRANSLATE_NOOP("QObject", "Negative"),
+                                  QT_TRANSLATE_NOOP("QObject", "HDR"),
+                                  QT_TRANSLATE_NOOP("QObject", "Image Process"),
+                                  QT_TRANSLATE_NOOP("QObject", "USB led"),
+                                  QT_TRANSLATE_NOOP("QObject", "Time Stamp"),
+                                  QT_TRANSLATE_NOOP("QObject", "Black Level Offset"),
+                                  QT_TRANSLATE_NOOP("QObject", "Auto Focus"),
+                                  QT_TRANSLATE_NOOP("QObject", "Auto Focus Status"),
+                                  QT_TRANSLATE_NOOP("QObject", "Sensor pga Gain"),
+                                  QT_TRANSLATE_NOOP("QObject", "Automatic Exposure Time Mode"),
+                                  QT_TRANSLATE_NOOP("QObject", "The Summation Binning"),
+                                  QT_TRANSLATE_NOOP("QObject", "The Average Binning"),
+                                  QT_TRANSLATE_NOOP("QObject", "Focus c-mount Mode"),
+                                  QT_TRANSLATE_NOOP("QObject", "PI enable"),
+                                  QT_TRANSLATE_NOOP("QObject", "Auto Exposure Status"),
+                                  QT_TRANSLATE_NOOP("QObject", "Auto White Balance Status"),
+                                  QT_TRANSLATE_NOOP("QObject", "Test Image Mode Select"),
+                                  QT_TRANSLATE_NOOP("QObject", "Sensor Reset"),
+                                  QT_TRANSLATE_NOOP("QObject", "pga High Hain"),
+                                  QT_TRANSLATE_NOOP("QObject", "pga Low Gain"),
+                                  QT_TRANSLATE_NOOP("QObject", "Pix1 Clock"),
+                                  QT_TRANSLATE_NOOP("QObject", "Pix2 Clock"),
+                                  QT_TRANSLATE_NOOP("QObject", "Auto Level Gear"),
+                                  QT_TRANSLATE_NOOP("QObject", "DSNU"),
+                                  QT_TRANSLATE_NOOP("QObject", "Exposure Time Overlap Mode"),
+                                  QT_TRANSLATE_NOOP("QObject", "Camera State"),
+                                  QT_TRANSLATE_NOOP("QObject", "Trigger Out"),
+                                  QT_TRANSLATE_NOOP("QObject", "Rolling Scan Mode"),
+                                  QT_TRANSLATE_NOOP("QObject", "Rolling Scan Line Time Delay"),
+                                  QT_TRANSLATE_NOOP("QObject", "Rolling Scan Slit Height"),
+                                  QT_TRANSLATE_NOOP("QObject", "Rolling Scan Direction"),
+                                  QT_TRANSLATE_NOOP("QObject", "Rolling Scan Direction Reset"),
+                                  QT_TRANSLATE_NOOP("QObject", "TEC"),
+                                  QT_TRANSLATE_NOOP("QObject", "Backlight Compensation"),
+                                  QT_TRANSLATE_NOOP("QObject", "Electronic Through Fog"),
+                                  QT_TRANSLATE_NOOP("QObject", "Gamma"),
+                                  QT_TRANSLATE_NOOP("QObject", "Filter"),
+                                  QT_TRANSLATE_NOOP("QObject", "Strong Light Inhibition"),
+                                  QT_TRANSLATE_NOOP("QObject", "Save Camera Parameter"),
+                                  QT_TRANSLATE_NOOP("QObject", "Load Camera Parameter"),
+                                  QT_TRANSLATE_NOOP("QObject", "Camera isp"),
+                                  QT_TRANSLATE_NOOP("QObject", "Buffer"),
+                                  QT_TRANSLATE_NOOP("QObject", "Visibility"),
+                                  QT_TRANSLATE_NOOP("QObject", "Shutter"),
+                                  QT_TRANSLATE_NOOP("QObject", "Signal Filter"),
+                                  QT_TRANSLATE_NOOP("QObject", "Automatic Exposure Type"),
+                                  QT_TRANSLATE_NOOP("QObject", "Automatic White Balance Type"),
+                                  QT_TRANSLATE_NOOP("QObject", "Low Power Mode")};
     capabilityNames.clear();
     for (int id = 0; id < int(sizeof(capabilities) / sizeof(capabilities[0])); ++id) {
         if (capabilities[id])
             capabilityNames.insert(id, Name(capabilities[id]));
     }
 
-    const char* properties[] = {"Global Gain",
-                                "Exposure Time",
-                                "Target",
-                                "Offset",
-                                "Temperature Control",
-                                "Sharpness",
-                                "Defect Points Calibration Level",
-                                "The HDR K Value",
-                                "Gamma",
-                                "Contrast",
-                                "Left Levels",
-                                "Right Levels",
-                                "Channel Gain",
-                                "Saturation",
-                                "Color Temperature",
-                                "Color Matrix Setting",
-                                "Defect Points Calibration Level",
-                                "Black Level High Gain",
-                                "Black Level Low Gain",
-                                "Light Frequency",
-                                "Hue",
-                                "Brightness",
-                                "Permeability",
-                                "The 3D Noise Level",
-                                "Focus Position",
-                                "Frame Rate",
-                                "Start Time",
-                                "Frame Number",
-                                "Interval Time",
-                                "GPS Apply",
-                                "Ambient Temperature",
-                                "Ambient Humidity",
-                                "Auto Control Temperature",
-                                "Average Gray Setting",
-                                "Average Gray Threshold Setting",
-                                "Enhance Threshold",
-                                "Enhance Parameter",
-                                "Max Exposure Time",
-                                "Min Exposure Time",
-                                "Max Gain",
-                                "Min Gain",
-                                "Through Fog Parameter",
-                                "Auto Levels Ignore Percentage",
-                                "Property End",
-                                "Metering Level"};
+    const char* properties[] = {QT_TRANSLATE_NOOP("QObject", "Global Gain"),
+                                QT_TRANSLATE_NOOP("QObject", "Exposure Time"),
+                                QT_TRANSLATE_NOOP("QObject", "Target"),
+                                QT_TRANSLATE_NOOP("QObject", "Offset"),
+                                QT_TRANSLATE_NOOP("QObject", "Temperature Control"),
+                                QT_TRANSLATE_NOOP("QObject", "Sharpness"),
+                                QT_TRANSLATE_NOOP("QObject", "Defect Points Calibration Level"),
+                                QT_TRANSLATE_NOOP("QObject", "The HDR K Value"),
+                                QT_TRANSLATE_NOOP("QObject", "Gamma"),
+                                QT_TRANSLATE_NOOP("QObject", "Contrast"),
+                                QT_TRANSLATE_NOOP("QObject", "Left Levels"),
+                                QT_TRANSLATE_NOOP("QObject", "Right Levels"),
+                                QT_TRANSLATE_NOOP("QObject", "Channel Gain"),
+                                QT_TRANSLATE_NOOP("QObject", "Saturation"),
+                                QT_TRANSLATE_NOOP("QObject", "Color Temperature"),
+                                QT_TRANSLATE_NOOP("QObject", "Color Matrix Setting"),
+                                QT_TRANSLATE_NOOP("QObject", "Defect Points Calibration Level"),
+                                QT_TRANSLATE_NOOP("QObject", "Black Level High Gain"),
+                                QT_TRANSLATE_NOOP("QObject", "Black Level Low Gain"),
+                                QT_TRANSLATE_NOOP("QObject", "Light Frequency"),
+                                QT_TRANSLATE_NOOP("QObject", "Hue"),
+                                QT_TRANSLATE_NOOP("QObject", "Brightness"),
+                                QT_TRANSLATE_NOOP("QObject", "Permeability"),
+                                QT_TRANSLATE_NOOP("QObject", "The 3D Noise Level"),
+                                QT_TRANSLATE_NOOP("QObject", "Focus Position"),
+                                QT_TRANSLATE_NOOP("QObject", "Frame Rate"),
+                                QT_TRANSLATE_NOOP("QObject", "Start Time"),
+                                QT_TRANSLATE_NOOP("QObject", "Frame Number"),
+                                QT_TRANSLATE_NOOP("QObject", "Interval Time"),
+                                QT_TRANSLATE_NOOP("QObject", "GPS Apply"),
+                                QT_TRANSLATE_NOOP("QObject", "Ambient Temperature"),
+                                QT_TRANSLATE_NOOP("QObject", "Ambient Humidity"),
+                                QT_TRANSLATE_NOOP("QObject", "Auto Control Temperature"),
+                                QT_TRANSLATE_NOOP("QObject", "Average Gray Setting"),
+                                QT_TRANSLATE_NOOP("QObject", "Average Gray Threshold Setting"),
+                                QT_TRANSLATE_NOOP("QObject", "Enhance Threshold"),
+                                QT_TRANSLATE_NOOP("QObject", "Enhance Parameter"),
+                                QT_TRANSLATE_NOOP("QObject", "Max Exposure Time"),
+                                QT_TRANSLATE_NOOP("QObject", "Min Exposure Time"),
+                                QT_TRANSLATE_NOOP("QObject", "Max Gain"),
+                                QT_TRANSLATE_NOOP("QObject", "Min Gain"),
+                                QT_TRANSLATE_NOOP("QObject", "Through Fog Parameter"),
+                                QT_TRANSLATE_NOOP("QObject", "Auto Levels Ignore Percentage"),
+                                QT_TRANSLATE_NOOP("QObject", "Property End"),
+                                QT_TRANSLATE_NOOP("QObject", "Metering Level")};
     propertyNames.clear();
     for (int id = 0; id < int(sizeof(properties) / sizeof(properties[0])); ++id)
         propertyNames.insert(id, Name(properties[id]));
@@ -186,11 +184,11 @@ QString CameraLogManager::GetSpecialResult(int id, int channel, const QString&)
         return QString();
     switch (channel) {
     case 1:
-        return Phrase("Change The Red Channel For White Balance");
+        return tr("Change The Red Channel For White Balance");
     case 2:
-        return Phrase("Change The Green Channel For White Balance");
+        return tr("Change The Green Channel For White Balance");
     case 3:
-        return Phrase("Change The Blue Channel For White Balance");
+        return tr("Change The Blue Channel For White Balance");
     default:
         return QString();
     }
@@ -218,39 +216,39 @@ void CameraLogManager::ConvertMsg(const QStringList& message, LogModel& entry) c
         if (id == kChannelGainProp)
             description = GetSpecialResult(id, message.value(3).toInt(), value);
         else
-            description = Phrase("Set ") + FindCodeDesc(id, true);
+            description = tr("Set ") + FindCodeDesc(id, true);
     } else {
         const QString name = FindCodeDesc(id, isProperty);
         if (name.isEmpty())
             return;
-        description = Phrase("Set ") + name;
+        description = tr("Set ") + name;
         if (isProperty) {
             QString part = value;
             if (id == kAutoLevelPercentProp)
                 part = QString::number(value.toInt() / 100.0, 'f', 2) + "%";
-            description += Phrase(" To ") + part;
+            description += tr(" To ") + part;
         } else if (id == kAutoLevelsCapa) {
             if (value == "0")
-                description = Phrase("Set Auto Levels Disable");
+                description = tr("Set Auto Levels Disable");
             else if (value == "1")
-                description = Phrase("Set Auto Left Levels Enable");
+                description = tr("Set Auto Left Levels Enable");
             else if (value == "2")
-                description = Phrase("Set Auto Right Levels Enable");
+                description = tr("Set Auto Right Levels Enable");
             else if (value == "3")
-                description = Phrase("Set Auto Levels Enable");
+                description = tr("Set Auto Levels Enable");
         } else if (id == kFlatFieldCapa) {
             if (value == "0")
-                description += Phrase(" Not Correction");
+                description += tr(" Not Correction");
             else if (value == "1")
-                description += Phrase(" Grab Frame,");
+                description += tr(" Grab Frame,");
             else if (value == "2")
-                description += Phrase(" Calculate And Correction");
+                description += tr(" Calculate And Correction");
             else if (value == "3")
-                description += Phrase(" Correction");
+                description += tr(" Correction");
         } else if (EnableGroup().contains(id)) {
-            description += value == "0" ? Phrase(" Disable") : Phrase(" Enable");
+            description += value == "0" ? tr(" Disable") : tr(" Enable");
         } else if (!NameOnlyCapabilities().contains(id)) {
-            description += Phrase(" To ") + value;
+            description += tr(" To ") + value;
         }
     }
 

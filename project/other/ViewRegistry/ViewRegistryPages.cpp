@@ -85,8 +85,11 @@ QTabWidget* ViewRegistry::GetScrollArea(int first, int last, const QStringList& 
     }
     const int n = last - first + 1;
     const int width = n > 0 ? CommonKit::GetActualSize((2 * (190 - n)) / n) : 0;
-    tabs->setStyleSheet(QString::asprintf("QTabBar::tab{ height: %d; width: %d; border-right: %dpx solid white;}",
-                                          CommonKit::GetActualSize(25), width, CommonKit::GetActualSize(2)));
+    // On the tab bar alone: set on the tab widget, the rule would reach the
+    // tab bars of the panes on its pages too.
+    tabs->tabBar()->setStyleSheet(
+        QString::asprintf("QTabBar::tab{ height: %d; width: %d; border-right: %dpx solid white;}",
+                          CommonKit::GetActualSize(25), width, CommonKit::GetActualSize(2)));
     return tabs;
 }
 

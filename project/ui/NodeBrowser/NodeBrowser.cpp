@@ -45,7 +45,7 @@ NodeBrowser::NodeBrowser(QWidget* parent) : QWidget(parent)
     QMetaObject::connectSlotsByName(this);
 
     checkBoxVisibility->setChecked(true);
-    labelFrameCount->setText("Counter : 0");
+    labelFrameCount->setText(tr("Counter : %1").arg(0));
 }
 
 NodeBrowser::~NodeBrowser()
@@ -135,7 +135,7 @@ void NodeBrowser::slotReset()
 
 void NodeBrowser::slotUpdateFrameCount(int value)
 {
-    labelFrameCount->setText(QString::asprintf("Counter : %u", unsigned(value)));
+    labelFrameCount->setText(tr("Counter : %1").arg(unsigned(value)));
 }
 
 void NodeBrowser::slotUpdate()

@@ -24,6 +24,7 @@
 
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -152,7 +153,7 @@ QTabWidget* ShellFrame::GetRightTabWidget(QWidget*)
         PaneHosts::DropPage(spectrum);
     }
     rightTabs->setCurrentIndex(SettingsHub::GetInstance()->GetRightUIIndex());
-    rightTabs->setStyleSheet(PaneHosts::TabStyleSheet(rightTabs->count()));
+    rightTabs->tabBar()->setStyleSheet(PaneHosts::TabStyleSheet(rightTabs->count()));
     connect(rightTabs, &QTabWidget::currentChanged, this, &ShellFrame::slotRightTabWidgetCurrentChanged,
             Qt::UniqueConnection);
     return rightTabs;
@@ -177,7 +178,7 @@ void ShellFrame::slotUpdateUseArea()
         rightTabs->removeTab(0);
         PaneHosts::DropPage(spectrum);
     }
-    rightTabs->setStyleSheet(PaneHosts::TabStyleSheet(physics ? 4 : 3));
+    rightTabs->tabBar()->setStyleSheet(PaneHosts::TabStyleSheet(physics ? 4 : 3));
 }
 
 QTabWidget* ShellFrame::GetBottomTabWidget(QWidget* parent)

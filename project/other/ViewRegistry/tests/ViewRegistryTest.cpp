@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -187,7 +188,8 @@ TEST_F(ViewRegistryTest, GroupTabWidgetsGetTheScaledTabWidth)
                                      .arg(CommonKit::GetActualSize(25))
                                      .arg(CommonKit::GetActualSize(row.width))
                                      .arg(CommonKit::GetActualSize(2));
-        EXPECT_EQ(tabs->styleSheet(), expected);
+        EXPECT_EQ(tabs->tabBar()->styleSheet(), expected) << "on the group tabs' own bar";
+        EXPECT_TRUE(tabs->styleSheet().isEmpty()) << "the rule would reach the tab bars of the panes";
     }
 }
 

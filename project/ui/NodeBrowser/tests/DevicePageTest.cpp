@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
@@ -263,7 +264,9 @@ TEST_F(DevicePage, PolledRefreshSetsOnlyChangedValuesAndDisabledNodesAreNotWritt
     EXPECT_EQ(3, Node("PolledLocked").vValue.n);
 }
 
-TEST_F(DevicePage, FrameCounterShowsTheCountUnsignedAndTabsAreTitled)
+// The frame counter reads in the program's language: in German (a
+// catalogue with the counter's text alone here) "Zähler: 28".
+TEST_F(DevicePage, FrameCounterShowsTheCountUnsignedInTheProgramsLanguageAndTabsAreTitled)
 {
     auto* label = browser->findChild<QLabel*>("labelFrameCount");
     ASSERT_NE(nullptr, label);
@@ -274,6 +277,25 @@ TEST_F(DevicePage, FrameCounterShowsTheCountUnsignedAndTabsAreTitled)
     ASSERT_EQ(1, tabs->count()) << "no grabber: one page";
     EXPECT_EQ("Device Properties", tabs->tabText(0));
     EXPECT_EQ(nullptr, browser->StreamPage());
+
+    struct German : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (qstrcmp(context, "NodeBrowser") == 0 && qstrcmp(source, "Counter : %1") == 0)
+                return QString::fromUtf8("Z\xc3\xa4hler: %1");
+            return QString();
+        }
+    } german;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    NodeBrowser translated(nullptr);
+    auto* count = translated.findChild<QLabel*>("labelFrameCount");
+    ASSERT_NE(nullptr, count);
+    EXPECT_EQ(QString::fromUtf8("Z\xc3\xa4hler: 0"), count->text());
+    translated.slotUpdateFrameCount(28);
+    EXPECT_EQ(QString::fromUtf8("Z\xc3\xa4hler: 28"), count->text());
+    QCoreApplication::removeTranslator(&german);
 }
 
 // The poll thread re-reads the values every round and the camera thread the

@@ -29,6 +29,26 @@ const char kPixelFormat[] = "PixelFormat";
 const char kTriggerMode[] = "TriggerMode";
 const char kAnalogGain[] = "AnalogGain";
 const char kDigitalGain[] = "DigitalGain";
+
+// The camera names the entries of its lists itself, in English; the names
+// that mean the same on every camera are shown in the program's language
+// (the item index stays the entry's value), the others as the camera spells
+// them.
+const char* const kCommonEntryNames[] = {QT_TRANSLATE_NOOP("GenICamExUI", "Off"),
+                                         QT_TRANSLATE_NOOP("GenICamExUI", "On")};
+
+QStringList ShownEntryNames(const QStringList& names)
+{
+    QStringList shown;
+    for (const QString& name : names) {
+        QString text = name;
+        for (const char* common : kCommonEntryNames)
+            if (name == QLatin1String(common))
+                text = GenICamExUI::tr(common);
+        shown << text;
+    }
+    return shown;
+}
 } // namespace
 
 GenICamExUI::GenICamExUI(QWidget* parent) : DockShell(parent), ui(new Ui::GenICamExUI)
@@ -105,7 +125,8 @@ void GenICamExUI::FillLists()
     ui->widgetTDI->setVisible(Camera()->IsSupportTDI());
     for (const Feature& feature : Features()) {
         if (feature.combo)
-            CommonKit::ComboBoxAddQStringList(feature.combo, Genicam()->GetEnumNameList(feature.name));
+            CommonKit::ComboBoxAddQStringList(feature.combo,
+                                              ShownEntryNames(Genicam()->GetEnumNameList(feature.name)));
     }
 }
 

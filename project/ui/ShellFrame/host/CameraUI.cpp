@@ -12,6 +12,7 @@
 
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -127,7 +128,7 @@ void CameraUI::UpdateTabs(bool hardware)
         PaneHosts::DropPage(old);
     cameraTabs->setCurrentIndex(SettingsHub::GetInstance()->GetCameraUIIndex());
     cameraTabs->blockSignals(blocked);
-    cameraTabs->setStyleSheet(PaneHosts::TabStyleSheet(hardware ? 4 : 3));
+    cameraTabs->tabBar()->setStyleSheet(PaneHosts::TabStyleSheet(hardware ? 4 : 3));
 }
 
 CameraStackedWidget* CameraUI::GetCameraStackedWidget() const

@@ -19,7 +19,9 @@ SHELLFRAME_EXPORT QString PluginFolder(const QString& group);
 SHELLFRAME_EXPORT void SetPluginRoot(const QString& root);
 
 // The tab bar rule of the side tab widgets for `tabs` tabs: 25 high, the
-// 380-pixel dock shared out after a 2-pixel white border per tab.
+// 380-pixel dock shared out after a 2-pixel white border per tab. It is set
+// on the side tab widget's own tab bar: on the tab widget it would reach the
+// tab bars of its pages too (a pane's own tabs cut to a quarter of the dock).
 SHELLFRAME_EXPORT QString TabStyleSheet(int tabs);
 
 // Deletes a page taken out of a tab widget once its panes have moved to a

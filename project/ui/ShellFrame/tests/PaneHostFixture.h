@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 class PluginSandbox
@@ -81,9 +82,24 @@ inline DockShell* Pane(const QList<HVControlInterface*>& plugins, const QString&
 // The tab width written into the tab bar's style rule.
 inline int StyledTabWidth(const QTabWidget* tabs)
 {
-    const QString sheet = tabs->styleSheet();
+    const QString sheet = tabs->tabBar()->styleSheet();
     const int at = sheet.indexOf(QStringLiteral("width: "));
     return at < 0 ? -1 : sheet.mid(at + 7).section(QLatin1Char(';'), 0, 0).toInt();
+}
+
+// How much of the title "Device Properties" the tab of a tab widget of a
+// pane's own (placed in `pane`) leaves out, in pixels: 0 when the tab is as
+// wide as its title.
+inline int InnerTabTitleCut(QWidget* pane)
+{
+    const QString title = QStringLiteral("Device Properties");
+    auto* inner = new QTabWidget(pane);
+    inner->addTab(new QWidget, title);
+    inner->ensurePolished();
+    inner->tabBar()->ensurePolished();
+    const int cut = inner->fontMetrics().horizontalAdvance(title) - inner->tabBar()->tabRect(0).width();
+    delete inner;
+    return std::max(0, cut);
 }
 
 } // namespace panehost

@@ -32,6 +32,7 @@
 #include <memory>
 
 using panehost::Pane;
+using panehost::InnerTabTitleCut;
 using panehost::StyledTabWidth;
 using panehost::TabTitles;
 
@@ -84,7 +85,9 @@ TEST_F(PaneHosts, WithoutACameraEveryCameraPaneIsDisabledAndTheStoredTabIsNotRes
 
 // A reconnected camera gets back the panes the host disabled without it,
 // never one that its own rule locked; the tabs follow its hardware support,
-// 93 pixels wide for four tabs and 124 for three.
+// 93 pixels wide for four tabs and 124 for three. The tabs of a pane's own
+// tab widget (a GenICam camera's property pages) stay as wide as their
+// titles.
 TEST_F(PaneHosts, CameraTabsFollowTheCameraAndItsPanesComeBackWithIt)
 {
     CameraUI host;
@@ -117,6 +120,7 @@ TEST_F(PaneHosts, CameraTabsFollowTheCameraAndItsPanesComeBackWithIt)
         page->show();
         for (int i = 0; i < tabs->count(); ++i)
             EXPECT_EQ(tabs->tabBar()->tabRect(i).width(), c.width + 2) << "the width and the white border";
+        EXPECT_EQ(0, InnerTabTitleCut(record)) << "the side tabs' width reached a pane's own tabs";
         EXPECT_EQ(tabs->currentIndex(), 1);
         for (HVControlInterface* plugin : host.Plugins())
             EXPECT_TRUE(plugin->GetWidget()->isEnabled()) << plugin->GetInfo().name.toStdString();
@@ -149,6 +153,7 @@ TEST_F(PaneHosts, ImagePanesFollowTheImageButKeepTheirStateDuringACountingRun)
     EXPECT_EQ(StyledTabWidth(host.GetImageTabWidget()), 124);
     DockShell* levels = Pane(host.Plugins(), "Levels");
     ASSERT_TRUE(levels);
+    EXPECT_EQ(0, InnerTabTitleCut(levels)) << "the side tabs' width reached a pane's own tabs";
 
     Coordinator* coordinator = Coordinator::GetInstance();
     PictureStore* store = coordinator->GetPictureStoreMain();

@@ -182,6 +182,8 @@ TEST_F(Shell, TheContainersHoldTheirPagesAndTheSpectrumTabFollowsTheUseArea)
     EXPECT_EQ(TabTitles(right), (QStringList{"Spectrum", "Analysis", "Tool Properties", "Report"}));
     EXPECT_EQ(StyledTabWidth(right), 93);
     EXPECT_EQ(right->widget(0)->findChildren<DockShell*>().size(), 1) << "the spectrum pane moved in";
+    EXPECT_EQ(0, panehost::InnerTabTitleCut(right->widget(0)->findChild<DockShell*>()))
+        << "the right dock's tab width reached a pane's own tabs";
     UseAreaManager::GetInstance()->SetUseArea(0);
     EXPECT_EQ(right->count(), 3);
     UseAreaManager::GetInstance()->SetUseArea(1);
