@@ -88,6 +88,40 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/VistrandPluginMoc.cmake)
 
+# Runs uic on each form (.ui) among SOURCES of the library TARGET, one step
+# per form, writing ui_<name>.h into a folder of the target's own, where its
+# sources find it by #include "ui_<name>.h". Not AUTOUIC: its step writes that
+# header to <target>_autogen/include/ui_<name>.h but tells ninja it writes
+# <target>_autogen/include/<subfolder>/ui_<name>.h for a form in a subfolder
+# (as the panes keep theirs), so ninja, deciding before the step runs, found
+# the objects that include the header up to date: the first build after a
+# form edit wrote the header and compiled nothing, the second compiled it.
+#
+# The folder is a quote-include folder, searched before the -I folders: the
+# <target>_autogen/include of a tree built before still holds AUTOUIC's
+# headers, and comes first among those.
+function(vistrand_uic TARGET)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_uic)
+  set(headers)
+  foreach(form ${ARGN})
+    if(form MATCHES "[.]ui$")
+      get_filename_component(name ${form} NAME_WE)
+      set(header ${dir}/ui_${name}.h)
+      add_custom_command(OUTPUT ${header}
+          COMMAND Qt5::uic -o ${header} ${form}
+          DEPENDS ${form} Qt5::uic
+          COMMENT "uic ${name} for ${TARGET}"
+          VERBATIM)
+      list(APPEND headers ${header})
+    endif()
+  endforeach()
+  if(headers)
+    target_sources(${TARGET} PRIVATE ${headers})
+    set_source_files_properties(${headers} PROPERTIES SKIP_AUTOGEN ON)
+    target_compile_options(${TARGET} PRIVATE -iquote${dir})
+  endif()
+endfunction()
+
 # vistrand_add_gtest_program(TARGET PREFIX prefix
 #     [LABELS label...]          ctest labels of every test
 #     [THREAD_TESTS pattern...]  cases that share data between threads, as
@@ -185,7 +219,8 @@ function(vistrand_library NAME)
     add_library(${NAME} SHARED ${ARG_SOURCES})
   endif()
   if(ARG_QT)
-    set_target_properties(${NAME} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON)
+    set_target_properties(${NAME} PROPERTIES AUTOMOC ON AUTORCC ON)
+    vistrand_uic(${NAME} ${ARG_SOURCES})
   endif()
   if(ARG_UNITY AND VISTRAND_UNITY_BUILD)
     vistrand_unity(${NAME})
