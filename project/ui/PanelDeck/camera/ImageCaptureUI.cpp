@@ -104,6 +104,9 @@ void ImageCaptureUI::on_pushButtonHvrConfig_clicked(bool /*checked*/)
 
 void ImageCaptureUI::onFrameSaveThreadRunningChanged(bool saveRunning)
 {
+    // The report comes queued: the end of the last save may arrive after the
+    // next one has started.
+    saveRunning = saveRunning || !FrameSaveManager::GetInstance()->IsSaveFinished();
     ui->widget->setEnabled(!saveRunning);
     ui->pushButtonCaptureImage->setChecked(false);
     // A recording or a time-lapse series keeps this button's text: it only

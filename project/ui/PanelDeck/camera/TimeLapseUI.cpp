@@ -82,7 +82,9 @@ void TimeLapseUI::onFrameSaveThreadRunningChanged(bool saveRunning)
 {
     if (!IsSupportTimeLapse() || !IsInternalTrigger())
         return;
-    UpdateRunningState(saveRunning);
+    // The report comes queued: the end of the last save may arrive after the
+    // next one has started.
+    UpdateRunningState(saveRunning || !FrameSaveManager::GetInstance()->IsSaveFinished());
     UpdateButtonsEnabled();
 }
 

@@ -47,8 +47,10 @@ void VideoRecordUI::slotUpdateUI()
 
 void VideoRecordUI::onFrameSaveThreadRunningChanged(bool saveRunning)
 {
+    // The report comes queued: the end of the last save may arrive after the
+    // next one has started.
     if (IsInternalTrigger())
-        UpdateRunningState(saveRunning);
+        UpdateRunningState(saveRunning || !FrameSaveManager::GetInstance()->IsSaveFinished());
 }
 
 void VideoRecordUI::UpdateRunningState(bool running)

@@ -50,7 +50,16 @@ void PhotonCountingUI::slotSpinBoxEditingFinished()
 
 void PhotonCountingUI::onFrameSaveThreadRunningChanged(bool saveRunning)
 {
-    ui->pushButtonSuperposition->setEnabled(!saveRunning && spectrumpanes::HasCamera());
+    // The report comes queued: the end of the last save may arrive after the
+    // next one has started.
+    UpdateSuperpositionButton(saveRunning);
+}
+
+void PhotonCountingUI::UpdateSuperpositionButton(bool saveRunning)
+{
+    // Not before the last save has finished: its start would be refused.
+    ui->pushButtonSuperposition->setEnabled(!saveRunning && spectrumpanes::HasCamera() &&
+                                            FrameSaveManager::GetInstance()->IsSaveFinished());
 }
 
 void PhotonCountingUI::on_checkBoxOn_clicked(bool checked)
@@ -83,6 +92,9 @@ void PhotonCountingUI::on_pushButtonSuperposition_clicked()
                 [&started](bool running) { started = started || running; }, Qt::DirectConnection);
     LiveView::GetInstance()->SpectrunDataSave();
     disconnect(watch);
+    // Off from the click on: the save thread's report of its start comes
+    // queued, and a short save may have ended before it.
+    UpdateSuperpositionButton(false);
     if (!started) {
         qCInfo(lcPanelDeck, "PhotonCountingUI: the save did not start; photon counting disarmed");
         spectrum->SetOverlapFlag(false);
@@ -116,6 +128,5 @@ void PhotonCountingUI::UpdateUI()
 
     const bool camera = spectrumpanes::HasCamera();
     ui->spinBoxNumber->setEnabled(camera);
-    // Not before the last save has finished: its start would be refused.
-    ui->pushButtonSuperposition->setEnabled(camera && FrameSaveManager::GetInstance()->IsSaveFinished());
+    UpdateSuperpositionButton(false);
 }

@@ -40,6 +40,9 @@ private slots:
 
 private:
     void UpdateUI();
+    // Enabled with a camera, unless `saveRunning` or the last save has not
+    // finished (a start is refused until then).
+    void UpdateSuperpositionButton(bool saveRunning);
 
     Ui::PhotonCountingUI* ui; // owned
 };

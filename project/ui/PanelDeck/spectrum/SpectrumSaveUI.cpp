@@ -47,7 +47,12 @@ void SpectrumSaveUI::slotStitchFinish(QString) {}
 
 void SpectrumSaveUI::slotMultiTrackOnFlagChanged() { UpdateUI(); }
 
-void SpectrumSaveUI::onFrameSaveThreadRunningChanged(bool saveRunning) { UpdateSaveButton(saveRunning); }
+void SpectrumSaveUI::onFrameSaveThreadRunningChanged(bool saveRunning)
+{
+    // The report comes queued: the end of the last save may arrive after the
+    // next one has started.
+    UpdateSaveButton(saveRunning || !FrameSaveManager::GetInstance()->IsSaveFinished());
+}
 
 void SpectrumSaveUI::on_spinBoxNumber_valueChanged(int value)
 {
@@ -65,6 +70,10 @@ void SpectrumSaveUI::on_pushButtonSave_clicked(bool)
     FileSaveManager::GetInstance()->SetTotalFrameChecked(true);
     SpectrumUIManager::GetInstance()->SetSaveNumber(spectrumpanes::SetSaveFrameCount(SpectrumUIManager::GetInstance()->GetSaveNumber()));
     LiveView::GetInstance()->SpectrunDataSave();
+    // Off from the click on: the save thread's report of its start comes
+    // queued, and a short save may have ended before it; a click in between
+    // would be refused without a word.
+    UpdateSaveButton(!FrameSaveManager::GetInstance()->IsSaveFinished());
 }
 
 QString SpectrumSaveUI::ChooseSpectrumFile()

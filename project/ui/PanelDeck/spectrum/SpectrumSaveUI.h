@@ -6,9 +6,10 @@
 //
 // The pane keeps no settings: each control calls one setter of the spectrum
 // or save settings and the refresh reads the kept values back with the
-// controls' signals blocked. "Save" is disabled while the save thread runs,
-// while multi-track is on without a track, and without an open camera (no
-// frame size to count with). Camera view only. GUI thread.
+// controls' signals blocked. "Save" is disabled from the click that starts a
+// save until that save has finished, while multi-track is on without a
+// track, and without an open camera (no frame size to count with). Camera
+// view only. GUI thread.
 
 #include "DockShell.h"
 #include "paneldeck_export.h"

@@ -117,6 +117,25 @@ TEST_F(PhotonCountingPane, SuperpositionWritesOneCountImageAndDisarms)
                                            tifs));
 }
 
+TEST_F(PhotonCountingPane,
+       SuperpositionIsOffWhenTheClickThatStartedItsSaveReturnsAndStaysOffThroughALateReport)
+{
+    // The save thread reports its start queued, and may have ended before the
+    // click returns: only the click can take the offer back in time. A report
+    // of an earlier save's end, coming late, does not offer it either.
+    On()->click();
+    Type(Number(), 2);
+    Superposition()->click();
+    ASSERT_FALSE(Saver()->IsSaveFinished()) << "the save started";
+    EXPECT_FALSE(Superposition()->isEnabled()) << "offered while the click's own save is pending";
+    pane->onFrameSaveThreadRunningChanged(false);
+    EXPECT_FALSE(Superposition()->isEnabled()) << "offered by an earlier save's late report";
+    ASSERT_TRUE(Saver()->wait(60000));
+    EXPECT_FALSE(Superposition()->isEnabled())
+        << "offered after the save thread ended, before its finishing step";
+    ASSERT_SOON(SaveDone() && Superposition()->isEnabled(), 30000);
+}
+
 TEST_F(PhotonCountingPane, SuperpositionSavesAtLeastTheTargetAndDisarmsWhenRefused)
 {
     On()->click();

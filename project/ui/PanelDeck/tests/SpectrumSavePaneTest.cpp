@@ -122,6 +122,31 @@ TEST_F(SpectrumSavePane, SaveStaysOffUntilTheSaveHasFinishedAndThenStartsTheNext
     ASSERT_SOON(SaveDone() && Written("*.spe").size() == 2, 60000) << Written("*").join(", ").toStdString();
 }
 
+TEST_F(SpectrumSavePane, SaveIsOffWhenTheClickThatStartedASaveReturnsAndStaysOffThroughALateReport)
+{
+    // The save thread reports its start queued: until this thread's events
+    // run, only the click itself can take the offer back. On a busy machine a
+    // one-spectrum save can even have ended before the click returns; a click
+    // on a button still offered then is refused without a word.
+    Spectrum()->SetFVBOnFlag(1);
+    Type(Number(), 1);
+    Save()->click();
+    ASSERT_FALSE(Saver()->IsSaveFinished()) << "the save started";
+    EXPECT_FALSE(Save()->isEnabled()) << "offered while the click's own save is pending";
+    ASSERT_TRUE(Saver()->wait(60000));
+    EXPECT_FALSE(Save()->isEnabled()) << "offered after the save thread ended, before its finishing step";
+    ASSERT_SOON(SaveDone() && Save()->isEnabled(), 30000);
+
+    // The report that the last save ended, reaching the pane after the next
+    // save has started, does not offer the button during that save.
+    Save()->click();
+    ASSERT_FALSE(Saver()->IsSaveFinished()) << "the next save started";
+    pane->onFrameSaveThreadRunningChanged(false);
+    EXPECT_FALSE(Save()->isEnabled()) << "offered by the last save's late report";
+    ASSERT_SOON(SaveDone() && Save()->isEnabled() && Written("*.spe").size() == 2, 60000)
+        << Written("*").join(", ").toStdString();
+}
+
 TEST_F(SpectrumSavePane, SaveFollowsMultiTrackAndTheCamera)
 {
     EXPECT_TRUE(Save()->isEnabled());

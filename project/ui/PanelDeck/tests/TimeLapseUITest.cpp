@@ -154,6 +154,39 @@ TEST_F(TimeLapsePaneTest, AnyStartButtonStopsTheSaveUnderWay)
     EXPECT_TRUE(Record()->isEnabled());
 }
 
+TEST_F(TimeLapsePaneTest, ALateReportOfTheLastSavesEndLeavesEachStartButtonShowingTheNextSave)
+{
+    // The save thread's reports come queued: the end of the last save may
+    // reach the panes after the next one has started. It must not offer the
+    // start again (a click then would stop the save it means to start).
+    SetInterval(0, 10, 0);
+    Files()->SetTotalFrame(5, 0);
+    const struct
+    {
+        QPushButton* start;
+        const char* idle;
+    } cases[] = {
+        {Capture(), "Capture"},
+        {Record(), "Record"},
+        {Frames(), "Capture as Frames"},
+        {AsVideo(), "Record as Video"},
+    };
+    for (const auto& c : cases) {
+        QPushButton* start = c.start;
+        ASSERT_EQ(c.idle, start->text());
+        QTest::mouseClick(start, Qt::LeftButton);
+        ASSERT_FALSE(Saver()->IsSaveFinished()) << c.idle;
+        capture.onFrameSaveThreadRunningChanged(false);
+        video.onFrameSaveThreadRunningChanged(false);
+        timeLapse.onFrameSaveThreadRunningChanged(false);
+        EXPECT_EQ("Stop", start->text().toStdString()) << c.idle;
+        EXPECT_TRUE(start->isChecked()) << c.idle;
+        Saver()->StopSaving();
+        ASSERT_SOON(SaveDone(), 30000) << c.idle;
+        EXPECT_SOON(start->text() == c.idle && !start->isChecked(), 5000) << c.idle;
+    }
+}
+
 TEST_F(TimeLapsePaneTest, AnotherTriggerModeDisablesBothParts)
 {
     TriggerManager::GetInstance()->StoreTriggerMode(1);

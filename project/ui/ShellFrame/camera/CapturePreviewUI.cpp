@@ -61,16 +61,20 @@ void CapturePreviewUI::SetCaptureState(bool saving)
 
 void CapturePreviewUI::onFrameSaveThreadRunningChanged(bool saveRunning)
 {
+    // The report comes queued: the end of the last save may arrive after the
+    // next one has started.
     if (DeviceCore::GetInstance())
-        SetCaptureState(saveRunning);
+        SetCaptureState(saveRunning || !FrameSaveManager::GetInstance()->IsSaveFinished());
 }
 
 void CapturePreviewUI::on_pushButtonCapture_clicked()
 {
     LiveView::GetInstance()->FrameSave(false, false);
     // The click toggled the button; the save state decides (a cancelled
-    // start leaves it unchecked, a stop keeps it until the thread ends).
-    ui->pushButtonCapture->setChecked(!FrameSaveManager::GetInstance()->IsSaveFinished());
+    // start leaves it unchecked, a stop keeps it until the save has
+    // finished), from the click on: the save thread's report of its start
+    // comes queued, and a short save may have ended before it.
+    SetCaptureState(!FrameSaveManager::GetInstance()->IsSaveFinished());
 }
 
 void CapturePreviewUI::on_pushButtonPreview_clicked()

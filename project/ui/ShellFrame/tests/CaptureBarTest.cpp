@@ -177,6 +177,31 @@ TEST_F(CaptureBarTest, ACaptureFromTheKeyShowsOnTheButtonAndTheButtonStopsIt)
     EXPECT_EQ(save->GetSavedCount(), FilesBelow(folder.path(), "*.tif").size());
 }
 
+TEST_F(CaptureBarTest, TheCaptureButtonShowsTheSaveWhenTheClickThatStartedItReturnsAndThroughALateReport)
+{
+    // The save thread reports its start queued, and may have ended before the
+    // click returns; until the finishing step has run a click is refused, so
+    // the button shows the save from the click on. A report of an earlier
+    // save's end, coming late, does not show it ended.
+    settings->SetTotalFrame(1, 0);
+    QTest::mouseClick(capture, Qt::LeftButton);
+    ASSERT_FALSE(save->IsSaveFinished()) << "the capture started";
+    EXPECT_EQ("pushButtonCaptureChecked", capture->objectName().toStdString())
+        << "shown idle while its own save is pending";
+    EXPECT_TRUE(capture->isChecked());
+    bar->onFrameSaveThreadRunningChanged(false);
+    EXPECT_EQ("pushButtonCaptureChecked", capture->objectName().toStdString())
+        << "shown idle by an earlier save's late report";
+    EXPECT_TRUE(capture->isChecked());
+    ASSERT_TRUE(save->wait(60000));
+    EXPECT_EQ("pushButtonCaptureChecked", capture->objectName().toStdString())
+        << "shown idle after the save thread ended, before its finishing step";
+    ASSERT_TRUE(WaitSaveEnd());
+    EXPECT_SOON(capture->objectName() == QString("pushButtonCapture"), 5000);
+    EXPECT_FALSE(capture->isChecked());
+    EXPECT_EQ(1, FilesBelow(folder.path(), "*.tif").size());
+}
+
 TEST_F(CaptureBarTest, WithoutACameraTheBarIsDisabledAndTheSaveSignalChangesNothing)
 {
     WriterCamera::MakeCurrent(nullptr);
