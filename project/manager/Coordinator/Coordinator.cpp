@@ -61,6 +61,7 @@ Coordinator::Coordinator()
     connect(updateThread, &QThread::finished, this, [this] {
         if (updateThread->GetMode() == CameraUpdateThread::ModeOpenImage)
             UpdateSheetWriter();
+        RunWaitingImageRequests();
     });
     connect(this, &Coordinator::signalNotify, this, &Coordinator::slotNotify);
     // A use area chosen during a capture or live processing applies once it
@@ -244,10 +245,30 @@ void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
 {
     if (ShotPipeline::GetInstance()->isRunning() || path.isEmpty() || !CheckImageSizeBeforeOpen(path))
         return;
-    // While the update thread runs the request would be lost; refuse it
-    // before the current model is put aside and given the thumbnail.
-    if (!mainPictureStore || updateThread->isRunning())
+    if (!mainPictureStore)
         return;
+    // While the update thread runs the request would be lost: it waits (the
+    // latest of a tile replacing an earlier one) and is carried out once the
+    // thread is free, before the current model is put aside and given the
+    // thumbnail.
+    if (updateThread->isRunning()) {
+        int checked = -1;
+        for (int i = waitingImageRequests.size() - 1; i >= 0; --i) {
+            const WaitingImageRequest& earlier = waitingImageRequests[i];
+            if (!earlier.checkAll && earlier.withThumbnail == bool(thumbnail) && earlier.thumbnail == thumbnail &&
+                earlier.path == path) {
+                checked = earlier.checked;
+                waitingImageRequests.removeAt(i);
+            }
+        }
+        WaitingImageRequest request;
+        request.path = path;
+        request.thumbnail = thumbnail;
+        request.withThumbnail = thumbnail != nullptr;
+        request.checked = checked;
+        waitingImageRequests.append(request);
+        return;
+    }
     SettingsHub* hub = SettingsHub::GetInstance();
     hub->SetImageOpenView();
     if (hub->GetViewType() == SettingsHub::ImageCompareView && comparePictureStore) {
@@ -280,6 +301,9 @@ void Coordinator::slotRename(QObject* thumbnail, QString path)
 
 void Coordinator::slotCloseAllImage()
 {
+    // Stills waiting to be opened go with their tiles; a Select All waiting
+    // has nothing left to check.
+    waitingImageRequests.clear();
     if (mainPictureStore)
         mainPictureStore->CloseAllImage();
     if (comparePictureStore)
@@ -288,6 +312,9 @@ void Coordinator::slotCloseAllImage()
 
 void Coordinator::slotCloseImage(QObject* thumbnail)
 {
+    for (int i = waitingImageRequests.size() - 1; i >= 0; --i)
+        if (waitingImageRequests[i].withThumbnail && waitingImageRequests[i].thumbnail == thumbnail)
+            waitingImageRequests.removeAt(i);
     if (mainPictureStore)
         mainPictureStore->CloseImage(thumbnail);
     if (pictureStore)
@@ -297,12 +324,48 @@ void Coordinator::slotCloseImage(QObject* thumbnail)
 void Coordinator::slotSetImageChecked(QObject* thumbnail, bool checked)
 {
     PixelModel::SetImageChecked(thumbnail, checked);
+    // The tile's still may be waiting to be opened (the click that opens it
+    // came while the update thread was busy): the check lands on it then.
+    for (WaitingImageRequest& request : waitingImageRequests)
+        if (!request.checkAll && request.withThumbnail && request.thumbnail == thumbnail)
+            request.checked = checked ? 1 : 0;
 }
 
 void Coordinator::slotSetAllImageChecked(bool checked)
 {
-    if (checked)
-        updateThread->RebuildImageModels();
-    else
+    // A Select All still waiting, and the checks waiting for their stills,
+    // follow the latest choice.
+    for (int i = waitingImageRequests.size() - 1; i >= 0; --i) {
+        if (waitingImageRequests[i].checkAll)
+            waitingImageRequests.removeAt(i);
+        else if (waitingImageRequests[i].checked != -1)
+            waitingImageRequests[i].checked = checked ? 1 : 0;
+    }
+    if (!checked) {
         PixelModel::SetAllImageChecked(false);
+        return;
+    }
+    if (updateThread->isRunning()) {
+        WaitingImageRequest request;
+        request.checkAll = true;
+        waitingImageRequests.append(request);
+        return;
+    }
+    updateThread->RebuildImageModels();
+}
+
+void Coordinator::RunWaitingImageRequests()
+{
+    while (!waitingImageRequests.isEmpty() && !updateThread->isRunning()) {
+        const WaitingImageRequest request = waitingImageRequests.takeFirst();
+        if (request.checkAll) {
+            updateThread->RebuildImageModels();
+            continue;
+        }
+        if (request.withThumbnail && !request.thumbnail)
+            continue; // its tile was closed meanwhile
+        OpenImage(request.path, request.thumbnail);
+        if (request.checked != -1 && request.thumbnail)
+            PixelModel::SetImageChecked(request.thumbnail, request.checked == 1);
+    }
 }

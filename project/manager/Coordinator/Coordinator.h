@@ -14,7 +14,9 @@
 #include "coordinator_export.h"
 
 #include <QImage>
+#include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -153,6 +155,21 @@ private:
     // The cameras wait for a capture or live processing to end before they
     // are opened again in the use area chosen (GUI thread).
     void FollowUseAreaOnceIdle();
+
+    // A strip's request that came while the update thread was busy (a file
+    // opened from a tile or the file view, a select button's check, Select
+    // All): kept and carried out in turn once the thread is free, where it
+    // was lost before (GUI thread).
+    struct WaitingImageRequest
+    {
+        bool checkAll = false;
+        QString path;
+        QPointer<QObject> thumbnail;
+        bool withThumbnail = false;
+        int checked = -1; // the select button's state once opened; -1 none
+    };
+    void RunWaitingImageRequests();
+    QList<WaitingImageRequest> waitingImageRequests;
 
     CameraUpdateThread* updateThread = nullptr;
     HotPlugManager* hotPlugManager = nullptr;
