@@ -661,7 +661,10 @@ void Journey::ClickStripTile(const QString& file, Qt::KeyboardModifiers modifier
             // place computed before lands on the tile that was there.
             QWidget* background = tile->parentWidget();
             QWidget* port = strip->viewport();
-            QTest::qWaitFor([background] { return background->isVisible(); }, 5000);
+            if (!QTest::qWaitFor([background] { return background->isVisible(); }, 5000)) {
+                ADD_FAILURE() << "the tile of " << file << " is not shown";
+                return;
+            }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             ScrollIntoSight(tile);
             const QPoint at = background->mapTo(port, background->rect().center());
