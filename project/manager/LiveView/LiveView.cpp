@@ -332,6 +332,9 @@ bool LiveView::Uninit()
 {
     if (isRunning())
         return false;
+    // A thread that ended on its own (or is ending) is joined first: what it
+    // read of the capture's camera and buffers is behind us then.
+    wait();
     // The camera the capture was set up on, even when another is current
     // now: it writes into the capture buffer until it is stopped and the
     // buffer detached. One closed since has ended its capture and is left
