@@ -61,8 +61,15 @@ Coordinator::Coordinator()
     connect(updateThread, &QThread::finished, this, [this] {
         if (updateThread->GetMode() == CameraUpdateThread::ModeOpenImage)
             UpdateSheetWriter();
+        ++runsEnded;
         RunWaitingImageRequests();
+        RunAfterImageChecks();
     });
+    // Counted on the thread itself as it starts: with isRunning() (true from
+    // the request on) a run counts from its request until its end has been
+    // handled above, after everything it handed to this thread.
+    connect(
+        updateThread, &QThread::started, this, [this] { ++runsStarted; }, Qt::DirectConnection);
     connect(this, &Coordinator::signalNotify, this, &Coordinator::slotNotify);
     // A use area chosen during a capture or live processing applies once it
     // has ended. The capture's signal comes after its thread was joined;
@@ -243,7 +250,12 @@ bool Coordinator::CheckImageSizeBeforeOpen(const QString& path)
 
 void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
 {
-    if (ShotPipeline::GetInstance()->isRunning() || path.isEmpty() || !CheckImageSizeBeforeOpen(path))
+    // A tile whose image is open (its file read before, or a picture made
+    // here, which has no file) is shown again from its model below, without
+    // reading its file into a second image.
+    const bool opened = thumbnail && ((mainPictureStore && mainPictureStore->HasPixelModel(thumbnail)) ||
+                                      (comparePictureStore && comparePictureStore->HasPixelModel(thumbnail)));
+    if (ShotPipeline::GetInstance()->isRunning() || (!opened && (path.isEmpty() || !CheckImageSizeBeforeOpen(path))))
         return;
     if (!mainPictureStore)
         return;
@@ -282,6 +294,14 @@ void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
     if (pictureStore->IsThumbnailOpened(thumbnail))
         return;
     ObjectTally::GetInstance()->SetAutoCountStep(0);
+    if (pictureStore->HasPixelModel(thumbnail)) {
+        pictureStore->NewPixelModel(path, thumbnail, nullptr);
+        emit signalUpdateImageCompareFrame();
+        UpdateSheetWriter();
+        return;
+    }
+    if (path.isEmpty())
+        return; // a picture of the other manager: no file to read here
     pictureStore->SavePreviousImage();
     updateThread->OpenImage(path);
     pictureStore->GetCurrentPixelModel()->SetThumbnail(thumbnail);
@@ -368,4 +388,29 @@ void Coordinator::RunWaitingImageRequests()
         if (request.checked != -1 && request.thumbnail)
             PixelModel::SetImageChecked(request.thumbnail, request.checked == 1);
     }
+}
+
+bool Coordinator::AreImageChecksPending() const
+{
+    return !waitingImageRequests.isEmpty() || updateThread->isRunning() || runsStarted.load() != runsEnded;
+}
+
+void Coordinator::AfterPendingImageChecks(QObject* context, std::function<void()> then)
+{
+    if (!AreImageChecksPending()) {
+        then();
+        return;
+    }
+    afterImageChecks.append({QPointer<QObject>(context), std::move(then)});
+}
+
+void Coordinator::RunAfterImageChecks()
+{
+    if (AreImageChecksPending() || afterImageChecks.isEmpty())
+        return;
+    const auto waiting = std::move(afterImageChecks);
+    afterImageChecks.clear();
+    for (const auto& after : waiting)
+        if (after.first)
+            after.second();
 }
