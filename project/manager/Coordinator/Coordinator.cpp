@@ -262,8 +262,9 @@ void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
     // While the update thread runs the request would be lost: it waits (the
     // latest of a tile replacing an earlier one) and is carried out once the
     // thread is free, before the current model is put aside and given the
-    // thumbnail.
-    if (updateThread->isRunning()) {
+    // thumbnail. A run whose end is not handled yet counts as running: the
+    // requests waiting for it go first.
+    if (IsUpdateRunPending()) {
         int checked = -1;
         for (int i = waitingImageRequests.size() - 1; i >= 0; --i) {
             const WaitingImageRequest& earlier = waitingImageRequests[i];
@@ -365,7 +366,7 @@ void Coordinator::slotSetAllImageChecked(bool checked)
         PixelModel::SetAllImageChecked(false);
         return;
     }
-    if (updateThread->isRunning()) {
+    if (IsUpdateRunPending()) {
         WaitingImageRequest request;
         request.checkAll = true;
         waitingImageRequests.append(request);
@@ -376,7 +377,7 @@ void Coordinator::slotSetAllImageChecked(bool checked)
 
 void Coordinator::RunWaitingImageRequests()
 {
-    while (!waitingImageRequests.isEmpty() && !updateThread->isRunning()) {
+    while (!waitingImageRequests.isEmpty() && !IsUpdateRunPending()) {
         const WaitingImageRequest request = waitingImageRequests.takeFirst();
         if (request.checkAll) {
             updateThread->RebuildImageModels();
@@ -392,7 +393,12 @@ void Coordinator::RunWaitingImageRequests()
 
 bool Coordinator::AreImageChecksPending() const
 {
-    return !waitingImageRequests.isEmpty() || updateThread->isRunning() || runsStarted.load() != runsEnded;
+    return !waitingImageRequests.isEmpty() || IsUpdateRunPending();
+}
+
+bool Coordinator::IsUpdateRunPending() const
+{
+    return updateThread->isRunning() || runsStarted.load() != runsEnded;
 }
 
 void Coordinator::AfterPendingImageChecks(QObject* context, std::function<void()> then)

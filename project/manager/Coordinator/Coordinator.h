@@ -187,6 +187,9 @@ private:
     // What waits for the pending checks (AfterPendingImageChecks), run once
     // none is left (GUI thread).
     void RunAfterImageChecks();
+    // A run of the update thread asked for whose end has not been handled
+    // yet (it may still be handing images over). GUI thread.
+    bool IsUpdateRunPending() const;
     QList<QPair<QPointer<QObject>, std::function<void()>>> afterImageChecks;
     // The update thread's runs started (counted on that thread) and those
     // whose end has been handled on the GUI thread.
