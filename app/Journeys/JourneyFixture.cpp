@@ -655,10 +655,25 @@ void Journey::ClickStripTile(const QString& file, Qt::KeyboardModifiers modifier
     FilmStrip* strip = FilmStrip::GetInstance();
     for (ThumbnailFrame* tile : strip->GetTiles())
         if (QDir::cleanPath(tile->GetPath()) == file) {
-            ScrollIntoSight(tile);
+            // The user clicks the tile where it is drawn: a tile just added
+            // is shown, and the row laid out anew (the tiles before it moved
+            // aside), once the strip has handled its events. A click at the
+            // place computed before lands on the tile that was there.
             QWidget* background = tile->parentWidget();
-            QTest::mouseClick(strip->viewport(), button, modifiers,
-                              background->mapTo(strip->viewport(), background->rect().center()));
+            QWidget* port = strip->viewport();
+            if (!QTest::qWaitFor([background] { return background->isVisible(); }, 5000)) {
+                ADD_FAILURE() << "the tile of " << file << " is not shown";
+                return;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            ScrollIntoSight(tile);
+            const QPoint at = background->mapTo(port, background->rect().center());
+            QWidget* hit = port->childAt(at);
+            if (!(hit == background || background->isAncestorOf(hit))) {
+                ADD_FAILURE() << "the tile of " << file << " is not where it is clicked";
+                return;
+            }
+            QTest::mouseClick(port, button, modifiers, at);
             return;
         }
     ADD_FAILURE() << "no tile of " << file;

@@ -140,6 +140,19 @@ protected:
         return -1;
     }
 
+    // The "Measure Data" tab lists one measurement, a line `pixels` long.
+    void ExpectOneLineMeasured(double pixels)
+    {
+        ShowBottomTab("Measure Data");
+        QTableWidget* data = MeasureDataTable();
+        ASSERT_TRUE(data);
+        ASSERT_SOON(data->rowCount() == 1, 10000) << "the table lists " << data->rowCount() << " rows";
+        const int length = Column(data, "Length_pixel");
+        ASSERT_GE(length, 0) << Titles(data);
+        ASSERT_TRUE(data->item(0, length));
+        EXPECT_NEAR(pixels, data->item(0, length)->text().toDouble(), 1.0) << data->item(0, length)->text();
+    }
+
     static QStringList Titles(const QTableWidget* table)
     {
         QStringList titles;
@@ -428,14 +441,7 @@ TEST_F(MeasurementJourneys, ALineDraggedOnTheStillLandsInTheMeasureDataTable)
     DragOnImage(StillView(), {120, 100}, {320, 100});
     for (double x = 320; x < 480; x += 40)
         MoveOnImage(StillView(), {x, 250});
-    ShowBottomTab("Measure Data");
-    QTableWidget* data = MeasureDataTable();
-    ASSERT_TRUE(data);
-    ASSERT_SOON(data->rowCount() == 1, 10000) << "the table lists " << data->rowCount() << " rows";
-    const int length = Column(data, "Length_pixel");
-    ASSERT_GE(length, 0) << Titles(data);
-    ASSERT_TRUE(data->item(0, length));
-    EXPECT_NEAR(200.0, data->item(0, length)->text().toDouble(), 1.0) << data->item(0, length)->text();
+    ExpectOneLineMeasured(200.0);
     Screenshot(QString("measure-dragged-line-%1x%2").arg(screen.width()).arg(screen.height()));
 }
 
@@ -541,14 +547,7 @@ TEST_F(MeasurementJourneys, ADoubleClickThatOpensAFileLeavesNoMeasurementOnTheIm
 
     // The next line is the one the user draws.
     DrawLine({50, 60}, {250, 60});
-    ShowBottomTab("Measure Data");
-    QTableWidget* data = MeasureDataTable();
-    ASSERT_TRUE(data);
-    ASSERT_SOON(data->rowCount() == 1, 10000) << "the table lists " << data->rowCount() << " rows";
-    const int length = Column(data, "Length_pixel");
-    ASSERT_GE(length, 0) << Titles(data);
-    ASSERT_TRUE(data->item(0, length));
-    EXPECT_NEAR(200.0, data->item(0, length)->text().toDouble(), 1.0) << data->item(0, length)->text();
+    ExpectOneLineMeasured(200.0);
 }
 
 // The pages of a stack are one image: a line begun on the first page of a
@@ -607,14 +606,7 @@ tifffile.imwrite(sys.argv[1], pages, photometric='minisblack')
     MoveOnImage(StillView(), {200, 100});
     EXPECT_STAYS(ShapesShown(StillView()) == 1, 500) << "the line begun on the first page is gone";
     ClickOnImage(StillView(), {300, 100});
-    ShowBottomTab("Measure Data");
-    QTableWidget* data = MeasureDataTable();
-    ASSERT_TRUE(data);
-    ASSERT_SOON(data->rowCount() == 1, 10000) << "the table lists " << data->rowCount() << " rows";
-    const int length = Column(data, "Length_pixel");
-    ASSERT_GE(length, 0) << Titles(data);
-    ASSERT_TRUE(data->item(0, length));
-    EXPECT_NEAR(200.0, data->item(0, length)->text().toDouble(), 1.0) << data->item(0, length)->text();
+    ExpectOneLineMeasured(200.0);
     Screenshot("line-finished-on-the-next-page");
 }
 

@@ -9,9 +9,11 @@ AUTOUIC wrote it (as a tree built before keeps it), which must not be used.
 
     form_rebuild_check.py CMAKE_MODULE_DIR CXX_COMPILER"""
 import os
-import subprocess
 import sys
 import tempfile
+
+import scratch_build
+from scratch_build import later, ninja, write
 
 PROJECT = """cmake_minimum_required(VERSION 3.21)
 project(FormRebuild CXX)
@@ -94,25 +96,6 @@ public:
 """
 
 
-def write(path, text):
-    with open(path, "w") as f:
-        f.write(text)
-
-
-def later(path, build):
-    """Gives the edited file `path` a modification time after every file of
-    the build before (a coarse file system clock could give it the same)."""
-    newest = max(os.stat(os.path.join(folder, name)).st_mtime_ns
-                 for folder, _, names in os.walk(build) for name in names)
-    if os.stat(path).st_mtime_ns <= newest:
-        os.utime(path, ns=(newest + 1000000, newest + 1000000))
-
-
-def ninja(build):
-    return subprocess.run(["ninja", "-C", build], stdout=subprocess.PIPE,
-                          stderr=subprocess.STDOUT, text=True)
-
-
 def library_holds(build, text):
     for folder, _, names in os.walk(build):
         for name in names:
@@ -134,9 +117,7 @@ def main():
         write(os.path.join(panes, "ProbePane.cpp"), PANE_SOURCE)
         form = os.path.join(panes, "ProbePane.ui")
         write(form, FORM.format(text="Probe label 0"))
-        configure = subprocess.run(["cmake", "-S", source, "-B", build, "-G", "Ninja",
-                                    "-DCMAKE_CXX_COMPILER=" + compiler, "-DCMAKE_BUILD_TYPE=Debug"],
-                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        configure = scratch_build.configure(source, build, compiler)
         if configure.returncode != 0:
             print(configure.stdout)
             return 1
@@ -157,12 +138,8 @@ def main():
                     else "the library lacks the form's new text \"%s\"" % text, run.stdout))
             else:
                 print("ok   one build after edit %d" % edit)
-        idle = ninja(build)
-        if idle.returncode != 0 or "no work to do" not in idle.stdout:
+        if not scratch_build.idle_build_is_empty(build):
             wrong += 1
-            print("FAIL build with nothing edited:\n" + idle.stdout)
-        else:
-            print("ok   build with nothing edited")
     return 1 if wrong else 0
 
 

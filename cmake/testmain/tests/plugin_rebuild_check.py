@@ -8,9 +8,11 @@ edited header the plug-in includes must run moc again.
 
     plugin_rebuild_check.py CMAKE_MODULE_DIR CXX_COMPILER"""
 import os
-import subprocess
 import sys
 import tempfile
+
+import scratch_build
+from scratch_build import later, ninja, write
 
 PROJECT = """cmake_minimum_required(VERSION 3.21)
 project(PluginRebuild CXX)
@@ -51,20 +53,6 @@ public:
 """
 
 
-def write(path, text):
-    with open(path, "w") as f:
-        f.write(text)
-
-
-def later(path, build):
-    """Gives the edited file `path` a modification time after every file of
-    the build before (a coarse file system clock could give it the same)."""
-    newest = max(os.stat(os.path.join(folder, name)).st_mtime_ns
-                 for folder, _, names in os.walk(build) for name in names)
-    if os.stat(path).st_mtime_ns <= newest:
-        os.utime(path, ns=(newest + 1000000, newest + 1000000))
-
-
 def main():
     module_dir, compiler = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory(prefix="vistrand-plugin-rebuild-") as scratch:
@@ -75,9 +63,7 @@ def main():
         write(os.path.join(source, "include", "ProbeInterface.h"), INTERFACE)
         plugin = os.path.join(source, "ProbePlugin.cpp")
         write(plugin, PLUGIN.format(edit=0))
-        configure = subprocess.run(["cmake", "-S", source, "-B", build, "-G", "Ninja",
-                                    "-DCMAKE_CXX_COMPILER=" + compiler, "-DCMAKE_BUILD_TYPE=Debug"],
-                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        configure = scratch_build.configure(source, build, compiler)
         if configure.returncode != 0:
             print(configure.stdout)
             return 1
@@ -86,8 +72,7 @@ def main():
             if edit:
                 write(plugin, PLUGIN.format(edit=edit))
                 later(plugin, build)
-            run = subprocess.run(["ninja", "-C", build], stdout=subprocess.PIPE,
-                                 stderr=subprocess.STDOUT, text=True)
+            run = ninja(build)
             ran_moc = "moc ProbePlugin" in run.stdout
             if run.returncode != 0 or not ran_moc:
                 wrong += 1
@@ -96,17 +81,13 @@ def main():
             else:
                 print("ok   build after edit %d" % edit)
         # Nothing edited: nothing to do.
-        idle = subprocess.run(["ninja", "-C", build], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        if idle.returncode != 0 or "no work to do" not in idle.stdout:
+        if not scratch_build.idle_build_is_empty(build):
             wrong += 1
-            print("FAIL build with nothing edited:\n" + idle.stdout)
-        else:
-            print("ok   build with nothing edited")
         # A changed header the plug-in includes runs moc again.
         header_file = os.path.join(source, "include", "ProbeInterface.h")
         write(header_file, INTERFACE + "// edited\n")
         later(header_file, build)
-        header = subprocess.run(["ninja", "-C", build], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        header = ninja(build)
         if header.returncode != 0 or "moc ProbePlugin" not in header.stdout:
             wrong += 1
             print("FAIL build after a header edit:\n" + header.stdout)

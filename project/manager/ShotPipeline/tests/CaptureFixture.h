@@ -13,12 +13,15 @@
 #include "SignalHub.h"
 #include "WriterFixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QDirIterator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <array>
 #include <atomic>
@@ -46,6 +49,29 @@ public:
     std::mutex guard;
     std::vector<int> ids;
     bool offGuiThread = false;
+};
+
+// While it lives, closes each modal window the program opens and notes the
+// texts of its labels.
+class ModalCloser
+{
+public:
+    ModalCloser()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                for (QLabel* label : modal->findChildren<QLabel*>())
+                    shown << label->text();
+                modal->close();
+            }
+        });
+        timer.start(50);
+    }
+
+    QStringList shown;
+
+private:
+    QTimer timer;
 };
 
 // A frame block made by the test: the template's geometry, every sample

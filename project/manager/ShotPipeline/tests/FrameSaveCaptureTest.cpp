@@ -500,16 +500,8 @@ TEST_F(CaptureTest, AVideoOfACameraSlowerThanOneFrameASecondPlaysAtItsRate)
     settings->SetTotalFrameChecked(true);
     settings->SetTotalFrame(3, 0);
     // The message of a refused record is noted and closed.
-    QStringList shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            for (QLabel* label : modal->findChildren<QLabel*>())
-                shown << label->text();
-            modal->close();
-        }
-    });
-    closer.start(50);
+    ModalCloser modals;
+    QStringList& shown = modals.shown;
     manager->FrameSave(true, false);
     ASSERT_TRUE(manager->IsSaving()) << "the record was refused: " << shown.join(' ').toStdString();
     for (int i = 0; i < 3; ++i) {
@@ -1326,16 +1318,8 @@ TEST_F(CaptureTest, ADiskFullInTheMiddleOfAFrameNamesTheFirstFailedFileAndKeepsW
     const auto spectrumDefaults = qScopeGuard([&] { spectrum->SetDefault(); });
     // A window the program opens over the strip (a file handed to it that
     // cannot be opened) is noted and closed.
-    QStringList shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            for (QLabel* label : modal->findChildren<QLabel*>())
-                shown << label->text();
-            modal->close();
-        }
-    });
-    closer.start(50);
+    ModalCloser modals;
+    QStringList& shown = modals.shown;
     const QString ballastPath = QString::fromLocal8Bit(childFolder) + "/ballast";
     const QString emptyFiles = QString::fromLocal8Bit(childFolder) + "/empty";
     for (const auto& row : rows) {
