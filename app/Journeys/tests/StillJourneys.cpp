@@ -6,6 +6,8 @@
 // threads of the program's own are named in THREAD_TESTS.
 #include "JourneyFixture.h"
 
+#include "MenuChoice.h"
+
 #include "Coordinator.h"
 #include "FilmStrip.h"
 #include "HistogramDrawUI.h"
@@ -168,58 +170,14 @@ protected:
     // strip's menu; false (the menu closed) when the entry is not offered.
     bool ChooseFromStripMenu(const QString& file, const QString& entry)
     {
-        return ChooseFromMenu(entry, [&] { ClickStripTile(file, Qt::NoModifier, Qt::RightButton); });
+        return ChooseFromPopUpMenu(entry, [&] { ClickStripTile(file, Qt::NoModifier, Qt::RightButton); });
     }
     // Right-clicks the file view's `tile` and takes `entry` from the file
     // view's menu; false when the entry is not offered.
     bool ChooseFromFileViewMenu(QWidget* tile, const QString& entry)
     {
-        return ChooseFromMenu(entry,
+        return ChooseFromPopUpMenu(entry,
                               [&] { QTest::mouseClick(tile, Qt::RightButton, Qt::NoModifier, tile->rect().center()); });
-    }
-    // Takes `entry` from the menu that `popUp` opens; false (the menu
-    // closed) when the entry is not offered.
-    bool ChooseFromMenu(const QString& entry, const std::function<void()>& popUp)
-    {
-        bool chosen = false;
-        QTimer picker;
-        picker.setInterval(20);
-        QElapsedTimer limit;
-        limit.start();
-        QObject::connect(&picker, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) {
-                if (limit.hasExpired(10000))
-                    picker.stop();
-                return;
-            }
-            picker.stop();
-            for (QAction* action : menu->actions())
-                if (action->text() == entry && action->isVisible() && action->isEnabled()) {
-                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-                    chosen = true;
-                    return;
-                }
-            menu->close();
-        });
-        picker.start();
-        popUp();
-        // A menu shown once the click has been handled comes later.
-        QTest::qWaitFor([&picker] { return !picker.isActive(); }, 15000);
-        picker.stop();
-        return chosen;
-    }
-
-    // A left click on the strip's `tile` (one without a file, as a
-    // composite's, too).
-    void ClickTile(ThumbnailFrame* tile)
-    {
-        FilmStrip* strip = FilmStrip::GetInstance();
-        ASSERT_TRUE(tile && strip->GetTiles().contains(tile));
-        ScrollIntoSight(tile);
-        QWidget* background = tile->parentWidget();
-        QTest::mouseClick(strip->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          background->mapTo(strip->viewport(), background->rect().center()));
     }
 
     // The shown picture of `document` compared by numpy with the saturated
@@ -307,7 +265,7 @@ TEST_F(StillJourneys, ThreeStillsFocusStackedFromTheAdvancedProcessPaneOpenAsANe
     ThumbnailFrame* result = FilmStrip::GetInstance()->GetTiles().last();
     ClickStripTile(stills[1]);
     ASSERT_SOON(document->GetFileName() == QFileInfo(stills[1]).fileName(), 10000) << document->GetFileName();
-    ASSERT_NO_FATAL_FAILURE(ClickTile(result));
+    ASSERT_NO_FATAL_FAILURE(ClickStripTile(result));
     EXPECT_SOON(document->GetFileName().isEmpty() && document->GetImageSizeString() == "640x480", 10000)
         << document->GetFileName() << " shown";
     EXPECT_TRUE(Pane("Advanced Process")->isEnabled());
@@ -646,7 +604,7 @@ TEST_F(StillJourneys, TheStillsCheckedOnTheStripMakeTheColorCompositeThatTheView
         // Another still shown, then the composite again by its tile.
         ClickStripTile(channels[1]);
         ASSERT_SOON(document->GetFileName() == QFileInfo(channels[1]).fileName(), 10000) << document->GetFileName();
-        ASSERT_NO_FATAL_FAILURE(ClickTile(compositeTile));
+        ASSERT_NO_FATAL_FAILURE(ClickStripTile(compositeTile));
         ASSERT_SOON(document->GetFileName().isEmpty(), 10000) << document->GetFileName() << " shown";
         QCoreApplication::processEvents();
         EXPECT_EQ(0, CheckComposite(document, sources).differing) << "the composite is not shown again";
