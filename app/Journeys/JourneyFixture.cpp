@@ -652,31 +652,41 @@ QStringList Journey::StripFiles() const
 
 void Journey::ClickStripTile(const QString& file, Qt::KeyboardModifiers modifiers, Qt::MouseButton button)
 {
-    FilmStrip* strip = FilmStrip::GetInstance();
-    for (ThumbnailFrame* tile : strip->GetTiles())
+    for (ThumbnailFrame* tile : FilmStrip::GetInstance()->GetTiles())
         if (QDir::cleanPath(tile->GetPath()) == file) {
-            // The user clicks the tile where it is drawn: a tile just added
-            // is shown, and the row laid out anew (the tiles before it moved
-            // aside), once the strip has handled its events. A click at the
-            // place computed before lands on the tile that was there.
-            QWidget* background = tile->parentWidget();
-            QWidget* port = strip->viewport();
-            if (!QTest::qWaitFor([background] { return background->isVisible(); }, 5000)) {
-                ADD_FAILURE() << "the tile of " << file << " is not shown";
-                return;
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            ScrollIntoSight(tile);
-            const QPoint at = background->mapTo(port, background->rect().center());
-            QWidget* hit = port->childAt(at);
-            if (!(hit == background || background->isAncestorOf(hit))) {
-                ADD_FAILURE() << "the tile of " << file << " is not where it is clicked";
-                return;
-            }
-            QTest::mouseClick(port, button, modifiers, at);
+            ClickStripTile(tile, modifiers, button);
             return;
         }
     ADD_FAILURE() << "no tile of " << file;
+}
+
+void Journey::ClickStripTile(ThumbnailFrame* tile, Qt::KeyboardModifiers modifiers, Qt::MouseButton button)
+{
+    FilmStrip* strip = FilmStrip::GetInstance();
+    if (!tile || !strip->GetTiles().contains(tile)) {
+        ADD_FAILURE() << "the tile is not on the strip";
+        return;
+    }
+    // The user clicks the tile where it is drawn: a tile just added is
+    // shown, and the row laid out anew (the tiles before it moved aside),
+    // once the strip has handled its events. A click at the place computed
+    // before lands on the tile that was there.
+    const QString name = tile->GetPath().isEmpty() ? QStringLiteral("a tile without a file") : tile->GetPath();
+    QWidget* background = tile->parentWidget();
+    QWidget* port = strip->viewport();
+    if (!QTest::qWaitFor([background] { return background->isVisible(); }, 5000)) {
+        ADD_FAILURE() << "the tile of " << name << " is not shown";
+        return;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ScrollIntoSight(tile);
+    const QPoint at = background->mapTo(port, background->rect().center());
+    QWidget* hit = port->childAt(at);
+    if (!(hit == background || background->isAncestorOf(hit))) {
+        ADD_FAILURE() << "the tile of " << name << " is not where it is clicked";
+        return;
+    }
+    QTest::mouseClick(port, button, modifiers, at);
 }
 
 QList<QGraphicsView*> Journey::ShownViews() const

@@ -48,6 +48,7 @@ inline std::ostream& operator<<(std::ostream& out, const QStringList& list)
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text << '"'; }
 inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list; }
 
+class ThumbnailFrame;
 class QAbstractSpinBox;
 class QLineEdit;
 
@@ -235,6 +236,10 @@ protected:
     // A click of `button` on the strip's tile of `file` (a cleaned path),
     // with `modifiers` held.
     void ClickStripTile(const QString& file, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                        Qt::MouseButton button = Qt::LeftButton);
+    // The same on the strip's `tile` (one without a file, as a merge's
+    // result's, too).
+    void ClickStripTile(ThumbnailFrame* tile, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                         Qt::MouseButton button = Qt::LeftButton);
     // With VISTRAND_SCREENSHOT_DIR set, the main window as NAME.png there.
     void Screenshot(const QString& name);

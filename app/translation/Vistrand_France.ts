@@ -2960,6 +2960,14 @@ Mode 32 bits activé. </translation>
         <source>Y : </source>
         <translation>Y : </translation>
     </message>
+    <message>
+        <source>Color Composite</source>
+        <translation>Composition couleur</translation>
+    </message>
+    <message>
+        <source>No image is checked. Check the source images on their thumbnails first.</source>
+        <translation>Aucune image n'est cochée. Cochez d'abord les images sources sur leurs miniatures.</translation>
+    </message>
 </context>
 <context>
     <name>ImageInfoUI</name>

@@ -2960,6 +2960,14 @@ Summe der Pixel nicht überläuft.
         <source>Y : </source>
         <translation>Y : </translation>
     </message>
+    <message>
+        <source>Color Composite</source>
+        <translation>Farbkomposition</translation>
+    </message>
+    <message>
+        <source>No image is checked. Check the source images on their thumbnails first.</source>
+        <translation>Kein Bild ist markiert. Markieren Sie zuerst die Quellbilder an ihren Miniaturansichten.</translation>
+    </message>
 </context>
 <context>
     <name>ImageInfoUI</name>

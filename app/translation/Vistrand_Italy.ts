@@ -2960,6 +2960,14 @@ Modalità a 32 bit attiva. </translation>
         <source>Y : </source>
         <translation>Y : </translation>
     </message>
+    <message>
+        <source>Color Composite</source>
+        <translation>Composizione colori</translation>
+    </message>
+    <message>
+        <source>No image is checked. Check the source images on their thumbnails first.</source>
+        <translation>Nessuna immagine è selezionata. Selezionare prima le immagini sorgente sulle loro miniature.</translation>
+    </message>
 </context>
 <context>
     <name>ImageInfoUI</name>

@@ -2960,6 +2960,14 @@ headroom for the summation of the pixels.
         <source>Y : </source>
         <translation>Y : </translation>
     </message>
+    <message>
+        <source>Color Composite</source>
+        <translation>カラー合成</translation>
+    </message>
+    <message>
+        <source>No image is checked. Check the source images on their thumbnails first.</source>
+        <translation>チェックされた画像がありません。先にサムネイルで元画像にチェックを付けてください。</translation>
+    </message>
 </context>
 <context>
     <name>ImageInfoUI</name>

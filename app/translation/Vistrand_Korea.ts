@@ -2960,6 +2960,14 @@ headroom for the summation of the pixels.
         <source>Y : </source>
         <translation>Y : </translation>
     </message>
+    <message>
+        <source>Color Composite</source>
+        <translation>색상 합성</translation>
+    </message>
+    <message>
+        <source>No image is checked. Check the source images on their thumbnails first.</source>
+        <translation>선택된 이미지가 없습니다. 먼저 축소판에서 원본 이미지를 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>ImageInfoUI</name>

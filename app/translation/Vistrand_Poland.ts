@@ -2960,6 +2960,14 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Y : </source>
         <translation>Y : </translation>
     </message>
+    <message>
+        <source>Color Composite</source>
+        <translation>Składanie kolorów</translation>
+    </message>
+    <message>
+        <source>No image is checked. Check the source images on their thumbnails first.</source>
+        <translation>Żaden obraz nie jest zaznaczony. Najpierw zaznacz obrazy źródłowe na ich miniaturach.</translation>
+    </message>
 </context>
 <context>
     <name>ImageInfoUI</name>

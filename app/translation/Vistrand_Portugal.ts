@@ -2960,6 +2960,14 @@ Modo de 32 bits ativo. </translation>
         <source>Y : </source>
         <translation>Y : </translation>
     </message>
+    <message>
+        <source>Color Composite</source>
+        <translation>Composição de cor</translation>
+    </message>
+    <message>
+        <source>No image is checked. Check the source images on their thumbnails first.</source>
+        <translation>Nenhuma imagem está marcada. Marque primeiro as imagens de origem nas respetivas miniaturas.</translation>
+    </message>
 </context>
 <context>
     <name>ImageInfoUI</name>

@@ -2960,6 +2960,14 @@ headroom for the summation of the pixels.
         <source>Y : </source>
         <translation>Y : </translation>
     </message>
+    <message>
+        <source>Color Composite</source>
+        <translation>Цветовое совмещение</translation>
+    </message>
+    <message>
+        <source>No image is checked. Check the source images on their thumbnails first.</source>
+        <translation>Ни одно изображение не отмечено. Сначала отметьте исходные изображения на их миниатюрах.</translation>
+    </message>
 </context>
 <context>
     <name>ImageInfoUI</name>

@@ -2960,6 +2960,14 @@ Modo de 32 bits activado. </translation>
         <source>Y : </source>
         <translation>Y : </translation>
     </message>
+    <message>
+        <source>Color Composite</source>
+        <translation>Composición de color</translation>
+    </message>
+    <message>
+        <source>No image is checked. Check the source images on their thumbnails first.</source>
+        <translation>No hay ninguna imagen marcada. Marque primero las imágenes de origen en sus miniaturas.</translation>
+    </message>
 </context>
 <context>
     <name>ImageInfoUI</name>

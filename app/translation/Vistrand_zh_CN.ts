@@ -2959,6 +2959,14 @@ headroom for the summation of the pixels.
         <source>Y : </source>
         <translation>Y : </translation>
     </message>
+    <message>
+        <source>Color Composite</source>
+        <translation>颜色合成</translation>
+    </message>
+    <message>
+        <source>No image is checked. Check the source images on their thumbnails first.</source>
+        <translation>未勾选任何图像。请先在缩略图上勾选源图像。</translation>
+    </message>
 </context>
 <context>
     <name>ImageInfoUI</name>

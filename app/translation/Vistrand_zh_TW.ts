@@ -2959,6 +2959,14 @@ headroom for the summation of the pixels.
         <source>Y : </source>
         <translation>Y : </translation>
     </message>
+    <message>
+        <source>Color Composite</source>
+        <translation>色彩合成</translation>
+    </message>
+    <message>
+        <source>No image is checked. Check the source images on their thumbnails first.</source>
+        <translation>未勾選任何影像。請先在縮圖上勾選來源影像。</translation>
+    </message>
 </context>
 <context>
     <name>ImageInfoUI</name>

@@ -6,6 +6,8 @@
 // threads of the program's own are named in THREAD_TESTS.
 #include "JourneyFixture.h"
 
+#include "MenuChoice.h"
+
 #include "Coordinator.h"
 #include "FilmStrip.h"
 #include "HistogramDrawUI.h"
@@ -168,31 +170,14 @@ protected:
     // strip's menu; false (the menu closed) when the entry is not offered.
     bool ChooseFromStripMenu(const QString& file, const QString& entry)
     {
-        bool chosen = false;
-        QTimer picker;
-        picker.setInterval(20);
-        QElapsedTimer limit;
-        limit.start();
-        QObject::connect(&picker, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) {
-                if (limit.hasExpired(10000))
-                    picker.stop();
-                return;
-            }
-            picker.stop();
-            for (QAction* action : menu->actions())
-                if (action->text() == entry && action->isVisible() && action->isEnabled()) {
-                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-                    chosen = true;
-                    return;
-                }
-            menu->close();
-        });
-        picker.start();
-        ClickStripTile(file, Qt::NoModifier, Qt::RightButton);
-        picker.stop();
-        return chosen;
+        return ChooseFromPopUpMenu(entry, [&] { ClickStripTile(file, Qt::NoModifier, Qt::RightButton); });
+    }
+    // Right-clicks the file view's `tile` and takes `entry` from the file
+    // view's menu; false when the entry is not offered.
+    bool ChooseFromFileViewMenu(QWidget* tile, const QString& entry)
+    {
+        return ChooseFromPopUpMenu(entry,
+                              [&] { QTest::mouseClick(tile, Qt::RightButton, Qt::NoModifier, tile->rect().center()); });
     }
 
     // The shown picture of `document` compared by numpy with the saturated
@@ -273,6 +258,17 @@ TEST_F(StillJourneys, ThreeStillsFocusStackedFromTheAdvancedProcessPaneOpenAsANe
     EXPECT_EQ(0, document->GetAdvancedProcessType());
     EXPECT_EQ(3, StripFiles().filter(".tif").size()) << "no file was written";
     Screenshot("journey-edf-result");
+
+    // The new image is open as the stills are: the image panes work on it,
+    // and a click on its tile shows it again after another image.
+    EXPECT_SOON(Pane("Advanced Process")->isEnabled(), 5000) << "the image panes are disabled";
+    ThumbnailFrame* result = FilmStrip::GetInstance()->GetTiles().last();
+    ClickStripTile(stills[1]);
+    ASSERT_SOON(document->GetFileName() == QFileInfo(stills[1]).fileName(), 10000) << document->GetFileName();
+    ASSERT_NO_FATAL_FAILURE(ClickStripTile(result));
+    EXPECT_SOON(document->GetFileName().isEmpty() && document->GetImageSizeString() == "640x480", 10000)
+        << document->GetFileName() << " shown";
+    EXPECT_TRUE(Pane("Advanced Process")->isEnabled());
 }
 
 // Three 16-bit stills focus stacked (and then merged to HDR) from the
@@ -513,7 +509,11 @@ TEST_F(StillJourneys, ASixteenBitStillShowsItsHistogramAndMappingLineOnEveryScre
 // "Select All", offered only then), and "Composite" shows their sum, as
 // numpy adds the files up, with the Adjustment page's statistics of the
 // sum, not of the last channel shown. The composite ends the selection: the
-// select buttons go and the tiles are unchecked.
+// select buttons go and the tiles are unchecked. It opens as a merge's
+// result does, with a tile of its own: the image panes work on it, a click
+// on its tile shows it again, and "Select All" takes it with the channels,
+// each image once (a still clicked again was opened a second time, and
+// "Select All" summed it twice).
 TEST_F(StillJourneys, TheStillsCheckedOnTheStripMakeTheColorCompositeThatTheViewAndTheAdjustmentPageShow)
 {
     StartProgram("none");
@@ -525,30 +525,18 @@ TEST_F(StillJourneys, TheStillsCheckedOnTheStripMakeTheColorCompositeThatTheView
     }
     PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
     ASSERT_TRUE(document);
+    FilmStrip* strip = FilmStrip::GetInstance();
+    // The composites made, saved as the view showed them.
+    QStringList composites;
 
     // Each row starts on a channel shown (a click on its tile when another
-    // image is: the composite before has no tile, and the panes wait for an
-    // image of the strip), described by the Adjustment page.
+    // image is), described by the Adjustment page.
     const struct
     {
         const char* how;
         int shown;
         std::function<void()> check;
     } rows[] = {
-        {"with the strip menu's Select All", 2,
-         [&] {
-             ASSERT_TRUE(ChooseFromStripMenu(channels.first(), "Select All")) << "Select All is not offered";
-             // The images behind the tiles are checked on the camera update
-             // thread's run after the menu closes; the user's next click
-             // comes later than that.
-             ASSERT_SOON(std::all_of(channels.cbegin(), channels.cend(),
-                                     [](const QString& channel) {
-                                         const PixelModel* model =
-                                             PixelModel::GetPixelModel(PixelModel::GetPixelModelIndex(Tile(channel)));
-                                         return model && model->IsImageChecked();
-                                     }),
-                         10000);
-         }},
         {"by their select buttons", 0,
          [&] {
              for (const QString& channel : channels) {
@@ -560,6 +548,9 @@ TEST_F(StillJourneys, TheStillsCheckedOnTheStripMakeTheColorCompositeThatTheView
                      << document->GetFileName();
              }
          }},
+        // The user clicks Composite at once.
+        {"with the strip menu's Select All, the composite before included", 2,
+         [&] { ASSERT_TRUE(ChooseFromStripMenu(channels.first(), "Select All")) << "Select All is not offered"; }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.how);
@@ -581,15 +572,25 @@ TEST_F(StillJourneys, TheStillsCheckedOnTheStripMakeTheColorCompositeThatTheView
         EXPECT_SOON(TilesChecked(channels) == channels.size(), 10000)
             << TilesChecked(channels) << " of the channels' tiles checked";
 
+        const int tiles = strip->GetTiles().size();
         Click(Find<QPushButton>("pushButtonComposite", pane));
         ASSERT_SOON(document->GetFileName().isEmpty() && document->GetImageSizeString() == "200x150", 10000)
             << "no composite shown: " << document->GetFileName();
         QCoreApplication::processEvents();
-        const CompositeCheck composite = CheckComposite(document, channels);
-        EXPECT_EQ(0, composite.differing) << "pixels of the view differ from the sum of the channels";
+        const QStringList sources = channels + composites;
+        const CompositeCheck composite = CheckComposite(document, sources);
+        EXPECT_EQ(0, composite.differing) << "pixels of the view differ from the sum of " << sources;
         for (const QString& channel : channels)
             ASSERT_NE(CheckComposite(document, {channel}).statistics, composite.statistics);
+        composites << QDir::homePath() + QString("/composite-%1.png").arg(composites.size() + 1);
+        ASSERT_TRUE(document->GetPicture().save(composites.last()));
         Screenshot("colour-composite");
+
+        // A tile of its own, without a file; the image panes work on it.
+        ASSERT_EQ(tiles + 1, strip->GetTiles().size()) << "no tile for the composite";
+        ThumbnailFrame* compositeTile = strip->GetTiles().last();
+        EXPECT_TRUE(compositeTile->GetPath().isEmpty());
+        EXPECT_SOON(pane->isEnabled() && Pane("Histogram")->isEnabled(), 5000) << "the image panes are disabled";
 
         // The selection ended with the composite.
         EXPECT_SOON(SelectButtonsShown(channels) == 0 && TilesChecked(channels) == 0, 5000)
@@ -599,7 +600,79 @@ TEST_F(StillJourneys, TheStillsCheckedOnTheStripMakeTheColorCompositeThatTheView
         ShowImagePage("Adjustment");
         EXPECT_SOON(HistogramStatistics() == composite.statistics, 10000)
             << HistogramStatistics() << " shown for the composite's " << composite.statistics;
+
+        // Another still shown, then the composite again by its tile.
+        ClickStripTile(channels[1]);
+        ASSERT_SOON(document->GetFileName() == QFileInfo(channels[1]).fileName(), 10000) << document->GetFileName();
+        ASSERT_NO_FATAL_FAILURE(ClickStripTile(compositeTile));
+        ASSERT_SOON(document->GetFileName().isEmpty(), 10000) << document->GetFileName() << " shown";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(0, CheckComposite(document, sources).differing) << "the composite is not shown again";
+        EXPECT_SOON(HistogramStatistics() == composite.statistics, 10000)
+            << HistogramStatistics() << " shown for the composite's " << composite.statistics;
+        EXPECT_TRUE(Pane("Histogram")->isEnabled());
     }
+}
+
+// "Select All" reads the stills of the tiles that were never opened before
+// it checks them. A Composite clicked right after it is made of them all,
+// where it found nothing checked yet and did nothing; a Composite with
+// nothing checked says so.
+TEST_F(StillJourneys, ACompositeClickedRightAfterSelectAllTakesTheStillsNotOpenedBefore)
+{
+    StartProgram("none");
+    const QStringList channels = WriteThreeChannels();
+    // The three files go to the strip with the file view's Import; the
+    // first one is opened from its tile.
+    ShowBottomTab("File Preview");
+    QWidget* fileTile = FileTile(channels.first());
+    ASSERT_TRUE(fileTile);
+    ASSERT_TRUE(ChooseFromFileViewMenu(fileTile, "Select All(A)"));
+    ASSERT_TRUE(ChooseFromFileViewMenu(fileTile, "Import"));
+    // The tiles are laid out on the strip once shown.
+    ASSERT_SOON(std::all_of(channels.cbegin(), channels.cend(),
+                            [this](const QString& channel) {
+                                return StripFiles().contains(channel) && Tile(channel)->isVisible();
+                            }),
+                10000)
+        << StripFiles();
+    PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
+    ASSERT_TRUE(document);
+    ClickStripTile(channels.first());
+    ASSERT_SOON(document->GetFileName() == QFileInfo(channels.first()).fileName(), 10000) << document->GetFileName();
+
+    ShowImagePage("Process");
+    DockShell* pane = Pane("Color Composite");
+    ASSERT_TRUE(pane);
+    ASSERT_SOON(pane->isEnabled(), 10000);
+    ASSERT_NO_FATAL_FAILURE(SetTicked(Find<QCheckBox>("checkBoxStart", pane), true));
+    ASSERT_SOON(SelectButtonsShown(channels) == channels.size(), 5000);
+    auto told = std::make_shared<QString>();
+    AnswerNextDialog([told](QDialog* dialog) {
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            *told += label->text();
+    });
+    Click(Find<QPushButton>("pushButtonComposite", pane));
+    EXPECT_SOON(told->contains("No image is checked"), 10000) << "told: " << told->toStdString();
+    EXPECT_EQ(QFileInfo(channels.first()).fileName(), document->GetFileName());
+
+    ASSERT_TRUE(ChooseFromStripMenu(channels.first(), "Select All")) << "Select All is not offered";
+    // Nothing is told this time (a box told is answered, so that the journey
+    // goes on to fail).
+    auto toldAgain = std::make_shared<QString>();
+    AnswerNextDialog(
+        [toldAgain](QDialog* dialog) {
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                *toldAgain += label->text();
+        },
+        0, 15000);
+    Click(Find<QPushButton>("pushButtonComposite", pane));
+    ASSERT_SOON(document->GetFileName().isEmpty() && document->GetImageSizeString() == "200x150", 10000)
+        << "no composite shown: " << document->GetFileName() << ", told: " << toldAgain->toStdString();
+    EXPECT_TRUE(toldAgain->isEmpty()) << toldAgain->toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, CheckComposite(document, channels).differing) << "pixels of the view differ from the sum of "
+                                                                 << channels;
 }
 
 // Unticking "Select Source Images" hides the strip's select buttons,

@@ -26,6 +26,7 @@
 #include "SettingsFileCheck.h"
 #include "SettingsHub.h"
 #include "TemperatureManager.h"
+#include "ThumbnailFrame.h"
 #include "UseAreaManager.h"
 
 #include <QDir>
@@ -296,8 +297,25 @@ void CameraUpdateThread::RunRebuildImageModels()
             },
             Qt::QueuedConnection);
     }
+    // Then the images of the strip's tiles in this manager are checked, each
+    // once: not an image whose tile the strip no longer has, nor one of the
+    // other manager (the compare view's), which the composite would add up
+    // with them.
     QMetaObject::invokeMethod(
-        this, [] { PixelModel::SetAllImageChecked(true); }, Qt::QueuedConnection);
+        this,
+        [store] {
+            if (!store)
+                return;
+            const QList<PixelModel*> models = store->GetPixelModelList();
+            for (ThumbnailFrame* tile : FilmStrip::GetInstance()->GetTiles()) {
+                if (tile->GetKind() != ThumbnailFrame::PlainImage)
+                    continue;
+                for (PixelModel* model : models)
+                    if (model->GetThumbnail() == tile)
+                        model->SetImageChecked(true);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 // --- Camera list and cameras --------------------------------------------------------------------

@@ -61,8 +61,15 @@ Coordinator::Coordinator()
     connect(updateThread, &QThread::finished, this, [this] {
         if (updateThread->GetMode() == CameraUpdateThread::ModeOpenImage)
             UpdateSheetWriter();
+        ++runsEnded;
         RunWaitingImageRequests();
+        RunAfterImageChecks();
     });
+    // Counted on the thread itself as it starts: with isRunning() (true from
+    // the request on) a run counts from its request until its end has been
+    // handled above, after everything it handed to this thread.
+    connect(
+        updateThread, &QThread::started, this, [this] { ++runsStarted; }, Qt::DirectConnection);
     connect(this, &Coordinator::signalNotify, this, &Coordinator::slotNotify);
     // A use area chosen during a capture or live processing applies once it
     // has ended. The capture's signal comes after its thread was joined;
@@ -243,15 +250,21 @@ bool Coordinator::CheckImageSizeBeforeOpen(const QString& path)
 
 void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
 {
-    if (ShotPipeline::GetInstance()->isRunning() || path.isEmpty() || !CheckImageSizeBeforeOpen(path))
+    // A tile whose image is open (its file read before, or a picture made
+    // here, which has no file) is shown again from its model below, without
+    // reading its file into a second image.
+    const bool opened = thumbnail && ((mainPictureStore && mainPictureStore->HasPixelModel(thumbnail)) ||
+                                      (comparePictureStore && comparePictureStore->HasPixelModel(thumbnail)));
+    if (ShotPipeline::GetInstance()->isRunning() || (!opened && (path.isEmpty() || !CheckImageSizeBeforeOpen(path))))
         return;
     if (!mainPictureStore)
         return;
     // While the update thread runs the request would be lost: it waits (the
     // latest of a tile replacing an earlier one) and is carried out once the
     // thread is free, before the current model is put aside and given the
-    // thumbnail.
-    if (updateThread->isRunning()) {
+    // thumbnail. A run whose end is not handled yet counts as running: the
+    // requests waiting for it go first.
+    if (IsUpdateRunPending()) {
         int checked = -1;
         for (int i = waitingImageRequests.size() - 1; i >= 0; --i) {
             const WaitingImageRequest& earlier = waitingImageRequests[i];
@@ -282,6 +295,14 @@ void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
     if (pictureStore->IsThumbnailOpened(thumbnail))
         return;
     ObjectTally::GetInstance()->SetAutoCountStep(0);
+    if (pictureStore->HasPixelModel(thumbnail)) {
+        pictureStore->NewPixelModel(path, thumbnail, nullptr);
+        emit signalUpdateImageCompareFrame();
+        UpdateSheetWriter();
+        return;
+    }
+    if (path.isEmpty())
+        return; // a picture of the other manager: no file to read here
     pictureStore->SavePreviousImage();
     updateThread->OpenImage(path);
     pictureStore->GetCurrentPixelModel()->SetThumbnail(thumbnail);
@@ -345,7 +366,7 @@ void Coordinator::slotSetAllImageChecked(bool checked)
         PixelModel::SetAllImageChecked(false);
         return;
     }
-    if (updateThread->isRunning()) {
+    if (IsUpdateRunPending()) {
         WaitingImageRequest request;
         request.checkAll = true;
         waitingImageRequests.append(request);
@@ -356,7 +377,7 @@ void Coordinator::slotSetAllImageChecked(bool checked)
 
 void Coordinator::RunWaitingImageRequests()
 {
-    while (!waitingImageRequests.isEmpty() && !updateThread->isRunning()) {
+    while (!waitingImageRequests.isEmpty() && !IsUpdateRunPending()) {
         const WaitingImageRequest request = waitingImageRequests.takeFirst();
         if (request.checkAll) {
             updateThread->RebuildImageModels();
@@ -368,4 +389,34 @@ void Coordinator::RunWaitingImageRequests()
         if (request.checked != -1 && request.thumbnail)
             PixelModel::SetImageChecked(request.thumbnail, request.checked == 1);
     }
+}
+
+bool Coordinator::AreImageChecksPending() const
+{
+    return !waitingImageRequests.isEmpty() || IsUpdateRunPending();
+}
+
+bool Coordinator::IsUpdateRunPending() const
+{
+    return updateThread->isRunning() || runsStarted.load() != runsEnded;
+}
+
+void Coordinator::AfterPendingImageChecks(QObject* context, std::function<void()> then)
+{
+    if (!AreImageChecksPending()) {
+        then();
+        return;
+    }
+    afterImageChecks.append({QPointer<QObject>(context), std::move(then)});
+}
+
+void Coordinator::RunAfterImageChecks()
+{
+    if (AreImageChecksPending() || afterImageChecks.isEmpty())
+        return;
+    const auto waiting = std::move(afterImageChecks);
+    afterImageChecks.clear();
+    for (const auto& after : waiting)
+        if (after.first)
+            after.second();
 }

@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPair>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -24,6 +25,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 class CameraUpdateThread;
 class GaugeDesk;
@@ -96,7 +98,19 @@ public:
     void UpdateROIAnalysisFlag();
 
     // --- Still images ---------------------------------------------------------------
+    // Opens the file of a strip's tile in the current image manager (read on
+    // the update thread). A tile whose image is open already is shown again
+    // from its model instead: its file is not read a second time into a
+    // second image, and the tile of a picture made here (no file) shows it.
     void OpenImage(const QString& path, QObject* thumbnail);
+    // The strip's checks (a select button, Select All) land on their images
+    // on the update thread's runs: a still opened or read there, a request
+    // waiting for the thread. True while a request waits or a run has not
+    // ended here (its images handed over and checked). GUI thread.
+    bool AreImageChecksPending() const;
+    // Runs `then` once no check is pending (at once when none is); dropped
+    // when `context` is gone before. GUI thread.
+    void AfterPendingImageChecks(QObject* context, std::function<void()> then);
     // Whether the last compare image reached its file.
     bool IsCompareWritten() const { return compareWritten.load(); }
 
@@ -170,6 +184,17 @@ private:
     };
     void RunWaitingImageRequests();
     QList<WaitingImageRequest> waitingImageRequests;
+    // What waits for the pending checks (AfterPendingImageChecks), run once
+    // none is left (GUI thread).
+    void RunAfterImageChecks();
+    // A run of the update thread asked for whose end has not been handled
+    // yet (it may still be handing images over). GUI thread.
+    bool IsUpdateRunPending() const;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> afterImageChecks;
+    // The update thread's runs started (counted on that thread) and those
+    // whose end has been handled on the GUI thread.
+    std::atomic<int> runsStarted{0};
+    int runsEnded = 0;
 
     CameraUpdateThread* updateThread = nullptr;
     HotPlugManager* hotPlugManager = nullptr;

@@ -103,7 +103,8 @@ PixelModel* PictureStore::ShowModelOf(const QString& path, QObject* thumbnail,
                                       const std::function<void(PixelModel*)>& open)
 {
     PixelModel* model = ModelOf(thumbnail);
-    if (!model) {
+    const bool opened = !model;
+    if (opened) {
         if (current->GetCurMat()->empty() && !current->GetThumbnail())
             model = current;
         else
@@ -115,13 +116,18 @@ PixelModel* PictureStore::ShowModelOf(const QString& path, QObject* thumbnail,
         }
         AnnounceOpened(path);
     }
-    if (model != current)
+    const bool another = model != current;
+    if (another)
         emit signalResetImageSize();
     {
         QMutexLocker lock(&handOverMutex);
         current = model;
     }
     rotate = rotations.value(current);
+    // The view shows the model now current, not the picture of the one
+    // before.
+    if ((opened || another) && !current->GetCurMat()->empty())
+        current->PaintCurrentImage();
     AnnounceShown();
     return model;
 }

@@ -57,7 +57,7 @@ public:
     // model holds no image and no thumbnail).
     void SavePreviousImage();
     // A model for the thumbnail's file (an existing one of that thumbnail is
-    // reused); it becomes current.
+    // reused); it becomes current and is painted.
     PixelModel* NewPixelModel(const QString& path, QObject* thumbnail);
     // The same with the file read beforehand (PixelModel::ReadFile, on any
     // thread): a new model takes `content`, which an existing one does not
@@ -153,9 +153,10 @@ public:
     void SetUndye();
     // Builds the colour composite of the checked images of this manager:
     // each one's shown colours, moved by its offset point, added up in 8-bit
-    // colour over the first one's size. The composite opens as a new image
-    // and the source selection ends. False (nothing opened) without a
-    // checked image.
+    // colour over the first one's size. The source selection ends and the
+    // composite opens as a new image copy (slotNewImageCopy: its thumbnail
+    // is announced for the strip). False (nothing opened) without a checked
+    // image.
     bool FluorescenceSynthesis();
     // The source selection of a colour composite is on (set while a manager's
     // mode is 3). A change shows or hides the film strip's select buttons
@@ -308,7 +309,10 @@ signals:
     void signalUpdateFileName(QString name);
     void signalCurrentFileFrameNumber(int count);
     void signalUpdateFileNameAndSize(QString text);
-    // A new image copy was opened: its thumbnail for the strip.
+    // A new image copy was opened: its thumbnail for the strip. The tile
+    // made for it is the tile of the current model (whoever makes it gives
+    // it to the model: SetThumbnail), so that the image is open as any other
+    // and a click on its tile shows it again.
     void sglAddThumbnail(QImage image);
 
 protected:

@@ -93,8 +93,8 @@ bool PictureStore::FluorescenceSynthesis()
     if (composite.empty())
         return false;
     SetProcessType(0);
-    SavePreviousImage();
-    if (SetImage(QString(), nullptr, &composite))
-        AnnounceNewPicture();
+    // Opened as a merge's result is: a new image with a tile of its own on
+    // the film strip (the composite lives through the call).
+    slotNewImageCopy(&composite);
     return true;
 }

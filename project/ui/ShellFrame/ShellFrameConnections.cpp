@@ -19,6 +19,7 @@
 #include "ObjectTally.h"
 #include "PictureStore.h"
 #include "PictureStoreManagers.h"
+#include "PixelModel.h"
 #include "SettingsHub.h"
 #include "SheetWriter.h"
 #include "UseAreaManager.h"
@@ -60,8 +61,14 @@ QStackedWidget* ShellFrame::GetCenterStackedWidget(QWidget*)
     saveAs->setContext(Qt::WindowShortcut);
     if (PictureStore* store = coordinator->GetPictureStore())
         connect(saveAs, &QShortcut::activated, store, &PictureStore::slotSaveImageAs);
+    // A new image copy (a merge's result, a colour composite) gets its tile,
+    // which becomes the tile of the image: the image panes work on it, and a
+    // click on the tile shows it again.
     if (PictureStore* store = coordinator->GetPictureStore())
-        connect(store, &PictureStore::sglAddThumbnail, strip, &FilmStrip::slotAddThumbnail);
+        connect(store, &PictureStore::sglAddThumbnail, strip, [store, strip](QImage image) {
+            strip->slotAddThumbnail(image);
+            store->GetCurrentPixelModel()->SetThumbnail(strip->GetCurrentThumbnail());
+        });
     connect(hub, &SettingsHub::signalAddToFilmStrip, strip, &FilmStrip::slotAddToFilmStrip);
 
     DrawViewBase* liveView = liveStack->GetDrawFrame()->GetDrawView();

@@ -201,4 +201,30 @@ TEST_F(PictureStoreAdjust, EndingTheCompositeSourceSelectionHidesTheStripsSelect
     }
 }
 
+// The composite opens as a merge's result does: a new image whose picture is
+// announced for the film strip, which gives it a tile of its own (without
+// one, the image panes stay disabled while it is shown and nothing shows it
+// again); the sources stay open.
+TEST_F(PictureStoreAdjust, TheCompositeOpensAsANewImageWhosePictureIsAnnouncedForTheStrip)
+{
+    Open(cv::Mat(16, 32, CV_8UC1, cv::Scalar(40)));
+    PixelModel* first = store.pixelModel;
+    store.SavePreviousImage();
+    Open(cv::Mat(16, 32, CV_8UC1, cv::Scalar(70)));
+    PixelModel* second = store.pixelModel;
+    store.SetProcessType(3);
+    first->SetImageChecked(true);
+    second->SetImageChecked(true);
+    QSignalSpy thumbnails(&store, &PictureStore::sglAddThumbnail);
+
+    ASSERT_TRUE(store.FluorescenceSynthesis());
+    ASSERT_EQ(1, thumbnails.count());
+    const QImage announced = thumbnails.at(0).at(0).value<QImage>();
+    EXPECT_EQ(QSize(32, 16), announced.size());
+    EXPECT_EQ(qRgb(110, 110, 110), announced.pixel(3, 3));
+    EXPECT_TRUE(Same(cv::Mat(16, 32, CV_8UC3, cv::Scalar::all(110)), Shown()));
+    EXPECT_EQ(3, store.GetPixelModelList().size()) << "the sources stay open beside it";
+    EXPECT_FALSE(PictureStore::GetFluorescenceSynthesisState());
+}
+
 } // namespace

@@ -73,6 +73,44 @@ TEST(PictureStore, ModelsAreKeptPerThumbnailAndTheCurrentOneIsShown)
     EXPECT_FALSE(store.SetImage(dir.filePath("missing.png"), nullptr, nullptr));
 }
 
+// The model a thumbnail makes current is the one the view shows: its
+// picture is painted in place of the picture of the image shown before,
+// whether the thumbnail's file is read for it now (checking all images) or
+// its image was open already (a click on its tile).
+TEST(PictureStore, AnImageMadeCurrentThroughItsThumbnailIsPaintedInPlaceOfTheOneBefore)
+{
+    QTemporaryDir dir;
+    QGraphicsScene scene(0, 0, 32, 24);
+    PictureStore store(&scene);
+    QObject redTile;
+    QObject blueTile;
+    const QString red = Picture(dir, "red.png", Qt::red);
+    const QString blue = Picture(dir, "blue.png", Qt::blue);
+    const struct
+    {
+        const char* how;
+        std::function<void()> show;
+        QRgb shown;
+    } rows[] = {
+        {"a file read for its thumbnail", [&] { store.NewPixelModel(red, &redTile); }, qRgb(255, 0, 0)},
+        {"another file read for its thumbnail",
+         [&] {
+             PixelFile content = PixelModel::ReadFile(blue);
+             store.NewPixelModel(blue, &blueTile, &content);
+         },
+         qRgb(0, 0, 255)},
+        {"an open image shown again", [&] { store.NewPixelModel(red, &redTile, nullptr); }, qRgb(255, 0, 0)},
+        {"the other one shown again", [&] { store.NewPixelModel(blue, &blueTile); }, qRgb(0, 0, 255)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        row.show();
+        ASSERT_EQ(QSize(32, 24), store.GetPicture().size());
+        EXPECT_EQ(row.shown, store.GetPicture().pixel(10, 10));
+    }
+    EXPECT_EQ(2, store.GetPixelModelList().size());
+}
+
 TEST(PictureStore, TheViewImageIsRenderedOnTheGuiThreadForAWorker)
 {
     QTemporaryDir dir;

@@ -4,6 +4,7 @@
 // back by tifffile, tiffinfo and a ".hvr" reader of the file format's table.
 #include "ExtractManager.h"
 #include "FilmStrip.h"
+#include "MenuChoice.h"
 #include "PythonReader.h"
 #include "SettingsHub.h"
 #include "SmallDisk.h"
@@ -52,31 +53,8 @@ bool ConvertFromTheStripMenu(const QString& file, const QString& entry)
     const QPoint where = background->mapTo(strip->viewport(), background->rect().center());
     QTest::mouseClick(strip->viewport(), Qt::LeftButton, Qt::NoModifier, where);
     // The menu waits in a loop of its own: its entry is clicked from there.
-    bool chosen = false;
-    QTimer picker;
-    picker.setInterval(20);
-    QElapsedTimer limit;
-    limit.start();
-    QObject::connect(&picker, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            if (limit.hasExpired(10000))
-                picker.stop();
-            return;
-        }
-        picker.stop();
-        for (QAction* action : menu->actions())
-            if (action->text() == entry && action->isVisible() && action->isEnabled()) {
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                                  menu->actionGeometry(action).center());
-                chosen = true;
-                return;
-            }
-        menu->close();
-    });
-    picker.start();
-    QTest::mouseClick(strip->viewport(), Qt::RightButton, Qt::NoModifier, where);
-    return chosen;
+    return ChooseFromPopUpMenu(
+        entry, [&] { QTest::mouseClick(strip->viewport(), Qt::RightButton, Qt::NoModifier, where); });
 }
 
 // The messages the user is shown from now on (the boxes themselves are not

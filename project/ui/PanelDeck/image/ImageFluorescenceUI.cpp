@@ -2,6 +2,7 @@
 
 #include "ImageDocument.h"
 #include "NamedWidget.h"
+#include "NoticeBox.h"
 #include "PanelDeckLog.h"
 #include "PictureStore.h"
 #include "PixelModel.h"
@@ -143,8 +144,24 @@ void ImageFluorescenceUI::on_checkBoxStart_clicked(bool checked)
 
 void ImageFluorescenceUI::on_pushButtonComposite_clicked()
 {
-    if (PictureStore* store = CurrentImageDocument())
-        store->FluorescenceSynthesis();
+    // The checks made on the strip just before (Select All, a select button
+    // that opens its still) may still be on their way to their images: the
+    // composite is made once they have landed.
+    if (compositeAsked)
+        return;
+    compositeAsked = true;
+    Coordinator::GetInstance()->AfterPendingImageChecks(this, [this] {
+        compositeAsked = false;
+        Composite();
+    });
+}
+
+void ImageFluorescenceUI::Composite()
+{
+    PictureStore* store = CurrentImageDocument();
+    if (store && !store->FluorescenceSynthesis())
+        NoticeBox::about(this, tr("Color Composite"),
+                         tr("No image is checked. Check the source images on their thumbnails first."));
 }
 
 void ImageFluorescenceUI::on_pushButtonXMinus_clicked() { ui->spinBoxX->setValue(ui->spinBoxX->value() - 1); }

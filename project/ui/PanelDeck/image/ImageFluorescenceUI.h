@@ -1,9 +1,10 @@
 #pragma once
 // The colour composite pane ("Color Composite"): switches the selection of
 // source images (document mode 3) on and off, builds the composite of the
-// selected images, and moves the current image within it (its offset
-// point, which the image model clamps to its size). The spin boxes always
-// show the current image's offset. GUI thread only.
+// selected images once the checks made on the film strip have landed on
+// them (telling the user when none is checked), and moves the current image
+// within it (its offset point, which the image model clamps to its size).
+// The spin boxes always show the current image's offset. GUI thread only.
 
 #include "DockShell.h"
 #include "paneldeck_export.h"
@@ -33,6 +34,11 @@ public slots:
 
 private:
     void StoreOffset();
+    // Builds the composite of the document's checked images, or tells that
+    // none is checked.
+    void Composite();
 
     ImageFluorescenceForm* ui; // owned
+    // A click of Composite waits for the strip's checks to land.
+    bool compositeAsked = false;
 };

@@ -6,6 +6,7 @@
 #include "StillPaneFixture.h"
 
 #include "DyeConfigManager.h"
+#include "FilmStrip.h"
 #include "HistogramDrawUI.h"
 #include "image/HVImgStainPicker.h"
 #include "image/ImageFluorescenceUI.h"
@@ -15,6 +16,8 @@
 #include "PanelDeck.h"
 #include "SettingsHub.h"
 #include "SignalHub.h"
+#include "Soon.h"
+#include "ThumbnailFrame.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -26,6 +29,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -266,4 +270,78 @@ TEST_F(ImageFluorescenceTest, TheHistogramPaneDescribesTheCompositeNotItsLastCha
         for (PixelModel* channel : channels)
             channel->SetImageChecked(false);
     }
+}
+
+// The checks made on the strip land on their images later when the images
+// are still being read on the coordinator's camera update thread: "Select
+// All" reads the stills of the tiles never opened, a select button opens its
+// still. A Composite clicked at once waits for them and is made of those
+// images, where it found nothing checked yet and did nothing, or took a
+// still whose picture was not there yet.
+TEST_F(ImageFluorescenceTest, ACompositeClickedWhileTheStripsChecksAreLandingIsMadeOfTheirImages)
+{
+    ASSERT_TRUE(Open(cv::Mat(20, 30, CV_8UC1, cv::Scalar(5)))); // an image without a tile
+    FilmStrip* strip = FilmStrip::GetInstance();
+    Coordinator* coordinator = Coordinator::GetInstance();
+    // The strip's requests reach the coordinator as the main window connects them.
+    QObject::connect(strip, &FilmStrip::signalOpenImage, coordinator, &Coordinator::slotOpenImage);
+    QObject::connect(strip, &FilmStrip::signalSetImageChecked, coordinator, &Coordinator::slotSetImageChecked);
+    QObject::connect(strip, &FilmStrip::signalSetAllImageChecked, coordinator, &Coordinator::slotSetAllImageChecked);
+    // A grey still of the strip, never opened.
+    const auto addChannel = [&](int grey) {
+        const QString path = dir.filePath(QString("channel%1.png").arg(grey));
+        QImage channel(30, 20, QImage::Format_Grayscale8);
+        channel.fill(QColor(grey, grey, grey));
+        EXPECT_TRUE(channel.save(path));
+        strip->AddThumbnail(path, channel);
+        return strip->GetTiles().last();
+    };
+
+    const struct
+    {
+        const char* how;
+        std::vector<int> greys;
+        std::function<void(const QList<ThumbnailFrame*>&)> check;
+        int composite;
+    } rows[] = {
+        {"with Select All", {50, 80}, [&](const QList<ThumbnailFrame*>&) { strip->slotSelectAll(); }, 130},
+        {"by a select button", {90},
+         [](const QList<ThumbnailFrame*>& tiles) { tiles.first()->GetSelectButton()->click(); }, 90},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        QList<ThumbnailFrame*> tiles;
+        for (int grey : row.greys)
+            tiles << addChannel(grey);
+        PixelModel* before = Model();
+        Find<QCheckBox>("checkBoxStart")->click();
+        row.check(tiles);
+        Click("pushButtonComposite");
+        ASSERT_SOON(Model() != before && Model()->GetMat().type() == CV_8UC3, 10000) << "no composite made";
+        EXPECT_TRUE(SameMat(cv::Mat(20, 30, CV_8UC3, cv::Scalar::all(row.composite)), Model()->GetMat()))
+            << "not the sum of the stills checked";
+    }
+    const QList<ThumbnailFrame*> tiles = strip->GetTiles();
+    for (ThumbnailFrame* tile : tiles)
+        strip->CloseThumbnail(tile);
+}
+
+// A Composite with no image checked says so and opens nothing; the source
+// selection goes on.
+TEST_F(ImageFluorescenceTest, ACompositeWithNoImageCheckedTellsTheUser)
+{
+    ASSERT_TRUE(Open(cv::Mat(20, 30, CV_8UC1, cv::Scalar(100))));
+    PixelModel* shown = Model();
+    Find<QCheckBox>("checkBoxStart")->click();
+    auto told = std::make_shared<QString>();
+    AnswerNextModal([told](QWidget* box) {
+        for (QLabel* label : box->findChildren<QLabel*>())
+            *told += label->text();
+        box->close();
+    });
+    Click("pushButtonComposite");
+    ASSERT_SOON(!told->isEmpty(), 10000) << "nothing told";
+    EXPECT_TRUE(told->contains("No image is checked")) << told->toStdString();
+    EXPECT_EQ(shown, Model());
+    EXPECT_TRUE(PictureStore::GetFluorescenceSynthesisState());
 }
