@@ -137,6 +137,18 @@ protected:
                 })};
     }
 
+    // The three channels written and opened one after the other from the
+    // file view, each then on the strip.
+    void OpenThreeChannels(QStringList& channels)
+    {
+        channels = WriteThreeChannels();
+        for (const QString& channel : channels) {
+            ShowBottomTab("File Preview");
+            ASSERT_NO_FATAL_FAILURE(OpenStill(channel, kChannelSize));
+            ASSERT_SOON(StripFiles().contains(channel), 10000) << channel << " not in " << StripFiles();
+        }
+    }
+
     // The strip's tile of `file`.
     static ThumbnailFrame* Tile(const QString& file)
     {
@@ -517,12 +529,8 @@ TEST_F(StillJourneys, ASixteenBitStillShowsItsHistogramAndMappingLineOnEveryScre
 TEST_F(StillJourneys, TheStillsCheckedOnTheStripMakeTheColorCompositeThatTheViewAndTheAdjustmentPageShow)
 {
     StartProgram("none");
-    const QStringList channels = WriteThreeChannels();
-    for (const QString& channel : channels) {
-        ShowBottomTab("File Preview");
-        ASSERT_NO_FATAL_FAILURE(OpenStill(channel, kChannelSize));
-        ASSERT_SOON(StripFiles().contains(channel), 10000) << channel << " not in " << StripFiles();
-    }
+    QStringList channels;
+    ASSERT_NO_FATAL_FAILURE(OpenThreeChannels(channels));
     PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
     ASSERT_TRUE(document);
     FilmStrip* strip = FilmStrip::GetInstance();
@@ -682,12 +690,8 @@ TEST_F(StillJourneys, ACompositeClickedRightAfterSelectAllTakesTheStillsNotOpene
 TEST_F(StillJourneys, UntickingSelectSourceImagesHidesTheSelectButtonsAndForgetsTheStillsChecked)
 {
     StartProgram("none");
-    const QStringList channels = WriteThreeChannels();
-    for (const QString& channel : channels) {
-        ShowBottomTab("File Preview");
-        ASSERT_NO_FATAL_FAILURE(OpenStill(channel, kChannelSize));
-        ASSERT_SOON(StripFiles().contains(channel), 10000) << channel << " not in " << StripFiles();
-    }
+    QStringList channels;
+    ASSERT_NO_FATAL_FAILURE(OpenThreeChannels(channels));
     PictureStore* document = Coordinator::GetInstance()->GetPictureStore();
     ASSERT_TRUE(document);
     ShowImagePage("Process");
