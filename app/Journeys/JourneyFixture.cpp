@@ -678,12 +678,32 @@ void Journey::ClickStripTile(ThumbnailFrame* tile, Qt::KeyboardModifiers modifie
         ADD_FAILURE() << "the tile of " << name << " is not shown";
         return;
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    ScrollIntoSight(tile);
-    const QPoint at = background->mapTo(port, background->rect().center());
-    QWidget* hit = port->childAt(at);
-    if (!(hit == background || background->isAncestorOf(hit))) {
-        ADD_FAILURE() << "the tile of " << name << " is not where it is clicked";
+    // The strip finds the clicked tile by the tiles' places, the first of
+    // its tiles whose place holds the click: the click waits until that is
+    // this tile and it is what is drawn there, and until the strip takes
+    // clicks (the window is greyed while the camera thread opens a file:
+    // a click then is lost, and the user waits).
+    const auto firstTileAt = [strip, port](QPoint inPort) -> ThumbnailFrame* {
+        for (ThumbnailFrame* each : strip->GetTiles()) {
+            QWidget* place = each->parentWidget();
+            if (place->geometry().contains(place->parentWidget()->mapFrom(port, inPort)))
+                return each;
+        }
+        return nullptr;
+    };
+    QPoint at;
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            ScrollIntoSight(tile);
+            at = background->mapTo(port, background->rect().center());
+            QWidget* hit = port->childAt(at);
+            return port->isEnabled() && (hit == background || background->isAncestorOf(hit)) &&
+                   firstTileAt(at) == tile;
+        },
+        5000);
+    if (!placed) {
+        ADD_FAILURE() << "the tile of " << name << " is not where it is clicked, or the strip takes no clicks";
         return;
     }
     QTest::mouseClick(port, button, modifiers, at);
