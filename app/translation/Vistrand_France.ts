@@ -2163,6 +2163,10 @@ Mode 32 bits activé. </translation>
         <source>Frames dropped, the write buffer was full: %1</source>
         <translation>Images abandonnées, tampon d'écriture plein : %1</translation>
     </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Impossible de lire l'image %1.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

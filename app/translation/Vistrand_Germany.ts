@@ -2163,6 +2163,10 @@ Summe der Pixel nicht überläuft.
         <source>Frames dropped, the write buffer was full: %1</source>
         <translation>Verworfene Bilder, Schreibpuffer voll: %1</translation>
     </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Das Bild %1 kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2163,6 +2163,10 @@ Modalità a 32 bit attiva. </translation>
         <source>Frames dropped, the write buffer was full: %1</source>
         <translation>Fotogrammi scartati, buffer di scrittura pieno: %1</translation>
     </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Impossibile leggere l'immagine %1.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

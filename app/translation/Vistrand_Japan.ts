@@ -2163,6 +2163,10 @@ headroom for the summation of the pixels.
         <source>Frames dropped, the write buffer was full: %1</source>
         <translation>書き込みバッファーが満杯のため破棄されたフレーム: %1</translation>
     </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>画像 %1 を読み込めません。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2163,6 +2163,10 @@ headroom for the summation of the pixels.
         <source>Frames dropped, the write buffer was full: %1</source>
         <translation>쓰기 버퍼가 가득 차서 폐기된 프레임: %1</translation>
     </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>이미지 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2163,6 +2163,10 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Frames dropped, the write buffer was full: %1</source>
         <translation>Odrzucone klatki, bufor zapisu pełny: %1</translation>
     </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Nie można odczytać obrazu %1.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2163,6 +2163,10 @@ Modo de 32 bits ativo. </translation>
         <source>Frames dropped, the write buffer was full: %1</source>
         <translation>Imagens descartadas, buffer de escrita cheio: %1</translation>
     </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Não é possível ler a imagem %1.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2163,6 +2163,10 @@ headroom for the summation of the pixels.
         <source>Frames dropped, the write buffer was full: %1</source>
         <translation>Отброшено кадров, буфер записи заполнен: %1</translation>
     </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>Не удаётся прочитать изображение %1.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2163,6 +2163,10 @@ Modo de 32 bits activado. </translation>
         <source>Frames dropped, the write buffer was full: %1</source>
         <translation>Imágenes descartadas, búfer de escritura lleno: %1</translation>
     </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>No se puede leer la imagen %1.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

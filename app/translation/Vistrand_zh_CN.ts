@@ -2162,6 +2162,10 @@ headroom for the summation of the pixels.
         <source>Frames dropped, the write buffer was full: %1</source>
         <translation>写入缓冲已满，丢弃的帧：%1</translation>
     </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>无法读取图像 %1。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

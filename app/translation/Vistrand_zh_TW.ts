@@ -2162,6 +2162,10 @@ headroom for the summation of the pixels.
         <source>Frames dropped, the write buffer was full: %1</source>
         <translation>寫入緩衝已滿，丟棄的影格：%1</translation>
     </message>
+    <message>
+        <source>The image %1 cannot be read.</source>
+        <translation>無法讀取影像 %1。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

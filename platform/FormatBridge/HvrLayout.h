@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HvImage.h"
+#include "formatbridge_export.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -36,7 +37,7 @@ constexpr int kHvrFrameIndexOffset = hvimg::kFrameIndex;
 // Reads and checks the layout from the start of `file` (opened for reading).
 // False when the record is too short, a geometry field is out of range, or not
 // even one whole frame block fits in the file.
-bool ReadHvrLayout(QIODevice& file, HvrLayout& layout);
+FORMATBRIDGE_EXPORT bool ReadHvrLayout(QIODevice& file, HvrLayout& layout);
 
 // Writes the frames of a raw sequence (`file`, opened for reading, of
 // `layout`) one file each, as its conversions do: `write` gets the whole
@@ -46,8 +47,14 @@ bool ReadHvrLayout(QIODevice& file, HvrLayout& layout);
 // an empty text. Ends at the first failure, which `failedFile` (when given)
 // names: that file, or `path` when a block cannot be read. The frames
 // written.
-int WriteHvrFrames(QIODevice& file, const HvrLayout& layout, const QString& path, QString* failedFile,
+FORMATBRIDGE_EXPORT int WriteHvrFrames(QIODevice& file, const HvrLayout& layout, const QString& path, QString* failedFile,
                    const std::function<QString(const QByteArray& block, qint64 frame)>& write);
+
+// Whether the block's own record gives the frame of `layout`: its header
+// size, width, height, row step, channels, bytes per sample and pixel bytes.
+// A block that gives another frame is no block of the sequence: a reader
+// that took its record's word would read past the block.
+FORMATBRIDGE_EXPORT bool IsHvrBlockOf(const QByteArray& block, const HvrLayout& layout);
 
 quint16 ReadU16(const unsigned char* p);
 quint32 ReadU32(const unsigned char* p);

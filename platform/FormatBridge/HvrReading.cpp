@@ -80,6 +80,20 @@ int WriteHvrFrames(QIODevice& file, const HvrLayout& layout, const QString& path
     return written;
 }
 
+bool IsHvrBlockOf(const QByteArray& block, const HvrLayout& layout)
+{
+    if (block.size() < kHvrRecordMinimum)
+        return false;
+    const auto* record = reinterpret_cast<const unsigned char*>(block.constData());
+    return ReadU16(record + hvimg::kHeaderSize) == layout.headerSize &&
+           ReadU16(record + hvimg::kWidth) == layout.width &&
+           ReadU16(record + hvimg::kHeight) == layout.height &&
+           ReadU32(record + hvimg::kWidthStep) == layout.widthStep &&
+           record[hvimg::kChannels] == layout.channels &&
+           record[hvimg::kElementBytes] == layout.elementBytes &&
+           ReadU32(record + hvimg::kImageSize) == layout.imageSize;
+}
+
 namespace {
 
 std::unique_ptr<QFile> OpenHvr(const QString& path, HvrLayout& layout)

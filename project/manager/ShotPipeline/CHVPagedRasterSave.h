@@ -1,5 +1,7 @@
 #pragma once
 // A thin writer of multi-page TIFF files over the multi-page TIFF library.
+// A test replaces its answers to a page or the close by overriding them
+// (FrameSaveManager::SetPagedRasterWriter).
 #include "HvImage.h"
 #include "shotpipeline_export.h"
 
@@ -20,12 +22,12 @@ public:
     // for 2-byte samples, else 8. False when the frame has no buffer, and
     // (unlike the library's own answer) when the page cannot be written;
     // the file then takes no further page.
-    bool AddPage(const HVCAM_FRAME& frame);
+    virtual bool AddPage(const HVCAM_FRAME& frame);
     // Pages written whole into the file open now (or closed last).
     int Pages() const { return pages; }
     // Syncs and closes the file; false when a page or the sync failed. A
     // file whose page failed ends with the pages written whole before it.
-    bool Close();
+    virtual bool Close();
 
 private:
     bool opened = false;

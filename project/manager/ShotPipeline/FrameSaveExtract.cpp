@@ -5,6 +5,7 @@
 #include "FileSaveManager.h"
 #include "FormatBridge.h"
 #include "HvImage.h"
+#include "HvrLayout.h"
 #include "ShotPipelineLog.h"
 
 #include <QDir>
@@ -12,34 +13,33 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstring>
+#include <memory>
 
 namespace {
 
-// Geometry of a raw sequence, checked before anything is read: 1024-byte
-// records, a non-empty image of widthStep x height bytes and at least one
-// whole block in the file.
-struct HvrFile
-{
-    qint64 blockSize = 0;
-    qint64 frames = 0;
-};
+using formatbridge::HvrLayout;
 
-bool OpenHvr(QFile& file, HvrFile& info)
+// Opens the raw sequence `path` and reads its layout from its first record
+// as the strip's conversions do (the capture's records are 1024 bytes, and
+// their rows fill the pixels). False when it is not converted: an
+// extended-range result (4-byte samples) is left as it is; a sequence that
+// cannot be read so (cut within its first block, a first record out of
+// range) is named in `failedFile`.
+bool OpenSequence(QFile& file, HvrLayout& layout, const QString& path, QString* failedFile)
 {
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     HVCAM_FRAME record;
-    if (file.read(reinterpret_cast<char*>(&record), sizeof record) != qint64(sizeof record))
+    if (file.open(QIODevice::ReadOnly) &&
+        file.read(reinterpret_cast<char*>(&record), sizeof record) == qint64(sizeof record) &&
+        record.elementBytes == 4)
         return false;
-    const quint64 pixels = quint64(record.widthStep) * record.height;
-    const quint64 rowBytes = quint64(record.width) * record.channels * record.elementBytes;
-    if (record.headerSize != hvimg::kRecordSize || record.imageSize == 0 || pixels != record.imageSize ||
-        record.width == 0 || record.widthStep < rowBytes || (record.elementBytes != 1 && record.elementBytes != 2))
-        return false;
-    info.blockSize = qint64(record.headerSize) + qint64(record.imageSize);
-    info.frames = file.size() / info.blockSize;
-    return info.frames > 0;
+    if (file.isOpen() && formatbridge::ReadHvrLayout(file, layout) &&
+        layout.headerSize == hvimg::kRecordSize &&
+        quint64(layout.widthStep) * layout.height == layout.imageSize)
+        return true;
+    SHOT_WARN("not a raw sequence: %s", qPrintable(path));
+    if (failedFile)
+        *failedFile = path;
+    return false;
 }
 
 } // namespace
@@ -95,108 +95,95 @@ int FrameSaveManager::ExtractHvrToTif(const QString& path, const QString& folder
                                       QString* failedFile)
 {
     QFile file(path);
-    HvrFile info;
-    if (!OpenHvr(file, info)) {
-        SHOT_WARN("not a raw sequence: %s", qPrintable(path));
+    HvrLayout layout;
+    if (!OpenSequence(file, layout, path, failedFile))
         return 0;
-    }
-    QByteArray block;
-    int converted = 0;
-    for (qint64 i = 0; i < info.frames; ++i) {
-        if (!file.seek(i * info.blockSize))
-            break;
-        block = file.read(info.blockSize);
-        if (block.size() != info.blockSize)
-            break;
-        const QString name = QDir(folder).filePath(QString::number(counter) + ".tif");
-        ++counter;
-        SHOT_LOG("tif path:%s", qPrintable(name));
-        // A file that cannot be written whole is not left behind.
-        if (!FormatBridge::SaveHvrToTif(reinterpret_cast<const unsigned char*>(block.constData()), name)) {
-            SHOT_WARN("could not write %s", qPrintable(name));
-            if (failedFile)
-                *failedFile = name;
-            break;
-        }
-        ++converted;
-        ReportExtractProgress(counter);
-    }
-    return converted;
+    // A block that cannot be read, or whose record gives another frame than
+    // the first, ends the conversion: the sequence is named.
+    return formatbridge::WriteHvrFrames(
+        file, layout, path, failedFile, [&](const QByteArray& block, qint64) -> QString {
+            if (!formatbridge::IsHvrBlockOf(block, layout))
+                return path;
+            const QString name = QDir(folder).filePath(QString::number(counter) + ".tif");
+            ++counter;
+            SHOT_LOG("tif path:%s", qPrintable(name));
+            // A file that cannot be written whole is not left behind.
+            if (!FormatBridge::SaveHvrToTif(reinterpret_cast<const unsigned char*>(block.constData()),
+                                            name)) {
+                SHOT_WARN("could not write %s", qPrintable(name));
+                return name;
+            }
+            ReportExtractProgress(counter);
+            return QString();
+        });
 }
 
 int FrameSaveManager::ExtractHvrToPagedRaster(const QString& path, const QString& folder, int& counter,
                                               QString* failedFile)
 {
     QFile file(path);
-    HvrFile info;
-    if (!OpenHvr(file, info)) {
-        SHOT_WARN("not a raw sequence: %s", qPrintable(path));
+    HvrLayout layout;
+    if (!OpenSequence(file, layout, path, failedFile))
         return 0;
-    }
-    const int maxFrames = FramesPerPagedRasterFile(info.blockSize, pagedRasterKilobytes);
-    SHOT_LOG("maxFrames: %d size: %lld.", maxFrames, info.blockSize);
+    const int maxFrames = FramesPerPagedRasterFile(layout.blockSize, pagedRasterKilobytes);
+    SHOT_LOG("maxFrames: %d size: %lld.", maxFrames, layout.blockSize);
     const QString base = QFileInfo(path).completeBaseName();
-    CHVPagedRasterSave writer;
+    const std::unique_ptr<CHVPagedRasterSave> writer =
+        pagedRasterWriter ? pagedRasterWriter() : std::make_unique<CHVPagedRasterSave>();
     QString name;         // the multi-page file written now
     FileState nameBefore; // ... as it was before it was opened
-    bool failed = false;
+    QString failed;       // the first file that failed: a TIFF file or the sequence
     // Ends the file written now: a file the disk did not take whole keeps
-    // its whole pages, and one without a page is removed (an earlier file at
-    // its name that the writer never reached stays).
+    // its whole pages, as one does whose sequence failed; one without a page
+    // is removed (an earlier file at its name that the writer never reached
+    // stays).
     const auto closeFile = [&] {
         if (name.isEmpty())
             return;
-        if (!writer.Close())
-            failed = true;
-        if (failed && writer.Pages() == 0 && (!nameBefore.exists || FileState::Of(name) != nameBefore))
+        if (!writer->Close() && failed.isEmpty())
+            failed = name;
+        if (!failed.isEmpty() && writer->Pages() == 0 &&
+            (!nameBefore.exists || FileState::Of(name) != nameBefore))
             QFile::remove(name);
-        if (failed) {
-            SHOT_WARN("could not write %s (%d whole pages)", qPrintable(name), writer.Pages());
-            if (failedFile)
-                *failedFile = name;
-        }
+        if (failed == name)
+            SHOT_WARN("could not write %s (%d whole pages)", qPrintable(name), writer->Pages());
         name.clear();
     };
-    QByteArray block;
-    int converted = 0;
-    for (qint64 i = 0; i < info.frames && !failed; ++i) {
-        if (i % maxFrames == 0) {
-            closeFile();
-            if (failed)
-                break;
-            const qint64 part = i / maxFrames;
-            name = QDir(folder).filePath(part == 0 ? base + ".tif"
-                                                   : base + "_" + QString::number(part + 1) + ".tif");
-            nameBefore = FileState::Of(name);
-            writer.Open(name);
-            if (!writer.IsOpen()) {
-                failed = true;
-                break;
+    // A block that cannot be read, or whose record gives another frame than
+    // the first, ends the conversion: the sequence is named.
+    const int converted = formatbridge::WriteHvrFrames(
+        file, layout, path, &failed, [&](const QByteArray& block, qint64 i) -> QString {
+            if (!formatbridge::IsHvrBlockOf(block, layout))
+                return path;
+            if (i % maxFrames == 0) {
+                closeFile();
+                if (!failed.isEmpty())
+                    return failed;
+                const qint64 part = i / maxFrames;
+                name = QDir(folder).filePath(part == 0 ? base + ".tif"
+                                                       : base + "_" + QString::number(part + 1) + ".tif");
+                nameBefore = FileState::Of(name);
+                writer->Open(name);
+                if (!writer->IsOpen())
+                    return failed = name;
             }
-        }
-        if (!file.seek(i * info.blockSize))
-            break;
-        block = file.read(info.blockSize);
-        if (block.size() != info.blockSize)
-            break;
-        HVCAM_FRAME record;
-        std::memcpy(&record, block.constData(), sizeof record);
-        HVCAM_FRAME page{};
-        page.headerSize = record.headerSize;
-        page.width = record.width;
-        page.height = record.height;
-        page.channels = record.channels;
-        page.elementBytes = record.elementBytes;
-        page.imageSize = record.imageSize;
-        page.widthStep = record.widthStep;
-        page.buffer = reinterpret_cast<uint8_t*>(block.data());
-        ++counter;
-        if (writer.AddPage(page))
-            ++converted;
-        else
-            failed = true;
-        ReportExtractProgress(counter);
-    }
+            HVCAM_FRAME page{};
+            page.headerSize = layout.headerSize;
+            page.width = layout.width;
+            page.height = layout.height;
+            page.channels = layout.channels;
+            page.elementBytes = layout.elementBytes;
+            page.imageSize = layout.imageSize;
+            page.widthStep = layout.widthStep;
+            page.buffer = reinterpret_cast<uint8_t*>(const_cast<char*>(block.constData()));
+            ++counter;
+            if (!writer->AddPage(page))
+                return failed = name;
+            ReportExtractProgress(counter);
+            return QString();
+        });
     closeFile();
+    if (!failed.isEmpty() && failedFile)
+        *failedFile = failed;
     return converted;
 }

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+class CHVPagedRasterSave;
 class DecoderCallbackRaw;
 class GaugeDesk;
 class ImageSaveManager;
@@ -83,23 +84,27 @@ public:
     // format and the conversion are chosen) into TIFF files in the folder
     // "TIF" beside the first file ("TIF_" + its base name for a one-frame
     // capture): single files, or multi-page files when chosen. False when a
-    // TIFF file could not be written (the conversion ends there and
-    // `failedFile` gets that file).
+    // TIFF file could not be written or a raw sequence not read (the
+    // conversion ends there and `failedFile` gets that file).
     bool ExtractHvrToTif(QString* failedFile = nullptr);
     // One raw sequence to numbered single TIFF files "<counter>.tif" in
-    // `folder`. A file that is not a sound raw sequence (record size 1024,
-    // imageSize = widthStep x height > 0, at least one whole block)
-    // converts nothing. Returns the frames converted; a TIFF file that
-    // cannot be written is not left, ends the conversion and is given in
-    // `failedFile`.
+    // `folder`. The sequence is read as the strip's conversions read it
+    // (record size 1024 here, imageSize = widthStep x height > 0, at least
+    // one whole block), and every block must give the first record's frame;
+    // an extended-range result (4-byte samples) converts nothing and fails
+    // nothing. Returns the frames converted. The first failure ends the
+    // conversion and is given in `failedFile`: a TIFF file that cannot be
+    // written (it is not left), or `path` when the sequence or one of its
+    // blocks cannot be read; the files written before it stay.
     int ExtractHvrToTif(const QString& path, const QString& folder, int& counter,
                         QString* failedFile = nullptr);
-    // One raw sequence to multi-page TIFF files of at most
+    // One raw sequence, read as above, to multi-page TIFF files of at most
     // FramesPerPagedRasterFile(block size) frames each: folder/<base>.tif,
     // then <base>_2.tif, ... Returns the frames converted. A file whose page
-    // or close fails ends the conversion and is given in `failedFile`: it
-    // keeps the pages written whole before the failure, and is removed when
-    // it holds none.
+    // or close fails ends the conversion and is given in `failedFile`, as is
+    // `path` when the sequence or one of its blocks cannot be read: the
+    // file written then keeps the pages written whole before the failure,
+    // and is removed when it holds none.
     int ExtractHvrToPagedRaster(const QString& path, const QString& folder, int& counter,
                                 QString* failedFile = nullptr);
     // Frames per multi-page file that keep each file below `kilobytes` x 1024
@@ -193,6 +198,13 @@ public:
     // ---- test seams -----------------------------------------------------------
     // Free space of a folder in MB (default CommonKit::GetDiskFreeSpaceMB).
     void SetDiskFreeSpaceQuery(std::function<int(const QString&)> query);
+    // Makes the writer of each raw sequence's multi-page files (default, or
+    // null: a CHVPagedRasterSave over the multi-page TIFF library). Called on
+    // the thread that converts, after the sequence's layout is read.
+    void SetPagedRasterWriter(std::function<std::unique_ptr<CHVPagedRasterSave>()> make)
+    {
+        pagedRasterWriter = std::move(make);
+    }
     // Milliseconds of a monotonic clock for the delay, interval and total
     // timers (default: a steady clock).
     void SetClock(std::function<qint64()> clock);
@@ -372,8 +384,10 @@ private:
     // Logs "Could not write <file>; the capture has stopped." and returns it.
     QString LogWriteFailure(const QString& failed);
     // A file the disk refused at its close, at the capture's end: logged, and
-    // shown unless a failure of the capture was shown already.
-    void ReportCloseFailure(const QString& failed);
+    // shown unless a failure of the capture was shown already. With
+    // `unreadable`, a file of the capture that could not be read back (a raw
+    // sequence to convert): "The image <path> cannot be read.".
+    void ReportCloseFailure(const QString& failed, bool unreadable = false);
     bool failureShown = false; // save thread
     int HandledCount() const { return savedCount.load() + failedCount.load(); }
     unsigned char* SaveCursorBlock() const;
@@ -448,6 +462,7 @@ private:
     std::shared_ptr<const CaptureSettings> runSettings;
 
     std::function<int(const QString&)> diskFreeSpace;
+    std::function<std::unique_ptr<CHVPagedRasterSave>()> pagedRasterWriter;
     std::function<qint64()> clock;
     QElapsedTimer steadyClock;
 

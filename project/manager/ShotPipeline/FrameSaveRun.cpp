@@ -22,6 +22,7 @@
 #include "SpectrumSaveManager.h"
 #include "WaveDesk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -277,10 +278,11 @@ void FrameSaveManager::TearDown()
             TrimToWholeBlocks(name);
     }
     // The conversion's TIFF files are the capture's too: one the disk did not
-    // take is reported as a file of the capture that could not be written.
+    // take is reported as a file of the capture that could not be written,
+    // a raw sequence that cannot be read back as one that cannot be read.
     QString unconverted;
     if (!ExtractHvrToTif(&unconverted))
-        ReportCloseFailure(unconverted);
+        ReportCloseFailure(unconverted, files->nameList.contains(unconverted));
     DeleteTimes();
     SHOT_LOG("Finish to save file!");
 }
@@ -738,12 +740,19 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
     }
 }
 
-void FrameSaveManager::ReportCloseFailure(const QString& failed)
+void FrameSaveManager::ReportCloseFailure(const QString& failed, bool unreadable)
 {
     // Logged in any case; shown unless the capture has ended with a
     // failure's message already (a full disk refuses the close of the files
     // still open after the frame that failed).
-    const QString text = LogWriteFailure(failed);
+    QString text;
+    if (unreadable) {
+        text = tr("The image %1 cannot be read.").arg(QDir::toNativeSeparators(QDir::cleanPath(failed)));
+        SHOT_WARN("%s", qPrintable(text));
+        CameraLogManager::GetInstance()->AddStringLog(text);
+    } else {
+        text = LogWriteFailure(failed);
+    }
     if (!failureShown)
         SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), text);
     failureShown = true;

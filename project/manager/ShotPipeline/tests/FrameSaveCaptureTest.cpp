@@ -4,6 +4,7 @@
 // and the saving notifications. Written files are read back by python3
 // (tifffile and a ".hvr" reader of the file format's table).
 #include "CaptureFixture.h"
+#include "CHVPagedRasterSave.h"
 #include "BinningManager.h"
 #include "CameraLogManager.h"
 #include "FpsCalculateManager.h"
@@ -1474,6 +1475,52 @@ TEST_F(CaptureTest, AConversionToTiffOnAFullDiskNamesTheFileAndKeepsWholePages)
         ASSERT_EQ(raw.size(), 1);
         EXPECT_EQ(ReadHvr(raw.first()).frames, 3) << "the raw sequence stays whole";
     }
+}
+
+// A capture leaves two raw sequences of two frames, and the first is cut
+// after its first frame while it is converted to multi-page TIFF at the
+// capture's end: the capture's message names that sequence as one that
+// cannot be read; its multi-page file keeps its whole page, and the second
+// sequence is not converted.
+TEST_F(CaptureTest, ARawSequenceThatCannotBeReadForItsConversionIsNamed)
+{
+    const auto restore = qScopeGuard([&] {
+        manager->SetPagedRasterWriter(nullptr);
+        settings->SetConvertHvrToTifChecked(false);
+        settings->SetConvertHvrToPagedRasterChecked(false);
+    });
+    settings->SetConvertHvrToTifChecked(true);
+    settings->SetConvertHvrToPagedRasterChecked(true);
+    Choose(1);
+    settings->SetFramesPerStack(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(6, 0);
+    // Made once the first sequence's layout has been read (on the save
+    // thread): the sequence is cut then.
+    int made = 0;
+    manager->SetPagedRasterWriter([&] {
+        if (made++ == 0) {
+            QFile first(settings->nameList.first());
+            EXPECT_TRUE(first.resize(first.size() / 2 + 100));
+        }
+        return std::make_unique<CHVPagedRasterSave>();
+    });
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(4));
+    manager->StopSaving();
+    ASSERT_TRUE(WaitFinished());
+    const QStringList raw = FilesBelow(folder.path(), "*.hvr");
+    ASSERT_EQ(raw.size(), 2);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().at(1).toString(),
+              "The image " + QDir::toNativeSeparators(raw.first()) + " cannot be read.");
+    const QStringList tiffs = FilesBelow(folder.path(), "*.tif");
+    ASSERT_EQ(tiffs.size(), 1) << "the second sequence is not converted";
+    EXPECT_EQ(QFileInfo(tiffs.first()).completeBaseName(), QFileInfo(raw.first()).completeBaseName());
+    EXPECT_EQ(StackPages(tiffs), "[1] clean") << "the whole page before the cut is kept";
 }
 
 // The Save As dialog of a capture chooses the format of the file it names:
