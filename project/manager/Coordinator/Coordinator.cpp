@@ -28,6 +28,8 @@
 #include <QDir>
 #include <QGraphicsScene>
 
+#include <utility>
+
 Coordinator* Coordinator::GetInstance()
 {
     static Coordinator* const instance = new Coordinator();
@@ -59,6 +61,7 @@ Coordinator::Coordinator()
     // image arrived: once it is in the document they are refreshed again, so
     // that they can work on it (and see its size and depth).
     connect(updateThread, &QThread::finished, this, [this] {
+        EndStillOpen();
         if (updateThread->GetMode() == CameraUpdateThread::ModeOpenImage)
             UpdateSheetWriter();
         ++runsEnded;
@@ -303,10 +306,24 @@ void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
     }
     if (path.isEmpty())
         return; // a picture of the other manager: no file to read here
+    PixelModel* const previous = pictureStore->GetCurrentPixelModel();
     pictureStore->SavePreviousImage();
+    PixelModel* const model = pictureStore->GetCurrentPixelModel();
+    model->SetThumbnail(thumbnail);
+    openingStill = {pictureStore, model, previous};
     updateThread->OpenImage(path);
-    pictureStore->GetCurrentPixelModel()->SetThumbnail(thumbnail);
     emit signalUpdateImageCompareFrame();
+}
+
+void Coordinator::EndStillOpen()
+{
+    // The tile was given its model before the read: a read that failed
+    // ("Image opening failed.") left it an empty one, which a later click
+    // showed as the tile's image and Select All passed over, without
+    // reading the file again.
+    const OpeningStill still = std::exchange(openingStill, OpeningStill());
+    if (still.store && still.model)
+        still.store->DropFailedOpen(still.model, still.previous);
 }
 
 void Coordinator::slotOpenImage(QString path, QObject* thumbnail)

@@ -31,6 +31,7 @@ class CameraUpdateThread;
 class GaugeDesk;
 class HotPlugManager;
 class PictureStore;
+class PixelModel;
 class QGraphicsScene;
 class QMouseEvent;
 class QWidget;
@@ -187,6 +188,18 @@ private:
     // What waits for the pending checks (AfterPendingImageChecks), run once
     // none is left (GUI thread).
     void RunAfterImageChecks();
+    // The still read on the update thread: its manager, the model made
+    // current for it and the model current before. Once the run has ended,
+    // a read that gave no image leaves the tile without a model and the
+    // image before current (GUI thread).
+    struct OpeningStill
+    {
+        QPointer<PictureStore> store;
+        QPointer<PixelModel> model;
+        QPointer<PixelModel> previous;
+    };
+    void EndStillOpen();
+    OpeningStill openingStill;
     // A run of the update thread asked for whose end has not been handled
     // yet (it may still be handing images over). GUI thread.
     bool IsUpdateRunPending() const;
