@@ -175,13 +175,18 @@ private:
     // opened from a tile or the file view, a select button's check, Select
     // All): kept and carried out in turn once the thread is free, where it
     // was lost before (GUI thread).
+    // The requests run in the order asked: a later choice of a tile's check
+    // is made after an earlier Select All or Deselect All.
     struct WaitingImageRequest
     {
-        bool checkAll = false;
+        enum Kind { Open, Check, CheckAll };
+        Kind kind = Open;
         QString path;
         QPointer<QObject> thumbnail;
         bool withThumbnail = false;
-        int checked = -1; // the select button's state once opened; -1 none
+        // Open: the select button's state once opened, -1 none; Check: the
+        // tile's state; CheckAll: 1 Select All, 0 Deselect All.
+        int checked = -1;
     };
     void RunWaitingImageRequests();
     QList<WaitingImageRequest> waitingImageRequests;
