@@ -288,6 +288,7 @@ void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
     }
     SettingsHub* hub = SettingsHub::GetInstance();
     hub->SetImageOpenView();
+    PictureStore* const previousStore = pictureStore;
     if (hub->GetViewType() == SettingsHub::ImageCompareView && comparePictureStore) {
         const bool compareEmpty = comparePictureStore->IsNonImage();
         const bool mainEmpty = mainPictureStore->IsNonImage();
@@ -311,7 +312,7 @@ void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
     pictureStore->SavePreviousImage();
     PixelModel* const model = pictureStore->GetCurrentPixelModel();
     model->SetThumbnail(thumbnail);
-    openingStill = {pictureStore, model, previous};
+    openingStill = {pictureStore, model, previous, previousStore};
     updateThread->OpenImage(path);
     emit signalUpdateImageCompareFrame();
 }
@@ -323,8 +324,10 @@ void Coordinator::EndStillOpen()
     // showed as the tile's image and Select All passed over, without
     // reading the file again.
     const OpeningStill still = std::exchange(openingStill, OpeningStill());
-    if (still.store && still.model)
-        still.store->DropFailedOpen(still.model, still.previous);
+    if (!still.store || !still.model || !still.store->DropFailedOpen(still.model, still.previous))
+        return;
+    if (still.previousStore && still.store == pictureStore)
+        SetCurrentPictureStore(still.previousStore);
 }
 
 void Coordinator::slotOpenImage(QString path, QObject* thumbnail)

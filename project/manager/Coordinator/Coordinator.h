@@ -194,14 +194,16 @@ private:
     // none is left (GUI thread).
     void RunAfterImageChecks();
     // The still read on the update thread: its manager, the model made
-    // current for it and the model current before. Once the run has ended,
-    // a read that gave no image leaves the tile without a model and the
-    // image before current (GUI thread).
+    // current for it, the model current before and the manager current
+    // before (the compare view opens a still on its empty side). Once the
+    // run has ended, a read that gave no image leaves the tile without a
+    // model and the image before current (GUI thread).
     struct OpeningStill
     {
         QPointer<PictureStore> store;
         QPointer<PixelModel> model;
         QPointer<PixelModel> previous;
+        QPointer<PictureStore> previousStore;
     };
     void EndStillOpen();
     OpeningStill openingStill;

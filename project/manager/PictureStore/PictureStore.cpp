@@ -86,15 +86,15 @@ void PictureStore::SavePreviousImage()
     current = model;
 }
 
-void PictureStore::DropFailedOpen(PixelModel* model, PixelModel* previous)
+bool PictureStore::DropFailedOpen(PixelModel* model, PixelModel* previous)
 {
     if (model != current || !current->GetCurMat()->empty())
-        return;
+        return false;
     // The reader may have painted the file's picture before the image model
     // found nothing in it: the view shows the image current again.
     if (!previous || previous == current || previous->GetParentManager() != this) {
         CloseImage(); // nothing was shown before
-        return;
+        return true;
     }
     {
         QMutexLocker lock(&handOverMutex);
@@ -106,6 +106,7 @@ void PictureStore::DropFailedOpen(PixelModel* model, PixelModel* previous)
     if (!current->GetCurMat()->empty())
         current->PaintCurrentImage();
     AnnounceShown();
+    return true;
 }
 
 PixelModel* PictureStore::NewPixelModel(const QString& path, QObject* thumbnail)
