@@ -257,12 +257,11 @@ void CameraUpdateThread::RunOpenImage()
 {
     const QString path = imagePath;
     std::unique_ptr<QImage> image(FormatBridge::ReadQImage(path, 0));
-    if (!image || image->isNull() || !CheckImageSize(*image)) {
+    // The image model reads the file again with its own reader (every frame
+    // of a stack): a file that gives it nothing failed to open too.
+    PictureStore* const store = pictureStore.load();
+    if (!image || image->isNull() || !CheckImageSize(*image) || (store && !store->SetImage(path, image.get(), nullptr)))
         SettingsHub::GetInstance()->ShowMessageBox(tr("Warning"), tr("Image opening failed."));
-        return;
-    }
-    if (PictureStore* store = pictureStore.load())
-        store->SetImage(path, image.get(), nullptr);
 }
 
 bool CameraUpdateThread::CheckImageSize(const QImage& image)
@@ -279,7 +278,8 @@ void CameraUpdateThread::RunRebuildImageModels()
     // store's current model belong to that thread, whose views read them
     // without a lock. The models are made there, in the order of the paths,
     // for the tiles the strip still has (a tile dropped while its file was
-    // read is passed over).
+    // read is passed over). A file that gave no picture leaves its tile
+    // without a model, as a failed open does: a click reads it again.
     PictureStore* const store = rebuildStore;
     for (auto it = rebuildThumbnails.cbegin(); it != rebuildThumbnails.cend(); ++it) {
         const QString path = it.key();
@@ -292,7 +292,7 @@ void CameraUpdateThread::RunRebuildImageModels()
             [store, path, thumbnail, content] {
                 QMap<QString, QObject*> tiles;
                 FilmStrip::GetInstance()->GetImageThumbnailMap(tiles);
-                if (store && tiles.value(path) == thumbnail)
+                if (store && tiles.value(path) == thumbnail && !(content && content->picture.empty()))
                     store->NewPixelModel(path, thumbnail, content.get());
             },
             Qt::QueuedConnection);

@@ -28,6 +28,8 @@
 #include <QDir>
 #include <QGraphicsScene>
 
+#include <utility>
+
 Coordinator* Coordinator::GetInstance()
 {
     static Coordinator* const instance = new Coordinator();
@@ -59,6 +61,7 @@ Coordinator::Coordinator()
     // image arrived: once it is in the document they are refreshed again, so
     // that they can work on it (and see its size and depth).
     connect(updateThread, &QThread::finished, this, [this] {
+        EndStillOpen();
         if (updateThread->GetMode() == CameraUpdateThread::ModeOpenImage)
             UpdateSheetWriter();
         ++runsEnded;
@@ -268,7 +271,8 @@ void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
         int checked = -1;
         for (int i = waitingImageRequests.size() - 1; i >= 0; --i) {
             const WaitingImageRequest& earlier = waitingImageRequests[i];
-            if (!earlier.checkAll && earlier.withThumbnail == bool(thumbnail) && earlier.thumbnail == thumbnail &&
+            if (earlier.kind == WaitingImageRequest::Open && earlier.withThumbnail == bool(thumbnail) &&
+                earlier.thumbnail == thumbnail &&
                 earlier.path == path) {
                 checked = earlier.checked;
                 waitingImageRequests.removeAt(i);
@@ -284,6 +288,7 @@ void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
     }
     SettingsHub* hub = SettingsHub::GetInstance();
     hub->SetImageOpenView();
+    PictureStore* const previousStore = pictureStore;
     if (hub->GetViewType() == SettingsHub::ImageCompareView && comparePictureStore) {
         const bool compareEmpty = comparePictureStore->IsNonImage();
         const bool mainEmpty = mainPictureStore->IsNonImage();
@@ -303,10 +308,26 @@ void Coordinator::OpenImage(const QString& path, QObject* thumbnail)
     }
     if (path.isEmpty())
         return; // a picture of the other manager: no file to read here
+    PixelModel* const previous = pictureStore->GetCurrentPixelModel();
     pictureStore->SavePreviousImage();
+    PixelModel* const model = pictureStore->GetCurrentPixelModel();
+    model->SetThumbnail(thumbnail);
+    openingStill = {pictureStore, model, previous, previousStore};
     updateThread->OpenImage(path);
-    pictureStore->GetCurrentPixelModel()->SetThumbnail(thumbnail);
     emit signalUpdateImageCompareFrame();
+}
+
+void Coordinator::EndStillOpen()
+{
+    // The tile was given its model before the read: a read that failed
+    // ("Image opening failed.") left it an empty one, which a later click
+    // showed as the tile's image and Select All passed over, without
+    // reading the file again.
+    const OpeningStill still = std::exchange(openingStill, OpeningStill());
+    if (!still.store || !still.model || !still.store->DropFailedOpen(still.model, still.previous))
+        return;
+    if (still.previousStore && still.store == pictureStore)
+        SetCurrentPictureStore(still.previousStore);
 }
 
 void Coordinator::slotOpenImage(QString path, QObject* thumbnail)
@@ -347,45 +368,67 @@ void Coordinator::slotSetImageChecked(QObject* thumbnail, bool checked)
     PixelModel::SetImageChecked(thumbnail, checked);
     // The tile's still may be waiting to be opened (the click that opens it
     // came while the update thread was busy): the check lands on it then.
-    for (WaitingImageRequest& request : waitingImageRequests)
-        if (!request.checkAll && request.withThumbnail && request.thumbnail == thumbnail)
+    for (int i = waitingImageRequests.size() - 1; i >= 0; --i) {
+        WaitingImageRequest& request = waitingImageRequests[i];
+        if (!request.withThumbnail || request.thumbnail != thumbnail)
+            continue;
+        if (request.kind == WaitingImageRequest::Open)
             request.checked = checked ? 1 : 0;
+        else if (request.kind == WaitingImageRequest::Check)
+            waitingImageRequests.removeAt(i);
+    }
+    // A Select All or Deselect All asked before, waiting or running, lands
+    // once the thread is free: this later choice is made again after it.
+    if (IsUpdateRunPending()) {
+        WaitingImageRequest request;
+        request.kind = WaitingImageRequest::Check;
+        request.thumbnail = thumbnail;
+        request.withThumbnail = true;
+        request.checked = checked ? 1 : 0;
+        waitingImageRequests.append(request);
+    }
 }
 
 void Coordinator::slotSetAllImageChecked(bool checked)
 {
-    // A Select All still waiting, and the checks waiting for their stills,
-    // follow the latest choice.
+    // The checks still waiting (a Select All, a tile's), and those waiting
+    // for their stills, follow the latest choice.
     for (int i = waitingImageRequests.size() - 1; i >= 0; --i) {
-        if (waitingImageRequests[i].checkAll)
+        if (waitingImageRequests[i].kind != WaitingImageRequest::Open)
             waitingImageRequests.removeAt(i);
         else if (waitingImageRequests[i].checked != -1)
             waitingImageRequests[i].checked = checked ? 1 : 0;
     }
-    if (!checked) {
+    if (!checked)
         PixelModel::SetAllImageChecked(false);
+    if (!IsUpdateRunPending()) {
+        if (checked)
+            updateThread->RebuildImageModels();
         return;
     }
-    if (IsUpdateRunPending()) {
-        WaitingImageRequest request;
-        request.checkAll = true;
-        waitingImageRequests.append(request);
-        return;
-    }
-    updateThread->RebuildImageModels();
+    // A Select All running checks its images at its end: a Deselect All
+    // asked meanwhile is made again after it.
+    WaitingImageRequest request;
+    request.kind = WaitingImageRequest::CheckAll;
+    request.checked = checked ? 1 : 0;
+    waitingImageRequests.append(request);
 }
 
 void Coordinator::RunWaitingImageRequests()
 {
     while (!waitingImageRequests.isEmpty() && !IsUpdateRunPending()) {
         const WaitingImageRequest request = waitingImageRequests.takeFirst();
-        if (request.checkAll) {
-            updateThread->RebuildImageModels();
+        if (request.kind == WaitingImageRequest::CheckAll) {
+            if (request.checked == 1)
+                updateThread->RebuildImageModels();
+            else
+                PixelModel::SetAllImageChecked(false);
             continue;
         }
         if (request.withThumbnail && !request.thumbnail)
             continue; // its tile was closed meanwhile
-        OpenImage(request.path, request.thumbnail);
+        if (request.kind == WaitingImageRequest::Open)
+            OpenImage(request.path, request.thumbnail);
         if (request.checked != -1 && request.thumbnail)
             PixelModel::SetImageChecked(request.thumbnail, request.checked == 1);
     }

@@ -31,6 +31,7 @@ class CameraUpdateThread;
 class GaugeDesk;
 class HotPlugManager;
 class PictureStore;
+class PixelModel;
 class QGraphicsScene;
 class QMouseEvent;
 class QWidget;
@@ -174,19 +175,38 @@ private:
     // opened from a tile or the file view, a select button's check, Select
     // All): kept and carried out in turn once the thread is free, where it
     // was lost before (GUI thread).
+    // The requests run in the order asked: a later choice of a tile's check
+    // is made after an earlier Select All or Deselect All.
     struct WaitingImageRequest
     {
-        bool checkAll = false;
+        enum Kind { Open, Check, CheckAll };
+        Kind kind = Open;
         QString path;
         QPointer<QObject> thumbnail;
         bool withThumbnail = false;
-        int checked = -1; // the select button's state once opened; -1 none
+        // Open: the select button's state once opened, -1 none; Check: the
+        // tile's state; CheckAll: 1 Select All, 0 Deselect All.
+        int checked = -1;
     };
     void RunWaitingImageRequests();
     QList<WaitingImageRequest> waitingImageRequests;
     // What waits for the pending checks (AfterPendingImageChecks), run once
     // none is left (GUI thread).
     void RunAfterImageChecks();
+    // The still read on the update thread: its manager, the model made
+    // current for it, the model current before and the manager current
+    // before (the compare view opens a still on its empty side). Once the
+    // run has ended, a read that gave no image leaves the tile without a
+    // model and the image before current (GUI thread).
+    struct OpeningStill
+    {
+        QPointer<PictureStore> store;
+        QPointer<PixelModel> model;
+        QPointer<PixelModel> previous;
+        QPointer<PictureStore> previousStore;
+    };
+    void EndStillOpen();
+    OpeningStill openingStill;
     // A run of the update thread asked for whose end has not been handled
     // yet (it may still be handing images over). GUI thread.
     bool IsUpdateRunPending() const;

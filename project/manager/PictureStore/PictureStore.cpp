@@ -86,6 +86,29 @@ void PictureStore::SavePreviousImage()
     current = model;
 }
 
+bool PictureStore::DropFailedOpen(PixelModel* model, PixelModel* previous)
+{
+    if (model != current || !current->GetCurMat()->empty())
+        return false;
+    // The reader may have painted the file's picture before the image model
+    // found nothing in it: the view shows the image current again.
+    if (!previous || previous == current || previous->GetParentManager() != this) {
+        CloseImage(); // nothing was shown before
+        return true;
+    }
+    {
+        QMutexLocker lock(&handOverMutex);
+        current = previous;
+    }
+    rotations.remove(model);
+    delete model;
+    rotate = rotations.value(current);
+    if (!current->GetCurMat()->empty())
+        current->PaintCurrentImage();
+    AnnounceShown();
+    return true;
+}
+
 PixelModel* PictureStore::NewPixelModel(const QString& path, QObject* thumbnail)
 {
     return ShowModelOf(path, thumbnail, [&path](PixelModel* model) { model->SetImage(path, QImage(), nullptr); });

@@ -56,6 +56,12 @@ public:
     // current model for the next SetImage (nothing changes while the current
     // model holds no image and no thumbnail).
     void SavePreviousImage();
+    // A file read into `model` (made current for the read, after
+    // SavePreviousImage) gave no image: its thumbnail has no model then, and
+    // `previous`, the model current before, is current again and shown (no
+    // image is shown when there was none). Nothing while `model` holds an
+    // image or is no longer current; true when it was dropped.
+    bool DropFailedOpen(PixelModel* model, PixelModel* previous);
     // A model for the thumbnail's file (an existing one of that thumbnail is
     // reused); it becomes current and is painted.
     PixelModel* NewPixelModel(const QString& path, QObject* thumbnail);

@@ -49,6 +49,11 @@ public:
     // Text of one message (layout: type, id in hex or text, value, channel).
     void ConvertMsg(const QStringList& message, LogModel& entry) const;
     QString FindCodeDesc(int id, bool isProperty) const;
+    // The names of the capabilities and of the properties by id, as the log
+    // writes them: in the language loaded now (the manager takes them once,
+    // as it is made).
+    static QMap<int, QString> CapabilityNames();
+    static QMap<int, QString> PropertyNames();
     static QString GetSpecialResult(int id, int channel, const QString& value);
 
     // Installs the message handler that writes every message to the log

@@ -33,7 +33,7 @@ constexpr int kAutoLevelsCapa = 8;
 constexpr int kFlatFieldCapa = 15;
 } // namespace
 
-void CameraLogManager::InitMap()
+QMap<int, QString> CameraLogManager::CapabilityNames()
 {
     const char* capabilities[] = {QT_TRANSLATE_NOOP("QObject", "Resolution"),
                                   QT_TRANSLATE_NOOP("QObject", "PixelClock"),
@@ -110,12 +110,16 @@ void CameraLogManager::InitMap()
                                   QT_TRANSLATE_NOOP("QObject", "Automatic Exposure Type"),
                                   QT_TRANSLATE_NOOP("QObject", "Automatic White Balance Type"),
                                   QT_TRANSLATE_NOOP("QObject", "Low Power Mode")};
-    capabilityNames.clear();
+    QMap<int, QString> names;
     for (int id = 0; id < int(sizeof(capabilities) / sizeof(capabilities[0])); ++id) {
         if (capabilities[id])
-            capabilityNames.insert(id, Name(capabilities[id]));
+            names.insert(id, Name(capabilities[id]));
     }
+    return names;
+}
 
+QMap<int, QString> CameraLogManager::PropertyNames()
+{
     const char* properties[] = {QT_TRANSLATE_NOOP("QObject", "Global Gain"),
                                 QT_TRANSLATE_NOOP("QObject", "Exposure Time"),
                                 QT_TRANSLATE_NOOP("QObject", "Target"),
@@ -161,9 +165,16 @@ void CameraLogManager::InitMap()
                                 QT_TRANSLATE_NOOP("QObject", "Auto Levels Ignore Percentage"),
                                 QT_TRANSLATE_NOOP("QObject", "Property End"),
                                 QT_TRANSLATE_NOOP("QObject", "Metering Level")};
-    propertyNames.clear();
+    QMap<int, QString> names;
     for (int id = 0; id < int(sizeof(properties) / sizeof(properties[0])); ++id)
-        propertyNames.insert(id, Name(properties[id]));
+        names.insert(id, Name(properties[id]));
+    return names;
+}
+
+void CameraLogManager::InitMap()
+{
+    capabilityNames = CapabilityNames();
+    propertyNames = PropertyNames();
 }
 
 void CameraLogManager::InitFilter()
