@@ -149,6 +149,10 @@ int FormatBridge::ExtractHvrToTif(const QString& sourceFile, const QString& outp
     QDir().mkpath(outputFolder);
     const int written =
         WriteHvrFrames(file, layout, sourceFile, failedFile, [&](const QByteArray& block, qint64) {
+            // A block whose record gives another frame than the first is
+            // no frame of this sequence: the sequence fails there.
+            if (!IsHvrBlockOf(block, layout))
+                return sourceFile;
             const auto* pixels =
                 reinterpret_cast<const unsigned char*>(block.constData()) + layout.headerSize;
             const FrameView view{pixels,          layout.width,        layout.height,

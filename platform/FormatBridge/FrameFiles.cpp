@@ -128,10 +128,8 @@ int FormatBridge::DecompressHvrImage(const QString& path, QString* failedFile)
     QDir().mkpath(folder.path());
     return WriteHvrFrames(file, layout, path, failedFile, [&](const QByteArray& block, qint64 frame) {
         // The block is written as its own record sizes it: one that gives
-        // another size than the first record is no block of this sequence.
-        HVCAM_FRAME record;
-        std::memcpy(&record, block.constData(), sizeof record);
-        if (record.headerSize != layout.headerSize || record.imageSize != layout.imageSize)
+        // another frame than the first record is no block of this sequence.
+        if (!IsHvrBlockOf(block, layout))
             return path;
         const QString name = folder.filePath(QString::number(frame + 1) + ".hvr");
         const auto* bytes = reinterpret_cast<const unsigned char*>(block.constData());

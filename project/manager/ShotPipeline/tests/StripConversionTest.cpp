@@ -174,8 +174,9 @@ TEST(StripConversion, AConversionOnAFullDiskNamesTheFileAndKeepsTheWholeFilesBef
 
 // "Extract to TIF" and "Extract to HVR" of the strip on a raw sequence that
 // cannot be read: the user is told which sequence; nothing is written of a
-// sequence cut within its first frame, and a split ends at a block whose
-// record gives another size than the first (it is not read past its end).
+// sequence cut within its first frame, and a conversion ends at a block whose
+// record gives another frame than the first (it is not read past its end,
+// nor written as a picture of another shape).
 TEST(StripConversion, AnUnreadableSequenceIsNamedAndWritesNoFileOfWhatCannotBeRead)
 {
     QTemporaryDir dir;
@@ -200,6 +201,11 @@ TEST(StripConversion, AnUnreadableSequenceIsNamedAndWritesNoFileOfWhatCannotBeRe
         {"cut within its first frame", "Extract to HVR", "_HVR", "", ""},
         {"a second record of a larger frame", "Extract to HVR", "_HVR", "1.hvr",
          "1 32 16 1 1 / 0 0.0 5120 10"},
+        {"a second record of a larger frame", "Extract to TIF", "", "1.tif", "(16, 32) uint8 10..10"},
+        {"a second record of a taller frame of the same size", "Extract to HVR", "_HVR", "1.hvr",
+         "1 32 16 1 1 / 0 0.0 5120 10"},
+        {"a second record of a taller frame of the same size", "Extract to TIF", "", "1.tif",
+         "(16, 32) uint8 10..10"},
     };
     auto messages = WatchMessages();
     int n = 0;
@@ -215,8 +221,13 @@ TEST(StripConversion, AnUnreadableSequenceIsNamedAndWritesNoFileOfWhatCannotBeRe
                 HVCAM_FRAME record;
                 ASSERT_TRUE(file.seek(1024 + 32 * 16));
                 ASSERT_EQ(file.read(reinterpret_cast<char*>(&record), sizeof record), qint64(sizeof record));
-                record.height = 1000;
-                record.imageSize = 32 * 1000;
+                if (QString(row.what).contains("same size")) {
+                    record.height = 32; // the pixels of the block read as 16 x 32
+                    record.width = 16;
+                } else {
+                    record.height = 1000;
+                    record.imageSize = 32 * 1000;
+                }
                 ASSERT_TRUE(file.seek(1024 + 32 * 16));
                 ASSERT_EQ(file.write(reinterpret_cast<const char*>(&record), sizeof record),
                           qint64(sizeof record));
