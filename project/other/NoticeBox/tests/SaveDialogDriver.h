@@ -41,10 +41,16 @@ inline void TypeIntoSaveDialog(QWidget* widget, const QString& name, const QStri
     }
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_TRUE(edit);
+    // Typed into as a person would: the dialog is the active window (a
+    // display without a window manager activates nothing itself). Without
+    // the focus the name field takes the name of a file the dialog selects
+    // as it matches the typing, and the next keys land behind it.
+    QApplication::setActiveWindow(dialog);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, name);
+    ASSERT_EQ(name.toStdString(), edit->text().toStdString());
     QTest::keyClick(edit, Qt::Key_Return);
 }
 

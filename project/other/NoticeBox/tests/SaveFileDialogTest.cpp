@@ -8,6 +8,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <ostream>
+
+// Qt texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 TEST(SaveFileDialog, TheSuffixOfAFilterIsItsFirstPatterns)
