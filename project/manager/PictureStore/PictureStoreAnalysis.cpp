@@ -8,10 +8,10 @@
 #include "FormatBridge.h"
 #include "NoticeBox.h"
 #include "PixelModel.h"
+#include "SaveFileDialog.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include <memory>
@@ -122,8 +122,8 @@ void PictureStore::ExportAllROIAnalysisInfo()
     const QFileInfo image(current->GetImageFilePath());
     const QString proposed = image.absolutePath() + QLatin1Char('/') + image.completeBaseName() + tr("_ROI") +
                              QStringLiteral(".csv");
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), tr("Save"), proposed,
-                                                      QStringLiteral("csv File(*.csv)"));
+    const QString path = SaveFileDialog::GetSaveFileName(QApplication::activeWindow(), tr("Save"), proposed,
+                                                         QStringLiteral("csv File(*.csv)"));
     if (path.isEmpty())
         return;
     exportedRects = GetROIItems()->GetRects();

@@ -7,15 +7,14 @@
 #include "MetaViewer.h"
 #include "NoticeBox.h"
 #include "PixelModel.h"
+#include "SaveFileDialog.h"
 #include "SettingsHub.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -273,16 +272,11 @@ void PictureStore::slotSaveImageAs()
         path = savePathChooser(suggested);
     } else {
         QString filter;
-        path = QFileDialog::getSaveFileName(
-            DialogParent(), tr("Save Image As..."), suggested,
-            QStringLiteral("TIFF (*.tif *.tiff);;PNG (*.png);;JPEG (*.jpg *.jpeg);;"
-                           "BMP (*.bmp)"),
-            &filter);
         // A name typed without a suffix takes the chosen filter's.
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-            const int star = filter.indexOf(QLatin1String("*."));
-            path += filter.mid(star + 1, filter.indexOf(QRegularExpression("[ )]"), star) - star - 1);
-        }
+        path = SaveFileDialog::GetSaveFileName(DialogParent(), tr("Save Image As..."), suggested,
+                                               QStringLiteral("TIFF (*.tif *.tiff);;PNG (*.png);;JPEG (*.jpg *.jpeg);;"
+                                                              "BMP (*.bmp)"),
+                                               &filter);
     }
     if (path.isEmpty())
         return;

@@ -8,6 +8,7 @@
 #include "NoticeBox.h"
 #include "ReportConfigManager.h"
 #include "ReportFill.h"
+#include "SaveFileDialog.h"
 #include "SheetWriterLog.h"
 #include "xlsxdocument.h"
 
@@ -15,7 +16,6 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImageReader>
@@ -120,7 +120,7 @@ bool SheetWriter::ExportReport()
     const QString proposed = QDir(config->GetSavePath()).filePath(
         tr("Report_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) + ".xlsx");
     const QString path =
-        QFileDialog::getSaveFileName(MessageParent(), QString(), proposed, QStringLiteral("Excel(*.xlsx)"));
+        SaveFileDialog::GetSaveFileName(MessageParent(), QString(), proposed, QStringLiteral("Excel(*.xlsx)"));
     if (path.isEmpty())
         return false;
     config->SetSavePath(QFileInfo(path).absolutePath());

@@ -1,9 +1,8 @@
 #include "WaveDesk.h"
 
+#include "SaveFileDialog.h"
 #include "WaveCalc.h"
 #include "WaveDeskLog.h"
-
-#include <QFileDialog>
 
 #include <algorithm>
 #include <cstring>
@@ -33,7 +32,7 @@ void WaveDesk::Init()
     lastSpectrum = lastDetection = clock();
     saveFileQuestion = [](QWidget* parent, const QString& caption, const QString& proposed,
                           const QString& filter) {
-        return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+        return SaveFileDialog::GetSaveFileName(parent, caption, proposed, filter);
     };
 }
 

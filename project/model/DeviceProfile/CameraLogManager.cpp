@@ -3,11 +3,11 @@
 #include "CommonKit.h"
 #include "ProfileEnvironment.h"
 #include "ProfileLog.h"
+#include "SaveFileDialog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QTextStream>
@@ -162,7 +162,7 @@ void CameraLogManager::ExportLogMessage()
     const QString proposal = QDir::currentPath() + "/" + "logMessage" +
                              ProfileEnvironment::Now().toString("yyyyMMddHHmmss") + ".csv";
     const QString path =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), tr("save"), proposal, "csv File(*.csv)");
+        SaveFileDialog::GetSaveFileName(QApplication::activeWindow(), tr("save"), proposal, "csv File(*.csv)");
     if (path.isEmpty())
         return;
     if (!ExportLogMessage(path))

@@ -3,12 +3,13 @@
 
 #include "CommonKit.h"
 #include "DeviceCore.h"
+#include "DeviceProfile.h"
 #include "ProfileEnvironment.h"
+#include "SaveFileDialog.h"
 #include "VideoRecordManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMutex>
 
@@ -32,6 +33,55 @@ QString FormatNumber(const QString& pattern, int number)
 {
     return QString::asprintf(pattern.toLatin1().constData(), number);
 }
+
+// The filters of the "Save As" dialog and the suffix of the file each writes.
+struct FormatChoice
+{
+    const char* filter;
+    const char* suffix;
+};
+constexpr FormatChoice kImageChoices[] = {
+    {"TIFF(*.tif *.tiff)", ".tif"}, {"JPG(*.jpg *.jpeg)", ".jpg"},        {"PNG(*.png)", ".png"},
+    {"DICOM(*.dcm)", ".dcm"},       {"PAGEDRASTER(*.tif *.tiff)", ".tif"}, {"HVR(*.hvr)", ".hvr"},
+};
+constexpr FormatChoice kVideoChoices[] = {
+    {"AVI(*.avi)", ".avi"}, {"MP4(*.mp4)", ".mp4"}, {"WMA(*.wma)", ".wma"}, {"MOV(*.mov)", ".mov"}};
+
+// The index of `filter` among the choices, -1 for none.
+template <size_t N>
+int ChoiceOf(const FormatChoice (&choices)[N], const QString& filter)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (filter == QLatin1String(choices[i].filter))
+            return int(i);
+    return -1;
+}
+
+// The capture's "Save As" dialog: the capture writes the chosen name before
+// its last "." with the suffix of the chosen format, so that is the name the
+// dialog asks about when it exists ("cells", "cells.tiff" and "cells.jpg"
+// with PNG chosen all write cells.png).
+class CaptureSaveAsDialog : public SaveFileDialog
+{
+public:
+    explicit CaptureSaveAsDialog(bool video)
+        : SaveFileDialog(nullptr, QCoreApplication::translate("FileSaveManager", "Save As")), video(video)
+    {
+    }
+
+protected:
+    QString FileToWrite(const QString& chosen) const override
+    {
+        const QString filter = selectedNameFilter();
+        const int choice = video ? ChoiceOf(kVideoChoices, filter) : ChoiceOf(kImageChoices, filter);
+        if (choice < 0)
+            return StripSuffix(chosen) + ".tif"; // a filter of none of the formats changes nothing
+        return StripSuffix(chosen) + (video ? kVideoChoices : kImageChoices)[choice].suffix;
+    }
+
+private:
+    bool video;
+};
 } // namespace
 
 QStringList FileSaveManager::GetNameFormatList()
@@ -340,35 +390,22 @@ QStringList FileSaveManager::GetNameFilterList(bool video)
 
 void FileSaveManager::SetSavedImageFormat(const QString& filter, QString& suffix)
 {
-    struct Choice
-    {
-        const char* filter;
-        const char* suffix;
-        bool FileSaveManager::*flag;
-    };
-    static const Choice choices[] = {
-        {"TIFF(*.tif *.tiff)", ".tif", &FileSaveManager::tifFormatFlag},
-        {"JPG(*.jpg *.jpeg)", ".jpg", &FileSaveManager::jpgFormatFlag},
-        {"PNG(*.png)", ".png", &FileSaveManager::pngFormatFlag},
-        {"DICOM(*.dcm)", ".dcm", &FileSaveManager::dicomFormatFlag},
-        {"PAGEDRASTER(*.tif *.tiff)", ".tif", &FileSaveManager::pagedRasterFormatFlag},
-        {"HVR(*.hvr)", ".hvr", &FileSaveManager::hvrFormatFlag},
-    };
-    for (const Choice& choice : choices) {
-        if (filter != QLatin1String(choice.filter))
-            continue;
-        for (const Choice& other : choices)
-            this->*(other.flag) = false;
-        this->*(choice.flag) = true;
-        suffix = choice.suffix;
+    // In the order of kImageChoices.
+    bool FileSaveManager::*const flags[] = {&FileSaveManager::tifFormatFlag,   &FileSaveManager::jpgFormatFlag,
+                                            &FileSaveManager::pngFormatFlag,   &FileSaveManager::dicomFormatFlag,
+                                            &FileSaveManager::pagedRasterFormatFlag, &FileSaveManager::hvrFormatFlag};
+    const int choice = ChoiceOf(kImageChoices, filter);
+    if (choice < 0)
         return;
-    }
+    for (bool FileSaveManager::*flag : flags)
+        this->*flag = false;
+    this->*flags[choice] = true;
+    suffix = kImageChoices[choice].suffix;
 }
 
 void FileSaveManager::SetSavedVideoFormat(const QString& filter, QString& suffix)
 {
-    const QStringList filters{"AVI(*.avi)", "MP4(*.mp4)", "WMA(*.wma)", "MOV(*.mov)"};
-    const int format = filters.indexOf(filter);
+    const int format = ChoiceOf(kVideoChoices, filter);
     if (format < 0)
         return;
     videoFormat = format;
@@ -391,10 +428,7 @@ bool FileSaveManager::UpdateDialogSaveFilePath(bool video)
 
     // The dialog runs without the lock: the save thread may ask for paths
     // meanwhile.
-    QFileDialog dialog(nullptr, QCoreApplication::translate("FileSaveManager", "Save As"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    CaptureSaveAsDialog dialog(video);
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setDirectory(QFileInfo(folder).isDir() ? folder : QFileInfo(folder).absolutePath());
     dialog.selectFile(prefix);
@@ -408,14 +442,18 @@ bool FileSaveManager::UpdateDialogSaveFilePath(bool video)
     if (dialog.exec() != QDialog::Accepted)
         return false;
 
-    QMutexLocker lock(&mutex);
-    QString suffix = ".tif";
-    if (video)
-        SetSavedVideoFormat(dialog.selectedNameFilter(), suffix);
-    else
-        SetSavedImageFormat(dialog.selectedNameFilter(), suffix);
-    const QString file = dialog.selectedFiles().value(0);
-    dialogPath = StripSuffix(file) + suffix;
-    SaveConfig();
+    {
+        QMutexLocker lock(&mutex);
+        QString suffix = ".tif";
+        if (video)
+            SetSavedVideoFormat(dialog.selectedNameFilter(), suffix);
+        else
+            SetSavedImageFormat(dialog.selectedNameFilter(), suffix);
+        const QString file = dialog.selectedFiles().value(0);
+        dialogPath = StripSuffix(file) + suffix;
+        SaveConfig();
+    }
+    // The chosen format is now the only one: the acquisition page shows it.
+    DeviceProfile::GetInstance()->UpdateAcquireUI();
     return true;
 }

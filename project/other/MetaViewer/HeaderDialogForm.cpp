@@ -2,11 +2,11 @@
 
 #include "CommonKit.h"
 #include "NoticeBox.h"
+#include "SaveFileDialog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -52,12 +52,10 @@ QString ExportRowsAsCsv(QWidget* parent, const QString& folder, const QString& i
 {
     const QString proposed = folder + "/" + QFileInfo(imagePath).baseName()
         + QDateTime::currentDateTime().toString("yyyyMMddhhmmss");
-    QString file = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("MetaViewer", "Save"), proposed,
-                                                "csv File(*.csv)");
+    const QString file = SaveFileDialog::GetSaveFileName(parent, QCoreApplication::translate("MetaViewer", "Save"),
+                                                         proposed, "csv File(*.csv)");
     if (file.isNull())
         return folder;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += ".csv";
     if (!WriteRowsCsv(file, rows))
         NoticeBox::about(parent, QCoreApplication::translate("MetaViewer", "Warning"),
                          QCoreApplication::translate("MetaViewer", "Export failed."));

@@ -5,8 +5,8 @@
 
 #include <CommonKit.h>
 #include <NoticeBox.h>
+#include <SaveFileDialog.h>
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -148,7 +148,7 @@ QString SettingsHub::ImageSaveFilterFor(const QString& name)
 QString SettingsHub::GetImageFileDialogSavePath(const QString& name)
 {
     QString selectedFilter = ImageSaveFilterFor(name);
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = SaveFileDialog::GetSaveFileName(
         parentWidget, tr("Save image"), savePath + "//" + name,
         QStringLiteral("BMP Files(*.bmp);; JPEG Files(*.jpg *.jpeg);; TIFF Files(*.tif *.tiff);; PNG Files(*.png)"),
         &selectedFilter);

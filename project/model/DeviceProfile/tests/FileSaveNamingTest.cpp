@@ -1,5 +1,6 @@
 // Output names and folders of the file saving settings with a fixed clock.
 #include "ProfileFixture.h"
+#include "../../../other/NoticeBox/tests/SaveDialogDriver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -223,6 +225,66 @@ TEST_F(FileSaveNamingTest, SaveAsDialogChoosesTheOnlyFormatAndThePath)
     EXPECT_FALSE(files->UpdateDialogSaveFilePath(true));
     files->SetUseDialogChecked(false);
     EXPECT_TRUE(files->UpdateDialogSaveFilePath(false));
+}
+
+// The capture writes the chosen name before its last "." with the suffix of
+// the chosen format: the dialog asks about that file when it exists, and
+// "No" leaves it as it was (the capture does not start).
+TEST_F(FileSaveNamingTest, TheSaveAsDialogAsksAboutTheFileTheCaptureWritesBeforeReplacingIt)
+{
+    files->SetUseDialogChecked(true);
+    struct Row {
+        bool video;
+        QString typed;
+        QString filter;
+        QString written;
+    };
+    const Row rows[] = {
+        {false, "over", "PNG(*.png)", "over.png"},
+        {false, "over.tiff", "TIFF(*.tif *.tiff)", "over.tif"},
+        {false, "over.jpg", "PNG(*.png)", "over.png"},
+        {false, "over", "HVR(*.hvr)", "over.hvr"},
+        {true, "clip", "MP4(*.mp4)", "clip.mp4"},
+    };
+    const QString folder = sdk.dir.filePath("chosen");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed.toStdString() + " " + row.filter.toStdString());
+        const QString target = folder + "/" + row.written;
+        QFile::remove(target);
+        files->SetDialogPath(folder + "/proposed.tif");
+        std::shared_ptr<SaveDialogRun> run = AnswerNextSaveDialog(row.typed, false, row.filter);
+        ASSERT_TRUE(files->UpdateDialogSaveFilePath(row.video));
+        EXPECT_EQ("", run->question);
+        EXPECT_EQ(target, files->GetDialogPath());
+
+        ASSERT_TRUE(WriteOldFile(target, "first capture"));
+        run = AnswerNextSaveDialog(row.typed, false, row.filter);
+        EXPECT_FALSE(files->UpdateDialogSaveFilePath(row.video)) << "the capture does not start";
+        EXPECT_TRUE(run->question.startsWith(row.written + " already exists.")) << run->question.toStdString();
+        EXPECT_TRUE(Untouched(target, "first capture"));
+
+        run = AnswerNextSaveDialog(row.typed, true, row.filter);
+        EXPECT_TRUE(files->UpdateDialogSaveFilePath(row.video));
+        EXPECT_FALSE(run->question.isEmpty());
+        EXPECT_EQ(target, files->GetDialogPath());
+    }
+}
+
+// The acquisition page shows the formats a capture writes: the dialog's
+// choice, which replaces the ticked ones, is announced to it.
+TEST_F(FileSaveNamingTest, TheFormatChosenInTheSaveAsDialogIsAnnouncedToTheAcquisitionPage)
+{
+    files->SetUseDialogChecked(true);
+    QSignalSpy refreshes(DeviceProfile::GetInstance(), &DeviceProfile::signalUpdateAcquireUI);
+    AnswerNextSaveDialog("cells", false, "PNG(*.png)");
+    ASSERT_TRUE(files->UpdateDialogSaveFilePath(false));
+    EXPECT_EQ(4, files->GetSaveFormat());
+    EXPECT_EQ(1, refreshes.count());
+    AnswerNextSaveDialog("clip", false, "MP4(*.mp4)");
+    ASSERT_TRUE(files->UpdateDialogSaveFilePath(true));
+    EXPECT_EQ(1, files->GetVideoFormat());
+    EXPECT_EQ(2, refreshes.count());
 }
 
 } // namespace

@@ -11,12 +11,12 @@
 #include "NotifyIds.h"
 #include "PanelDeckLog.h"
 #include "PictureStore.h"
+#include "SaveFileDialog.h"
 #include "SheetWriter.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -155,14 +155,13 @@ void LineProfileUI::on_pushButtonSave_clicked()
         writer->SetLineProfileState(false);
     const QString proposed = exportFolder + QLatin1Char('/') + tr("Fluo_Intensity_Data_") +
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
-    QString path = QFileDialog::getSaveFileName(this, tr("Save"), proposed, QStringLiteral("csv File(*.csv)"));
+    const QString path =
+        SaveFileDialog::GetSaveFileName(this, tr("Save"), proposed, QStringLiteral("csv File(*.csv)"));
     if (path.isEmpty()) {
         if (writer)
             writer->SetLineProfileState(true);
         return;
     }
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
     exportFolder = QFileInfo(path).absolutePath();
     QList<QStringList> rows;
     rows.reserve(profileSize + 1);

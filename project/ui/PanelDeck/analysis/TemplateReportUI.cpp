@@ -10,6 +10,7 @@
 #include "PanelDeckLog.h"
 #include "PaneManagers.h"
 #include "ReportConfigManager.h"
+#include "SaveFileDialog.h"
 #include "SheetWriter.h"
 
 #include <QDateTime>
@@ -136,12 +137,9 @@ void TemplateReportUI::on_pushButtonExportReport_clicked()
 {
     const QString proposed =
         exportFolder + "//" + tr("Report_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
-    QString file = QFileDialog::getSaveFileName(this, QString(), proposed, QStringLiteral("Excel(*.xlsx)"));
+    const QString file = SaveFileDialog::GetSaveFileName(this, QString(), proposed, QStringLiteral("Excel(*.xlsx)"));
     if (file.isEmpty())
         return;
-    // A workbook keeps its suffix, so that it opens as one.
-    if (!file.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-        file += QLatin1String(".xlsx");
     exportFolder = QFileInfo(file).absolutePath();
     SheetWriter* writer = Coordinator::GetInstance()->GetSheetWriter();
     if (!writer || !writer->TemplateExportReport(ui->comboBoxTemplates->currentText(), file)) {

@@ -14,6 +14,7 @@
 #include "PaneControls.h"
 #include "PanelDeckLog.h"
 #include "PaneManagers.h"
+#include "SaveFileDialog.h"
 #include "SubtractBackgroudUI.h"
 
 #include <QFileDialog>
@@ -219,8 +220,8 @@ void PreProcessUI::on_pushButtonImport_clicked()
 
 void PreProcessUI::on_pushButtonExport_clicked()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr(kCoefficientCaption), FileSaveManager::GetInstance()->GetSavePath(),
-                                                tr(kCoefficientFilter));
+    QString path = SaveFileDialog::GetSaveFileName(
+        this, tr(kCoefficientCaption), FileSaveManager::GetInstance()->GetSavePath(), tr(kCoefficientFilter));
     if (path.isEmpty())
         return;
     if (!DarkFieldCorrectManager::GetInstance()->SaveDarkFieldCorrectCoefficient(path))

@@ -6,11 +6,11 @@
 #include "Coordinator.h"
 #include "DeviceCore.h"
 #include "PanelDeckLog.h"
+#include "SaveFileDialog.h"
 #include "TemperatureManager.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QGraphicsLayout>
 #include <QTextStream>
 #include <QtCharts/QChart>
@@ -216,8 +216,8 @@ void TemperatureMonitoringUI::slotSwitchCamera()
 
 void TemperatureMonitoringUI::on_pushButtonExport_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("save"), QDir::currentPath() + "/" + "temperature" + ".csv",
-                                                      "csv File(*.csv)");
+    const QString path = SaveFileDialog::GetSaveFileName(this, tr("save"), QDir::currentPath() + "/" + "temperature" + ".csv",
+                                                         "csv File(*.csv)");
     if (path.isEmpty())
         return;
     QFile file(path);

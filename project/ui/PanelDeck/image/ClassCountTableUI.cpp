@@ -10,12 +10,11 @@
 #include "Coordinator.h"
 #include "GaugeDesk.h"
 #include "NoticeBox.h"
+#include "SaveFileDialog.h"
 #include "SignalHub.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 
 namespace {
@@ -78,12 +77,9 @@ void ClassCountTableUI::on_pushButtonExportToExcel_clicked()
         return;
     const QString proposed = calibration_form::DesktopFile(
         tr("ClassCount_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
-    QString path = QFileDialog::getSaveFileName(this, tr("Save"), proposed, QStringLiteral("Excel(*.xlsx)"));
+    const QString path = SaveFileDialog::GetSaveFileName(this, tr("Save"), proposed, QStringLiteral("Excel(*.xlsx)"));
     if (path.isEmpty())
         return;
-    // The file dialog of this platform adds no suffix of its own.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xlsx");
     if (!counter->SaveToExcel(path)) {
         qCWarning(lcPanelDeck, "the class counting table could not be written to %s", qUtf8Printable(path));
         NoticeBox::about(this, tr("Warning"),

@@ -9,13 +9,13 @@
 #include "PanelDeckLog.h"
 #include "PictureStore.h"
 #include "PixelModel.h"
+#include "SaveFileDialog.h"
 #include "SaveThread.h"
 #include "SignalHub.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -395,8 +395,8 @@ void ImageLevelsChart::on_pushButtonExport_clicked()
         qCInfo(lcPanelDeck, "ImageLevelsChart: an export is still being written; this one is not done");
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, tr("save"), QDir::currentPath() + "/" + "histogram" + ".csv",
-                                                      QStringLiteral("csv File(*.csv)"));
+    const QString path = SaveFileDialog::GetSaveFileName(this, tr("save"), QDir::currentPath() + "/" + "histogram" + ".csv",
+                                                         QStringLiteral("csv File(*.csv)"));
     if (path.isNull() || saveThread->isRunning())
         return;
     exportPath = path;

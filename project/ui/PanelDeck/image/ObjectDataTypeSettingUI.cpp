@@ -6,11 +6,10 @@
 #include "NoticeBox.h"
 #include "ObjectTally.h"
 #include "PanelDeckLog.h"
+#include "SaveFileDialog.h"
 #include "SignalHub.h"
 
 #include <QDateTime>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSet>
@@ -161,12 +160,9 @@ void ObjectDataTypeSettingUI::on_pushButtonExportReport_clicked()
     const QStringList desktops = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation);
     const QString proposal = desktops.value(0) + "/" + tr("AutoCount_")
                              + QDateTime::currentDateTime().toString("yyyyMMddhhmmss");
-    QString path = QFileDialog::getSaveFileName(this, tr("Save As"), proposal, "Excel(*.xlsx)");
+    const QString path = SaveFileDialog::GetSaveFileName(this, tr("Save As"), proposal, "Excel(*.xlsx)");
     if (path.isEmpty())
         return;
-    // The dialog of this platform does not add the filter's extension.
-    if (QFileInfo(path).suffix().compare("xlsx", Qt::CaseInsensitive) != 0)
-        path += ".xlsx";
     if (!ObjectTally::GetInstance()->ExportReport(path)) {
         qCWarning(lcPanelDeck, "counting report not written: %s", qUtf8Printable(path));
         NoticeBox::about(this, tr("Warning"), tr("The report could not be written to %1.").arg(path));

@@ -11,12 +11,12 @@
 #include "GaugeDesk.h"
 #include "MeasureConfigManager.h"
 #include "NoticeBox.h"
+#include "SaveFileDialog.h"
 #include "SignalHub.h"
 
 #include <QCursor>
 #include <QDoubleValidator>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableWidgetItem>
@@ -285,14 +285,12 @@ void CalibrationTableUI::slotSaveCalibrationTableAs()
     if (!GaugeDesk::PasswordCheck(this))
         return;
     QString filter = tr("INI File(*.ini)");
-    QString path = QFileDialog::getSaveFileName(this, tr("Save Calibration Table"),
-                                                calibration_form::DesktopFile(QStringLiteral("Calibration")), filter,
-                                                &filter);
+    // A name typed without a suffix takes the filter's: the Load dialog lists only INI files.
+    const QString path = SaveFileDialog::GetSaveFileName(this, tr("Save Calibration Table"),
+                                                         calibration_form::DesktopFile(QStringLiteral("Calibration")),
+                                                         filter, &filter);
     if (path.isEmpty())
         return;
-    // The filter's suffix, as the Load dialog lists only INI files.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".ini");
     CalibrationManager::GetInstance()->SaveCalibrationList(path);
 }
 

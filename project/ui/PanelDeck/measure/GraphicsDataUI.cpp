@@ -15,6 +15,7 @@
 #include "NoticeBox.h"
 #include "PanelDeckLog.h"
 #include "ReportConfigManager.h"
+#include "SaveFileDialog.h"
 #include "SheetWriter.h"
 #include "SignalHub.h"
 
@@ -23,7 +24,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QIcon>
 #include <QTableWidgetItem>
@@ -154,8 +154,8 @@ void GraphicsDataUI::on_checkBoxRealTimeSave_clicked(bool checked)
 
 void GraphicsDataUI::on_pushButtonExportToExcel_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save"), ProposedExportPath(tr("Measurement_Data_")),
-                                                      QStringLiteral("Excel(*.xlsx)"));
+    const QString path = SaveFileDialog::GetSaveFileName(
+        this, tr("Save"), ProposedExportPath(tr("Measurement_Data_")), QStringLiteral("Excel(*.xlsx)"));
     if (path.isEmpty())
         return;
     SheetWriter* writer = Coordinator::GetInstance()->GetSheetWriter();
@@ -168,8 +168,8 @@ void GraphicsDataUI::on_pushButtonExportToExcel_clicked()
 
 void GraphicsDataUI::on_pushButtonExportToTXT_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save"), ProposedExportPath(tr("Measurement_Data_")),
-                                                      QStringLiteral("txtfile(*.txt)"));
+    const QString path = SaveFileDialog::GetSaveFileName(
+        this, tr("Save"), ProposedExportPath(tr("Measurement_Data_")), QStringLiteral("txtfile(*.txt)"));
     if (path.isEmpty())
         return;
     QFile file(path);

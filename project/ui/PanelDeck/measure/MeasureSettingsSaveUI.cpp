@@ -15,6 +15,7 @@
 #include "NotifyIds.h"
 #include "PlainFileName.h"
 #include "RulerDrawPropertyManager.h"
+#include "SaveFileDialog.h"
 #include "SignalHub.h"
 
 #include <QDir>
@@ -129,14 +130,11 @@ void MeasureSettingsSaveUI::on_pushButtonDelete_clicked()
 void MeasureSettingsSaveUI::on_pushButtonExport_clicked()
 {
     QString filter = QString::fromLatin1(kIniFilter);
-    QString path = QFileDialog::getSaveFileName(this, tr("Export Save Settings"),
-                                                lastFolder + QStringLiteral("//") + tr("measure_settings"),
-                                                QString::fromLatin1(kIniFilter), &filter);
+    const QString path = SaveFileDialog::GetSaveFileName(this, tr("Export Save Settings"),
+                                                         lastFolder + QStringLiteral("//") + tr("measure_settings"),
+                                                         QString::fromLatin1(kIniFilter), &filter);
     if (path.isEmpty())
         return;
-    // A name typed without a suffix is written as an INI file that Import lists.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".ini");
     lastFolder = QFileInfo(path).absolutePath();
     SaveAll(path);
 }

@@ -12,6 +12,7 @@
 #include "NoticeBox.h"
 #include "PanelDeckLog.h"
 #include "PlainFileName.h"
+#include "SaveFileDialog.h"
 #include "SheetWriter.h"
 #include "SignalHub.h"
 
@@ -19,7 +20,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
@@ -403,7 +403,7 @@ void MetricsFlowUI::on_pushButtonExport_clicked()
     const QString proposed = calibration_form::DesktopFile(
         tr("MetricsFlow_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
     const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save"), proposed, QStringLiteral("PDF(*.pdf);; Excel(*.xlsx)"));
+        SaveFileDialog::GetSaveFileName(this, tr("Save"), proposed, QStringLiteral("PDF(*.pdf);; Excel(*.xlsx)"));
     if (path.isEmpty())
         return;
     const QList<QStringList> rows = GetTableRows();

@@ -10,6 +10,7 @@
 #include "Rundo12KTDIDeviceCore.h"
 #include "TitleBar.h"
 #include "TriggerManager.h"
+#include "../../../other/NoticeBox/tests/SaveDialogDriver.h"
 
 #include "camera/ImageCaptureUI.h"
 #include "camera/TimeLapseUI.h"
@@ -297,6 +298,45 @@ TEST_F(AcquirePaneTest, RamSavingCapsTheFramesByFreeMemory)
     if (HasFatalFailure())
         return;
     EXPECT_EQ(cap, Written("*.tif").size());
+}
+
+// The Save As dialog makes its format the only one: the page shows that
+// choice at once, and the next capture to the fixed path writes exactly the
+// formats the page shows.
+TEST_F(AcquirePaneTest, AfterASaveAsCaptureThePageShowsTheFormatThatIsWrittenNext)
+{
+    Files()->SetSaveFormat(2); // TIF alone
+    pane->UpdatePanelDeck();
+    auto* capture = pane->findChild<ImageCaptureUI*>();
+    const char* const boxes[] = {"checkBoxHVR", "checkBoxTIF", "checkBoxPNG", "checkBoxJPG", "checkBoxDICOM"};
+    const auto ticked = [&] {
+        QStringList names;
+        for (const char* name : boxes)
+            if (Child<QCheckBox>(capture, name)->isChecked())
+                names << name;
+        return names;
+    };
+    ASSERT_EQ(QStringList{"checkBoxTIF"}, ticked());
+
+    QTemporaryDir chosen;
+    Click(Find<QRadioButton>("radioButtonUseDialogPath"));
+    std::shared_ptr<SaveDialogRun> run = AnswerNextSaveDialog(chosen.filePath("still"), false, "PNG(*.png)");
+    CaptureFromThePane();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(run->shown);
+    EXPECT_EQ((QStringList{"png 256x256 uint16"}), Read(FilesBelow(chosen.path(), "*")));
+    EXPECT_EQ(QStringList{"checkBoxPNG"}, ticked()) << "the page shows the format the dialog chose";
+
+    Click(Find<QRadioButton>("radioButtonUseFixedPath"));
+    CaptureFromThePane();
+    if (HasFatalFailure())
+        return;
+    const QStringList written = Written();
+    ASSERT_FALSE(written.isEmpty());
+    for (const QString& file : written)
+        EXPECT_EQ("png", QFileInfo(file).suffix()) << file.toStdString();
+    EXPECT_EQ(QStringList{"checkBoxPNG"}, ticked());
 }
 
 class TdiAcquirePaneTest : public AcquireUIFixture<Probe<Rundo12KTDIDeviceCore>>

@@ -346,7 +346,8 @@ TEST_F(ClassCountExport, TheWorkbookHoldsTheClassTableAndTheTotals)
     QString proposed;
     Export("classes.xlsx", &proposed);
     EXPECT_TRUE(proposed.startsWith("ClassCount_")) << proposed.toStdString();
-    EXPECT_EQ(QString("ClassCount_").size() + 14, proposed.size()) << "date and time as yyyyMMddhhmmss";
+    EXPECT_TRUE(proposed.endsWith(".xlsx")) << "the dialog's file has the filter's suffix";
+    EXPECT_EQ(QString("ClassCount_.xlsx").size() + 14, proposed.size()) << "date and time as yyyyMMddhhmmss";
     EXPECT_EQ("Name|Count|Percentage\n"
               "Class1|3|75.00%\n"
               "Class2|1|25.00%\n"

@@ -296,7 +296,8 @@ TEST_F(MeasureSettingsSavePane, ImportBringsBackWhatWasExportedAndOpensWhereTheE
                       proposed = files->directory().absolutePath() + "/" + files->selectedFiles().value(0).section('/', -1);
                       ChooseFile(exported)(dialog);
                   }});
-    EXPECT_EQ(QDir(FileSaveManager::GetInstance()->GetSavePath()).absoluteFilePath("measure_settings"), proposed);
+    // The proposed name, with the filter's suffix the dialog adds.
+    EXPECT_EQ(QDir(FileSaveManager::GetInstance()->GetSavePath()).absoluteFilePath("measure_settings.ini"), proposed);
     ASSERT_TRUE(QFileInfo::exists(exported));
     EXPECT_TRUE(quiet.ids.isEmpty()) << "Export posts nothing";
     EXPECT_TRUE(Listed().isEmpty()) << "Export makes no group";

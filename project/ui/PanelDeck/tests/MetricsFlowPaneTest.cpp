@@ -169,13 +169,19 @@ ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
 print(ws.max_row, ws.max_column, ws['A1'].value, ws['F1'].value, ws['A2'].value, ws['F2'].value, ws['F3'].value)
 )PY",
                                                                                                   {workbook}));
-    // Only the lower-case suffix "pdf" makes a PDF.
-    for (const char* name : {"upper.PDF", "nosuffix", "flow.pdf"}) {
-        RunWithModals([&] { Button("pushButtonExport")->click(); }, {ChooseFile(dir.filePath(name))});
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        EXPECT_EQ(QByteArray(name) == "flow.pdf" ? QByteArray("%PDF") : QByteArray("PK\x03\x04"), file.read(4))
-            << name;
+    // Only the lower-case suffix "pdf" makes a PDF; a name without a suffix
+    // takes the offered filter's, PDF.
+    struct Written {
+        const char* chosen;
+        const char* file;
+        QByteArray start;
+    };
+    for (const Written& row : {Written{"upper.PDF", "upper.PDF", "PK\x03\x04"},
+                               Written{"nosuffix", "nosuffix.pdf", "%PDF"}, Written{"flow.pdf", "flow.pdf", "%PDF"}}) {
+        RunWithModals([&] { Button("pushButtonExport")->click(); }, {ChooseFile(dir.filePath(row.chosen))});
+        QFile file(dir.filePath(row.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << row.file;
+        EXPECT_EQ(row.start, file.read(4)) << row.file;
     }
 }
 
