@@ -385,8 +385,12 @@ void LiveView::RestorePreview()
 void LiveView::RestoreStopPreview()
 {
     QMutexLocker lock(&lifecycleMutex);
-    if (startedForSave)
-        StopPreview();
+    if (!startedForSave)
+        return;
+    startedForSave = false;
+    StopPreview();
+    // Told as its start was: the live button shows the preview stopped.
+    emit DeviceProfile::GetInstance()->signalPreviewStateChanged();
 }
 
 void LiveView::StartForSave(LiveViewPipeline* target)

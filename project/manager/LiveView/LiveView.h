@@ -47,6 +47,9 @@ public:
     bool StartPreview();
     bool StopPreview();
     void RestorePreview();
+    // Stops the preview when FrameSave or SpectrunDataSave started it for
+    // their save, and reports the stop as StartPreview reports a start
+    // (DeviceProfile::signalPreviewStateChanged); nothing otherwise.
     void RestoreStopPreview();
     bool IsPreviewRunning() const { return running.load(); }
     bool IsRestartMarked() const { return restartMark.load(); }

@@ -130,7 +130,8 @@ public:
     // on the GUI thread.
     void StopSaving();
     bool IsSaving() const { return isRunning(); }
-    // The last save has finished (its finishing step has run).
+    // The last save has finished: its finishing step has brought every state
+    // to rest (only the thumbnail and message it shows may still be open).
     bool IsSaveFinished() const { return !savePending.load(); }
     // The video frame rate: the chosen play rate, else the camera's rate
     // (CaptureSettings::StreamFrameRate(); 25 when it is 0).

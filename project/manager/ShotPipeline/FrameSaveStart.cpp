@@ -189,23 +189,16 @@ void FrameSaveManager::slotFrameSaveFinish()
     // The thread has ended (finished() is its last act); joining it orders
     // everything it wrote before what follows.
     wait();
-    emit signalSaveThreadRunningChanged(false);
+    // What the steps shown to the user need, taken first: the message boxes
+    // below run an event loop, from which a new capture may start with a
+    // fresh list of files, fresh counts and its own settings.
     FileSaveManager* files = FileSaveManager::GetInstance();
     const QStringList names = files->nameList;
+    const int saved = savedCount;
     const auto s = Settings();
-    if (!names.isEmpty()) {
-        SHOT_LOG("name list count: %s", qPrintable(names.first()));
-        FilmStrip* strip = FilmStrip::GetInstance();
-        if (savedCount == 1 || names.size() == 1)
-            strip->AddThumbnail(names.first(), 0);
-        else if (savedCount > 1)
-            strip->AddThumbnail(names.first(), names.size());
-    } else if (!s->totalFrameChecked) {
-        DeviceCore* camera = DeviceCore::GetInstance();
-        if (camera && camera->GetExposureTime() > FileSaveManager::GetTimeInMs(s->file.totalTime))
-            NoticeBox::about(ui, tr("Tips"),
-                             tr("Save failed. Please set the total time to be greater than the exposure time."));
-    }
+    DeviceCore* camera = DeviceCore::GetInstance();
+    const bool exposureTooLong = names.isEmpty() && !s->totalFrameChecked && camera &&
+                                 camera->GetExposureTime() > FileSaveManager::GetTimeInMs(s->file.totalTime);
     // The panel's last count is the number written, not that of the last
     // tick before the end.
     slotUpdateNumber();
@@ -231,7 +224,22 @@ void FrameSaveManager::slotFrameSaveFinish()
         PrepareRings();
     else
         ReleaseKeptRings();
+    // The save has finished in every respect its reports announce: their
+    // receivers read it so whenever the reports reach them (queued ones
+    // inside the message boxes below too).
+    emit signalSaveThreadRunningChanged(false);
     GlobalNotifyObserver(NotifyId::SavingFinished, nullptr);
+    if (!names.isEmpty()) {
+        SHOT_LOG("name list count: %s", qPrintable(names.first()));
+        FilmStrip* strip = FilmStrip::GetInstance();
+        if (saved == 1 || names.size() == 1)
+            strip->AddThumbnail(names.first(), 0);
+        else if (saved > 1)
+            strip->AddThumbnail(names.first(), names.size());
+    } else if (exposureTooLong) {
+        NoticeBox::about(ui, tr("Tips"),
+                         tr("Save failed. Please set the total time to be greater than the exposure time."));
+    }
 }
 
 void FrameSaveManager::slotDiskNotEnough()

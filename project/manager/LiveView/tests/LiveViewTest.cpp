@@ -5,6 +5,7 @@
 #include "LiveView.h"
 
 #include "BinningManager.h"
+#include "DeviceProfile.h"
 #include "FileSaveManager.h"
 #include "FormatBridge.h"
 #include "ImageCalculateManager.h"
@@ -570,15 +571,19 @@ TEST_F(LiveViewTest, CaptureFromAStoppedPreviewStartsItAndEndsIt)
     view->FrameSave(true, false); // stops the running save: no new start
     EXPECT_EQ(2, pipeline.frameSaves);
     pipeline.saving = false;
+    QSignalSpy told(DeviceProfile::GetInstance(), &DeviceProfile::signalPreviewStateChanged);
     view->RestoreStopPreview();
     EXPECT_FALSE(view->IsPreviewRunning()) << "it had been started for the save";
+    EXPECT_EQ(1, told.size()) << "the stop is told as the start was (the live button reads it)";
 
     // Started by the user: the end of the save leaves it running.
     ASSERT_TRUE(view->StartPreview());
     view->SpectrunDataSave();
     EXPECT_EQ(1, pipeline.spectrumSaves);
+    told.clear();
     view->RestoreStopPreview();
     EXPECT_TRUE(view->IsPreviewRunning());
+    EXPECT_EQ(0, told.size());
 
     // The data callback reaches the pipeline.
     LiveView::OnCallbackBuffer(nullptr);

@@ -202,6 +202,41 @@ TEST_F(CaptureBarTest, TheCaptureButtonShowsTheSaveWhenTheClickThatStartedItRetu
     EXPECT_EQ(1, FilesBelow(folder.path(), "*.tif").size());
 }
 
+// A save started from a stopped live view stops it again at its end, and
+// the stop was not told: Live read "Stop" while nothing streamed, and its
+// next click stopped what was stopped.
+TEST_F(CaptureBarTest, LiveShowsTheLiveViewStoppedOnceASaveThatStartedItHasEnded)
+{
+    const struct
+    {
+        const char* name;
+        bool record;
+    } saves[] = {{"record", true}, {"capture", false}};
+    settings->SetVideoFormat(0); // AVI
+    LiveView* live = LiveView::GetInstance();
+    for (const auto& kind : saves) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_FALSE(live->isRunning());
+        ASSERT_EQ("Live", LiveText().toStdString());
+        if (kind.record)
+            live->FrameSave(true, false); // as Record does: three frames, then it ends
+        else
+            QTest::mouseClick(capture, Qt::LeftButton);
+        ASSERT_TRUE(save->IsSaving());
+        EXPECT_EQ("Stop", LiveText().toStdString()) << "the live view started for the save";
+        ASSERT_TRUE(WaitSaveEnd());
+        EXPECT_SOON(!live->isRunning(), 10000);
+        EXPECT_SOON(LiveText() == QString("Live"), 5000);
+        EXPECT_EQ("pushButtonPreview", preview->objectName().toStdString());
+    }
+    EXPECT_EQ(1, FilesBelow(folder.path(), "*.avi").size());
+
+    // Its next click starts it.
+    QTest::mouseClick(preview, Qt::LeftButton);
+    EXPECT_TRUE(live->isRunning());
+    EXPECT_EQ("Stop", LiveText().toStdString());
+}
+
 TEST_F(CaptureBarTest, WithoutACameraTheBarIsDisabledAndTheSaveSignalChangesNothing)
 {
     WriterCamera::MakeCurrent(nullptr);
