@@ -11,6 +11,7 @@
 // drawn by the journey itself (StillAnalysisJourneys::WriteStill).
 #include "JourneyFixture.h"
 #include "ObjectTally.h"
+#include "CountingAlgorithms.h"
 #include "CompareChildFrame.h"
 #include "Coordinator.h"
 #include "GPUDrawFrame.h"
@@ -845,13 +846,19 @@ TEST_F(StillAnalysisJourneys, AStillOfBrightParticlesSaysWhyDarkSegmentationCoun
     // square dots and the test target's bars fill their bounding rectangles,
     // and the cut once dropped them). Holes are filled and specks up to two
     // pixels apart joined before the cut, so a few objects fewer may be
-    // listed, but the cut mask is no smaller than the uncut one.
+    // listed, but the cut mask is no smaller than the uncut one. Nor does it
+    // reach beyond the filled mask: the cut once gave every object a ring of
+    // ground and joined neighbours whose rings met.
     const size_t uncutCount = ObjectTally::GetInstance()->GetShowParResultList().size();
-    const int uncutArea = cv::countNonZero(ObjectTally::GetInstance()->GetObjectMat());
+    const cv::Mat uncut = ObjectTally::GetInstance()->GetObjectMat().clone();
+    cv::Mat filled;
+    ASSERT_EQ(0, counting::FillObjectHoles(uncut, filled));
     ClickIn("pushButtonBack");
     ClickIn("radioButtonAutoCut");
     ASSERT_SOON(Find<QAbstractButton>("pushButtonNext", Console())->isEnabled(), 60000) << "the cut did not end";
-    EXPECT_GE(cv::countNonZero(ObjectTally::GetInstance()->GetObjectMat()), uncutArea) << "the cut lost mask pixels";
+    const cv::Mat cut = ObjectTally::GetInstance()->GetObjectMat();
+    EXPECT_GE(cv::countNonZero(cut), cv::countNonZero(uncut)) << "the cut lost mask pixels";
+    EXPECT_EQ(0, cv::countNonZero(cut & ~filled)) << "pixels of the cut outside the filled mask";
     ClickIn("pushButtonNext");
     ClickIn("pushButtonOK");
     EXPECT_SOON(ObjectTally::GetInstance()->GetShowParResultList().size() >= uncutCount * 9 / 10, 10000)

@@ -41,13 +41,15 @@ OBJECTTALLY_EXPORT void ExcludeBorderObjects(const std::vector<std::vector<cv::P
                                              std::vector<parResult>& keptResults);
 
 // Splits touching objects of a one-channel mask: holes are filled, every
-// object at least 2 x 2 pixels is cut inside its bounding rectangle, slivers
-// vanish. 0 on success; 1 (result untouched) for an empty or three-channel
-// mask.
+// object at least 2 x 2 pixels is cut inside its bounding rectangle, a single
+// row or column of pixels is kept as it is. The result lies within the filled
+// mask and keeps every object. 0 on success; 1 (result untouched) for an
+// empty or three-channel mask.
 OBJECTTALLY_EXPORT int AutoCutObjects(const cv::Mat& mask, cv::Mat& result);
 // Cuts the one object of an 8-bit image of its bounding rectangle along the
 // valleys of its distance map; an object that fills the rectangle is kept
-// whole, and no pixel of the object is lost but those of the cut lines. 0 on
+// whole, no pixel of the object is lost but those of the cut lines, and no
+// pixel outside the object is added. 0 on
 // success, 1 empty, 2 three channels.
 OBJECTTALLY_EXPORT int SplitTouchingObjects(const cv::Mat& object, cv::Mat& result);
 // Priority flood over 256 levels from the marker pixels (value 1) of `markers`

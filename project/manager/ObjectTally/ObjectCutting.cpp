@@ -206,6 +206,10 @@ int SplitTouchingObjects(const cv::Mat& object, cv::Mat& result)
     cv::subtract(cv::Scalar(255), D, levels);
     cv::Mat labels = cv::Mat::zeros(object.size(), CV_32SC1);
     GrowFromMarkers(levels, markers, labels);
+    // The flood labels the ground pixels next to the object as it discovers
+    // them; the cut keeps to the object's own pixels, so that no object grows
+    // and no two objects meet through such a ring.
+    labels.setTo(0, object == 0);
 
     // The flood reaches only the four direct neighbours and never grows from
     // the background level, so a part joined to the rest corner to corner (a
@@ -279,8 +283,13 @@ int AutoCutObjects(const cv::Mat& mask, cv::Mat& result)
     cv::Mat sum = cv::Mat::zeros(mask.size(), mask.type());
     for (int k = 0; k < int(contours.size()); ++k) {
         const cv::Rect r = cv::boundingRect(contours[size_t(k)]);
-        if (r.width < 2 || r.height < 2)
+        if (r.width < 2 || r.height < 2) {
+            // A single row or column of pixels has nothing to cut: it is kept
+            // as it is (in its rectangle it is all that is set).
+            cv::Mat target = sum(r);
+            cv::bitwise_or(target, filled(r), target);
             continue;
+        }
         cv::Mat object = cv::Mat::zeros(r.size(), CV_8UC1);
         Fill(object, contours, k, 255, -r.tl());
         cv::Mat cut;

@@ -133,7 +133,12 @@ void CalibrationManager::LoadCurrentCalibration(const QString& path)
         currentCalibration = calibrationList[current];
     else
         currentCalibration = calibrationList.isEmpty() ? nullptr : calibrationList.first();
-    precision = s.value("Calibration/Precision", 0).toInt();
+    // The precisions the scale pane offers; another one (a damaged or foreign
+    // file) would make every scale and ruler label as long as it says, and
+    // keeps the precision.
+    const int digits = s.value("Calibration/Precision", 0).toInt();
+    if (digits >= 0 && digits <= 6)
+        precision = digits;
     // Stored as a QPointF, read back as a QPoint: the position is rounded.
     scalePosition = QPointF(s.value("Calibration/ScalePosition", QPoint(0, 0)).toPoint());
 }

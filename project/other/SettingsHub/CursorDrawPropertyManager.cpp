@@ -71,6 +71,10 @@ void CursorDrawPropertyManager::LoadCursorDrawProperty(const QString& path)
     drawProperty.crossLength = s.value("drawProperty.crossLength", drawProperty.crossLength).toInt();
     drawProperty.pickboxLength = s.value("drawProperty.pickboxLength", drawProperty.pickboxLength).toInt();
     drawProperty.color = IniValue::ReadColor(s, "drawProperty.color)", drawProperty.color);
+    // Read from another file (a group loaded or a file imported): from now on
+    // the setting, so it is kept in the own file for the next start too.
+    if (path != configPath)
+        SaveCursorDrawProperty(configPath);
 }
 
 QImage CursorDrawPropertyManager::DrawCursorImage(const CURSOR_DRAW_PROPERTY& p)

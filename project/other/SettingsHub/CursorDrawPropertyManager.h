@@ -26,7 +26,8 @@ public:
     void SetCursorDrawProperty(CURSOR_DRAW_PROPERTY property);
     void SetDefaultCursorDrawProperty();
     void SaveCursorDrawProperty(const QString& path);
-    // Reads the keys present in `path`; missing keys keep their values.
+    // Reads the keys present in `path`; missing keys keep their values. What
+    // is read from another file than the own one is saved to the own file.
     void LoadCursorDrawProperty(const QString& path);
 
     // The measuring cursor, hot spot at the centre.

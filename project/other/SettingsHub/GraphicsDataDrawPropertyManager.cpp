@@ -86,4 +86,8 @@ void GraphicsDataDrawPropertyManager::LoadGraphicsDataDrawProperty(const QString
     drawProperty.brush.setColor(IniValue::ReadColor(s, "Data/BrushColor", QColor()));
     drawProperty.font = IniValue::ReadFont(s, "Data/Font", QFont());
     drawProperty.noBackground = s.value("Data/NoBackground", false).toBool();
+    // Read from another file (a group loaded or a file imported): from now on
+    // the setting, so it is kept in the own file for the next start too.
+    if (path != configPath)
+        SaveGraphicsDataDrawProperty(configPath);
 }

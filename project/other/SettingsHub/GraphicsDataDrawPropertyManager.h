@@ -18,7 +18,8 @@ public:
     void SaveGraphicsDataDrawProperty(const QString& path);
     // Reads the label look from `path` (missing keys read as 0, none, invalid
     // colour, default font, false); a missing file is created with the
-    // current look.
+    // current look. What is read from another file than the own one is saved
+    // to the own file.
     void LoadGraphicsDataDrawProperty(const QString& path);
 
     static GRAPHICS_DATA_DRAW_PROPERTY DefaultGraphicsDataDrawProperty();

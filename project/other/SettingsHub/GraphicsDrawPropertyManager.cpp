@@ -71,4 +71,8 @@ void GraphicsDrawPropertyManager::LoadGraphicsDrawProperty(const QString& path)
     pen.setStyle(Qt::PenStyle(s.value("Graphics/style", int(pen.style())).toInt()));
     pen.setColor(IniValue::ReadColor(s, "Graphics/color", pen.color()));
     drawProperty.linkLineColor = IniValue::ReadColor(s, "linkLineColor", drawProperty.linkLineColor);
+    // Read from another file (a group loaded or a file imported): from now on
+    // the setting, so it is kept in the own file for the next start too.
+    if (path != configPath)
+        SaveGraphicsDrawProperty(configPath);
 }

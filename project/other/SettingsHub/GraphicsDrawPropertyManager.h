@@ -18,7 +18,8 @@ public:
     void SetGraphicsDrawProperty(GRAPHICS_DRAW_PROPERTY property);
     void SetDefaultGraphicsDrawProperty();
     void SaveGraphicsDrawProperty(const QString& path);
-    // Reads the keys present in `path`; missing keys keep their values.
+    // Reads the keys present in `path`; missing keys keep their values. What
+    // is read from another file than the own one is saved to the own file.
     void LoadGraphicsDrawProperty(const QString& path);
 
     static GRAPHICS_DRAW_PROPERTY DefaultGraphicsDrawProperty();

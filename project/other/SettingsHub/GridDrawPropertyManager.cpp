@@ -76,4 +76,8 @@ void GridDrawPropertyManager::LoadGridDrawProperty(const QString& path)
     drawProperty.LineStyle = s.value("Grid/LineStyle", drawProperty.LineStyle).toInt();
     drawProperty.lineWidth = s.value("Grid/lineWidth", drawProperty.lineWidth).toInt();
     drawProperty.LineColor = IniValue::ReadColor(s, "Grid/LineColor", drawProperty.LineColor);
+    // Read from another file (a group loaded or a file imported): from now on
+    // the setting, so it is kept in the own file for the next start too.
+    if (path != configPath)
+        SaveGridDrawProperty(configPath);
 }

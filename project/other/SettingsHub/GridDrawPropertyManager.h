@@ -26,6 +26,7 @@ public:
     void SetDefaultGridDrawProperty();
     void SaveGridDrawProperty(const QString& path);
     // Reads the grid from `path`; a missing file is created with the current grid.
+    // What is read from another file than the own one is saved to the own file.
     void LoadGridDrawProperty(const QString& path);
 
     static GRID_DRAW_PROPERTY DefaultGridDrawProperty();

@@ -130,6 +130,29 @@ void MeasureConfigManager::SetDataPrecision(int precision)
     emit signalPrecisionChanged();
 }
 
+void MeasureConfigManager::SaveDataPrecision(const QString& path) const
+{
+    const auto opened = CommonKitSettingsFile::Open(path);
+    if (opened)
+        opened->setValue("dataPrecision", dataPrecision);
+}
+
+void MeasureConfigManager::LoadDataPrecision(const QString& path)
+{
+    bool read = false;
+    int precision = 0;
+    {
+        const auto opened = CommonKitSettingsFile::Open(path);
+        if (!opened)
+            return;
+        precision = opened->value("dataPrecision").toInt(&read);
+    }
+    // The precisions the drawing properties offer; a value outside them
+    // would make every label as long as it says.
+    if (read && precision >= 0 && precision <= 6)
+        SetDataPrecision(precision);
+}
+
 void MeasureConfigManager::SetScalePrecision(int precision)
 {
     scalePrecision = precision;

@@ -31,6 +31,12 @@ public:
 
     int GetDataPrecision() const { return dataPrecision; }
     void SetDataPrecision(int precision);
+    // The data precision in a file of saved measurement settings (a group or
+    // an exported file), under the key of the own file, "dataPrecision".
+    // Load takes a value of 0 to 6 as SetDataPrecision does (saved, signalled);
+    // a file without the key or with another value keeps the precision.
+    void SaveDataPrecision(const QString& path) const;
+    void LoadDataPrecision(const QString& path);
     int GetScalePrecision() const { return scalePrecision; }
     void SetScalePrecision(int precision);
     bool IsGraphicsNameVisible() const { return graphicsNameVisible; }

@@ -89,4 +89,8 @@ void RulerDrawPropertyManager::LoadRulerDrawProperty(const QString& path)
     drawProperty.rulerWidth = s.value("Ruler/rulerWidth", drawProperty.rulerWidth).toInt();
     drawProperty.Interval = s.value("Ruler/Interval", drawProperty.Interval).toInt();
     drawProperty.Font = IniValue::ReadFont(s, "Ruler/Font", drawProperty.Font);
+    // Read from another file (a group loaded or a file imported): from now on
+    // the setting, so it is kept in the own file for the next start too.
+    if (path != configPath)
+        SaveRulerDrawProperty(configPath);
 }

@@ -28,6 +28,7 @@ public:
     void SetDefaultRulerDrawProperty();
     void SaveRulerDrawProperty(const QString& path);
     // Reads the ruler from `path`; a missing file is created with the current ruler.
+    // What is read from another file than the own one is saved to the own file.
     void LoadRulerDrawProperty(const QString& path);
 
     static RULER_DRAW_PROPERTY DefaultRulerDrawProperty();

@@ -379,13 +379,13 @@ TEST(Cutting, TouchingDiscsSplitAlongTheNeckAndSingleBlobsStayWhole)
     cv::Mat single = Discs({80, 80}, {{{40, 40}, 25}});
     ASSERT_EQ(AutoCutObjects(single, cut), 0);
     EXPECT_EQ(Components(cut), 1);
-    EXPECT_EQ(cv::countNonZero(single & ~cut), 0); // may only grow by a pixel
+    EXPECT_EQ(cv::countNonZero(single != cut), 0);
 
-    // A one-row sliver vanishes; a hole is filled before cutting.
+    // A one-row sliver is kept as it is; a hole is filled before cutting.
     cv::Mat sliver = cv::Mat::zeros(30, 60, CV_8UC1);
     sliver.row(10).colRange(5, 50).setTo(255);
     ASSERT_EQ(AutoCutObjects(sliver, cut), 0);
-    EXPECT_EQ(cv::countNonZero(cut), 0);
+    EXPECT_EQ(cv::countNonZero(sliver != cut), 0);
     cv::Mat ring = Discs({80, 80}, {{{40, 40}, 25}});
     cv::circle(ring, {40, 40}, 6, cv::Scalar(0), cv::FILLED);
     ASSERT_EQ(AutoCutObjects(ring, cut), 0);
@@ -566,6 +566,89 @@ TEST(Cutting, PartsJoinedOnlyCornerToCornerKeepEveryPixelButTheCutLines)
         EXPECT_EQ(lostOffTheCutLines(object, cut, pieces), 0) << row.name << ", cut alone";
         EXPECT_EQ(pieces, row.pieces) << row.name << ", cut alone";
     }
+}
+
+// The flood labels the ground next to an object as it discovers it, and the
+// cut once kept those labels: every object that does not fill its rectangle
+// grew by a ring of ground, and two objects whose rings met became one.
+// Objects of a single pixel row or column were dropped.
+TEST(Cutting, TheCutAddsNoGroundJoinsNoNeighboursAndDropsNoSliver)
+{
+    struct Shape
+    {
+        const char* name;
+        std::function<void(cv::Mat&)> draw;
+        int pieces;
+    };
+    const auto disc = [](cv::Point centre, int radius) {
+        return [=](cv::Mat& m) { cv::circle(m, centre, radius, cv::Scalar(255), cv::FILLED, cv::LINE_8); };
+    };
+    const Shape shapes[] = {
+        {"a disc", disc({30, 30}, 12), 1},
+        {"a small disc", disc({75, 30}, 6), 1},
+        {"an ellipse",
+         [](cv::Mat& m) { cv::ellipse(m, {140, 35}, {30, 12}, 25, 0, 360, cv::Scalar(255), cv::FILLED, cv::LINE_8); },
+         1},
+        {"an L shape",
+         [](cv::Mat& m) {
+             m(cv::Rect(190, 10, 10, 45)).setTo(255);
+             m(cv::Rect(190, 45, 40, 10)).setTo(255);
+         },
+         1},
+        {"a line of 1 x 20", [](cv::Mat& m) { m(cv::Rect(20, 80, 20, 1)).setTo(255); }, 1},
+        {"a line of 20 x 1", [](cv::Mat& m) { m(cv::Rect(60, 70, 1, 20)).setTo(255); }, 1},
+        {"a single pixel", [](cv::Mat& m) { m.at<uchar>(80, 90) = 255; }, 1},
+        // Two specks on a diagonal, two ground pixels between them.
+        {"two specks", [&](cv::Mat& m) { disc({120, 80}, 2)(m); disc({125, 85}, 2)(m); }, 2},
+        {"two touching discs", [&](cv::Mat& m) { disc({60, 125}, 22)(m); disc({105, 125}, 22)(m); }, 2},
+    };
+    const cv::Size size(240, 160);
+    cv::Mat mask = cv::Mat::zeros(size, CV_8UC1);
+    for (const Shape& shape : shapes)
+        shape.draw(mask);
+    cv::Mat filled;
+    ASSERT_EQ(FillObjectHoles(mask, filled), 0);
+    cv::Mat ignored;
+    int objects = 0;
+    for (const Shape& shape : shapes) {
+        cv::Mat own = cv::Mat::zeros(size, CV_8UC1);
+        shape.draw(own);
+        cv::Mat footprint;
+        FillObjectHoles(own, footprint);
+        objects += cv::connectedComponents(footprint, ignored, 8) - 1;
+    }
+    ASSERT_EQ(objects, 10);
+    ASSERT_EQ(cv::connectedComponents(filled, ignored, 8) - 1, objects) << "shapes the filling joined";
+
+    cv::Mat cut;
+    ASSERT_EQ(AutoCutObjects(mask, cut), 0);
+    EXPECT_EQ(cv::countNonZero(cut & ~filled), 0) << "pixels outside the filled mask";
+    // The objects of the cut that a shape's pixels lie in.
+    cv::Mat labels;
+    const int found = cv::connectedComponents(cut, labels, 8) - 1;
+    int total = 0;
+    for (const Shape& shape : shapes) {
+        cv::Mat own = cv::Mat::zeros(size, CV_8UC1);
+        shape.draw(own);
+        cv::Mat footprint;
+        FillObjectHoles(own, footprint);
+        std::set<int> pieces;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                if (footprint.at<uchar>(y, x) != 0 && labels.at<int>(y, x) != 0)
+                    pieces.insert(labels.at<int>(y, x));
+        EXPECT_EQ(int(pieces.size()), shape.pieces) << shape.name;
+        total += shape.pieces;
+        if (shape.pieces == 1) {
+            EXPECT_EQ(cv::countNonZero(footprint & ~cut), 0) << shape.name << " is not whole";
+            // Cut alone in its bounding rectangle: given back as it is.
+            const cv::Rect box = cv::boundingRect(own);
+            cv::Mat alone;
+            ASSERT_EQ(SplitTouchingObjects(own(box).clone(), alone), 0) << shape.name;
+            EXPECT_EQ(cv::countNonZero(alone != own(box)), 0) << shape.name << ", cut alone";
+        }
+    }
+    EXPECT_EQ(found, total);
 }
 
 TEST(Cutting, MoreThan255SeedRegionsKeepTheirOwnLabels)

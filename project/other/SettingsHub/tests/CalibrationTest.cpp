@@ -314,6 +314,30 @@ TEST(CalibrationManager, ImportMergesByNameAndStoresTheMergedList)
     EXPECT_EQ(e.value("Scale2/Orientation").toInt(), 1);
 }
 
+// A precision of a file the user imports beyond the digits the scale pane
+// offers was taken as it was: a precision of 99999999 makes every scale
+// and ruler label that many digits long.
+TEST(CalibrationManager, AnImportedPrecisionBeyondTheOfferedDigitsKeepsThePrecision)
+{
+    CalibrationManager* m = CalibrationManager::GetInstance();
+    const struct
+    {
+        int stored;
+        int expected;
+    } rows[] = {{6, 6}, {0, 0}, {7, 2}, {-1, 2}, {99999999, 2}};
+    int k = 0;
+    for (const auto& row : rows) {
+        m->SetPrecision(2);
+        const QString profile = TestEnv::ScratchFolder() + QString("/precision%1.ini").arg(k++);
+        {
+            QSettings s(profile, QSettings::IniFormat);
+            s.setValue("Calibration/Precision", row.stored);
+        }
+        m->LoadSetting(profile);
+        EXPECT_EQ(m->GetPrecision(), row.expected) << row.stored;
+    }
+}
+
 TEST(CalibrationManager, ReadersOnAnotherThreadSurviveListEdits)
 {
     CalibrationManager* m = CalibrationManager::GetInstance();

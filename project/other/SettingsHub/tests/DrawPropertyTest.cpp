@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 TEST(DrawPropertyManagers, FirstStartCreatesOnlyTheThreeFilesThatLoadingWrites)
 {
     GridDrawPropertyManager::GetInstance();
@@ -106,12 +108,17 @@ TEST(DrawPropertyManagers, AProfileWithoutTheirKeys)
     EXPECT_EQ(after.LineColor, before.LineColor);
 }
 
-TEST(DrawPropertyManagers, ProfilesRoundTripAllFiveLooksWithoutTouchingTheOwnFiles)
+// A look loaded from a profile (a group of the measurement settings, an
+// imported file) once stayed in memory only: the own files kept the look set
+// before, and the next start showed that one again.
+TEST(DrawPropertyManagers, ProfilesRoundTripAllFiveLooksAndALoadedLookIsKeptInTheOwnFiles)
 {
     const QString profile = TestEnv::ScratchFolder() + "/measure-settings.ini";
     GridDrawPropertyManager* grid = GridDrawPropertyManager::GetInstance();
     RulerDrawPropertyManager* ruler = RulerDrawPropertyManager::GetInstance();
     GraphicsDrawPropertyManager* shape = GraphicsDrawPropertyManager::GetInstance();
+    GraphicsDataDrawPropertyManager* label = GraphicsDataDrawPropertyManager::GetInstance();
+    CursorDrawPropertyManager* cursor = CursorDrawPropertyManager::GetInstance();
     auto g = grid->GetGridDrawProperty();
     g.Type = 1;
     g.LineColor = QColor(1, 2, 3);
@@ -124,25 +131,55 @@ TEST(DrawPropertyManagers, ProfilesRoundTripAllFiveLooksWithoutTouchingTheOwnFil
     sp.graphicsPen.setWidth(6);
     sp.graphicsPen.setStyle(Qt::DashLine);
     shape->SetGraphicsDrawProperty(sp);
+    auto d = label->GetGraphicsDataDrawProperty();
+    d.font.setPointSize(13);
+    d.brush.setColor(QColor(7, 8, 9));
+    label->SetGraphicsDataDrawProperty(d);
+    auto c = cursor->GetCursorDrawProperty();
+    c.crossLength = 64;
+    c.color = QColor(10, 11, 12);
+    cursor->SetCursorDrawProperty(c);
     grid->SaveGridDrawProperty(profile);
     ruler->SaveRulerDrawProperty(profile);
     shape->SaveGraphicsDrawProperty(profile);
+    label->SaveGraphicsDataDrawProperty(profile);
+    cursor->SaveCursorDrawProperty(profile);
 
     grid->SetDefaultGridDrawProperty();
     ruler->SetDefaultRulerDrawProperty();
     shape->SetDefaultGraphicsDrawProperty();
+    label->SetDefaultGraphicsDataDrawProperty();
+    cursor->SetDefaultCursorDrawProperty();
     grid->LoadGridDrawProperty(profile);
     ruler->LoadRulerDrawProperty(profile);
     shape->LoadGraphicsDrawProperty(profile);
+    label->LoadGraphicsDataDrawProperty(profile);
+    cursor->LoadCursorDrawProperty(profile);
     EXPECT_EQ(grid->GetGridDrawProperty().Type, 1);
     EXPECT_EQ(grid->GetGridDrawProperty().LineColor, QColor(1, 2, 3));
     EXPECT_EQ(ruler->GetRulerDrawProperty().RulerColor, QColor(4, 5, 6));
     EXPECT_EQ(ruler->GetRulerDrawProperty().Font.family(), "Courier");
     EXPECT_EQ(shape->GetGraphicsDrawProperty().graphicsPen.width(), 6);
     EXPECT_EQ(shape->GetGraphicsDrawProperty().graphicsPen.style(), Qt::DashLine);
-    // The own files keep the defaults until the next set.
-    QSettings own(TestEnv::ConfigFile("grid"), QSettings::IniFormat);
-    EXPECT_EQ(own.value("Grid/Type").toInt(), 0);
+    EXPECT_EQ(label->GetGraphicsDataDrawProperty().font.pointSize(), 13);
+    EXPECT_EQ(label->GetGraphicsDataDrawProperty().brush.color(), QColor(7, 8, 9));
+    EXPECT_EQ(cursor->GetCursorDrawProperty().crossLength, 64);
+    EXPECT_EQ(cursor->GetCursorDrawProperty().color, QColor(10, 11, 12));
+
+    // What a start reads: each own file holds the look loaded.
+    const auto own = [](const char* name) {
+        return std::make_unique<QSettings>(TestEnv::ConfigFile(name), QSettings::IniFormat);
+    };
+    EXPECT_EQ(own("grid")->value("Grid/Type").toInt(), 1);
+    EXPECT_EQ(own("grid")->value("Grid/LineColor").value<QColor>(), QColor(1, 2, 3));
+    EXPECT_EQ(own("ruler")->value("Ruler/RulerColor").value<QColor>(), QColor(4, 5, 6));
+    EXPECT_EQ(own("ruler")->value("Ruler/Font").value<QFont>().family(), "Courier");
+    EXPECT_EQ(own("GraphicsDrawPropertyManager")->value("Graphics/width").toInt(), 6);
+    EXPECT_EQ(own("GraphicsDrawPropertyManager")->value("Graphics/style").toInt(), int(Qt::DashLine));
+    EXPECT_EQ(own("graphicsDataDrawProperty")->value("Data/Font").value<QFont>().pointSize(), 13);
+    EXPECT_EQ(own("graphicsDataDrawProperty")->value("Data/BrushColor").value<QColor>(), QColor(7, 8, 9));
+    EXPECT_EQ(own("cursor")->value("drawProperty.crossLength").toInt(), 64);
+    EXPECT_EQ(own("cursor")->value("drawProperty.color)").value<QColor>(), QColor(10, 11, 12));
 }
 
 TEST(DrawPropertyManagers, ControlPointPenAndBrushesAreNotPersisted)

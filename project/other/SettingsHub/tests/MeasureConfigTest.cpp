@@ -184,6 +184,48 @@ TEST(MeasureConfigManager, SettersSaveSignalAndSetDefaultKeepsScalePrecision)
     EXPECT_FALSE(s.value("measureToolParameter.scaleVisible").toBool());
 }
 
+// The precision of the measured values travels with the saved measurement
+// settings (a group or an exported file) under the own file's key: Load
+// takes the precisions the drawing properties offer, keeps it in the own
+// file and signals it; a file from before it was saved there, or one with
+// another value, keeps the precision as it is.
+TEST(MeasureConfigManager, DataPrecisionTravelsWithTheSavedMeasurementSettings)
+{
+    MeasureConfigManager* m = MeasureConfigManager::GetInstance();
+    const QString folder = TestEnv::ScratchFolder();
+    m->SetDataPrecision(6);
+    m->SaveDataPrecision(folder + "/exported.ini");
+    EXPECT_EQ("6", TestEnv::RunPython("import sys, configparser\n"
+                                      "c = configparser.RawConfigParser()\n"
+                                      "c.read(sys.argv[1])\n"
+                                      "print(c.get('General', 'dataPrecision'))\n",
+                                      {folder + "/exported.ini"})
+                       .trimmed());
+
+    const struct
+    {
+        const char* line;
+        int expected;
+    } rows[] = {{"dataPrecision=0", 0}, {"dataPrecision=6", 6}, {"dataPrecision=1", 1},
+                {"dataPrecision=7", 2}, {"dataPrecision=-1", 2}, {"dataPrecision=99999999", 2},
+                {"dataPrecision=two", 2}, {"other=3", 2}};
+    int k = 0;
+    for (const auto& row : rows) {
+        m->SetDataPrecision(2);
+        const QString file = folder + QString("/settings%1.ini").arg(k++);
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        text.write(QByteArray("[General]\n") + row.line + "\n");
+        text.close();
+        QSignalSpy spy(m, &MeasureConfigManager::signalPrecisionChanged);
+        m->LoadDataPrecision(file);
+        EXPECT_EQ(m->GetDataPrecision(), row.expected) << row.line;
+        EXPECT_EQ(spy.count(), row.expected == 2 ? 0 : 1) << row.line;
+        QSettings own(TestEnv::ConfigFile("MeasureConfigManager"), QSettings::IniFormat);
+        EXPECT_EQ(own.value("dataPrecision").toInt(), row.expected) << row.line;
+    }
+}
+
 TEST(MeasureConfigManager, TemplatesSaveLoadAndList)
 {
     MeasureConfigManager* m = MeasureConfigManager::GetInstance();

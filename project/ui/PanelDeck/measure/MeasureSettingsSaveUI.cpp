@@ -11,6 +11,7 @@
 #include "GraphicsDataDrawPropertyManager.h"
 #include "GraphicsDrawPropertyManager.h"
 #include "GridDrawPropertyManager.h"
+#include "MeasureConfigManager.h"
 #include "NoticeBox.h"
 #include "NotifyIds.h"
 #include "PlainFileName.h"
@@ -85,6 +86,7 @@ void MeasureSettingsSaveUI::SaveAll(const QString& path)
     RulerDrawPropertyManager::GetInstance()->SaveRulerDrawProperty(path);
     GridDrawPropertyManager::GetInstance()->SaveGridDrawProperty(path);
     CursorDrawPropertyManager::GetInstance()->SaveCursorDrawProperty(path);
+    MeasureConfigManager::GetInstance()->SaveDataPrecision(path);
 }
 
 void MeasureSettingsSaveUI::LoadAll(const QString& path)
@@ -95,6 +97,9 @@ void MeasureSettingsSaveUI::LoadAll(const QString& path)
     RulerDrawPropertyManager::GetInstance()->LoadRulerDrawProperty(path);
     GridDrawPropertyManager::GetInstance()->LoadGridDrawProperty(path);
     CursorDrawPropertyManager::GetInstance()->LoadCursorDrawProperty(path);
+    MeasureConfigManager::GetInstance()->LoadDataPrecision(path);
+    // The labels of the measurements shown take the precision read.
+    GaugeDesk::UpdateAllGraphicsViews();
     GlobalNotifyObserver(NotifyId::DrawPropertiesReloaded, nullptr);
 }
 

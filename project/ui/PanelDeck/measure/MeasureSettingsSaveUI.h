@@ -1,12 +1,16 @@
 #pragma once
 // The "Tool Properties Group" pane: named groups of the measurement drawing
 // settings (the calibrations with the current one, its precision and the
-// scale-bar position, the shape, label, ruler, grid and cursor styles).
+// scale-bar position, the shape, label, ruler, grid and cursor styles, and
+// the precision of the measured values).
 // Save writes them as a group, one INI file per group in the "measure"
 // folder of the configuration folder; Load and Delete act on the group
 // chosen in the list; Export and Import exchange the same file anywhere;
-// Reset All brings every one of them back to its defaults. The six setting
-// managers write and read their own keys; after Load, Import and Reset All
+// Reset All brings every one of them but the precision of the measured
+// values back to its defaults. The six setting
+// managers (and the measurement configuration, for the precision) write and
+// read their own keys; what Load and Import read is kept in their own files
+// for the next start. After Load, Import and Reset All
 // notification 17 tells the property panes to read them again.
 //
 // A group name becomes a file name, so only a plain name of that folder is

@@ -1,7 +1,8 @@
 // The saved measurement-setting groups: group files in the "measure" folder
 // read back by Python's configparser, the group list, names that cannot
-// leave the folder, Load with notification 17, Export and Import, Reset All
-// and the calibration password in front of what changes the calibrations.
+// leave the folder, Load with notification 17, Export and Import, what they
+// read at the next start of the program, Reset All and the calibration
+// password in front of what changes the calibrations.
 #include "MeasurePaneFixture.h"
 
 #include "CursorDrawPropertyManager.h"
@@ -21,9 +22,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsSceneMouseEvent>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <sstream>
+
 namespace {
+
+// The folder of the configuration a next start (MeasureSettingsNextStart)
+// starts on, and what it prints before the managers' values.
+constexpr char kNextStartFrom[] = "VISTRAND_MEASURE_SETTINGS_FROM";
+constexpr char kNextStartSays[] = "next start: ";
 
 // What a group holds, as far as the cases look at it.
 struct Styles
@@ -36,12 +49,14 @@ struct Styles
     QString calibration;
     int precision;
     QPointF scalePosition;
+    int dataPrecision;
 
     bool operator==(const Styles& o) const
     {
         return rulerInterval == o.rulerInterval && gridColour == o.gridColour && cursorColour == o.cursorColour
                && shapePenWidth == o.shapePenWidth && labelPointSize == o.labelPointSize
-               && calibration == o.calibration && precision == o.precision && scalePosition == o.scalePosition;
+               && calibration == o.calibration && precision == o.precision && scalePosition == o.scalePosition
+               && dataPrecision == o.dataPrecision;
     }
 
     static Styles Read()
@@ -54,7 +69,8 @@ struct Styles
                 GraphicsDataDrawPropertyManager::GetInstance()->GetGraphicsDataDrawProperty().font.pointSize(),
                 calibrations->GetCurrentCalibration().Name,
                 calibrations->GetPrecision(),
-                calibrations->GetScalePosition()};
+                calibrations->GetScalePosition(),
+                MeasureConfigManager::GetInstance()->GetDataPrecision()};
     }
 
     // Makes these the managers' values; the calibration must exist.
@@ -81,6 +97,7 @@ struct Styles
                 calibrations->SetCurrentCalibration(i);
         calibrations->SetPrecision(precision);
         calibrations->SetScalePosition(scalePosition);
+        MeasureConfigManager::GetInstance()->SetDataPrecision(dataPrecision);
     }
 };
 
@@ -89,11 +106,18 @@ void PrintTo(const Styles& s, std::ostream* out)
     *out << "{ruler " << s.rulerInterval << ", grid " << s.gridColour.name().toStdString() << ", cursor "
          << s.cursorColour.name().toStdString() << ", pen " << s.shapePenWidth << ", label " << s.labelPointSize
          << ", " << s.calibration.toStdString() << " / " << s.precision << " at " << s.scalePosition.x() << ","
-         << s.scalePosition.y() << "}";
+         << s.scalePosition.y() << ", data " << s.dataPrecision << "}";
 }
 
-const Styles kFirst{37, QColor(10, 200, 30), QColor(250, 5, 120), 4, 15, "lens-a", 5, QPointF(123, 45)};
-const Styles kSecond{41, QColor(90, 90, 255), QColor(0, 180, 180), 2, 11, "default", 2, QPointF(7, 300)};
+std::string Printed(const Styles& s)
+{
+    std::ostringstream out;
+    PrintTo(s, &out);
+    return out.str();
+}
+
+const Styles kFirst{37, QColor(10, 200, 30), QColor(250, 5, 120), 4, 15, "lens-a", 5, QPointF(123, 45), 1};
+const Styles kSecond{41, QColor(90, 90, 255), QColor(0, 180, 180), 2, 11, "default", 2, QPointF(7, 300), 4};
 
 // Snapshots the managers when notification 17 comes.
 class ReloadWatcher : public NotifyRecorder
@@ -156,6 +180,30 @@ protected:
         return -1;
     }
     static QString ConfigFolder() { return QFileInfo(CommonKit::GetConfigurePath("x")).absolutePath(); }
+    // What the setting managers read at the next start of the program on
+    // this configuration (MeasureSettingsNextStart below, in a process of
+    // its own), as PrintTo shows it.
+    static std::string NextStart()
+    {
+        QProcess next;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kNextStartFrom), ConfigFolder());
+        environment.remove(QStringLiteral("GTEST_FILTER"));
+        next.setProcessEnvironment(environment);
+        next.setProcessChannelMode(QProcess::MergedChannels);
+        next.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=MeasureSettingsNextStart.PrintsWhatTheManagersReadAtTheStart")});
+        if (!next.waitForFinished(120000)) {
+            next.kill();
+            next.waitForFinished();
+            return "the next start did not end";
+        }
+        const QString out = QString::fromLocal8Bit(next.readAll());
+        const int at = out.indexOf(QLatin1String(kNextStartSays));
+        if (next.exitStatus() != QProcess::NormalExit || next.exitCode() != 0 || at < 0)
+            return "the next start failed: " + out.right(4000).toStdString();
+        return out.mid(at + int(qstrlen(kNextStartSays))).section(QLatin1Char('\n'), 0, 0).toStdString();
+    }
 
     std::unique_ptr<MeasureSettingsSaveUI> pane;
 };
@@ -181,17 +229,18 @@ c.optionxform = str
 c.read(sys.argv[1])
 keys = [('Calibration', 'number'), ('Scale1', 'ScaleWidth'), ('Graphics', 'width'), ('Data', 'Font'),
         ('Ruler', 'Interval'), ('Grid', 'LineColor'), ('General', 'drawProperty.color%29'),
-        ('Calibration', 'Current'), ('Calibration', 'Precision'), ('Calibration', 'ScalePosition')]
+        ('Calibration', 'Current'), ('Calibration', 'Precision'), ('Calibration', 'ScalePosition'),
+        ('General', 'dataPrecision')]
 missing = [s + '/' + k for s, k in keys if not c.has_option(s, k)]
 print(missing, c.get('Calibration', 'number'), c.get('Ruler', 'Interval'), c.get('Calibration', 'Precision'),
-      c.get('Graphics', 'width'))
+      c.get('Graphics', 'width'), c.get('General', 'dataPrecision'))
 )PY";
-    EXPECT_EQ("[] 2 37 5 4", RunPython(script, {file}));
+    EXPECT_EQ("[] 2 37 5 4 1", RunPython(script, {file}));
 
     // Saving under the same name writes over it; the list keeps one entry.
     kSecond.Apply();
     SaveAs("lab");
-    EXPECT_EQ("[] 2 41 2 2", RunPython(script, {file}));
+    EXPECT_EQ("[] 2 41 2 2 4", RunPython(script, {file}));
     EXPECT_EQ(QStringList{"lab"}, Listed());
 }
 
@@ -249,7 +298,7 @@ TEST_F(MeasureSettingsSavePane, LoadPostsOneReloadAfterAllSixManagersHaveRead)
     EXPECT_LT(watcher.ids.indexOf(NotifyId::CurrentCalibrationChanged), watcher.ids.indexOf(NotifyId::DrawPropertiesReloaded));
 }
 
-TEST_F(MeasureSettingsSavePane, AfterLoadTheCursorGridRulerAndScalePanesShowTheLoadedValues)
+TEST_F(MeasureSettingsSavePane, AfterLoadTheCursorGridRulerScaleAndDrawingPanesShowTheLoadedValues)
 {
     kFirst.Apply();
     CalibrationManager* calibrations = CalibrationManager::GetInstance();
@@ -263,7 +312,8 @@ TEST_F(MeasureSettingsSavePane, AfterLoadTheCursorGridRulerAndScalePanesShowTheL
     std::unique_ptr<PropertyPane> grid(static_cast<PropertyPane*>(PanelDeck::GetGridUI(nullptr)));
     std::unique_ptr<PropertyPane> ruler(static_cast<PropertyPane*>(PanelDeck::GetRulerUI(nullptr)));
     std::unique_ptr<PropertyPane> scalePane(static_cast<PropertyPane*>(PanelDeck::GetScaleUI(nullptr)));
-    for (PropertyPane* pane : {cursor.get(), grid.get(), ruler.get(), scalePane.get()})
+    std::unique_ptr<PropertyPane> drawing(static_cast<PropertyPane*>(PanelDeck::GetDrawPropertyUI(nullptr)));
+    for (PropertyPane* pane : {cursor.get(), grid.get(), ruler.get(), scalePane.get(), drawing.get()})
         pane->UpdatePanelDeck();
     auto shown = [](PropertyPane* pane, const char* key) {
         QtVariantProperty* row = pane->GetProperty(QString::fromLatin1(key));
@@ -279,6 +329,8 @@ TEST_F(MeasureSettingsSavePane, AfterLoadTheCursorGridRulerAndScalePanesShowTheL
     EXPECT_EQ(kFirst.rulerInterval, shown(ruler.get(), "Interval").toInt());
     EXPECT_EQ(QColor(200, 150, 20), shown(scalePane.get(), "ScaleColor").value<QColor>());
     EXPECT_EQ(kFirst.precision, shown(scalePane.get(), "Precision").toInt()) << "entry index = digits from 0";
+    EXPECT_EQ(kFirst.shapePenWidth - 1, shown(drawing.get(), "GrpLWidth").toInt()) << "entry index = width - 1";
+    EXPECT_EQ(kFirst.dataPrecision, shown(drawing.get(), "Precision").toInt());
 }
 
 TEST_F(MeasureSettingsSavePane, ImportBringsBackWhatWasExportedAndOpensWhereTheExportWent)
@@ -412,4 +464,66 @@ TEST_F(MeasureSettingsSavePane, WithAPasswordLoadImportAndResetAllAskForItAndCan
     EXPECT_EQ(asked, RunWithModals([&] { Button("pushButtonResetAll")->click(); }, {EnterPassword("open sesame")}));
     EXPECT_EQ("default", CalibrationManager::GetInstance()->GetCurrentCalibration().Name);
     EXPECT_EQ(3, notices.Count(NotifyId::DrawPropertiesReloaded));
+}
+
+// The style managers once kept what Import and Load read in memory only:
+// with Line Width 5, a file of width 1 imported, the drawing properties
+// showed 1 and the next start 5 again. The precision of the measured values
+// was not in the file at all. Now the next start reads every style and the
+// precision imported or loaded; a file exported before the precision was
+// still imports, the precision staying as it is.
+TEST_F(MeasureSettingsSavePane, ImportedAndLoadedSettingsAreKeptAtTheNextStart)
+{
+    kFirst.Apply();
+    QTemporaryDir elsewhere;
+    const QString exported = elsewhere.filePath("settings.ini");
+    RunWithModals([&] { Button("pushButtonExport")->click(); }, {ChooseFile(exported)});
+    ASSERT_TRUE(QFileInfo::exists(exported));
+    SaveAs("lab");
+
+    kSecond.Apply();
+    ASSERT_EQ(Printed(kSecond), NextStart()) << "a start before the import";
+    RunWithModals([&] { Button("pushButtonImport")->click(); }, {ChooseFile(exported)});
+    ASSERT_EQ(kFirst, Styles::Read());
+    EXPECT_EQ(Printed(kFirst), NextStart()) << "after Import";
+
+    kSecond.Apply();
+    LoadGroup("lab");
+    ASSERT_EQ(kFirst, Styles::Read());
+    EXPECT_EQ(Printed(kFirst), NextStart()) << "after Load";
+
+    const QString old = elsewhere.filePath("old.ini");
+    ASSERT_TRUE(QFile::copy(exported, old));
+    {
+        QSettings file(old, QSettings::IniFormat);
+        ASSERT_TRUE(file.contains("dataPrecision"));
+        file.remove("dataPrecision");
+    }
+    kSecond.Apply();
+    RunWithModals([&] { Button("pushButtonImport")->click(); }, {ChooseFile(old)});
+    Styles imported = kFirst;
+    imported.dataPrecision = kSecond.dataPrecision;
+    EXPECT_EQ(imported, Styles::Read());
+    EXPECT_EQ(Printed(imported), NextStart()) << "after importing a file without the precision";
+}
+
+// The next start of the cases above, on the configuration their run left:
+// the configuration is copied into this run's own before any setting
+// manager starts. Run on its own it has nothing to start on.
+TEST(MeasureSettingsNextStart, PrintsWhatTheManagersReadAtTheStart)
+{
+    const QString from = qEnvironmentVariable(kNextStartFrom);
+    if (from.isEmpty())
+        GTEST_SKIP() << "run by the import and load cases as their next start";
+    const QString to = QFileInfo(CommonKit::GetConfigurePath("x")).absolutePath();
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString copy = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).absolutePath())) << copy.toStdString();
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(file, copy)) << copy.toStdString();
+    }
+    std::printf("%s%s\n", kNextStartSays, Printed(Styles::Read()).c_str());
+    std::fflush(stdout);
 }
