@@ -128,7 +128,7 @@ public:
     // The last save has finished (its finishing step has run).
     bool IsSaveFinished() const { return !savePending.load(); }
     // The video frame rate: the chosen play rate, else the camera's rate
-    // (CaptureSettings::StreamFrameRate(); 25 when it is 0).
+    // (FpsCalculateManager::GetCameraFps(); 25 when it is 0).
     double GetPlayFps();
     static void SetWidget(QWidget* widget);
 
