@@ -458,7 +458,7 @@ TEST_F(AcquisitionJourneys, TwoSecondsOfVideoAtTheFrameRateSetRecordedFromAStopp
     TypeInto(Find<QSpinBox>("spinBoxMillisecond", exposure), "1");
     TypeInto(Find<QLineEdit>("lineEditFrameRate", exposure), "10");
     WaitForLiveImages(2);
-    Click(Find<QPushButton>("pushButtonPreview"));
+    Click(Find<QPushButton>("pushButtonPreviewChecked")); // the camera bar's live button, while live
     ASSERT_SOON(!::LiveView::GetInstance()->IsPreviewRunning() && Window()->isEnabled(), 20000);
     ShowCameraPage("Acquisition");
     RecordTwoSecondsOfVideo(10.0);
