@@ -129,6 +129,9 @@ TEST(LiveCapture, ACaptureFromAStoppedLiveViewTakesTheCamerasRateNotItsExposures
         ASSERT_EQ(2, rate.size()) << probe.toStdString();
         EXPECT_NEAR(row.fps, rate[0].toDouble() / rate[1].toDouble(), 0.1 * row.fps) << probe.toStdString();
 
+        // Not the stream of the record started again at its pace, whose
+        // measured rate it would keep.
+        fps->StartNewStream();
         settings->SetRamSaveChecked(true);
         ASSERT_FALSE(view->IsPreviewRunning());
         view->FrameSave(false, false);
