@@ -12,6 +12,7 @@
 #include "JourneyFixture.h"
 
 #include "FrameSaveManager.h"
+#include "LiveView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -439,6 +440,28 @@ TEST_F(AcquisitionJourneys, TwoSecondsOfVideoRightAfterASwitchToASlowerCamera)
     Choose(cameras, slower);
     ASSERT_SOON(LiveImageSize() == QSize(320, 240) && Window()->isEnabled(), 60000);
     RecordTwoSecondsOfVideo(2.0);
+}
+
+// Two seconds of video recorded with the live view stopped, at a frame rate
+// of 10 frames a second set and an exposure of 1 ms: the live view starts
+// for the record, and the video plays at the camera's 10 frames a second.
+// (The new stream had no rate yet when the record took it, and the rate of
+// the exposure was taken: the video played at 1000 frames a second, 100
+// times too fast.)
+TEST_F(AcquisitionJourneys, TwoSecondsOfVideoAtTheFrameRateSetRecordedFromAStoppedLiveView)
+{
+    StartProgram("orvek880:320x240");
+    ChooseTwoSecondsOfVideo();
+    ShowCameraPage("Camera");
+    DockShell* exposure = Pane("Exposure Control");
+    Choose(Find<QComboBox>("comboBoxExposureMode", exposure), "Manual");
+    TypeInto(Find<QSpinBox>("spinBoxMillisecond", exposure), "1");
+    TypeInto(Find<QLineEdit>("lineEditFrameRate", exposure), "10");
+    WaitForLiveImages(2);
+    Click(Find<QPushButton>("pushButtonPreviewChecked")); // the camera bar's live button, while live
+    ASSERT_SOON(!::LiveView::GetInstance()->IsPreviewRunning() && Window()->isEnabled(), 20000);
+    ShowCameraPage("Acquisition");
+    RecordTwoSecondsOfVideo(10.0);
 }
 
 // The physics area chosen in "Config" while the program runs, then a

@@ -169,8 +169,9 @@ bool LiveView::StartPreview()
     if (!camera->SetGetDataCallBack(reinterpret_cast<void*>(&LiveView::OnCallbackBuffer), this))
         qCWarning(lcLiveView, "Failed to callback bufdata!");
     // The stream that starts now is measured from its own first frame, not
-    // from where the window stood when the last one stopped.
-    FpsCalculateManager::GetInstance()->StartNewStream();
+    // from where the window stood when the last one stopped; the rate of the
+    // last one stays only where it ran at this pace.
+    FpsCalculateManager::GetInstance()->StartNewStream(StreamPace::Of(camera));
     if (!camera->StartCapture(TriggerManager::GetInstance()->GetTriggerMode())) {
         qCWarning(lcLiveView, "Failed to start capture!");
         // Nothing runs on these buffers: give them back at once.

@@ -63,7 +63,7 @@ double LiveView::GetMulti()
     int m = 1;
     if (exposure < 30.0) {
         // Frames in the integration time: ms x frames per second / 1000.
-        double fps = FpsCalculateManager::GetInstance()->GetFps();
+        double fps = FpsCalculateManager::GetInstance()->GetCameraFps();
         if (fps <= 0.0)
             fps = 1.0;
         m = std::max(1, int(std::trunc(integral * fps / 1000.0)));

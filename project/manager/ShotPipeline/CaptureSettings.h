@@ -27,15 +27,11 @@ struct SHOTPIPELINE_EXPORT CaptureSettings
     int integralNumber = 1;
     double integralTime = 0.0;
     double exposure = 0.0;  // ms
-    double frameRate = 1.0; // StreamFrameRate(), 1 when it is 0
+    // The camera's frame rate (FpsCalculateManager::GetCameraFps(): the rate
+    // measured on the stream's frames, or until they give one, the rate the
+    // camera is expected to run at); 1 when it is 0.
+    double frameRate = 1.0;
     qint64 frameSize = 0;   // bytes of one frame block
     // The settings as they are now.
     static CaptureSettings Current();
-    // Frames a second of the camera's stream: the rate measured on its own
-    // frames; until they give one (a stream just started: another camera,
-    // a new exposure), the most its exposure time lets through, at most
-    // kMostUnmeasuredFps, never the rate of the stream before; 0 when
-    // neither is known.
-    static double StreamFrameRate();
-    static constexpr double kMostUnmeasuredFps = 1000.0;
 };

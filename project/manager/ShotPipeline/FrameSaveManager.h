@@ -134,7 +134,7 @@ public:
     // to rest (only the thumbnail and message it shows may still be open).
     bool IsSaveFinished() const { return !savePending.load(); }
     // The video frame rate: the chosen play rate, else the camera's rate
-    // (CaptureSettings::StreamFrameRate(); 25 when it is 0).
+    // (FpsCalculateManager::GetCameraFps(); 25 when it is 0).
     double GetPlayFps();
     static void SetWidget(QWidget* widget);
 

@@ -30,7 +30,7 @@ CaptureSettings CaptureSettings::Current()
     s.averageNumber = processing->GetImageAverageNumber();
     s.integralNumber = processing->GetImageIntegralNumber();
     s.integralTime = processing->GetIntegralTime();
-    const double fps = StreamFrameRate();
+    const double fps = FpsCalculateManager::GetInstance()->GetCameraFps();
     s.frameRate = fps > 0.0 ? fps : 1.0;
     if (s.timeIntegral) {
         DeviceCore* camera = DeviceCore::GetInstance();
@@ -38,20 +38,6 @@ CaptureSettings CaptureSettings::Current()
     }
     s.frameSize = ShotStore::GetInstance()->GetSaveFrameSize();
     return s;
-}
-
-double CaptureSettings::StreamFrameRate()
-{
-    const float measured = FpsCalculateManager::GetInstance()->GetFps();
-    if (measured > 0.0f)
-        return double(measured);
-    // A camera held by its exposure (a slow one, whose first frames take
-    // the longest to give a rate) runs at this rate; a faster camera has
-    // its rate measured within 100 ms. A capture by time sized by it holds
-    // every frame the camera can give in its time.
-    DeviceCore* camera = DeviceCore::GetInstance();
-    const double exposure = camera ? camera->GetExposureTime() : 0.0; // ms
-    return exposure > 0.0 ? std::min(1000.0 / exposure, kMostUnmeasuredFps) : 0.0;
 }
 
 std::shared_ptr<const CaptureSettings> FrameSaveManager::Settings() const
@@ -106,7 +92,7 @@ int FrameSaveManager::GetProcessFrames() const
     if (!s->timeIntegral)
         return std::max(1, s->integralNumber);
     // Integration by time: the frames the integration time holds at the
-    // measured rate (ms x frames/s / 1000), at least those of the exposure.
+    // camera's rate (ms x frames/s / 1000), at least those of the exposure.
     const double exposure = s->exposure > 0.0 ? s->exposure : 1.0;
     const double time = s->integralTime;
     if (exposure < 30.0)

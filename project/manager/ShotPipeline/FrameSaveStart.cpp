@@ -7,6 +7,7 @@
 #include "DeviceProfile.h"
 #include "FilmStrip.h"
 #include "FileSaveManager.h"
+#include "FpsCalculateManager.h"
 #include "ImageSaveManager.h"
 #include "NoticeBox.h"
 #include "ShotPipelineLog.h"
@@ -179,7 +180,7 @@ double FrameSaveManager::GetPlayFps()
     FileSaveManager* files = FileSaveManager::GetInstance();
     if (files->IsPlayFpsChecked())
         return files->GetPlayFps();
-    const double fps = CaptureSettings::StreamFrameRate();
+    const double fps = FpsCalculateManager::GetInstance()->GetCameraFps();
     SHOT_LOG("fps: %lf", fps);
     return fps > 0.0 ? fps : 25.0;
 }

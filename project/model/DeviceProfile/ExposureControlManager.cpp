@@ -27,7 +27,7 @@ void SetCameraExposure(DeviceCore* camera, double milliseconds)
     const double before = camera->GetExposureTime();
     camera->SetExposureTime(milliseconds);
     if (camera->GetExposureTime() != before)
-        FpsCalculateManager::GetInstance()->StartNewStream();
+        FpsCalculateManager::GetInstance()->StartNewStream(StreamPace::Of(camera));
 }
 } // namespace
 

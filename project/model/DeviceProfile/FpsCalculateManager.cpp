@@ -1,6 +1,38 @@
 #include "FpsCalculateManager.h"
 
+#include "DeviceCore.h"
 #include "ProfileLog.h"
+#include "TriggerManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+StreamPace StreamPace::Of(DeviceCore* camera)
+{
+    StreamPace pace;
+    if (!camera)
+        return pace;
+    pace.camera = camera;
+    pace.name = QByteArray(camera->GetCameraName());
+    pace.exposure = camera->GetExposureTime();
+    pace.frameRate = FpsCalculateManager::FrameRateSetting(camera);
+    pace.reportedRate = camera->IsSupportMaxFrameRate() ? camera->GetMaxFrameRate() : 0.0;
+    pace.resolution = camera->GetResolution();
+    pace.binning = {camera->GetBinning(), camera->GetBinningHorizontal(), camera->GetBinningVertical()};
+    _tagHLCAM_ROI_ATTR roi{};
+    if (camera->GetROI(&roi))
+        pace.roi = {roi.bEnable, roi.nHOffset, roi.nVOffset, roi.nWidth, roi.nHeight};
+    pace.bitDepth = camera->GetBitOfDepth();
+    pace.trigger = TriggerManager::GetInstance()->GetTriggerMode();
+    return pace;
+}
+
+bool StreamPace::SameAs(const StreamPace& other) const
+{
+    return camera && camera == other.camera && name == other.name && exposure == other.exposure &&
+           frameRate == other.frameRate && reportedRate == other.reportedRate && resolution == other.resolution &&
+           binning == other.binning && roi == other.roi && bitDepth == other.bitDepth && trigger == other.trigger;
+}
 
 bool FrameRateWindow::Update(qint64 nowMs, float& rate)
 {
@@ -71,14 +103,55 @@ void FpsCalculateManager::UpdateFps()
         emit signalUpdateFps(rate);
 }
 
-void FpsCalculateManager::StartNewStream()
+void FpsCalculateManager::StartNewStream(const StreamPace& pace)
 {
+    float kept = 0.0f;
     {
         QMutexLocker lock(&fpsWindowMutex);
         fpsWindow.Restart();
-        fps.store(0.0f, std::memory_order_relaxed);
+        if (pace.SameAs(streamPace))
+            kept = fps.load(std::memory_order_relaxed);
+        streamPace = pace;
+        fps.store(kept, std::memory_order_relaxed);
     }
-    emit signalUpdateFps(0.0f);
+    emit signalUpdateFps(kept);
+}
+
+double FpsCalculateManager::GetCameraFps() const
+{
+    const float measured = GetFps();
+    if (measured > 0.0f)
+        return double(measured);
+    return ExpectedFps(DeviceCore::GetInstance());
+}
+
+double FpsCalculateManager::FrameRateSetting(DeviceCore* camera)
+{
+    if (!camera || !camera->IsSupportFrameRate())
+        return 0.0;
+    if (camera->IsSupportFrameRateMode() && !camera->GetFrameRateMode())
+        return 0.0;
+    if (camera->IsSupport("CurrentFrameRate", HLXML_DEVICE_CAMERA))
+        return camera->GetMaxFrameRate();
+    return camera->GetFrameRate();
+}
+
+double FpsCalculateManager::ExpectedFps(DeviceCore* camera)
+{
+    if (!camera)
+        return 0.0;
+    double rate = 0.0;
+    const auto bound = [&rate](double most) {
+        if (std::isfinite(most) && most > 0.0)
+            rate = rate > 0.0 ? std::min(rate, most) : most;
+    };
+    bound(FrameRateSetting(camera));
+    if (camera->IsSupportMaxFrameRate())
+        bound(camera->GetMaxFrameRate());
+    const double exposure = camera->GetExposureTime(); // ms
+    if (exposure > 0.0)
+        bound(1000.0 / exposure);
+    return std::min(rate, kMostExpectedFps);
 }
 
 void FpsCalculateManager::UpdateActualFps()

@@ -20,7 +20,10 @@
 // rate) starts a new window the same way, so that the pause between two
 // streams is never measured and no stream is given another's rate: the
 // rate is 0 (not measured yet) until the new frames give one, and 0 is
-// announced, which clears the rate shown. Each window has a lock of its
+// announced, which clears the rate shown. Only a stream started again at
+// the pace of the one before (the same camera with the same settings, a
+// StreamPace equal to the last one given) keeps the rate measured before,
+// until its own frames give one. Each window has a lock of its
 // own: the camera's data callback runs on a thread of the camera SDK, which
 // is a new one with every capture (and tests feed from their own), so the
 // feeders are not one thread.
@@ -31,7 +34,35 @@
 #include <QMutex>
 #include <QObject>
 
+#include <QByteArray>
+
+#include <array>
 #include <atomic>
+
+class DeviceCore;
+
+// What sets the pace of a camera's frames: the camera itself, its exposure
+// time, its frame-rate setting and the rate it reports, its resolution,
+// binning, region, bit depth and trigger mode. Two streams of the same pace
+// run at the same rate. A pace made without a camera is unknown and the
+// same as none.
+struct DEVICEPROFILE_EXPORT StreamPace
+{
+    // The pace `camera` is set to now (its getters are read; GUI thread).
+    static StreamPace Of(DeviceCore* camera);
+    bool SameAs(const StreamPace& other) const;
+
+    const DeviceCore* camera = nullptr;
+    QByteArray name;
+    double exposure = 0.0;
+    double frameRate = 0.0;
+    double reportedRate = 0.0;
+    int resolution = 0;
+    std::array<int, 3> binning{};
+    std::array<int, 5> roi{};
+    int bitDepth = 0;
+    int trigger = 0;
+};
 
 class DEVICEPROFILE_EXPORT FrameRateWindow
 {
@@ -62,12 +93,33 @@ public:
 
     // Frame thread: one call per frame received from the camera.
     void UpdateFps();
+    // The rate measured on the stream's own frames (0: none yet).
     float GetFps() const { return fps.load(std::memory_order_relaxed); }
+    // The camera's frame rate as every user of it takes it (the sizes and
+    // play rate of a capture, the frames of an integration, the automatic
+    // acquisition buffer): the rate measured on the stream's frames; until
+    // they give one, the rate the current camera is expected to run at
+    // (ExpectedFps). 0 when neither is known. Any thread.
+    double GetCameraFps() const;
+    // The rate `camera` runs at by its settings: the lowest of its frame-rate
+    // setting (where it has one switched on), the most frames a second it
+    // reports, and the most its exposure time lets through, at most
+    // kMostExpectedFps; 0 when none is known (no camera, no rate reported
+    // and no exposure).
+    static double ExpectedFps(DeviceCore* camera);
+    // The frame rate `camera` is set to run at (0: none, or switched off). A
+    // GenICam camera that reports its current rate as its frame rate holds
+    // its setting in its maximum.
+    static double FrameRateSetting(DeviceCore* camera);
+    static constexpr double kMostExpectedFps = 1000.0;
     // Any thread: the camera's stream starts again (called before its first
     // frame can arrive), or its frames come at another pace from now on; the
-    // measurement starts a new window, the rate is 0 until the new frames
-    // give one, and 0 is announced.
-    void StartNewStream();
+    // measurement starts a new window. At `pace`, the pace of the stream
+    // before (the live view stopped and started again with nothing changed),
+    // the rate measured before is kept and announced until the new frames
+    // give one; at any other pace (or an unknown one) the rate is 0 until
+    // then, and 0 is announced.
+    void StartNewStream(const StreamPace& pace = StreamPace());
     // The same measurement on a second event stream.
     void UpdateActualFps();
     float GetActualFps() const;
@@ -87,8 +139,9 @@ private:
     // Monotonic time base of both windows; started at creation.
     QElapsedTimer clock;
     std::atomic<qint64> fixedTimeMs{-1};
-    QMutex fpsWindowMutex; // guards fpsWindow
+    QMutex fpsWindowMutex; // guards fpsWindow and streamPace
     FrameRateWindow fpsWindow;
+    StreamPace streamPace; // the pace of the stream measured now
     std::atomic<float> fps{0.0f};
     QMutex actualWindowMutex; // guards actualWindow
     FrameRateWindow actualWindow;

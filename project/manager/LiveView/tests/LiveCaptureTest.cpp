@@ -3,12 +3,14 @@
 // (read back by python3's tifffile), while display images keep coming.
 #include "LiveView.h"
 
+#include "FpsCalculateManager.h"
 #include "FrameSaveManager.h"
 #include "SettingsHub.h"
 #include "ShotStore.h"
 #include "../../ShotPipeline/tests/PythonReader.h"
 #include "../../ShotPipeline/tests/WriterFixture.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,89 @@ TEST(LiveCapture, PreviewFramesAreCapturedIntoFilesWhileTheDisplayRuns)
                         "print(' '.join('%dx%d' % tifffile.imread(p).shape[:2] for p in sys.argv[1:]))",
                         tiffs),
               "192x256 192x256 192x256");
+}
+
+// A record and a capture to memory by time of two seconds, each started
+// from a stopped live view: the live view starts for them, and they take
+// the camera's rate before its new stream has given one: its frame-rate
+// setting (10 frames a second at an exposure of 1 ms), or without one, what
+// its readout lets through (a camera whose 192 rows take 33 ms to read: 30
+// frames a second). The video plays at that rate (ffprobe), and the memory
+// holds the frames of that rate. (Both followed the exposure alone, 1000
+// frames a second: the video played 100 times too fast, and the memory was
+// sized for 2,201 frames where 23 hold them.)
+TEST(LiveCapture, ACaptureFromAStoppedLiveViewTakesTheCamerasRateNotItsExposures)
+{
+    const struct
+    {
+        const char* lineUs; // readout time of a sensor row (empty: the model's)
+        double frameRate;   // the camera's frame-rate setting (0: left as it is, the most)
+        double fps;
+        int ring; // (2 s x fps + 1) x 1.1
+    } rows[] = {
+        {"", 10.0, 10.0, 23},
+        {"172", 0.0, 1000.0 / (192 * 0.172 + 0.2), 67},
+    };
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "frame rate " << row.frameRate << ", row readout " << row.lineUs << " us");
+        qputenv("HLCAM_SIM_LINE_US", row.lineUs);
+        SimSdkOf<WriterCamera> sdk("orvek880:256x192");
+        qunsetenv("HLCAM_SIM_LINE_US");
+        std::unique_ptr<WriterCamera> camera = sdk.Open(0);
+        ASSERT_TRUE(camera);
+        WriterCamera::MakeCurrent(camera.get());
+        const auto current = qScopeGuard([] {
+            LiveView::GetInstance()->StopPreview();
+            WriterCamera::MakeCurrent(nullptr);
+        });
+        ShotStore::GetInstance()->RefreshOwnFrame();
+        camera->SetExposureTime(1.0);
+        if (row.frameRate > 0.0)
+            camera->SetFrameRate(row.frameRate);
+        fps->StartNewStream(); // nothing measured before
+
+        QTemporaryDir folder;
+        FileSaveManager* settings = FileSaveManager::GetInstance();
+        LiveTiffCaptureSettings(settings, folder.path(), "live", 1);
+        settings->SetTotalFrameChecked(false);
+        settings->SetTotalTime({0, 2, 0});
+        settings->SetVideoFormat(0);
+        settings->SetPlayFpsChecked(false);
+        SettingsHub* hub = SettingsHub::GetInstance();
+        QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
+        FrameSaveManager* capture = FrameSaveManager::GetInstance();
+        capture->SetDiskFreeSpaceQuery([](const QString&) { return 100000; });
+        LiveView* view = LiveView::GetInstance();
+        view->SetPipeline(nullptr); // the program's own: the capture engine
+        const auto finished = [capture] {
+            return QTest::qWaitFor([&] { return !capture->IsSaving() && capture->IsSaveFinished(); }, 60000);
+        };
+
+        ASSERT_FALSE(view->IsPreviewRunning());
+        view->FrameSave(true, false);
+        ASSERT_TRUE(capture->IsSaving());
+        ASSERT_TRUE(finished());
+        view->StopPreview();
+        const QStringList videos = FilesBelow(folder.path(), "*.avi");
+        ASSERT_EQ(1, videos.size()) << FilesBelow(folder.path(), "*").join(' ').toStdString();
+        const QString probe = RunTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                  "stream=r_frame_rate", "-of", "csv=p=0", videos.first()});
+        const QStringList rate = probe.trimmed().split('/');
+        ASSERT_EQ(2, rate.size()) << probe.toStdString();
+        EXPECT_NEAR(row.fps, rate[0].toDouble() / rate[1].toDouble(), 0.1 * row.fps) << probe.toStdString();
+
+        // Not the stream of the record started again at its pace, whose
+        // measured rate it would keep.
+        fps->StartNewStream();
+        settings->SetRamSaveChecked(true);
+        ASSERT_FALSE(view->IsPreviewRunning());
+        view->FrameSave(false, false);
+        ASSERT_TRUE(capture->IsSaving());
+        EXPECT_EQ(row.ring, capture->GetBufListSize());
+        capture->StopSaving();
+        ASSERT_TRUE(finished());
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "BinningManager.h"
 #include "DeviceProfile.h"
 #include "FileSaveManager.h"
+#include "FpsCalculateManager.h"
 #include "FormatBridge.h"
 #include "ImageCalculateManager.h"
 #include "ImageProcessManager.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <tuple>
@@ -588,6 +591,69 @@ TEST_F(LiveViewTest, CaptureFromAStoppedPreviewStartsItAndEndsIt)
     // The data callback reaches the pipeline.
     LiveView::OnCallbackBuffer(nullptr);
     EXPECT_GT(pipeline.callbacks, 0);
+}
+
+// The live view stopped and started again (the file view looked at, a
+// capture from a stopped live view): a stream of the same camera with the
+// same exposure, frame rate, binning and region keeps the rate measured
+// before it stopped until its own frames give one; with any of them changed,
+// or on another camera of the same model and settings, it has none (0) and
+// never the rate of the stream before.
+TEST_F(LiveViewTest, AStreamStartedAgainAtThePaceBeforeKeepsItsRateAndOnlyThen)
+{
+    Open("orvek880:256x128,orvek880:256x128");
+    std::unique_ptr<LiveCamera> other = sdk->Open(1);
+    ASSERT_TRUE(other);
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    const auto restore = qScopeGuard([fps] {
+        fps->SetFixedTime(-1);
+        fps->StartNewStream();
+    });
+    _tagHLCAM_ROI_ATTR full{};
+    ASSERT_TRUE(camera->GetROI(&full));
+    const double exposure = camera->GetExposureTime();
+    const double frameRate = camera->GetFrameRate();
+    const int binning = camera->GetBinning();
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply, undo;
+        float kept;
+    } rows[] = {
+        {"nothing", [] {}, [] {}, 25.0f},
+        {"the exposure", [&] { camera->SetExposureTime(exposure + 1.0); }, [&] { camera->SetExposureTime(exposure); },
+         0.0f},
+        {"the frame rate", [&] { camera->SetFrameRate(20.0); }, [&] { camera->SetFrameRate(frameRate); }, 0.0f},
+        {"the binning", [&] { camera->SetBinning(2); }, [&] { camera->SetBinning(binning); }, 0.0f},
+        {"the region",
+         [&] {
+             _tagHLCAM_ROI_ATTR half{1, 0, 0, full.nWidth / 2, full.nHeight / 2};
+             ASSERT_TRUE(camera->SetROI(half));
+         },
+         [&] { ASSERT_TRUE(camera->SetROI(full)); }, 0.0f},
+        {"the camera", [&] { LiveCamera::MakeCurrent(other.get()); },
+         [&] { LiveCamera::MakeCurrent(camera.get()); }, 0.0f},
+    };
+    qint64 now = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.change);
+        ASSERT_TRUE(view->StartPreview());
+        for (const qint64 end = now + 1100; now <= end; now += 40) { // 25 frames a second
+            fps->SetFixedTime(now);
+            fps->UpdateFps();
+        }
+        ASSERT_FLOAT_EQ(25.0f, fps->GetFps());
+        ASSERT_TRUE(view->StopPreview());
+        row.apply();
+        QSignalSpy shown(fps, &FpsCalculateManager::signalUpdateFps);
+        ASSERT_TRUE(view->StartPreview());
+        EXPECT_EQ(row.kept, fps->GetFps());
+        ASSERT_EQ(1, shown.count());
+        EXPECT_EQ(row.kept, shown.at(0).at(0).toFloat()) << "the rate shown";
+        ASSERT_TRUE(view->StopPreview());
+        row.undo();
+        now += 5000;
+    }
 }
 
 TEST_F(LiveViewTest, TheDisplayShiftFollowsTheBitDepth)

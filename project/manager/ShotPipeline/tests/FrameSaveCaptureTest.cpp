@@ -480,67 +480,106 @@ TEST_F(CaptureTest, RecordedVideoReadsBackAndAnEmptyRecordLeavesNoFile)
     EXPECT_TRUE(settings->nameList.isEmpty());
 }
 
-// A camera slower than one frame a second (an exposure of two seconds): its
-// video plays at its rate. (The play rate was cut to a whole number, 0,
-// which the recorder refuses: the record failed as if the frame were too
-// large.)
-TEST_F(CaptureTest, AVideoOfACameraSlowerThanOneFrameASecondPlaysAtItsRate)
+// A camera that tells neither a frame rate nor an exposure time (and none
+// reported as its most frames a second).
+class SilentCamera : public WriterCamera
 {
+public:
+    using WriterCamera::WriterCamera;
+    bool IsSupportFrameRate() override { return false; }
+    bool IsSupportMaxFrameRate() override { return false; }
+    double GetExposureTime() override { return 0.0; }
+};
+
+// A video plays at the camera's rate, also a camera slower than one frame a
+// second (two seconds between frames). (The play rate was cut to a whole
+// number, 0, which the recorder refuses: the record failed as if the frame
+// were too large.) A camera whose new stream has no rate yet and which gives
+// none (no frame rate, no exposure): its video plays at 25 frames a second.
+TEST_F(CaptureTest, AVideoPlaysAtTheCamerasRateAndAt25FramesASecondWhereThereIsNone)
+{
+    const struct
+    {
+        bool silent;                 // the camera gives no rate
+        std::vector<qint64> frames;  // ms at which the new stream's frames came
+        double play;
+    } rows[] = {
+        {false, {0, 2000}, 0.5},
+        {true, {}, 25.0},
+    };
     FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
     const auto unmeasured = qScopeGuard([fps] { fps->StartNewStream(); });
-    fps->StartNewStream();
-    for (qint64 t : {0, 2000}) {
-        fps->SetFixedTime(t);
-        fps->UpdateFps();
-    }
-    fps->SetFixedTime(-1);
-    ASSERT_FLOAT_EQ(0.5f, fps->GetFps());
     settings->SetPlayFpsChecked(false);
     settings->SetVideoFormat(0);
     settings->SetRamSaveChecked(false);
     settings->SetTotalFrameChecked(true);
     settings->SetTotalFrame(3, 0);
-    // The message of a refused record is noted and closed.
-    ModalCloser modals;
-    QStringList& shown = modals.shown;
-    manager->FrameSave(true, false);
-    ASSERT_TRUE(manager->IsSaving()) << "the record was refused: " << shown.join(' ').toStdString();
-    for (int i = 0; i < 3; ++i) {
-        SynthFrame f = MakeSynthFrame(quint32(i), quint16(1000 * (i + 1)), i);
-        ASSERT_TRUE(Offer(f)) << i;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "plays at " << row.play);
+        if (row.silent) {
+            camera.reset();
+            auto* record = new _tagHLCAM{0, nullptr};
+            ASSERT_EQ(HLCAM_OK, HLCAM_Dev_Open(record));
+            camera = std::make_unique<SilentCamera>(record);
+            WriterCamera::MakeCurrent(camera.get());
+            ASSERT_EQ(0.0, FpsCalculateManager::ExpectedFps(camera.get()));
+        }
+        fps->StartNewStream();
+        for (qint64 t : row.frames) {
+            fps->SetFixedTime(t);
+            fps->UpdateFps();
+        }
+        fps->SetFixedTime(-1);
+        for (const QString& video : Files("*.avi"))
+            QFile::remove(video);
+        // The message of a refused record is noted and closed.
+        ModalCloser modals;
+        QStringList& shown = modals.shown;
+        manager->FrameSave(true, false);
+        ASSERT_TRUE(manager->IsSaving()) << "the record was refused: " << shown.join(' ').toStdString();
+        for (int i = 0; i < 3; ++i) {
+            SynthFrame f = MakeSynthFrame(quint32(i), quint16(1000 * (i + 1)), i);
+            ASSERT_TRUE(Offer(f)) << i;
+        }
+        ASSERT_TRUE(WaitFinished());
+        const QStringList videos = Files("*.avi");
+        ASSERT_EQ(videos.size(), 1);
+        const QString probe = RunTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
+                                                  "-show_entries", "stream=r_frame_rate,nb_read_frames", "-of",
+                                                  "default=noprint_wrappers=1", videos.first()});
+        EXPECT_TRUE(probe.contains("nb_read_frames=3")) << probe.toStdString();
+        const QStringList rate = probe.section("r_frame_rate=", 1).section('\n', 0, 0).split('/');
+        ASSERT_EQ(2, rate.size()) << probe.toStdString();
+        EXPECT_NEAR(row.play, rate[0].toDouble() / rate[1].toDouble(), 0.01 * row.play) << probe.toStdString();
     }
-    ASSERT_TRUE(WaitFinished());
-    const QStringList videos = Files("*.avi");
-    ASSERT_EQ(videos.size(), 1);
-    const QString probe = RunTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
-                                              "-show_entries", "stream=r_frame_rate,nb_read_frames", "-of",
-                                              "default=noprint_wrappers=1", videos.first()});
-    EXPECT_TRUE(probe.contains("nb_read_frames=3")) << probe.toStdString();
-    const QStringList rate = probe.section("r_frame_rate=", 1).section('\n', 0, 0).split('/');
-    ASSERT_EQ(2, rate.size()) << probe.toStdString();
-    EXPECT_NEAR(0.5, rate[0].toDouble() / rate[1].toDouble(), 0.005) << probe.toStdString();
 }
 
 // A capture started right after another camera was switched to (or a new
-// exposure set), before the new stream's frames give a rate: its video's
-// play rate and the ring of a capture to memory by time follow the most
-// frames a second the new exposure lets through, not the rate of the
-// stream before. (Two seconds of a 2-fps camera after a 100-fps one were
-// played 50 times too fast; and back, two seconds at 100 fps had a ring of
-// 5 frames.)
-TEST_F(CaptureTest, ACaptureBeforeTheNewStreamHasARateFollowsItsExposureNotTheStreamBefore)
+// exposure or frame rate set), before the new stream's frames give a rate:
+// its video's play rate and the ring of a capture to memory by time follow
+// the rate the camera runs at by its settings (its frame-rate setting, the
+// rate it reports, its exposure), not the rate of the stream before. (Two
+// seconds of a 2-fps camera after a 100-fps one were played 50 times too
+// fast; and back, two seconds at 100 fps had a ring of 5 frames. Then they
+// followed the exposure alone: at 10 frames a second set and 1 ms, a ring
+// of 2,201 frames and a video played at 1000 frames a second.) The camera,
+// 192 rows of 7 us, reports 1000 / (the longer of its exposure and its
+// readout of 1.344 ms, + 0.2 ms) frames a second.
+TEST_F(CaptureTest, ACaptureBeforeTheNewStreamHasARateFollowsTheCamerasSettingsNotTheStreamBefore)
 {
     const struct
     {
-        qint64 before;  // ms between frames of the stream before
-        double exposure; // ms, of the new stream
+        qint64 before;    // ms between frames of the stream before
+        double exposure;  // ms, of the new stream
+        double frameRate; // its frame-rate setting
         double play;
-        int ring;
+        int ring; // (2 s x play + 1) x 1.1
     } rows[] = {
-        {10, 500.0, 2.0, 5},      // (2 s x 2 fps + 1) x 1.1
-        {500, 10.0, 100.0, 221},  // (2 s x 100 fps + 1) x 1.1
-        {10, 2000.0, 0.5, 2},     // (2 s x 0.5 fps + 1) x 1.1
-        {10, 0.01, 1000.0, 2201}, // at most 1000 fps while not measured
+        {10, 500.0, 1000.0, 1000.0 / 500.2, 5},
+        {500, 10.0, 1000.0, 1000.0 / 10.2, 216},
+        {10, 2000.0, 1000.0, 1000.0 / 2000.2, 2},
+        {10, 1.0, 10.0, 10.0, 23},                      // its frame-rate setting
+        {100, 0.01, 1000.0, 1000.0 / 1.544, 1425},      // its readout, not 1000 fps
     };
     settings->SetPlayFpsChecked(false);
     settings->SetRamSaveChecked(true);
@@ -549,15 +588,17 @@ TEST_F(CaptureTest, ACaptureBeforeTheNewStreamHasARateFollowsItsExposureNotTheSt
     ASSERT_TRUE(manager->IsRAMSave() && manager->IsTimeAutoStop());
     FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
     const double exposure = camera->GetExposureTime();
+    const double frameRate = camera->GetFrameRate();
     const auto restore = qScopeGuard([&] {
         camera->SetExposureTime(exposure);
+        camera->SetFrameRate(frameRate);
         fps->SetFixedTime(-1);
         fps->StartNewStream();
     });
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "frames every " << row.before << " ms, then an exposure of "
-                                        << row.exposure << " ms");
-        fps->StartNewStream();
+                                        << row.exposure << " ms at " << row.frameRate << " fps");
+        fps->StartNewStream(StreamPace::Of(camera.get()));
         for (qint64 t = 0; t <= 1500; t += row.before) {
             fps->SetFixedTime(t);
             fps->UpdateFps();
@@ -565,7 +606,8 @@ TEST_F(CaptureTest, ACaptureBeforeTheNewStreamHasARateFollowsItsExposureNotTheSt
         fps->SetFixedTime(-1);
         ASSERT_NEAR(1000.0 / double(row.before), fps->GetFps(), 0.01 * 1000.0 / double(row.before));
         camera->SetExposureTime(row.exposure);
-        fps->StartNewStream();
+        camera->SetFrameRate(row.frameRate);
+        fps->StartNewStream(StreamPace::Of(camera.get()));
         EXPECT_NEAR(row.play, manager->GetPlayFps(), 0.001 * row.play);
         EXPECT_EQ(row.ring, manager->GetBufListSize());
     }

@@ -255,11 +255,14 @@ void ExposureUI::on_comboBoxDepth_currentIndexChanged(int index)
 void ExposureUI::on_lineEditFrameRate_returnPressed()
 {
     if (DeviceCore* camera = Camera()) {
-        const double before = camera->GetFrameRate();
+        const StreamPace before = StreamPace::Of(camera);
         camera->SetFrameRate(ui->lineEditFrameRate->text().toDouble());
-        // The frames come at another pace from now on: measured anew.
-        if (camera->GetFrameRate() != before)
-            FpsCalculateManager::GetInstance()->StartNewStream();
+        // The frames come at another pace from now on: measured anew. (A
+        // camera that reports its current rate as its frame rate shows the
+        // new setting in its pace, not in that rate.)
+        const StreamPace after = StreamPace::Of(camera);
+        if (!after.SameAs(before))
+            FpsCalculateManager::GetInstance()->StartNewStream(after);
     }
     UpdateUI();
 }

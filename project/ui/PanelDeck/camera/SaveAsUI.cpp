@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 using panes::Files;
@@ -92,8 +93,8 @@ void SaveAsUI::on_comboBoxRAMBufferSetType_currentIndexChanged(int index)
         return;
     // About one second of frames in the camera's buffer, within the
     // acquire buffer's capacity (the slider's limit).
-    const int measured = int(FpsCalculateManager::GetInstance()->GetFps());
-    const int count = std::min(std::max(2, measured), ui->horizontalSliderAcquireBuffer->maximum());
+    const int rate = int(std::min(double(INT_MAX), FpsCalculateManager::GetInstance()->GetCameraFps()));
+    const int count = std::min(std::max(2, rate), ui->horizontalSliderAcquireBuffer->maximum());
     ApplyAcquireBufferFrames(count);
     Files()->SetWriteBufferFrames(ui->horizontalSliderWriteBuffer->maximum() / 2);
     slotUpdateUI();

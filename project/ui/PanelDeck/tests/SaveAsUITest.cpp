@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -101,6 +102,7 @@ TEST_F(SaveAsPaneTest, DraggingTheAcquireSliderShowsTheCapacityAndAppliesOnceOnR
     EXPECT_EQ(4, AcquireSlider()->minimum());
     EXPECT_EQ(ShotStore::GetInstance()->GetMaxAcquireBufferFrames(), AcquireSlider()->maximum());
     EXPECT_FALSE(AcquireSlider()->hasTracking());
+    MeasureFps(2, 1300); // 1.5 frames per second: 2 frames
     BufferType()->setCurrentIndex(0); // "Auto" first, so that the drag must turn it back
     ASSERT_SOON(Applied(2) && windowEnabled.size() == 2, 30000);
     windowEnabled.clear();
@@ -155,6 +157,21 @@ TEST_F(SaveAsPaneTest, AutoAppliesAboutOneSecondOfFramesAndHalfTheWriteLimit)
     WriteSlider()->setValue(7);
     EXPECT_EQ(7, ShotStore::GetInstance()->GetWriteBufferFrames());
     EXPECT_EQ("Manual", BufferType()->currentText());
+
+    // A stream not measured yet (the live view just started, a new frame
+    // rate): the rate the camera is set to, 8 frames a second, as a capture
+    // takes it (it took 2 frames, as if the camera had no rate).
+    const double frameRate = camera->GetFrameRate();
+    const auto restore = qScopeGuard([&] {
+        camera->SetFrameRate(frameRate);
+        FpsCalculateManager::GetInstance()->StartNewStream();
+    });
+    camera->SetFrameRate(8.0);
+    FpsCalculateManager::GetInstance()->StartNewStream(StreamPace::Of(camera.get()));
+    ASSERT_EQ(0.0f, FpsCalculateManager::GetInstance()->GetFps());
+    BufferType()->setCurrentIndex(0);
+    ASSERT_SOON(Applied(8), 30000);
+    EXPECT_EQ(8, CameraBufferFrames());
 }
 
 TEST_F(SaveAsPaneTest, TheWorkerStopsThePreviewWithTheWindowDisabledAndRestartsIt)
