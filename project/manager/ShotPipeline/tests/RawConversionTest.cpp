@@ -271,7 +271,7 @@ TEST_F(WriterTest, TheConversionOfACaptureStopsAtItsFirstFailedFileAndNamesIt)
                 return std::make_unique<RefusingPagedRaster>(row.refusedPage, row.refusesClose);
             return std::make_unique<CHVPagedRasterSave>();
         });
-        if (row.named.endsWith("2.tif")) { // a folder where the file goes
+        if (row.named == QDir(tif).filePath("2.tif")) { // a folder where the file goes
             ASSERT_TRUE(QDir().mkpath(row.named));
         }
         if (row.named == sequences.first()) {
