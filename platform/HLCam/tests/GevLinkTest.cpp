@@ -240,28 +240,49 @@ TEST(GevLink, PendingWaitsEndOnAbortStopAndClose)
             return 1;
         using Clock = std::chrono::steady_clock;
         // Each ending call runs while another thread waits without limit.
-        auto waitWhile = [&cam](const std::function<void()>& end) {
+        // A frame that comes first is taken and the wait goes on; when it
+        // comes just before a stop, the next wait begins on a stopped
+        // capture and is told so: `lateWait` says the last wait began after
+        // the ending call had begun (the waiting it ends was not pending).
+        bool lateWait = false;
+        auto waitWhile = [&cam, &lateWait](const std::function<void()>& end) {
             std::atomic<int> result{0};
+            std::atomic<bool> ending{false};
             Clock::time_point ended;
+            bool began = false;
             std::thread waiter([&] {
                 HLCAM_FRAME frame{};
                 int r;
-                do // a frame that comes first is taken and the wait goes on
+                do {
+                    began = ending.load();
                     r = HLCAM_Buf_WaitForFrame(&cam, &frame, -1);
-                while (r == HLCAM_OK);
+                } while (r == HLCAM_OK);
                 ended = Clock::now();
                 result = r;
             });
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             const Clock::time_point start = Clock::now();
+            ending = true;
             end();
             waiter.join();
+            lateWait = began;
             EXPECT_LT(ended - start, std::chrono::seconds(2)) << "the wait ended late";
             return result.load();
         };
         EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
         EXPECT_EQ(HLCAM_ERR_ABORTED, waitWhile([&cam] { HLCAM_Buf_AbortWait(&cam); }));
-        EXPECT_EQ(HLCAM_ERR_ABORTED, waitWhile([&cam] { HLCAM_Cap_Stop(&cam); }));
+        // A pending wait ends aborted by the stop; one that began with the
+        // stop (after a frame taken just before it) finds no capture. A few
+        // tries find a wait pending at the stop.
+        int stopped = 0;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (attempt > 0)
+                EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
+            stopped = waitWhile([&cam] { HLCAM_Cap_Stop(&cam); });
+            if (!(lateWait && stopped == HLCAM_ERR_NOT_STARTED))
+                break;
+        }
+        EXPECT_EQ(HLCAM_ERR_ABORTED, stopped);
         EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
         HLCAM_FRAME frame{};
         EXPECT_EQ(HLCAM_ERR_TIMEOUT, HLCAM_Buf_WaitForFrame(&cam, &frame, 0)) << "nothing ready at once";
