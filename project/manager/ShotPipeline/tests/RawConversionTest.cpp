@@ -18,6 +18,12 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
 // What tifffile and tiffinfo make of the TIFF files `names` below `folder`:
@@ -91,13 +97,45 @@ private:
     const bool refusesClose;
 };
 
+// While it lives, the calling thread (and a thread it starts) sets aside
+// root's right to write a file whatever its mode, keeping it to take up
+// again: a file whose mode lets its owner only read it cannot be opened for
+// writing, as for any other user. Nothing changes for a user without it.
+class FileModesBindRoot
+{
+public:
+    FileModesBindRoot()
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (::syscall(SYS_capget, &header, before) != 0 || !(before[0].effective & kOverride))
+            return;
+        __user_cap_data_struct bound[2] = {before[0], before[1]};
+        bound[0].effective &= ~kOverride;
+        changed = ::syscall(SYS_capset, &header, bound) == 0;
+    }
+    ~FileModesBindRoot()
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (changed)
+            ::syscall(SYS_capset, &header, before);
+    }
+    FileModesBindRoot(const FileModesBindRoot&) = delete;
+    FileModesBindRoot& operator=(const FileModesBindRoot&) = delete;
+
+private:
+    static constexpr quint32 kOverride = 1u << CAP_DAC_OVERRIDE;
+    __user_cap_data_struct before[2] = {};
+    bool changed = false;
+};
+
 } // namespace
 
 // A raw sequence damaged after it was written: cut within its first frame,
 // cut after it while the conversion runs, or a second block whose record
 // claims another frame than the first (each field the conversion takes from
-// a record in turn). The conversion names the sequence, keeps the whole
-// frames before the damage, and reads nothing past a block (the
+// a record in turn; the row length and the sample size also alone, in a
+// frame of the first one's size). The conversion names the sequence, keeps
+// the whole frames before the damage, and reads nothing past a block (the
 // AddressSanitizer tree finds such a read).
 TEST(RawSequenceConversion, ADamagedSequenceIsNamedAndTheWholeFramesBeforeItAreKept)
 {
@@ -144,6 +182,15 @@ TEST(RawSequenceConversion, ADamagedSequenceIsNamedAndTheWholeFramesBeforeItAreK
          [](HVCAM_FRAME& r) {
              r.widthStep += 256;
              r.imageSize = r.widthStep * r.height;
+         }},
+        // Only the row length or only the sample size differs: the frame's
+        // width, height and pixel bytes are the first record's.
+        {"second record of rows 256 bytes longer in the same pixel bytes", 1,
+         [](HVCAM_FRAME& r) { r.widthStep += 256; }},
+        {"second record of one-byte samples in rows of the same length", 1,
+         [](HVCAM_FRAME& r) {
+             r.elementBytes = 1;
+             r.depth = 8;
          }},
     };
     QStringList keptFiles; // of every row, read back at the end
@@ -286,5 +333,75 @@ TEST_F(WriterTest, TheConversionOfACaptureStopsAtItsFirstFailedFileAndNamesIt)
         EXPECT_EQ(failed, row.named);
         const QStringList left = TiffsIn(tif);
         EXPECT_EQ(ReadTiffs(tif, left), row.left) << "nothing is written of the second sequence";
+    }
+}
+
+// A capture's conversion that cannot open the file it is to write, where an
+// earlier file of that name is one its owner may only read (an earlier
+// conversion's, kept read-only): the conversion fails and names that file,
+// which it never reached, and leaves it as it was, its content and its time
+// (removing it needs only the folder's permission). In a multi-page file
+// and in single files.
+TEST_F(WriterTest, AConversionThatCannotOpenItsFileLeavesTheEarlierFileOfThatNameAsItWas)
+{
+    Choose(1);
+    settings->SetFramesPerStack(2);
+    for (int f = 0; f < 2; ++f) {
+        TestBlock b(32, 16, 1, 2, 16);
+        std::fill_n(b.Pixels<uint16_t>(), 32 * 16, uint16_t(1000 + f));
+        ASSERT_TRUE(writer.SaveFile(b.data(), false));
+    }
+    writer.ReleaseSave();
+    ASSERT_EQ(settings->nameList.size(), 1);
+    const QFileInfo sequence(settings->nameList.first());
+    const QString tif = sequence.dir().filePath("TIF");
+    FrameSaveManager* manager = FrameSaveManager::GetInstance();
+    settings->SetConvertHvrToTifChecked(true);
+    const auto restore = qScopeGuard([&] {
+        settings->SetConvertHvrToTifChecked(false);
+        settings->SetConvertHvrToPagedRasterChecked(false);
+    });
+    const QByteArray earlier("an earlier conversion's file\n");
+    for (const bool multiPage : {true, false}) {
+        const QString name = multiPage ? sequence.completeBaseName() + ".tif" : QString("1.tif");
+        const QString named = QDir(tif).filePath(name);
+        const QByteArray path = QFile::encodeName(named);
+        SCOPED_TRACE(multiPage ? "multi-page" : "single files");
+        ASSERT_TRUE(QDir(tif).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(tif));
+        {
+            QFile file(named);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(earlier), earlier.size());
+        }
+        const timespec written[2] = {{1000000000, 0}, {1000000000, 0}}; // long ago
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), written, 0), 0);
+        ASSERT_EQ(::chmod(path.constData(), 0444), 0);
+        struct stat before{};
+        ASSERT_EQ(::stat(path.constData(), &before), 0);
+        settings->SetConvertHvrToPagedRasterChecked(multiPage);
+        manager->obtainedCount = 2;
+        QString failed;
+        bool converted = true;
+        {
+            const FileModesBindRoot bound;
+            const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::close(fd);
+                GTEST_SKIP() << "this user may write a file its mode makes read-only";
+            }
+            converted = manager->ExtractHvrToTif(&failed);
+        }
+        EXPECT_FALSE(converted) << "the conversion ends as a failure";
+        EXPECT_EQ(failed, named);
+        struct stat after{};
+        ASSERT_EQ(::stat(path.constData(), &after), 0) << "the earlier file is not removed";
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QFile file(named);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), earlier);
+        EXPECT_EQ(TiffsIn(tif), QStringList{name}) << "nothing else is written";
     }
 }

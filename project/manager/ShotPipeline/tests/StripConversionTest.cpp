@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <unistd.h>
@@ -176,59 +177,87 @@ TEST(StripConversion, AConversionOnAFullDiskNamesTheFileAndKeepsTheWholeFilesBef
 // cannot be read: the user is told which sequence; nothing is written of a
 // sequence cut within its first frame, and a conversion ends at a block whose
 // record gives another frame than the first (it is not read past its end,
-// nor written as a picture of another shape).
+// nor written as a picture of another shape), also where only its row length
+// or only its sample size differs in a frame of the first one's size.
 TEST(StripConversion, AnUnreadableSequenceIsNamedAndWritesNoFileOfWhatCannotBeRead)
 {
     QTemporaryDir dir;
-    const auto makeSequence = [&](const QString& name) {
+    // Three frames of 32 x 16 samples of `bytes` bytes, every sample of
+    // frame n 10 + n (one byte) or 1000 + n (two).
+    const auto makeSequence = [&](const QString& name, int bytes) {
         const QString path = dir.filePath(name + ".hvr");
-        EXPECT_TRUE(WriteBlocks(path, 3, [](int n) {
-            TestBlock b(32, 16, 1, 1, 8);
-            std::fill_n(b.Pixels<uint8_t>(), 32 * 16, uint8_t(10 + n));
+        EXPECT_TRUE(WriteBlocks(path, 3, [bytes](int n) {
+            TestBlock b(32, 16, 1, bytes, 8 * bytes);
+            if (bytes == 1)
+                std::fill_n(b.Pixels<uint8_t>(), 32 * 16, uint8_t(10 + n));
+            else
+                std::fill_n(b.Pixels<uint16_t>(), 32 * 16, uint16_t(1000 + n));
             return b;
         }));
         return path;
     };
+    using Change = std::function<void(HVCAM_FRAME&)>;
+    const Change larger = [](HVCAM_FRAME& r) {
+        r.height = 1000;
+        r.imageSize = 32 * 1000;
+    };
+    const Change taller = [](HVCAM_FRAME& r) { // the pixels of the block read as 16 x 32
+        r.height = 32;
+        r.width = 16;
+    };
+    const Change longerRows = [](HVCAM_FRAME& r) { r.widthStep += 256; };
+    const Change oneByteSamples = [](HVCAM_FRAME& r) {
+        r.elementBytes = 1;
+        r.depth = 8;
+    };
+    const QString rawOne8 = "1 32 16 1 1 / 0 0.0 5120 10";
+    const QString tifOne8 = "(16, 32) uint8 10..10";
+    const QString rawOne16 = "1 32 16 1 2 / 0 0.0 512000 1000";
+    const QString tifOne16 = "(16, 32) uint16 1000..1000";
     const struct
     {
         const char* what;
         const char* entry;
         const char* folder; // the conversion's, beside the sequence
+        int bytes;          // per sample of the sequence
+        Change change;      // of the second record (none: a cut within the first frame)
         const char* kept;   // the files left ("" none)
         QString read;       // what the readers make of them
     } rows[] = {
-        {"cut within its first frame", "Extract to TIF", "", "", ""},
-        {"cut within its first frame", "Extract to HVR", "_HVR", "", ""},
-        {"a second record of a larger frame", "Extract to HVR", "_HVR", "1.hvr",
-         "1 32 16 1 1 / 0 0.0 5120 10"},
-        {"a second record of a larger frame", "Extract to TIF", "", "1.tif", "(16, 32) uint8 10..10"},
-        {"a second record of a taller frame of the same size", "Extract to HVR", "_HVR", "1.hvr",
-         "1 32 16 1 1 / 0 0.0 5120 10"},
-        {"a second record of a taller frame of the same size", "Extract to TIF", "", "1.tif",
-         "(16, 32) uint8 10..10"},
+        {"cut within its first frame", "Extract to TIF", "", 1, nullptr, "", ""},
+        {"cut within its first frame", "Extract to HVR", "_HVR", 1, nullptr, "", ""},
+        {"a second record of a larger frame", "Extract to HVR", "_HVR", 1, larger, "1.hvr", rawOne8},
+        {"a second record of a larger frame", "Extract to TIF", "", 1, larger, "1.tif", tifOne8},
+        {"a second record of a taller frame of the same size", "Extract to HVR", "_HVR", 1, taller, "1.hvr",
+         rawOne8},
+        {"a second record of a taller frame of the same size", "Extract to TIF", "", 1, taller, "1.tif",
+         tifOne8},
+        {"a second record of rows 256 bytes longer, its frame of the same size", "Extract to HVR", "_HVR", 2,
+         longerRows, "1.hvr", rawOne16},
+        {"a second record of rows 256 bytes longer, its frame of the same size", "Extract to TIF", "", 2,
+         longerRows, "1.tif", tifOne16},
+        {"a second record of one-byte samples, its frame of the same size", "Extract to HVR", "_HVR", 2,
+         oneByteSamples, "1.hvr", rawOne16},
+        {"a second record of one-byte samples, its frame of the same size", "Extract to TIF", "", 2,
+         oneByteSamples, "1.tif", tifOne16},
     };
     auto messages = WatchMessages();
     int n = 0;
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.what) + ", " + row.entry);
-        const QString sequence = makeSequence(QString("seq%1").arg(++n));
+        const QString sequence = makeSequence(QString("seq%1").arg(++n), row.bytes);
         {
             QFile file(sequence);
-            if (QString(row.what).startsWith("cut")) {
+            if (!row.change) {
                 ASSERT_TRUE(file.resize(1024 + 100));
             } else {
+                const qint64 second = 1024 + 32 * 16 * row.bytes;
                 ASSERT_TRUE(file.open(QIODevice::ReadWrite));
                 HVCAM_FRAME record;
-                ASSERT_TRUE(file.seek(1024 + 32 * 16));
+                ASSERT_TRUE(file.seek(second));
                 ASSERT_EQ(file.read(reinterpret_cast<char*>(&record), sizeof record), qint64(sizeof record));
-                if (QString(row.what).contains("same size")) {
-                    record.height = 32; // the pixels of the block read as 16 x 32
-                    record.width = 16;
-                } else {
-                    record.height = 1000;
-                    record.imageSize = 32 * 1000;
-                }
-                ASSERT_TRUE(file.seek(1024 + 32 * 16));
+                row.change(record);
+                ASSERT_TRUE(file.seek(second));
                 ASSERT_EQ(file.write(reinterpret_cast<const char*>(&record), sizeof record),
                           qint64(sizeof record));
             }
