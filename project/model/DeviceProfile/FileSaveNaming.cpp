@@ -57,10 +57,22 @@ int ChoiceOf(const FormatChoice (&choices)[N], const QString& filter)
     return -1;
 }
 
-// The capture's "Save As" dialog: the capture writes the chosen name before
-// its last "." with the suffix of the chosen format, so that is the name the
-// dialog asks about when it exists ("cells", "cells.tiff" and "cells.jpg"
-// with PNG chosen all write cells.png).
+// Whether the name of `path` ends in the suffix of one of the choices.
+template <size_t N>
+bool HasSuffixOf(const FormatChoice (&choices)[N], const QString& path)
+{
+    for (const FormatChoice& choice : choices)
+        if (SaveFileDialog::MatchesFilter(path, QLatin1String(choice.filter)))
+            return true;
+    return false;
+}
+
+// The capture's "Save As" dialog: the capture writes the chosen name with
+// the suffix of the chosen format in place of the suffix of any format the
+// dialog offers, so that is the name the dialog asks about when it exists
+// ("cells", "cells.tiff" and "cells.jpg" with PNG chosen all write
+// cells.png). Any other dot is part of the name: "beads_0.5um" writes
+// beads_0.5um.png.
 class CaptureSaveAsDialog : public SaveFileDialog
 {
 public:
@@ -70,13 +82,17 @@ public:
     }
 
 protected:
-    QString FileToWrite(const QString& chosen) const override
+    QString FileToWrite(const QString& typed) const override
     {
         const QString filter = selectedNameFilter();
         const int choice = video ? ChoiceOf(kVideoChoices, filter) : ChoiceOf(kImageChoices, filter);
+        const bool formatSuffix = video ? HasSuffixOf(kVideoChoices, typed) : HasSuffixOf(kImageChoices, typed);
+        QString base = formatSuffix ? StripSuffix(typed) : typed;
+        if (base.endsWith('.'))
+            base.chop(1);
         if (choice < 0)
-            return StripSuffix(chosen) + ".tif"; // a filter of none of the formats changes nothing
-        return StripSuffix(chosen) + (video ? kVideoChoices : kImageChoices)[choice].suffix;
+            return base + ".tif"; // a filter of none of the formats changes nothing
+        return base + (video ? kVideoChoices : kImageChoices)[choice].suffix;
     }
 
 private:

@@ -1,9 +1,11 @@
 #pragma once
 // The program's one way of asking for a file to write: the widget file dialog
-// in save mode, whose chosen filter's suffix is added to a name typed without
-// one before the dialog asks whether to replace an existing file. The
-// question thus names the file that will be written, and the path the dialog
-// gives is that file: callers write it as it is. GUI thread only.
+// in save mode, whose chosen filter's suffix is added to a name that does not
+// already end in the suffix of a filter it offers ("beads_0.5um" with Excel
+// chosen is beads_0.5um.xlsx) before the dialog asks whether to replace an
+// existing file. The question thus names the file that will be written, and
+// the path the dialog gives is that file: callers write it as it is. GUI
+// thread only.
 
 #include "noticebox_export.h"
 
@@ -31,12 +33,28 @@ public:
     // any file ("All Files(*.*)", "*").
     static QString FilterSuffix(const QString& filter);
 
+    // Whether the name of `path` (not its folders) matches one of the
+    // patterns of `filter` ("*.tif" and "*.tiff" of "TIFF (*.tif *.tiff)"),
+    // in any case, as the dialog's own list of files matches them: a.XLSX is
+    // an Excel file.
+    static bool MatchesFilter(const QString& path, const QString& filter);
+
+    // `path` as written when `filter` is chosen of the `offered` ones: with
+    // the chosen filter's suffix added ("beads_0.5um", "run.v2" with Excel
+    // chosen are beads_0.5um.xlsx, run.v2.xlsx), unless the chosen filter
+    // names no suffix (a filter of any file) or the name matches a pattern
+    // of the chosen filter or of another offered filter that names a suffix
+    // (a.XLSX, and flow.xlsx with PDF chosen and Excel offered, stay as they
+    // are: the callers write the format of the suffix).
+    static QString WithFilterSuffix(const QString& path, const QString& filter,
+                                    const QStringList& offered = QStringList());
+
 protected:
-    // The file the accepted name stands for, asked about and given back
-    // (`chosen` is that name with the filter's suffix added when it had
-    // none). The base keeps it; a dialog whose filter decides the suffix of
+    // The file the accepted name (`typed`, a full path) stands for, asked
+    // about and given back. The base gives WithFilterSuffix of the chosen
+    // and the offered filters; a dialog whose filter decides the suffix of
     // what it writes gives that name here.
-    virtual QString FileToWrite(const QString& chosen) const;
+    virtual QString FileToWrite(const QString& typed) const;
 
     void accept() override;
 

@@ -89,6 +89,59 @@ TEST(CameraLogTextTest, NamesAndChannelTexts)
     EXPECT_EQ("", CameraLogManager::GetSpecialResult(11, 1, "1"));
 }
 
+// Each id names what the camera's tables say it is: a name given to the
+// wrong id reads as a change the camera never made. Capability 19 has no
+// name (it never yields an entry); 25 and 26 share one text.
+TEST(CameraLogTextTest, EveryCapabilityAndPropertyIdHasTheNameOfTheCamerasTables)
+{
+    const QMap<int, QString> capabilities = {
+        {0, "Resolution"}, {1, "PixelClock"}, {2, "Bit Of depth"}, {3, "Auto Exposure"}, {4, "Horizontal"},
+        {5, "Vertical"}, {6, "Auto White Balance"}, {7, "Fan Gear"}, {8, "Auto Levels"}, {9, "Global Gain"},
+        {10, "Histogram "}, {11, "Current Channel"}, {12, "Enhance"}, {13, "Defect Calibration"}, {14, "Denoise"},
+        {15, "Flat Field Calibration"}, {16, "Restart Long Exposure Time"}, {17, "The Data Format"},
+        {18, "Dynamic Range Of Correction"}, {20, "Gray"}, {21, "Black Balance"}, {22, "Image Mode Select"},
+        {23, "Multiple Cameras"}, {24, "Enable Power Frequency"}, {25, "Rotate 90 Degree to right"},
+        {26, "Rotate 90 Degree to right"}, {27, "Negative"}, {28, "HDR"}, {29, "Image Process"}, {30, "USB led"},
+        {31, "Time Stamp"}, {32, "Black Level Offset"}, {33, "Auto Focus"}, {34, "Auto Focus Status"},
+        {35, "Sensor pga Gain"}, {36, "Automatic Exposure Time Mode"}, {37, "The Summation Binning"},
+        {38, "The Average Binning"}, {39, "Focus c-mount Mode"}, {40, "PI enable"}, {41, "Auto Exposure Status"},
+        {42, "Auto White Balance Status"}, {43, "Test Image Mode Select"}, {44, "Sensor Reset"},
+        {45, "pga High Hain"}, {46, "pga Low Gain"}, {47, "Pix1 Clock"}, {48, "Pix2 Clock"}, {49, "Auto Level Gear"},
+        {50, "DSNU"}, {51, "Exposure Time Overlap Mode"}, {52, "Camera State"}, {53, "Trigger Out"},
+        {54, "Rolling Scan Mode"}, {55, "Rolling Scan Line Time Delay"}, {56, "Rolling Scan Slit Height"},
+        {57, "Rolling Scan Direction"}, {58, "Rolling Scan Direction Reset"}, {59, "TEC"},
+        {60, "Backlight Compensation"}, {61, "Electronic Through Fog"}, {62, "Gamma"}, {63, "Filter"},
+        {64, "Strong Light Inhibition"}, {65, "Save Camera Parameter"}, {66, "Load Camera Parameter"},
+        {67, "Camera isp"}, {68, "Buffer"}, {69, "Visibility"}, {70, "Shutter"}, {71, "Signal Filter"},
+        {72, "Automatic Exposure Type"}, {73, "Automatic White Balance Type"}, {74, "Low Power Mode"}};
+    const QMap<int, QString> properties = {
+        {0, "Global Gain"}, {1, "Exposure Time"}, {2, "Target"}, {3, "Offset"}, {4, "Temperature Control"},
+        {5, "Sharpness"}, {6, "Defect Points Calibration Level"}, {7, "The HDR K Value"}, {8, "Gamma"},
+        {9, "Contrast"}, {10, "Left Levels"}, {11, "Right Levels"}, {12, "Channel Gain"}, {13, "Saturation"},
+        {14, "Color Temperature"}, {15, "Color Matrix Setting"}, {16, "Defect Points Calibration Level"},
+        {17, "Black Level High Gain"}, {18, "Black Level Low Gain"}, {19, "Light Frequency"}, {20, "Hue"},
+        {21, "Brightness"}, {22, "Permeability"}, {23, "The 3D Noise Level"}, {24, "Focus Position"},
+        {25, "Frame Rate"}, {26, "Start Time"}, {27, "Frame Number"}, {28, "Interval Time"}, {29, "GPS Apply"},
+        {30, "Ambient Temperature"}, {31, "Ambient Humidity"}, {32, "Auto Control Temperature"},
+        {33, "Average Gray Setting"}, {34, "Average Gray Threshold Setting"}, {35, "Enhance Threshold"},
+        {36, "Enhance Parameter"}, {37, "Max Exposure Time"}, {38, "Min Exposure Time"}, {39, "Max Gain"},
+        {40, "Min Gain"}, {41, "Through Fog Parameter"}, {42, "Auto Levels Ignore Percentage"}, {43, "Property End"},
+        {44, "Metering Level"}};
+    const auto compare = [](const QMap<int, QString>& expected, const QMap<int, QString>& names) {
+        EXPECT_EQ(expected.keys(), names.keys());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            EXPECT_EQ(it.value().toStdString(), names.value(it.key()).toStdString()) << "id " << it.key();
+    };
+    {
+        SCOPED_TRACE("capabilities");
+        compare(capabilities, CameraLogManager::CapabilityNames());
+    }
+    {
+        SCOPED_TRACE("properties");
+        compare(properties, CameraLogManager::PropertyNames());
+    }
+}
+
 class CameraLogTest : public ::testing::Test
 {
 protected:

@@ -245,6 +245,11 @@ TEST_F(FileSaveNamingTest, TheSaveAsDialogAsksAboutTheFileTheCaptureWritesBefore
         {false, "over.jpg", "PNG(*.png)", "over.png"},
         {false, "over", "HVR(*.hvr)", "over.hvr"},
         {true, "clip", "MP4(*.mp4)", "clip.mp4"},
+        // A dot that ends no format's suffix is part of the name.
+        {false, "beads_0.5um", "PNG(*.png)", "beads_0.5um.png"},
+        {false, "beads_0.5um.TIFF", "PNG(*.png)", "beads_0.5um.png"},
+        {true, "run.v2", "MP4(*.mp4)", "run.v2.mp4"},
+        {false, "cells.", "PNG(*.png)", "cells.png"},
     };
     const QString folder = sdk.dir.filePath("chosen");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -268,6 +273,9 @@ TEST_F(FileSaveNamingTest, TheSaveAsDialogAsksAboutTheFileTheCaptureWritesBefore
         EXPECT_TRUE(files->UpdateDialogSaveFilePath(row.video));
         EXPECT_FALSE(run->question.isEmpty());
         EXPECT_EQ(target, files->GetDialogPath());
+        // The name the capture writes, before the suffix of its format.
+        EXPECT_EQ(folder + "/" + QFileInfo(row.written).completeBaseName(),
+                  files->GetFileSavePath(!row.video, QString()));
     }
 }
 

@@ -339,6 +339,25 @@ TEST_F(AcquirePaneTest, AfterASaveAsCaptureThePageShowsTheFormatThatIsWrittenNex
     EXPECT_EQ(QStringList{"checkBoxPNG"}, ticked());
 }
 
+// Decimal numbers are common in names: a dot of the name chosen in the Save
+// As dialog stays in the name of the file the capture writes, which ends in
+// the chosen format's suffix.
+TEST_F(AcquirePaneTest, ACaptureToADottedNameChosenInTheSaveAsDialogWritesThatNameWithTheFormatsSuffix)
+{
+    Files()->SetSaveFormat(2); // TIF alone
+    pane->UpdatePanelDeck();
+    QTemporaryDir chosen;
+    Click(Find<QRadioButton>("radioButtonUseDialogPath"));
+    std::shared_ptr<SaveDialogRun> run = AnswerNextSaveDialog(chosen.filePath("beads_0.5um"), false, "PNG(*.png)");
+    CaptureFromThePane();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(run->shown);
+    const QStringList written = FilesBelow(chosen.path(), "*");
+    EXPECT_EQ(QStringList{chosen.filePath("beads_0.5um.png")}, written);
+    EXPECT_EQ((QStringList{"png 256x256 uint16"}), Read(written));
+}
+
 class TdiAcquirePaneTest : public AcquireUIFixture<Probe<Rundo12KTDIDeviceCore>>
 {
 protected:

@@ -148,7 +148,8 @@ TEST_F(AutoCountFixture, TheReportOpensInOpenpyxlWithTheTableAndTheStatisticsNum
     const int count = ObjectCount();
     ASSERT_EQ(55, count);
     QTemporaryDir folder;
-    const QString path = folder.filePath("count"); // the page adds the extension
+    // The dialog adds the extension, also to a name with a dot of its own.
+    const QString path = folder.filePath("count_0.5um");
     const auto answered = AnswerNextFileDialog(path);
     ASSERT_TRUE(Click("pushButtonExportReport"));
     ASSERT_TRUE(*answered);

@@ -227,7 +227,7 @@ TEST_F(TemplatePaneTest, ExportThroughTheChosenTemplate)
 {
     ASSERT_TRUE(OpenNumpyImage(dir.filePath("gamma.png"), "x % 256"));
     Find<QComboBox>("comboBoxTemplates")->setCurrentText("report_template1.xlsx");
-    const QString chosen = dir.filePath("out/plate");
+    const QString chosen = dir.filePath("out/plate_0.5um"); // the dialog adds the extension
     QDir().mkpath(dir.filePath("out"));
     const auto answered = AnswerNextFileDialog(chosen);
     Find<QPushButton>("pushButtonExportReport")->click();
