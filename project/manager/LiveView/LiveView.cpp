@@ -346,11 +346,19 @@ bool LiveView::Uninit()
         qCInfo(lcLiveView, "StopCapture in");
         camera->StopCapture();
         qCInfo(lcLiveView, "StopCapture end");
+        // The pace the stream ended at: the camera may have changed it while
+        // it ran (its own automatic exposure, a GenICam node), and a rate
+        // measured then is not one to keep for a stream at the pace of the
+        // start.
+        FpsCalculateManager::GetInstance()->CheckPace(StreamPace::Of(camera));
         camera->SetGetDataCallBack(nullptr, nullptr);
         camera->DetachBuffer();
         camera->ReleaseBuffer();
         if (camera->GetCapaValue(kCapabilityFlatField) == 2)
             camera->SetCapaValue(kCapabilityFlatField, 3);
+    } else if (camera) {
+        // Closed while it streamed: its pace is unknown from now on.
+        FpsCalculateManager::GetInstance()->CheckPace(StreamPace());
     }
     ReleaseCaptureBuffer();
     releasePending = false;

@@ -7,6 +7,8 @@
 #include "SettingsLink.h"
 #include "TriggerManager.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
 
@@ -303,6 +305,9 @@ void ExposureControlManager::SetExposureMode(int mode)
     DeviceCore* c = DeviceCore::GetInstance();
     if (!c)
         return;
+    // Automatic exposure switched on or off: the camera's exposure is its
+    // own or is held from now on.
+    const auto paced = qScopeGuard([c] { FpsCalculateManager::GetInstance()->CheckPace(StreamPace::Of(c)); });
     CalculateROIManager* region = CalculateROIManager::GetExposureTimeROI();
     if (c->IsVantor23V2()) {
         c->SetAutoExposure(mode);

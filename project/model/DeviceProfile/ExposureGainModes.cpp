@@ -9,6 +9,7 @@
 #include "ExposureControlManager.h"
 
 #include "DeviceCore.h"
+#include "FpsCalculateManager.h"
 #include "ProfileLog.h"
 
 #include <QObject>
@@ -304,6 +305,7 @@ void ExposureControlManager::SliderReleased()
         c->SetExposureTime(0.06);
         QThread::msleep(100);
         c->SetAutoExposure(1);
+        FpsCalculateManager::GetInstance()->CheckPace(StreamPace::Of(c));
     }
 }
 

@@ -24,6 +24,7 @@ StreamPace StreamPace::Of(DeviceCore* camera)
         pace.roi = {roi.bEnable, roi.nHOffset, roi.nVOffset, roi.nWidth, roi.nHeight};
     pace.bitDepth = camera->GetBitOfDepth();
     pace.trigger = TriggerManager::GetInstance()->GetTriggerMode();
+    pace.autoExposure = camera->GetAutoExposure();
     return pace;
 }
 
@@ -31,7 +32,13 @@ bool StreamPace::SameAs(const StreamPace& other) const
 {
     return camera && camera == other.camera && name == other.name && exposure == other.exposure &&
            frameRate == other.frameRate && reportedRate == other.reportedRate && resolution == other.resolution &&
-           binning == other.binning && roi == other.roi && bitDepth == other.bitDepth && trigger == other.trigger;
+           binning == other.binning && roi == other.roi && bitDepth == other.bitDepth && trigger == other.trigger &&
+           autoExposure == other.autoExposure;
+}
+
+bool StreamPace::IsSteady() const
+{
+    return camera && autoExposure == 0 && trigger == 0;
 }
 
 bool FrameRateWindow::Update(qint64 nowMs, float& rate)
@@ -109,7 +116,7 @@ void FpsCalculateManager::StartNewStream(const StreamPace& pace)
     {
         QMutexLocker lock(&fpsWindowMutex);
         fpsWindow.Restart();
-        if (pace.SameAs(streamPace))
+        if (pace.IsSteady() && pace.SameAs(streamPace))
             kept = fps.load(std::memory_order_relaxed);
         streamPace = pace;
         fps.store(kept, std::memory_order_relaxed);
@@ -117,11 +124,23 @@ void FpsCalculateManager::StartNewStream(const StreamPace& pace)
     emit signalUpdateFps(kept);
 }
 
+void FpsCalculateManager::CheckPace(const StreamPace& now)
+{
+    {
+        QMutexLocker lock(&fpsWindowMutex);
+        if (now.SameAs(streamPace))
+            return;
+    }
+    StartNewStream(now);
+}
+
 double FpsCalculateManager::GetCameraFps() const
 {
     const float measured = GetFps();
     if (measured > 0.0f)
         return double(measured);
+    if (!TriggerManager::GetInstance()->IsStreamMode())
+        return 0.0;
     return ExpectedFps(DeviceCore::GetInstance());
 }
 

@@ -23,7 +23,12 @@
 // announced, which clears the rate shown. Only a stream started again at
 // the pace of the one before (the same camera with the same settings, a
 // StreamPace equal to the last one given) keeps the rate measured before,
-// until its own frames give one. Each window has a lock of its
+// until its own frames give one, and only where that pace sets the rate
+// (StreamPace::IsSteady). The camera's settings may change while it streams
+// without a new stream being started (a GenICam node, the camera's own
+// automatic exposure): the pace is checked again where the stream stops and
+// after such writes (CheckPace), so that a rate measured at another pace is
+// never kept. Each window has a lock of its
 // own: the camera's data callback runs on a thread of the camera SDK, which
 // is a new one with every capture (and tests feed from their own), so the
 // feeders are not one thread.
@@ -43,14 +48,19 @@ class DeviceCore;
 
 // What sets the pace of a camera's frames: the camera itself, its exposure
 // time, its frame-rate setting and the rate it reports, its resolution,
-// binning, region, bit depth and trigger mode. Two streams of the same pace
-// run at the same rate. A pace made without a camera is unknown and the
-// same as none.
+// binning, region, bit depth, trigger mode and automatic exposure. Two
+// streams of the same steady pace run at the same rate. A pace made without
+// a camera is unknown and the same as none.
 struct DEVICEPROFILE_EXPORT StreamPace
 {
     // The pace `camera` is set to now (its getters are read; GUI thread).
     static StreamPace Of(DeviceCore* camera);
     bool SameAs(const StreamPace& other) const;
+    // Whether the settings alone give the rate of frames at this pace: a
+    // camera, no automatic exposure (the camera changes its exposure itself,
+    // at any time) and no trigger mode (the frames come at the trigger's
+    // rate, which no setting holds).
+    bool IsSteady() const;
 
     const DeviceCore* camera = nullptr;
     QByteArray name;
@@ -62,6 +72,7 @@ struct DEVICEPROFILE_EXPORT StreamPace
     std::array<int, 5> roi{};
     int bitDepth = 0;
     int trigger = 0;
+    int autoExposure = 0; // 0 off; continuous or once otherwise
 };
 
 class DEVICEPROFILE_EXPORT FrameRateWindow
@@ -99,7 +110,9 @@ public:
     // play rate of a capture, the frames of an integration, the automatic
     // acquisition buffer): the rate measured on the stream's frames; until
     // they give one, the rate the current camera is expected to run at
-    // (ExpectedFps). 0 when neither is known. Any thread.
+    // (ExpectedFps), except in a trigger mode, where the frames come at the
+    // trigger's rate: there only the measured rate. 0 when none is known.
+    // Any thread.
     double GetCameraFps() const;
     // The rate `camera` runs at by its settings: the lowest of its frame-rate
     // setting (where it has one switched on), the most frames a second it
@@ -116,10 +129,17 @@ public:
     // frame can arrive), or its frames come at another pace from now on; the
     // measurement starts a new window. At `pace`, the pace of the stream
     // before (the live view stopped and started again with nothing changed),
-    // the rate measured before is kept and announced until the new frames
-    // give one; at any other pace (or an unknown one) the rate is 0 until
-    // then, and 0 is announced.
+    // where that pace is steady, the rate measured before is kept and
+    // announced until the new frames give one; at any other pace (or an
+    // unknown one) the rate is 0 until then, and 0 is announced.
     void StartNewStream(const StreamPace& pace = StreamPace());
+    // The camera's settings may have changed without StartNewStream: `now`
+    // is its pace read after the change, or where its stream has stopped
+    // (no frame is counted after that). Where `now` differs from the pace of
+    // the stream measured, the frames came or come at another pace:
+    // StartNewStream(now), so that the rate measured is not kept for a
+    // stream at either pace. Nothing changes otherwise. Any thread.
+    void CheckPace(const StreamPace& now);
     // The same measurement on a second event stream.
     void UpdateActualFps();
     float GetActualFps() const;

@@ -5,6 +5,7 @@
 
 #include "FpsCalculateManager.h"
 #include "FrameSaveManager.h"
+#include "GenIDeviceCore.h"
 #include "SettingsHub.h"
 #include "ShotStore.h"
 #include "../../ShotPipeline/tests/PythonReader.h"
@@ -59,35 +60,57 @@ TEST(LiveCapture, PreviewFramesAreCapturedIntoFilesWhileTheDisplayRuns)
               "192x256 192x256 192x256");
 }
 
+// A GenICam camera of the simulated SDK whose rate is told by its nodes
+// alone: its frame rate is the rate it measured last ("CurrentFrameRate"),
+// its setting the "AcquisitionFrameRate" node, and it reports no most frames
+// a second of its own (which the simulated SDK works out from the setting).
+class GenICamWriterCamera : public GenIDeviceCore
+{
+public:
+    explicit GenICamWriterCamera(_tagHLCAM* handle) : GenIDeviceCore(handle) {}
+    bool IsSupportMaxFrameRate() override { return false; }
+};
+
 // A record and a capture to memory by time of two seconds, each started
 // from a stopped live view: the live view starts for them, and they take
 // the camera's rate before its new stream has given one: its frame-rate
-// setting (10 frames a second at an exposure of 1 ms), or without one, what
-// its readout lets through (a camera whose 192 rows take 33 ms to read: 30
-// frames a second). The video plays at that rate (ffprobe), and the memory
-// holds the frames of that rate. (Both followed the exposure alone, 1000
-// frames a second: the video played 100 times too fast, and the memory was
-// sized for 2,201 frames where 23 hold them.)
+// setting (10 frames a second at an exposure of 1 ms; on a GenICam camera
+// the setting, not the rate it measured last, which it reports as its frame
+// rate), or without one, what its readout lets through (a camera whose 192
+// rows take 33 ms to read: 30 frames a second). The video plays at that
+// rate (ffprobe), and the memory holds the frames of that rate. (Both
+// followed the exposure alone, 1000 frames a second: the video played 100
+// times too fast, and the memory was sized for 2,201 frames where 23 hold
+// them.)
 TEST(LiveCapture, ACaptureFromAStoppedLiveViewTakesTheCamerasRateNotItsExposures)
 {
     const struct
     {
-        const char* lineUs; // readout time of a sensor row (empty: the model's)
-        double frameRate;   // the camera's frame-rate setting (0: left as it is, the most)
+        const char* cameras; // the simulated camera
+        const char* lineUs;  // readout time of a sensor row (empty: the model's)
+        double frameRate;    // the camera's frame-rate setting (0: left as it is, the most)
         double fps;
         int ring; // (2 s x fps + 1) x 1.1
     } rows[] = {
-        {"", 10.0, 10.0, 23},
-        {"172", 0.0, 1000.0 / (192 * 0.172 + 0.2), 67},
+        {"orvek880:256x192", "", 10.0, 10.0, 23},
+        {"orvek880:256x192", "172", 0.0, 1000.0 / (192 * 0.172 + 0.2), 67},
+        {"ze990gige:256x192", "", 10.0, 10.0, 23},
     };
     FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << "frame rate " << row.frameRate << ", row readout " << row.lineUs << " us");
+        SCOPED_TRACE(testing::Message() << row.cameras << ", frame rate " << row.frameRate << ", row readout "
+                                        << row.lineUs << " us");
         qputenv("HLCAM_SIM_LINE_US", row.lineUs);
-        SimSdkOf<WriterCamera> sdk("orvek880:256x192");
+        SimSdkOf<WriterCamera> sdk(row.cameras);
         qunsetenv("HLCAM_SIM_LINE_US");
-        std::unique_ptr<WriterCamera> camera = sdk.Open(0);
-        ASSERT_TRUE(camera);
+        auto* record = new _tagHLCAM{0, nullptr};
+        ASSERT_EQ(HLCAM_OK, HLCAM_Dev_Open(record));
+        std::unique_ptr<DeviceCore> camera;
+        if (QByteArray(row.cameras).startsWith("ze990gige"))
+            camera = std::make_unique<GenICamWriterCamera>(record);
+        else
+            camera = std::make_unique<WriterCamera>(record);
+        ASSERT_EQ(camera->IsSupportGenicamCamera(), QByteArray(row.cameras).startsWith("ze990gige"));
         WriterCamera::MakeCurrent(camera.get());
         const auto current = qScopeGuard([] {
             LiveView::GetInstance()->StopPreview();

@@ -6,14 +6,17 @@
 
 #include "BinningManager.h"
 #include "DeviceProfile.h"
+#include "ExposureControlManager.h"
 #include "FileSaveManager.h"
 #include "FpsCalculateManager.h"
+#include "FrameSaveManager.h"
 #include "FormatBridge.h"
 #include "ImageCalculateManager.h"
 #include "ImageProcessManager.h"
 #include "ResolutionManager.h"
 #include "ShotStore.h"
 #include "SpectrumUIManager.h"
+#include "TriggerManager.h"
 #include "WaveDesk.h"
 #include "USBDeviceCore.h"
 #include "HLCamSim.h"
@@ -652,6 +655,176 @@ TEST_F(LiveViewTest, AStreamStartedAgainAtThePaceBeforeKeepsItsRateAndOnlyThen)
         EXPECT_EQ(row.kept, shown.at(0).at(0).toFloat()) << "the rate shown";
         ASSERT_TRUE(view->StopPreview());
         row.undo();
+        now += 5000;
+    }
+}
+
+// Live at 10 ms (about 100 frames a second), the camera's exposure goes to
+// 100 ms while it streams: by the camera's own continuous automatic
+// exposure (its longest exposure 100 ms), switched on before the start or
+// while live, or by a write the rate is not told of (as a GenICam node's).
+// 10 frames a second are measured there. The live view stops and starts
+// again at 10 ms (a Record from the stopped live view): the new stream has
+// no rate (0), and a capture to memory by time takes the ring of the rate
+// the camera is expected to run at at 10 ms, not 23 frames of 10 a second
+// (the video played ten times slow, the capture ended after 0.2 s). Either
+// order of change and stop: stopped at 100 ms and 10 ms set after the stop,
+// or back at 10 ms before the stop after the window closed at 100 ms (the
+// camera itself, its longest exposure lowered, with automatic exposure left
+// on; or automatic exposure switched off and 10 ms set while live).
+TEST_F(LiveViewTest, AStreamStartedAgainKeepsNoRateMeasuredAtAnExposureTheCameraChangedWhileItRan)
+{
+    Open("orvek880:256x128");
+    // A camera whose automatic exposure is continuous only (no one-shot).
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_SetCapaRange(camera->GetCameraHandle(), HLCAM_CAPA_AUTO_EXPOSURE, 0, 1));
+    ExposureControlManager* exposure = ExposureControlManager::GetInstance();
+    exposure->UpdateExposureControlRange();
+    ASSERT_TRUE(exposure->IsSupportAutoAE());
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    FrameSaveManager* capture = FrameSaveManager::GetInstance();
+    files->SetRamSaveChecked(true);
+    files->SetTotalFrameChecked(false);
+    files->SetTotalTime({0, 2, 0});
+    files->SetPlayFpsChecked(false);
+    camera->SetPropValue(HLCAM_PROP_TARGET, 240); // brighter than the scene at 100 ms
+    const auto restore = qScopeGuard([&] {
+        view->StopPreview();
+        exposure->SetExposureMode(0);
+        camera->SetPropValue(HLCAM_PROP_MAX_EXPOSURE_TIME, 1000);
+        fps->SetFixedTime(-1);
+        fps->StartNewStream();
+    });
+    const auto exposureIs = [&](double ms) { return WaitFor([&] { return camera->GetExposureTime() == ms; }); };
+    const auto manualAt10 = [&] {
+        exposure->SetExposureMode(0);
+        exposure->SetExpTime(10.0);
+    };
+    enum Change { Write, AutomaticFromTheStart, AutomaticWhileLive };
+    const struct
+    {
+        const char* change;
+        Change by;
+        std::function<void()> beforeStop, afterStop;
+    } rows[] = {
+        {"automatic exposure; switched off and 10 ms set after the stop", AutomaticFromTheStart, [] {}, manualAt10},
+        {"automatic exposure, back at 10 ms by itself before the stop and left on", AutomaticFromTheStart,
+         [&] {
+             camera->SetPropValue(HLCAM_PROP_MAX_EXPOSURE_TIME, 10);
+             ASSERT_TRUE(exposureIs(10.0)) << camera->GetExposureTime() << " ms";
+         },
+         [] {}},
+        {"automatic exposure, back at 10 ms by itself before the stop and switched off after it",
+         AutomaticFromTheStart,
+         [&] {
+             camera->SetPropValue(HLCAM_PROP_MAX_EXPOSURE_TIME, 10);
+             ASSERT_TRUE(exposureIs(10.0)) << camera->GetExposureTime() << " ms";
+         },
+         [&] { exposure->SetExposureMode(0); }},
+        {"automatic exposure switched on while live, off and 10 ms set before the stop", AutomaticWhileLive,
+         manualAt10, [] {}},
+        {"a write the rate is not told of; 10 ms set after the stop", Write, [] {},
+         [&] { exposure->SetExpTime(10.0); }},
+    };
+    qint64 now = 0;
+    const auto feed = [&](qint64 every) { // two windows' frames
+        for (const qint64 end = now + 2200; now <= end; now += every) {
+            fps->SetFixedTime(now);
+            fps->UpdateFps();
+        }
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.change);
+        manualAt10();
+        camera->SetPropValue(HLCAM_PROP_MAX_EXPOSURE_TIME, 100);
+        ASSERT_EQ(10.0, camera->GetExposureTime());
+        if (row.by == AutomaticFromTheStart)
+            exposure->SetExposureMode(1);
+        ASSERT_TRUE(view->StartPreview());
+        feed(10);
+        if (row.by == AutomaticWhileLive)
+            exposure->SetExposureMode(1);
+        if (row.by == Write)
+            camera->SetExposureTime(100.0);
+        else
+            ASSERT_TRUE(exposureIs(100.0)) << camera->GetExposureTime() << " ms";
+        feed(100);
+        ASSERT_FLOAT_EQ(10.0f, fps->GetFps());
+        row.beforeStop();
+        ASSERT_TRUE(view->StopPreview());
+        row.afterStop();
+        ASSERT_EQ(10.0, camera->GetExposureTime());
+
+        ASSERT_TRUE(view->StartPreview());
+        EXPECT_EQ(0.0f, fps->GetFps()) << "the rate at 100 ms kept";
+        const double expected = FpsCalculateManager::ExpectedFps(camera.get());
+        ASSERT_GT(expected, 90.0) << "10 ms and a short readout";
+        EXPECT_EQ(int((2.0 * expected + 1.0) * 1.1), capture->GetBufListSize());
+        ASSERT_TRUE(view->StopPreview());
+        now += 5000;
+    }
+    // Nothing changed while it ran: the rate is kept.
+    manualAt10();
+    ASSERT_TRUE(view->StartPreview());
+    feed(10);
+    ASSERT_TRUE(view->StopPreview());
+    ASSERT_TRUE(view->StartPreview());
+    EXPECT_FLOAT_EQ(100.0f, fps->GetFps());
+}
+
+// A software- or hardware-triggered stream: its frames come at the
+// trigger's rate, which neither the frame-rate setting nor the rate measured
+// before knows. Started again after the triggers came faster (5 a second,
+// then 2), it keeps no rate of the stream before, and until its own frames
+// give one the camera's rate is unknown (0), not what its settings let
+// through (about 98 frames a second): a video plays at 25 frames a second,
+// and a capture to memory counts its frames (a ring of the frame count, not
+// of two seconds at a rate). Once the new triggers have come, their rate is
+// the camera's.
+TEST_F(LiveViewTest, ATriggeredStreamStartedAgainKeepsNoRateOfTheTriggersBefore)
+{
+    Open("orvek880:256x128");
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    FrameSaveManager* capture = FrameSaveManager::GetInstance();
+    TriggerManager* trigger = TriggerManager::GetInstance();
+    files->SetRamSaveChecked(true);
+    files->SetTotalFrameChecked(false);
+    files->SetTotalTime({0, 2, 0});
+    files->SetTotalFrame(7, 0);
+    files->SetPlayFpsChecked(false);
+    const auto restore = qScopeGuard([&] {
+        view->StopPreview();
+        trigger->StoreTriggerMode(0);
+        fps->SetFixedTime(-1);
+        fps->StartNewStream();
+    });
+    ASSERT_GT(FpsCalculateManager::ExpectedFps(camera.get()), 90.0);
+    qint64 now = 0;
+    const auto feed = [&](qint64 every, qint64 span) {
+        for (const qint64 end = now + span; now <= end; now += every) {
+            fps->SetFixedTime(now);
+            fps->UpdateFps();
+        }
+    };
+    for (const int mode : {4, 1}) {
+        SCOPED_TRACE(mode == 4 ? "software trigger" : "hardware trigger");
+        trigger->StoreTriggerMode(mode);
+        ASSERT_TRUE(view->StartPreview());
+        feed(200, 1300); // 5 triggers a second
+        ASSERT_FLOAT_EQ(5.0f, fps->GetFps());
+        ASSERT_TRUE(view->StopPreview());
+        now += 5000;
+
+        QSignalSpy shown(fps, &FpsCalculateManager::signalUpdateFps);
+        ASSERT_TRUE(view->StartPreview());
+        EXPECT_EQ(0.0f, fps->GetFps()) << "the rate of the triggers before kept";
+        ASSERT_EQ(1, shown.count());
+        EXPECT_EQ(0.0f, shown.at(0).at(0).toFloat()) << "the rate shown";
+        EXPECT_EQ(0.0, fps->GetCameraFps()) << "the settings' rate taken for the trigger's";
+        EXPECT_EQ(25.0, capture->GetPlayFps());
+        EXPECT_EQ(8, capture->GetBufListSize()) << "a ring sized by a rate, not by the frame count";
+        feed(500, 600); // 2 triggers a second
+        EXPECT_FLOAT_EQ(2.0f, float(fps->GetCameraFps()));
+        ASSERT_TRUE(view->StopPreview());
         now += 5000;
     }
 }

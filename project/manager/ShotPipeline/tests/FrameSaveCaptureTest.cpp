@@ -613,6 +613,96 @@ TEST_F(CaptureTest, ACaptureBeforeTheNewStreamHasARateFollowsTheCamerasSettingsN
     }
 }
 
+// A camera that tells each part of its rate apart, or not at all, unlike
+// the simulated one, whose reported most frames a second already folds in
+// its frame-rate setting and its exposure.
+class StubRateCamera : public WriterCamera
+{
+public:
+    using WriterCamera::WriterCamera;
+    bool IsSupportFrameRate() override { return frameRate > 0.0; }
+    double GetFrameRate() override { return frameRate; }
+    bool IsSupportFrameRateMode() override { return true; }
+    bool GetFrameRateMode() override { return frameRateOn; }
+    bool IsSupportMaxFrameRate() override { return most > 0.0; }
+    double GetMaxFrameRate() override { return most; }
+    double GetExposureTime() override { return exposure; }
+    double frameRate = 0.0; // its frame-rate setting (0: none)
+    bool frameRateOn = true;
+    double most = 0.0; // the most frames a second it reports (0: none)
+    double exposure = 10.0;
+};
+
+// A capture started before the new stream has a rate, on a camera that
+// reports its frame-rate setting, its most frames a second and its exposure
+// each apart, or some not at all: the record plays, and the ring of two
+// seconds in memory is sized, at the lowest of the setting where it is
+// switched on, the reported most and 1000 / exposure, never above 1000
+// frames a second. And a stream started again at another exposure keeps no
+// rate measured at the one before, also where no reported most changes with
+// the exposure.
+TEST_F(CaptureTest, TheRateOfACameraThatTellsEachPartOfItApartFollowsEachPart)
+{
+    settings->SetPlayFpsChecked(false);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(false);
+    settings->SetTotalTime({0, 2, 0});
+    camera.reset();
+    auto* record = new _tagHLCAM{0, nullptr};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Dev_Open(record));
+    auto owned = std::make_unique<StubRateCamera>(record);
+    StubRateCamera* stub = owned.get();
+    camera = std::move(owned);
+    WriterCamera::MakeCurrent(stub);
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    const auto restore = qScopeGuard([fps] {
+        fps->SetFixedTime(-1);
+        fps->StartNewStream();
+    });
+    const struct
+    {
+        const char* camera;
+        double frameRate;
+        bool frameRateOn;
+        double most, exposure;
+        double play;
+        int ring; // (2 s x play + 1) x 1.1
+    } rows[] = {
+        {"a setting of 10 fps, no most reported, 1 ms", 10.0, true, 0.0, 1.0, 10.0, 23},
+        {"the setting switched off, 100 fps at most reported", 10.0, false, 100.0, 1.0, 100.0, 221},
+        {"no setting, no most reported, 0.1 ms", 0.0, true, 0.0, 0.1, 1000.0, 2201},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.camera);
+        stub->frameRate = row.frameRate;
+        stub->frameRateOn = row.frameRateOn;
+        stub->most = row.most;
+        stub->exposure = row.exposure;
+        fps->StartNewStream(StreamPace::Of(stub));
+        EXPECT_DOUBLE_EQ(row.play, manager->GetPlayFps());
+        EXPECT_EQ(row.ring, manager->GetBufListSize());
+    }
+
+    // 25 frames a second measured at 40 ms, on the camera without a setting
+    // or a most reported; started again at 40 ms, then at 100 ms.
+    stub->frameRate = 0.0;
+    stub->most = 0.0;
+    stub->exposure = 40.0;
+    fps->StartNewStream(StreamPace::Of(stub));
+    for (qint64 t = 0; t <= 1100; t += 40) {
+        fps->SetFixedTime(t);
+        fps->UpdateFps();
+    }
+    ASSERT_FLOAT_EQ(25.0f, fps->GetFps());
+    fps->StartNewStream(StreamPace::Of(stub));
+    ASSERT_FLOAT_EQ(25.0f, fps->GetFps()) << "the same pace";
+    stub->exposure = 100.0;
+    fps->StartNewStream(StreamPace::Of(stub));
+    EXPECT_EQ(0.0f, fps->GetFps()) << "the rate at 40 ms kept";
+    EXPECT_DOUBLE_EQ(10.0, manager->GetPlayFps());
+    EXPECT_EQ(23, manager->GetBufListSize());
+}
+
 // The append mode handed to the recorder: buffered wherever frames may come
 // faster than the encoder takes them (RAM saving, a delay record, a record
 // stopped by its frame count), direct for a plain record stopped by time.

@@ -2,7 +2,9 @@
 // cameras and on the bit-shift model.
 #include "ExposureControlManager.h"
 #include "FakeCamera.h"
+#include "FpsCalculateManager.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -96,10 +98,24 @@ TEST_F(GainModesTest, SliderReleasedRestartsAutomaticExposureOnlyWhenItIsOn)
     EXPECT_EQ(std::vector<int>{3}, camera->shiftWrites);
     EXPECT_TRUE(camera->autoExposureWrites.empty());
 
+    // The rate measured before is not one of the short exposure that
+    // automatic exposure starts again from: it is measured anew.
     camera->autoExposure = 1;
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    const auto restore = qScopeGuard([fps] {
+        fps->SetFixedTime(-1);
+        fps->StartNewStream();
+    });
+    fps->StartNewStream(StreamPace::Of(camera.get()));
+    for (qint64 t = 0; t <= 1100; t += 40) {
+        fps->SetFixedTime(t);
+        fps->UpdateFps();
+    }
+    ASSERT_FLOAT_EQ(25.0f, fps->GetFps());
     exposure->SliderReleased();
     EXPECT_EQ((std::vector<int>{0, 1}), camera->autoExposureWrites);
     EXPECT_DOUBLE_EQ(0.06, camera->lastExposureWrite);
+    EXPECT_EQ(0.0f, fps->GetFps()) << "the rate at the exposure before";
 }
 
 TEST_F(GainModesTest, OrdinaryCameraGainFollowsTheCameraAndAutoExposure)

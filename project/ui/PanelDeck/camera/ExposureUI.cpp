@@ -177,6 +177,8 @@ void ExposureUI::on_pushButtonOnceAE_clicked()
     ui->pushButtonOnceAE->setEnabled(false);
     SetAutoExposureState(true);
     camera->SetAutoExposure(2);
+    // The camera sets its exposure itself until it is done.
+    FpsCalculateManager::GetInstance()->CheckPace(StreamPace::Of(camera));
     StartCoordinatorAEOnce();
 }
 

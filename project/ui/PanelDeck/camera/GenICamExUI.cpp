@@ -5,6 +5,7 @@
 #include "CommonKit.h"
 #include "DeviceCore.h"
 #include "DeviceProfile.h"
+#include "FpsCalculateManager.h"
 #include "GenicamManager.h"
 #include "LiveView.h"
 #include "NodeBrowser.h"
@@ -166,6 +167,7 @@ void GenICamExUI::WriteNumber(const QLineEdit* edit, const char* name)
 
 void GenICamExUI::AfterWrite()
 {
+    CheckPace();
     nodeBrowser->UpdateUI();
     UpdateFixedBlock();
 }
@@ -193,8 +195,18 @@ void GenICamExUI::slotUpdateThreadStateUI()
     setEnabled(!ShotPipeline::GetInstance()->isRunning());
 }
 
+void GenICamExUI::CheckPace()
+{
+    // A node may set the pace of the frames (exposure, frame or line rate,
+    // trigger, automatic exposure): the rate measured before is not one of
+    // the new pace.
+    if (DeviceCore* camera = Camera())
+        FpsCalculateManager::GetInstance()->CheckPace(StreamPace::Of(camera));
+}
+
 void GenICamExUI::slotGenICamValueChanged()
 {
+    CheckPace();
     DeviceCore* camera = Camera();
     if (camera && camera->IsSupportGamma())
         DeviceProfile::GetInstance()->UpdateLevelsChart();

@@ -69,6 +69,9 @@ private:
     void WriteNumber(const QLineEdit* edit, const char* name);
     // The end of every write: the tree and the block show the new values.
     void AfterWrite();
+    // After a write: the frame-rate measurement starts anew where the write
+    // changed the pace of the camera's frames.
+    static void CheckPace();
     // The coordinator's status poll and camera update (GenICamExUICoordinator.cpp).
     void ConnectCoordinator();
 

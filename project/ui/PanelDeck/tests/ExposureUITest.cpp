@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -195,8 +196,22 @@ TEST_F(ExposurePaneTest, OnceButtonRunsOneShotUntilTheCameraSettles)
     ASSERT_TRUE(live->StartPreview());
     CameraManager* poll = CameraManager::GetInstance();
     poll->SetRoundPauseMs(20);
+    // A rate measured at the exposure set is not one of the exposures the
+    // camera chooses from the click on: it is measured anew.
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    const auto restore = qScopeGuard([fps] {
+        fps->SetFixedTime(-1);
+        fps->StartNewStream();
+    });
+    fps->StartNewStream(StreamPace::Of(camera.get()));
+    for (qint64 t = 0; t <= 1100; t += 40) {
+        fps->SetFixedTime(t);
+        fps->UpdateFps();
+    }
+    ASSERT_GT(fps->GetFps(), 0.0f);
 
     QTest::mouseClick(once, Qt::LeftButton);
+    EXPECT_EQ(0.0f, fps->GetFps()) << "the rate at the exposure before the click";
     EXPECT_EQ(2, SimCapa(HLCAM_CAPA_AUTO_EXPOSURE));
     EXPECT_TRUE(poll->IsAEOncePending());
     EXPECT_FALSE(once->isEnabled());

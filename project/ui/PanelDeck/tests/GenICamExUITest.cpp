@@ -8,11 +8,13 @@
 #include "Soon.h"
 
 #include "CameraManager.h"
+#include "CameraPropertyUI.h"
 #include "CameraUpdateThread.h"
 #include "Coordinator.h"
 #include "DeviceCore.h"
 #include "DeviceProfile.h"
 #include "FileSaveManager.h"
+#include "FpsCalculateManager.h"
 #include "HLCamSim.h"
 #include "HotPlugManager.h"
 #include "LiveView.h"
@@ -23,10 +25,13 @@
 #include "SettingsHub.h"
 #include "ShotPipeline.h"
 
+#include <qtvariantproperty.h>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -39,6 +44,18 @@ std::string SettersCalled()
     char names[1024];
     HLCAM_Sim_GetCalledSetters(names, sizeof names);
     return names;
+}
+
+// The rate measured at the pace `camera` is set to now: 25 frames a second.
+void MeasureTwentyFiveFps(DeviceCore* camera)
+{
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    fps->StartNewStream(StreamPace::Of(camera));
+    for (qint64 t = 0; t <= 1100; t += 40) {
+        fps->SetFixedTime(t);
+        fps->UpdateFps();
+    }
+    ASSERT_FLOAT_EQ(25.0f, fps->GetFps());
 }
 
 // A simulated camera list opened through the registry (so each camera gets
@@ -209,6 +226,22 @@ TEST_F(TdiPaneTest, NumberFieldsApplyOnEnterOnly)
     EXPECT_EQ(QString::number(SimNode("ExposureTime").vValue.d, 'f', 3), exposure->text());
 }
 
+// A line rate typed in the block sets the pace of the frames (and the
+// exposure of the TDI stages): the rate measured before starts anew.
+TEST_F(TdiPaneTest, ALineRateTypedInTheBlockStartsTheRateAnew)
+{
+    pane->UpdatePanelDeck();
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    const auto restore = qScopeGuard([fps] {
+        fps->SetFixedTime(-1);
+        fps->StartNewStream();
+    });
+    MeasureTwentyFiveFps(camera);
+    TypeAndMaybeEnter(Find<QLineEdit>("lineEditLineRate"), "30000", true);
+    ASSERT_EQ(30000.0, SimNode("AcquisitionLineRate").vValue.d);
+    EXPECT_EQ(0.0f, fps->GetFps()) << "the rate at the line rate before";
+}
+
 TEST_F(TdiPaneTest, PixelFormatFollowsWithTheDepthAndResetsTheLevels)
 {
     pane->UpdatePanelDeck();
@@ -283,6 +316,40 @@ TEST_F(GigEGenICamTest, AreaCameraShowsOnlyTheFeatureTree)
     auto* tabs = pane->GetNodeBrowser()->findChild<QTabWidget*>("tabWidget");
     ASSERT_TRUE(tabs);
     EXPECT_EQ("Device Properties", tabs->tabText(0));
+}
+
+// A node written in the feature tree may set the pace of the camera's
+// frames without a new stream (the exposure here, while the camera streams
+// at the pace the rate was measured at): the rate measured before is not
+// one of the new pace, and the measurement starts anew (0, announced). A
+// node that leaves the pace as it was (the black level) keeps the rate.
+TEST_F(GigEGenICamTest, ANodeThatSetsThePaceOfTheFramesStartsTheRateAnew)
+{
+    pane->UpdatePanelDeck();
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    const auto restore = qScopeGuard([fps] {
+        fps->SetFixedTime(-1);
+        fps->StartNewStream();
+    });
+    MeasureTwentyFiveFps(camera);
+    CameraPropertyUI* page = pane->GetNodeBrowser()->DevicePage();
+    const auto edit = [page](const char* name, const QVariant& value) {
+        QtVariantProperty* property = page->VariantManager()->variantProperty(page->Property(name));
+        ASSERT_TRUE(property) << name;
+        property->setValue(value);
+    };
+    const qint64 black = SimNode("BlackLevel").vValue.n;
+    edit("BlackLevel", double(black + 1));
+    ASSERT_EQ(black + 1, SimNode("BlackLevel").vValue.n);
+    EXPECT_FLOAT_EQ(25.0f, fps->GetFps()) << "the black level";
+
+    QSignalSpy shown(fps, &FpsCalculateManager::signalUpdateFps);
+    const qint64 exposure = SimNode("ExposureTime").vValue.n;
+    edit("ExposureTime", double(exposure * 4));
+    ASSERT_EQ(exposure * 4, SimNode("ExposureTime").vValue.n);
+    EXPECT_EQ(0.0f, fps->GetFps()) << "the rate at the exposure before";
+    ASSERT_EQ(1, shown.count());
+    EXPECT_EQ(0.0f, shown.at(0).at(0).toFloat());
 }
 
 TEST_F(GigEGenICamTest, LiveProcessingDisablesThePaneUntilItEnds)
