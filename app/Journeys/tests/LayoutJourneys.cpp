@@ -28,6 +28,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -35,6 +36,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -510,6 +512,96 @@ TEST_P(LayoutInLanguage, TheRightDockOfTheLiveSpectrographFitsAFullHdAndALaptopS
     for (int i = 0; i < camera->count(); ++i) {
         ClickTab(camera, camera->tabText(i));
         faults << LeftInEnglish(camera->currentWidget(), "camera/" + camera->tabText(i));
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n" << faults.join("\n");
+}
+
+// The Adjustment page with the live dark-field correction on, in the
+// language a user chose in an earlier start: on the monochrome camera the
+// correction is taken by its wizard ("Correct", "Next", "OK"), on the colour
+// camera that has it ticked by hand. The correction's frame count, Import
+// and Export show, and at 1920x1080 and 1366x768 every camera page still
+// scrolls only vertically, squeezes nothing and cuts no text; the
+// defect-correction and 3D-noise values and Export are in sight in the
+// page's whole width.
+TEST_P(LayoutInLanguage, TheAdjustmentPageWithDarkFieldCorrectionOnScrollsOnlyVertically)
+{
+    language = QString::fromLatin1(GetParam().name);
+    StoreLanguage(GetParam().country);
+    const QStringList models = {"orvek880:640x480", "orvek520dcx100:640x480"};
+    StartProgram(models.join(',').toLatin1());
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    ASSERT_EQ(models.size(), cameras->count()) << "not every camera was opened";
+    auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+    QTabWidget* pages = ShellFrame::GetInstance()->GetCameraUI()->GetCameraTabWidget();
+    QStringList faults;
+    for (int i = 0; i < cameras->count(); ++i) {
+        const QString camera = cameras->itemText(i);
+        const QString model = models.at(i).section(':', 0, 0);
+        SCOPED_TRACE(model.toStdString());
+        if (cameras->currentIndex() != i)
+            Choose(cameras, camera);
+        ASSERT_SOON(cameras->currentText() == camera && !thread->isRunning() && !thread->IsPending() &&
+                        Window()->isEnabled(),
+                    60000)
+            << "the camera list shows " << cameras->currentText();
+        WaitForLiveImages(2);
+        // The page of the pre-processing pane (its title is the language's).
+        for (int page = 0; page < pages->count(); ++page)
+            if (pages->widget(page)->findChild<QCheckBox*>("checkBoxDarkfieldCorrect"))
+                ClickTab(pages, pages->tabText(page));
+        auto* dark = Find<QCheckBox>("checkBoxDarkfieldCorrect");
+        ASSERT_TRUE(dark);
+        if (i == 0) {
+            auto wizard = AnswerNextDialog([this](QDialog* dialog) {
+                auto* next = dialog->findChild<QPushButton*>("pushButtonNext");
+                ASSERT_TRUE(next);
+                Click(next);
+                auto* progress = dialog->findChild<QProgressBar*>("pgbCorrect");
+                ASSERT_TRUE(progress);
+                ASSERT_SOON(next->isEnabled() && progress->isHidden(), 60000) << "the dark frames were not taken";
+                Click(next);
+                EXPECT_SOON(!dialog->isVisible(), 30000) << "the wizard ends with OK";
+            });
+            Click(Find<QPushButton>("pushButtonDarkfieldCorrect"));
+            ASSERT_FALSE(wizard->isEmpty()) << "the dark-field wizard opened";
+        }
+        SetTicked(dark, true);
+        for (const char* name : {"spinBoxDarkfieldCorrectFrameNumber", "pushButtonImport", "pushButtonExport"})
+            ASSERT_SOON(Find<QWidget>(name) && Find<QWidget>(name)->isVisible(), 10000) << name;
+        for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+            if (!CheckAtScreenSize(size, "camera-" + model + "-dark", faults, SidePanel))
+                continue;
+            // The camera's values at the right end of their rows are in
+            // sight: the page shows its whole width.
+            for (int page = 0; page < pages->count(); ++page)
+                if (pages->widget(page)->findChild<QCheckBox*>("checkBoxDarkfieldCorrect"))
+                    ClickTab(pages, pages->tabText(page));
+            for (const char* name : {"labelDPC", "labelNoise3D", "pushButtonExport"}) {
+                QWidget* value = nullptr;
+                for (QWidget* found : pages->currentWidget()->findChildren<QWidget*>(name))
+                    if (found->isVisible())
+                        value = found;
+                if (!value)
+                    continue; // a camera without that setting
+                // Scrolled down to the value, as far left as the page goes.
+                auto* area = qobject_cast<QScrollArea*>(pages->currentWidget());
+                ASSERT_TRUE(area);
+                area->verticalScrollBar()->setValue(value->mapTo(area->widget(), QPoint()).y());
+                area->horizontalScrollBar()->setValue(0);
+                QTest::qWait(50);
+                const QRect seen = value->visibleRegion().boundingRect();
+                if (seen.width() < value->width())
+                    faults << QString("%1x%2 %3: %4 shows %5 of its %6 px width")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(model, name)
+                                  .arg(seen.width())
+                                  .arg(value->width());
+            }
+        }
     }
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n" << faults.join("\n");

@@ -1,8 +1,9 @@
 // The pre-processing pane on simulated cameras: the DPC slider with its extra
 // "off" position on the Vantor 23 V2, the dark-field frame count, the image
 // math value as the manager clamps it, background subtraction with the
-// preview stopped and with a missing file, and the wizard buttons that
-// follow the preview.
+// preview stopped and with a missing file, the wizard buttons that follow
+// the preview, and the dark-field controls that leave the pane's width as
+// it was.
 #include "Soon.h"
 #include "camera/PreProcessUI.h"
 
@@ -125,6 +126,25 @@ TEST_F(OrvekPreProcess, FrameCountAndMathValueShowWhatTheManagersKeep)
     TurnWheel(noise, 3);
     EXPECT_EQ(3, noise->value());
     EXPECT_EQ(3.0, SimProp(HLCAM_PROP_3D_NOISE));
+}
+
+// The pane shares the side panel's fixed width with every other pane: the
+// frame count, Import and Export that the dark-field switch brings in fit
+// the columns its switches and wizard buttons already take (Import and
+// Export beside each other made the pane wider than the panel, and the
+// page scrolled sideways).
+TEST_F(OrvekPreProcess, TheDarkFieldCorrectionControlsMakeThePaneNoWider)
+{
+    auto* dark = Find<QCheckBox>("checkBoxDarkfieldCorrect");
+    ASSERT_FALSE(dark->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int off = pane->minimumSizeHint().width();
+    QTest::mouseClick(dark, Qt::LeftButton, Qt::NoModifier, QPoint(8, dark->height() / 2));
+    ASSERT_TRUE(DarkFieldCorrectManager::GetInstance()->IsApplyChecked());
+    for (const char* name : {"spinBoxDarkfieldCorrectFrameNumber", "pushButtonImport", "pushButtonExport"})
+        ASSERT_FALSE(Find<QWidget>(name)->isHidden()) << name;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(off, pane->minimumSizeHint().width());
 }
 
 TEST_F(OrvekPreProcess, BackgroundSubtractionWarnsOnlyOfRealProblems)
