@@ -3859,6 +3859,10 @@ Mode 32 bits activé. </translation>
         <source>Import Save Settings</source>
         <translation>Importer les réglages d'enregistrement</translation>
     </message>
+    <message>
+        <source>The file %1 holds no measurement settings.</source>
+        <translation>Le fichier %1 ne contient aucun réglage de mesure.</translation>
+    </message>
 </context>
 <context>
     <name>MeasureToolUI</name>

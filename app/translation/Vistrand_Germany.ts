@@ -3859,6 +3859,10 @@ Summe der Pixel nicht überläuft.
         <source>Import Save Settings</source>
         <translation>Speichereinstellungen importieren</translation>
     </message>
+    <message>
+        <source>The file %1 holds no measurement settings.</source>
+        <translation>Die Datei %1 enthält keine Messeinstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>MeasureToolUI</name>

@@ -3859,6 +3859,10 @@ Modalità a 32 bit attiva. </translation>
         <source>Import Save Settings</source>
         <translation>Importa impostazioni di salvataggio</translation>
     </message>
+    <message>
+        <source>The file %1 holds no measurement settings.</source>
+        <translation>Il file %1 non contiene impostazioni di misura.</translation>
+    </message>
 </context>
 <context>
     <name>MeasureToolUI</name>

@@ -3859,6 +3859,10 @@ headroom for the summation of the pixels.
         <source>Import Save Settings</source>
         <translation>保存設定のインポート</translation>
     </message>
+    <message>
+        <source>The file %1 holds no measurement settings.</source>
+        <translation>ファイル %1 には計測設定が含まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>MeasureToolUI</name>

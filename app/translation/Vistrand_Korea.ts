@@ -3859,6 +3859,10 @@ headroom for the summation of the pixels.
         <source>Import Save Settings</source>
         <translation>저장 설정 가져오기</translation>
     </message>
+    <message>
+        <source>The file %1 holds no measurement settings.</source>
+        <translation>%1 파일에 측정 설정이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MeasureToolUI</name>

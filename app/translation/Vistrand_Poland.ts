@@ -3859,6 +3859,10 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Import Save Settings</source>
         <translation>Importuj ustawienia zapisu</translation>
     </message>
+    <message>
+        <source>The file %1 holds no measurement settings.</source>
+        <translation>Plik %1 nie zawiera ustawień pomiaru.</translation>
+    </message>
 </context>
 <context>
     <name>MeasureToolUI</name>

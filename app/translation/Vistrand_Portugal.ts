@@ -3859,6 +3859,10 @@ Modo de 32 bits ativo. </translation>
         <source>Import Save Settings</source>
         <translation>Importar definições de gravação</translation>
     </message>
+    <message>
+        <source>The file %1 holds no measurement settings.</source>
+        <translation>O ficheiro %1 não contém definições de medição.</translation>
+    </message>
 </context>
 <context>
     <name>MeasureToolUI</name>

@@ -3859,6 +3859,10 @@ headroom for the summation of the pixels.
         <source>Import Save Settings</source>
         <translation>Импорт настроек сохранения</translation>
     </message>
+    <message>
+        <source>The file %1 holds no measurement settings.</source>
+        <translation>Файл %1 не содержит настроек измерения.</translation>
+    </message>
 </context>
 <context>
     <name>MeasureToolUI</name>

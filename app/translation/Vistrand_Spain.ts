@@ -3859,6 +3859,10 @@ Modo de 32 bits activado. </translation>
         <source>Import Save Settings</source>
         <translation>Importar configuración de guardado</translation>
     </message>
+    <message>
+        <source>The file %1 holds no measurement settings.</source>
+        <translation>El archivo %1 no contiene ajustes de medición.</translation>
+    </message>
 </context>
 <context>
     <name>MeasureToolUI</name>

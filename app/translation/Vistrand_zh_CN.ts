@@ -3858,6 +3858,10 @@ headroom for the summation of the pixels.
         <source>Import Save Settings</source>
         <translation>导入保存设置</translation>
     </message>
+    <message>
+        <source>The file %1 holds no measurement settings.</source>
+        <translation>文件 %1 不包含测量设置。</translation>
+    </message>
 </context>
 <context>
     <name>MeasureToolUI</name>

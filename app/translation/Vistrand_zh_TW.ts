@@ -3858,6 +3858,10 @@ headroom for the summation of the pixels.
         <source>Import Save Settings</source>
         <translation>匯入儲存設定</translation>
     </message>
+    <message>
+        <source>The file %1 holds no measurement settings.</source>
+        <translation>檔案 %1 不包含量測設定。</translation>
+    </message>
 </context>
 <context>
     <name>MeasureToolUI</name>

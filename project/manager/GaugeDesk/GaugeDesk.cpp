@@ -12,6 +12,7 @@
 #include "ScaleGraphics.h"
 #include "SceneView.h"
 #include "GaugeDeskConfig.h"
+#include "SignalHub.h"
 
 QList<GaugeDesk*> GaugeDesk::gaugeDeskList;
 GaugeDesk* GaugeDesk::currentGaugeDesk = nullptr;
@@ -19,8 +20,35 @@ QWidget* GaugeDesk::parentWidget = nullptr;
 
 using GaugeDeskDetail::Config;
 
+namespace {
+
+// Brings the graphics of every view to the current calibration whenever it
+// changes, whoever changed it (a calibration applied or added, chosen in the
+// table, imported, reset): their values are their pixel lengths times the
+// factor between the calibration's resolution and their scene, and a factor
+// of the calibration before would show and export numbers in no unit.
+class CalibrationFollower : public HVObserver
+{
+public:
+    void UpdateObserver(int message, void*) override
+    {
+        if (message == NotifyId::CurrentCalibrationChanged)
+            GaugeDesk::SetAllGraphicsScaleFactor();
+    }
+};
+
+void FollowCalibrationChanges()
+{
+    // Never destroyed: the hub may still post while static objects go.
+    static CalibrationFollower* follower = new CalibrationFollower;
+    GlobalAttachObserver(follower); // a second attach is ignored
+}
+
+} // namespace
+
 GaugeDesk::GaugeDesk(QGraphicsScene* scene) : m_scene(scene)
 {
+    FollowCalibrationChanges();
     gaugeDeskList.append(this);
     m_layers = new LayerManager;
     m_drawManager = new GraphicsDrawManager(scene, m_layers);
@@ -369,10 +397,18 @@ bool GaugeDesk::IsMeasureShowing() const
 void GaugeDesk::SetScaleFactor()
 {
     m_scaleFactor = CanvasShapes::ResolutionScaleFactor(SceneView::SceneRect(m_scene).size().toSize());
-    for (CanvasShapes* item : m_layers->AllGraphics())
+    bool valuesChanged = false;
+    for (CanvasShapes* item : m_layers->AllGraphics()) {
+        valuesChanged = valuesChanged || item->GetScaleFactor() != m_scaleFactor;
         item->SetScaleFactor(m_scaleFactor);
+    }
     m_ruler->setScaleFactor(m_scaleFactor);
     m_scale->setScaleFactor(m_scaleFactor);
+    // The measured values changed: the tables that list them refill (a pane
+    // that refilled on the calibration's notice before this rescale showed
+    // the values of the factor before).
+    if (valuesChanged)
+        EmitListChanged();
 }
 
 void GaugeDesk::SetAllGraphicsScaleFactor()

@@ -83,6 +83,11 @@ public:
     static void UpdateAllScalePosition();
     bool IsGraphicsSelected() const;
     bool IsMeasureShowing() const;
+    // The factor between the current calibration's resolution and this
+    // scene, given to every graphic and overlay; when the graphics' values
+    // change by it, the list-changed signal tells the tables. Every manager
+    // runs SetAllGraphicsScaleFactor on each change of the current
+    // calibration (notification 10).
     void SetScaleFactor();
     float GetScaleFactorValue() const { return m_scaleFactor; }
     static void SetAllGraphicsScaleFactor();

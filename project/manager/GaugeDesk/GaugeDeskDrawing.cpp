@@ -152,6 +152,8 @@ void GaugeDesk::DeleteGraphics(CanvasShapes* item)
 void GaugeDesk::DeleteCalibrationGraphics()
 {
     m_drawManager->DeleteCalibrationGraphics();
+    // The tables drop the line's row.
+    EmitListChanged();
 }
 
 void GaugeDesk::UnDeleteGraphics()

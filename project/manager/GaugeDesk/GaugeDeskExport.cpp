@@ -13,6 +13,26 @@
 
 using GaugeDeskDetail::Config;
 
+namespace {
+
+// The titles that rows appended below row `last` fall under: those of the
+// nearest row at or above it whose first cell is the title of the type
+// column; empty when there is none (a workbook of another program).
+QStringList TitlesAbove(QXlsx::Document& document, int last, int columns, const QString& typeTitle)
+{
+    for (int row = last; row >= 1; --row) {
+        if (document.read(row, 1).toString() != typeTitle)
+            continue;
+        QStringList titles;
+        for (int column = 1; column <= columns; ++column)
+            titles << document.read(row, column).toString();
+        return titles;
+    }
+    return {};
+}
+
+} // namespace
+
 bool GaugeDesk::SaveToExcel(const QString& path)
 {
     CanvasShapes* current = GetCurrentGraphics();
@@ -29,11 +49,14 @@ bool GaugeDesk::SaveToExcel(const QString& path)
     const QXlsx::CellRange used = document.dimension();
     // New rows go below the last used row, wherever the used range starts.
     int last = used.isValid() ? used.lastRow() : 0;
-    if (last == 0) {
-        const QStringList header = Config()->GetDataTypeNameAndUnitList();
+    // Values are written under titles of their units: after a change of the
+    // calibration the rows get the new titles above them.
+    const QStringList header = Config()->GetDataTypeNameAndUnitList();
+    const QStringList above = last == 0 ? QStringList() : TitlesAbove(document, last, header.size(), header.value(0));
+    if (last == 0 || (!above.isEmpty() && above != header)) {
         for (int i = 0; i < header.size(); ++i)
-            document.write(1, i + 1, header.at(i));
-        last = 1;
+            document.write(last + 1, i + 1, header.at(i));
+        ++last;
     }
     const QList<QStringList> rows = current->GetGraphicsDataList();
     for (int i = 0; i < rows.size(); ++i) {

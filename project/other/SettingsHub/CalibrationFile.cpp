@@ -33,19 +33,21 @@ QString ScaleKey(int entry, const char* key)
 
 void CalibrationManager::LoadScaleDrawProperty(QSettings& s, int entry, SCALE_DRAW_PROPERTY& p)
 {
-    p.Type = s.value(ScaleKey(entry, "Type"), 0).toInt();
-    p.TextAlign = s.value(ScaleKey(entry, "TextAlign"), 0).toInt();
-    p.Orientation = s.value(ScaleKey(entry, "Orientation"), 0).toInt();
-    p.Name = s.value(ScaleKey(entry, "Name")).toString();
-    p.Length = s.value(ScaleKey(entry, "Length"), 0.0).toDouble();
-    p.ScaleWidth = s.value(ScaleKey(entry, "ScaleWidth"), 0).toInt();
-    p.ScaleColor = IniValue::ReadColor(s, ScaleKey(entry, "ScaleColor"), QColor());
-    p.TextFont = IniValue::ReadFont(s, ScaleKey(entry, "TextFont"), QFont());
-    p.TextColor = IniValue::ReadColor(s, ScaleKey(entry, "TextColor"), QColor());
-    p.BorderWidth = s.value(ScaleKey(entry, "BorderWidth"), 0).toInt();
-    p.BorderColor = IniValue::ReadColor(s, ScaleKey(entry, "BorderColor"), QColor());
-    p.BackgroundColor = IniValue::ReadColor(s, ScaleKey(entry, "BackgroundColor"), QColor());
-    p.NoBackground = s.value(ScaleKey(entry, "NoBackground"), false).toBool();
+    // A key the file lacks keeps the look's value: a look without its colours
+    // and widths would draw no scale bar.
+    p.Type = s.value(ScaleKey(entry, "Type"), p.Type).toInt();
+    p.TextAlign = s.value(ScaleKey(entry, "TextAlign"), p.TextAlign).toInt();
+    p.Orientation = s.value(ScaleKey(entry, "Orientation"), p.Orientation).toInt();
+    p.Name = s.value(ScaleKey(entry, "Name"), p.Name).toString();
+    p.Length = s.value(ScaleKey(entry, "Length"), p.Length).toDouble();
+    p.ScaleWidth = s.value(ScaleKey(entry, "ScaleWidth"), p.ScaleWidth).toInt();
+    p.ScaleColor = IniValue::ReadColor(s, ScaleKey(entry, "ScaleColor"), p.ScaleColor);
+    p.TextFont = IniValue::ReadFont(s, ScaleKey(entry, "TextFont"), p.TextFont);
+    p.TextColor = IniValue::ReadColor(s, ScaleKey(entry, "TextColor"), p.TextColor);
+    p.BorderWidth = s.value(ScaleKey(entry, "BorderWidth"), p.BorderWidth).toInt();
+    p.BorderColor = IniValue::ReadColor(s, ScaleKey(entry, "BorderColor"), p.BorderColor);
+    p.BackgroundColor = IniValue::ReadColor(s, ScaleKey(entry, "BackgroundColor"), p.BackgroundColor);
+    p.NoBackground = s.value(ScaleKey(entry, "NoBackground"), p.NoBackground).toBool();
 }
 
 void CalibrationManager::SaveScaleDrawProperty(QSettings& s, int entry, const SCALE_DRAW_PROPERTY& p)
@@ -65,12 +67,12 @@ void CalibrationManager::SaveScaleDrawProperty(QSettings& s, int entry, const SC
     s.setValue(ScaleKey(entry, "NoBackground"), p.NoBackground);
 }
 
-void CalibrationManager::LoadCalibrationList(const QString& path)
+bool CalibrationManager::LoadCalibrationList(const QString& path)
 {
     QMutexLocker lock(&mutex);
     const auto opened = CommonKitSettingsFile::Open(path);
     if (!opened)
-        return;
+        return false;
     QSettings& s = *opened;
     const int number = IniValue::ReadCount(s, "Calibration/number", kMaxCalibrations);
     for (int n = 1; n <= number; ++n) {
@@ -87,6 +89,7 @@ void CalibrationManager::LoadCalibrationList(const QString& path)
             continue;
         }
         auto* c = new HVCALIBRATION;
+        InitScaleDrawProperty(c->ScaleDrawProperty); // for the keys the file lacks
         c->Name = name;
         c->Length = s.value(CalibrationKey(n, "Length"), 0.0).toDouble();
         c->TotalPixel = s.value(CalibrationKey(n, "TotalPixel"), 0.0).toDouble();
@@ -97,6 +100,7 @@ void CalibrationManager::LoadCalibrationList(const QString& path)
         LoadScaleDrawProperty(s, n, c->ScaleDrawProperty);
         InsertCalibration(c);
     }
+    return number > 0;
 }
 
 void CalibrationManager::SaveCalibrationList(const QString& path)
@@ -121,26 +125,42 @@ void CalibrationManager::SaveCalibrationList(const QString& path)
     }
 }
 
-void CalibrationManager::LoadCurrentCalibration(const QString& path)
+bool CalibrationManager::LoadCurrentCalibration(const QString& path)
 {
     QMutexLocker lock(&mutex);
     const auto opened = CommonKitSettingsFile::Open(path);
     if (!opened)
-        return;
+        return false;
     QSettings& s = *opened;
-    const int current = s.value("Calibration/Current", 0).toInt();
-    if (current >= 0 && current < calibrationList.size())
-        currentCalibration = calibrationList[current];
-    else
+    // What the file lacks stays as it is: a calibration table holds the list
+    // alone, and importing it must not make "default" current.
+    bool took = false;
+    if (s.contains("Calibration/Current")) {
+        const int current = s.value("Calibration/Current").toInt();
+        if (current >= 0 && current < calibrationList.size())
+            currentCalibration = calibrationList[current];
+        else
+            currentCalibration = calibrationList.isEmpty() ? nullptr : calibrationList.first();
+        took = true;
+    } else if (!calibrationList.contains(currentCalibration)) {
         currentCalibration = calibrationList.isEmpty() ? nullptr : calibrationList.first();
+    }
     // The precisions the scale pane offers; another one (a damaged or foreign
     // file) would make every scale and ruler label as long as it says, and
     // keeps the precision.
-    const int digits = s.value("Calibration/Precision", 0).toInt();
-    if (digits >= 0 && digits <= 6)
-        precision = digits;
+    if (s.contains("Calibration/Precision")) {
+        const int digits = s.value("Calibration/Precision").toInt();
+        if (digits >= 0 && digits <= 6) {
+            precision = digits;
+            took = true;
+        }
+    }
     // Stored as a QPointF, read back as a QPoint: the position is rounded.
-    scalePosition = QPointF(s.value("Calibration/ScalePosition", QPoint(0, 0)).toPoint());
+    if (s.contains("Calibration/ScalePosition")) {
+        scalePosition = QPointF(s.value("Calibration/ScalePosition").toPoint());
+        took = true;
+    }
+    return took;
 }
 
 void CalibrationManager::SaveCurrentCalibration(const QString& path)

@@ -354,12 +354,14 @@ void CalibrationManager::SaveSetting(const QString& path)
     SaveCurrentCalibration(path);
 }
 
-void CalibrationManager::LoadSetting(const QString& path)
+bool CalibrationManager::LoadSetting(const QString& path)
 {
     {
         QMutexLocker lock(&mutex);
-        LoadCalibrationList(path);
-        LoadCurrentCalibration(path);
+        const bool list = LoadCalibrationList(path);
+        const bool state = LoadCurrentCalibration(path);
+        if (!list && !state)
+            return false; // no calibration settings in the file
         // The imported current index refers to the merged list, so the list
         // is stored together with it; storing the index alone would make it
         // point into the older list on the next start.
@@ -368,4 +370,5 @@ void CalibrationManager::LoadSetting(const QString& path)
     }
     PostNotification(NotifyId::CurrentCalibrationChanged);
     qCDebug(lcSettings, "CalibrationManager::SetCurrentCalibration");
+    return true;
 }

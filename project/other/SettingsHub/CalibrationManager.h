@@ -85,13 +85,20 @@ public:
     // Factor that turns a length in unit `from` into unit `to`.
     static double UnitsConvert(const QString& from, const QString& to);
 
-    void LoadCalibrationList(const QString& path);
+    // The loads take what `path` holds and leave what it lacks as it is (a
+    // list entry that the file names without its scale-bar keys keeps its
+    // look; a new one starts from the default look). True when something was
+    // taken: an entry of the list, or the current calibration, precision or
+    // scale-bar position.
+    bool LoadCalibrationList(const QString& path);
     void SaveCalibrationList(const QString& path);
-    void LoadCurrentCalibration(const QString& path);
+    bool LoadCurrentCalibration(const QString& path);
     void SaveCurrentCalibration(const QString& path);
     void SaveCalibrationInfo();
     void SaveSetting(const QString& path);
-    void LoadSetting(const QString& path);
+    // Import: both loads; when something was taken, the own file is saved and
+    // notification 10 posted, else nothing changes.
+    bool LoadSetting(const QString& path);
 
     // Name order of the list: negative when `a` sorts before `b`.
     static int Compare(const QString& a, const QString& b);

@@ -60,12 +60,15 @@ void CursorDrawPropertyManager::SaveCursorDrawProperty(const QString& path)
     s.setValue("drawProperty.color)", drawProperty.color);
 }
 
-void CursorDrawPropertyManager::LoadCursorDrawProperty(const QString& path)
+bool CursorDrawPropertyManager::LoadCursorDrawProperty(const QString& path)
 {
     const auto opened = CommonKitSettingsFile::Open(path);
     if (!opened)
-        return;
+        return false;
     QSettings& s = *opened;
+    if (!IniValue::ContainsAny(s, {"drawProperty.width", "drawProperty.crossStyle", "drawProperty.crossLength",
+                                   "drawProperty.pickboxLength", "drawProperty.color)"}))
+        return false;
     drawProperty.width = s.value("drawProperty.width", drawProperty.width).toInt();
     drawProperty.crossStyle = s.value("drawProperty.crossStyle", drawProperty.crossStyle).toInt();
     drawProperty.crossLength = s.value("drawProperty.crossLength", drawProperty.crossLength).toInt();
@@ -75,6 +78,7 @@ void CursorDrawPropertyManager::LoadCursorDrawProperty(const QString& path)
     // the setting, so it is kept in the own file for the next start too.
     if (path != configPath)
         SaveCursorDrawProperty(configPath);
+    return true;
 }
 
 QImage CursorDrawPropertyManager::DrawCursorImage(const CURSOR_DRAW_PROPERTY& p)

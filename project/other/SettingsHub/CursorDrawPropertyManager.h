@@ -27,8 +27,10 @@ public:
     void SetDefaultCursorDrawProperty();
     void SaveCursorDrawProperty(const QString& path);
     // Reads the keys present in `path`; missing keys keep their values. What
-    // is read from another file than the own one is saved to the own file.
-    void LoadCursorDrawProperty(const QString& path);
+    // is read from another file than the own one is saved to the own file; a
+    // file without any of the keys changes neither. True when the file held
+    // any of them.
+    bool LoadCursorDrawProperty(const QString& path);
 
     // The measuring cursor, hot spot at the centre.
     QCursor GetDrawCursor() const;

@@ -69,25 +69,33 @@ void GraphicsDataDrawPropertyManager::SaveGraphicsDataDrawProperty(const QString
     s.setValue("Data/NoBackground", drawProperty.noBackground);
 }
 
-void GraphicsDataDrawPropertyManager::LoadGraphicsDataDrawProperty(const QString& path)
+bool GraphicsDataDrawPropertyManager::LoadGraphicsDataDrawProperty(const QString& path)
 {
     const auto opened = CommonKitSettingsFile::Open(path);
     if (!opened)
-        return;
+        return false;
     if (!QFileInfo::exists(path)) {
         SaveGraphicsDataDrawProperty(path);
-        return;
+        return false;
     }
     QSettings& s = *opened;
-    drawProperty.pen.setWidth(s.value("Data/PenWidth", 0).toInt());
-    drawProperty.pen.setStyle(Qt::PenStyle(s.value("Data/PenStyle", int(Qt::NoPen)).toInt()));
-    drawProperty.pen.setColor(IniValue::ReadColor(s, "Data/PenColor", QColor()));
-    drawProperty.brush.setStyle(Qt::BrushStyle(s.value("Data/BrushStyle", int(Qt::NoBrush)).toInt()));
-    drawProperty.brush.setColor(IniValue::ReadColor(s, "Data/BrushColor", QColor()));
-    drawProperty.font = IniValue::ReadFont(s, "Data/Font", QFont());
-    drawProperty.noBackground = s.value("Data/NoBackground", false).toBool();
+    // Another program's file, or a calibration table, holds no label look:
+    // reading it would leave the labels without pen, colour and frame.
+    if (!IniValue::ContainsAny(s, {"Data/PenWidth", "Data/PenStyle", "Data/PenColor", "Data/BrushStyle",
+                                   "Data/BrushColor", "Data/Font", "Data/NoBackground"}))
+        return false;
+    QPen& pen = drawProperty.pen;
+    pen.setWidth(s.value("Data/PenWidth", pen.width()).toInt());
+    pen.setStyle(Qt::PenStyle(s.value("Data/PenStyle", int(pen.style())).toInt()));
+    pen.setColor(IniValue::ReadColor(s, "Data/PenColor", pen.color()));
+    QBrush& brush = drawProperty.brush;
+    brush.setStyle(Qt::BrushStyle(s.value("Data/BrushStyle", int(brush.style())).toInt()));
+    brush.setColor(IniValue::ReadColor(s, "Data/BrushColor", brush.color()));
+    drawProperty.font = IniValue::ReadFont(s, "Data/Font", drawProperty.font);
+    drawProperty.noBackground = s.value("Data/NoBackground", drawProperty.noBackground).toBool();
     // Read from another file (a group loaded or a file imported): from now on
     // the setting, so it is kept in the own file for the next start too.
     if (path != configPath)
         SaveGraphicsDataDrawProperty(configPath);
+    return true;
 }

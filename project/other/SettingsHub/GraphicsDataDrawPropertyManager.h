@@ -16,11 +16,12 @@ public:
     void SetGraphicsDataDrawProperty(GRAPHICS_DATA_DRAW_PROPERTY property);
     void SetDefaultGraphicsDataDrawProperty();
     void SaveGraphicsDataDrawProperty(const QString& path);
-    // Reads the label look from `path` (missing keys read as 0, none, invalid
-    // colour, default font, false); a missing file is created with the
-    // current look. What is read from another file than the own one is saved
-    // to the own file.
-    void LoadGraphicsDataDrawProperty(const QString& path);
+    // Reads the keys of the label look present in `path`; missing keys keep
+    // their values. A missing file is created with the current look. What is
+    // read from another file than the own one is saved to the own file; a
+    // file without any of the keys changes neither. True when the file held
+    // any of them.
+    bool LoadGraphicsDataDrawProperty(const QString& path);
 
     static GRAPHICS_DATA_DRAW_PROPERTY DefaultGraphicsDataDrawProperty();
 

@@ -60,12 +60,14 @@ void GraphicsDrawPropertyManager::SaveGraphicsDrawProperty(const QString& path)
     s.setValue("linkLineColor", drawProperty.linkLineColor);
 }
 
-void GraphicsDrawPropertyManager::LoadGraphicsDrawProperty(const QString& path)
+bool GraphicsDrawPropertyManager::LoadGraphicsDrawProperty(const QString& path)
 {
     const auto opened = CommonKitSettingsFile::Open(path);
     if (!opened)
-        return;
+        return false;
     QSettings& s = *opened;
+    if (!IniValue::ContainsAny(s, {"Graphics/width", "Graphics/style", "Graphics/color", "linkLineColor"}))
+        return false;
     QPen& pen = drawProperty.graphicsPen;
     pen.setWidth(s.value("Graphics/width", pen.width()).toInt());
     pen.setStyle(Qt::PenStyle(s.value("Graphics/style", int(pen.style())).toInt()));
@@ -75,4 +77,5 @@ void GraphicsDrawPropertyManager::LoadGraphicsDrawProperty(const QString& path)
     // the setting, so it is kept in the own file for the next start too.
     if (path != configPath)
         SaveGraphicsDrawProperty(configPath);
+    return true;
 }

@@ -19,8 +19,10 @@ public:
     void SetDefaultGraphicsDrawProperty();
     void SaveGraphicsDrawProperty(const QString& path);
     // Reads the keys present in `path`; missing keys keep their values. What
-    // is read from another file than the own one is saved to the own file.
-    void LoadGraphicsDrawProperty(const QString& path);
+    // is read from another file than the own one is saved to the own file; a
+    // file without any of the keys changes neither. True when the file held
+    // any of them.
+    bool LoadGraphicsDrawProperty(const QString& path);
 
     static GRAPHICS_DRAW_PROPERTY DefaultGraphicsDrawProperty();
 

@@ -59,16 +59,19 @@ void GridDrawPropertyManager::SaveGridDrawProperty(const QString& path)
     s.setValue("Grid/LineColor", drawProperty.LineColor);
 }
 
-void GridDrawPropertyManager::LoadGridDrawProperty(const QString& path)
+bool GridDrawPropertyManager::LoadGridDrawProperty(const QString& path)
 {
     const auto opened = CommonKitSettingsFile::Open(path);
     if (!opened)
-        return;
+        return false;
     if (!QFileInfo::exists(path)) {
         SaveGridDrawProperty(path);
-        return;
+        return false;
     }
     QSettings& s = *opened;
+    if (!IniValue::ContainsAny(s, {"Grid/Type", "Grid/Row", "Grid/Column", "Grid/Interval", "Grid/LineStyle",
+                                   "Grid/lineWidth", "Grid/LineColor"}))
+        return false;
     drawProperty.Type = s.value("Grid/Type", drawProperty.Type).toInt();
     drawProperty.Row = s.value("Grid/Row", drawProperty.Row).toInt();
     drawProperty.Column = s.value("Grid/Column", drawProperty.Column).toInt();
@@ -80,4 +83,5 @@ void GridDrawPropertyManager::LoadGridDrawProperty(const QString& path)
     // the setting, so it is kept in the own file for the next start too.
     if (path != configPath)
         SaveGridDrawProperty(configPath);
+    return true;
 }

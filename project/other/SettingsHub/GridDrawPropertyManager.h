@@ -25,9 +25,11 @@ public:
     void SetGridDrawProperty(GRID_DRAW_PROPERTY property);
     void SetDefaultGridDrawProperty();
     void SaveGridDrawProperty(const QString& path);
-    // Reads the grid from `path`; a missing file is created with the current grid.
-    // What is read from another file than the own one is saved to the own file.
-    void LoadGridDrawProperty(const QString& path);
+    // Reads the keys of the grid present in `path`; missing keys keep their
+    // values. A missing file is created with the current grid. What is read
+    // from another file than the own one is saved to the own file; a file
+    // without any of the keys changes neither. True when the file held any.
+    bool LoadGridDrawProperty(const QString& path);
 
     static GRID_DRAW_PROPERTY DefaultGridDrawProperty();
 

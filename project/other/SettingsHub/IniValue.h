@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <initializer_list>
+
 namespace IniValue {
 
 // A stored colour, or an invalid colour when the entry is not a colour.
@@ -35,6 +37,17 @@ inline QFont ReadFont(QSettings& s, const QString& key, const QFont& def)
     if (v.userType() == QMetaType::QString && f.fromString(v.toString()))
         return f;
     return QFont();
+}
+
+// Whether the file holds any of the keys: a file without any of a
+// manager's keys is no file of its settings, and the manager takes nothing
+// from it.
+inline bool ContainsAny(QSettings& s, std::initializer_list<const char*> keys)
+{
+    for (const char* key : keys)
+        if (s.contains(QLatin1String(key)))
+            return true;
+    return false;
 }
 
 // Most entries a stored list count may announce.

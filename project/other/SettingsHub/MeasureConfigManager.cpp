@@ -137,20 +137,22 @@ void MeasureConfigManager::SaveDataPrecision(const QString& path) const
         opened->setValue("dataPrecision", dataPrecision);
 }
 
-void MeasureConfigManager::LoadDataPrecision(const QString& path)
+bool MeasureConfigManager::LoadDataPrecision(const QString& path)
 {
     bool read = false;
     int precision = 0;
     {
         const auto opened = CommonKitSettingsFile::Open(path);
         if (!opened)
-            return;
+            return false;
         precision = opened->value("dataPrecision").toInt(&read);
     }
     // The precisions the drawing properties offer; a value outside them
     // would make every label as long as it says.
-    if (read && precision >= 0 && precision <= 6)
-        SetDataPrecision(precision);
+    if (!read || precision < 0 || precision > 6)
+        return false;
+    SetDataPrecision(precision);
+    return true;
 }
 
 void MeasureConfigManager::SetScalePrecision(int precision)

@@ -35,8 +35,9 @@ public:
     // an exported file), under the key of the own file, "dataPrecision".
     // Load takes a value of 0 to 6 as SetDataPrecision does (saved, signalled);
     // a file without the key or with another value keeps the precision.
+    // True when the precision was taken.
     void SaveDataPrecision(const QString& path) const;
-    void LoadDataPrecision(const QString& path);
+    bool LoadDataPrecision(const QString& path);
     int GetScalePrecision() const { return scalePrecision; }
     void SetScalePrecision(int precision);
     bool IsGraphicsNameVisible() const { return graphicsNameVisible; }

@@ -72,16 +72,19 @@ void RulerDrawPropertyManager::SaveRulerDrawProperty(const QString& path)
     s.setValue("Ruler/Font", drawProperty.Font);
 }
 
-void RulerDrawPropertyManager::LoadRulerDrawProperty(const QString& path)
+bool RulerDrawPropertyManager::LoadRulerDrawProperty(const QString& path)
 {
     const auto opened = CommonKitSettingsFile::Open(path);
     if (!opened)
-        return;
+        return false;
     if (!QFileInfo::exists(path)) {
         SaveRulerDrawProperty(path);
-        return;
+        return false;
     }
     QSettings& s = *opened;
+    if (!IniValue::ContainsAny(s, {"Ruler/RulerColor", "Ruler/BackgroundColor", "Ruler/NoBackground",
+                                   "Ruler/RulerHeight", "Ruler/rulerWidth", "Ruler/Interval", "Ruler/Font"}))
+        return false;
     drawProperty.RulerColor = IniValue::ReadColor(s, "Ruler/RulerColor", drawProperty.RulerColor);
     drawProperty.BackgroundColor = IniValue::ReadColor(s, "Ruler/BackgroundColor", drawProperty.BackgroundColor);
     drawProperty.NoBackground = s.value("Ruler/NoBackground", drawProperty.NoBackground).toBool();
@@ -93,4 +96,5 @@ void RulerDrawPropertyManager::LoadRulerDrawProperty(const QString& path)
     // the setting, so it is kept in the own file for the next start too.
     if (path != configPath)
         SaveRulerDrawProperty(configPath);
+    return true;
 }

@@ -27,9 +27,11 @@ public:
     void SetRulerDrawProperty(RULER_DRAW_PROPERTY property);
     void SetDefaultRulerDrawProperty();
     void SaveRulerDrawProperty(const QString& path);
-    // Reads the ruler from `path`; a missing file is created with the current ruler.
-    // What is read from another file than the own one is saved to the own file.
-    void LoadRulerDrawProperty(const QString& path);
+    // Reads the keys of the ruler present in `path`; missing keys keep their
+    // values. A missing file is created with the current ruler. What is read
+    // from another file than the own one is saved to the own file; a file
+    // without any of the keys changes neither. True when the file held any.
+    bool LoadRulerDrawProperty(const QString& path);
 
     static RULER_DRAW_PROPERTY DefaultRulerDrawProperty();
 

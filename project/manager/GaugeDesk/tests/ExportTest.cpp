@@ -77,6 +77,33 @@ TEST_F(Export, AppendingWritesTheHeaderOnceAndEachGraphicsRowsBelow)
     EXPECT_EQ(lineRows.first().at(DATA_TYPE_LENGTH), QStringLiteral("50.000"));
 }
 
+// After a change of the calibration the rows of the real-time workbook went
+// on below the titles of the unit before: values in millimetres under
+// "Length_um". They now get the titles of their unit above them.
+TEST_F(Export, RowsAppendedAfterACalibrationChangeGetTheTitlesOfTheirUnitAboveThem)
+{
+    const QString path = Path(QStringLiteral("real-time_measurement_data.xlsx"));
+    DeskView v;
+    MeasureConfigManager* config = MeasureConfigManager::GetInstance();
+    UseCalibration(0.5, QStringLiteral("um"));
+    const QStringList micrometres = config->GetDataTypeNameAndUnitList();
+    CanvasShapes* first = Draw(v, CanvasShapes::LINE, {{10, 20}, {110, 20}});
+    ASSERT_TRUE(v.desk->SaveToExcel(path));
+    const QStringList firstRow = first->GetGraphicsDataList().first();
+    ASSERT_EQ(firstRow.at(DATA_TYPE_LENGTH), QStringLiteral("50.000"));
+    UseCalibration(2.0, QStringLiteral("mm"));
+    const QStringList millimetres = config->GetDataTypeNameAndUnitList();
+    ASSERT_NE(micrometres, millimetres);
+    CanvasShapes* second = Draw(v, CanvasShapes::LINE, {{10, 40}, {60, 40}});
+    ASSERT_TRUE(v.desk->SaveToExcel(path));
+    CanvasShapes* third = Draw(v, CanvasShapes::LINE, {{10, 60}, {30, 60}});
+    ASSERT_TRUE(v.desk->SaveToExcel(path));
+
+    EXPECT_EQ(SheetRows(path), Line(1, micrometres) + Line(2, firstRow) + Line(3, millimetres)
+                                   + Line(4, second->GetGraphicsDataList().first())
+                                   + Line(5, third->GetGraphicsDataList().first()));
+}
+
 TEST_F(Export, AppendingBelowAUsedRangeThatStartsLowerKeepsEveryRow)
 {
     const QString path = Path(QStringLiteral("lower.xlsx"));

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "DeskTestSupport.h"
+#include "MeasureConfigManager.h"
+
+#include <QSignalSpy>
 
 namespace {
 
@@ -42,6 +45,52 @@ TEST_F(ScaleAndCounting, CalibrationMadeOnALargerImageScalesTheValuesOfABinnedVi
     rows.clear();
     v.desk->GetAllGraphicsDataInfo(rows);
     EXPECT_EQ(rows[0][DATA_TYPE_LENGTH], QStringLiteral("100.000"));
+}
+
+// Graphics kept the resolution factor of the calibration before when a
+// calibration was made current by any other way than the manager's own
+// SetCurrentCalibration (added, imported, reset, chosen by magnification):
+// a line measured 100 units under a calibration of twice this image's size.
+// Now every manager follows each change of the current calibration, and the
+// tables are told when values changed by it.
+TEST_F(ScaleAndCounting, GraphicsFollowTheResolutionFactorOfEachNewCurrentCalibration)
+{
+    DeskView v(800, 600);
+    DeskView other(1600, 1200);
+    GaugeDesk::SetGraphicsToolState(true);
+    GaugeDesk::SetGraphicsPlugin(CanvasShapes::LINE);
+    v.Press({100, 100});
+    v.Press({200, 100});
+    other.Press({100, 100});
+    other.Press({200, 100});
+    auto lengths = [&] {
+        QList<QStringList> rows;
+        v.desk->GetAllGraphicsDataInfo(rows);
+        other.desk->GetAllGraphicsDataInfo(rows);
+        QStringList shown;
+        for (const QStringList& row : rows)
+            shown << row.value(DATA_TYPE_LENGTH);
+        return shown;
+    };
+    ASSERT_EQ(lengths(), QStringList({"100.000", "100.000"}));
+
+    CalibrationManager* calibration = CalibrationManager::GetInstance();
+    QSignalSpy told(MeasureConfigManager::GetInstance(), &MeasureConfigManager::signalMeasureGraphicsListChanged);
+    calibration->AddCalibration(calibration->CreateCalibration(QStringLiteral("Large"), 100, 100,
+                                                               QStringLiteral("um"), 1.0,
+                                                               QStringLiteral("1600x1200"), QString()));
+    EXPECT_EQ(lengths(), QStringList({"200.000", "100.000"})) << "added: factor 2 on the smaller view only";
+    EXPECT_GE(told.count(), 1);
+
+    told.clear();
+    calibration->SetDefaultCalibration();
+    EXPECT_EQ(lengths(), QStringList({"100.000", "100.000"})) << "reset to the default";
+    EXPECT_GE(told.count(), 1);
+
+    // A change that leaves every factor as it was tells nothing.
+    told.clear();
+    calibration->SetCurrentCalibration(0);
+    EXPECT_EQ(told.count(), 0);
 }
 
 TEST_F(ScaleAndCounting, EmptySceneSizeKeepsTheScaleFactorAtOne)

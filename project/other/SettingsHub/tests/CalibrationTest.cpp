@@ -314,6 +314,91 @@ TEST(CalibrationManager, ImportMergesByNameAndStoresTheMergedList)
     EXPECT_EQ(e.value("Scale2/Orientation").toInt(), 1);
 }
 
+// Importing a calibration table (the list alone, as "Save Calibration Table"
+// writes it; the import dialog lists it with the measurement settings) made
+// "default" current, the precision 0 and the scale bar sit in the corner, and
+// an entry whose scale-bar keys the file lacked lost its colours and widths.
+// Now what a file lacks stays as it was, a new entry starts from the default
+// look, and a file without any calibration key changes nothing, posts
+// nothing, leaves the own file alone and says so.
+TEST(CalibrationManager, AnImportTakesOnlyWhatTheFileHoldsAndAFileWithoutAnyChangesNothing)
+{
+    CalibrationManager* m = CalibrationManager::GetInstance();
+    Add(m, "4X");
+    SCALE_DRAW_PROPERTY look = m->GetScaleDrawProperty();
+    look.ScaleColor = QColor(1, 2, 3);
+    look.ScaleWidth = 7;
+    m->EditScaleDrawProperty(look);
+    m->SetPrecision(5);
+    m->SetScalePosition(QPointF(7, 8));
+    const QString folder = TestEnv::ScratchFolder();
+    const QString table = folder + "/table.ini";
+    m->SaveCalibrationList(table);
+    {
+        QSettings s(table, QSettings::IniFormat);
+        ASSERT_EQ(s.value("Calibration2/Name").toString(), "4X");
+        ASSERT_FALSE(s.contains("Calibration/Current"));
+        s.remove("Scale2/ScaleColor");
+        s.setValue("Scale2/TextColor", QColor(9, 9, 9));
+        s.setValue("Calibration/number", 3);
+        s.setValue("Calibration3/Name", "20X"); // no scale-bar keys
+        s.setValue("Calibration3/Length", 10.0);
+        s.setValue("Calibration3/TotalPixel", 20.0);
+        s.setValue("Calibration3/Unit", "mm");
+        s.setValue("Calibration3/UnitPixel", 0.5);
+    }
+    {
+        TestEnv::NotifyRecorder notes;
+        EXPECT_TRUE(m->LoadSetting(table));
+        EXPECT_EQ(notes.Count(10), 1);
+    }
+    EXPECT_EQ(Names(m), (QStringList{"default", "4X", "20X"}));
+    EXPECT_EQ(m->GetCurrentCalibration().Name, "4X");
+    EXPECT_EQ(m->GetPrecision(), 5);
+    EXPECT_EQ(m->GetScalePosition(), QPointF(7, 8));
+    const SCALE_DRAW_PROPERTY kept = m->GetCalibration(1)->ScaleDrawProperty;
+    EXPECT_EQ(kept.ScaleColor, QColor(1, 2, 3));
+    EXPECT_EQ(kept.ScaleWidth, 7);
+    EXPECT_EQ(kept.TextColor, QColor(9, 9, 9)) << "what the file holds is taken";
+    const SCALE_DRAW_PROPERTY added = m->GetCalibration(2)->ScaleDrawProperty;
+    const SCALE_DRAW_PROPERTY standard = CalibrationManager::DefaultScaleDrawProperty();
+    EXPECT_EQ(added.ScaleColor, standard.ScaleColor);
+    EXPECT_EQ(added.ScaleWidth, standard.ScaleWidth);
+    EXPECT_EQ(added.TextColor, standard.TextColor);
+    EXPECT_EQ(added.TextFont, standard.TextFont);
+    {
+        QSettings own(TestEnv::ConfigFile("calibration"), QSettings::IniFormat);
+        EXPECT_EQ(own.value("Calibration/Current").toInt(), 1) << "the next start keeps 4X";
+        EXPECT_EQ(own.value("Calibration/Precision").toInt(), 5);
+        EXPECT_EQ(own.value("Scale2/ScaleColor").value<QColor>(), QColor(1, 2, 3));
+    }
+
+    const QString empty = folder + "/empty.ini";
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString foreign = folder + "/foreign.ini";
+    {
+        QSettings s(foreign, QSettings::IniFormat);
+        s.setValue("Data/PenWidth", 2); // another manager's key
+        s.setValue("Calibrations/number", 4);
+    }
+    QFile ownFile(TestEnv::ConfigFile("calibration"));
+    ASSERT_TRUE(ownFile.open(QIODevice::ReadOnly));
+    const QByteArray own = ownFile.readAll();
+    ownFile.close();
+    for (const QString& file : {empty, foreign}) {
+        TestEnv::NotifyRecorder notes;
+        EXPECT_FALSE(m->LoadSetting(file)) << file.toStdString();
+        EXPECT_EQ(notes.Count(10), 0);
+        EXPECT_EQ(Names(m), (QStringList{"default", "4X", "20X"}));
+        EXPECT_EQ(m->GetCurrentCalibration().Name, "4X");
+        EXPECT_EQ(m->GetPrecision(), 5);
+        EXPECT_EQ(m->GetScalePosition(), QPointF(7, 8));
+        ASSERT_TRUE(ownFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ownFile.readAll(), own) << file.toStdString();
+        ownFile.close();
+    }
+}
+
 // A precision of a file the user imports beyond the digits the scale pane
 // offers was taken as it was: a precision of 99999999 makes every scale
 // and ruler label that many digits long.

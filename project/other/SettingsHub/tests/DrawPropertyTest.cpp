@@ -8,11 +8,14 @@
 #include <GridDrawPropertyManager.h>
 #include <RulerDrawPropertyManager.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QSettings>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 TEST(DrawPropertyManagers, FirstStartCreatesOnlyTheThreeFilesThatLoadingWrites)
@@ -85,27 +88,113 @@ TEST(DrawPropertyManagers, LoadingFromAMissingProfile)
     EXPECT_FALSE(QFileInfo::exists(folder + "/cursor-profile.ini"));
 }
 
-TEST(DrawPropertyManagers, AProfileWithoutTheirKeys)
-{
-    const QString profile = TestEnv::ScratchFolder() + "/profile.ini";
-    {
-        QSettings s(profile, QSettings::IniFormat);
-        s.setValue("Other/key", 1);
-    }
-    GraphicsDataDrawPropertyManager* data = GraphicsDataDrawPropertyManager::GetInstance();
-    data->LoadGraphicsDataDrawProperty(profile);
-    const GRAPHICS_DATA_DRAW_PROPERTY d = data->GetGraphicsDataDrawProperty();
-    EXPECT_EQ(d.pen.width(), 0);
-    EXPECT_EQ(d.pen.style(), Qt::NoPen);
-    EXPECT_EQ(d.brush.style(), Qt::NoBrush);
-    EXPECT_FALSE(d.noBackground);
+namespace {
 
-    GridDrawPropertyManager* grid = GridDrawPropertyManager::GetInstance();
-    const auto before = grid->GetGridDrawProperty();
-    grid->LoadGridDrawProperty(profile);
-    const auto after = grid->GetGridDrawProperty();
-    EXPECT_EQ(after.Row, before.Row);
-    EXPECT_EQ(after.LineColor, before.LineColor);
+// One drawing-property manager as the profiles see it.
+struct ProfileManager
+{
+    const char* ownFile;
+    std::function<bool(const QString&)> load;
+    std::function<void(const QString&)> save;
+    const char* key;  // one of its keys
+    QVariant value;   // a value of that key unlike its look's
+};
+
+QList<ProfileManager> ProfileManagers()
+{
+    auto* grid = GridDrawPropertyManager::GetInstance();
+    auto* ruler = RulerDrawPropertyManager::GetInstance();
+    auto* shape = GraphicsDrawPropertyManager::GetInstance();
+    auto* label = GraphicsDataDrawPropertyManager::GetInstance();
+    auto* cursor = CursorDrawPropertyManager::GetInstance();
+    return {
+        {"grid", [=](const QString& p) { return grid->LoadGridDrawProperty(p); },
+         [=](const QString& p) { grid->SaveGridDrawProperty(p); }, "Grid/Row", 5},
+        {"ruler", [=](const QString& p) { return ruler->LoadRulerDrawProperty(p); },
+         [=](const QString& p) { ruler->SaveRulerDrawProperty(p); }, "Ruler/Interval", 33},
+        {"GraphicsDrawPropertyManager", [=](const QString& p) { return shape->LoadGraphicsDrawProperty(p); },
+         [=](const QString& p) { shape->SaveGraphicsDrawProperty(p); }, "Graphics/color", QColor(1, 2, 3)},
+        {"graphicsDataDrawProperty", [=](const QString& p) { return label->LoadGraphicsDataDrawProperty(p); },
+         [=](const QString& p) { label->SaveGraphicsDataDrawProperty(p); }, "Data/PenColor", QColor(4, 5, 6)},
+        {"cursor", [=](const QString& p) { return cursor->LoadCursorDrawProperty(p); },
+         [=](const QString& p) { cursor->SaveCursorDrawProperty(p); }, "drawProperty.color)", QColor(7, 8, 9)},
+    };
+}
+
+// Every key of an INI file with its value, as "key=value" texts.
+QStringList IniKeys(const QString& path)
+{
+    QSettings s(path, QSettings::IniFormat);
+    QStringList keys;
+    for (const QString& key : s.allKeys()) {
+        const QVariant v = s.value(key);
+        const QString shown = v.userType() == QMetaType::QColor  ? v.value<QColor>().name(QColor::HexArgb)
+                              : v.userType() == QMetaType::QFont ? v.value<QFont>().toString()
+                                                                 : v.toString();
+        keys << key + "=" + shown;
+    }
+    return keys;
+}
+
+QString FileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(missing)");
+}
+
+} // namespace
+
+// A profile without the label keys (another program's INI file, a calibration
+// table the import dialog lists too) was read as a label of width 0, no pen,
+// an invalid colour and no frame, and kept in the own file: the values of
+// every measurement were invisible, also after a restart. A manager now
+// takes nothing from a file without its keys, and from a file with some of
+// them only those, keeping the rest of its look; its own file follows.
+TEST(DrawPropertyManagers, AProfileTakesOnlyTheKeysItHoldsAndOneWithoutAnyChangesNothing)
+{
+    const QString folder = TestEnv::ScratchFolder();
+    const QString foreign = folder + "/foreign.ini";
+    {
+        QSettings s(foreign, QSettings::IniFormat);
+        s.setValue("Other/key", 1);
+        s.setValue("Calibration/number", 1); // a calibration table holds no look
+    }
+    const QString empty = folder + "/empty.ini";
+    QFile(empty).open(QIODevice::WriteOnly);
+    int k = 0;
+    for (const ProfileManager& m : ProfileManagers()) {
+        SCOPED_TRACE(m.ownFile);
+        m.save(TestEnv::ConfigFile(m.ownFile)); // every manager has its own file
+        const QString before = folder + QString("/before%1.ini").arg(k);
+        m.save(before);
+        const QString own = FileText(TestEnv::ConfigFile(m.ownFile));
+        for (const QString& file : {foreign, empty}) {
+            EXPECT_FALSE(m.load(file)) << file.toStdString();
+            const QString after = folder + QString("/after%1.ini").arg(k++);
+            m.save(after);
+            EXPECT_EQ(IniKeys(before), IniKeys(after)) << file.toStdString();
+            EXPECT_EQ(own, FileText(TestEnv::ConfigFile(m.ownFile))) << file.toStdString();
+        }
+
+        // One key of its own: that key is taken, the others stay.
+        const QString partial = folder + QString("/partial%1.ini").arg(k);
+        {
+            QSettings s(partial, QSettings::IniFormat);
+            s.setValue(QString::fromLatin1(m.key), m.value);
+        }
+        EXPECT_TRUE(m.load(partial));
+        {
+            // What is expected: the look before with the key's new value.
+            QSettings s(before, QSettings::IniFormat);
+            ASSERT_TRUE(s.contains(QString::fromLatin1(m.key)));
+            s.setValue(QString::fromLatin1(m.key), m.value);
+        }
+        const QStringList expected = IniKeys(before);
+        const QString after = folder + QString("/after%1.ini").arg(k++);
+        m.save(after);
+        EXPECT_EQ(expected, IniKeys(after));
+        EXPECT_EQ(expected, IniKeys(TestEnv::ConfigFile(m.ownFile))) << "kept for the next start";
+    }
 }
 
 // A look loaded from a profile (a group of the measurement settings, an

@@ -188,7 +188,7 @@ TEST(MeasureConfigManager, SettersSaveSignalAndSetDefaultKeepsScalePrecision)
 // settings (a group or an exported file) under the own file's key: Load
 // takes the precisions the drawing properties offer, keeps it in the own
 // file and signals it; a file from before it was saved there, or one with
-// another value, keeps the precision as it is.
+// another value, keeps the precision as it is and says that it took none.
 TEST(MeasureConfigManager, DataPrecisionTravelsWithTheSavedMeasurementSettings)
 {
     MeasureConfigManager* m = MeasureConfigManager::GetInstance();
@@ -218,7 +218,9 @@ TEST(MeasureConfigManager, DataPrecisionTravelsWithTheSavedMeasurementSettings)
         text.write(QByteArray("[General]\n") + row.line + "\n");
         text.close();
         QSignalSpy spy(m, &MeasureConfigManager::signalPrecisionChanged);
-        m->LoadDataPrecision(file);
+        // Told to the import, which refuses a file that none of the
+        // managers took anything from.
+        EXPECT_EQ(m->LoadDataPrecision(file), row.expected != 2) << row.line;
         EXPECT_EQ(m->GetDataPrecision(), row.expected) << row.line;
         EXPECT_EQ(spy.count(), row.expected == 2 ? 0 : 1) << row.line;
         QSettings own(TestEnv::ConfigFile("MeasureConfigManager"), QSettings::IniFormat);

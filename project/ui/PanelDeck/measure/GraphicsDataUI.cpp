@@ -119,7 +119,9 @@ void GraphicsDataUI::UpdateObserver(int message, void* param)
     Q_UNUSED(param);
     switch (message) {
     case NotifyId::CurrentCalibrationChanged:
+        // Values under the new unit's titles are values in that unit.
         SetTableHeader();
+        UpdatePanelDeck();
         break;
     case NotifyId::GraphicsFinished:
         if (MeasureConfigManager::GetInstance()->IsRealtimeSave()) {

@@ -91,13 +91,23 @@ void MeasureSettingsSaveUI::SaveAll(const QString& path)
 
 void MeasureSettingsSaveUI::LoadAll(const QString& path)
 {
-    CalibrationManager::GetInstance()->LoadSetting(path);
-    GraphicsDrawPropertyManager::GetInstance()->LoadGraphicsDrawProperty(path);
-    GraphicsDataDrawPropertyManager::GetInstance()->LoadGraphicsDataDrawProperty(path);
-    RulerDrawPropertyManager::GetInstance()->LoadRulerDrawProperty(path);
-    GridDrawPropertyManager::GetInstance()->LoadGridDrawProperty(path);
-    CursorDrawPropertyManager::GetInstance()->LoadCursorDrawProperty(path);
-    MeasureConfigManager::GetInstance()->LoadDataPrecision(path);
+    // A group file removed since the list was made would be created by the
+    // managers that write a missing file: it holds nothing to load.
+    bool took = false;
+    if (QFileInfo(path).isFile()) {
+        took |= CalibrationManager::GetInstance()->LoadSetting(path);
+        took |= GraphicsDrawPropertyManager::GetInstance()->LoadGraphicsDrawProperty(path);
+        took |= GraphicsDataDrawPropertyManager::GetInstance()->LoadGraphicsDataDrawProperty(path);
+        took |= RulerDrawPropertyManager::GetInstance()->LoadRulerDrawProperty(path);
+        took |= GridDrawPropertyManager::GetInstance()->LoadGridDrawProperty(path);
+        took |= CursorDrawPropertyManager::GetInstance()->LoadCursorDrawProperty(path);
+        took |= MeasureConfigManager::GetInstance()->LoadDataPrecision(path);
+    }
+    if (!took) {
+        NoticeBox::about(this, tr("Warning"),
+                         tr("The file %1 holds no measurement settings.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     // The labels of the measurements shown take the precision read.
     GaugeDesk::UpdateAllGraphicsViews();
     GlobalNotifyObserver(NotifyId::DrawPropertiesReloaded, nullptr);

@@ -10,8 +10,8 @@
 // values back to its defaults. The six setting
 // managers (and the measurement configuration, for the precision) write and
 // read their own keys; what Load and Import read is kept in their own files
-// for the next start. After Load, Import and Reset All
-// notification 17 tells the property panes to read them again.
+// for the next start; what a file lacks stays as it was. After Load, Import
+// and Reset All notification 17 tells the property panes to read them again.
 //
 // A group name becomes a file name, so only a plain name of that folder is
 // taken (others are refused with a message). Load, Import and Reset All
@@ -51,7 +51,10 @@ private:
     // Whether `name` can name a group file; tells the user when not.
     bool IsUsableGroupName(const QString& name);
     static void SaveAll(const QString& path);
-    static void LoadAll(const QString& path);
+    // Each manager takes the settings of its own that the file holds and
+    // keeps the others; a file that holds none of any manager's changes
+    // nothing and is named in a message.
+    void LoadAll(const QString& path);
 
     Ui::MeasureSettingsSaveUI* ui; // owned
     // Where the Export and Import dialogs open.

@@ -1,11 +1,16 @@
 // The measurement data pane over drawn lines: newest row on top, the text
 // file (read back by Python's codecs), the clipboard text, the report
-// template workbook and the real-time workbook (read back by openpyxl).
+// template workbook and the real-time workbook (read back by openpyxl), and
+// the values after each way the calibration changes.
 #include "MeasurePaneFixture.h"
 #include "PanelDeck.h"
+#include "measure/CalibrationTableUI.h"
+#include "measure/CalibrationUI.h"
 #include "measure/FileViewer.h"
 #include "measure/GraphicsDataUI.h"
 #include "measure/MeasureDataText.h"
+#include "measure/MeasureSettingsSaveUI.h"
+#include "measure/MeasureToolUI.h"
 
 #include "CalibrationManager.h"
 #include "FileSaveManager.h"
@@ -20,6 +25,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +50,8 @@ protected:
     {
         GaugeDesk::SetGraphicsToolState(false);
         pane.reset();
+        if (!templatePath.isEmpty())
+            QFile::remove(templatePath);
         file_viewer::Replace(previousOpener);
         MeasurePaneTest::TearDown();
     }
@@ -74,7 +85,49 @@ protected:
         return seen;
     }
 
+    // The texts of the Length column, top row first.
+    QStringList ShownLengths() const
+    {
+        QStringList shown;
+        const int column = Column("Length");
+        for (int r = 0; r < Table()->rowCount(); ++r)
+            shown << (Table()->item(r, column) ? Table()->item(r, column)->text() : QString());
+        return shown;
+    }
+    // A report template of one title cell, made the pane's choice; removed at
+    // the end of the case.
+    void ChooseTemplate()
+    {
+        QDir().mkpath(ReportConfigManager::GetTemplateFolder());
+        const QString name = QString("lengths_%1.xlsx").arg(QCoreApplication::applicationPid());
+        templatePath = ReportConfigManager::GetTemplatePath(name);
+        ASSERT_EQ("ok", RunPython("import sys, openpyxl\n"
+                                  "wb = openpyxl.Workbook(); wb.active['A1'] = 'Lengths'; wb.save(sys.argv[1])\n"
+                                  "print('ok')",
+                                  {templatePath}));
+        emit ReportConfigManager::GetInstance()->signalTemplateChanged();
+        Child<QComboBox>(pane.get(), "comboBoxTemplates")->setCurrentText(name);
+    }
+    // "Export to Excel" to `path`, read back by openpyxl: whether the Length
+    // column has the title `title`, and the values below it in the order
+    // written.
+    QString ExportedLengths(const QString& path, const QString& title)
+    {
+        EXPECT_EQ(QStringList(), ExportThrough("pushButtonExportToExcel", path));
+        return RunPython(R"PY(
+import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+col = int(sys.argv[2]) + 1
+rows = [r for r in range(1, ws.max_row + 1) if str(ws.cell(r, col).value).startswith('Length_')]
+assert len(rows) == 1, rows
+print(ws.cell(rows[0], col).value == sys.argv[3],
+      ' '.join(str(ws.cell(r, col).value) for r in range(rows[0] + 1, ws.max_row + 1)))
+)PY",
+                         {path, QString::number(Column("Length")), title});
+    }
+
     std::unique_ptr<GraphicsDataUI> pane;
+    QString templatePath;
     file_viewer::Opener previousOpener;
     QStringList opened;
     QTemporaryDir dir;
@@ -316,6 +369,114 @@ TEST_F(MeasureDataPane, ACancelledOrFailedTemplateExportWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_TRUE(message.contains("could not be written")) << message.toStdString();
     EXPECT_FALSE(view->writer->TemplateExportReport("../escape.xlsx", path));
+}
+
+// After a calibration was applied the table kept its rows under the titles
+// of the new unit: a line of 1297.845 pixels still read 1297.845 under
+// "Length_\u00b5m" while its label and "Export to Excel" said 62.500. And a
+// graphic kept the resolution factor of the calibration before, in its label,
+// the table and the export alike, when a calibration was applied, added,
+// imported or reset. Each way the calibration or the image size changes, every
+// row holds the value in the unit of its title, the value the export writes.
+TEST_F(MeasureDataPane, EveryRowHoldsTheValueInTheUnitOfItsTitleAfterEachCalibrationChange)
+{
+    QWidget host;
+    // The tool pane switches to the calibration line when "Draw" is pressed.
+    auto* tools = PanelDeck::GetMeasureToolUI(&host);
+    auto* calibrationPane = static_cast<CalibrationUI*>(PanelDeck::GetCalibrationUI(&host));
+    auto* calibrationTable = static_cast<CalibrationTableUI*>(PanelDeck::GetCalibrationTableUI(&host));
+    auto* settings = static_cast<MeasureSettingsSaveUI*>(PanelDeck::GetMeasureSettingsSaveUI(&host));
+    auto* layout = new QVBoxLayout(&host);
+    for (QWidget* widget : std::initializer_list<QWidget*>{tools, calibrationPane, calibrationTable, settings})
+        layout->addWidget(widget);
+    host.resize(900, 700);
+    host.show();
+    calibrationPane->UpdatePanelDeck();
+    calibrationTable->UpdatePanelDeck();
+    ChooseTemplate();
+    DrawThreeLines(); // 100, 200 and 300 pixels
+    CalibrationManager* calibrations = CalibrationManager::GetInstance();
+    const QString um = QStringLiteral("\u03bcm");
+    const QString exported = dir.filePath("binned.ini");
+    QString applied; // the name of the calibration applied in the pane
+
+    auto clickCalibration = [&](const QString& name) {
+        auto* table = Child<QTableWidget>(calibrationTable, "tableWidget");
+        calibrationTable->UpdatePanelDeck();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 1)->text() == name) {
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  table->visualItemRect(table->item(row, 0)).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no calibration " << name.toStdString();
+    };
+    const struct
+    {
+        const char* path;
+        std::function<void()> change;
+        QString unit;
+        QStringList lengths; // top row first: 300, 200, 100 pixels
+    } steps[] = {
+        {"Apply in the calibration pane: 50 \u00b5m over a drawn line of 200 pixels of this view",
+         [&] {
+             Child<QPushButton>(calibrationPane, "pushButtonCalibration")->click();
+             view->DrawLine({50, 500}, {250, 500});
+             Child<QLineEdit>(calibrationPane, "lineEditLength")->setText("50");
+             Child<QComboBox>(calibrationPane, "comboBoxUnit")->setCurrentText(um);
+             EXPECT_EQ(QStringList{"HVAboutDlg"},
+                       RunWithModals([&] { Child<QPushButton>(calibrationPane, "pushButtonApply")->click(); },
+                                     {Answer(0)}));
+             applied = calibrations->GetCurrentCalibration().Name;
+         },
+         um,
+         {"75.000", "50.000", "25.000"}},
+        {"the default calibration chosen in the calibration table", [&] { clickCalibration("default"); }, "pixel",
+         {"300.000", "200.000", "100.000"}},
+        {"a calibration added that was measured on an image twice this size (factor 2)",
+         [&] {
+             calibrations->AddCalibration(
+                 calibrations->CreateCalibration("binned", 100, 100, "mm", 1.0, "1600x1200", QString()));
+             // Exported for the import below.
+             RunWithModals([&] { Child<QPushButton>(settings, "pushButtonExport")->click(); }, {ChooseFile(exported)});
+         },
+         "mm",
+         {"600.000", "400.000", "200.000"}},
+        {"the calibration applied chosen again in the calibration table",
+         [&] { clickCalibration(applied); },
+         um,
+         {"75.000", "50.000", "25.000"}},
+        {"the image of the view grown to twice the calibration's size (factor 1/2)",
+         [&] {
+             // As the image view does on a new image size.
+             view->scene->setSceneRect(0, 0, 1600, 1200);
+             view->view->setSceneRect(0, 0, 1600, 1200);
+             view->Desk()->SetScaleFactor();
+         },
+         um,
+         {"37.500", "25.000", "12.500"}},
+        {"Import of settings whose current calibration is the added one, of this image's size",
+         [&] {
+             RunWithModals([&] { Child<QPushButton>(settings, "pushButtonImport")->click(); }, {ChooseFile(exported)});
+         },
+         "mm",
+         {"300.000", "200.000", "100.000"}},
+        {"Reset All", [&] { Child<QPushButton>(settings, "pushButtonResetAll")->click(); }, "pixel",
+         {"300.000", "200.000", "100.000"}},
+    };
+    int k = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.path);
+        step.change();
+        ASSERT_EQ(step.unit, calibrations->GetCurrentCalibration().Unit);
+        EXPECT_EQ("Length_" + step.unit, Table()->horizontalHeaderItem(Column("Length"))->text());
+        EXPECT_EQ(step.lengths, ShownLengths());
+        QStringList written = step.lengths;
+        std::reverse(written.begin(), written.end());
+        EXPECT_EQ("True " + written.join(' '),
+                  ExportedLengths(dir.filePath(QString("step%1.xlsx").arg(k++)), "Length_" + step.unit));
+    }
 }
 
 } // namespace

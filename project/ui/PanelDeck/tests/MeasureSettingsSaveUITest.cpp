@@ -507,6 +507,90 @@ TEST_F(MeasureSettingsSavePane, ImportedAndLoadedSettingsAreKeptAtTheNextStart)
     EXPECT_EQ(Printed(imported), NextStart()) << "after importing a file without the precision";
 }
 
+// Import took a file without the label keys (a calibration table saved by
+// "Save Calibration Table", listed by the same dialog) as a label of width
+// 0 without pen, colour or frame, made "default" the current calibration
+// with precision 0, and kept all of it in the own files: the values of
+// every measurement were invisible, also after a restart. Now each manager
+// takes only what the file holds; a file that holds nothing of any manager
+// (an empty or another program's INI file, a group file removed since the
+// list was made) is named in a message and changes nothing.
+TEST_F(MeasureSettingsSavePane, ACalibrationTableOrAFileWithoutSettingsLeavesEveryStyleAndThePrecision)
+{
+    kFirst.Apply();
+    SaveAs("gone");
+    QTemporaryDir elsewhere;
+    // Every key the six managers and the precision export, with its value.
+    int exports = 0;
+    auto exported = [&] {
+        const QString path = elsewhere.filePath(QString("export%1.ini").arg(exports++));
+        RunWithModals([&] { Button("pushButtonExport")->click(); }, {ChooseFile(path)});
+        QSettings file(path, QSettings::IniFormat);
+        QStringList keys;
+        for (const QString& key : file.allKeys()) {
+            const QVariant v = file.value(key);
+            keys << key + "=" + (v.userType() == QMetaType::QColor  ? v.value<QColor>().name(QColor::HexArgb)
+                                 : v.userType() == QMetaType::QFont ? v.value<QFont>().toString()
+                                 : v.userType() == QMetaType::QPointF
+                                     ? QString("%1,%2").arg(v.toPointF().x()).arg(v.toPointF().y())
+                                     : v.toString());
+        }
+        return keys;
+    };
+    auto ownFiles = [] {
+        QStringList texts;
+        for (const char* name : {"calibration", "GraphicsDrawPropertyManager", "graphicsDataDrawProperty", "ruler",
+                                 "grid", "cursor", "MeasureConfigManager"}) {
+            QFile file(CommonKit::GetConfigurePath(name));
+            texts << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString("(none)"));
+        }
+        return texts;
+    };
+    const QStringList before = exported();
+    ASSERT_GT(before.size(), 40);
+
+    // The calibration table: its list is merged (the same names), the rest stays.
+    const QString table = elsewhere.filePath("Calibration.ini");
+    CalibrationManager::GetInstance()->SaveCalibrationList(table);
+    NotifyRecorder notices;
+    EXPECT_EQ(QStringList{"QFileDialog"},
+              RunWithModals([&] { Button("pushButtonImport")->click(); }, {ChooseFile(table)}));
+    EXPECT_EQ(kFirst, Styles::Read());
+    EXPECT_EQ(before, exported());
+    EXPECT_EQ(1, notices.Count(NotifyId::DrawPropertiesReloaded));
+
+    const QString empty = elsewhere.filePath("empty.ini");
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString foreign = elsewhere.filePath("foreign.ini");
+    {
+        QFile file(foreign);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Window]\ngeometry=1\n[Calibrations]\nnumber=2\n");
+    }
+    const QStringList own = ownFiles();
+    notices.ids.clear();
+    for (const QString& file : {empty, foreign}) {
+        QString told;
+        EXPECT_EQ(QStringList({"QFileDialog", "HVAboutDlg"}),
+                  RunWithModals([&] { Button("pushButtonImport")->click(); }, {ChooseFile(file), Answer(0, &told)}));
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(file) + " holds no measurement settings"))
+            << told.toStdString();
+    }
+    // A group whose file went after the list was made is no file to load,
+    // and is not made one by the managers that write a missing file.
+    QFile::remove(MeasureSettingsSaveUI::GroupPath("gone"));
+    QString told;
+    EXPECT_EQ(QStringList{"HVAboutDlg"}, RunWithModals([&] { LoadGroup("gone"); }, {Answer(0, &told)}));
+    EXPECT_TRUE(told.contains("holds no measurement settings")) << told.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(MeasureSettingsSaveUI::GroupPath("gone")));
+
+    EXPECT_TRUE(notices.ids.isEmpty()) << "nothing was loaded";
+    EXPECT_EQ(own, ownFiles());
+    EXPECT_EQ(kFirst, Styles::Read());
+    EXPECT_EQ(before, exported());
+    EXPECT_EQ(Printed(kFirst), NextStart());
+}
+
 // The next start of the cases above, on the configuration their run left:
 // the configuration is copied into this run's own before any setting
 // manager starts. Run on its own it has nothing to start on.
