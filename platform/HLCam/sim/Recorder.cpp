@@ -34,13 +34,19 @@ int Recorder::Start(int codec, const std::string& path, double fps)
     return HLCAM_OK;
 }
 
-int Recorder::Append(const cv::Mat& image)
+int Recorder::Append(const cv::Mat& frame, int depth)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!started_)
         return HLCAM_ERR_NOT_STARTED;
-    if (image.empty() || image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3))
+    if (frame.empty() || (frame.depth() != CV_8U && frame.depth() != CV_16U) ||
+        (frame.channels() != 1 && frame.channels() != 3))
         return HLCAM_ERR_INVALID_PARAMETER;
+    if (frame.depth() == CV_16U) {
+        const int bits = (depth > 8 && depth <= 16) ? depth : 16;
+        frame.convertTo(eight_, CV_8U, 1.0 / double(1 << (bits - 8)));
+    }
+    const cv::Mat& image = frame.depth() == CV_16U ? eight_ : frame;
     if (!writer_.IsOpened()) {
         colour_ = image.channels() == 3;
         size_ = image.size();
@@ -61,6 +67,7 @@ int Recorder::Stop()
     if (!started_)
         return HLCAM_ERR_NOT_STARTED;
     writer_.Release();
+    eight_.release();
     started_ = false;
     return HLCAM_OK;
 }

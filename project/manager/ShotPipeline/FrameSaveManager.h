@@ -317,8 +317,9 @@ private:
     // Save thread, under `mutex`: the written node's block moved ahead of
     // the hand-over.
     void RecycleWrittenBlock(HVCAM_BUFFER_NODE* written);
-    // Save thread: starts and ends the idle-time thread that brings the
-    // write-ring blocks ahead of the hand-over into memory. It takes no lock:
+    // Save thread: starts and ends the thread that brings the blocks ahead
+    // of the hand-over into memory: the write ring's, on idle time, or a
+    // capture to memory's ring's. It takes no lock:
     // the hand-over, which holds `mutex` anyway, hands it the blocks through
     // a queue of its own, so that a thread of the lowest priority never
     // holds the lock the acquisition loop waits for; it notes each block in

@@ -167,6 +167,8 @@ void FrameSaveManager::CommitObtained(bool wasResident, const char* lostLine)
         ++obtainedCount;
     }
     acquireCursor = acquireCursor->next;
+    if (writeBufList.isEmpty())
+        QueueBlocksAhead(); // a capture to memory's next blocks
     AfterObtain();
 }
 

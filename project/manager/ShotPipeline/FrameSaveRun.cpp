@@ -212,6 +212,8 @@ void FrameSaveManager::run()
         PopulateAhead();
         if (populatorEnabled)
             StartPopulator();
+    } else if (IsRAMSave() && populatorEnabled) {
+        StartPopulator();
     }
     const bool record = IsNormalRecord() || IsDelayRecord();
     do {
@@ -347,7 +349,9 @@ void FrameSaveManager::QueueBlocksAhead()
     // rings were made ready).
     if (!populatorRunning.load(std::memory_order_relaxed))
         return;
-    HVCAM_BUFFER_NODE* node = writeCursor;
+    // The hand-over copies into the write ring's next nodes (through an
+    // acquisition block), or in a capture to memory into its ring's.
+    HVCAM_BUFFER_NODE* node = writeBufList.isEmpty() ? acquireCursor : writeCursor;
     for (int i = 0; node && i < populateDepth && !node->busy; ++i, node = node->next) {
         if (IsResident(node->data))
             continue;
@@ -390,16 +394,24 @@ void FrameSaveManager::StartPopulator()
         kPopulatedAheadBlocks, std::max<qint64>(kPopulateAhead, kPopulatedAheadBytes / std::max<qint64>(1, blockSize))));
     {
         QMutexLocker lock(&mutex);
-        populateDepth = std::min(depth, int(writeBufList.size()));
+        populateDepth = std::min(depth, int((writeBufList.isEmpty() ? acquireBufList : writeBufList).size()));
         queueHead = 0;
         queueTail = 0;
         populating = true;
         populatorRunning = true;
         QueueBlocksAhead();
     }
-    populator = std::thread([this] {
+    // A capture to memory has no writer that could bring blocks in while
+    // the frames come: the blocks ahead are brought in by this thread or by
+    // the camera's frame thread in its copy (at the camera's rate a frame
+    // then waits for its pages; on a virtual machine a 2048 x 2048 frame
+    // took 20 to 60 ms, and the camera delivered a third of its frames).
+    // There the thread runs at the usual priority.
+    const bool idleOnly = !writeBufList.isEmpty();
+    populator = std::thread([this, idleOnly] {
         sched_param idle{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+        if (idleOnly)
+            pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
         while (populating.load()) {
             Step(CaptureStep::PopulatorLooks);
             if (unsigned char* block = TakeQueuedBlock()) {

@@ -341,6 +341,27 @@ TEST_F(CaptureTest, RamCaptureHoldsNPlusOneBlocksAndWritesWhatItHoldsWhenStopped
     EXPECT_EQ(r.sums[2], 3 * qint64(ShotStore::GetInstance()->frame->width) * ShotStore::GetInstance()->frame->height);
 }
 
+// A capture to memory brings the blocks of its ring into memory ahead of
+// the hand-over, on a thread of its own: the camera's frame thread copied
+// each frame into a block it met for the first time and waited for its
+// pages (on a virtual machine 20 to 60 ms for a 2048 x 2048 frame, more
+// than the camera's interval: a Record of two seconds took 24 frames of 90).
+TEST_F(CaptureTest, ACaptureToMemoryBringsItsBlocksIntoMemoryBeforeTheFramesCome)
+{
+    Choose(2);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(20, 0);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetAcquireNodeCount() == 21; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetTouchedBlockCount() == 21; }, 30000))
+        << manager->GetTouchedBlockCount() << " blocks in memory";
+    ASSERT_TRUE(OfferFrames(20));
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(20, Files("*.tif").size());
+    EXPECT_EQ(0, manager->GetColdHandOverCount()) << "hand-overs that met a block's pages first";
+}
+
 TEST_F(CaptureTest, DelayIntervalAndTotalTimeFollowTheClock)
 {
     std::atomic<qint64> now{0};
