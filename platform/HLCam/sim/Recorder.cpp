@@ -27,6 +27,12 @@ int Recorder::Start(int codec, const std::string& path, double fps)
     const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::current_path(ec);
     if (!fs::is_directory(dir, ec))
         return HLCAM_ERR_FILE;
+    // The codec libraries are loaded now, not with the first frame: their
+    // loading (about a second the first time in a process) held up the
+    // first frames of the first record, which a capture taking one frame at
+    // a time then skipped.
+    if (!mediacodecs::LoadError().empty())
+        return HLCAM_ERR_FILE;
     path_ = path;
     fps_ = fps;
     started_ = true;
