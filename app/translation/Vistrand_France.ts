@@ -2167,6 +2167,18 @@ Mode 32 bits activé. </translation>
         <source>The image %1 cannot be read.</source>
         <translation>Impossible de lire l'image %1.</translation>
     </message>
+    <message>
+        <source>The video "%1" plays at %2 frames a second; its frames came at %3.</source>
+        <translation>La vidéo « %1 » est lue à %2 images par seconde ; ses images sont arrivées à %3.</translation>
+    </message>
+    <message>
+        <source>Frames skipped, the save had no room for them: %1</source>
+        <translation>Images sautées, l'enregistrement n'avait pas de place pour elles : %1</translation>
+    </message>
+    <message>
+        <source>%1 frames skipped: the save could not keep up with the camera.</source>
+        <translation>%1 images sautées : l'enregistrement n'a pas pu suivre la caméra.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2167,6 +2167,18 @@ Summe der Pixel nicht überläuft.
         <source>The image %1 cannot be read.</source>
         <translation>Das Bild %1 kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The video "%1" plays at %2 frames a second; its frames came at %3.</source>
+        <translation>Das Video „%1“ spielt mit %2 Bildern pro Sekunde; seine Bilder kamen mit %3.</translation>
+    </message>
+    <message>
+        <source>Frames skipped, the save had no room for them: %1</source>
+        <translation>Übersprungene Bilder, die Speicherung hatte keinen Platz für sie: %1</translation>
+    </message>
+    <message>
+        <source>%1 frames skipped: the save could not keep up with the camera.</source>
+        <translation>%1 Bilder übersprungen: die Speicherung konnte mit der Kamera nicht Schritt halten.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

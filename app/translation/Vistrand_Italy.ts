@@ -2167,6 +2167,18 @@ Modalità a 32 bit attiva. </translation>
         <source>The image %1 cannot be read.</source>
         <translation>Impossibile leggere l'immagine %1.</translation>
     </message>
+    <message>
+        <source>The video "%1" plays at %2 frames a second; its frames came at %3.</source>
+        <translation>Il video "%1" viene riprodotto a %2 fotogrammi al secondo; i suoi fotogrammi arrivavano a %3.</translation>
+    </message>
+    <message>
+        <source>Frames skipped, the save had no room for them: %1</source>
+        <translation>Fotogrammi saltati, il salvataggio non aveva spazio per loro: %1</translation>
+    </message>
+    <message>
+        <source>%1 frames skipped: the save could not keep up with the camera.</source>
+        <translation>%1 fotogrammi saltati: il salvataggio non ha tenuto il passo della fotocamera.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

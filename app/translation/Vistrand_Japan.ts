@@ -2167,6 +2167,18 @@ headroom for the summation of the pixels.
         <source>The image %1 cannot be read.</source>
         <translation>画像 %1 を読み込めません。</translation>
     </message>
+    <message>
+        <source>The video "%1" plays at %2 frames a second; its frames came at %3.</source>
+        <translation>ビデオ「%1」は毎秒 %2 フレームで再生されます。フレームは毎秒 %3 で届きました。</translation>
+    </message>
+    <message>
+        <source>Frames skipped, the save had no room for them: %1</source>
+        <translation>保存に空きがなくスキップされたフレーム: %1</translation>
+    </message>
+    <message>
+        <source>%1 frames skipped: the save could not keep up with the camera.</source>
+        <translation>%1 フレームをスキップしました: 保存がカメラに追いつけませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2167,6 +2167,18 @@ headroom for the summation of the pixels.
         <source>The image %1 cannot be read.</source>
         <translation>이미지 %1을(를) 읽을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The video "%1" plays at %2 frames a second; its frames came at %3.</source>
+        <translation>비디오 "%1"은(는) 초당 %2 프레임으로 재생됩니다. 프레임은 초당 %3 으로 들어왔습니다.</translation>
+    </message>
+    <message>
+        <source>Frames skipped, the save had no room for them: %1</source>
+        <translation>저장 공간이 없어 건너뛴 프레임: %1</translation>
+    </message>
+    <message>
+        <source>%1 frames skipped: the save could not keep up with the camera.</source>
+        <translation>%1 프레임을 건너뛰었습니다: 저장이 카메라를 따라가지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2167,6 +2167,18 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>The image %1 cannot be read.</source>
         <translation>Nie można odczytać obrazu %1.</translation>
     </message>
+    <message>
+        <source>The video "%1" plays at %2 frames a second; its frames came at %3.</source>
+        <translation>Wideo „%1” odtwarza się z prędkością %2 klatek na sekundę; jego klatki przychodziły z prędkością %3.</translation>
+    </message>
+    <message>
+        <source>Frames skipped, the save had no room for them: %1</source>
+        <translation>Pominięte klatki, zapis nie miał na nie miejsca: %1</translation>
+    </message>
+    <message>
+        <source>%1 frames skipped: the save could not keep up with the camera.</source>
+        <translation>Pominięto klatek: %1 — zapis nie nadążał za kamerą.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

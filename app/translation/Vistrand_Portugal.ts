@@ -2167,6 +2167,18 @@ Modo de 32 bits ativo. </translation>
         <source>The image %1 cannot be read.</source>
         <translation>Não é possível ler a imagem %1.</translation>
     </message>
+    <message>
+        <source>The video "%1" plays at %2 frames a second; its frames came at %3.</source>
+        <translation>O vídeo "%1" é reproduzido a %2 imagens por segundo; as suas imagens chegaram a %3.</translation>
+    </message>
+    <message>
+        <source>Frames skipped, the save had no room for them: %1</source>
+        <translation>Imagens ignoradas, a gravação não tinha espaço para elas: %1</translation>
+    </message>
+    <message>
+        <source>%1 frames skipped: the save could not keep up with the camera.</source>
+        <translation>%1 imagens ignoradas: a gravação não acompanhou a câmara.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2167,6 +2167,18 @@ headroom for the summation of the pixels.
         <source>The image %1 cannot be read.</source>
         <translation>Не удаётся прочитать изображение %1.</translation>
     </message>
+    <message>
+        <source>The video "%1" plays at %2 frames a second; its frames came at %3.</source>
+        <translation>Видео «%1» воспроизводится с частотой %2 кадров в секунду; его кадры поступали с частотой %3.</translation>
+    </message>
+    <message>
+        <source>Frames skipped, the save had no room for them: %1</source>
+        <translation>Пропущено кадров, сохранению не хватило места: %1</translation>
+    </message>
+    <message>
+        <source>%1 frames skipped: the save could not keep up with the camera.</source>
+        <translation>Пропущено кадров: %1 — сохранение не успевало за камерой.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

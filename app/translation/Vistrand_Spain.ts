@@ -2167,6 +2167,18 @@ Modo de 32 bits activado. </translation>
         <source>The image %1 cannot be read.</source>
         <translation>No se puede leer la imagen %1.</translation>
     </message>
+    <message>
+        <source>The video "%1" plays at %2 frames a second; its frames came at %3.</source>
+        <translation>El vídeo "%1" se reproduce a %2 imágenes por segundo; sus imágenes llegaron a %3.</translation>
+    </message>
+    <message>
+        <source>Frames skipped, the save had no room for them: %1</source>
+        <translation>Imágenes omitidas, el guardado no tenía espacio para ellas: %1</translation>
+    </message>
+    <message>
+        <source>%1 frames skipped: the save could not keep up with the camera.</source>
+        <translation>%1 imágenes omitidas: el guardado no pudo seguir a la cámara.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

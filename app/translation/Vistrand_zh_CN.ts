@@ -2166,6 +2166,18 @@ headroom for the summation of the pixels.
         <source>The image %1 cannot be read.</source>
         <translation>无法读取图像 %1。</translation>
     </message>
+    <message>
+        <source>The video "%1" plays at %2 frames a second; its frames came at %3.</source>
+        <translation>视频“%1”以每秒 %2 帧播放；其帧以每秒 %3 帧到达。</translation>
+    </message>
+    <message>
+        <source>Frames skipped, the save had no room for them: %1</source>
+        <translation>保存没有空间而跳过的帧：%1</translation>
+    </message>
+    <message>
+        <source>%1 frames skipped: the save could not keep up with the camera.</source>
+        <translation>跳过了 %1 帧：保存跟不上相机。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

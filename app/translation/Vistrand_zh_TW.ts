@@ -2166,6 +2166,18 @@ headroom for the summation of the pixels.
         <source>The image %1 cannot be read.</source>
         <translation>無法讀取影像 %1。</translation>
     </message>
+    <message>
+        <source>The video "%1" plays at %2 frames a second; its frames came at %3.</source>
+        <translation>影片「%1」以每秒 %2 影格播放；其影格以每秒 %3 影格到達。</translation>
+    </message>
+    <message>
+        <source>Frames skipped, the save had no room for them: %1</source>
+        <translation>儲存沒有空間而跳過的影格：%1</translation>
+    </message>
+    <message>
+        <source>%1 frames skipped: the save could not keep up with the camera.</source>
+        <translation>跳過了 %1 影格：儲存跟不上相機。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

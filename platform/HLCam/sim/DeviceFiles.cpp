@@ -89,7 +89,7 @@ int Device::RecAppend(const HLCAM_FRAME& frame)
     const cv::Mat m = WrapFrame(frame);
     if (m.empty())
         return HLCAM_ERR_INVALID_PARAMETER;
-    return recorder_.Append(To8Bit(m, frame.nDepth));
+    return recorder_.Append(m, frame.nDepth);
 }
 
 int Device::RecStop() { return recorder_.Stop(); }

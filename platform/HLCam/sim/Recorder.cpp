@@ -27,6 +27,12 @@ int Recorder::Start(int codec, const std::string& path, double fps)
     const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::current_path(ec);
     if (!fs::is_directory(dir, ec))
         return HLCAM_ERR_FILE;
+    // The codec libraries are loaded now, not with the first frame: their
+    // loading (about a second the first time in a process) held up the
+    // first frames of the first record, which a capture taking one frame at
+    // a time then skipped.
+    if (!mediacodecs::LoadError().empty())
+        return HLCAM_ERR_FILE;
     path_ = path;
     fps_ = fps;
     started_ = true;
@@ -34,13 +40,19 @@ int Recorder::Start(int codec, const std::string& path, double fps)
     return HLCAM_OK;
 }
 
-int Recorder::Append(const cv::Mat& image)
+int Recorder::Append(const cv::Mat& frame, int depth)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!started_)
         return HLCAM_ERR_NOT_STARTED;
-    if (image.empty() || image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3))
+    if (frame.empty() || (frame.depth() != CV_8U && frame.depth() != CV_16U) ||
+        (frame.channels() != 1 && frame.channels() != 3))
         return HLCAM_ERR_INVALID_PARAMETER;
+    if (frame.depth() == CV_16U) {
+        const int bits = (depth > 8 && depth <= 16) ? depth : 16;
+        frame.convertTo(eight_, CV_8U, 1.0 / double(1 << (bits - 8)));
+    }
+    const cv::Mat& image = frame.depth() == CV_16U ? eight_ : frame;
     if (!writer_.IsOpened()) {
         colour_ = image.channels() == 3;
         size_ = image.size();
@@ -61,6 +73,7 @@ int Recorder::Stop()
     if (!started_)
         return HLCAM_ERR_NOT_STARTED;
     writer_.Release();
+    eight_.release();
     started_ = false;
     return HLCAM_OK;
 }

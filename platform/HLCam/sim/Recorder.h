@@ -13,8 +13,9 @@ namespace hlcam {
 class Recorder {
 public:
     int Start(int codec, const std::string& path, double fps);
-    // `image` is 8-bit grey or 8-bit BGR; every frame must have the size of the first.
-    int Append(const cv::Mat& image);
+    // `image` is grey or BGR, of 8 bits, or of 16-bit samples holding
+    // `depth` bits (brought to 8); every frame must have the size of the first.
+    int Append(const cv::Mat& image, int depth = 8);
     int Stop();
     int SetAppendMode(int mode);
     int AppendMode() const;
@@ -30,6 +31,9 @@ private:
     int appendMode_ = 1;
     cv::Size size_;
     bool colour_ = false;
+    // The 8-bit frame of a deeper one, kept from frame to frame: a matrix
+    // made anew for each would meet fresh memory each time.
+    cv::Mat eight_;
 };
 
 } // namespace hlcam

@@ -149,6 +149,30 @@ TEST_F(Files, RecordsAVideoFrameByFrame)
     EXPECT_EQ(HLCAM_ERR_NOT_SUPPORTED, HLCAM_Rec_Start(&cam_, &codec));
 }
 
+// The codec libraries come with the record's start, not with its first
+// frame: loading them (about a second the first time in a process) held up
+// the first frames of the first record, and a save taking one frame at a
+// time skipped the frames the camera delivered meanwhile. (Its own process:
+// the libraries are loaded once per process.)
+TEST_F(Files, ARecordLoadsTheCodecLibrariesWhenItStartsNotWithItsFirstFrame)
+{
+    const auto mapped = [](const std::string& library) {
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        while (std::getline(maps, line))
+            if (line.find(library) != std::string::npos)
+                return true;
+        return false;
+    };
+    cam_ = Open(kMono);
+    ASSERT_FALSE(mapped("libopencv_videoio")) << "loaded before the record";
+    const std::string path = (folder_ / "first.avi").string();
+    HLCAM_REC_ATTR rec{HLCAM_CODEC_RAW, path.c_str(), 10.0f};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Rec_Start(&cam_, &rec));
+    EXPECT_TRUE(mapped("libopencv_videoio"));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Rec_Stop(&cam_));
+}
+
 TEST_F(Files, ProfileNamesAreReducedToPlainFileNamesInTheProfileFolder)
 {
     HLCAM cam = Open(kMono);

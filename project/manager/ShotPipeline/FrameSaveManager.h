@@ -184,6 +184,16 @@ public:
     // Frames handed over while the disk write ring was full: lost, neither
     // taken nor written.
     int GetDroppedCount() const { return droppedCount.load(); }
+    // Every frame the camera delivered while the save took frames and that
+    // the save would have taken had it had room: those lost to a full write
+    // ring (GetDroppedCount), those that came while a save holding one frame
+    // at a time (a record or time-limited capture to disk, averaging) was
+    // still writing the one before, and those that came after the memory of
+    // a capture by time was full, until its time was up. Not the frames that
+    // an interval, a delay or a reached frame count leaves out by design; in
+    // a time-lapse, a frame that comes while the one before is written is
+    // not counted either: the series takes the next one in its place.
+    int GetSkippedCount() const { return droppedCount.load() + skippedCount.load(); }
     int GetAcquireNodeCount() const { return acquireNodeCount.load(); }
     // Blocks of the rings in memory during the running (or the last)
     // capture, those made ready ahead included: a capture that keeps pace
@@ -222,7 +232,7 @@ public:
         PopulatorFoundNone, // it found the queue empty, and is about to ask whether its work is done
         PopulatorBringsIn,  // it has taken a block from its queue and is about to bring it in
         PopulatorBroughtIn, // it has brought a block into memory
-        WriterWrites,       // the writer is about to write a frame of a capture to disk
+        WriterWrites,       // the writer is about to write a frame to disk (or to the video)
     };
     // Set while no capture runs (null: none).
     void SetStepHook(std::function<void(CaptureStep)> hook) { stepHook = std::move(hook); }
@@ -235,7 +245,8 @@ public:
 signals:
     void signalSaveThreadRunningChanged(bool running);
     void signalUpdateSaveNumber(int value);
-    // Frames lost to a full disk write ring so far (only once there are some).
+    // Frames the save had no room for so far (GetSkippedCount(); only once
+    // there are some).
     void signalUpdateDroppedNumber(int value);
     void signalUpdateRAMSaveFrames(int value);
     void signalSetTotalSaveNumber(int value);
@@ -262,7 +273,22 @@ private:
     std::shared_ptr<const CaptureSettings> Settings() const;
 
     // Hand-over helpers (under `mutex`).
+    // Whether the frame handed over now is taken; one the save has no room
+    // for is counted as skipped.
     bool BeforeObtain();
+    // A frame handed over while the capture no longer takes frames: counted
+    // as skipped while the memory of a capture by time is full before its
+    // time is up (any thread, without the lock).
+    void CountIfMemoryFull();
+    // Save thread: a capture by time whose memory was full before its time
+    // ends with its time (or a stop), counting the frames until then.
+    void WaitWhileMemoryFull();
+    // Save thread, at the end of a record whose play rate is the camera's:
+    // the video plays at the rate its frames came at (the intervals between
+    // them over the span of the moments they were taken) where that differs from
+    // the rate it was started with by more than 5 %; a video whose rate
+    // cannot be set so is named in the camera log.
+    void KeepRecordedTime(const QString& video);
     void AfterObtain();
     // Hands the filled acquisition node to the write ring (disk normal
     // capture) or counts it, advances the cursor and runs AfterObtain;
@@ -291,8 +317,9 @@ private:
     // Save thread, under `mutex`: the written node's block moved ahead of
     // the hand-over.
     void RecycleWrittenBlock(HVCAM_BUFFER_NODE* written);
-    // Save thread: starts and ends the idle-time thread that brings the
-    // write-ring blocks ahead of the hand-over into memory. It takes no lock:
+    // Save thread: starts and ends the thread that brings the blocks ahead
+    // of the hand-over into memory: the write ring's, on idle time, or a
+    // capture to memory's ring's. It takes no lock:
     // the hand-over, which holds `mutex` anyway, hands it the blocks through
     // a queue of its own, so that a thread of the lowest priority never
     // holds the lock the acquisition loop waits for; it notes each block in
@@ -416,6 +443,11 @@ private:
     std::atomic<int> savedCount{0};
     std::atomic<int> failedCount{0};
     std::atomic<int> droppedCount{0};
+    // Frames skipped for want of room other than the write ring's.
+    std::atomic<int> skippedCount{0};
+    // Until when (ms of steadyClock) the memory of a capture by time is full
+    // before its time; -1: not so.
+    std::atomic<qint64> memoryFullUntil{-1};
     std::atomic<int> acquireNodeCount{0};
     std::atomic<int> touchedBlocks{0};
     std::atomic<int> coldHandOvers{0};
@@ -431,6 +463,17 @@ private:
     // When the frame each block holds was taken (ms since the epoch, 0: none;
     // under `mutex`): its files are named after that moment.
     std::vector<qint64> takenAt;
+    // The same moment in ms of Now(), for the span of a record's frames.
+    std::vector<qint64> takenTick;
+    qint64 TakenTick(const unsigned char* block);
+    // The frames appended to the video, the first's and the last's moments
+    // (save thread).
+    int videoFrames = 0;
+    qint64 firstVideoTick = 0;
+    qint64 lastVideoTick = 0;
+    // The play rate was chosen, not the camera's (set before the save
+    // thread starts).
+    bool playFpsChosen = false;
     QDateTime TakenAt(const unsigned char* block);
     qint64 populateBytes = 0;
     QVector<HVCAM_BUFFER_NODE*> acquireBufList;

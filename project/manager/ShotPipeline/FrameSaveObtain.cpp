@@ -91,12 +91,26 @@ bool FrameSaveManager::BeforeObtain()
     else if (intervalWaiting)
         return false;
     if (IsDiskNormalCapture())
-        return true;
-    if (IsRAMSave()) {
-        // Never overwrite a held frame that is not written yet.
-        return obtainedCount - HandledCount() < acquireBufList.size() - 1;
-    }
-    return obtainedCount == HandledCount();
+        return true; // a full write ring is counted at the hand-over
+    // A save that has taken its frame count takes no more (its end follows).
+    if (IsAutoStop() && IsTotalFrameChecked() && obtainedCount >= GetTotalFrame())
+        return false;
+    // Never overwrite a held frame that is not written yet; a save without
+    // a memory ring holds one frame at a time.
+    const bool room = IsRAMSave() ? obtainedCount - HandledCount() < acquireBufList.size() - 1
+                                  : obtainedCount == HandledCount();
+    // A time-lapse takes the next frame it has room for in place of one that
+    // came while it was writing: only a save without an interval skips it.
+    if (!room && intervalTimer < 0)
+        ++skippedCount;
+    return room;
+}
+
+void FrameSaveManager::CountIfMemoryFull()
+{
+    const qint64 until = memoryFullUntil.load();
+    if (until >= 0 && steadyClock.elapsed() < until)
+        ++skippedCount;
 }
 
 void FrameSaveManager::AfterObtain()
@@ -111,6 +125,14 @@ void FrameSaveManager::AfterObtain()
         if (obtainedCount < limit)
             return; // frames only accumulate until the ring is full
         obtaining = false;
+        // A capture by time whose memory is full before its time: the
+        // frames until its time is up are skipped (a time-lapse's interval
+        // leaves most of them out by design).
+        if (IsTimeAutoStop() && totalTimer >= 0 && intervalTimer < 0) {
+            const qint64 left = totalTimer + totalMs - Now();
+            if (left > 0)
+                memoryFullUntil = steadyClock.elapsed() + left;
+        }
     }
     frameSemaphore.release();
 }
@@ -120,8 +142,10 @@ void FrameSaveManager::CommitObtained(bool wasResident, const char* lostLine)
     // The moment the frame was taken names its files, also when they are
     // written later (a RAM capture, a time-lapse held in memory).
     const int taken = arena.IndexOf(acquireCursor->data);
-    if (taken >= 0 && size_t(taken) < takenAt.size())
+    if (taken >= 0 && size_t(taken) < takenAt.size()) {
         takenAt[size_t(taken)] = ProfileEnvironment::Now().toMSecsSinceEpoch();
+        takenTick[size_t(taken)] = Now();
+    }
     // The copy has made the block resident; it paid for the pages itself
     // unless the block was known to be in memory before.
     MarkResident(acquireCursor->data);
@@ -143,6 +167,8 @@ void FrameSaveManager::CommitObtained(bool wasResident, const char* lostLine)
         ++obtainedCount;
     }
     acquireCursor = acquireCursor->next;
+    if (writeBufList.isEmpty())
+        QueueBlocksAhead(); // a capture to memory's next blocks
     AfterObtain();
 }
 
@@ -169,8 +195,10 @@ unsigned char* FrameSaveManager::ObtainingToSave(HVCAM_FRAME& frame, unsigned ch
     Q_UNUSED(size);
     // While no capture takes frames (the tear-down included) a hand-over
     // is refused without waiting for the lock.
-    if (!obtaining)
+    if (!obtaining) {
+        CountIfMemoryFull();
         return nullptr;
+    }
     QMutexLocker lock(&mutex);
     if (!BeforeObtain() || !CheckRecordFits(frame))
         return nullptr;
@@ -204,8 +232,10 @@ void FrameSaveManager::GetCallbackFrame()
 
 void FrameSaveManager::ObtainRAWData(HLCAM_RAWIMG_HEADER& header)
 {
-    if (!obtaining)
+    if (!obtaining) {
+        CountIfMemoryFull();
         return;
+    }
     QMutexLocker lock(&mutex);
     if (!BeforeObtain())
         return;

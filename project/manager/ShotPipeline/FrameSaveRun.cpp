@@ -14,6 +14,7 @@
 #include "ImageSaveManager.h"
 #include "ScaleGraphics.h"
 #include "MeasureConfigManager.h"
+#include "VideoRate.h"
 #include "SettingsHub.h"
 #include "SheetWriter.h"
 #include "ShotPipelineLog.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <chrono>
@@ -130,6 +132,7 @@ bool FrameSaveManager::Init()
     }
     recordWritten.assign(size_t(arena.Count()), false);
     takenAt.assign(size_t(arena.Count()), 0);
+    takenTick.assign(size_t(arena.Count()), 0);
     acquireCursor = saveCursor = acquireBufList.first();
     if (writeNodes > 0)
         writeCursor = saveCursor = writeBufList.first();
@@ -176,6 +179,7 @@ bool FrameSaveManager::Uninit()
             ReleaseRings(lock);
         std::vector<bool>().swap(recordWritten);
         std::vector<qint64>().swap(takenAt);
+        std::vector<qint64>().swap(takenTick);
         std::vector<double>().swap(averageBuffer);
         std::vector<int>().swap(integralBuffer);
         totalTimer = -1;
@@ -208,6 +212,8 @@ void FrameSaveManager::run()
         PopulateAhead();
         if (populatorEnabled)
             StartPopulator();
+    } else if (IsRAMSave() && populatorEnabled) {
+        StartPopulator();
     }
     const bool record = IsNormalRecord() || IsDelayRecord();
     do {
@@ -229,6 +235,7 @@ void FrameSaveManager::run()
         if (Settings()->totalFrameChecked && HandledCount() >= GetTotalFrame())
             break;
     } while (running);
+    WaitWhileMemoryFull();
     emit signalNotify(NotifyId::SavingStopping, nullptr);
     running = false;
     TearDown();
@@ -260,6 +267,11 @@ void FrameSaveManager::TearDown()
     if (IsNormalRecord() || IsDelayRecord()) {
         if (DeviceCore* camera = DeviceCore::GetInstance())
             camera->StopRecord();
+        // A record plays in the time it recorded, also where the frames came
+        // slower than the camera's rate it was started with (the time-lapse
+        // video and a play rate chosen play at that rate).
+        if (videoFrameAppended && IsNormalRecord() && !playFpsChosen && !files->nameList.isEmpty())
+            KeepRecordedTime(files->nameList.first());
         // A record without a frame leaves no file; an earlier file at a
         // Save As name that the recorder never reached stays as it was.
         if (!videoFrameAppended && !files->nameList.isEmpty()) {
@@ -337,7 +349,9 @@ void FrameSaveManager::QueueBlocksAhead()
     // rings were made ready).
     if (!populatorRunning.load(std::memory_order_relaxed))
         return;
-    HVCAM_BUFFER_NODE* node = writeCursor;
+    // The hand-over copies into the write ring's next nodes (through an
+    // acquisition block), or in a capture to memory into its ring's.
+    HVCAM_BUFFER_NODE* node = writeBufList.isEmpty() ? acquireCursor : writeCursor;
     for (int i = 0; node && i < populateDepth && !node->busy; ++i, node = node->next) {
         if (IsResident(node->data))
             continue;
@@ -380,16 +394,24 @@ void FrameSaveManager::StartPopulator()
         kPopulatedAheadBlocks, std::max<qint64>(kPopulateAhead, kPopulatedAheadBytes / std::max<qint64>(1, blockSize))));
     {
         QMutexLocker lock(&mutex);
-        populateDepth = std::min(depth, int(writeBufList.size()));
+        populateDepth = std::min(depth, int((writeBufList.isEmpty() ? acquireBufList : writeBufList).size()));
         queueHead = 0;
         queueTail = 0;
         populating = true;
         populatorRunning = true;
         QueueBlocksAhead();
     }
-    populator = std::thread([this] {
+    // A capture to memory has no writer that could bring blocks in while
+    // the frames come: the blocks ahead are brought in by this thread or by
+    // the camera's frame thread in its copy (at the camera's rate a frame
+    // then waits for its pages; on a virtual machine a 2048 x 2048 frame
+    // took 20 to 60 ms, and the camera delivered a third of its frames).
+    // There the thread runs at the usual priority.
+    const bool idleOnly = !writeBufList.isEmpty();
+    populator = std::thread([this, idleOnly] {
         sched_param idle{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+        if (idleOnly)
+            pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
         while (populating.load()) {
             Step(CaptureStep::PopulatorLooks);
             if (unsigned char* block = TakeQueuedBlock()) {
@@ -557,6 +579,7 @@ bool FrameSaveManager::SaveImage()
                 PopulateAhead();
         }
     } else if (HandledCount() < obtainedCount) {
+        Step(CaptureStep::WriterWrites);
         const QStringList before = FileSaveManager::GetInstance()->nameList;
         const bool ok = SaveFile(SaveCursorBlock(), IsSaveMeasure(), false);
         AdvanceSaveCursor();
@@ -621,6 +644,7 @@ bool FrameSaveManager::SaveVideo()
     if (ram && obtained < nodes - 1)
         emit signalSetTotalSaveNumber(obtained);
     for (int i = 0; i < k; ++i) {
+        Step(CaptureStep::WriterWrites);
         if (!CheckDisk())
             break;
         unsigned char* block = SaveCursorBlock();
@@ -642,12 +666,16 @@ bool FrameSaveManager::SaveVideo()
                                                     CalibrationManager::GetInstance()->IsHorizontalScaleGraphics());
         }
         const bool ok = camera && camera->AppendRecordFrame(reinterpret_cast<_tagHLCAM_FRAME*>(&frame));
+        const qint64 taken = TakenTick(block);
         AdvanceSaveCursor();
         if (!ok) {
             ++failedCount;
             EndOnWriteFailure(FileSaveManager::GetInstance()->nameList);
             return true;
         }
+        if (videoFrames++ == 0)
+            firstVideoTick = taken;
+        lastVideoTick = taken;
         videoFrameAppended = true;
         ++savedCount;
     }
@@ -678,6 +706,49 @@ bool FrameSaveManager::SaveFile(unsigned char* block, bool withMeasure, bool sta
             ok = false;
     }
     return ok;
+}
+
+qint64 FrameSaveManager::TakenTick(const unsigned char* block)
+{
+    QMutexLocker lock(&mutex);
+    const int at = arena.IndexOf(block);
+    return at >= 0 && size_t(at) < takenTick.size() ? takenTick[size_t(at)] : 0;
+}
+
+void FrameSaveManager::WaitWhileMemoryFull()
+{
+    for (;;) {
+        const qint64 left = memoryFullUntil.load() - steadyClock.elapsed();
+        {
+            QMutexLocker lock(&mutex);
+            if (left <= 0 || stopRequested)
+                break;
+        }
+        // A stop wakes it.
+        frameSemaphore.tryAcquire(1, int(std::min<qint64>(left, 100)));
+    }
+    memoryFullUntil = -1;
+}
+
+void FrameSaveManager::KeepRecordedTime(const QString& video)
+{
+    const qint64 span = lastVideoTick - firstVideoTick;
+    if (videoFrames < 2 || span <= 0)
+        return; // one frame, or no time between the frames: nothing to measure
+    // The mean interval of its frames: a video whose frames came at the
+    // camera's rate keeps it, however few they are.
+    const double recorded = double(videoFrames - 1) * 1000.0 / double(span);
+    SHOT_LOG("record: %d frames in %lld ms, %.3f fps; started at %.3f fps", videoFrames, span, recorded, playFps);
+    if (std::abs(recorded - playFps) <= 0.05 * playFps)
+        return;
+    if (!mediacodecs::SetVideoFrameRate(QFile::encodeName(video).toStdString(), recorded)) {
+        const QString text = tr("The video \"%1\" plays at %2 frames a second; its frames came at %3.")
+                                 .arg(QFileInfo(video).fileName())
+                                 .arg(playFps, 0, 'f', 2)
+                                 .arg(recorded, 0, 'f', 2);
+        SHOT_WARN("%s", qPrintable(text));
+        CameraLogManager::GetInstance()->AddStringLog(text);
+    }
 }
 
 QDateTime FrameSaveManager::TakenAt(const unsigned char* block)

@@ -104,6 +104,7 @@ bool FrameSaveManager::StartSave(bool startThread)
         }
         videoFrameAppended = false;
         videoBefore = FileState::Of(path);
+        playFpsChosen = files->IsPlayFpsChecked();
         playFps = GetPlayFps(); // not truncated: a camera below 1 fps plays at its rate, not 0
         QByteArray local = QFile::encodeName(path);
         if (!camera->StartRecord(playFps, int(files->GetEncoder()), local.data())) {
@@ -139,6 +140,9 @@ bool FrameSaveManager::StartSaving()
     savedCount = 0;
     failedCount = 0;
     droppedCount = 0;
+    skippedCount = 0;
+    memoryFullUntil = -1;
+    videoFrames = 0;
     coldHandOvers = 0;
     accumulatedCount = 0;
     refusedRecords = 0;
@@ -167,6 +171,7 @@ void FrameSaveManager::StopSaving()
     {
         QMutexLocker lock(&mutex);
         stopRequested = true;
+        memoryFullUntil = -1; // frames after a stop are not the capture's
         // A plain RAM save still writes the frames it holds.
         if (!IsRAMSave())
             running = false;
@@ -196,6 +201,8 @@ void FrameSaveManager::slotFrameSaveFinish()
     FileSaveManager* files = FileSaveManager::GetInstance();
     const QStringList names = files->nameList;
     const int saved = savedCount;
+    const int dropped = droppedCount;
+    const int skipped = GetSkippedCount();
     const auto s = Settings();
     DeviceCore* camera = DeviceCore::GetInstance();
     const bool exposureTooLong = names.isEmpty() && !s->totalFrameChecked && camera &&
@@ -207,8 +214,10 @@ void FrameSaveManager::slotFrameSaveFinish()
     log->AddStringLog(tr("Acquisition finished."));
     if (failedCount > 0)
         log->AddStringLog(tr("Frames not written: %1").arg(failedCount.load()));
-    if (droppedCount > 0)
-        log->AddStringLog(tr("Frames dropped, the write buffer was full: %1").arg(droppedCount.load()));
+    if (dropped > 0)
+        log->AddStringLog(tr("Frames dropped, the write buffer was full: %1").arg(dropped));
+    if (skipped > dropped)
+        log->AddStringLog(tr("Frames skipped, the save had no room for them: %1").arg(skipped - dropped));
     const QString lost = imageSaver->LostFrameText();
     if (!lost.isEmpty())
         log->AddStringLog(lost);
@@ -230,6 +239,11 @@ void FrameSaveManager::slotFrameSaveFinish()
     // inside the message boxes below too).
     emit signalSaveThreadRunningChanged(false);
     GlobalNotifyObserver(NotifyId::SavingFinished, nullptr);
+    // Frames the save had no room for are never passed over in silence; the
+    // notice does not wait for an answer.
+    if (skipped > 0)
+        NoticeBox::fade(QApplication::activeWindow(),
+                        tr("%1 frames skipped: the save could not keep up with the camera.").arg(skipped), 5.0);
     if (!names.isEmpty()) {
         SHOT_LOG("name list count: %s", qPrintable(names.first()));
         FilmStrip* strip = FilmStrip::GetInstance();
@@ -255,8 +269,9 @@ void FrameSaveManager::slotUpdateNumber()
         emit signalUpdateRAMSaveFrames(obtainedCount);
     else
         emit signalUpdateSaveNumber(savedCount);
-    if (droppedCount > 0)
-        emit signalUpdateDroppedNumber(droppedCount);
+    const int skipped = GetSkippedCount();
+    if (skipped > 0)
+        emit signalUpdateDroppedNumber(skipped);
 }
 
 int FrameSaveManager::GetBusyWriteBufferFrames()

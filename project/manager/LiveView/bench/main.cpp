@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -27,7 +29,12 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config; // settings written by the runs stay out of the user's
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QApplication app(argc, argv); // the live run's settings singletons need widgets
+    // "record [rounds]" runs only the record and capture of the full frame.
+    if (argc > 1 && std::strcmp(argv[1], "record") == 0)
+        return RunRecordBench(argc > 2 ? std::max(1, std::atoi(argv[2])) : 3) ? 0 : 1;
     const int width = 2048, height = 2048;
     std::vector<unsigned char> block(1024 + size_t(width) * height * 2, 0);
     auto* pixels = reinterpret_cast<uint16_t*>(block.data() + 1024);

@@ -150,7 +150,14 @@ TEST(LiveCapture, ACaptureFromAStoppedLiveViewTakesTheCamerasRateNotItsExposures
                                                   "stream=r_frame_rate", "-of", "csv=p=0", videos.first()});
         const QStringList rate = probe.trimmed().split('/');
         ASSERT_EQ(2, rate.size()) << probe.toStdString();
-        EXPECT_NEAR(row.fps, rate[0].toDouble() / rate[1].toDouble(), 0.1 * row.fps) << probe.toStdString();
+        // Where the save skipped frames (a loaded machine), the video plays
+        // at the slower rate of the frames it holds.
+        const double plays = rate[0].toDouble() / rate[1].toDouble();
+        if (capture->GetSkippedCount() == 0)
+            EXPECT_NEAR(row.fps, plays, 0.1 * row.fps) << probe.toStdString();
+        else
+            EXPECT_TRUE(plays < 1.05 * row.fps && plays > 0.3 * row.fps)
+                << probe.toStdString() << ", " << capture->GetSkippedCount() << " frames skipped";
 
         // Not the stream of the record started again at its pace, whose
         // measured rate it would keep.

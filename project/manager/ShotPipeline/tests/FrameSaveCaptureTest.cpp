@@ -341,6 +341,27 @@ TEST_F(CaptureTest, RamCaptureHoldsNPlusOneBlocksAndWritesWhatItHoldsWhenStopped
     EXPECT_EQ(r.sums[2], 3 * qint64(ShotStore::GetInstance()->frame->width) * ShotStore::GetInstance()->frame->height);
 }
 
+// A capture to memory brings the blocks of its ring into memory ahead of
+// the hand-over, on a thread of its own: the camera's frame thread copied
+// each frame into a block it met for the first time and waited for its
+// pages (on a virtual machine 20 to 60 ms for a 2048 x 2048 frame, more
+// than the camera's interval: a Record of two seconds took 24 frames of 90).
+TEST_F(CaptureTest, ACaptureToMemoryBringsItsBlocksIntoMemoryBeforeTheFramesCome)
+{
+    Choose(2);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(20, 0);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetAcquireNodeCount() == 21; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetTouchedBlockCount() == 21; }, 30000))
+        << manager->GetTouchedBlockCount() << " blocks in memory";
+    ASSERT_TRUE(OfferFrames(20));
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(20, Files("*.tif").size());
+    EXPECT_EQ(0, manager->GetColdHandOverCount()) << "hand-overs that met a block's pages first";
+}
+
 TEST_F(CaptureTest, DelayIntervalAndTotalTimeFollowTheClock)
 {
     std::atomic<qint64> now{0};
@@ -535,9 +556,14 @@ TEST_F(CaptureTest, AVideoPlaysAtTheCamerasRateAndAt25FramesASecondWhereThereIsN
         // The message of a refused record is noted and closed.
         ModalCloser modals;
         QStringList& shown = modals.shown;
+        // The frames come at the camera's rate.
+        std::atomic<qint64> now{0};
+        manager->SetClock([&now] { return now.load(); });
+        const auto steady = qScopeGuard([this] { manager->SetClock(nullptr); });
         manager->FrameSave(true, false);
         ASSERT_TRUE(manager->IsSaving()) << "the record was refused: " << shown.join(' ').toStdString();
         for (int i = 0; i < 3; ++i) {
+            now = qint64(i * 1000.0 / row.play);
             SynthFrame f = MakeSynthFrame(quint32(i), quint16(1000 * (i + 1)), i);
             ASSERT_TRUE(Offer(f)) << i;
         }
@@ -951,6 +977,146 @@ TEST_F(CaptureTest, RawFramesHandedToAFullWriteRingAreCountedAndReported)
     const QStringList log = CameraLog();
     EXPECT_TRUE(log.contains(QString("Frames dropped, the write buffer was full: %1").arg(lost)))
         << log.join(" | ").toStdString();
+}
+
+// A save that holds one frame at a time (a record, a capture by time, each
+// to disk) behind a writer slower than the camera (held at each frame): the
+// frames that come while it writes were refused without a word. They are
+// counted, and the end of the save names them in the camera log and in a
+// notice; the frames that come once the frame count is reached are not
+// skipped ones. The record's video plays in the time its frames were taken
+// over (it played at the camera's rate, 10 frames a second, where 10 frames
+// had come over 1.9 s: in 1 s).
+TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlaysInItsRecordedTime)
+{
+    const struct
+    {
+        const char* name;
+        bool video;
+        int skipped; // a frame while each of the 10 is written; a record by count refuses the last by design
+    } rows[] = {
+        {"record to disk by frame count", true, 9},
+        {"capture to disk by time", false, 10},
+    };
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    const auto unmeasured = qScopeGuard([this, fps] {
+        fps->SetFixedTime(-1);
+        fps->StartNewStream();
+        manager->SetClock(nullptr);
+    });
+    // The camera runs at 10 frames a second.
+    fps->StartNewStream();
+    for (qint64 t = 0; t <= 1500; t += 100) {
+        fps->SetFixedTime(t);
+        fps->UpdateFps();
+    }
+    fps->SetFixedTime(-1);
+    ASSERT_NEAR(10.0, fps->GetCameraFps(), 0.1);
+    settings->SetPlayFpsChecked(false);
+    settings->SetVideoFormat(0);
+    settings->SetRamSaveChecked(false);
+    settings->SetAutoStopChecked(true);
+    settings->SetTotalFrame(10, 0);
+    settings->SetTotalTime({1, 0, 0});
+    Choose(2);
+    std::atomic<qint64> now{0};
+    manager->SetClock([&now] { return now.load(); });
+    steps.Install(manager);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        settings->SetTotalFrameChecked(row.video);
+        now = 0;
+        steps.Hold(CaptureSteps::Step::WriterWrites);
+        manager->FrameSave(row.video, false);
+        ASSERT_TRUE(manager->IsSaving());
+        // Camera frames every 100 ms; the writer takes 200 ms a frame.
+        for (int i = 0; i < 10; ++i) {
+            now = 200 * i;
+            SynthFrame f = MakeSynthFrame(quint32(2 * i), quint16(1000 * (i + 1)), 200.0 * i);
+            ASSERT_TRUE(Offer(f)) << i;
+            now = 200 * i + 100;
+            SynthFrame late = MakeSynthFrame(quint32(2 * i + 1), 7, 200.0 * i + 100.0);
+            EXPECT_EQ(nullptr, manager->ObtainingToSave(late.record, late.block.data(), 0)) << i;
+            steps.Pass(CaptureSteps::Step::WriterWrites);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+        }
+        if (!row.video)
+            manager->StopSaving(); // a capture by time runs until its time or a stop
+        steps.Release(CaptureSteps::Step::WriterWrites);
+        ASSERT_TRUE(WaitFinished());
+        EXPECT_EQ(10, manager->GetSavedCount());
+        EXPECT_EQ(row.skipped, manager->GetSkippedCount());
+        EXPECT_EQ(0, manager->GetDroppedCount()) << "no write ring";
+        const QString line = QString("Frames skipped, the save had no room for them: %1").arg(row.skipped);
+        EXPECT_TRUE(CameraLog().contains(line)) << CameraLog().join(" | ").toStdString();
+        const QString notice =
+            QString("%1 frames skipped: the save could not keep up with the camera.").arg(row.skipped);
+        EXPECT_TRUE(NoticeShown(notice)) << notice.toStdString();
+        if (!row.video) {
+            EXPECT_EQ(10, Files("*.tif").size());
+            continue;
+        }
+        const QStringList videos = Files("*.avi");
+        ASSERT_EQ(videos.size(), 1);
+        const QString probe = RunTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
+                                                  "-show_entries", "stream=r_frame_rate,nb_read_frames", "-of",
+                                                  "default=noprint_wrappers=1", videos.first()});
+        EXPECT_TRUE(probe.contains("nb_read_frames=10")) << probe.toStdString();
+        const QStringList rate = probe.section("r_frame_rate=", 1).section('\n', 0, 0).split('/');
+        ASSERT_EQ(2, rate.size()) << probe.toStdString();
+        // Camera frames 0 to 19, at 10 frames a second: 2 s.
+        const double plays = 10.0 / (rate[0].toDouble() / rate[1].toDouble());
+        EXPECT_NEAR(2.0, plays, 0.2) << probe.toStdString();
+    }
+}
+
+// A capture to memory by time whose memory is full before its time is up
+// (its ring was sized at the rate the camera had before: 0.5 frames a
+// second, 6 blocks for 10 s): the frames that come until its time is up,
+// or a stop, are skipped and counted; they went unsaid.
+TEST_F(CaptureTest, FramesAfterTheMemoryOfACaptureByTimeIsFullAreCountedUntilItsEnd)
+{
+    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    const auto unmeasured = qScopeGuard([this, fps] {
+        fps->SetFixedTime(-1);
+        fps->StartNewStream();
+        manager->SetClock(nullptr);
+    });
+    fps->StartNewStream();
+    for (qint64 t = 0; t <= 4000; t += 2000) {
+        fps->SetFixedTime(t);
+        fps->UpdateFps();
+    }
+    fps->SetFixedTime(-1);
+    Choose(2);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(false);
+    settings->SetTotalTime({0, 10, 0});
+    std::atomic<qint64> now{0};
+    manager->SetClock([&now] { return now.load(); });
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_EQ(6, manager->GetBufListSize());
+    for (int i = 0; i < 5; ++i) {
+        now = 100 * i;
+        SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), 100.0 * i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    // The memory is full at 0.4 s of 10.
+    for (int i = 5; i < 8; ++i) {
+        now = 100 * i;
+        SynthFrame f = MakeSynthFrame(quint32(i), 9, 100.0 * i);
+        EXPECT_EQ(nullptr, manager->ObtainingToSave(f.record, f.block.data(), 0)) << i;
+    }
+    manager->StopSaving();
+    SynthFrame afterStop = MakeSynthFrame(8, 9, 800.0);
+    EXPECT_EQ(nullptr, manager->ObtainingToSave(afterStop.record, afterStop.block.data(), 0));
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(5, Files("*.tif").size());
+    EXPECT_EQ(3, manager->GetSkippedCount()) << "a frame after the stop is not the capture's";
+    EXPECT_TRUE(CameraLog().contains("Frames skipped, the save had no room for them: 3"))
+        << CameraLog().join(" | ").toStdString();
+    EXPECT_TRUE(NoticeShown("3 frames skipped: the save could not keep up with the camera."));
 }
 
 TEST_F(CaptureTest, AWriterThatCatchesUpKeepsTheCaptureOnTheBlocksAlreadyInMemory)

@@ -160,33 +160,53 @@ TEST_F(SaveEndPanes, EveryControlShowsNoSaveAfterTheMessageOfATotalTimeShorterTh
     }
 }
 
-// The message comes after the save has finished: a capture started while it
-// is open runs whole, and nothing of the finished save's end touches it.
+// The message comes after the save has finished: when it opens, the count
+// the panes show is the last one, of the frames written (not the frames a
+// capture to memory had taken at the last tick); a capture started while it
+// is open runs whole with the settings it started with, also when they are
+// changed while it runs, and nothing of the finished save's end touches it.
 TEST_F(SaveEndPanes, ACaptureStartedWhileTheMessageIsOpenWritesAllItsFramesAndEndsIdle)
 {
     camera->maxExposure = 5000;
     camera->SetExposureTime(2000);
+    Files()->SetRamSaveChecked(true);
     Files()->SetTotalFrameChecked(false);
     Files()->SetTotalTime({0, 1, 0});
+    // The count the panes show: the last of the two counts sent.
+    auto shown = std::make_shared<QString>();
+    QObject counts; // the connections' life
+    QObject::connect(Saver(), &FrameSaveManager::signalUpdateSaveNumber, &counts,
+                     [shown](int frames) { *shown = QString("written %1").arg(frames); });
+    QObject::connect(Saver(), &FrameSaveManager::signalUpdateRAMSaveFrames, &counts,
+                     [shown](int frames) { *shown = QString("in memory %1").arg(frames); });
     QPushButton* start = Child<QPushButton>(capture.get(), "pushButtonCaptureImage");
     auto startedInside = std::make_shared<bool>(false);
+    auto shownAtTheMessage = std::make_shared<QString>();
     const auto answered = AnswerNextModal(
-        [this, start, startedInside](QWidget* modal) {
+        [this, start, startedInside, shown, shownAtTheMessage](QWidget* modal) {
             QCoreApplication::sendPostedEvents();
-            camera->SetExposureTime(10);
+            *shownAtTheMessage = *shown;
+            camera->SetExposureTime(100);
+            Files()->SetRamSaveChecked(false);
             Files()->SetTotalFrameChecked(true);
             Files()->SetTotalFrame(3, 0);
             start->click();
             *startedInside = Saver()->IsSaving();
+            // Settings changed while it runs, before the message closes.
+            Files()->SetTotalFrame(7, 0);
+            Files()->SetTifFormatChecked(false);
+            Files()->SetPngFormatChecked(true);
             modal->close();
         },
         60000);
     start->click();
     ASSERT_SOON(*answered, 60000);
+    EXPECT_EQ("written 0", *shownAtTheMessage);
     EXPECT_TRUE(*startedInside) << "the click was refused";
     EXPECT_SOON(SaveDone(), 60000);
     QCoreApplication::processEvents();
     EXPECT_EQ(3, Written("*.tif").size()) << Written().join(", ").toStdString();
+    EXPECT_EQ(0, Written("*.png").size()) << Written().join(", ").toStdString();
     EXPECT_EQ(3, Saver()->GetSavedCount());
     EXPECT_EQ(QStringList(), ControlsShowingASave());
 }
