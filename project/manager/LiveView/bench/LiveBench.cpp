@@ -4,10 +4,9 @@
 #include "Benches.h"
 
 #include "FileSaveManager.h"
-#include "HLCam.h"
 #include "LiveView.h"
 #include "ShotStore.h"
-#include "USBDeviceCore.h"
+#include "SimulatedCamera.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,13 +17,6 @@
 #include <cstdio>
 
 namespace {
-
-class BenchCamera : public USBDeviceCore
-{
-public:
-    explicit BenchCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
-    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
-};
 
 class CountingPipeline : public LiveViewPipeline
 {
@@ -50,19 +42,9 @@ public:
 bool RunLiveBench()
 {
     QTemporaryDir dir;
-    qputenv("HLCAM_SIM_CAMERAS", "orvek880");
-    HLCAM_Api_Config(HLCAM_API_TRANSPORTS, HLCAM_TRANSPORT_ALL);
-    const QByteArray folder = dir.path().toLocal8Bit();
-    HLCAM_INIT init{0, folder.constData()};
-    if (HLCAM_Api_Init(&init, 1000) != HLCAM_OK) {
-        std::printf("FAILED: the simulated camera SDK did not start\n");
+    _tagHLCAM* record = OpenSimulatedCamera(dir.path().toLocal8Bit(), "orvek880");
+    if (!record)
         return false;
-    }
-    auto* record = new _tagHLCAM{0, nullptr};
-    if (HLCAM_Dev_Open(record) != HLCAM_OK) {
-        std::printf("FAILED: the simulated camera did not open\n");
-        return false;
-    }
     bool ok = true;
     {
         BenchCamera camera(record);

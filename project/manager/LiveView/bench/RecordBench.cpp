@@ -16,10 +16,9 @@
 #include "FileSaveManager.h"
 #include "FpsCalculateManager.h"
 #include "FrameSaveManager.h"
-#include "HLCam.h"
 #include "LiveView.h"
 #include "ShotStore.h"
-#include "USBDeviceCore.h"
+#include "SimulatedCamera.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,13 +33,6 @@
 #include <cstdio>
 
 namespace {
-
-class BenchCamera : public USBDeviceCore
-{
-public:
-    explicit BenchCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
-    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
-};
 
 // The program's pipeline, watched: each frame of the camera's data callback
 // is counted, and whether the capture took it.
@@ -148,19 +140,9 @@ bool RunRecordBench(int rounds)
 {
     QTemporaryDir sdkFolder;
     QTemporaryDir out(QDir(qEnvironmentVariable("VISTRAND_BENCH_DIR", QDir::tempPath())).filePath("record-XXXXXX"));
-    qputenv("HLCAM_SIM_CAMERAS", "orvek880");
-    HLCAM_Api_Config(HLCAM_API_TRANSPORTS, HLCAM_TRANSPORT_ALL);
-    const QByteArray folder = sdkFolder.path().toLocal8Bit();
-    HLCAM_INIT init{0, folder.constData()};
-    if (HLCAM_Api_Init(&init, 1000) != HLCAM_OK) {
-        std::printf("FAILED: the simulated camera SDK did not start\n");
+    _tagHLCAM* record = OpenSimulatedCamera(sdkFolder.path().toLocal8Bit(), "orvek880");
+    if (!record)
         return false;
-    }
-    auto* record = new _tagHLCAM{0, nullptr};
-    if (HLCAM_Dev_Open(record) != HLCAM_OK) {
-        std::printf("FAILED: the simulated camera did not open\n");
-        return false;
-    }
     bool ok = true;
     {
         BenchCamera camera(record);
