@@ -10,6 +10,7 @@
 #include "CapturePreviewUI.h"
 
 #include "AcquirePaneFixture.h"
+#include "HLCam.h"
 #include "Orvek880DeviceCore.h"
 #include "PanelDeck.h"
 
@@ -17,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -33,6 +35,15 @@ protected:
         if (HasFatalFailure())
             return;
         Files()->SetIntervalTime({0, 0, 100}); // the time-lapse buttons need one
+        // The recorder's codec libraries are loaded before the saves: the
+        // first record of a process loads them at its start, which on a
+        // loaded machine takes seconds while the stream started for the save
+        // goes on, so that a frame could come within a total time shorter
+        // than the exposure.
+        QTemporaryDir warmUp;
+        QByteArray warmUpPath = QFile::encodeName(warmUp.filePath("warm-up.avi"));
+        ASSERT_TRUE(camera->StartRecord(10.0, int(HLCAM_CODEC_RAW), warmUpPath.data()));
+        ASSERT_TRUE(camera->StopRecord());
         capture = std::make_unique<ImageCaptureUI>();
         video = std::make_unique<VideoRecordUI>();
         timeLapse = std::make_unique<TimeLapseUI>();
