@@ -361,6 +361,35 @@ std::ostream& operator<<(std::ostream& out, const LayoutLanguage& language) { re
 
 class LayoutInLanguage : public LayoutJourneys, public ::testing::WithParamInterface<LayoutLanguage>
 {
+protected:
+    // The program started with `models` in the row's language, chosen in an
+    // earlier start; the title bar's camera list holds every one of them.
+    void StartWithCameras(const QStringList& models)
+    {
+        language = QString::fromLatin1(GetParam().name);
+        StoreLanguage(GetParam().country);
+        StartProgram(models.join(',').toLatin1());
+        cameras = Find<QComboBox>("comboBoxCameraList");
+        ASSERT_TRUE(cameras);
+        ASSERT_EQ(models.size(), cameras->count()) << "not every camera was opened";
+    }
+
+    // Camera `index` chosen from the camera list. It is open once the camera
+    // thread has done and its frames come.
+    void ChooseCamera(int index)
+    {
+        const QString camera = cameras->itemText(index);
+        if (cameras->currentIndex() != index)
+            Choose(cameras, camera);
+        auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+        ASSERT_SOON(cameras->currentText() == camera && !thread->isRunning() && !thread->IsPending() &&
+                        Window()->isEnabled(),
+                    60000)
+            << "the camera list shows " << cameras->currentText();
+        WaitForLiveImages(2);
+    }
+
+    QComboBox* cameras = nullptr;
 };
 
 // The pages in the language a user chose in an earlier start: at 1920x1080
@@ -527,27 +556,14 @@ TEST_P(LayoutInLanguage, TheRightDockOfTheLiveSpectrographFitsAFullHdAndALaptopS
 // page's whole width.
 TEST_P(LayoutInLanguage, TheAdjustmentPageWithDarkFieldCorrectionOnScrollsOnlyVertically)
 {
-    language = QString::fromLatin1(GetParam().name);
-    StoreLanguage(GetParam().country);
     const QStringList models = {"orvek880:640x480", "orvek520dcx100:640x480"};
-    StartProgram(models.join(',').toLatin1());
-    auto* cameras = Find<QComboBox>("comboBoxCameraList");
-    ASSERT_TRUE(cameras);
-    ASSERT_EQ(models.size(), cameras->count()) << "not every camera was opened";
-    auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+    ASSERT_NO_FATAL_FAILURE(StartWithCameras(models));
     QTabWidget* pages = ShellFrame::GetInstance()->GetCameraUI()->GetCameraTabWidget();
     QStringList faults;
     for (int i = 0; i < cameras->count(); ++i) {
-        const QString camera = cameras->itemText(i);
         const QString model = models.at(i).section(':', 0, 0);
         SCOPED_TRACE(model.toStdString());
-        if (cameras->currentIndex() != i)
-            Choose(cameras, camera);
-        ASSERT_SOON(cameras->currentText() == camera && !thread->isRunning() && !thread->IsPending() &&
-                        Window()->isEnabled(),
-                    60000)
-            << "the camera list shows " << cameras->currentText();
-        WaitForLiveImages(2);
+        ASSERT_NO_FATAL_FAILURE(ChooseCamera(i));
         // The page of the pre-processing pane (its title is the language's).
         for (int page = 0; page < pages->count(); ++page)
             if (pages->widget(page)->findChild<QCheckBox*>("checkBoxDarkfieldCorrect"))
@@ -643,31 +659,16 @@ class CameraPagesInLanguage : public LayoutInLanguage
 // vertically, squeezes nothing and cuts no text, and speaks the language.
 TEST_P(CameraPagesInLanguage, TheCameraPagesOfEveryCameraFamilyFitAFullHdAndALaptopScreen)
 {
-    language = QString::fromLatin1(GetParam().name);
-    StoreLanguage(GetParam().country);
     QStringList models;
     for (const char* model : kCameraFamilies)
         models << QString::fromLatin1(model);
-    StartProgram(models.join(',').toLatin1());
-    auto* cameras = Find<QComboBox>("comboBoxCameraList");
-    ASSERT_TRUE(cameras);
-    ASSERT_EQ(models.size(), cameras->count()) << "not every camera was opened";
-    auto* thread = static_cast<CameraUpdateThread*>(Coordinator::GetInstance()->GetCameraUpdateThread());
+    ASSERT_NO_FATAL_FAILURE(StartWithCameras(models));
     QTabWidget* pages = ShellFrame::GetInstance()->GetCameraUI()->GetCameraTabWidget();
     QStringList faults;
     for (int i = 0; i < cameras->count(); ++i) {
-        const QString camera = cameras->itemText(i);
         const QString model = models.at(i).section(':', 0, 0);
         SCOPED_TRACE(model.toStdString());
-        if (cameras->currentIndex() != i)
-            Choose(cameras, camera);
-        // The camera is open once the camera thread has done and its
-        // frames come.
-        ASSERT_SOON(cameras->currentText() == camera && !thread->isRunning() && !thread->IsPending() &&
-                        Window()->isEnabled(),
-                    60000)
-            << "the camera list shows " << cameras->currentText();
-        WaitForLiveImages(2);
+        ASSERT_NO_FATAL_FAILURE(ChooseCamera(i));
         for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)})
             CheckAtScreenSize(size, "camera-" + model, faults, SidePanel);
         for (int page = 0; page < pages->count(); ++page) {

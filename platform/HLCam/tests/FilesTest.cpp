@@ -1,6 +1,7 @@
 // Image files, video recording, profiles, correction data and firmware update.
 #include "SimFixture.h"
 
+#include "MappedLibrary.h"
 #include "MediaCodecs.h"
 #include "TiffWriter.h"
 
@@ -156,20 +157,12 @@ TEST_F(Files, RecordsAVideoFrameByFrame)
 // the libraries are loaded once per process.)
 TEST_F(Files, ARecordLoadsTheCodecLibrariesWhenItStartsNotWithItsFirstFrame)
 {
-    const auto mapped = [](const std::string& library) {
-        std::ifstream maps("/proc/self/maps");
-        std::string line;
-        while (std::getline(maps, line))
-            if (line.find(library) != std::string::npos)
-                return true;
-        return false;
-    };
     cam_ = Open(kMono);
-    ASSERT_FALSE(mapped("libopencv_videoio")) << "loaded before the record";
+    ASSERT_FALSE(IsLibraryMapped("libopencv_videoio")) << "loaded before the record";
     const std::string path = (folder_ / "first.avi").string();
     HLCAM_REC_ATTR rec{HLCAM_CODEC_RAW, path.c_str(), 10.0f};
     ASSERT_EQ(HLCAM_OK, HLCAM_Rec_Start(&cam_, &rec));
-    EXPECT_TRUE(mapped("libopencv_videoio"));
+    EXPECT_TRUE(IsLibraryMapped("libopencv_videoio"));
     ASSERT_EQ(HLCAM_OK, HLCAM_Rec_Stop(&cam_));
 }
 

@@ -2,6 +2,8 @@
 // out of programs that never touch such a file.
 #include "MediaCodecs.h"
 
+#include "MappedLibrary.h"
+
 #include <gtest/gtest.h>
 
 #include <opencv2/imgproc.hpp>
@@ -15,16 +17,6 @@
 
 namespace {
 
-bool Mapped(const std::string& library)
-{
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-        if (line.find(library) != std::string::npos)
-            return true;
-    return false;
-}
-
 std::string TempPath(const std::string& name)
 {
     static QTemporaryDir dir;
@@ -35,10 +27,10 @@ std::string TempPath(const std::string& name)
 // without the codecs.
 TEST(CodecFiles, CodecLibrariesLoadOnlyWithTheFirstFile)
 {
-    EXPECT_FALSE(Mapped("libopencv_imgcodecs"));
-    EXPECT_FALSE(Mapped("libopencv_videoio"));
+    EXPECT_FALSE(IsLibraryMapped("libopencv_imgcodecs"));
+    EXPECT_FALSE(IsLibraryMapped("libopencv_videoio"));
     EXPECT_TRUE(mediacodecs::ReadImage(TempPath("absent.png"), -1).empty());
-    EXPECT_TRUE(Mapped("libopencv_imgcodecs"));
+    EXPECT_TRUE(IsLibraryMapped("libopencv_imgcodecs"));
     EXPECT_EQ(mediacodecs::LoadError(), "");
 }
 

@@ -5,7 +5,6 @@
 
 #include "FileSaveManager.h"
 #include "LiveView.h"
-#include "ShotStore.h"
 #include "SimulatedCamera.h"
 
 #include <QCoreApplication>
@@ -48,8 +47,6 @@ bool RunLiveBench()
     bool ok = true;
     {
         BenchCamera camera(record);
-        BenchCamera::MakeCurrent(&camera);
-        ShotStore::GetInstance()->RefreshOwnFrame();
         FileSaveManager::GetInstance()->SetKeepPreviewChecked(true);
         FileSaveManager::GetInstance()->SetSaveAdjustedImageChecked(false);
         CountingPipeline pipeline;
@@ -70,7 +67,6 @@ bool RunLiveBench()
                     "produced (%d missed), %d display images (at most one per 41 ms)\n",
                     f.elementBytes == 1 ? 8 : 16, received, produced, produced - received, images);
         view->SetPipeline(nullptr);
-        BenchCamera::MakeCurrent(nullptr);
         ok = ok && received > 0;
     }
     HLCAM_Api_Uninit();

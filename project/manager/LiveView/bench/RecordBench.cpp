@@ -17,7 +17,6 @@
 #include "FpsCalculateManager.h"
 #include "FrameSaveManager.h"
 #include "LiveView.h"
-#include "ShotStore.h"
 #include "SimulatedCamera.h"
 
 #include <QCoreApplication>
@@ -146,8 +145,6 @@ bool RunRecordBench(int rounds)
     bool ok = true;
     {
         BenchCamera camera(record);
-        BenchCamera::MakeCurrent(&camera);
-        ShotStore::GetInstance()->RefreshOwnFrame();
         FileSaveManager* files = FileSaveManager::GetInstance();
         // The defaults of a first start (a fresh configuration folder).
         files->SetRamSaveChecked(true);
@@ -243,7 +240,6 @@ bool RunRecordBench(int rounds)
         }
         view->StopPreview();
         view->SetPipeline(nullptr);
-        BenchCamera::MakeCurrent(nullptr);
     }
     HLCAM_Api_Uninit();
     std::fflush(stdout);

@@ -3,17 +3,28 @@
 // opens it, and made the current camera for the program's managers.
 
 #include "HLCam.h"
+#include "ShotStore.h"
 #include "USBDeviceCore.h"
 
 #include <QByteArray>
 
 #include <cstdio>
 
+// The camera of `handle`, current for the program's managers (and the
+// still store's own frame of its size) while it lives.
 class BenchCamera : public USBDeviceCore
 {
 public:
-    explicit BenchCamera(_tagHLCAM* handle) : USBDeviceCore(handle) {}
-    static void MakeCurrent(DeviceCore* camera) { instance = camera; }
+    explicit BenchCamera(_tagHLCAM* handle) : USBDeviceCore(handle)
+    {
+        instance = this;
+        ShotStore::GetInstance()->RefreshOwnFrame();
+    }
+    ~BenchCamera() override
+    {
+        if (instance == this)
+            instance = nullptr;
+    }
 };
 
 // Starts the simulated SDK with its configuration in `sdkFolder` and opens

@@ -8,6 +8,7 @@
 #include "DeviceProfile.h"
 #include "ExposureControlManager.h"
 #include "FileSaveManager.h"
+#include "FedFrameRate.h"
 #include "FpsCalculateManager.h"
 #include "FrameSaveManager.h"
 #include "FormatBridge.h"
@@ -607,11 +608,8 @@ TEST_F(LiveViewTest, AStreamStartedAgainAtThePaceBeforeKeepsItsRateAndOnlyThen)
     Open("orvek880:256x128,orvek880:256x128");
     std::unique_ptr<LiveCamera> other = sdk->Open(1);
     ASSERT_TRUE(other);
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
-    const auto restore = qScopeGuard([fps] {
-        fps->SetFixedTime(-1);
-        fps->StartNewStream();
-    });
+    FedFrameRate fed;
+    FpsCalculateManager* fps = fed.fps;
     _tagHLCAM_ROI_ATTR full{};
     ASSERT_TRUE(camera->GetROI(&full));
     const double exposure = camera->GetExposureTime();
@@ -641,10 +639,7 @@ TEST_F(LiveViewTest, AStreamStartedAgainAtThePaceBeforeKeepsItsRateAndOnlyThen)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.change);
         ASSERT_TRUE(view->StartPreview());
-        for (const qint64 end = now + 1100; now <= end; now += 40) { // 25 frames a second
-            fps->SetFixedTime(now);
-            fps->UpdateFps();
-        }
+        now = fed.Frames(now, now + 1100, 40); // 25 frames a second
         ASSERT_FLOAT_EQ(25.0f, fps->GetFps());
         ASSERT_TRUE(view->StopPreview());
         row.apply();
@@ -680,7 +675,8 @@ TEST_F(LiveViewTest, AStreamStartedAgainKeepsNoRateMeasuredAtAnExposureTheCamera
     ExposureControlManager* exposure = ExposureControlManager::GetInstance();
     exposure->UpdateExposureControlRange();
     ASSERT_TRUE(exposure->IsSupportAutoAE());
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    FedFrameRate fed;
+    FpsCalculateManager* fps = fed.fps;
     FrameSaveManager* capture = FrameSaveManager::GetInstance();
     files->SetRamSaveChecked(true);
     files->SetTotalFrameChecked(false);
@@ -691,8 +687,6 @@ TEST_F(LiveViewTest, AStreamStartedAgainKeepsNoRateMeasuredAtAnExposureTheCamera
         view->StopPreview();
         exposure->SetExposureMode(0);
         camera->SetPropValue(HLCAM_PROP_MAX_EXPOSURE_TIME, 1000);
-        fps->SetFixedTime(-1);
-        fps->StartNewStream();
     });
     const auto exposureIs = [&](double ms) { return WaitFor([&] { return camera->GetExposureTime() == ms; }); };
     const auto manualAt10 = [&] {
@@ -726,12 +720,7 @@ TEST_F(LiveViewTest, AStreamStartedAgainKeepsNoRateMeasuredAtAnExposureTheCamera
          [&] { exposure->SetExpTime(10.0); }},
     };
     qint64 now = 0;
-    const auto feed = [&](qint64 every) { // two windows' frames
-        for (const qint64 end = now + 2200; now <= end; now += every) {
-            fps->SetFixedTime(now);
-            fps->UpdateFps();
-        }
-    };
+    const auto feed = [&](qint64 every) { now = fed.Frames(now, now + 2200, every); }; // two windows' frames
     for (const auto& row : rows) {
         SCOPED_TRACE(row.change);
         manualAt10();
@@ -783,7 +772,8 @@ TEST_F(LiveViewTest, AStreamStartedAgainKeepsNoRateMeasuredAtAnExposureTheCamera
 TEST_F(LiveViewTest, ATriggeredStreamStartedAgainKeepsNoRateOfTheTriggersBefore)
 {
     Open("orvek880:256x128");
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    FedFrameRate fed;
+    FpsCalculateManager* fps = fed.fps;
     FrameSaveManager* capture = FrameSaveManager::GetInstance();
     TriggerManager* trigger = TriggerManager::GetInstance();
     files->SetRamSaveChecked(true);
@@ -794,17 +784,10 @@ TEST_F(LiveViewTest, ATriggeredStreamStartedAgainKeepsNoRateOfTheTriggersBefore)
     const auto restore = qScopeGuard([&] {
         view->StopPreview();
         trigger->StoreTriggerMode(0);
-        fps->SetFixedTime(-1);
-        fps->StartNewStream();
     });
     ASSERT_GT(FpsCalculateManager::ExpectedFps(camera.get()), 90.0);
     qint64 now = 0;
-    const auto feed = [&](qint64 every, qint64 span) {
-        for (const qint64 end = now + span; now <= end; now += every) {
-            fps->SetFixedTime(now);
-            fps->UpdateFps();
-        }
-    };
+    const auto feed = [&](qint64 every, qint64 span) { now = fed.Frames(now, now + span, every); };
     for (const int mode : {4, 1}) {
         SCOPED_TRACE(mode == 4 ? "software trigger" : "hardware trigger");
         trigger->StoreTriggerMode(mode);

@@ -7,6 +7,7 @@
 #include "CHVPagedRasterSave.h"
 #include "BinningManager.h"
 #include "CameraLogManager.h"
+#include "FedFrameRate.h"
 #include "FpsCalculateManager.h"
 #include "ProfileEnvironment.h"
 #include "PythonReader.h"
@@ -612,25 +613,20 @@ TEST_F(CaptureTest, ACaptureBeforeTheNewStreamHasARateFollowsTheCamerasSettingsN
     settings->SetTotalFrameChecked(false);
     settings->SetTotalTime({0, 2, 0});
     ASSERT_TRUE(manager->IsRAMSave() && manager->IsTimeAutoStop());
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    FedFrameRate fed;
+    FpsCalculateManager* fps = fed.fps;
     const double exposure = camera->GetExposureTime();
     const double frameRate = camera->GetFrameRate();
     const auto restore = qScopeGuard([&] {
         camera->SetExposureTime(exposure);
         camera->SetFrameRate(frameRate);
-        fps->SetFixedTime(-1);
-        fps->StartNewStream();
     });
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "frames every " << row.before << " ms, then an exposure of "
                                         << row.exposure << " ms at " << row.frameRate << " fps");
-        fps->StartNewStream(StreamPace::Of(camera.get()));
-        for (qint64 t = 0; t <= 1500; t += row.before) {
-            fps->SetFixedTime(t);
-            fps->UpdateFps();
-        }
-        fps->SetFixedTime(-1);
-        ASSERT_NEAR(1000.0 / double(row.before), fps->GetFps(), 0.01 * 1000.0 / double(row.before));
+        const float measured = fed.Stream(row.before, 1500, StreamPace::Of(camera.get()));
+        fed.RealClock();
+        ASSERT_NEAR(1000.0 / double(row.before), measured, 0.01 * 1000.0 / double(row.before));
         camera->SetExposureTime(row.exposure);
         camera->SetFrameRate(row.frameRate);
         fps->StartNewStream(StreamPace::Of(camera.get()));
@@ -680,11 +676,8 @@ TEST_F(CaptureTest, TheRateOfACameraThatTellsEachPartOfItApartFollowsEachPart)
     StubRateCamera* stub = owned.get();
     camera = std::move(owned);
     WriterCamera::MakeCurrent(stub);
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
-    const auto restore = qScopeGuard([fps] {
-        fps->SetFixedTime(-1);
-        fps->StartNewStream();
-    });
+    FedFrameRate fed;
+    FpsCalculateManager* fps = fed.fps;
     const struct
     {
         const char* camera;
@@ -714,12 +707,7 @@ TEST_F(CaptureTest, TheRateOfACameraThatTellsEachPartOfItApartFollowsEachPart)
     stub->frameRate = 0.0;
     stub->most = 0.0;
     stub->exposure = 40.0;
-    fps->StartNewStream(StreamPace::Of(stub));
-    for (qint64 t = 0; t <= 1100; t += 40) {
-        fps->SetFixedTime(t);
-        fps->UpdateFps();
-    }
-    ASSERT_FLOAT_EQ(25.0f, fps->GetFps());
+    ASSERT_FLOAT_EQ(25.0f, fed.Stream(40, 1100, StreamPace::Of(stub)));
     fps->StartNewStream(StreamPace::Of(stub));
     ASSERT_FLOAT_EQ(25.0f, fps->GetFps()) << "the same pace";
     stub->exposure = 100.0;
@@ -998,20 +986,12 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
         {"record to disk by frame count", true, 9},
         {"capture to disk by time", false, 10},
     };
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
-    const auto unmeasured = qScopeGuard([this, fps] {
-        fps->SetFixedTime(-1);
-        fps->StartNewStream();
-        manager->SetClock(nullptr);
-    });
+    FedFrameRate fed;
+    const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
     // The camera runs at 10 frames a second.
-    fps->StartNewStream();
-    for (qint64 t = 0; t <= 1500; t += 100) {
-        fps->SetFixedTime(t);
-        fps->UpdateFps();
-    }
-    fps->SetFixedTime(-1);
-    ASSERT_NEAR(10.0, fps->GetCameraFps(), 0.1);
+    fed.Stream(100, 1500);
+    fed.RealClock();
+    ASSERT_NEAR(10.0, fed.fps->GetCameraFps(), 0.1);
     settings->SetPlayFpsChecked(false);
     settings->SetVideoFormat(0);
     settings->SetRamSaveChecked(false);
@@ -1076,18 +1056,10 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
 // or a stop, are skipped and counted; they went unsaid.
 TEST_F(CaptureTest, FramesAfterTheMemoryOfACaptureByTimeIsFullAreCountedUntilItsEnd)
 {
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
-    const auto unmeasured = qScopeGuard([this, fps] {
-        fps->SetFixedTime(-1);
-        fps->StartNewStream();
-        manager->SetClock(nullptr);
-    });
-    fps->StartNewStream();
-    for (qint64 t = 0; t <= 4000; t += 2000) {
-        fps->SetFixedTime(t);
-        fps->UpdateFps();
-    }
-    fps->SetFixedTime(-1);
+    FedFrameRate fed;
+    const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
+    fed.Stream(2000, 4000);
+    fed.RealClock();
     Choose(2);
     settings->SetRamSaveChecked(true);
     settings->SetTotalFrameChecked(false);

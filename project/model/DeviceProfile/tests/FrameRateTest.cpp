@@ -1,4 +1,5 @@
 // Frame-rate windows on a given clock and the frame counter.
+#include "FedFrameRate.h"
 #include "FpsCalculateManager.h"
 
 #include <QSignalSpy>
@@ -77,27 +78,18 @@ TEST(FrameRateWindow, TheFirstWindowGivesTheRateOfItsFramesSoFar)
 // announcement; the first closed window is announced and kept.
 TEST(FpsCalculateManager, TheStreamsFirstSecondGivesTheRateOfItsFramesSoFar)
 {
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
+    FedFrameRate fed;
+    FpsCalculateManager* fps = fed.fps;
     QSignalSpy updates(fps, &FpsCalculateManager::signalUpdateFps);
-    for (qint64 t = 0; t <= 300; t += 10) {
-        fps->SetFixedTime(t);
-        fps->UpdateFps();
-    }
+    fed.Frames(0, 300, 10);
     EXPECT_FLOAT_EQ(100.0f, fps->GetFps());
     EXPECT_EQ(0, updates.count());
-    for (qint64 t = 320; t <= 1020; t += 20) {
-        fps->SetFixedTime(t);
-        fps->UpdateFps();
-    }
+    fed.Frames(320, 1020, 20);
     ASSERT_EQ(1, updates.count());
     const float closed = updates.at(0).at(0).toFloat();
     EXPECT_NEAR(64.7f, closed, 0.1f); // 66 intervals in 1020 ms
-    for (qint64 t = 1030; t <= 1500; t += 10) {
-        fps->SetFixedTime(t);
-        fps->UpdateFps();
-    }
+    fed.Frames(1030, 1500, 10);
     EXPECT_FLOAT_EQ(closed, fps->GetFps()) << "the closed window's rate stays until the next closes";
-    fps->SetFixedTime(-1);
 }
 
 TEST(FpsCalculateManager, FirstFrameGivesNoRate)
@@ -118,27 +110,19 @@ TEST(FpsCalculateManager, FirstFrameGivesNoRate)
 // stop.
 TEST(FpsCalculateManager, ANewStreamAfterAPauseIsMeasuredFromItsOwnFrames)
 {
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
-    const auto feed = [fps](qint64 from, qint64 to, qint64 step) {
-        for (qint64 t = from; t <= to; t += step) {
-            fps->SetFixedTime(t);
-            fps->UpdateFps();
-        }
-    };
-    fps->StartNewStream();
-    feed(0, 1500, 100); // 10 frames per second; a window closes at 1100
-    ASSERT_FLOAT_EQ(10.0f, fps->GetFps());
+    FedFrameRate fed;
+    FpsCalculateManager* fps = fed.fps;
+    ASSERT_FLOAT_EQ(10.0f, fed.Stream(100, 1500)); // 10 frames per second; a window closes at 1100
     fps->StartNewStream();
     QSignalSpy updates(fps, &FpsCalculateManager::signalUpdateFps);
-    feed(11500, 11540, 40); // 25 frames per second, two frames in
+    fed.Frames(11500, 11540, 40); // 25 frames per second, two frames in
     EXPECT_EQ(0.0f, fps->GetFps()) << "not measured yet: not the rate before the stop";
-    feed(11580, 11900, 40);
+    fed.Frames(11580, 11900, 40);
     EXPECT_FLOAT_EQ(25.0f, fps->GetFps());
     EXPECT_EQ(0, updates.count()) << "no window counting the pause";
-    feed(11940, 12540, 40);
+    fed.Frames(11940, 12540, 40);
     ASSERT_EQ(1, updates.count());
     EXPECT_FLOAT_EQ(25.0f, updates.at(0).at(0).toFloat());
-    fps->SetFixedTime(-1);
 }
 
 // The data callback of one capture and the next, and a second stream, feed

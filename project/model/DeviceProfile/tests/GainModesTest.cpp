@@ -2,9 +2,9 @@
 // cameras and on the bit-shift model.
 #include "ExposureControlManager.h"
 #include "FakeCamera.h"
+#include "FedFrameRate.h"
 #include "FpsCalculateManager.h"
 
-#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -101,21 +101,12 @@ TEST_F(GainModesTest, SliderReleasedRestartsAutomaticExposureOnlyWhenItIsOn)
     // The rate measured before is not one of the short exposure that
     // automatic exposure starts again from: it is measured anew.
     camera->autoExposure = 1;
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
-    const auto restore = qScopeGuard([fps] {
-        fps->SetFixedTime(-1);
-        fps->StartNewStream();
-    });
-    fps->StartNewStream(StreamPace::Of(camera.get()));
-    for (qint64 t = 0; t <= 1100; t += 40) {
-        fps->SetFixedTime(t);
-        fps->UpdateFps();
-    }
-    ASSERT_FLOAT_EQ(25.0f, fps->GetFps());
+    FedFrameRate fed;
+    ASSERT_FLOAT_EQ(25.0f, fed.Stream(40, 1100, StreamPace::Of(camera.get())));
     exposure->SliderReleased();
     EXPECT_EQ((std::vector<int>{0, 1}), camera->autoExposureWrites);
     EXPECT_DOUBLE_EQ(0.06, camera->lastExposureWrite);
-    EXPECT_EQ(0.0f, fps->GetFps()) << "the rate at the exposure before";
+    EXPECT_EQ(0.0f, fed.fps->GetFps()) << "the rate at the exposure before";
 }
 
 TEST_F(GainModesTest, OrdinaryCameraGainFollowsTheCameraAndAutoExposure)

@@ -7,6 +7,7 @@
 
 #include "CameraManager.h"
 #include "CustomSlider.h"
+#include "FedFrameRate.h"
 #include "FpsCalculateManager.h"
 #include "FrameSaveManager.h"
 #include "HVQLineEdit.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -198,20 +198,11 @@ TEST_F(ExposurePaneTest, OnceButtonRunsOneShotUntilTheCameraSettles)
     poll->SetRoundPauseMs(20);
     // A rate measured at the exposure set is not one of the exposures the
     // camera chooses from the click on: it is measured anew.
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
-    const auto restore = qScopeGuard([fps] {
-        fps->SetFixedTime(-1);
-        fps->StartNewStream();
-    });
-    fps->StartNewStream(StreamPace::Of(camera.get()));
-    for (qint64 t = 0; t <= 1100; t += 40) {
-        fps->SetFixedTime(t);
-        fps->UpdateFps();
-    }
-    ASSERT_GT(fps->GetFps(), 0.0f);
+    FedFrameRate fed;
+    ASSERT_GT(fed.Stream(40, 1100, StreamPace::Of(camera.get())), 0.0f);
 
     QTest::mouseClick(once, Qt::LeftButton);
-    EXPECT_EQ(0.0f, fps->GetFps()) << "the rate at the exposure before the click";
+    EXPECT_EQ(0.0f, fed.fps->GetFps()) << "the rate at the exposure before the click";
     EXPECT_EQ(2, SimCapa(HLCAM_CAPA_AUTO_EXPOSURE));
     EXPECT_TRUE(poll->IsAEOncePending());
     EXPECT_FALSE(once->isEnabled());
@@ -326,15 +317,11 @@ TEST_F(ExposurePaneTest, ANewExposureOrFrameRateIsMeasuredAnewFromTheFramesAfter
 {
     pane->UpdatePanelDeck();
     SetExposure(10.0);
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
-    const auto measureAHundredFps = [fps] {
-        fps->StartNewStream();
-        for (qint64 t = 0; t <= 1100; t += 10) {
-            fps->SetFixedTime(t);
-            fps->UpdateFps();
-        }
-        fps->SetFixedTime(-1);
-        ASSERT_FLOAT_EQ(100.0f, fps->GetFps());
+    FedFrameRate fed;
+    FpsCalculateManager* fps = fed.fps;
+    const auto measureAHundredFps = [&fed] {
+        ASSERT_FLOAT_EQ(100.0f, fed.Stream(10, 1100));
+        fed.RealClock();
     };
     measureAHundredFps();
     pane->UpdatePanelDeck();

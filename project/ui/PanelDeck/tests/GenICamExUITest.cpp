@@ -13,6 +13,7 @@
 #include "Coordinator.h"
 #include "DeviceCore.h"
 #include "DeviceProfile.h"
+#include "FedFrameRate.h"
 #include "FileSaveManager.h"
 #include "FpsCalculateManager.h"
 #include "HLCamSim.h"
@@ -31,7 +32,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -44,18 +44,6 @@ std::string SettersCalled()
     char names[1024];
     HLCAM_Sim_GetCalledSetters(names, sizeof names);
     return names;
-}
-
-// The rate measured at the pace `camera` is set to now: 25 frames a second.
-void MeasureTwentyFiveFps(DeviceCore* camera)
-{
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
-    fps->StartNewStream(StreamPace::Of(camera));
-    for (qint64 t = 0; t <= 1100; t += 40) {
-        fps->SetFixedTime(t);
-        fps->UpdateFps();
-    }
-    ASSERT_FLOAT_EQ(25.0f, fps->GetFps());
 }
 
 // A simulated camera list opened through the registry (so each camera gets
@@ -231,12 +219,9 @@ TEST_F(TdiPaneTest, NumberFieldsApplyOnEnterOnly)
 TEST_F(TdiPaneTest, ALineRateTypedInTheBlockStartsTheRateAnew)
 {
     pane->UpdatePanelDeck();
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
-    const auto restore = qScopeGuard([fps] {
-        fps->SetFixedTime(-1);
-        fps->StartNewStream();
-    });
-    MeasureTwentyFiveFps(camera);
+    FedFrameRate fed;
+    FpsCalculateManager* fps = fed.fps;
+    ASSERT_FLOAT_EQ(25.0f, fed.Stream(40, 1100, StreamPace::Of(camera)));
     TypeAndMaybeEnter(Find<QLineEdit>("lineEditLineRate"), "30000", true);
     ASSERT_EQ(30000.0, SimNode("AcquisitionLineRate").vValue.d);
     EXPECT_EQ(0.0f, fps->GetFps()) << "the rate at the line rate before";
@@ -326,12 +311,9 @@ TEST_F(GigEGenICamTest, AreaCameraShowsOnlyTheFeatureTree)
 TEST_F(GigEGenICamTest, ANodeThatSetsThePaceOfTheFramesStartsTheRateAnew)
 {
     pane->UpdatePanelDeck();
-    FpsCalculateManager* fps = FpsCalculateManager::GetInstance();
-    const auto restore = qScopeGuard([fps] {
-        fps->SetFixedTime(-1);
-        fps->StartNewStream();
-    });
-    MeasureTwentyFiveFps(camera);
+    FedFrameRate fed;
+    FpsCalculateManager* fps = fed.fps;
+    ASSERT_FLOAT_EQ(25.0f, fed.Stream(40, 1100, StreamPace::Of(camera)));
     CameraPropertyUI* page = pane->GetNodeBrowser()->DevicePage();
     const auto edit = [page](const char* name, const QVariant& value) {
         QtVariantProperty* property = page->VariantManager()->variantProperty(page->Property(name));
