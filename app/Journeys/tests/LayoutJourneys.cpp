@@ -53,6 +53,7 @@
 #include <QtTest/QTest>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -389,6 +390,19 @@ protected:
         WaitForLiveImages(2);
     }
 
+    // The program started with `models`, each camera chosen in turn and
+    // `visit` called with its index and model once it is open.
+    void ForEachCamera(const QStringList& models, const std::function<void(int, const QString&)>& visit)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartWithCameras(models));
+        for (int i = 0; i < cameras->count(); ++i) {
+            const QString model = models.at(i).section(':', 0, 0);
+            SCOPED_TRACE(model.toStdString());
+            ASSERT_NO_FATAL_FAILURE(ChooseCamera(i));
+            ASSERT_NO_FATAL_FAILURE(visit(i, model));
+        }
+    }
+
     QComboBox* cameras = nullptr;
 };
 
@@ -556,14 +570,9 @@ TEST_P(LayoutInLanguage, TheRightDockOfTheLiveSpectrographFitsAFullHdAndALaptopS
 // page's whole width.
 TEST_P(LayoutInLanguage, TheAdjustmentPageWithDarkFieldCorrectionOnScrollsOnlyVertically)
 {
-    const QStringList models = {"orvek880:640x480", "orvek520dcx100:640x480"};
-    ASSERT_NO_FATAL_FAILURE(StartWithCameras(models));
-    QTabWidget* pages = ShellFrame::GetInstance()->GetCameraUI()->GetCameraTabWidget();
     QStringList faults;
-    for (int i = 0; i < cameras->count(); ++i) {
-        const QString model = models.at(i).section(':', 0, 0);
-        SCOPED_TRACE(model.toStdString());
-        ASSERT_NO_FATAL_FAILURE(ChooseCamera(i));
+    ForEachCamera({"orvek880:640x480", "orvek520dcx100:640x480"}, [&](int i, const QString& model) {
+        QTabWidget* pages = ShellFrame::GetInstance()->GetCameraUI()->GetCameraTabWidget();
         // The page of the pre-processing pane (its title is the language's).
         for (int page = 0; page < pages->count(); ++page)
             if (pages->widget(page)->findChild<QCheckBox*>("checkBoxDarkfieldCorrect"))
@@ -618,7 +627,7 @@ TEST_P(LayoutInLanguage, TheAdjustmentPageWithDarkFieldCorrectionOnScrollsOnlyVe
                                   .arg(value->width());
             }
         }
-    }
+    });
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n" << faults.join("\n");
 }
@@ -662,20 +671,16 @@ TEST_P(CameraPagesInLanguage, TheCameraPagesOfEveryCameraFamilyFitAFullHdAndALap
     QStringList models;
     for (const char* model : kCameraFamilies)
         models << QString::fromLatin1(model);
-    ASSERT_NO_FATAL_FAILURE(StartWithCameras(models));
-    QTabWidget* pages = ShellFrame::GetInstance()->GetCameraUI()->GetCameraTabWidget();
     QStringList faults;
-    for (int i = 0; i < cameras->count(); ++i) {
-        const QString model = models.at(i).section(':', 0, 0);
-        SCOPED_TRACE(model.toStdString());
-        ASSERT_NO_FATAL_FAILURE(ChooseCamera(i));
+    ForEachCamera(models, [&](int, const QString& model) {
         for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)})
             CheckAtScreenSize(size, "camera-" + model, faults, SidePanel);
+        QTabWidget* pages = ShellFrame::GetInstance()->GetCameraUI()->GetCameraTabWidget();
         for (int page = 0; page < pages->count(); ++page) {
             ClickTab(pages, pages->tabText(page));
             faults << LeftInEnglish(pages->currentWidget(), model + " camera/" + pages->tabText(page));
         }
-    }
+    });
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n" << faults.join("\n");
 }

@@ -128,6 +128,28 @@ QString Contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString("<missing>");
 }
 
+// What ffprobe reads of a video: the frames it decodes, the rate it plays
+// them at (0 where it names none) and its whole answer.
+struct ProbedVideo
+{
+    int frames = 0;
+    double rate = 0.0;
+    QString text;
+};
+
+ProbedVideo ProbeVideo(const QString& video)
+{
+    ProbedVideo probed;
+    probed.text = RunTool("ffprobe",
+                          {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                           "stream=r_frame_rate,nb_read_frames", "-of", "default=noprint_wrappers=1", video});
+    probed.frames = probed.text.section("nb_read_frames=", 1).section('\n', 0, 0).toInt();
+    const QStringList rate = probed.text.section("r_frame_rate=", 1).section('\n', 0, 0).split('/');
+    if (rate.size() == 2 && rate[1].toDouble() > 0.0)
+        probed.rate = rate[0].toDouble() / rate[1].toDouble();
+    return probed;
+}
+
 } // namespace
 
 TEST_F(CaptureTest, FreeSpaceGatesTheStartAndTheButtonToggles)
@@ -571,13 +593,10 @@ TEST_F(CaptureTest, AVideoPlaysAtTheCamerasRateAndAt25FramesASecondWhereThereIsN
         ASSERT_TRUE(WaitFinished());
         const QStringList videos = Files("*.avi");
         ASSERT_EQ(videos.size(), 1);
-        const QString probe = RunTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
-                                                  "-show_entries", "stream=r_frame_rate,nb_read_frames", "-of",
-                                                  "default=noprint_wrappers=1", videos.first()});
-        EXPECT_TRUE(probe.contains("nb_read_frames=3")) << probe.toStdString();
-        const QStringList rate = probe.section("r_frame_rate=", 1).section('\n', 0, 0).split('/');
-        ASSERT_EQ(2, rate.size()) << probe.toStdString();
-        EXPECT_NEAR(row.play, rate[0].toDouble() / rate[1].toDouble(), 0.01 * row.play) << probe.toStdString();
+        const ProbedVideo probe = ProbeVideo(videos.first());
+        EXPECT_EQ(3, probe.frames) << probe.text.toStdString();
+        ASSERT_GT(probe.rate, 0.0) << probe.text.toStdString();
+        EXPECT_NEAR(row.play, probe.rate, 0.01 * row.play) << probe.text.toStdString();
     }
 }
 
@@ -1038,15 +1057,11 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
         }
         const QStringList videos = Files("*.avi");
         ASSERT_EQ(videos.size(), 1);
-        const QString probe = RunTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
-                                                  "-show_entries", "stream=r_frame_rate,nb_read_frames", "-of",
-                                                  "default=noprint_wrappers=1", videos.first()});
-        EXPECT_TRUE(probe.contains("nb_read_frames=10")) << probe.toStdString();
-        const QStringList rate = probe.section("r_frame_rate=", 1).section('\n', 0, 0).split('/');
-        ASSERT_EQ(2, rate.size()) << probe.toStdString();
+        const ProbedVideo probe = ProbeVideo(videos.first());
+        EXPECT_EQ(10, probe.frames) << probe.text.toStdString();
+        ASSERT_GT(probe.rate, 0.0) << probe.text.toStdString();
         // Camera frames 0 to 19, at 10 frames a second: 2 s.
-        const double plays = 10.0 / (rate[0].toDouble() / rate[1].toDouble());
-        EXPECT_NEAR(2.0, plays, 0.2) << probe.toStdString();
+        EXPECT_NEAR(2.0, 10.0 / probe.rate, 0.2) << probe.text.toStdString();
     }
 }
 
