@@ -1,5 +1,6 @@
 // Raw sequences to single TIFF files (read back by tifffile, an independent
 // reader) and images to CSV tables.
+#include "FileContents.h"
 #include "FormatBridge.h"
 #include "HvrFixture.h"
 
@@ -59,12 +60,6 @@ QJsonArray ExpectedSamples(int width, int height, int channels, int bytes, int f
         }
     }
     return out;
-}
-
-QString ReadText(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString("<missing>");
 }
 
 } // namespace
@@ -178,14 +173,14 @@ TEST(BatchConversion, ImagesBecomeCsvTables)
         ASSERT_TRUE(doc.ClosePrismDoc());
     }
     EXPECT_TRUE(FormatBridge::ConvertImageToCSV(dir.filePath("spectrum.spe")));
-    EXPECT_EQ(ReadText(dir.filePath("spectrum.csv")), QString("1,-2,3\n40000,5,6\n"));
+    EXPECT_EQ(FileText(dir.filePath("spectrum.csv")), QString("1,-2,3\n40000,5,6\n"));
     EXPECT_EQ(FormatBridge::GetSpeData(dir.filePath("spectrum.spe"), 0),
               (std::vector<int>{1, -2, 3, 40000, 5, 6}));
 
     // A colour raw sequence: red, green, blue per pixel from the B, G, R samples.
     ASSERT_TRUE(WriteFile(dir.filePath("colour.hvr"), {MakeRecord(2, 1, 3, 1)}));
     EXPECT_TRUE(FormatBridge::ConvertImageToCSV(dir.filePath("colour.hvr")));
-    EXPECT_EQ(ReadText(dir.filePath("colour.csv")), QString("14,7,0,35,28,21\n"));
+    EXPECT_EQ(FileText(dir.filePath("colour.csv")), QString("14,7,0,35,28,21\n"));
 
     // A 16-bit grey PNG keeps its depth; a.b.png becomes a.b.csv.
     QImage grey(2, 2, QImage::Format_Grayscale16);
@@ -195,7 +190,7 @@ TEST(BatchConversion, ImagesBecomeCsvTables)
     reinterpret_cast<quint16*>(grey.scanLine(1))[1] = 7;
     ASSERT_TRUE(grey.save(dir.filePath("a.b.png")));
     EXPECT_TRUE(FormatBridge::ConvertImageToCSV(dir.filePath("a.b.png")));
-    EXPECT_EQ(ReadText(dir.filePath("a.b.csv")), QString("1000,65535\n0,7\n"));
+    EXPECT_EQ(FileText(dir.filePath("a.b.csv")), QString("1000,65535\n0,7\n"));
 
     EXPECT_FALSE(FormatBridge::ConvertImageToCSV(dir.filePath("missing.tif")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing.csv")));

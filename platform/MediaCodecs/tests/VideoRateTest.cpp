@@ -1,5 +1,6 @@
 // The play rate of a written video set in place, read back by ffprobe; files
 // that are no such container are refused and left as they were.
+#include "FileContents.h"
 #include "MediaCodecs.h"
 #include "VideoRate.h"
 
@@ -14,12 +15,6 @@
 #include <string>
 
 namespace {
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // ffprobe's frame count, play rate and duration of the video stream.
 QString Probe(const QString& path)
@@ -72,7 +67,7 @@ TEST(VideoRate, EachContainerOfTheRecorderPlaysAtTheRateSetInPlace)
         ASSERT_TRUE(video.Open(path.toStdString()));
         EXPECT_NEAR(12.5, video.Get(cv::CAP_PROP_FPS), 0.01);
         // Readers of AVI that take the main header's frame time (ImageJ).
-        const QByteArray bytes = Bytes(path);
+        const QByteArray bytes = FileBytes(path);
         const int avih = bytes.indexOf("avih");
         if (path.endsWith(".avi")) {
             ASSERT_GT(avih, 0);
@@ -103,7 +98,7 @@ TEST(VideoRate, FilesThatAreNoSuchContainerAreRefusedAndLeftAsTheyWere)
         sink.Write(cv::Mat(48, 64, CV_8UC1, cv::Scalar(9)));
         sink.Release();
     }
-    QByteArray cutAvi = Bytes(avi).left(100);
+    QByteArray cutAvi = FileBytes(avi).left(100);
     QByteArray boxes("\0\0\0\x10" "ftypisom" "\0\0\0\0" "\xff\xff\xff\xf0" "moov", 24);
     const struct
     {
@@ -124,9 +119,9 @@ TEST(VideoRate, FilesThatAreNoSuchContainerAreRefusedAndLeftAsTheyWere)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(row.bytes);
         }
-        const QByteArray before = Bytes(path);
+        const QByteArray before = FileBytes(path);
         EXPECT_FALSE(mediacodecs::SetVideoFrameRate(path.toStdString(), 12.5));
-        EXPECT_EQ(before, Bytes(path));
+        EXPECT_EQ(before, FileBytes(path));
     }
     EXPECT_FALSE(mediacodecs::SetVideoFrameRate(dir.filePath("absent.avi").toStdString(), 12.5));
     EXPECT_FALSE(mediacodecs::SetVideoFrameRate(avi.toStdString(), 0.0));

@@ -1,3 +1,4 @@
+#include "FileContents.h"
 #include "LargestAllocation.h"
 #include "PythonRunner.h"
 #include "xlsxdocument.h"
@@ -22,12 +23,6 @@ for ws in wb.worksheets:
     for row in ws.iter_rows(min_row=1, max_row=ws.max_row, values_only=True):
         print('|'.join('~' if v is None else repr(v) for v in row))
 )";
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -165,7 +160,7 @@ TEST(Document, MissingFileIsCreatedOnSaveAndAnUnreadableOneIsNeverOverwritten)
     EXPECT_FALSE(broken.isLoadPackage());
     broken.write(1, 1, "x");
     EXPECT_FALSE(broken.save());
-    EXPECT_EQ(ReadAll(notes), "not a workbook");
+    EXPECT_EQ(FileBytes(notes), "not a workbook");
     EXPECT_FALSE(Document().save()) << "a document without a file name";
 }
 
@@ -344,7 +339,7 @@ TEST(Document, AWorkbookPartClaimingMoreThanItHoldsIsRefusedWithoutReservingTheC
         document.write(1, 1, "cell");
         ASSERT_TRUE(document.save());
     }
-    QByteArray zip = ReadAll(path);
+    QByteArray zip = FileBytes(path);
     // The first part's uncompressed size, in its local header and in its
     // central directory record.
     const uint32_t claimed = 300u * 1024 * 1024;

@@ -8,6 +8,7 @@
 #include "BinningManager.h"
 #include "CameraLogManager.h"
 #include "FedFrameRate.h"
+#include "FileContents.h"
 #include "FpsCalculateManager.h"
 #include "ProfileEnvironment.h"
 #include "PythonReader.h"
@@ -120,12 +121,6 @@ void AnswerSaveAs(const QString& filter, const QString& file)
         dialog->selectFile(file);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-}
-
-QString Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString("<missing>");
 }
 
 // What ffprobe reads of a video: the frames it decodes, the rate it plays
@@ -1918,7 +1913,7 @@ TEST_F(CaptureTest, ASaveAsCaptureThatFailsBeforeWritingLeavesTheEarlierFileAtIt
         ASSERT_EQ(messages.size(), 1);
         const QString message = messages.first().at(1).toString();
         EXPECT_TRUE(message.contains("\"" + QString(row.named) + "\"")) << message.toStdString();
-        EXPECT_EQ(Contents(named), earlier) << "the earlier file stays as it was";
+        EXPECT_EQ(FileText(named), earlier) << "the earlier file stays as it was";
     }
 }
 
@@ -1943,7 +1938,7 @@ TEST_F(CaptureTest, ASaveAsRecordStoppedBeforeItsFirstFrameLeavesTheEarlierVideo
     ASSERT_EQ(settings->nameList, QStringList{video});
     manager->FrameSave(true, false);
     ASSERT_TRUE(WaitFinished());
-    EXPECT_EQ(Contents(video), earlier);
+    EXPECT_EQ(FileText(video), earlier);
     EXPECT_TRUE(settings->nameList.isEmpty()) << "no file of this record is listed";
 }
 

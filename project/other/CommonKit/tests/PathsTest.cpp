@@ -1,4 +1,5 @@
 #include "CommonKit.h"
+#include "FileContents.h"
 #include "PlainFileName.h"
 
 #include <QDir>
@@ -9,12 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -113,15 +108,15 @@ TEST_F(CommonKitPaths, CopyFileToTurnsBackSlashesAndRespectsOverwrite)
     EXPECT_FALSE(CommonKit::CopyFileTo(from, to, true));
     EXPECT_FALSE(from.contains('\\'));
     EXPECT_FALSE(to.contains('\\'));
-    EXPECT_EQ(ReadAll(path("target.txt")), "keep");
+    EXPECT_EQ(FileBytes(path("target.txt")), "keep");
 
     WriteFile(path("source.txt"), "new");
     QString source = path("source.txt");
     QString target = path("target.txt");
     EXPECT_FALSE(CommonKit::CopyFileTo(source, target, false)) << "an existing target without overwrite";
-    EXPECT_EQ(ReadAll(target), "keep");
+    EXPECT_EQ(FileBytes(target), "keep");
     EXPECT_TRUE(CommonKit::CopyFileTo(source, target, true));
-    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_EQ(FileBytes(target), "new");
 }
 
 TEST_F(CommonKitPaths, CopyDirectoryFilesCopiesNestedFoldersAndStopsOnExistingFiles)
@@ -130,14 +125,14 @@ TEST_F(CommonKitPaths, CopyDirectoryFilesCopiesNestedFoldersAndStopsOnExistingFi
     WriteFile(path("src/deep/b.txt"), "b");
     WriteFile(path("src/deep/deeper/c.txt"), "c");
     EXPECT_TRUE(CommonKit::CopyDirectoryFiles(path("src"), path("dst"), false));
-    EXPECT_EQ(ReadAll(path("dst/a.txt")), "a");
-    EXPECT_EQ(ReadAll(path("dst/deep/deeper/c.txt")), "c");
+    EXPECT_EQ(FileBytes(path("dst/a.txt")), "a");
+    EXPECT_EQ(FileBytes(path("dst/deep/deeper/c.txt")), "c");
 
     WriteFile(path("src/a.txt"), "changed");
     EXPECT_FALSE(CommonKit::CopyDirectoryFiles(path("src"), path("dst"), false));
-    EXPECT_EQ(ReadAll(path("dst/a.txt")), "a");
+    EXPECT_EQ(FileBytes(path("dst/a.txt")), "a");
     EXPECT_TRUE(CommonKit::CopyDirectoryFiles(path("src"), path("dst"), true));
-    EXPECT_EQ(ReadAll(path("dst/a.txt")), "changed");
+    EXPECT_EQ(FileBytes(path("dst/a.txt")), "changed");
 
     EXPECT_TRUE(CommonKit::CopyDirectoryFiles(path("no-source"), path("made"), false));
     EXPECT_TRUE(QFileInfo(path("made")).isDir());
@@ -149,7 +144,7 @@ TEST_F(CommonKitPaths, CopyDirectoryFilesStopsAtALinkBackToAnOuterFolder)
     WriteFile(path("loop/a.txt"), "a");
     ASSERT_TRUE(QFile::link(path("loop"), path("loop/again")));
     EXPECT_FALSE(CommonKit::CopyDirectoryFiles(path("loop"), path("copy"), false));
-    EXPECT_EQ(ReadAll(path("copy/a.txt")), "a");
+    EXPECT_EQ(FileBytes(path("copy/a.txt")), "a");
 }
 
 TEST_F(CommonKitPaths, FileCountsPathListsAndFolderLists)
@@ -184,5 +179,5 @@ TEST_F(CommonKitPaths, MovePathToRecycleBinMovesFilesIntoTheUsersTrash)
     WriteFile(path("data/doomed.txt"), "bye");
     EXPECT_TRUE(CommonKit::MovePathToRecycleBin(path("data/doomed.txt")));
     EXPECT_FALSE(QFileInfo::exists(path("data/doomed.txt")));
-    EXPECT_EQ(ReadAll(path("data/Trash/files/doomed.txt")), "bye");
+    EXPECT_EQ(FileBytes(path("data/Trash/files/doomed.txt")), "bye");
 }

@@ -1,4 +1,5 @@
 #include "CommonKit.h"
+#include "FileContents.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,12 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadTableFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Reads every cell of the first sheet with openpyxl: one line per row, cells
 // joined by "|", None shown as "~".
@@ -43,17 +38,17 @@ TEST(SaveToCSV, WritesCellsEachFollowedByACommaAndQuotesOnlyWhereNeeded)
     QTemporaryDir dir;
     const QString path = dir.filePath("t.csv");
     EXPECT_TRUE(CommonKit::SaveToCSV(path, {{"a", "b"}, {}}));
-    EXPECT_EQ(ReadTableFile(path), "a,b,\n\n");
+    EXPECT_EQ(FileBytes(path), "a,b,\n\n");
 
     EXPECT_TRUE(CommonKit::SaveToCSV(path, {{"1,5", "say \"hi\"", "two\nlines", "µm"}}));
-    EXPECT_EQ(ReadTableFile(path), QString("\"1,5\",\"say \"\"hi\"\"\",\"two\nlines\",µm,\n").toUtf8())
+    EXPECT_EQ(FileBytes(path), QString("\"1,5\",\"say \"\"hi\"\"\",\"two\nlines\",µm,\n").toUtf8())
         << "an existing file is replaced; UTF-8 without byte-order mark";
 
     EXPECT_TRUE(CommonKit::SaveToCSV(path, {{"=1+2", "a=b"}}));
-    EXPECT_EQ(ReadTableFile(path), QByteArray("\"=1+2\",a=b,\n")) << "a leading \"=\" is quoted";
+    EXPECT_EQ(FileBytes(path), QByteArray("\"=1+2\",a=b,\n")) << "a leading \"=\" is quoted";
 
     EXPECT_TRUE(CommonKit::SaveToCSV(path, {{"=1+2", "a=b"}}));
-    EXPECT_EQ(ReadTableFile(path), QByteArray("\"=1+2\",a=b,\n")) << "a leading \"=\" is quoted";
+    EXPECT_EQ(FileBytes(path), QByteArray("\"=1+2\",a=b,\n")) << "a leading \"=\" is quoted";
 
     EXPECT_FALSE(CommonKit::SaveToCSV(dir.filePath("no/such/folder/t.csv"), {{"a"}}));
 }
@@ -76,11 +71,11 @@ TEST(SaveToCSV, ALinkKeepsPointingAtItsTargetWhichGetsTheText)
 
     EXPECT_TRUE(CommonKit::SaveToCSV(link, {{"x", "y"}}));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadTableFile(real), "x,y,\n");
+    EXPECT_EQ(FileBytes(real), "x,y,\n");
 
     EXPECT_TRUE(CommonKit::SaveToCSV(dangling, {{"z"}}));
     EXPECT_TRUE(QFileInfo(dangling).isSymLink());
-    EXPECT_EQ(ReadTableFile(dir.filePath("sub/new.csv")), "z,\n");
+    EXPECT_EQ(FileBytes(dir.filePath("sub/new.csv")), "z,\n");
 }
 
 // A target that is not a regular file (here a named pipe, directly and behind

@@ -2,6 +2,7 @@
 // through the shared opener, so a stored value whose decoding would ask for
 // gigabytes is never decoded (the file is set aside whole and the defaults
 // hold), and a list count of billions loads nothing.
+#include "FileContents.h"
 #include "TestEnv.h"
 
 #include <ImageConfigManager.h>
@@ -24,12 +25,6 @@ void WriteFile(const QString& path, const QByteArray& contents)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(contents);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -60,7 +55,7 @@ TEST(DamagedOwnFiles, AStoredListOfTwoBillionEntriesIsSetAsideAndTheDefaultsHold
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path.toStdString());
         row.expectDefaults();
-        EXPECT_EQ(ReadFile(row.path + ".damaged"), row.contents);
+        EXPECT_EQ(FileBytes(row.path + ".damaged"), row.contents);
     }
 }
 

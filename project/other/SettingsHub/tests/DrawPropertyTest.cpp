@@ -1,5 +1,6 @@
 // Drawing-property managers: first-start files, profiles, the ruler clamp and
 // the cursor bitmap.
+#include "FileContents.h"
 #include "TestEnv.h"
 
 #include <CursorDrawPropertyManager.h>
@@ -134,12 +135,6 @@ QStringList IniKeys(const QString& path)
         keys << key + "=" + shown;
     }
     return keys;
-}
-
-QString FileText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(missing)");
 }
 
 } // namespace
