@@ -547,6 +547,14 @@ Mode 32 bits activé. </translation>
         <source>Save Calibration Table</source>
         <translation>Enregistrer la table d'étalonnage</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no calibration table.</source>
+        <translation>Le fichier %1 ne contient aucune table d'étalonnage.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationUI</name>

@@ -547,6 +547,14 @@ Summe der Pixel nicht überläuft.
         <source>Save Calibration Table</source>
         <translation>Kalibriertabelle speichern</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no calibration table.</source>
+        <translation>Die Datei %1 enthält keine Kalibriertabelle.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationUI</name>

@@ -547,6 +547,14 @@ Modalità a 32 bit attiva. </translation>
         <source>Save Calibration Table</source>
         <translation>Salva tabella di calibrazione</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no calibration table.</source>
+        <translation>Il file %1 non contiene una tabella di calibrazione.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationUI</name>

@@ -547,6 +547,14 @@ headroom for the summation of the pixels.
         <source>Save Calibration Table</source>
         <translation>キャリブレーション表の保存</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no calibration table.</source>
+        <translation>ファイル %1 にはキャリブレーション表が含まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationUI</name>

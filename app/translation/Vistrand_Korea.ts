@@ -547,6 +547,14 @@ headroom for the summation of the pixels.
         <source>Save Calibration Table</source>
         <translation>캘리브레이션 표 저장</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no calibration table.</source>
+        <translation>%1 파일에 캘리브레이션 표가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationUI</name>

@@ -547,6 +547,14 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Save Calibration Table</source>
         <translation>Zapisz tabelę kalibracji</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no calibration table.</source>
+        <translation>Plik %1 nie zawiera tabeli kalibracji.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationUI</name>

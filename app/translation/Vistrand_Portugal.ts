@@ -547,6 +547,14 @@ Modo de 32 bits ativo. </translation>
         <source>Save Calibration Table</source>
         <translation>Guardar tabela de calibração</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no calibration table.</source>
+        <translation>O ficheiro %1 não contém uma tabela de calibração.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationUI</name>

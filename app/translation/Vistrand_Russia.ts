@@ -547,6 +547,14 @@ headroom for the summation of the pixels.
         <source>Save Calibration Table</source>
         <translation>Сохранить таблицу калибровок</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no calibration table.</source>
+        <translation>Файл %1 не содержит таблицы калибровок.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationUI</name>

@@ -547,6 +547,14 @@ Modo de 32 bits activado. </translation>
         <source>Save Calibration Table</source>
         <translation>Guardar tabla de calibración</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no calibration table.</source>
+        <translation>El archivo %1 no contiene una tabla de calibración.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationUI</name>

@@ -546,6 +546,14 @@ headroom for the summation of the pixels.
         <source>Save Calibration Table</source>
         <translation>保存标定表</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no calibration table.</source>
+        <translation>文件 %1 不包含标定表。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationUI</name>

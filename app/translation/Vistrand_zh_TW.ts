@@ -546,6 +546,14 @@ headroom for the summation of the pixels.
         <source>Save Calibration Table</source>
         <translation>儲存校準表</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no calibration table.</source>
+        <translation>檔案 %1 不包含校準表。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationUI</name>

@@ -15,6 +15,7 @@
 #include "SignalHub.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QDoubleValidator>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -275,7 +276,12 @@ void CalibrationTableUI::slotLoadCalibrationTable()
     if (path.isEmpty())
         return;
     CalibrationManager* calibrations = CalibrationManager::GetInstance();
-    calibrations->LoadCalibrationList(path);
+    if (!calibrations->LoadCalibrationList(path)) {
+        // A measurement-settings file or any other INI file without a list.
+        NoticeBox::about(this, tr("Warning"),
+                         tr("The file %1 holds no calibration table.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     calibrations->SaveCalibrationInfo();
     UpdatePanelDeck();
 }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
@@ -314,6 +315,26 @@ TEST_F(CalibrationTablePane, SaveAsWritesAFileThatPythonReadsAndLoadingItBackAdd
     // A cancelled dialog changes nothing.
     RunWithModals([&] { MenuAction("Load")->trigger(); }, {ChooseFile(QString())});
     EXPECT_EQ(3, Table()->rowCount());
+
+    // A file without a list (an empty one, one of other settings) is named
+    // and changes nothing.
+    const QString empty = dir.filePath("empty.ini");
+    const QString labels = dir.filePath("labels.ini");
+    ASSERT_EQ("", RunPython("import sys\nopen(sys.argv[1],'w').write('')\n"
+                            "open(sys.argv[2],'w').write('[GraphicsData]\\nFontSize=12\\n')",
+                            {empty, labels}));
+    const int current = Calibrations()->GetCurrentCalibrationIndex();
+    for (const QString& file : {empty, labels}) {
+        SCOPED_TRACE(file.toStdString());
+        QString told;
+        EXPECT_EQ(QStringList({"QFileDialog", "HVAboutDlg"}),
+                  RunWithModals([&] { MenuAction("Load")->trigger(); }, {ChooseFile(file), Answer(0, &told)}));
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(file) + " holds no calibration table"))
+            << told.toStdString();
+        EXPECT_EQ(3, Table()->rowCount());
+        EXPECT_EQ(3, Calibrations()->GetCalibrationCount());
+        EXPECT_EQ(current, Calibrations()->GetCurrentCalibrationIndex());
+    }
 }
 
 TEST_F(CalibrationTablePane, NotificationsRefreshTheTableAndMoveTheScaleBar)
