@@ -1,6 +1,7 @@
 // Drawing-property managers: first-start files, profiles, the ruler clamp and
 // the cursor bitmap.
 #include "FileContents.h"
+#include "IniEntries.h"
 #include "TestEnv.h"
 
 #include <CursorDrawPropertyManager.h>
@@ -123,20 +124,6 @@ QList<ProfileManager> ProfileManagers()
 }
 
 // Every key of an INI file with its value, as "key=value" texts.
-QStringList IniKeys(const QString& path)
-{
-    QSettings s(path, QSettings::IniFormat);
-    QStringList keys;
-    for (const QString& key : s.allKeys()) {
-        const QVariant v = s.value(key);
-        const QString shown = v.userType() == QMetaType::QColor  ? v.value<QColor>().name(QColor::HexArgb)
-                              : v.userType() == QMetaType::QFont ? v.value<QFont>().toString()
-                                                                 : v.toString();
-        keys << key + "=" + shown;
-    }
-    return keys;
-}
-
 } // namespace
 
 // A profile without the label keys (another program's INI file, a calibration
@@ -167,7 +154,7 @@ TEST(DrawPropertyManagers, AProfileTakesOnlyTheKeysItHoldsAndOneWithoutAnyChange
             EXPECT_FALSE(m.load(file)) << file.toStdString();
             const QString after = folder + QString("/after%1.ini").arg(k++);
             m.save(after);
-            EXPECT_EQ(IniKeys(before), IniKeys(after)) << file.toStdString();
+            EXPECT_EQ(IniEntries(before), IniEntries(after)) << file.toStdString();
             EXPECT_EQ(own, FileText(TestEnv::ConfigFile(m.ownFile))) << file.toStdString();
         }
 
@@ -184,11 +171,11 @@ TEST(DrawPropertyManagers, AProfileTakesOnlyTheKeysItHoldsAndOneWithoutAnyChange
             ASSERT_TRUE(s.contains(QString::fromLatin1(m.key)));
             s.setValue(QString::fromLatin1(m.key), m.value);
         }
-        const QStringList expected = IniKeys(before);
+        const QStringList expected = IniEntries(before);
         const QString after = folder + QString("/after%1.ini").arg(k++);
         m.save(after);
-        EXPECT_EQ(expected, IniKeys(after));
-        EXPECT_EQ(expected, IniKeys(TestEnv::ConfigFile(m.ownFile))) << "kept for the next start";
+        EXPECT_EQ(expected, IniEntries(after));
+        EXPECT_EQ(expected, IniEntries(TestEnv::ConfigFile(m.ownFile))) << "kept for the next start";
     }
 }
 

@@ -6,10 +6,12 @@
 #include "MeasurePaneFixture.h"
 
 #include "CursorDrawPropertyManager.h"
+#include "FileContents.h"
 #include "FileSaveManager.h"
 #include "GraphicsDataDrawPropertyManager.h"
 #include "GraphicsDrawPropertyManager.h"
 #include "GridDrawPropertyManager.h"
+#include "IniEntries.h"
 #include "PanelDeck.h"
 #include "RulerDrawPropertyManager.h"
 #include "RulerGraphics.h"
@@ -525,25 +527,13 @@ TEST_F(MeasureSettingsSavePane, ACalibrationTableOrAFileWithoutSettingsLeavesEve
     auto exported = [&] {
         const QString path = elsewhere.filePath(QString("export%1.ini").arg(exports++));
         RunWithModals([&] { Button("pushButtonExport")->click(); }, {ChooseFile(path)});
-        QSettings file(path, QSettings::IniFormat);
-        QStringList keys;
-        for (const QString& key : file.allKeys()) {
-            const QVariant v = file.value(key);
-            keys << key + "=" + (v.userType() == QMetaType::QColor  ? v.value<QColor>().name(QColor::HexArgb)
-                                 : v.userType() == QMetaType::QFont ? v.value<QFont>().toString()
-                                 : v.userType() == QMetaType::QPointF
-                                     ? QString("%1,%2").arg(v.toPointF().x()).arg(v.toPointF().y())
-                                     : v.toString());
-        }
-        return keys;
+        return IniEntries(path);
     };
     auto ownFiles = [] {
         QStringList texts;
         for (const char* name : {"calibration", "GraphicsDrawPropertyManager", "graphicsDataDrawProperty", "ruler",
-                                 "grid", "cursor", "MeasureConfigManager"}) {
-            QFile file(CommonKit::GetConfigurePath(name));
-            texts << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString("(none)"));
-        }
+                                 "grid", "cursor", "MeasureConfigManager"})
+            texts << FileText(CommonKit::GetConfigurePath(name));
         return texts;
     };
     const QStringList before = exported();
