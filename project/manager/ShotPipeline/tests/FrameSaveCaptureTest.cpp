@@ -984,9 +984,10 @@ TEST_F(CaptureTest, RawFramesHandedToAFullWriteRingAreCountedAndReported)
 // A save that holds one frame at a time (a record, a capture by time, each
 // to disk) behind a writer slower than the camera (held at each frame): the
 // frames that come while it writes were refused without a word. They are
-// counted, and the end of the save names them in the camera log and in a
-// notice; the frames that come once the frame count is reached are not
-// skipped ones. The record's video plays in the time its frames were taken
+// counted, the progress panel's "Dropped" figure shows them all (not only
+// those a full write ring refused), and the end of the save names them in
+// the camera log and in a notice; the frames that come once the frame count
+// is reached are not skipped ones. The record's video plays in the time its frames were taken
 // over (it played at the camera's rate, 10 frames a second, where 10 frames
 // had come over 1.9 s: in 1 s).
 TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlaysInItsRecordedTime)
@@ -1021,6 +1022,7 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
         settings->SetTotalFrameChecked(row.video);
         now = 0;
         steps.Hold(CaptureSteps::Step::WriterWrites);
+        QSignalSpy dropped(manager, &FrameSaveManager::signalUpdateDroppedNumber);
         manager->FrameSave(row.video, false);
         ASSERT_TRUE(manager->IsSaving());
         // Camera frames every 100 ms; the writer takes 200 ms a frame.
@@ -1041,6 +1043,8 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
         EXPECT_EQ(10, manager->GetSavedCount());
         EXPECT_EQ(row.skipped, manager->GetSkippedCount());
         EXPECT_EQ(0, manager->GetDroppedCount()) << "no write ring";
+        ASSERT_FALSE(dropped.isEmpty()) << "the progress panel was never told of a skipped frame";
+        EXPECT_EQ(row.skipped, dropped.last().at(0).toInt()) << "the panel's last \"Dropped\" figure";
         const QString line = QString("Frames skipped, the save had no room for them: %1").arg(row.skipped);
         EXPECT_TRUE(CameraLog().contains(line)) << CameraLog().join(" | ").toStdString();
         const QString notice =
@@ -1058,6 +1062,104 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
         // Camera frames 0 to 19, at 10 frames a second: 2 s.
         EXPECT_NEAR(2.0, 10.0 / probe.rate, 0.2) << probe.text.toStdString();
     }
+}
+
+// A record of a 10-fps camera whose frames came a little slower than the
+// rate it was started with: a video whose frames came more than 5 % slower
+// plays at the rate they came at (every 115 ms: 8.7 frames a second, where
+// at 10 it would play 13 % short); within 5 % (every 103 ms) it keeps the
+// camera's 10, which players and the frame count agree with.
+TEST_F(CaptureTest, ARecordPlaysAtTheRateItsFramesCameAtOnlyWhereThatIsMoreThanFivePercentOff)
+{
+    const struct
+    {
+        qint64 everyMs;
+        double play;
+    } rows[] = {
+        {115, 1000.0 / 115.0},
+        {103, 10.0},
+    };
+    FedFrameRate fed;
+    fed.Stream(100, 1500);
+    fed.RealClock();
+    ASSERT_NEAR(10.0, fed.fps->GetCameraFps(), 0.1);
+    settings->SetPlayFpsChecked(false);
+    settings->SetVideoFormat(0);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(10, 0);
+    std::atomic<qint64> now{0};
+    manager->SetClock([&now] { return now.load(); });
+    const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "a frame every " << row.everyMs << " ms");
+        for (const QString& video : Files("*.avi"))
+            QFile::remove(video);
+        now = 0;
+        manager->FrameSave(true, false);
+        ASSERT_TRUE(manager->IsSaving());
+        // Each frame once the one before is written: none comes while the
+        // writer is busy.
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i; }, 30000)) << i;
+            now = row.everyMs * i;
+            SynthFrame f = MakeSynthFrame(quint32(i), quint16(1000 * (i + 1)), double(now.load()));
+            ASSERT_TRUE(Offer(f)) << i;
+        }
+        ASSERT_TRUE(WaitFinished());
+        EXPECT_EQ(0, manager->GetSkippedCount());
+        const QStringList videos = Files("*.avi");
+        ASSERT_EQ(videos.size(), 1);
+        const ProbedVideo probe = ProbeVideo(videos.first());
+        EXPECT_EQ(10, probe.frames) << probe.text.toStdString();
+        EXPECT_NEAR(row.play, probe.rate, 0.01) << probe.text.toStdString();
+    }
+}
+
+// A time-lapse to disk by time (a frame every 200 ms) whose writer is still
+// writing when the next frame is due: that frame is left out and the series
+// takes the next one that comes once the writer is done, as a time-lapse
+// does by design. Nothing was skipped for want of room: no count, no line
+// in the camera log, no notice.
+TEST_F(CaptureTest, ATimeLapseTakesTheFrameAfterOneThatCameWhileItWroteAndSkipsNone)
+{
+    Choose(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(false);
+    settings->SetIntervalTime({0, 0, 200});
+    settings->SetTotalTime({0, 10, 0});
+    std::atomic<qint64> now{0};
+    manager->SetClock([&now] { return now.load(); });
+    const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
+    steps.Install(manager);
+    steps.Hold(CaptureSteps::Step::WriterWrites);
+    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+    const int logBefore = CameraLog().size();
+    manager->FrameSave(false, true);
+    ASSERT_TRUE(manager->IsSaving());
+    SynthFrame first = MakeSynthFrame(0, 1000, 0.0);
+    ASSERT_TRUE(Offer(first));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::WriterWrites); }, 10000));
+    now = 250; // due, while the first is written
+    SynthFrame whileWriting = MakeSynthFrame(1, 2000, 250.0);
+    EXPECT_EQ(nullptr, manager->ObtainingToSave(whileWriting.record, whileWriting.block.data(), 0));
+    steps.Release(CaptureSteps::Step::WriterWrites);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == 1; }, 30000));
+    now = 300;
+    SynthFrame after = MakeSynthFrame(2, 3000, 300.0);
+    EXPECT_NE(nullptr, manager->ObtainingToSave(after.record, after.block.data(), 0)) << "the series goes on";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == 2; }, 30000));
+    manager->StopSaving();
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(2, Files("*.tif").size());
+    EXPECT_EQ(0, manager->GetSkippedCount());
+    const QStringList log = CameraLog().mid(logBefore);
+    EXPECT_TRUE(log.contains("Acquisition finished.")) << log.join(" | ").toStdString();
+    EXPECT_TRUE(log.filter("Frames skipped").isEmpty()) << log.join(" | ").toStdString();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!windowsBefore.contains(w))
+            for (QLabel* label : w->findChildren<QLabel*>())
+                EXPECT_FALSE(label->text().contains("frames skipped")) << "a notice: " << label->text().toStdString();
 }
 
 // A capture to memory by time whose memory is full before its time is up
