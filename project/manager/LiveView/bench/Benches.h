@@ -4,8 +4,9 @@
 bool RunCorrectionBench(); // dark field and pseudo colour against OpenCV
 bool RunDisplayBench();    // 16-to-8-bit display conversion against OpenCV
 bool RunLiveBench();       // the simulated camera live, frames received vs produced
-// A Record of two seconds and a capture of 100 TIFF frames at 2048 x 2048 with
-// the default settings, `rounds` times: frames taken against frames delivered.
+// A Record of two seconds and a capture of 100 TIFF frames at full size with
+// the default settings, `rounds` times on the monochrome camera (2048 x 2048),
+// then on the colour one (2048 x 1536): frames taken against frames delivered.
 bool RunRecordBench(int rounds);
 
 

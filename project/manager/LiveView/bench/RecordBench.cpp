@@ -1,5 +1,7 @@
-// The program's record and capture at the simulated camera's full 2048 x 2048
-// with the default acquisition settings (Save To "To RAM", the camera's own
+// The program's record and capture at full size, on the simulated monochrome
+// camera (2048 x 2048, 16-bit) and then on the colour one (2048 x 1536, Bayer
+// frames reconstructed to three channels), with the default acquisition
+// settings (Save To "To RAM", the camera's own
 // acquisition buffer), through the real live view, the camera's data
 // callback and the capture engine: a Record of two seconds (AVI, ending by
 // itself) and a capture of 100 TIFF frames. Each round prints the camera's
@@ -33,8 +35,10 @@
 
 namespace {
 
-// The program's pipeline, watched: each frame of the camera's data callback
-// is counted, and whether the capture took it.
+// The program's pipeline, watched: each frame handed to the capture is
+// counted, and whether the capture took it. A camera whose saves take the
+// adjusted image (a colour camera) hands its frames over from the live
+// view's thread; the others from the camera's data callback.
 class WatchedPipeline : public LiveViewPipeline
 {
 public:
@@ -53,7 +57,8 @@ public:
     {
         const int before = FrameSaveManager::GetInstance()->GetObtainedCount();
         inner->GetCallbackFrame();
-        Note(before);
+        if (!FileSaveManager::GetInstance()->IsSaveAdjustedImageChecked())
+            Note(before);
     }
     bool IsSaving() override { return inner->IsSaving(); }
     void FrameSave(bool video, bool delayCapture) override { inner->FrameSave(video, delayCapture); }
@@ -133,13 +138,12 @@ QStringList FilesIn(const QString& folder, const QString& pattern)
     return files;
 }
 
-} // namespace
-
-bool RunRecordBench(int rounds)
+// The rounds on the simulated camera `model`.
+bool RecordOn(const char* model, int rounds)
 {
     QTemporaryDir sdkFolder;
     QTemporaryDir out(QDir(qEnvironmentVariable("VISTRAND_BENCH_DIR", QDir::tempPath())).filePath("record-XXXXXX"));
-    _tagHLCAM* record = OpenSimulatedCamera(sdkFolder.path().toLocal8Bit(), "orvek880");
+    _tagHLCAM* record = OpenSimulatedCamera(sdkFolder.path().toLocal8Bit(), model);
     if (!record)
         return false;
     bool ok = true;
@@ -163,9 +167,10 @@ bool RunRecordBench(int rounds)
         ok = view->StartPreview();
         Pump(3000); // the rate is measured
         const HVCAM_FRAME& f = view->GetFrameRecord();
-        std::printf("Record and capture of the simulated camera %dx%d (%d-bit samples), default settings "
+        std::printf("Record and capture of the simulated %s camera %s %dx%d (%d-bit samples), default settings "
                     "(To RAM), to %s\n",
-                    f.width, f.height, f.elementBytes == 1 ? 8 : 16, qPrintable(out.path()));
+                    camera.IsColorCamera() ? "colour" : "monochrome", model, f.width, f.height,
+                    f.elementBytes == 1 ? 8 : 16, qPrintable(out.path()));
         QElapsedTimer spent;
         for (int round = 0; ok && round < rounds; ++round) {
             // A Record of two seconds, ending by itself (AVI): to memory (the
@@ -245,5 +250,15 @@ bool RunRecordBench(int rounds)
     std::fflush(stdout);
     if (!ok)
         std::printf("FAILED: a save did not finish or wrote nothing\n");
+    return ok;
+}
+
+} // namespace
+
+bool RunRecordBench(int rounds)
+{
+    bool ok = true;
+    for (const char* model : {"orvek880", "vantor8"})
+        ok = RecordOn(model, rounds) && ok;
     return ok;
 }
