@@ -36,6 +36,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -143,6 +144,21 @@ ProbedVideo ProbeVideo(const QString& video)
     if (rate.size() == 2 && rate[1].toDouble() > 0.0)
         probed.rate = rate[0].toDouble() / rate[1].toDouble();
     return probed;
+}
+
+// A camera of 10 frames a second, as the frame-rate manager measures it, and
+// records to disk as uncompressed AVI at the camera's rate.
+::testing::AssertionResult RecordTenFramesASecondToDisk(FedFrameRate& fed, FileSaveManager* settings)
+{
+    fed.Stream(100, 1500);
+    fed.RealClock();
+    settings->SetPlayFpsChecked(false);
+    settings->SetVideoFormat(0);
+    settings->SetRamSaveChecked(false);
+    const double fps = fed.fps->GetCameraFps();
+    if (std::abs(fps - 10.0) > 0.1)
+        return ::testing::AssertionFailure() << "the camera runs at " << fps << " frames a second";
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace
@@ -1003,13 +1019,7 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
     };
     FedFrameRate fed;
     const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
-    // The camera runs at 10 frames a second.
-    fed.Stream(100, 1500);
-    fed.RealClock();
-    ASSERT_NEAR(10.0, fed.fps->GetCameraFps(), 0.1);
-    settings->SetPlayFpsChecked(false);
-    settings->SetVideoFormat(0);
-    settings->SetRamSaveChecked(false);
+    ASSERT_TRUE(RecordTenFramesASecondToDisk(fed, settings));
     settings->SetAutoStopChecked(true);
     settings->SetTotalFrame(10, 0);
     settings->SetTotalTime({1, 0, 0});
@@ -1080,12 +1090,7 @@ TEST_F(CaptureTest, ARecordPlaysAtTheRateItsFramesCameAtOnlyWhereThatIsMoreThanF
         {103, 10.0},
     };
     FedFrameRate fed;
-    fed.Stream(100, 1500);
-    fed.RealClock();
-    ASSERT_NEAR(10.0, fed.fps->GetCameraFps(), 0.1);
-    settings->SetPlayFpsChecked(false);
-    settings->SetVideoFormat(0);
-    settings->SetRamSaveChecked(false);
+    ASSERT_TRUE(RecordTenFramesASecondToDisk(fed, settings));
     settings->SetTotalFrameChecked(true);
     settings->SetTotalFrame(10, 0);
     std::atomic<qint64> now{0};
