@@ -135,8 +135,9 @@ float multiplierAndDenominator(Buffers& b, float lambda, size_t n, bool& stopped
     return lam;
 }
 
-// result := IFFT(conj(K) . spectrum / wX), unscaled; `product` receives the quotient.
-void filterPlane(Buffers& b, const Cpx* spectrum, Cpx* product, Cpx* result, int h, int w)
+// plane := real(IFFT(conj(K) . spectrum / wX)) / n; `product` receives the
+// quotient and `result` serves the straight run's transform.
+void filterPlane(Buffers& b, const Cpx* spectrum, Cpx* product, Cpx* result, int h, int w, float* plane)
 {
     const size_t n = static_cast<size_t>(h) * w;
     parallelFor(n, [&](size_t s, size_t e) {
@@ -146,7 +147,7 @@ void filterPlane(Buffers& b, const Cpx* spectrum, Cpx* product, Cpx* result, int
             product[i] = {t.re / b.wX[i], t.im / b.wX[i]};
         }
     });
-    fft2d(product, result, h, w, true);
+    scaledInverseReal(product, result, h, w, plane);
 }
 
 }  // namespace
@@ -226,8 +227,7 @@ bool edgetaper(Workspace& ws, float* plane, int h, int w, float* out)
         for (size_t i = s; i < e; ++i)
             b.blurredXComplexIn[i] = cmul(b.blurredXComplexOut[i], b.psfotfComplexOut[i]);
     });
-    fft2d(b.blurredXComplexIn, b.blurredXComplexOut, h, w, true);
-    scaledRealPart(b.blurredXComplexOut, n, b.realBX);
+    scaledInverseReal(b.blurredXComplexIn, b.blurredXComplexOut, h, w, b.realBX);
     const float mx = largestValue(plane, n);
     const float mn = smallestValue(plane, n);
     printValue("imgColorshowInMax", mx);
@@ -266,10 +266,7 @@ bool deconvreg(Workspace& ws, float noisePower, int h, int w)
         return false;
     if (!searchMultiplier(ws, target, h, w, 1))
         return false;
-    filterPlane(b, b.latentgXComplexOut, b.latentgYComplexOut, b.latentgXComplexOut, h, w);
-    if (stopRequested())
-        return false;
-    scaledRealPart(b.latentgXComplexOut, n, b.rOut);
+    filterPlane(b, b.latentgXComplexOut, b.latentgYComplexOut, b.latentgXComplexOut, h, w, b.rOut);
     if (stopRequested())
         return false;
     setProgress(0.9f);
@@ -302,14 +299,9 @@ bool deconvregRgb(Workspace& ws, float noisePower, int h, int w)
     setProgress(0.75f);
     if (!searchMultiplier(ws, target, h, w, 3))
         return false;
-    filterPlane(b, b.latentgXComplexOut, b.latentgXComplexIn, b.latentComplexXOut, h, w);
-    filterPlane(b, b.latentgYComplexOut, b.latentgYComplexIn, b.latentComplexYOut, h, w);
-    filterPlane(b, b.blurredXComplexOut, b.blurredXComplexIn, b.blurredYComplexOut, h, w);
-    if (stopRequested())
-        return false;
-    scaledRealPart(b.latentComplexXOut, n, b.rOut);
-    scaledRealPart(b.latentComplexYOut, n, b.gOut);
-    scaledRealPart(b.blurredYComplexOut, n, b.bOut);
+    filterPlane(b, b.latentgXComplexOut, b.latentgXComplexIn, b.latentComplexXOut, h, w, b.rOut);
+    filterPlane(b, b.latentgYComplexOut, b.latentgYComplexIn, b.latentComplexYOut, h, w, b.gOut);
+    filterPlane(b, b.blurredXComplexOut, b.blurredXComplexIn, b.blurredYComplexOut, h, w, b.bOut);
     if (stopRequested())
         return false;
     setProgress(0.9f);

@@ -29,9 +29,14 @@ inline void toComplex(const float* x, size_t n, Cpx* out)
     });
 }
 
-// spectrum := forward transform of a real plane, staged as complex values in `staging`.
+// spectrum := forward transform of a real plane; the straight run stages
+// it as complex values in `staging`.
 inline void forwardOfReal(const float* plane, Cpx* staging, Cpx* spectrum, int h, int w)
 {
+    if (realTransforms()) {
+        fftRealFull2d(plane, spectrum, h, w);
+        return;
+    }
     toComplex(plane, static_cast<size_t>(h) * w, staging);
     fft2d(staging, spectrum, h, w, false);
 }
@@ -43,6 +48,25 @@ inline void scaledRealPart(const Cpx* a, size_t n, float* out)
     parallelFor(n, [&](size_t b, size_t e) {
         for (size_t i = b; i < e; ++i)
             out[i] = a[i].re / count;
+    });
+}
+
+// out := real part of the inverse transform of a conjugate-symmetric
+// spectrum, divided by h x w. The real transform overwrites the spectrum;
+// the straight run transforms into `scratch`.
+inline void scaledInverseReal(Cpx* spectrum, Cpx* scratch, int h, int w, float* out)
+{
+    const size_t n = static_cast<size_t>(h) * w;
+    if (!realTransforms()) {
+        fft2d(spectrum, scratch, h, w, true);
+        scaledRealPart(scratch, n, out);
+        return;
+    }
+    fftInverseReal2d(spectrum, out, h, w);
+    const float count = static_cast<float>(n);
+    parallelFor(n, [&](size_t b, size_t e) {
+        for (size_t i = b; i < e; ++i)
+            out[i] = out[i] / count;
     });
 }
 

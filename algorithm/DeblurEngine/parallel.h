@@ -11,6 +11,14 @@ namespace deblur {
 template <typename Body>
 void parallelFor(size_t n, const Body& body, size_t serialBelow = size_t(1) << 17);
 
+// The float sum of term(i) over [0, n), the same whatever the thread count:
+// blocks of kSumBlock elements, each summed in eight interleaved running
+// sums that are then added in a fixed order, and the block sums added in
+// block order.
+constexpr size_t kSumBlock = size_t(1) << 14;
+template <typename Term>
+float orderedSum(size_t n, const Term& term);
+
 }  // namespace deblur
 
 #include "parallel_impl.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace deblur {
 
@@ -25,6 +26,35 @@ void parallelFor(size_t n, const Body& body, size_t serialBelow)
         if (begin < end)
             body(begin, end);
     });
+}
+
+template <typename Term>
+float orderedSum(size_t n, const Term& term)
+{
+    const size_t blocks = (n + kSumBlock - 1) / kSumBlock;
+    std::vector<float> partial(blocks);
+    parallelFor(
+        blocks,
+        [&](size_t b0, size_t b1) {
+            for (size_t b = b0; b < b1; ++b) {
+                const size_t begin = b * kSumBlock;
+                const size_t end = std::min(n, begin + kSumBlock);
+                float lanes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+                size_t i = begin;
+                for (; i + 8 <= end; i += 8)
+                    for (size_t j = 0; j < 8; ++j)
+                        lanes[j] += term(i + j);
+                for (size_t j = 0; i < end; ++i, ++j)
+                    lanes[j] += term(i);
+                partial[b] = ((lanes[0] + lanes[1]) + (lanes[2] + lanes[3])) +
+                             ((lanes[4] + lanes[5]) + (lanes[6] + lanes[7]));
+            }
+        },
+        2);
+    float sum = 0.0f;
+    for (float p : partial)
+        sum += p;
+    return sum;
 }
 
 }  // namespace deblur

@@ -3,6 +3,7 @@
 #include "primitives.h"
 #include "progress.h"
 #include "stages.h"
+#include "wrapped_convolution.h"
 
 #include "common/log_channels.h"
 #include "cuda/element_ops.h"
@@ -27,6 +28,14 @@ void applyOperator(Workspace& ws, const float* f, const float* weight, Cpx* in, 
 {
     const size_t n = static_cast<size_t>(h) * w;
     const float* pk = ws.b.ConjMul;
+    if (wrappedServes(ws, h, w)) {
+        convolveWrapped(ws, f, [&](int y, const float* row) {
+            const size_t at = static_cast<size_t>(y) * w;
+            for (int x = 0; x < w; ++x)
+                out[at + x] = row[x] + beta * weight[at + x] * f[at + x];
+        });
+        return;
+    }
     if (realTransforms()) {
         // The power of K is even in frequency, so the half spectrum of the
         // real field carries the whole product.
@@ -77,10 +86,7 @@ void applyBoth(Workspace& ws, const float* fx, const float* fy, int h, int w, fl
 
 float sumOfSquares(const float* x, const float* y, size_t n)
 {
-    float s = 0.0f;
-    for (size_t i = 0; i < n; ++i)
-        s += x[i] * x[i] + y[i] * y[i];
-    return s;
+    return orderedSum(n, [&](size_t i) { return x[i] * x[i] + y[i] * y[i]; });
 }
 
 bool conjGradLatent(Workspace& ws, int h, int w, float tolerance, float beta)
@@ -99,9 +105,8 @@ bool conjGradLatent(Workspace& ws, int h, int w, float tolerance, float beta)
     float rho = sumOfSquares(b.rX, b.rY, n);
     for (int t = 0; t < kCgIterations; ++t) {
         applyBoth(ws, b.dX, b.dY, h, w, beta);
-        float dAd = 0.0f;
-        for (size_t i = 0; i < n; ++i)
-            dAd += b.dX[i] * b.latentXYOut[i] + b.dY[i] * b.latentYYOut[i];
+        const float dAd =
+            orderedSum(n, [&](size_t i) { return b.dX[i] * b.latentXYOut[i] + b.dY[i] * b.latentYYOut[i]; });
         const float alpha = rho / dAd;
         parallelFor(n, [&](size_t s, size_t e) {
             for (size_t i = s; i < e; ++i) {
@@ -147,21 +152,17 @@ bool estimateLatentGradients(Workspace& ws, const float* psf, int h, int w, int 
             b.LYComplex[i] = {b.otfY[i].re / b.lambda_lOut[i], b.otfY[i].im / b.lambda_lOut[i]};
         }
     });
-    clear(b.blurredXComplexOutInTemp, n);
-    fft2d(b.LXComplex, b.blurredXComplexOutInTemp, h, w, true);
-    scaledRealPart(b.blurredXComplexOutInTemp, n, b.latentXOut);
-    clear(b.blurredYComplexOutInTemp, n);
-    fft2d(b.LYComplex, b.blurredYComplexOutInTemp, h, w, true);
-    scaledRealPart(b.blurredYComplexOutInTemp, n, b.latentYOut);
+    if (wrappedServes(ws, h, w))
+        setWrappedKernel(ws, psf, k);
+    scaledInverseReal(b.LXComplex, b.blurredXComplexOutInTemp, h, w, b.latentXOut);
+    scaledInverseReal(b.LYComplex, b.blurredYComplexOutInTemp, h, w, b.latentYOut);
     if (stopRequested())
         return false;
     addProgress(0.05);
 
     // The right-hand sides depend on the PSF only: the same for every pass.
-    fft2d(b.otfX, b.otfXComplexOut, h, w, true);
-    scaledRealPart(b.otfXComplexOut, n, b.realBX);
-    fft2d(b.otfY, b.otfYComplexOut, h, w, true);
-    scaledRealPart(b.otfYComplexOut, n, b.realBY);
+    scaledInverseReal(b.otfX, b.otfXComplexOut, h, w, b.realBX);
+    scaledInverseReal(b.otfY, b.otfYComplexOut, h, w, b.realBY);
 
     const float exponent = p - 2.0f;
     for (int j = 0; j < kReweightPasses; ++j) {

@@ -68,10 +68,7 @@ bool otf2psf(Workspace& ws, int h, int w, int k, float* psf)
     const size_t n = static_cast<size_t>(h) * w;
     float* padded = clearedShiftScratch(ws, n);
     float* temp = ws.b.otfOutTemp;
-    fft2d(ws.b.Kcomplex, ws.b.psfotfComplexOut, h, w, true);
-    inverseScale(ws.b.psfotfComplexOut, n);
-    for (size_t i = 0; i < n; ++i)
-        padded[i] = ws.b.psfotfComplexOut[i].re;
+    scaledInverseReal(ws.b.Kcomplex, ws.b.psfotfComplexOut, h, w, padded);
     shiftCircular(padded, temp, h, w, k / 2);
     for (int r = 0; r < k; ++r)
         for (int c = 0; c < k; ++c)

@@ -1,9 +1,15 @@
 #include "workspace.h"
 
 #include "common/log_channels.h"
+#include "fft.h"
+#include "wrapped_convolution.h"
 
 #include <fftw3.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -63,10 +69,27 @@ void freeAll(Workspace& ws)
             ws.b.*e.real = nullptr;
         }
     }
+    freeWrapped(ws);
     ws.allocH = ws.allocW = ws.allocK = 0;
 }
 
 }  // namespace
+
+void* allocateBuffer(size_t bytes)
+{
+    void* p = fftwf_malloc(bytes);
+    if (!p)
+        return p;
+    // Large pages where the system offers them on request: a fresh buffer
+    // is then brought in with one fault per 2 MB instead of one per page,
+    // and the column passes' strided reads miss the address cache far less.
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + page - 1) / page * page;
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) / page * page;
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    return p;
+}
 
 Workspace& workspace()
 {
@@ -101,11 +124,11 @@ bool initDeconvCpu(int height, int width, unsigned channels, unsigned iterations
             count = static_cast<size_t>(kernel) * static_cast<size_t>(kernel);
         bool ok = true;
         if (e.complex && !(ws.b.*e.complex)) {
-            ws.b.*e.complex = static_cast<Cpx*>(fftwf_malloc(count * sizeof(Cpx)));
+            ws.b.*e.complex = static_cast<Cpx*>(allocateBuffer(count * sizeof(Cpx)));
             ok = ws.b.*e.complex != nullptr;
         } else if (e.real && !(ws.b.*e.real)) {
             // FFTW's allocator for the float arrays too: real-input transforms read them.
-            ws.b.*e.real = static_cast<float*>(fftwf_malloc(count * sizeof(float)));
+            ws.b.*e.real = static_cast<float*>(allocateBuffer(count * sizeof(float)));
             ok = ws.b.*e.real != nullptr;
         }
         if (!ok) {
@@ -116,6 +139,8 @@ bool initDeconvCpu(int height, int width, unsigned channels, unsigned iterations
         }
     }
     ws.psfScratch.assign(static_cast<size_t>(kernel) * static_cast<size_t>(kernel), 0.0f);
+    if (realTransforms() && !ws.wrapped.field)
+        allocateWrapped(ws, static_cast<int>(hp), static_cast<int>(wp), kernel);
     ws.height = height;
     ws.width = width;
     ws.ready = true;

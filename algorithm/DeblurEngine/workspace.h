@@ -75,6 +75,23 @@ struct Buffers {
 
 constexpr int kBorder = 31;
 
+// The latent operator's convolution at a transform size of small factors
+// (wrapped_convolution.h). Absent (null) when the padded size has small
+// factors itself, in the straight reference run, or when memory ran short.
+struct WrappedConvolution {
+    int height = 0;  // the field's size
+    int width = 0;
+    int rows = 0;  // the transform's size
+    int cols = 0;
+    int top = 0;  // margin above and left of the field in the wrapped copy
+    int left = 0;
+    float* field = nullptr;   // rows x cols: the autocorrelation placed for its transform
+    Cpx* spectrum = nullptr;  // rows x (cols / 2 + 1)
+    // The autocorrelation's transfer function / (rows x cols): rows values
+    // for each of the cols / 2 + 1 columns, one column after the other.
+    float* gain = nullptr;
+};
+
 struct Workspace {
     Buffers b;
     // Size the buffers were allocated for (0 when nothing is allocated).
@@ -93,9 +110,14 @@ struct Workspace {
     int intensityScale = 1;
     // The kernel of the previous estimate, kept while a new one is checked.
     std::vector<float> psfScratch;
+    WrappedConvolution wrapped;
 };
 
 DEBLURENGINE_EXPORT Workspace& workspace();
+
+// A working buffer of `bytes` from FFTW's allocator (freed with fftwf_free),
+// or null when memory is short.
+void* allocateBuffer(size_t bytes);
 
 // Allocates the missing buffers for height x width images and kernel k
 // (freeing everything first when the allocated size differs). Writes the

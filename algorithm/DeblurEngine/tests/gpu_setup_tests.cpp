@@ -25,6 +25,7 @@ protected:
     {
         deblur::gpu::uinitDeconvCuda();
         uinitDeconv();
+        ::unsetenv("VISTRAND_DEBLUR_REFERENCE");
     }
 };
 
@@ -130,6 +131,9 @@ TEST_F(GpuSetUp, TransferFunctionsOnTheHostDeviceEqualTheCpuOnes)
 {
     const int h = 40;
     const int w = 48;
+    // The CPU path's straight run, whose whole-array transforms are the
+    // device's.
+    ::setenv("VISTRAND_DEBLUR_REFERENCE", "1", 1);
     ASSERT_TRUE(initDeconv(h, w, 1, 0, 0, 9));
     ASSERT_TRUE(deblur::gpu::initDeconvCuda(hostDevice(), h, w, 1, 0, 0, 9));
     deblur::Workspace& ws = deblur::workspace();
