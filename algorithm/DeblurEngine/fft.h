@@ -51,8 +51,8 @@ bool realTransforms();
 // Worker threads of the transforms and of the parallel loops (1 = a straight
 // single-threaded run). Read from VISTRAND_DEBLUR_THREADS at set-up, default
 // the number of cores up to 8.
-int workerThreads();
-void configureWorkerThreads();
+DEBLURENGINE_EXPORT int workerThreads();
+DEBLURENGINE_EXPORT void configureWorkerThreads();
 
 // Destroys every cached plan.
 void releasePlans();
