@@ -2,6 +2,7 @@
 
 #include "CommonKit.h"
 #include "DeviceCore.h"
+#include "DyeManager.h"
 #include "FileSaveManager.h"
 #include "HLCam.h"
 
@@ -29,6 +30,25 @@ QByteArray Text(const char* text)
 int ElementBytesOfDepth(int depth)
 {
     return depth > 8 ? 2 : 1;
+}
+
+// Channels of the frames a capture receives with `current` the current
+// frame record. A colour camera's frames have three; a monochrome camera's
+// are handed over as the camera gave them, unless its adjusted frames are
+// saved: the live dye and pseudo colour then make them three channels in
+// place.
+int HeldChannels(const HVCAM_FRAME& current)
+{
+    if (current.channels >= 3)
+        return 3;
+    DeviceCore* camera = DeviceCore::GetInstance();
+    if (camera && camera->IsColorCamera())
+        return 3;
+    const DyeManager* dye = DyeManager::GetInstance();
+    if ((dye->IsDyeChecked() || dye->IsPseudoChecked()) &&
+        FileSaveManager::GetInstance()->IsSaveAdjustedImageChecked())
+        return 3;
+    return 1;
 }
 
 } // namespace
@@ -163,11 +183,36 @@ HVCAM_FRAME ShotStore::SizingFrame()
     return current;
 }
 
-qint64 ShotStore::GetSaveFrameSize()
+HVCAM_FRAME ShotStore::SaveFrame(qint64& bytes)
 {
     const HVCAM_FRAME current = SizingFrame();
-    const qint64 samples = qint64(current.width) * current.height;
-    return hvimg::kRecordSize + samples * 3 * std::max<int>(1, current.elementBytes);
+    HVCAM_FRAME record = current;
+    record.headerSize = hvimg::kRecordSize;
+    record.elementBytes = quint8(std::max<int>(1, current.elementBytes));
+    record.channels = quint8(HeldChannels(current));
+    qint64 step = qint64(record.width) * record.channels * record.elementBytes;
+    bytes = step * record.height;
+    // Rows the camera pads are kept as they come.
+    if (current.channels == record.channels) {
+        step = std::max<qint64>(step, current.widthStep);
+        bytes = std::max<qint64>(step * record.height, current.imageSize);
+    }
+    record.widthStep = quint32(std::min<qint64>(UINT_MAX, step));
+    record.imageSize = quint32(std::min<qint64>(UINT_MAX, bytes));
+    return record;
+}
+
+HVCAM_FRAME ShotStore::GetSaveFrameRecord()
+{
+    qint64 bytes = 0;
+    return SaveFrame(bytes);
+}
+
+qint64 ShotStore::GetSaveFrameSize()
+{
+    qint64 bytes = 0;
+    SaveFrame(bytes);
+    return hvimg::kRecordSize + bytes;
 }
 
 int ShotStore::GetSaveFrameChannel()

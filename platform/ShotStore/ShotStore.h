@@ -60,10 +60,15 @@ public:
     // path current when it is written).
     void SetHvrHeader(HVR_HEADER& header);
 
-    // Bytes of one frame block: the 1024-byte record and room for a
-    // three-channel frame of the current geometry (pseudo colour turns a mono
-    // frame into three channels in place). Before the first frame the open
-    // camera's own geometry counts.
+    // The record of a frame as a capture receives it: the current geometry
+    // (before the first frame the open camera's own) with the channels its
+    // frames will have: three for a colour camera, and for a monochrome one
+    // whose adjusted frames are saved while fluorescence dye or pseudo colour
+    // turns them into three; one otherwise. widthStep and imageSize follow
+    // (imageSize held to 32 bits: sizes are read from GetSaveFrameSize()).
+    HVCAM_FRAME GetSaveFrameRecord();
+    // Bytes of one frame block: the 1024-byte record and room for a frame
+    // as GetSaveFrameRecord() describes it.
     qint64 GetSaveFrameSize();
     // Channels written into each block's record: those of the current record.
     int GetSaveFrameChannel();
@@ -92,6 +97,8 @@ private:
     // The current frame record, or the store's own record refreshed from the
     // open camera while the current one holds no frame yet.
     HVCAM_FRAME SizingFrame();
+    // GetSaveFrameRecord(), with its pixels' bytes in 64 bits.
+    HVCAM_FRAME SaveFrame(qint64& bytes);
     mutable QMutex frameMutex; // guards `frame`, ownFrame and publishedFrame
     HVCAM_FRAME ownFrame;
     HVCAM_FRAME publishedFrame;

@@ -2,6 +2,7 @@
 // filled from the open camera (simulated SDK) or with unknown values.
 #include "ShotStore.h"
 
+#include "DyeManager.h"
 #include "FileSaveManager.h"
 #include "ProfileEnvironment.h"
 
@@ -50,17 +51,20 @@ TEST(ShotStore, SizesFollowTheRegisteredRecord)
     EXPECT_EQ(store->frame, &record);
     EXPECT_EQ(store->CurrentFrameSize(), QSize(640, 480));
     EXPECT_EQ(*reinterpret_cast<HVCAM_FRAME**>(store), &record) << "the first member is the current record";
-    // Room for three channels, whatever the record holds now.
-    EXPECT_EQ(store->GetSaveFrameSize(), 1024 + 640 * 480 * 3 * 2);
+    // Room for the channels the frames have.
+    EXPECT_EQ(store->GetSaveFrameSize(), 1024 + 640 * 480 * 2);
     EXPECT_EQ(store->GetSaveFrameChannel(), 1);
     record.channels = 3;
     EXPECT_EQ(store->GetSaveFrameChannel(), 3);
+    EXPECT_EQ(store->GetSaveFrameSize(), 1024 + 640 * 480 * 3 * 2);
     EXPECT_GE(store->GetMaxTotalSize(), 1024 + 640 * 480 * 3 * 2 + HLCAM_HISTOGRAM_BYTES);
 
     // A large sensor frame does not overflow.
     record.width = 16384;
     record.height = 16384;
     EXPECT_EQ(store->GetSaveFrameSize(), 1024 + qint64(16384) * 16384 * 6);
+    record.channels = 1;
+    EXPECT_EQ(store->GetSaveFrameSize(), 1024 + qint64(16384) * 16384 * 2);
     store->RegisterFrame(nullptr);
     EXPECT_NE(store->frame, &record);
 }
@@ -79,8 +83,8 @@ TEST(ShotStore, BufferLimitsFollowTheCapacitiesAndTheWriteRingFollowsItsSetting)
     ShotStore* store = ShotStore::GetInstance();
     HVCAM_FRAME record = Mono16Record(640, 480);
     store->RegisterFrame(&record);
-    // Blocks of 1024 + 640 x 480 x 3 x 2 bytes; camera frames of 640 x 480 x 2.
-    EXPECT_EQ((qint64(600) << 20) / (1024 + 640 * 480 * 6), store->GetMaxWriteBufferFrames());
+    // Blocks of 1024 + 640 x 480 x 2 bytes; camera frames of 640 x 480 x 2.
+    EXPECT_EQ((qint64(600) << 20) / (1024 + 640 * 480 * 2), store->GetMaxWriteBufferFrames());
     EXPECT_EQ((qint64(300) << 20) / (640 * 480 * 2), store->GetMaxAcquireBufferFrames());
     // Not chosen (the setting's default): half of what the capacity holds.
     EXPECT_EQ(store->GetMaxWriteBufferFrames() / 2, store->GetWriteBufferFrames()) << "the setting's default";
@@ -106,6 +110,59 @@ TEST(ShotStore, BufferLimitsFollowTheCapacitiesAndTheWriteRingFollowsItsSetting)
     files->SetWriteBufferFrames(0);
     EXPECT_EQ(2, store->GetWriteBufferFrames());
     store->RegisterFrame(nullptr);
+}
+
+// A capture's block holds a frame as the capture receives it: three
+// channels where the camera gives colour, or where the live dye or pseudo
+// colour turns a monochrome camera's frames into colour and those adjusted
+// frames are the ones saved; one channel otherwise. (Every block had room
+// for three: a 2048 x 2048 monochrome frame of 8 MB took 24 MB, and a
+// capture to memory held a third of the frames it could.)
+TEST(ShotStore, BlocksHoldTheChannelsOfTheFramesTheCaptureReceives)
+{
+    const struct
+    {
+        const char* camera;
+        int dye; // 0 off, 1 fluorescence dye, 2 pseudo colour
+        bool adjusted; // the adjusted frames are saved
+        int channels;
+    } rows[] = {
+        {"orvek880:256x128", 0, false, 1},
+        {"orvek880:256x128", 0, true, 1},
+        {"orvek880:256x128", 1, false, 1}, // raw frames saved: the dye is the view's
+        {"orvek880:256x128", 2, false, 1},
+        {"orvek880:256x128", 1, true, 3},
+        {"orvek880:256x128", 2, true, 3},
+        {"vantor8:256x128", 0, false, 3},
+    };
+    ShotStore* store = ShotStore::GetInstance();
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    DyeConfigManager* dye = DyeManager::GetInstance()->GetDyeConfigManager();
+    const auto restore = [&] {
+        dye->SetDyeChecked(false);
+        files->SetSaveAdjustedImageChecked(false);
+        CurrentCamera::MakeCurrent(nullptr);
+        store->RegisterFrame(nullptr);
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.camera << ", dye " << row.dye << ", adjusted " << row.adjusted);
+        SimSdkOf<CurrentCamera> sdk(row.camera);
+        auto camera = sdk.Open(0);
+        ASSERT_TRUE(camera);
+        CurrentCamera::MakeCurrent(camera.get());
+        store->RegisterFrame(nullptr);
+        files->SetSaveAdjustedImageChecked(row.adjusted);
+        dye->SetDyeMode(row.dye == 2 ? DyeConfigManager::PseudoMode : DyeConfigManager::FluorescenceMode);
+        dye->SetDyeChecked(row.dye != 0);
+        dye->SetPseudoIndex(row.dye == 2 ? 1 : 0);
+        const qint64 sampleBytes = camera->GetBitOfDepth() > 8 ? 2 : 1;
+        const HVCAM_FRAME record = store->GetSaveFrameRecord();
+        EXPECT_EQ(row.channels, record.channels);
+        EXPECT_EQ(1024 + 256 * 128 * row.channels * sampleBytes, store->GetSaveFrameSize());
+        EXPECT_EQ(quint32(256 * row.channels * sampleBytes), record.widthStep);
+        EXPECT_EQ(record.widthStep * 128, record.imageSize);
+        restore();
+    }
 }
 
 TEST(ShotStore, SequenceHeaderFromTheOpenCamera)

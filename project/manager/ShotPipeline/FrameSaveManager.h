@@ -76,6 +76,26 @@ public:
     // Nodes of the acquisition ring for the current settings.
     int GetBufListSize() const;
 
+    // What one frame of a save takes with the current settings: its block
+    // in memory (the block a capture to memory holds it in), and about the
+    // bytes its files take on the save disk (the chosen image formats, the
+    // video's 8-bit frame, or the spectra of a spectrum save).
+    enum class SaveKind
+    {
+        Images,
+        Video,
+        Spectrum,
+    };
+    struct FrameFootprint
+    {
+        qint64 memory = 0;
+        qint64 disk = 0;
+    };
+    FrameFootprint GetFrameFootprint(SaveKind kind) const;
+    // FileSaveManager::SetTotalFrame(count, ...) with the footprint of a
+    // frame of `kind` (GUI thread); returns the count stored.
+    int SetTotalFrame(int count, SaveKind kind);
+
     DecoderCallbackRaw* GetRawDecoder() const { return rawDecoder; }
     ImageSaveManager* GetImageSaver() const { return imageSaver; }
     void SetViewManager(SheetWriter* manager);

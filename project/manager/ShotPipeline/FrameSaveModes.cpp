@@ -1,12 +1,18 @@
-// The capture engine's mode predicates, frames per result and ring sizes.
-// While a capture runs they read the settings taken when it started.
+// The capture engine's mode predicates, frames per result, ring sizes and
+// what a frame takes in memory and on the disk. While a capture runs they
+// read the settings taken when it started.
 #include "FrameSaveManager.h"
 
 #include "DeviceCore.h"
 #include "FileSaveManager.h"
 #include "FpsCalculateManager.h"
+#include "GaugeDesk.h"
 #include "ImageProcessManager.h"
+#include "ImageSaveManager.h"
+#include "MeasureConfigManager.h"
+#include "ScaleGraphics.h"
 #include "ShotStore.h"
+#include "SpectrumSaveManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -127,4 +133,41 @@ int FrameSaveManager::GetBufListSize() const
         (double(FileSaveManager::GetTimeInMs(s->file.totalTime)) * s->frameRate / 1000.0 + 1.0) * 1.1;
     const int fit = FileSaveManager::GetInstance()->GetMaxFrames(int(std::min<qint64>(INT_MAX, s->frameSize)));
     return std::max(1, std::min(fit, int(std::min(double(INT_MAX), frames))));
+}
+
+FrameSaveManager::FrameFootprint FrameSaveManager::GetFrameFootprint(SaveKind kind) const
+{
+    ShotStore* store = ShotStore::GetInstance();
+    FrameFootprint footprint;
+    footprint.memory = store->GetSaveFrameSize();
+    const HVCAM_FRAME frame = store->GetSaveFrameRecord();
+    switch (kind) {
+    case SaveKind::Images:
+        footprint.disk = ImageSaveManager::DiskBytesPerFrame(CaptureSettings::Current(), frame, IsSaveMeasure());
+        break;
+    case SaveKind::Video: {
+        // The recorder takes 8-bit frames, grey or colour; a burnt-in scale
+        // bar makes them colour. A compressing encoder writes less.
+        const MeasureConfigManager* measure = MeasureConfigManager::GetInstance();
+        const bool scaleBar = gaugeDesk && gaugeDesk->GetScaleGraphics() &&
+                              measure->measureToolParameter.combineGraphicsFlag &&
+                              measure->measureToolParameter.scaleVisible;
+        const int channels = scaleBar ? 3 : std::max<int>(1, frame.channels);
+        constexpr qint64 kVideoFrameOverhead = 64; // the frame's chunk and index entry
+        footprint.disk = qint64(frame.width) * frame.height * channels + kVideoFrameOverhead;
+        break;
+    }
+    case SaveKind::Spectrum:
+        footprint.disk = SpectrumSaveManager::DiskBytesPerFrame(frame);
+        break;
+    }
+    return footprint;
+}
+
+int FrameSaveManager::SetTotalFrame(int count, SaveKind kind)
+{
+    const FrameFootprint footprint = GetFrameFootprint(kind);
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    files->SetTotalFrame(count, footprint.memory, footprint.disk);
+    return files->GetTotalFrame();
 }

@@ -21,7 +21,6 @@
 #include <QScopeGuard>
 #include <QTimer>
 
-#include <climits>
 
 void FrameSaveManager::FrameSave(bool video, bool delay)
 {
@@ -53,15 +52,33 @@ void FrameSaveManager::FrameSave(bool video, bool delay)
         ShotStore::GetInstance()->SetHvrHeader(hvrHeader);
     if (saveAsPrismDoc)
         spectrumSaver->GatherSpectrumMetadata();
-    const qint64 frameSize = ShotStore::GetInstance()->GetSaveFrameSize();
-    files->SetTotalFrame(files->GetTotalFrame(), int(std::min<qint64>(INT_MAX, frameSize)));
+    // The count asked for, lowered to what its frames take now: their blocks
+    // in a capture to memory, their files on the save disk.
+    const int asked = files->GetAskedTotalFrame();
+    const SaveKind kind = saveAsPrismDoc ? SaveKind::Spectrum : video ? SaveKind::Video : SaveKind::Images;
+    const FrameFootprint footprint = GetFrameFootprint(kind);
+    files->SetTotalFrame(asked, IsRAMSave() ? footprint.memory : 0, footprint.disk);
     emit DeviceProfile::GetInstance()->signalUpdateAcquireUI();
     // From here on the capture reads these settings only.
     std::atomic_store(&runSettings, std::shared_ptr<const CaptureSettings>(
                                         std::make_shared<const CaptureSettings>(CaptureSettings::Current())));
     started = StartSave(true);
-    if (!started)
+    if (!started) {
         std::atomic_store(&runSettings, std::shared_ptr<const CaptureSettings>());
+        return;
+    }
+    // A save that ends with its frame count takes fewer frames than asked
+    // for: said as it starts, with the reason.
+    const int taken = files->GetTotalFrame();
+    if (IsTotalFrameChecked() && IsAutoStop() && taken < asked) {
+        const QString text = files->GetTotalFrameCap() == FileSaveManager::FrameCap::Memory
+                                 ? tr("Only %1 of the %2 frames asked for are taken: no more fit into the free memory.")
+                                 : tr("Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.");
+        const QString told = text.arg(taken).arg(asked);
+        SHOT_WARN("%s", qPrintable(told));
+        CameraLogManager::GetInstance()->AddStringLog(told);
+        NoticeBox::fade(QApplication::activeWindow(), told, 5.0);
+    }
 }
 
 void FrameSaveManager::FrameSaveAsPrismDoc(bool on)

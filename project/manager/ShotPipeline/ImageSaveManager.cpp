@@ -287,6 +287,67 @@ ImageSaveManager::ExtendedSize ImageSaveManager::ExtendedSizeOf(const HVCAM_FRAM
     return size;
 }
 
+qint64 ImageSaveManager::DiskBytesPerFrame(const CaptureSettings& s, const HVCAM_FRAME& frame, bool withMeasure)
+{
+    // A file's header and the file system's last, partly filled block; a
+    // page of a stack its directory.
+    constexpr qint64 kFileOverhead = 8 << 10;
+    constexpr qint64 kPageOverhead = 1 << 10;
+    const auto samples = [](qint64 width, qint64 height, int channels, int bytes) {
+        return width * height * std::max(1, channels) * std::max(1, bytes);
+    };
+    const int channels = frame.channels;
+    const int bytes = frame.elementBytes;
+    if (ExtendedRange()) {
+        const ExtendedSize size = ExtendedSizeOf(frame);
+        const qint64 result = samples(std::max(0, size.width), std::max(0, size.height), channels, 4);
+        return (s.tif ? result + kFileOverhead : 0) + (s.hvr ? hvimg::kRecordSize + result + kFileOverhead : 0);
+    }
+    // The frame as the formats take it: resized to the interpolated
+    // resolution, an 8-bit colour picture with the measurements burnt in.
+    qint64 width = frame.width;
+    qint64 height = frame.height;
+    DeviceCore* camera = DeviceCore::GetInstance();
+    const bool turned = camera && camera->IsRotate90Degree();
+    ResolutionManager* resolution = ResolutionManager::GetInstance();
+    if (resolution->IsInterpolateResolution()) {
+        width = resolution->GetInterpolateWidth();
+        height = resolution->GetInterpolateHeight();
+        if (turned)
+            std::swap(width, height);
+    }
+    const int pictureChannels = withMeasure ? 3 : channels;
+    const int pictureBytes = withMeasure ? 1 : bytes;
+    const qint64 picture = samples(width, height, pictureChannels, pictureBytes);
+    qint64 total = 0;
+    if (s.saveFormat & 4) // stored blocks at worst, a filter byte per row
+        total += picture + picture / 256 + height + kFileOverhead;
+    if ((s.saveFormat & 2) && s.file.framesPerStack <= 1)
+        total += picture + kFileOverhead;
+    if (s.file.dicomFormatFlag) // written from the block as it was taken
+        total += samples(frame.width, frame.height, channels, bytes) + kFileOverhead;
+    if (s.tif && s.file.framesPerStack > 1)
+        total += picture + kPageOverhead;
+    if (s.hvr)
+        total += hvimg::kRecordSize + picture;
+    if (s.file.jpgFormatFlag) {
+        JpegImageSizeManager* size = JpegImageSizeManager::GetInstance();
+        qint64 jpegWidth = width;
+        qint64 jpegHeight = height;
+        if (size->IsResize()) {
+            jpegWidth = size->GetResizeWidth(int(width));
+            jpegHeight = size->GetResizeHeight(int(height));
+            if (turned) {
+                jpegWidth = size->GetResizeHeight(int(height));
+                jpegHeight = size->GetResizeWidth(int(width));
+            }
+        }
+        total += samples(std::max<qint64>(0, jpegWidth), std::max<qint64>(0, jpegHeight), pictureChannels, 1) +
+                 kFileOverhead;
+    }
+    return total;
+}
+
 QStringList ImageSaveManager::WrittenSuffixes(const HVCAM_FRAME& frame, bool extended)
 {
     const CaptureSettings& s = Settings();

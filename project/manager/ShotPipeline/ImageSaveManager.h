@@ -79,6 +79,15 @@ public:
     // name, is not among them).
     QStringList GetIncompleteFiles() const { return failures.Incomplete(); }
 
+    // About the bytes the chosen formats of `s` write on the disk for one
+    // frame of `frame`'s geometry (width, height, channels, bytes per
+    // sample), the measurements burnt in when `withMeasure`: each file its
+    // samples as written (resized where asked, an 8-bit colour picture under
+    // burnt-in measurements, 32-bit binned samples for an extended-range
+    // result), a compressed format (PNG, JPEG) no more than it would take
+    // uncompressed, with room for each file's header and last block.
+    static qint64 DiskBytesPerFrame(const CaptureSettings& s, const HVCAM_FRAME& frame, bool withMeasure);
+
     // Counts one frame index of the camera for the lost-frame summary.
     void TrackFrameIndex(quint32 frameIndex);
     qint64 GetLostFrameCount() const { return lostFrameCount; }

@@ -68,6 +68,21 @@ SpectrumSaveManager::~SpectrumSaveManager()
     ReleasePrismDoc();
 }
 
+qint64 SpectrumSaveManager::DiskBytesPerFrame(const HVCAM_FRAME& frame)
+{
+    constexpr qint64 kFileOverhead = 8 << 10; // a header and the last, partly filled block
+    constexpr qint64 kTableBytesPerValue = 48; // "index,value,,converted,," of up to 10-digit numbers
+    SpectrumUIManager* settings = SpectrumUIManager::GetInstance();
+    const qint64 tracks = settings->GetMultiTrackOnFlag() ? std::max(1, int(settings->GetMultiTrackList().size())) : 1;
+    const qint64 values = qint64(std::max(frame.width, frame.height)) * tracks;
+    qint64 total = values * qint64(sizeof(int));
+    if (settings->GetSaveTIFFlag())
+        total += values * 4 + kFileOverhead;
+    if (settings->GetSaveCSVFlag())
+        total += values * kTableBytesPerValue + kFileOverhead;
+    return total;
+}
+
 void SpectrumSaveManager::slotAddThumbnail(QString filePath)
 {
     FilmStrip::GetInstance()->AddThumbnail(filePath, 0);

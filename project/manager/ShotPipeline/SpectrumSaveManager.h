@@ -41,6 +41,12 @@ public:
     // false when the disk refused it then (GetFailedPath() names it).
     bool ReleasePrismDoc();
 
+    // About the bytes a spectrum save with the current settings writes on
+    // the disk for one frame of `frame`'s geometry: its spectra (one per
+    // track, each as long as the frame's longer side) in the SPE file, and
+    // in the TIFF and table when chosen, with room for their headers.
+    static qint64 DiskBytesPerFrame(const HVCAM_FRAME& frame);
+
     // The first file that could not be written by the last SaveSpectrum (or
     // closed by ReleasePrismDoc); empty when everything was written.
     QString GetFailedPath() const { return failures.FirstPath(); }

@@ -16,7 +16,7 @@ constexpr int kLongestMinutes = 120;
 constexpr int kDiskReserveMB = 500;
 
 // Frames of `bytes` that fit into `megabytes`.
-double FramesIn(double megabytes, int bytes)
+double FramesIn(double megabytes, double bytes)
 {
     return megabytes / bytes * 1024 * 1024;
 }
@@ -71,19 +71,42 @@ void FileSaveManager::SetIntervalTime(const TIME_MIN_S_MS& time)
 
 void FileSaveManager::SetTotalFrame(int count, int bytesPerFrame)
 {
+    SetTotalFrame(count, qint64(bytesPerFrame), qint64(bytesPerFrame));
+}
+
+void FileSaveManager::SetTotalFrame(int count, qint64 memoryBytes, qint64 diskBytes)
+{
     QMutexLocker lock(&mutex);
+    askedTotalFrame = count;
+    totalFrameCap = FrameCap::None;
     totalFrame = count;
-    if (bytesPerFrame > 0) {
-        if (ramSaveFlag) {
-            const double memory = ProfileEnvironment::GetSystemFreeMemoryMB() * 0.9;
-            totalFrame = std::min(totalFrame, TruncToInt(FramesIn(memory, bytesPerFrame)));
+    const auto cap = [this](double frames, FrameCap why) {
+        const int fit = std::max(1, TruncToInt(frames));
+        if (fit < totalFrame) {
+            totalFrame = fit;
+            totalFrameCap = why;
         }
-        const double disk = ProfileEnvironment::GetDiskFreeSpaceMB(savePath) - kDiskReserveMB;
-        totalFrame = std::min(totalFrame, TruncToInt(FramesIn(disk, bytesPerFrame)));
-    }
+    };
+    if (memoryBytes > 0 && ramSaveFlag)
+        cap(FramesIn(ProfileEnvironment::GetSystemFreeMemoryMB() * 0.9, double(memoryBytes)), FrameCap::Memory);
+    if (diskBytes > 0)
+        cap(FramesIn(double(ProfileEnvironment::GetDiskFreeSpaceMB(savePath)) - kDiskReserveMB, double(diskBytes)),
+            FrameCap::Disk);
     if (totalFrame < 1)
         totalFrame = 1;
     SaveConfig();
+}
+
+int FileSaveManager::GetAskedTotalFrame() const
+{
+    QMutexLocker lock(&mutex);
+    return askedTotalFrame >= 0 ? askedTotalFrame : totalFrame;
+}
+
+FileSaveManager::FrameCap FileSaveManager::GetTotalFrameCap() const
+{
+    QMutexLocker lock(&mutex);
+    return askedTotalFrame >= 0 ? totalFrameCap : FrameCap::None;
 }
 
 int FileSaveManager::GetMaxFrames(int bytesPerFrame)

@@ -106,6 +106,8 @@ void FileSaveManager::CopyFrom(const FileSaveManager& other)
     QMutexLocker lockSecond(second);
 
     static_cast<FileSaveSettings&>(*this) = other;
+    askedTotalFrame = other.askedTotalFrame;
+    totalFrameCap = other.totalFrameCap;
     nameList = other.nameList;
     configPath = other.configPath;
     dialogPath = other.dialogPath;
@@ -160,6 +162,7 @@ void FileSaveManager::Init()
     QMutexLocker lock(&mutex);
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     static_cast<FileSaveSettings&>(*this) = FileSaveSettings{};
+    askedTotalFrame = -1;
     dialogPath = desktop;
     fileNamePrefix = "HAL";
     fileIndex = 1;

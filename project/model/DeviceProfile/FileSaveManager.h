@@ -195,8 +195,25 @@ public:
     void SetIntervalTime(const TIME_MIN_S_MS& time);
     int GetTotalFrame() const { return Read(totalFrame); }
     // Lowered to what free memory (RAM saving) and the save disk allow, at
-    // least 1.
+    // least 1: SetTotalFrame(count, bytesPerFrame, bytesPerFrame).
     void SetTotalFrame(int count, int bytesPerFrame);
+    // What lowered the count of the last SetTotalFrame.
+    enum class FrameCap
+    {
+        None,   // nothing: the count is the one asked for
+        Memory, // the frame blocks of a capture to memory
+        Disk,   // the files on the save disk (500 MB stay free)
+    };
+    // Stores `count`, lowered to the frames whose blocks of `memoryBytes`
+    // fit into 90 % of the free memory (RAM saving only) and whose files of
+    // `diskBytes` fit onto the save disk less 500 MB; at least 1. A size of
+    // 0 or less sets no limit.
+    void SetTotalFrame(int count, qint64 memoryBytes, qint64 diskBytes);
+    // The count the last SetTotalFrame was asked for (the stored count when
+    // it was set otherwise since: loaded, or one frame for "Save As"), and
+    // what lowered it.
+    int GetAskedTotalFrame() const;
+    FrameCap GetTotalFrameCap() const;
     int GetMaxFrames(int bytesPerFrame);
     bool IsTotalFrameChecked();
     void SetTotalFrameChecked(bool on);
@@ -279,6 +296,10 @@ private:
 
     // Guards every member; recursive because setters save the whole group.
     mutable QRecursiveMutex mutex;
+    // The count asked of the last SetTotalFrame (-1: the count was set
+    // otherwise since), and what lowered it; not stored.
+    int askedTotalFrame = -1;
+    FrameCap totalFrameCap = FrameCap::None;
     QString configPath;
     QString dialogPath;
     QString fileNamePrefix;

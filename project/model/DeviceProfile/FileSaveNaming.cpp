@@ -359,6 +359,7 @@ void FileSaveManager::SetUseDialogChecked(bool on)
     if (on) {
         totalFrameFlag = true;
         totalFrame = 1;
+        askedTotalFrame = -1;
     }
     SaveConfig();
 }

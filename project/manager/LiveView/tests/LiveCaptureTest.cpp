@@ -3,6 +3,7 @@
 // (read back by python3's tifffile), while display images keep coming.
 #include "LiveView.h"
 
+#include "DyeManager.h"
 #include "FpsCalculateManager.h"
 #include "FrameSaveManager.h"
 #include "GenIDeviceCore.h"
@@ -58,6 +59,54 @@ TEST(LiveCapture, PreviewFramesAreCapturedIntoFilesWhileTheDisplayRuns)
                         "print(' '.join('%dx%d' % tifffile.imread(p).shape[:2] for p in sys.argv[1:]))",
                         tiffs),
               "192x256 192x256 192x256");
+}
+
+// A monochrome camera's adjusted frames, saved while pseudo colour is on,
+// are three-channel frames: the capture's blocks, which hold one channel
+// where the frames have one, have room for them, and the files read back in
+// colour; without pseudo colour they stay grey.
+TEST(LiveCapture, AdjustedFramesOfAMonochromeCameraInPseudoColourAreCapturedInColour)
+{
+    SimSdkOf<WriterCamera> sdk("orvek880:256x192");
+    std::unique_ptr<WriterCamera> camera = sdk.Open(0);
+    ASSERT_TRUE(camera);
+    WriterCamera::MakeCurrent(camera.get());
+    ShotStore::GetInstance()->RefreshOwnFrame();
+    DyeConfigManager* dye = DyeManager::GetInstance()->GetDyeConfigManager();
+    FileSaveManager* settings = FileSaveManager::GetInstance();
+    LiveView* view = LiveView::GetInstance();
+    const auto restore = qScopeGuard([&] {
+        view->StopPreview();
+        dye->SetDyeChecked(false);
+        settings->SetSaveAdjustedImageChecked(false);
+        WriterCamera::MakeCurrent(nullptr);
+    });
+    SettingsHub* hub = SettingsHub::GetInstance();
+    QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
+    FrameSaveManager* capture = FrameSaveManager::GetInstance();
+    capture->SetDiskFreeSpaceQuery([](const QString&) { return 100000; });
+    view->SetPipeline(nullptr); // the program's own: the capture engine
+    for (const bool pseudo : {false, true}) {
+        SCOPED_TRACE(pseudo ? "pseudo colour" : "grey");
+        QTemporaryDir folder;
+        LiveTiffCaptureSettings(settings, folder.path(), "live", 3);
+        settings->SetSaveAdjustedImageChecked(true);
+        dye->SetDyeMode(DyeConfigManager::PseudoMode);
+        dye->SetDyeChecked(pseudo);
+        dye->SetPseudoIndex(1);
+        EXPECT_EQ(1024 + 256 * 192 * (pseudo ? 3 : 1) * 2, ShotStore::GetInstance()->GetSaveFrameSize());
+        ASSERT_TRUE(view->StartPreview());
+        view->FrameSave(false, false);
+        ASSERT_TRUE(capture->IsSaving());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !capture->IsSaving() && capture->IsSaveFinished(); }, 20000))
+            << capture->GetObtainedCount() << " frames taken";
+        view->StopPreview();
+        const QStringList tiffs = FilesBelow(folder.path(), "*.tif");
+        EXPECT_EQ(RunPython("import sys, tifffile\n"
+                            "print(' '.join('%s' % 'x'.join(map(str, tifffile.imread(p).shape)) for p in sys.argv[1:]))",
+                            tiffs),
+                  pseudo ? "192x256x3 192x256x3 192x256x3" : "192x256 192x256 192x256");
+    }
 }
 
 // A GenICam camera of the simulated SDK whose rate is told by its nodes

@@ -117,6 +117,56 @@ TEST_F(FileSaveSettingsTest, FrameCountIsLimitedByFreeMemoryAndTheSaveDisk)
     EXPECT_EQ(1, IniValue("FileSaveManager/totalFrame").toInt());
 }
 
+// A frame's block in memory and its files on the disk are of sizes of
+// their own: each limit divides by its own, and the count keeps what cut it
+// and the count asked for. (Both limits divided by the block, which had room
+// for three channels: 100 frames became 24 on a disk with room for 71.)
+TEST_F(FileSaveSettingsTest, MemoryAndDiskEachCutTheFrameCountByTheSizeOfWhatTheyHold)
+{
+    const qint64 mb = 1 << 20;
+    const struct
+    {
+        bool ram;
+        int freeMemoryMB, freeDiskMB;
+        qint64 memoryBytes, diskBytes;
+        int stored;
+        FileSaveManager::FrameCap cap;
+    } rows[] = {
+        {true, 4000, 3000, 8 * mb, 8 * mb, 312, FileSaveManager::FrameCap::Disk},
+        {true, 1000, 100000, 8 * mb, 4 * mb, 112, FileSaveManager::FrameCap::Memory},
+        {true, 100000, 600, 24 * mb, 1 * mb, 100, FileSaveManager::FrameCap::Disk},  // the disk by the files
+        {true, 1000, 100000, 3 * mb, 24 * mb, 300, FileSaveManager::FrameCap::Memory}, // memory by the blocks
+        {false, 100, 100000, 8 * mb, 8 * mb, 1000, FileSaveManager::FrameCap::None},  // not to memory
+        {true, 100000, 100000, 8 * mb, 8 * mb, 1000, FileSaveManager::FrameCap::None},
+        {true, 4000, 400, 8 * mb, 8 * mb, 1, FileSaveManager::FrameCap::Disk},         // less than the reserve
+        {true, 10, 10, 0, 0, 1000, FileSaveManager::FrameCap::None},                    // no sizes, no limits
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "memory " << row.freeMemoryMB << " MB for " << row.memoryBytes
+                                        << " bytes, disk " << row.freeDiskMB << " MB for " << row.diskBytes);
+        ProfileEnvironment::SetFreeMemoryQuery([&row] { return row.freeMemoryMB; });
+        ProfileEnvironment::SetDiskFreeQuery([&row](const QString&) { return row.freeDiskMB; });
+        files->SetRamSaveChecked(row.ram);
+        files->SetTotalFrame(1000, row.memoryBytes, row.diskBytes);
+        EXPECT_EQ(row.stored, files->GetTotalFrame());
+        EXPECT_EQ(row.stored, IniValue("FileSaveManager/totalFrame").toInt());
+        EXPECT_EQ(1000, files->GetAskedTotalFrame());
+        EXPECT_EQ(int(row.cap), int(files->GetTotalFrameCap()));
+    }
+    ProfileEnvironment::SetFreeMemoryQuery({});
+    ProfileEnvironment::SetDiskFreeQuery({});
+
+    // A count set otherwise is the count asked for: one frame for "Save As",
+    // the stored count of a load.
+    files->SetUseDialogChecked(true);
+    EXPECT_EQ(1, files->GetAskedTotalFrame());
+    EXPECT_EQ(int(FileSaveManager::FrameCap::None), int(files->GetTotalFrameCap()));
+    files->SetUseDialogChecked(false);
+    files->SetTotalFrame(40, 0);
+    files->LoadConfig(iniPath);
+    EXPECT_EQ(40, files->GetAskedTotalFrame());
+}
+
 TEST_F(FileSaveSettingsTest, RamSavingKeepsAutomaticStop)
 {
     files->SetRamSaveChecked(true);

@@ -12,7 +12,6 @@
 #include "PanelDeckLog.h"
 #include "PaneManagers.h"
 #include "SaveAsUI.h"
-#include "ShotStore.h"
 #include "TimeLapseUI.h"
 #include "TriggerManager.h"
 #include "VideoRecordUI.h"
@@ -25,7 +24,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 namespace {
@@ -33,12 +31,6 @@ using panes::Files;
 
 constexpr int kMaxPrefixLength = 64;
 constexpr int kLongestMinutes = 120;
-
-// Bytes of one saved frame, as the frame-count limits take it.
-int SaveFrameBytes()
-{
-    return int(std::min<qint64>(INT_MAX, ShotStore::GetInstance()->GetSaveFrameSize()));
-}
 } // namespace
 
 AcquireUI::AcquireUI(QWidget* parent)
@@ -197,8 +189,9 @@ void AcquireUI::on_radioButtonTotalFrame_clicked()
 
 void AcquireUI::on_spinBoxTotalFrame_valueChanged(int value)
 {
-    // The manager caps the count; the box then shows what it stored.
-    Files()->SetTotalFrame(value, SaveFrameBytes());
+    // The count is capped by what its frames take; the box then shows what
+    // was stored.
+    FrameSaveManager::GetInstance()->SetTotalFrame(value, FrameSaveManager::SaveKind::Images);
     UpdateUI();
 }
 

@@ -2,12 +2,7 @@
 
 #include "DeviceCore.h"
 #include "FileSaveManager.h"
-#include "ShotStore.h"
-
-#include <QtGlobal>
-
-#include <algorithm>
-#include <climits>
+#include "FrameSaveManager.h"
 
 namespace spectrumpanes {
 
@@ -17,9 +12,7 @@ int SetSaveFrameCount(int count)
 {
     FileSaveManager* files = FileSaveManager::GetInstance();
     files->SetRamSaveChecked(true);
-    const qint64 frameBytes = ShotStore::GetInstance()->GetSaveFrameSize();
-    files->SetTotalFrame(count, int(std::min<qint64>(INT_MAX, frameBytes)));
-    return files->GetTotalFrame();
+    return FrameSaveManager::GetInstance()->SetTotalFrame(count, FrameSaveManager::SaveKind::Spectrum);
 }
 
 } // namespace spectrumpanes

@@ -8,9 +8,10 @@ namespace spectrumpanes {
 // frame counts and saves of the spectrum panes are off.
 bool HasCamera();
 
-// Switches RAM saving on and asks the save settings for `count` frames of the
-// current save frame size; returns the count they keep (cut to what fits into
-// free memory and onto the save disk, at least 1). Needs an open camera.
+// Switches RAM saving on and asks the save settings for `count` frames of a
+// spectrum save; returns the count they keep (cut to the frame blocks that
+// fit into free memory and the spectra that fit onto the save disk, at
+// least 1). Needs an open camera.
 int SetSaveFrameCount(int count);
 
 } // namespace spectrumpanes
