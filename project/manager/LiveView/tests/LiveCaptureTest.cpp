@@ -182,6 +182,12 @@ TEST(LiveCapture, ACaptureFromAStoppedLiveViewTakesTheCamerasRateNotItsExposures
         QObject::disconnect(hub, &SettingsHub::signalMessageBox, hub, nullptr);
         FrameSaveManager* capture = FrameSaveManager::GetInstance();
         capture->SetDiskFreeSpaceQuery([](const QString&) { return 100000; });
+        // The camera freshly opened, before any stream ran (a GenICam
+        // camera's frame rate is then the 0 it has measured).
+        const bool ram = settings->IsRamSave();
+        settings->SetRamSaveChecked(true);
+        EXPECT_EQ(row.ring, capture->GetBufListSize()) << "before any stream ran";
+        settings->SetRamSaveChecked(ram);
         LiveView* view = LiveView::GetInstance();
         view->SetPipeline(nullptr); // the program's own: the capture engine
         const auto finished = [capture] {

@@ -1279,6 +1279,80 @@ TEST_F(CaptureTest, FramesAfterTheMemoryOfACaptureByTimeIsFullAreCountedUntilIts
     EXPECT_TRUE(NoticeShown("3 frames skipped: the save could not keep up with the camera."));
 }
 
+// A capture to memory by time whose memory is full early (a ring of 7
+// blocks for 3 s at 2 frames a second, full at 0.5 s) runs to its time: once
+// it has written what it holds it is still running, the camera log says
+// nothing of its end, and the frames that come meanwhile are skipped and
+// counted; it ends when its time is up, 2.5 s later.
+TEST_F(CaptureTest, ACaptureToMemoryByTimeWhoseMemoryIsFullEarlyRunsToItsTime)
+{
+    FedFrameRate fed;
+    const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
+    fed.Stream(500, 3000);
+    fed.RealClock();
+    Choose(2);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(false);
+    settings->SetTotalTime({0, 3, 0});
+    std::atomic<qint64> now{0};
+    manager->SetClock([&now] { return now.load(); });
+    const auto ended = [] { return CameraLog().count("Acquisition finished."); };
+    const int endedBefore = ended();
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_EQ(7, manager->GetBufListSize());
+    for (int i = 0; i < 6; ++i) {
+        now = 100 * i;
+        SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), 100.0 * i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    QElapsedTimer sinceFull;
+    sinceFull.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == 6; }, 10000));
+    QTest::qWait(300);
+    EXPECT_TRUE(manager->IsSaving()) << "ended " << sinceFull.elapsed() << " ms after its memory was full";
+    EXPECT_EQ(endedBefore, ended()) << "the camera log told its end";
+    EXPECT_EQ(0, notes.Count(NotifyId::SavingFinished));
+    for (int i = 6; i < 8; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), 9, 100.0 * i);
+        EXPECT_EQ(nullptr, manager->ObtainingToSave(f.record, f.block.data(), 0)) << i;
+    }
+    EXPECT_EQ(2, manager->GetSkippedCount());
+    ASSERT_TRUE(WaitFinished(10000));
+    EXPECT_GE(sinceFull.elapsed(), 2000) << "ms from the full memory to the end";
+    EXPECT_EQ(6, Files("*.tif").size());
+    EXPECT_EQ(endedBefore + 1, ended());
+    EXPECT_TRUE(CameraLog().contains("Frames skipped, the save had no room for them: 2"))
+        << CameraLog().join(" | ").toStdString();
+}
+
+// A capture to memory whose ring is deeper than the blocks brought in
+// ahead at its start (101 blocks, 64 ahead): each hand-over hands the
+// blocks past those to the thread that brings them in, so that no frame is
+// copied into a block not yet in memory.
+TEST_F(CaptureTest, ADeepRingToMemoryHasEveryBlockBroughtInBeforeItsFrameComes)
+{
+    Choose(2);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(true);
+    const int frames = 100;
+    settings->SetTotalFrame(frames, 0);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetAcquireNodeCount() == frames + 1; }, 5000));
+    ASSERT_LT(FrameSaveManager::kPopulatedAheadBlocks, frames);
+    SynthFrame f = MakeSynthFrame(0, 9, 0);
+    for (int i = 0; i < frames; ++i) {
+        // The blocks up to this frame's in memory (brought in in the ring's order).
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetTouchedBlockCount() >= i + 1; }, 10000))
+            << "frame " << i << ": " << manager->GetTouchedBlockCount() << " blocks in memory";
+        f.record.frameIndex = quint32(i);
+        ASSERT_TRUE(Offer(f)) << i;
+    }
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(frames, Files("*.tif").size());
+    EXPECT_EQ(0, manager->GetColdHandOverCount()) << "hand-overs that met a block's pages first";
+}
+
 TEST_F(CaptureTest, AWriterThatCatchesUpKeepsTheCaptureOnTheBlocksAlreadyInMemory)
 {
     // A write ring deeper than the blocks kept ready ahead, and frames that
