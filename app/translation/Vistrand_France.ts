@@ -2187,6 +2187,14 @@ Mode 32 bits activé. </translation>
         <source>%1 frames skipped: the save could not keep up with the camera.</source>
         <translation>%1 images sautées : l'enregistrement n'a pas pu suivre la caméra.</translation>
     </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit into the free memory.</source>
+        <translation>Seules %1 des %2 images demandées sont prises : la mémoire libre n'en contient pas davantage.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
+        <translation>Seules %1 des %2 images demandées sont prises : le disque d'enregistrement n'en contient pas davantage.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

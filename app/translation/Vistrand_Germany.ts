@@ -2187,6 +2187,14 @@ Summe der Pixel nicht überläuft.
         <source>%1 frames skipped: the save could not keep up with the camera.</source>
         <translation>%1 Bilder übersprungen: die Speicherung konnte mit der Kamera nicht Schritt halten.</translation>
     </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit into the free memory.</source>
+        <translation>Nur %1 der %2 gewünschten Bilder werden aufgenommen: mehr passen nicht in den freien Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
+        <translation>Nur %1 der %2 gewünschten Bilder werden aufgenommen: mehr passen nicht auf den Datenträger, auf den gespeichert wird.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

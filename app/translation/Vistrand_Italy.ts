@@ -2187,6 +2187,14 @@ Modalità a 32 bit attiva. </translation>
         <source>%1 frames skipped: the save could not keep up with the camera.</source>
         <translation>%1 fotogrammi saltati: il salvataggio non ha tenuto il passo della fotocamera.</translation>
     </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit into the free memory.</source>
+        <translation>Vengono acquisiti solo %1 dei %2 fotogrammi richiesti: la memoria libera non ne contiene di più.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
+        <translation>Vengono acquisiti solo %1 dei %2 fotogrammi richiesti: il disco di salvataggio non ne contiene di più.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

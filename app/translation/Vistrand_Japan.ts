@@ -2187,6 +2187,14 @@ headroom for the summation of the pixels.
         <source>%1 frames skipped: the save could not keep up with the camera.</source>
         <translation>%1 フレームをスキップしました: 保存がカメラに追いつけませんでした。</translation>
     </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit into the free memory.</source>
+        <translation>要求された %2 フレームのうち %1 フレームのみ取得します: 空きメモリにこれ以上入りません。</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
+        <translation>要求された %2 フレームのうち %1 フレームのみ取得します: 保存先ディスクにこれ以上入りません。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

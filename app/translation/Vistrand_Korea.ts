@@ -2187,6 +2187,14 @@ headroom for the summation of the pixels.
         <source>%1 frames skipped: the save could not keep up with the camera.</source>
         <translation>%1 프레임을 건너뛰었습니다: 저장이 카메라를 따라가지 못했습니다.</translation>
     </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit into the free memory.</source>
+        <translation>요청한 %2 프레임 중 %1 프레임만 촬영합니다: 여유 메모리에 더 들어가지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
+        <translation>요청한 %2 프레임 중 %1 프레임만 촬영합니다: 저장 디스크에 더 들어가지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

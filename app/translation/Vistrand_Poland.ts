@@ -2187,6 +2187,14 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>%1 frames skipped: the save could not keep up with the camera.</source>
         <translation>Pominięto klatek: %1 — zapis nie nadążał za kamerą.</translation>
     </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit into the free memory.</source>
+        <translation>Pobieranych jest tylko %1 z %2 żądanych klatek: więcej nie zmieści się w wolnej pamięci.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
+        <translation>Pobieranych jest tylko %1 z %2 żądanych klatek: więcej nie zmieści się na dysku zapisu.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

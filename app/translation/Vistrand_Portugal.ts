@@ -2187,6 +2187,14 @@ Modo de 32 bits ativo. </translation>
         <source>%1 frames skipped: the save could not keep up with the camera.</source>
         <translation>%1 imagens ignoradas: a gravação não acompanhou a câmara.</translation>
     </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit into the free memory.</source>
+        <translation>Apenas %1 das %2 imagens pedidas são captadas: a memória livre não comporta mais.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
+        <translation>Apenas %1 das %2 imagens pedidas são captadas: o disco de gravação não comporta mais.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2187,6 +2187,14 @@ headroom for the summation of the pixels.
         <source>%1 frames skipped: the save could not keep up with the camera.</source>
         <translation>Пропущено кадров: %1 — сохранение не успевало за камерой.</translation>
     </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit into the free memory.</source>
+        <translation>Снимается только %1 из %2 запрошенных кадров: больше не помещается в свободную память.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
+        <translation>Снимается только %1 из %2 запрошенных кадров: больше не помещается на диск сохранения.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

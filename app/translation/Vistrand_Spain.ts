@@ -2187,6 +2187,14 @@ Modo de 32 bits activado. </translation>
         <source>%1 frames skipped: the save could not keep up with the camera.</source>
         <translation>%1 imágenes omitidas: el guardado no pudo seguir a la cámara.</translation>
     </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit into the free memory.</source>
+        <translation>Solo se toman %1 de las %2 imágenes pedidas: no caben más en la memoria libre.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
+        <translation>Solo se toman %1 de las %2 imágenes pedidas: no caben más en el disco de guardado.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2186,6 +2186,14 @@ headroom for the summation of the pixels.
         <source>%1 frames skipped: the save could not keep up with the camera.</source>
         <translation>跳过了 %1 帧：保存跟不上相机。</translation>
     </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit into the free memory.</source>
+        <translation>只采集所请求的 %2 帧中的 %1 帧：可用内存放不下更多。</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
+        <translation>只采集所请求的 %2 帧中的 %1 帧：保存磁盘放不下更多。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2186,6 +2186,14 @@ headroom for the summation of the pixels.
         <source>%1 frames skipped: the save could not keep up with the camera.</source>
         <translation>跳過了 %1 影格：儲存跟不上相機。</translation>
     </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit into the free memory.</source>
+        <translation>只擷取所要求的 %2 影格中的 %1 影格：可用記憶體放不下更多。</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
+        <translation>只擷取所要求的 %2 影格中的 %1 影格：儲存磁碟放不下更多。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

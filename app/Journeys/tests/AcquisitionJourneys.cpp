@@ -13,7 +13,9 @@
 
 #include "FrameSaveManager.h"
 #include "LiveView.h"
+#include "ProfileEnvironment.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -386,6 +389,63 @@ TEST_F(AcquisitionJourneys, ASequenceAtTheCamerasFullRateReachesTheDiskWhole)
     }
     EXPECT_TRUE(sequence["pixelsDiffer"].toBool()) << "the frames are the camera's, not one copied";
     Screenshot("journey-sequence-at-full-rate");
+}
+
+// A capture of 1000 TIFF frames to a save disk with 520 MB free (room for
+// 20 MB beyond the 500 MB kept free): the frame count box shows what fits,
+// the capture says as it starts how many of the frames asked for it takes
+// and why, and the frames it writes fit into that room. (Each frame was
+// counted at the room of a three-channel block, 450 KB, where its TIFF file
+// takes 150 KB: the box cut the count to a third of what fits, and the
+// capture said nothing.)
+TEST_F(AcquisitionJourneys, ACaptureLargerThanTheSaveDiskTakesWhatFitsAndSaysSo)
+{
+    ProfileEnvironment::SetDiskFreeQuery([](const QString&) { return 520; });
+    const auto realDisk = qScopeGuard([] { ProfileEnvironment::SetDiskFreeQuery({}); });
+    StartProgram("orvek880:320x240");
+    ShowCameraPage("Acquisition");
+    SetTicked(Find<QCheckBox>("checkBoxTIF"), true);
+    SetTicked(Find<QCheckBox>("checkBoxHVR"), false);
+    Click(Find<QRadioButton>("radioButtonDisk"));
+    TypeInto(Find<QSpinBox>("spinBoxFramesPerStack"), "1");
+    Click(Find<QRadioButton>("radioButtonTotalFrame"));
+    auto* count = Find<QSpinBox>("spinBoxTotalFrame");
+    TypeInto(count, "1000");
+    const int fits = count->value();
+    const double room = 20.0 * 1024 * 1024;
+    const double tiff = 320 * 240 * 2; // a frame's samples
+    EXPECT_LT(fits * tiff, room);
+    EXPECT_GT(fits, 0.8 * room / tiff) << "the frames that fit into 20 MB";
+    WaitForLiveImages(2);
+
+    const int tiles = StripFiles().size();
+    Click(CaptureButton());
+    const QString told = QString("Only %1 of the 1000 frames asked for are taken: no more fit onto the save disk.").arg(fits);
+    const auto noticeShown = [&told] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QLabel* label : top->findChildren<QLabel*>())
+                if (top->isVisible() && label->text() == told)
+                    return true;
+        return false;
+    };
+    EXPECT_SOON(noticeShown(), 10000) << told;
+    EXPECT_SOON(CameraLog().filter(told).size() == 1, 10000) << CameraLog();
+    ASSERT_SOON(StripFiles().size() == tiles + 1 && CaptureButton()->objectName() == "pushButtonCapture" &&
+                    Window()->isEnabled(),
+                120000)
+        << "the capture ends in the file strip";
+    const QStringList written = FilesBelow(DefaultSaveFolder(), "*.tif");
+    ASSERT_EQ(fits, written.size());
+    qint64 bytes = 0;
+    for (const QString& file : written)
+        bytes += QFileInfo(file).size();
+    EXPECT_LE(bytes, room) << written.size() << " files";
+    const ReaderResult read = RunPython("import sys, tifffile\n"
+                                        "print(' '.join(sorted(set('%dx%d %s' % (a.shape[1], a.shape[0], a.dtype)\n"
+                                        "    for a in (tifffile.imread(p) for p in sys.argv[1:])))))",
+                                        written);
+    EXPECT_EQ(0, read.exitCode) << read.err;
+    EXPECT_EQ("320x240 uint16", read.out);
 }
 
 TEST_F(AcquisitionJourneys, TwoSecondsOfVideo)

@@ -189,6 +189,11 @@ void AcquireUI::on_radioButtonTotalFrame_clicked()
 
 void AcquireUI::on_spinBoxTotalFrame_valueChanged(int value)
 {
+    // The box shows the stored count: the box telling it back (as it does
+    // when the editing ends) asks for nothing, and the count asked for stays
+    // for the capture's start to apply the limits to anew.
+    if (value == Files()->GetTotalFrame())
+        return;
     // The count is capped by what its frames take; the box then shows what
     // was stored.
     FrameSaveManager::GetInstance()->SetTotalFrame(value, FrameSaveManager::SaveKind::Images);
