@@ -27,6 +27,7 @@
 #include "FrameSaveManager.h"
 #include "HLCam.h"
 #include "ImageProcessManager.h"
+#include "ProfileEnvironment.h"
 #include "SettingsHub.h"
 #include "ShotPipeline.h"
 #include "ShotStore.h"
@@ -643,4 +644,72 @@ void RunHandOverBench(int seconds, int rounds)
     BenchCamera::MakeCurrent(nullptr);
     camera.reset();
     HLCAM_Api_Uninit();
+}
+
+namespace {
+
+// Frames of `bytes` that fit into `megabytes`, as the frame-count limits
+// count them.
+int FramesInto(double megabytes, qint64 bytes)
+{
+    return bytes > 0 ? int(std::max(0.0, megabytes * 1024 * 1024 / double(bytes))) : 0;
+}
+
+} // namespace
+
+void RunSizingBench()
+{
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    FrameSaveManager* capture = FrameSaveManager::GetInstance();
+    const int freeMemory = ProfileEnvironment::GetSystemFreeMemoryMB();
+    constexpr int kMemoryMB = 16384; // a stand-in free memory
+    constexpr int kDiskMB = 20480;   // a stand-in free disk
+    std::printf("capture sizing of each simulated camera (default settings, TIFF alone): the block a frame takes "
+                "in memory, the frames a capture to memory holds, and the frames of 1000 asked for that a capture "
+                "to a disk with %d MB free takes; before: every block with room for three channels, both limits "
+                "divided by it; load %s\n",
+                kDiskMB, LoadAverage().c_str());
+    std::printf("%-14s %-16s %12s %12s | %-22s | %-22s | %-12s\n", "camera", "frame", "block before", "block after",
+                "memory 16384 MB", QString("memory %1 MB (free)").arg(freeMemory).toUtf8().constData(),
+                "1000 to disk");
+    for (const char* model : {"orvek880", "vantor8", "vantoraf12", "orvek520bsiv3", "spectra2048", "pw7362mcl",
+                              "ze990gige", "pemba7302", "orvek5ktdi", "brisel5krtsp"}) {
+        QTemporaryDir config;
+        std::unique_ptr<BenchCamera> camera = OpenSimCamera(model, config, model);
+        if (!camera)
+            continue;
+        ShotStore* store = ShotStore::GetInstance();
+        store->RefreshOwnFrame();
+        files->SetDefault();
+        files->SetSaveFormat(2);
+        files->SetFramesPerStack(1);
+        const HVCAM_FRAME frame = store->GetSaveFrameRecord();
+        const qint64 after = store->GetSaveFrameSize();
+        const qint64 before = 1024 + qint64(frame.width) * frame.height * 3 * std::max<int>(1, frame.elementBytes);
+        // What the program's own limits give now.
+        ProfileEnvironment::SetFreeMemoryQuery([] { return kMemoryMB; });
+        ProfileEnvironment::SetDiskFreeQuery([](const QString&) { return 1 << 30; });
+        files->SetRamSaveChecked(true);
+        const int memoryAfter = capture->SetTotalFrame(1 << 30, FrameSaveManager::SaveKind::Images);
+        ProfileEnvironment::SetFreeMemoryQuery([freeMemory] { return freeMemory; });
+        const int freeAfter = capture->SetTotalFrame(1 << 30, FrameSaveManager::SaveKind::Images);
+        ProfileEnvironment::SetFreeMemoryQuery({});
+        ProfileEnvironment::SetDiskFreeQuery([](const QString&) { return kDiskMB; });
+        files->SetRamSaveChecked(false);
+        const int diskAfter = capture->SetTotalFrame(1000, FrameSaveManager::SaveKind::Images);
+        ProfileEnvironment::SetDiskFreeQuery({});
+        const QString geometry = QString("%1x%2x%3 %4-bit")
+                                     .arg(frame.width)
+                                     .arg(frame.height)
+                                     .arg(frame.channels)
+                                     .arg(8 * frame.elementBytes);
+        std::printf("%-14s %-16s %12lld %12lld | %9d -> %-9d | %9d -> %-9d | %4d -> %-4d\n", model,
+                    geometry.toUtf8().constData(), before, after, FramesInto(kMemoryMB * 0.9, before), memoryAfter,
+                    FramesInto(freeMemory * 0.9, before), freeAfter,
+                    std::min(1000, FramesInto(kDiskMB - 500, before)), diskAfter);
+        BenchCamera::MakeCurrent(nullptr);
+        store->RegisterFrame(nullptr);
+        camera.reset();
+        HLCAM_Api_Uninit();
+    }
 }

@@ -7,3 +7,7 @@ void RunLiveStitchBench();
 // capture's lowest-priority populator: the time the hand-over sleeps
 // (waiting for the capture's lock), `seconds` per run, `rounds` of each.
 void RunHandOverBench(int seconds = 10, int rounds = 2);
+// What a frame of each simulated camera takes: its block in memory before
+// (room for three channels) and now, the frames a capture to memory holds
+// and the frames a capture of 1000 TIFF frames takes on a 20 GB disk.
+void RunSizingBench();

@@ -113,13 +113,18 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // "capture [rounds]" runs only the capture bench, "handover [seconds
     // [rounds]]" only the hand-over under load, "decode" only the decoders,
-    // "live" only live stitching.
+    // "live" only live stitching, "sizing" only what a frame of each camera
+    // takes.
     if (argc > 1 && std::strcmp(argv[1], "capture") == 0) {
         RunCaptureBench(argc > 2 ? std::max(1, std::atoi(argv[2])) : 3);
         return 0;
     }
     if (argc > 1 && std::strcmp(argv[1], "handover") == 0) {
         RunHandOverBench(argc > 2 ? std::max(1, std::atoi(argv[2])) : 10, argc > 3 ? std::max(1, std::atoi(argv[3])) : 2);
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "sizing") == 0) {
+        RunSizingBench();
         return 0;
     }
     if (argc > 1 && std::strcmp(argv[1], "live") == 0) {
