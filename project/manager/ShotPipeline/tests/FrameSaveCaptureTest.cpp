@@ -192,45 +192,60 @@ TEST_F(CaptureTest, FreeSpaceGatesTheStartAndTheButtonToggles)
 
 // A capture is cut to what its frames take: a capture to memory to the
 // blocks that hold its frames in 90 % of the free memory, one to disk to
-// the files its formats (or its video) write, on the save disk less 500 MB;
-// the cut is said as the capture starts. The files written fit, and the
-// count is about what fits, not a third of it. (Every block had room for
-// three channels and both limits divided by it: 100 frames to a disk with
-// room for 71 became 24, without a word.)
+// the files its formats (its video, its spectra) write, on the save disk
+// less 500 MB; the cut is said as the capture starts. The files written
+// fit, and the count is about what fits, not a third of it. (Every block
+// had room for three channels and both limits divided by it: 100 frames to
+// a disk with room for 71 became 24, without a word; a spectrum save was
+// cut by the frames it does not write.)
 TEST_F(CaptureTest, ACaptureIsCutToWhatItsFramesTakeAndSaysSoAsItStarts)
 {
-    // Captures and records to memory (whose files go to the disk at the
-    // end), cut by the memory or by the disk.
+    enum Kind { Images, Video, Spectra };
+    // Captures, records and spectrum saves to memory (whose files go to the
+    // disk at the end), cut by the memory or by the disk.
     const struct
     {
         const char* save;
-        bool video;
+        Kind kind;
         int formats; // image formats (1 raw sequence, 2 TIFF)
         int freeMemoryMB, freeDiskMB;
         const char* reason;
     } rows[] = {
-        {"TIFF, the memory short", false, 2, 6, 100000, "no more fit into the free memory."},
-        {"TIFF, the disk short", false, 2, 100000, 510, "no more fit onto the save disk."},
-        {"raw sequence and TIFF, the disk short", false, 3, 100000, 510, "no more fit onto the save disk."},
-        {"video, the disk short", true, 0, 100000, 505, "no more fit onto the save disk."},
+        {"TIFF, the memory short", Images, 2, 6, 100000, "no more fit into the free memory."},
+        {"TIFF, the disk short", Images, 2, 100000, 510, "no more fit onto the save disk."},
+        {"raw sequence and TIFF, the disk short", Images, 3, 100000, 510, "no more fit onto the save disk."},
+        {"video, the disk short", Video, 2, 100000, 505, "no more fit onto the save disk."},
+        {"spectra with a TIFF and a table each, the disk short", Spectra, 2, 100000, 501,
+         "no more fit onto the save disk."},
     };
-    const auto free = qScopeGuard([] {
+    SpectrumUIManager* spectrum = SpectrumUIManager::GetInstance();
+    const auto restore = qScopeGuard([spectrum] {
         ProfileEnvironment::SetFreeMemoryQuery({});
         ProfileEnvironment::SetDiskFreeQuery({});
+        spectrum->SetDefault();
     });
     const int asked = 400;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.save);
         QTemporaryDir into;
         settings->SetSavePath(into.path());
-        Choose(row.video ? 2 : row.formats);
+        Choose(row.formats);
         settings->SetVideoFormat(0);
         settings->SetRamSaveChecked(true);
         settings->SetTotalFrameChecked(true);
         settings->SetTotalFrame(asked, 0);
         ProfileEnvironment::SetFreeMemoryQuery([&row] { return row.freeMemoryMB; });
         ProfileEnvironment::SetDiskFreeQuery([&row](const QString&) { return row.freeDiskMB; });
-        manager->FrameSave(row.video, false);
+        if (row.kind == Spectra) {
+            spectrum->SetDefault();
+            spectrum->SetFVBOnFlag(1);
+            spectrum->SetFVBModeAll();
+            spectrum->SetSaveTIFFlag(true);
+            spectrum->SetSaveCSVFlag(true);
+            manager->FrameSaveAsPrismDoc(true);
+        } else {
+            manager->FrameSave(row.kind == Video, false);
+        }
         ASSERT_TRUE(manager->IsSaving());
         const int taken = settings->GetTotalFrame();
         ASSERT_LT(taken, asked);
@@ -240,24 +255,32 @@ TEST_F(CaptureTest, ACaptureIsCutToWhatItsFramesTakeAndSaysSoAsItStarts)
         ASSERT_TRUE(OfferFrames(taken));
         ASSERT_TRUE(WaitFinished());
         EXPECT_EQ(taken, manager->GetSavedCount());
+        EXPECT_EQ(taken + 1, manager->GetAcquireNodeCount());
 
         qint64 written = 0;
         const QStringList files = FilesBelow(into.path(), "*");
         for (const QString& file : files)
             written += QFileInfo(file).size();
-        const double perFrame = double(written) / taken;
-        if (row.video) {
+        if (row.kind == Video) {
             ASSERT_EQ(1, files.size());
             EXPECT_EQ(taken, ProbeVideo(files.first()).frames);
         }
         // What the frames take against the room they had.
         const HVCAM_FRAME* frame = ShotStore::GetInstance()->frame;
+        const double block = 1024.0 + frame->width * frame->height * 2;
         const bool memory = row.freeMemoryMB < row.freeDiskMB;
         const double room = memory ? 0.9 * row.freeMemoryMB * 1048576.0 : (row.freeDiskMB - 500) * 1048576.0;
-        const double each = memory ? 1024.0 + frame->width * frame->height * 2 : perFrame;
+        const double each = memory ? block : double(written) / taken;
         EXPECT_LE(taken * each, room) << taken << " frames of " << each << " bytes";
-        EXPECT_GE(taken, 0.8 * room / each) << taken << " frames of " << each << " bytes";
-        EXPECT_EQ(taken + 1, manager->GetAcquireNodeCount());
+        if (row.kind == Spectra) {
+            // Small files, each counted with room for its header and the
+            // file system's last block: more than twice the frames whose
+            // blocks fit.
+            EXPECT_EQ(taken, FilesBelow(into.path(), "*.csv").size());
+            EXPECT_GT(taken, 2 * room / block) << taken << " spectra";
+        } else {
+            EXPECT_GE(taken, 0.8 * room / each) << taken << " frames of " << each << " bytes";
+        }
     }
 }
 
