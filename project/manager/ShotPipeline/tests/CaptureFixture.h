@@ -3,6 +3,7 @@
 // recorder of the saving notifications with the thread they arrived on.
 #pragma once
 
+#include "FedFrameRate.h"
 #include "FileSaveManager.h"
 #include "FrameSaveManager.h"
 #include "HVObserver.h"
@@ -290,6 +291,22 @@ protected:
         settings->SetTotalFrameChecked(true);
         settings->SetTotalFrame(frames, 0);
         steps.Install(manager);
+    }
+
+    // Starts a capture of TIFF frames to memory by time (`seconds`) on the
+    // clock `now`, its ring sized at the rate of a stream of a frame every
+    // `everyMs` up to `untilMs` fed to `fed`.
+    void StartMemoryCaptureByTime(FedFrameRate& fed, qint64 everyMs, qint64 untilMs, int seconds,
+                                  std::atomic<qint64>& now)
+    {
+        fed.Stream(everyMs, untilMs);
+        fed.RealClock();
+        Choose(2);
+        settings->SetRamSaveChecked(true);
+        settings->SetTotalFrameChecked(false);
+        settings->SetTotalTime({0, seconds, 0});
+        manager->SetClock([&now] { return now.load(); });
+        manager->FrameSave(false, false);
     }
 
     // Starts the capture with the populator held before its first look (and

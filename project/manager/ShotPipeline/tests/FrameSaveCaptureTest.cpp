@@ -1269,15 +1269,8 @@ TEST_F(CaptureTest, FramesAfterTheMemoryOfACaptureByTimeIsFullAreCountedUntilIts
 {
     FedFrameRate fed;
     const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
-    fed.Stream(2000, 4000);
-    fed.RealClock();
-    Choose(2);
-    settings->SetRamSaveChecked(true);
-    settings->SetTotalFrameChecked(false);
-    settings->SetTotalTime({0, 10, 0});
     std::atomic<qint64> now{0};
-    manager->SetClock([&now] { return now.load(); });
-    manager->FrameSave(false, false);
+    StartMemoryCaptureByTime(fed, 2000, 4000, 10, now);
     ASSERT_TRUE(manager->IsSaving());
     ASSERT_EQ(6, manager->GetBufListSize());
     for (int i = 0; i < 5; ++i) {
@@ -1311,17 +1304,10 @@ TEST_F(CaptureTest, ACaptureToMemoryByTimeWhoseMemoryIsFullEarlyRunsToItsTime)
 {
     FedFrameRate fed;
     const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
-    fed.Stream(500, 3000);
-    fed.RealClock();
-    Choose(2);
-    settings->SetRamSaveChecked(true);
-    settings->SetTotalFrameChecked(false);
-    settings->SetTotalTime({0, 3, 0});
-    std::atomic<qint64> now{0};
-    manager->SetClock([&now] { return now.load(); });
     const auto ended = [] { return CameraLog().count("Acquisition finished."); };
     const int endedBefore = ended();
-    manager->FrameSave(false, false);
+    std::atomic<qint64> now{0};
+    StartMemoryCaptureByTime(fed, 500, 3000, 3, now);
     ASSERT_TRUE(manager->IsSaving());
     ASSERT_EQ(7, manager->GetBufListSize());
     for (int i = 0; i < 6; ++i) {
