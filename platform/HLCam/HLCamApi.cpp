@@ -5,11 +5,15 @@
 
 #include "sim/CallCounter.h"
 #include "sim/CameraDevice.h"
+#include "sim/CameraModel.h"
 #include "sim/Library.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <new>
+#include <string>
 
 using hlcam::CameraDevice;
 using hlcam::Library;
@@ -415,6 +419,22 @@ int HLCAM_Sim_GetUnit(int index, int* unit)
 int HLCAM_Sim_SetDeviceEventCallback(HLCAM_SIM_DEVICE_EVENT callback, void* context)
 {
     return Guard([&] { return Library::Instance().SimSetDeviceEventCallback(callback, context); });
+}
+
+int HLCAM_Sim_GetModelKeys(char* text, int size)
+{
+    std::string keys;
+    for (const hlcam::CameraModel& m : hlcam::Catalogue()) {
+        if (!keys.empty())
+            keys += ',';
+        keys += m.key;
+    }
+    if (text && size > 0) {
+        const size_t n = std::min(keys.size(), static_cast<size_t>(size - 1));
+        std::memcpy(text, keys.data(), n);
+        text[n] = '\0';
+    }
+    return static_cast<int>(keys.size());
 }
 
 int HLCAM_Sim_SetCapaRange(HLCAM* cam, int id, int min, int max)

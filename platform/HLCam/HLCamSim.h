@@ -33,6 +33,12 @@ HLCAM_EXPORT void HLCAM_Sim_GetCalledSetters(char* text, int size);
 /* Sets every counter to 0. */
 HLCAM_EXPORT void HLCAM_Sim_ResetCallCounts(void);
 
+/* The model keys of every camera the simulation knows (the keys of
+ * HLCAM_SIM_CAMERAS), in catalogue order and separated by commas, written
+ * into `text` (cut to `size` bytes, always terminated; `text` may be null
+ * with `size` 0). Returns the length of the whole list. */
+HLCAM_EXPORT int HLCAM_Sim_GetModelKeys(char* text, int size);
+
 /* Gives capability `id` of the open camera `cam` the range `min` to `max`
  * (its default and current value are brought into it; its texts stay), as a
  * camera of another range would report it. HLCAM_ERR_NOT_SUPPORTED for a

@@ -3,10 +3,12 @@
 // colour exactly when its product id (or its series) says so.
 #include "CameraModel.h"
 #include "HLCam.h"
+#include "HLCamSim.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -105,6 +107,22 @@ TEST(HLCamCatalogue, EveryModelCarriesTheProductIdAndColourOfItsName)
     }
     for (const auto& [key, id] : KnownIds())
         EXPECT_EQ(1u, seen.count(key)) << key << " is not simulated";
+}
+
+TEST(HLCamCatalogue, TheModelKeyListNamesEveryModelAndIsCutToTheSizeGiven)
+{
+    std::string expected;
+    for (const CameraModel& m : hlcam::Catalogue())
+        expected += (expected.empty() ? "" : ",") + m.key;
+    const int length = HLCAM_Sim_GetModelKeys(nullptr, 0);
+    ASSERT_EQ(int(expected.size()), length);
+    std::string whole(size_t(length) + 1, 'x');
+    EXPECT_EQ(length, HLCAM_Sim_GetModelKeys(whole.data(), int(whole.size())));
+    EXPECT_EQ(expected, whole.c_str());
+    char cut[9];
+    std::memset(cut, 'x', sizeof cut);
+    EXPECT_EQ(length, HLCAM_Sim_GetModelKeys(cut, int(sizeof cut)));
+    EXPECT_EQ(expected.substr(0, 8), cut);
 }
 
 TEST(HLCamCatalogue, ColourVariantsOfMonochromeBasesNameBayerPixelFormats)
