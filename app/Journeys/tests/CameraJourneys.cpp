@@ -289,3 +289,43 @@ TEST_F(CameraJourneys, TheTemperaturePaneShowsTheSensorCoolingDown)
         ScreenshotsAtUserSizes("temperature");
     }
 }
+
+// On the colour camera the Exposure Mode box offers "Auto" and "Area"
+// beside "Manual", and each gives the exposure to the camera until the user
+// chooses "Manual": the exposure fields take what is typed again and the
+// camera keeps it. ("Area" used to start a one-shot that nothing followed:
+// the box showed "Manual" at once and the fields stayed greyed for good.)
+TEST_F(CameraJourneys, TheColourCameraGivesTheExposureBackAfterEachAutomaticMode)
+{
+    StartProgram("vantor8:640x480");
+    ShowCameraPage("Camera");
+    DockShell* pane = Pane("Exposure Control");
+    auto* mode = Find<QComboBox>("comboBoxExposureMode", pane);
+    auto* seconds = Find<QSpinBox>("spinBoxSecond", pane);
+    auto* milliseconds = Find<QSpinBox>("spinBoxMillisecond", pane);
+    auto* microseconds = Find<QSpinBox>("spinBoxMicrosecond", pane);
+    ASSERT_TRUE(mode && seconds && milliseconds && microseconds);
+    QStringList modes;
+    for (int i = 0; i < mode->count(); ++i)
+        modes << mode->itemText(i).trimmed();
+    ASSERT_EQ((QStringList{"Manual", "Auto", "Area"}), modes);
+    auto typeExposure = [&](int ms) {
+        TypeInto(seconds, "0");
+        TypeInto(milliseconds, QString::number(ms));
+        TypeInto(microseconds, "0");
+    };
+
+    for (const QString& automatic : {QString("Auto"), mode->itemText(2)}) {
+        // A bright image, which the camera darkens once it exposes by itself.
+        typeExposure(200);
+        Choose(mode, automatic);
+        EXPECT_FALSE(milliseconds->isEnabled()) << automatic;
+        EXPECT_SOON(milliseconds->value() != 200, 20000) << "the camera's own exposure in " << automatic;
+
+        Choose(mode, "Manual");
+        typeExposure(5);
+        WaitForLiveImages(5);
+        EXPECT_EQ(5, milliseconds->value()) << "after " << automatic;
+        EXPECT_NEAR(5.0, DeviceCore::GetInstance()->GetExposureTime(), 1e-6) << "after " << automatic;
+    }
+}

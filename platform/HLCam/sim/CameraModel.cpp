@@ -185,6 +185,9 @@ std::vector<CameraModel> BuildCatalogue()
         m.adcBits = 12;
         SetResolutions(m, {"2048x1536", "1024x768"}, {1, 2});
         m.props[HLCAM_PROP_EXPOSURE_TIME] = Prop(0.05, 60000.0, 20.0, 0.001);
+        // Continuous automatic exposure (over the whole frame or the exposure
+        // region), no one-shot: the family's area exposure runs continuously.
+        m.capas[HLCAM_CAPA_AUTO_EXPOSURE] = Capa(0, 1, 0, {"Off", "Continuous"});
         all.push_back(m);
     }
     { // USB colour camera with motorised focus.
@@ -341,6 +344,9 @@ std::vector<CameraModel> BuildCatalogue()
         m.props[HLCAM_PROP_PERMEABILITY] = Prop(0, 20, 5, 1);
         // Gains 0-2 are the DSNU variants of 3-5.
         m.props[HLCAM_PROP_GLOBAL_GAIN] = Prop(0, 5, 4, 1);
+        // Continuous automatic exposure towards the target, also over the
+        // exposure region (area exposure); no one-shot.
+        m.capas[HLCAM_CAPA_AUTO_EXPOSURE] = Capa(0, 1, 0, {"Off", "Continuous"});
         all.push_back(m);
     }
     return all;

@@ -127,6 +127,10 @@ void Specialise(CameraModel& m)
     }
     if (pid == 0xEC03) // Orvek 520 DC X100: black balance on request
         m.capas[HLCAM_CAPA_BLACK_BALANCE] = Capa(0, 1, 0, {"Off", "On"});
+    // The colour models copied from the Vantor 8 that have one-shot automatic
+    // exposure besides the continuous one (the Vantor 23 V2's "Once").
+    if (pid == 0xEC03 || pid == 0xEC0C)
+        m.capas[HLCAM_CAPA_AUTO_EXPOSURE] = Capa(0, 2, 0, {"Off", "Continuous", "Once"});
     if (pid == 0xEC03 && m.bcd != 0) // the bit-shift model: from its first release on, a gain shift of 0-9
         m.capas[HLCAM_CAPA_GLOBAL_GAIN] = Capa(0, 9, 0);
     if ((pid & 0x800) && !m.colour) { // the product id marks a colour camera: a Bayer sensor

@@ -166,6 +166,12 @@ void ExposureUI::on_comboBoxExposureMode_currentIndexChanged(int index)
 {
     Exposure()->SetExposureMode(index);
     CameraLogManager::GetInstance()->AddStringLog(tr("Set Exposure Mode To ") + ui->comboBoxExposureMode->currentText());
+    // On a camera with one-shot automatic exposure an automatic mode is
+    // followed as "AE Once" is: once the camera reports automatic exposure
+    // off again (a one-shot settled), the status poll's report refreshes the
+    // pane. Choosing "Manual" cannot end a one-shot: the box shows it already.
+    if (index != 0 && Exposure()->IsSupportOnceAE())
+        StartCoordinatorAEOnce();
     UpdateUI();
 }
 
