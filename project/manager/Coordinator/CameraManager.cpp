@@ -102,11 +102,14 @@ void CameraManager::PollOnce()
     if (camera->IsGenICamCustomUI() && exposure->GetExposureMode() != 0 && exposure->IsSupportUpdateGain())
         emit signalUpdateGlobalGain();
 
-    if (aeOncePending.load() && exposure->IsSupportOnceAE()) {
+    const unsigned asked = aeOnceAsked.load();
+    if (asked != aeOnceAnswered.load() && exposure->IsSupportOnceAE()) {
         const int ae = camera->GetAutoExposure();
         if (ae == 0) {
+            // A one-shot started after `asked` was read may have begun after
+            // this reading too: it stays pending.
+            aeOnceAnswered = asked;
             emit signalUpdateAEOnce();
-            aeOncePending = false;
         }
         VISTRAND_CDEBUG(lcCoordinator, "AE = %d", ae);
     }

@@ -28,8 +28,10 @@ public:
     void Stop();
     bool IsPolling() const { return polling.load(); }
 
-    void StartAEOnce() { aeOncePending = true; }
-    bool IsAEOncePending() const { return aeOncePending.load(); }
+    // A one-shot automatic exposure was started: the poll reports its end
+    // once the camera's automatic exposure reads 0 again.
+    void StartAEOnce() { ++aeOnceAsked; }
+    bool IsAEOncePending() const { return aeOnceAsked.load() != aeOnceAnswered.load(); }
     void SetLastBitDepth(int depth) { lastBitDepth = depth; }
     int GetLastBitDepth() const { return lastBitDepth.load(); }
 
@@ -63,7 +65,10 @@ private:
     CameraManager();
 
     std::atomic<bool> polling{false};
-    std::atomic<bool> aeOncePending{false};
+    // One-shot requests so far, and the count of them that the last report
+    // of a settled camera answered.
+    std::atomic<unsigned> aeOnceAsked{0};
+    std::atomic<unsigned> aeOnceAnswered{0};
     std::atomic<int> lastBitDepth{0};
     std::atomic<int> roundPauseMs{1000};
 };

@@ -89,6 +89,36 @@ TEST_F(PollTest, ABitDepthChangeResetsTheLevelsAndAutomaticExposureIsFollowed)
     EXPECT_FALSE(poll->IsAEOncePending());
 }
 
+// A one-shot started just as the poll saw the one before settled (the
+// exposure pane's box can start one while another is pending) was taken as
+// reported with it: nothing followed it, and the pane stayed greyed.
+TEST_F(PollTest, AOneShotStartedWhileThePollReportsTheOneBeforeStaysPending)
+{
+    DeviceCore* camera = DeviceCore::GetInstance();
+    camera->SetAutoExposure(2);
+    coordinator->StartAEOnce();
+    camera->SetAutoExposure(0);
+    // The user starts the next one-shot while the poll reports the first.
+    QObject user;
+    QObject::connect(
+        poll, &CameraManager::signalUpdateAEOnce, &user,
+        [&] {
+            camera->SetAutoExposure(2);
+            coordinator->StartAEOnce();
+        },
+        Qt::DirectConnection);
+    poll->PollOnce();
+    QObject::disconnect(poll, &CameraManager::signalUpdateAEOnce, &user, nullptr);
+    EXPECT_TRUE(poll->IsAEOncePending());
+    poll->PollOnce();
+    EXPECT_TRUE(poll->IsAEOncePending()) << "the second one-shot still runs";
+    camera->SetAutoExposure(0);
+    poll->PollOnce();
+    EXPECT_FALSE(poll->IsAEOncePending());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(2, recorder->events.count("aeOnce"));
+}
+
 TEST_F(PollTest, StopEndsWithinOneRoundAndASecond)
 {
     poll->Start();
