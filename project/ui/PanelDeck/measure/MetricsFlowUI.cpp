@@ -407,10 +407,10 @@ void MetricsFlowUI::on_pushButtonExport_clicked()
     if (path.isEmpty())
         return;
     const QList<QStringList> rows = GetTableRows();
-    // Only the lower-case suffix "pdf" makes a PDF; any other name is written
-    // as a workbook.
-    const bool written = QFileInfo(path).suffix() == QLatin1String("pdf") ? ExportPdf(rows, path)
-                                                                           : CommonKit::SaveToExcel(path, rows);
+    // The suffix "pdf" in any case makes a PDF, as the dialog took a.PDF for
+    // its PDF filter; any other name is written as a workbook.
+    const bool pdf = QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+    const bool written = pdf ? ExportPdf(rows, path) : CommonKit::SaveToExcel(path, rows);
     if (!written)
         NoticeBox::about(this, tr("Warning"),
                          tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));

@@ -169,14 +169,16 @@ ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
 print(ws.max_row, ws.max_column, ws['A1'].value, ws['F1'].value, ws['A2'].value, ws['F2'].value, ws['F3'].value)
 )PY",
                                                                                                   {workbook}));
-    // Only the lower-case suffix "pdf" makes a PDF; a name without a suffix
-    // takes the offered filter's, PDF.
+    // The suffix "pdf" in any case makes a PDF (Flow.PDF is no workbook), any
+    // other a workbook; a name without a suffix takes the offered filter's,
+    // PDF.
     struct Written {
         const char* chosen;
         const char* file;
         QByteArray start;
     };
-    for (const Written& row : {Written{"upper.PDF", "upper.PDF", "PK\x03\x04"},
+    for (const Written& row : {Written{"upper.PDF", "upper.PDF", "%PDF"}, Written{"Mixed.Pdf", "Mixed.Pdf", "%PDF"},
+                               Written{"upper.XLSX", "upper.XLSX", "PK\x03\x04"},
                                Written{"nosuffix", "nosuffix.pdf", "%PDF"}, Written{"flow.pdf", "flow.pdf", "%PDF"}}) {
         RunWithModals([&] { Button("pushButtonExport")->click(); }, {ChooseFile(dir.filePath(row.chosen))});
         QFile file(dir.filePath(row.file));

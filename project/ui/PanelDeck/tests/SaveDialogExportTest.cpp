@@ -135,6 +135,11 @@ TEST_F(SaveDialogExports, ANameTypedWithoutSuffixGetsTheFiltersAndAnExistingFile
         {"pdf: metrics flow", [](SaveDialogExports* t) { t->ShowRecordedMetricsFlow(); },
          [](SaveDialogExports* t) { return t->Click("pushButtonExport"); }, "", "flow", "flow.pdf",
          "import sys\nprint('ok' if open(sys.argv[1], 'rb').read(5) == b'%PDF-' else 'no pdf')\n"},
+        {"pdf: metrics flow, the suffix typed in capitals", [](SaveDialogExports* t) { t->ShowRecordedMetricsFlow(); },
+         [](SaveDialogExports* t) { return t->Click("pushButtonExport"); }, "", "Flow.PDF", "Flow.PDF",
+         "import subprocess, sys\n"
+         "info = subprocess.run(['pdfinfo', sys.argv[1]], capture_output=True, text=True)\n"
+         "print('ok' if info.returncode == 0 and 'Pages:' in info.stdout else 'no pdf: ' + info.stderr)\n"},
         {"xlsx: metrics flow, filter chosen", [](SaveDialogExports* t) { t->ShowRecordedMetricsFlow(); },
          [](SaveDialogExports* t) { return t->Click("pushButtonExport"); }, "Excel(*.xlsx)", "flow", "flow.xlsx",
          workbook},
