@@ -60,6 +60,10 @@ HLMainWindow::HLMainWindow(QWidget* parent) : QMainWindow(parent), memoryLoad(&C
 
     bottomDock = MakeDock(Qt::BottomDockWidgetArea, shell->GetBottomTabWidget());
     bottomDock->setFixedHeight(CommonKit::GetActualSize(kBottomDockHeight));
+    // The bottom dock lies between the side docks and takes the width they
+    // leave, never more: a tab that asked for more would widen the dock
+    // over the right one. Its pages fit themselves to that width.
+    shell->GetBottomTabWidget()->setMinimumWidth(1);
     addDockWidget(Qt::BottomDockWidgetArea, bottomDock);
 
     setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);

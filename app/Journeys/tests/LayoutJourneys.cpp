@@ -17,6 +17,7 @@
 #include "CameraUI.h"
 #include "CameraUpdateThread.h"
 #include "Coordinator.h"
+#include "HLMainWindow.h"
 #include "ImageUI.h"
 #include "LanguageManager.h"
 #include "ReadableText.h"
@@ -32,8 +33,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -48,6 +51,7 @@
 #include <QStandardPaths>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTranslator>
 
 #include <QtTest/QTest>
@@ -186,6 +190,85 @@ protected:
             }
         }
         return text;
+    }
+
+    // The docks of `window` and its centre that cover one another or reach
+    // beyond the window.
+    static QStringList DocksOverlapping(QMainWindow* window)
+    {
+        QList<QWidget*> parts{window->centralWidget()};
+        for (QDockWidget* dock : window->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (dock->isVisible())
+                parts << dock;
+        QStringList faults;
+        for (int a = 0; a < parts.size(); ++a) {
+            if (!window->rect().contains(parts.at(a)->geometry()))
+                faults << QString("the %1 %2 reaches beyond the window %3")
+                              .arg(PartName(window, parts.at(a)), Describe(parts.at(a)->geometry()),
+                                   Describe(window->rect()));
+            for (int b = a + 1; b < parts.size(); ++b)
+                if (parts.at(a)->geometry().intersects(parts.at(b)->geometry()))
+                    faults << QString("the %1 %2 and the %3 %4 cover each other")
+                                  .arg(PartName(window, parts.at(a)), Describe(parts.at(a)->geometry()),
+                                       PartName(window, parts.at(b)), Describe(parts.at(b)->geometry()));
+        }
+        return faults;
+    }
+
+    // What hides `part` of `control` (its whole rectangle when null; `name`
+    // in the faults, else the control's), once scrolled into sight: the
+    // bounds of its dock and the scroll areas around it, another dock or the
+    // centre of `window` lying over it.
+    QStringList OutOfSight(QMainWindow* window, QWidget* control, QRect part = QRect(),
+                           QString name = QString())
+    {
+        if (!control)
+            return {"a control is missing"};
+        if (part.isNull())
+            part = control->rect();
+        if (name.isEmpty())
+            name = control->objectName();
+        ScrollIntoSight(control);
+        QTest::qWait(50);
+        QStringList faults;
+        const QRect seen = control->visibleRegion().boundingRect() & part;
+        if (seen != part)
+            faults << QString("%1 shows %2 of %3").arg(name, Describe(seen), Describe(part));
+        QWidget* own = control;
+        while (own && own->parentWidget() != window)
+            own = own->parentWidget();
+        const QRect placed(control->mapTo(window, part.topLeft()), part.size());
+        QList<QWidget*> others{window->centralWidget()};
+        for (QDockWidget* dock : window->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (dock->isVisible())
+                others << dock;
+        for (QWidget* other : others)
+            if (other != own && other->geometry().intersects(placed))
+                faults << QString("%1 %2 lies under the %3 %4")
+                              .arg(name, Describe(placed), PartName(window, other),
+                                   Describe(other->geometry()));
+        return faults;
+    }
+
+    static QString PartName(QMainWindow* window, QWidget* part)
+    {
+        if (part == window->centralWidget())
+            return "centre";
+        switch (window->dockWidgetArea(static_cast<QDockWidget*>(part))) {
+        case Qt::LeftDockWidgetArea:
+            return "left dock";
+        case Qt::RightDockWidgetArea:
+            return "right dock";
+        case Qt::BottomDockWidgetArea:
+            return "bottom dock";
+        default:
+            return "top dock";
+        }
+    }
+
+    static QString Describe(QRect rect)
+    {
+        return QString("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
     }
 
     // The widgets a user reads or works: buttons, fields, lists of choices,
@@ -630,6 +713,98 @@ TEST_P(LayoutInLanguage, TheAdjustmentPageWithDarkFieldCorrectionOnScrollsOnlyVe
     });
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n" << faults.join("\n");
+}
+
+// The tables a user brings into the bottom dock with "Data Table" (the
+// calibration's "Calibration Table", the measuring tool's "Measure Data",
+// and on a still the counting tables of manual and automatic counting),
+// each bottom tab shown in turn with the right dock open, in the language a
+// user chose in an earlier start: at 1920x1080 and 1366x768 no dock covers
+// another or the view, the right dock's calibration labels, Measure
+// Layer's "New" and its "Current" column are in full sight, and every
+// bottom tab squeezes nothing and cuts no text (a table too wide scrolls
+// inside its dock).
+TEST_P(LayoutInLanguage, TheBottomTabsShownBesideTheRightDockCoverNoOtherDock)
+{
+    language = QString::fromLatin1(GetParam().name);
+    StoreLanguage(GetParam().country);
+    const QString still = QDir::homePath() + "/Stills/still.png";
+    QDir().mkpath(QFileInfo(still).path());
+    QImage picture(320, 240, QImage::Format_Grayscale8);
+    picture.fill(40);
+    ASSERT_TRUE(picture.save(still));
+    StartProgram("orvek880:640x480");
+    ShellFrame* shell = ShellFrame::GetInstance();
+    HLMainWindow* window = Window()->GetMainWindow();
+    ASSERT_TRUE(window);
+    QTabWidget* right = shell->GetRightTabWidget();
+    if (!right->isVisible())
+        Click(Find<QAbstractButton>("analysisPushButton"));
+    DockShell* calibration = Pane("Calibration");
+    DockShell* layers = Pane("Measure Layer");
+    ASSERT_TRUE(calibration && layers);
+    for (int page = 0; page < right->count(); ++page)
+        if (right->widget(page)->isAncestorOf(calibration))
+            ClickTab(right, right->tabText(page));
+    for (const char* pane : {"Calibration", "Measure Tool"})
+        SetTicked(Find<QCheckBox>("checkBoxDataTable", Pane(pane)), true);
+    QTabWidget* bottom = shell->GetBottomTabWidget();
+    const auto shown = [bottom] {
+        QStringList names;
+        for (int i = 0; i < bottom->count(); ++i)
+            names << bottom->tabBar()->tabData(i).toString();
+        return names;
+    };
+    ASSERT_TRUE(shown().contains("Calibration Table") && shown().contains("Measure Data")) << shown();
+
+    QStringList faults;
+    // Every bottom tab of the view shown, at both sizes.
+    const auto check = [&](const QString& view) {
+        for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+            if (!CheckAtScreenSize(size, view, faults, BottomPanel))
+                continue;
+            for (int i = 0; i < bottom->count(); ++i) {
+                ClickTab(bottom, bottom->tabText(i));
+                QTest::qWait(100);
+                QStringList found = DocksOverlapping(window);
+                for (const char* name : {"label_4", "label_3"})
+                    found << OutOfSight(window, Find<QWidget>(name, calibration));
+                found << OutOfSight(window, Find<QWidget>("pushButtonNew", layers));
+                auto* list = layers->findChild<QTableWidget*>("tableWidget");
+                ASSERT_TRUE(list);
+                QHeaderView* header = list->horizontalHeader();
+                found << OutOfSight(window, header->viewport(),
+                                    QRect(header->sectionViewportPosition(0), 0, header->sectionSize(0),
+                                          header->viewport()->height()),
+                                    "the layers' column '" + list->horizontalHeaderItem(0)->text() + "'");
+                for (const QString& fault : found)
+                    faults << QString("%1x%2 %3 bottom/%4: ")
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(view, bottom->tabText(i)) +
+                                  fault;
+            }
+        }
+    };
+    check("camera-tables");
+
+    // On a still, the counting tables join them.
+    ClickTab(bottom, bottom->tabText(0));
+    OpenStill(still, picture.size());
+    QTabWidget* stillPages = shell->GetImageUI()->GetImageTabWidget();
+    for (const char* pane : {"Manual Class Counting", "Console"}) {
+        for (int page = 0; page < stillPages->count(); ++page)
+            if (stillPages->widget(page)->isAncestorOf(Pane(pane)))
+                ClickTab(stillPages, stillPages->tabText(page));
+        SetTicked(Find<QCheckBox>("checkBoxDataTable", Pane(pane)), true);
+    }
+    for (const char* name : {"Class Counting", "Automatic Counting Table", "Automatic Counting Statistics"})
+        EXPECT_TRUE(shown().contains(name)) << name << " is not shown: " << shown();
+    check("image-tables");
+
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << language << ": " << faults.size() << " layout fault(s):\n"
+                                  << faults.join("\n");
 }
 
 // One simulated camera of each family the program drives, monochrome and

@@ -31,6 +31,7 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,6 +136,35 @@ TEST_F(MainWidgetTest, TheWindowIsBuiltWhenTheCamerasAreOpenWithItsDocksSizesAnd
     // The built-in style sheets are on the widget and colour the centre.
     EXPECT_TRUE(widget->styleSheet().contains("CenterStackedWidget { background-color: rgb(68, 73, 86); }"));
     WriteScreenshot(widget.get(), "main-widget");
+}
+
+// The bottom dock lies between the side docks. A bottom tab that asks for
+// more width than they leave (a laptop screen, a long translation) is laid
+// out in that width: the dock does not grow over the right dock.
+TEST_F(MainWidgetTest, ABottomTabWiderThanTheRoomBetweenTheSideDocksLeavesTheBottomDockBetweenThem)
+{
+    Start("vantor8:256x192");
+    SettingsHub::GetInstance()->SetRightUIChecked(true);
+    window->slotUpdateDockWidget();
+    widget->showNormal();
+    widget->setGeometry(0, 0, 1366, 768);
+    QTabWidget* bottom = ShellFrame::GetInstance()->GetBottomTabWidget();
+    QWidget wide;
+    wide.setMinimumWidth(1000);
+    bottom->setCurrentIndex(bottom->addTab(&wide, "wide"));
+    QDockWidget* left = window->GetLeftDock();
+    QDockWidget* right = window->GetRightDock();
+    QDockWidget* below = window->GetBottomDock();
+    ASSERT_SOON(widget->width() == 1366 && left->isVisible() && right->isVisible() && below->isVisible() &&
+                    wide.isVisible(),
+                10000);
+    QTest::qWait(50);
+    EXPECT_FALSE(below->geometry().intersects(right->geometry()))
+        << "the bottom dock reaches to " << below->geometry().right() << ", the right dock starts at "
+        << right->geometry().left();
+    EXPECT_FALSE(below->geometry().intersects(left->geometry()));
+    EXPECT_TRUE(window->rect().contains(below->geometry()));
+    SettingsHub::GetInstance()->SetRightUIChecked(false);
 }
 
 TEST_F(MainWidgetTest, WithoutACameraTheProgramStartsInTheImageView)

@@ -119,6 +119,15 @@ public:
     static void SetSpacing(QWidget* widget, int spacing);
     static void SetTableWidgetHeaderAndColumnWidth(QTableWidget* table, const QStringList& headers,
                                                    double factor);
+    // The columns fill the table's width, each at least as wide as its title
+    // and the values in sight need (with the header's font and style;
+    // followed when the table's width, titles or values change): a table too
+    // narrow for them scrolls sideways instead of cutting them.
+    static void StretchColumnsOverTitles(QTableWidget* table);
+    // Every button under `widget` with a minimum width of its form gets at
+    // least the width its text needs: a minimum set for the English text
+    // would cut a longer translation where the layout is tight.
+    static void WidenButtonMinimumsToTexts(QWidget* widget);
     // A read-only name/value panel from (name, value) pairs; the caller owns it.
     static QWidget* GetPropertyUI(const QStringList& pairs);
     static QImage GetGraphicsSceneImage(QGraphicsScene* scene);

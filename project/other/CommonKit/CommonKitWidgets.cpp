@@ -2,6 +2,7 @@
 // headers and scene capture.
 #include "CommonKit.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGraphicsScene>
@@ -135,6 +136,114 @@ void CommonKit::SetTableWidgetHeaderAndColumnWidth(QTableWidget* table, const QS
     table->setHorizontalHeaderLabels(headers);
     for (int i = 0; i < headers.size(); ++i)
         table->setColumnWidth(i, static_cast<int>(GetStringWidth(headers.at(i)) * factor));
+}
+
+namespace {
+
+constexpr int kColumnAir = 4;
+
+// Lays out the columns of one table: each as wide as its title and the
+// values in sight need, the room the table has beyond that shared out
+// evenly. Follows the table's width, its titles and values, the header's
+// font and its style. A child of the header, found again by its name.
+class TitleWidths : public QObject
+{
+public:
+    explicit TitleWidths(QTableWidget* table)
+        : QObject(table->horizontalHeader()), table(table), viewport(table->viewport())
+    {
+        setObjectName(QStringLiteral("TitleWidths"));
+        QHeaderView* header = table->horizontalHeader();
+        header->installEventFilter(this);
+        table->viewport()->installEventFilter(this);
+        connect(header, &QHeaderView::sectionCountChanged, this, &TitleWidths::Fit);
+        QAbstractItemModel* model = table->model();
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &TitleWidths::Fit);
+        // A table is filled cell by cell: the values are looked at once
+        // the filling is done.
+        for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, changed, this, &TitleWidths::FitSoon);
+        connect(model, &QAbstractItemModel::dataChanged, this, &TitleWidths::FitSoon);
+        connect(model, &QAbstractItemModel::modelReset, this, &TitleWidths::FitSoon);
+        Fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The application's style sheet reaches the header when it is polished.
+        if (watched == viewport ? event->type() == QEvent::Resize
+                                : event->type() == QEvent::Polish || event->type() == QEvent::FontChange ||
+                                      event->type() == QEvent::StyleChange)
+            Fit();
+        return false;
+    }
+
+    void FitSoon()
+    {
+        if (pending)
+            return;
+        pending = true;
+        QMetaObject::invokeMethod(
+            this, [this] { Fit(); }, Qt::QueuedConnection);
+    }
+
+    void Fit()
+    {
+        pending = false;
+        QHeaderView* header = table->horizontalHeader();
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->setStretchLastSection(false);
+        QVector<int> columns;
+        QVector<int> needs;
+        int needed = 0;
+        for (int i = 0; i < header->count(); ++i)
+            if (!header->isSectionHidden(i)) {
+                // A little air beyond the hints: a title written in other
+                // letters (Japanese) is given barely its own width.
+                const int need = qMax(header->sectionSizeHint(i),
+                                      static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(i)) +
+                                 kColumnAir;
+                columns << i;
+                needs << need;
+                needed += need;
+            }
+        if (columns.isEmpty())
+            return;
+        const int spare = qMax(0, table->viewport()->width() - needed);
+        for (int k = 0; k < columns.size(); ++k) {
+            // The pixels left over by the even shares go to the first columns.
+            const int share = spare / columns.size() + (k < spare % columns.size() ? 1 : 0);
+            header->resizeSection(columns.at(k), needs.at(k) + share);
+        }
+    }
+
+private:
+    QTableWidget* table;  // owns the header, which owns this
+    QWidget* viewport;    // compared with only: the table's while both live
+    bool pending = false; // a fit after a change of values is on its way
+};
+
+} // namespace
+
+void CommonKit::StretchColumnsOverTitles(QTableWidget* table)
+{
+    if (!table)
+        return;
+    auto* widths = dynamic_cast<TitleWidths*>(table->horizontalHeader()->findChild<QObject*>(
+        QStringLiteral("TitleWidths"), Qt::FindDirectChildrenOnly));
+    if (widths)
+        widths->Fit();
+    else
+        new TitleWidths(table);
+}
+
+void CommonKit::WidenButtonMinimumsToTexts(QWidget* widget)
+{
+    if (!widget)
+        return;
+    for (QAbstractButton* button : widget->findChildren<QAbstractButton*>())
+        if (button->minimumWidth() > 0)
+            button->setMinimumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
 }
 
 QImage CommonKit::GetGraphicsSceneImage(QGraphicsScene* scene)

@@ -1,4 +1,5 @@
 #include "CommonKit.h"
+#include "TextFit.h"
 
 #include <QComboBox>
 #include <QGraphicsRectItem>
@@ -6,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTableWidget>
@@ -78,6 +80,46 @@ TEST(WidgetFunctions, TableHeadersGetTheirMeasuredWidths)
     ASSERT_EQ(table.columnCount(), 2);
     EXPECT_EQ(table.horizontalHeaderItem(1)->text(), "Mean grey value");
     EXPECT_EQ(table.columnWidth(1), static_cast<int>(CommonKit::GetStringWidth("Mean grey value") * 1.5));
+}
+
+// Stretched columns used to share the width evenly and cut the longer
+// titles ("TotalPixe", "esolutio") of a table in a narrow dock. Each column
+// now keeps the width its title and its values need: a wide table is filled,
+// a narrow one scrolls sideways, and later titles and values are followed.
+TEST(WidgetFunctions, StretchedColumnsKeepTheirTitlesAndValuesWholeAndANarrowTableScrolls)
+{
+    QTableWidget table(1, 4);
+    table.setHorizontalHeaderLabels({"Current", "Name", "TotalPixel", "Resolution"});
+    table.setItem(0, 1, new QTableWidgetItem("Stage calibration 0.5 um"));
+    CommonKit::StretchColumnsOverTitles(&table);
+    CommonKit::StretchColumnsOverTitles(&table); // twice: one follower of the table
+    const auto whole = [&table](const char* when) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ClippedTexts(&table), QStringList()) << when;
+        const QFontMetrics cells(table.font());
+        EXPECT_GE(table.columnWidth(1), cells.horizontalAdvance(table.item(0, 1)->text())) << when;
+    };
+    const auto total = [&table] {
+        int sum = 0;
+        for (int c = 0; c < table.columnCount(); ++c)
+            sum += table.columnWidth(c);
+        return sum;
+    };
+
+    table.resize(900, 150);
+    table.show();
+    whole("wide");
+    EXPECT_EQ(total(), table.viewport()->width()) << "the columns fill a wide table";
+    EXPECT_EQ(0, table.horizontalScrollBar()->maximum());
+
+    table.resize(220, 150);
+    whole("narrow");
+    EXPECT_GT(total(), table.viewport()->width());
+    EXPECT_GT(table.horizontalScrollBar()->maximum(), 0) << "a narrow table scrolls sideways";
+
+    table.setHorizontalHeaderItem(3, new QTableWidgetItem("Resolution (line pairs per millimetre)"));
+    table.setItem(0, 1, new QTableWidgetItem("A much longer calibration name than before"));
+    whole("new title and value");
 }
 
 TEST(PropertyUI, ShowsOneReadOnlyRowPerPairAndIgnoresAnUnpairedItem)

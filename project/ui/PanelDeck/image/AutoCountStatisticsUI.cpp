@@ -5,12 +5,15 @@
 #include "ObjectTally.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 AutoCountStatisticsUI::AutoCountStatisticsUI(QWidget* parent)
     : CountResultPane(parent, PANE_AUTO_COUNT_STATISTICS), ui(new Ui::AutoCountStatisticsUI)
 {
     ui->setupUi(this);
     SetLayoutSpacing();
+    connect(ui->tableWidget->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            &AutoCountStatisticsUI::FitHeight);
 }
 
 AutoCountStatisticsUI::~AutoCountStatisticsUI()
@@ -28,6 +31,16 @@ void AutoCountStatisticsUI::UpdatePanelDeck()
         return;
     QTableWidget* table = ui->tableWidget;
     FillTable(table, rows, 0);
-    table->setFixedHeight((table->rowCount() + 1) * HeaderHeight(table));
+    FitHeight();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+void AutoCountStatisticsUI::FitHeight()
+{
+    QTableWidget* table = ui->tableWidget;
+    if (table->rowCount() == 0)
+        return;
+    QScrollBar* sideways = table->horizontalScrollBar();
+    const int bar = sideways->maximum() > 0 ? sideways->sizeHint().height() : 0;
+    table->setFixedHeight((table->rowCount() + 1) * HeaderHeight(table) + bar);
 }

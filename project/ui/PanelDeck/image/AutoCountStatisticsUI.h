@@ -22,5 +22,9 @@ public:
     void UpdatePanelDeck() override;
 
 private:
+    // The table is as tall as its rows and header, and its sideways scroll
+    // bar while that shows: the bar does not take the rows' room.
+    void FitHeight();
+
     Ui::AutoCountStatisticsUI* ui; // owned
 };

@@ -30,6 +30,7 @@ ClassCountManager* Counter()
 ClassCountTableUI::ClassCountTableUI(QWidget* parent) : DockShell(parent), ui(new Ui::ClassCountTableUI)
 {
     ui->setupUi(this);
+    CommonKit::WidenButtonMinimumsToTexts(this);
     paneType = PANE_CLASS_COUNT_TABLE;
     SetVisible(false);
     SetLayoutSpacing();

@@ -40,12 +40,12 @@ void CountResultPane::FillTable(QTableWidget* table, const QList<QStringList>& r
     if (rows.isEmpty())
         return;
     CommonKit::SetTableWidgetHeaderAndColumnWidth(table, rows.first().mid(skipped), 2.0);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int i = 1; i < rows.size(); ++i) {
         const QStringList& row = rows.at(i);
         for (int j = skipped; j < row.size(); ++j)
             table->setItem(i - 1, j - skipped, new QTableWidgetItem(row.at(j)));
     }
+    CommonKit::StretchColumnsOverTitles(table);
 }
 
 int CountResultPane::HeaderHeight(QTableWidget* table)

@@ -31,8 +31,8 @@ protected:
     static bool HasImageDocument();
     // Empties the table and fills it from `rows`: row 0 is the header, each
     // further row one table row; the first `skipped` entries of every row
-    // are left out. Column widths come from the header texts, then all
-    // columns are stretched.
+    // are left out. The columns fill the table, none narrower than its title
+    // and values; a table too narrow for them scrolls sideways.
     static void FillTable(QTableWidget* table, const QList<QStringList>& rows, int skipped);
     // The height of the table's column header (the one it is laid out with,
     // also before the table is first shown).

@@ -43,6 +43,7 @@ void MakeCurrent(int index)
 CalibrationTableUI::CalibrationTableUI(QWidget* parent) : DockShell(parent), ui(new Ui::CalibrationTableUI)
 {
     ui->setupUi(this);
+    CommonKit::WidenButtonMinimumsToTexts(this);
     paneType = PANE_CALIBRATION_TABLE;
     SetVisible(false);
 
@@ -50,7 +51,7 @@ CalibrationTableUI::CalibrationTableUI(QWidget* parent) : DockShell(parent), ui(
     CommonKit::SetTableWidgetHeaderAndColumnWidth(
         table, {tr("Current"), tr("Name"), tr("Length"), tr("TotalPixel"), tr("Unit"), tr("Unit/Pixel"), tr("Resolution")},
         2.0);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    CommonKit::StretchColumnsOverTitles(table);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setMouseTracking(true);

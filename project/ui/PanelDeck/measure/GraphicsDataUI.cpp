@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QIcon>
+#include <QResizeEvent>
 #include <QTableWidgetItem>
 
 namespace {
@@ -39,12 +40,17 @@ constexpr int kCopyWidth = 24;
 GraphicsDataUI::GraphicsDataUI(QWidget* parent) : DockShell(parent), ui(new Ui::GraphicsDataUI)
 {
     ui->setupUi(this);
+    CommonKit::WidenButtonMinimumsToTexts(this);
     paneType = PANE_MEASURE_DATA;
     SetTableHeader();
     ui->tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     slotTemplateChanged();
     ui->comboBoxTemplates->installEventFilter(this);
     SetVisible(false);
+    buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addStretch();
+    ui->verticalLayout->insertLayout(1, buttonRow);
     SetLayoutSpacing();
 
     MeasureConfigManager* config = MeasureConfigManager::GetInstance();
@@ -69,6 +75,32 @@ void GraphicsDataUI::SetTableHeader()
     CommonKit::SetTableWidgetHeaderAndColumnWidth(
         ui->tableWidget, MeasureConfigManager::GetInstance()->GetDataTypeNameAndUnitList(), 1.0);
     ui->tableWidget->resizeColumnsToContents();
+}
+
+void GraphicsDataUI::resizeEvent(QResizeEvent* event)
+{
+    DockShell::resizeEvent(event);
+    FitControlRows();
+}
+
+void GraphicsDataUI::FitControlRows()
+{
+    QHBoxLayout* first = ui->horizontalLayout;
+    const QList<QWidget*> buttons{ui->pushButtonExportToExcel, ui->pushButtonExportToTXT, ui->pushButtonCopy};
+    const bool split = buttonRow->indexOf(buttons.first()) >= 0;
+    // Both rows start with a stretch, which takes no room and no spacing:
+    // side by side they need what one row of everything needs.
+    int oneRow = first->minimumSize().width();
+    if (split)
+        oneRow += first->spacing() + buttonRow->minimumSize().width();
+    const QMargins margins = ui->gridLayout->contentsMargins();
+    const bool narrow = contentsRect().width() - margins.left() - margins.right() < oneRow;
+    if (narrow == split)
+        return;
+    for (QWidget* button : buttons) {
+        (split ? buttonRow : first)->removeWidget(button);
+        (split ? first : buttonRow)->addWidget(button);
+    }
 }
 
 QList<QStringList> GraphicsDataUI::DataRows()

@@ -15,6 +15,8 @@
 #include <QList>
 #include <QStringList>
 
+class QHBoxLayout;
+
 namespace Ui {
 class GraphicsDataUI;
 }
@@ -32,6 +34,9 @@ public:
     // The name of the real-time workbook in the capture folder.
     static QString RealtimeFileName();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private slots:
     void slotUpdateUI();
     void on_pushButtonExportToExcel_clicked();
@@ -48,5 +53,12 @@ private:
     // (in the home folder when there is no desktop folder).
     static QString ProposedExportPath(const QString& prefix);
 
+    // The row of the switch, the template list and the three buttons needs
+    // more than a laptop screen's bottom panel gives in many languages: while
+    // the pane is narrower than that row, the buttons make a second row
+    // under it (`buttonRow`, owned by the pane's layout).
+    void FitControlRows();
+
     Ui::GraphicsDataUI* ui; // owned
+    QHBoxLayout* buttonRow = nullptr;
 };

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,6 +181,46 @@ print(len(lines), len(lines[0]) // 23, ' '.join(l[23 * col:23 * col + 23].strip(
     EXPECT_EQ(24 * Titles().size(), copied.at(0).size());
     EXPECT_EQ("100.000", copied.at(1).mid(24 * length, 24).trimmed());
     EXPECT_EQ("300.000", copied.at(3).mid(24 * length, 24).trimmed());
+}
+
+// The row of "Real-time Save", the template list and the three buttons is
+// wider than the bottom dock of a laptop screen: the pane then asked for
+// that width, and the dock grew over the right dock. Narrower than the row,
+// the buttons go under the other controls; wide again, back into the row;
+// every control keeps its size and lies inside the pane.
+TEST_F(MeasureDataPane, NarrowerThanItsRowTheButtonsGoUnderTheOtherControlsAndNothingIsSqueezed)
+{
+    // In a dock, as in the program: a window would not get narrower than
+    // its content asks.
+    QWidget dock;
+    pane->setParent(&dock);
+    const auto giveBack = qScopeGuard([this] { pane->setParent(nullptr); });
+    dock.resize(1400, 240);
+    dock.show();
+    pane->show();
+    QWidget* box = Child<QCheckBox>(pane.get(), "checkBoxRealTimeSave");
+    const QList<QWidget*> controls{box, Child<QComboBox>(pane.get(), "comboBoxTemplates"),
+                                   Button("pushButtonExportToExcel"), Button("pushButtonExportToTXT"),
+                                   Button("pushButtonCopy")};
+    pane->setGeometry(0, 0, 1400, 220);
+    QTest::qWait(20);
+    const int oneRow = pane->minimumSizeHint().width();
+    for (const auto& [width, rows] : {std::pair{oneRow + 100, 1}, {oneRow - 100, 2}, {oneRow, 1}}) {
+        SCOPED_TRACE(width);
+        pane->setGeometry(0, 0, width, 220);
+        QTest::qWait(20);
+        EXPECT_LE(pane->minimumSizeHint().width(), width) << "the pane asks for no more than it has";
+        for (QWidget* button : controls.mid(2))
+            EXPECT_EQ(rows == 1, button->geometry().top() < box->geometry().bottom())
+                << button->objectName().toStdString();
+        EXPECT_GT(Table()->y(), controls.last()->geometry().bottom());
+        for (QWidget* control : controls) {
+            const QSize needs = control->minimumSizeHint().expandedTo(control->minimumSize());
+            EXPECT_GE(control->width(), needs.width())
+                << control->objectName().toStdString() << " is squeezed";
+            EXPECT_LE(control->geometry().right(), pane->width()) << control->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(MeasureDataPane, CopyOfTwoCellsStartsAfterTheirColumnsAndEndsWithoutLineEnd)
