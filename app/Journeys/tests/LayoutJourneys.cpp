@@ -6,8 +6,8 @@
 // start). A side page or a bottom tab scrolls vertically and never
 // sideways; no control on it is squeezed below the size it needs, no text
 // is cut off, no group box draws its title over its first row, no scroll
-// box inside a page hides part of its content, and no label shows its
-// form's placeholder. Under Xvfb with VISTRAND_SCREENSHOT_DIR set every
+// box inside a page hides part of its content, no label shows its
+// form's placeholder, and no dock covers another. Under Xvfb with VISTRAND_SCREENSHOT_DIR set every
 // page is kept as a picture for a person to look at
 // (layout-LANGUAGE-WxH-view-page.png, and -end.png scrolled to its end).
 //
@@ -330,7 +330,8 @@ protected:
     };
 
     // The pages of `panels` of the view shown (`view`: "camera..." for the
-    // camera view, else the image view) on a screen of `size`.
+    // camera view, else the image view) on a screen of `size`, and the docks
+    // around the view.
     bool CheckAtScreenSize(QSize size, const QString& view, QStringList& faults, int panels = AllPanels)
     {
         // On a display the window cannot be smaller than the program allows
@@ -356,6 +357,10 @@ protected:
             CheckPages(right, at + " analysis", faults);
         if (panels & BottomPanel)
             CheckPages(shell->GetBottomTabWidget(), at + " bottom", faults);
+        // With the right dock open, no dock covers another.
+        QTest::qWait(50);
+        for (const QString& fault : DocksOverlapping(Window()->GetMainWindow()))
+            faults << at + ": " + fault;
         return true;
     }
 
