@@ -42,5 +42,5 @@ void AutoCountStatisticsUI::FitHeight()
         return;
     QScrollBar* sideways = table->horizontalScrollBar();
     const int bar = sideways->maximum() > 0 ? sideways->sizeHint().height() : 0;
-    table->setFixedHeight((table->rowCount() + 1) * HeaderHeight(table) + bar);
+    table->setFixedHeight((table->rowCount() + 1) * HeaderHeight(table) + 2 * table->frameWidth() + bar);
 }

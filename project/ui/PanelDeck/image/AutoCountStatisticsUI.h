@@ -22,8 +22,9 @@ public:
     void UpdatePanelDeck() override;
 
 private:
-    // The table is as tall as its rows and header, and its sideways scroll
-    // bar while that shows: the bar does not take the rows' room.
+    // The table is as tall as its rows, header and frame, and its sideways
+    // scroll bar while that shows: neither the bar nor the frame takes the
+    // rows' room.
     void FitHeight();
 
     Ui::AutoCountStatisticsUI* ui; // owned

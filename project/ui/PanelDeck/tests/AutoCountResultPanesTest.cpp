@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -278,6 +279,28 @@ TEST_F(AutoCountResultPanes, WithNoObjectShownTheStatisticsStillListEveryEnabled
     EXPECT_EQ(4, statistics->rowCount());
     EXPECT_EQ(Repeated("0.000"), ColumnTexts(statistics, 7));
     EXPECT_EQ(Repeated("0.000"), ColumnTexts(statistics, 6)) << "the sum";
+}
+
+// The statistics table is as tall as its rows: its frame, and in a bottom
+// dock narrower than its columns its sideways scroll bar, took the room of
+// the last row, which was cut.
+TEST_F(AutoCountResultPanes, TheStatisticsTableShowsEveryRowWholeAlsoWhileItScrollsSideways)
+{
+    ResultPanes panes;
+    Count();
+    QTableWidget* statistics = panes.StatisticsTable();
+    for (const int width : {1000, 300}) {
+        SCOPED_TRACE(width);
+        panes.statistics.resize(width, 400);
+        panes.statistics.show();
+        QTest::qWait(20);
+        EXPECT_EQ(width < 500, statistics->horizontalScrollBar()->maximum() > 0);
+        ASSERT_EQ(4, statistics->rowCount());
+        for (int row = 0; row < statistics->rowCount(); ++row)
+            EXPECT_TRUE(statistics->viewport()->rect().contains(
+                statistics->visualRect(statistics->model()->index(row, 0))))
+                << "row " << row;
+    }
 }
 
 TEST_F(AutoCountResultPanes, ACalibrationChangeRetitlesAndRescalesBothTables)
