@@ -6,6 +6,7 @@
 #include "HLEventFilter.h"
 #include "LanguageManager.h"
 #include "MainWidget.h"
+#include "MediaCodecs.h"
 #include "ShellResources.h"
 #include "StartDialog.h"
 #include "UseAreaManager.h"
@@ -40,6 +41,10 @@ ProgramWindow::ProgramWindow()
     auto* splash = new StartDialog(nullptr);
     splash->show();
     widget = std::make_unique<MainWidget>(splash, nullptr);
+    // The first record needs the codec module, whose libraries take a second
+    // or more to load: they load now, while the cameras open, on a thread
+    // of their own, not on the GUI thread when Record is clicked.
+    mediacodecs::LoadInBackground();
 
     filter = std::make_unique<HLEventFilter>();
     QObject::connect(filter.get(), &HLEventFilter::signalOperatingSystemSleep, Coordinator::GetInstance(),

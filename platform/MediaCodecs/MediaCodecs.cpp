@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <mutex>
+#include <thread>
 
 namespace mediacodecs {
 
@@ -85,6 +86,24 @@ std::string LoadError()
     return loaded().error;
 }
 
+void LoadInBackground()
+{
+    // The load's state is made first, so that it outlives the thread.
+    loaded();
+    struct Loader
+    {
+        std::once_flag once;
+        std::thread thread;
+        ~Loader()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    };
+    static Loader loader;
+    std::call_once(loader.once, [] { loader.thread = std::thread([] { Backend(); }); });
+}
+
 VideoSink::VideoSink() = default;
 
 VideoSink::~VideoSink() { Release(); }
@@ -99,17 +118,13 @@ bool VideoSink::Open(const std::string& path, int apiPreference, int fourcc, dou
 
 bool VideoSink::IsOpened() const { return writer_ != nullptr; }
 
-void VideoSink::Write(const cv::Mat& frame)
-{
-    if (writer_)
-        Backend()->write(writer_, &frame);
-}
+bool VideoSink::Write(const cv::Mat& frame) { return writer_ && Backend()->write(writer_, &frame); }
 
-void VideoSink::Release()
+bool VideoSink::Release()
 {
-    if (writer_)
-        Backend()->closeWriter(writer_);
+    void* writer = writer_;
     writer_ = nullptr;
+    return !writer || Backend()->closeWriter(writer);
 }
 
 VideoSource::VideoSource() = default;

@@ -27,10 +27,19 @@ MEDIACODECS_EXPORT bool WriteImage(const std::string& path, const cv::Mat& image
                                    const std::vector<int>& params = {});
 // The four-character code of a video codec (cv::VideoWriter::fourcc).
 MEDIACODECS_EXPORT int FourCC(char c1, char c2, char c3, char c4);
-// Why the codec module could not be loaded; empty while it loads or has loaded.
+// Why the codec module could not be loaded; empty once it has loaded (waits
+// for a load under way).
 MEDIACODECS_EXPORT std::string LoadError();
+// Starts loading the codec module on a thread of its own and returns at
+// once, for a caller that will need it soon and must not wait for it (the
+// GUI thread before its first record); a call that needs the module waits
+// for that load to end. Later calls do nothing. The thread is joined when
+// the process ends.
+MEDIACODECS_EXPORT void LoadInBackground();
 
-// cv::VideoWriter.
+// cv::VideoWriter, with its failures reported: a write the file system
+// refuses (a full disk, a file-size limit, a device gone) fails that Write
+// and every later one, and Release then reports that the file is incomplete.
 class MEDIACODECS_EXPORT VideoSink {
 public:
     VideoSink();
@@ -45,8 +54,12 @@ public:
         return Open(path, 0, fourcc, fps, size, colour);
     }
     bool IsOpened() const;
-    void Write(const cv::Mat& frame);
-    void Release();
+    // Appends a frame of the size and kind opened with; false when it was
+    // not written whole (or nothing is open).
+    bool Write(const cv::Mat& frame);
+    // Finishes, syncs and closes the file; false when any of it failed or a
+    // write failed before (true when nothing is open).
+    bool Release();
 
 private:
     void* writer_ = nullptr;

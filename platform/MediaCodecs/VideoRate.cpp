@@ -1,5 +1,7 @@
 #include "VideoRate.h"
 
+#include "ContainerBytes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -17,75 +19,32 @@ namespace {
 // box larger than this is not one of a recorded video.
 constexpr uint64_t kMostHeaderBytes = uint64_t(256) << 20;
 
-struct FileCloser
-{
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-bool ReadAt(std::FILE* f, uint64_t at, void* to, size_t bytes)
-{
-    return fseeko(f, off_t(at), SEEK_SET) == 0 && std::fread(to, 1, bytes, f) == bytes;
-}
-
-bool WriteAt(std::FILE* f, uint64_t at, const void* from, size_t bytes)
-{
-    return fseeko(f, off_t(at), SEEK_SET) == 0 && std::fwrite(from, 1, bytes, f) == bytes && std::fflush(f) == 0;
-}
-
-uint32_t Le32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-void PutLe32(unsigned char* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (8 * i));
-}
-uint32_t Be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]); }
-uint64_t Be64(const unsigned char* p) { return uint64_t(Be32(p)) << 32 | Be32(p + 4); }
-void PutBe32(unsigned char* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (24 - 8 * i));
-}
-void PutBe64(unsigned char* p, uint64_t v)
-{
-    PutBe32(p, uint32_t(v >> 32));
-    PutBe32(p + 4, uint32_t(v));
-}
-bool Is(const unsigned char* p, const char* fourcc) { return std::memcmp(p, fourcc, 4) == 0; }
-
-uint64_t FileSize(std::FILE* f)
-{
-    if (fseeko(f, 0, SEEK_END) != 0)
-        return 0;
-    const off_t end = ftello(f);
-    return end > 0 ? uint64_t(end) : 0;
-}
+using bytes::Be32;
+using bytes::Be64;
+using bytes::EachChunk;
+using bytes::File;
+using bytes::FileSize;
+using bytes::Is;
+using bytes::Le32;
+using bytes::PutBe32;
+using bytes::PutBe64;
+using bytes::PutLe32;
+using bytes::ReadAt;
+using bytes::WriteAt;
 
 // ---- AVI ------------------------------------------------------------------------------
 
-// The chunks of a RIFF list body [begin, end): calls `visit(id, data, size)`
-// for each whole chunk.
-template <typename Visit>
-void EachChunk(unsigned char* begin, unsigned char* end, Visit visit)
-{
-    while (end - begin >= 8) {
-        const uint32_t size = Le32(begin + 4);
-        if (size > uint64_t(end - begin - 8))
-            return;
-        visit(begin, begin + 8, size);
-        begin += 8 + uint64_t(size) + (size & 1);
-    }
-}
-
 bool RetimeAviHeader(std::vector<unsigned char>& hdrl, double fps)
 {
-    // The rate as scale / rate in whole numbers, as the stream header holds it.
-    uint64_t scale = 1000;
-    uint64_t rate = uint64_t(std::llround(fps * double(scale)));
-    const uint64_t common = std::gcd(rate, scale);
-    rate /= common;
-    scale /= common;
-    const uint32_t frameMicroseconds = uint32_t(std::min<double>(UINT32_MAX, std::llround(1e6 / fps)));
+    // The rate as rate / scale in whole numbers, as the stream header holds
+    // it: the nearest fraction (a rate such as 1 / 1250 stays exact); one that
+    // comes to 0, or a frame time the main header cannot hold, is refused.
+    const bytes::Fraction fraction = bytes::NearestFraction(fps, UINT32_MAX);
+    const uint64_t rate = fraction.num, scale = fraction.den;
+    const double microseconds = std::round(1e6 / fps);
+    if (rate == 0 || microseconds > double(UINT32_MAX))
+        return false;
+    const uint32_t frameMicroseconds = uint32_t(microseconds);
     bool video = false;
     EachChunk(hdrl.data() + 12, hdrl.data() + hdrl.size(), [&](unsigned char* id, unsigned char* data, uint32_t size) {
         if (Is(id, "avih") && size >= 4) {
@@ -202,6 +161,31 @@ uint64_t Rescale(uint64_t value, uint64_t to, uint64_t from)
     return uint64_t(std::llround(double(value) * double(to) / double(from)));
 }
 
+// The composition offsets of a sample table ("ctts", absent in most
+// recorded videos) times `factor`: whether they all fit, and with `apply`
+// set them.
+bool ScaleCompositionOffsets(const Box& ctts, uint64_t factor, bool apply)
+{
+    if (!ctts.body)
+        return true;
+    if (!ctts.Has(8))
+        return false;
+    const bool signedOffsets = ctts.body[0] == 1;
+    const uint64_t entries = Be32(ctts.body + 4);
+    if (!ctts.Has(8 + entries * 8))
+        return false;
+    for (uint64_t i = 0; i < entries; ++i) {
+        unsigned char* offset = ctts.body + 8 + 8 * i + 4;
+        const int64_t value = signedOffsets ? int64_t(int32_t(Be32(offset))) : int64_t(Be32(offset));
+        const int64_t scaled = value * int64_t(factor);
+        if (signedOffsets ? (scaled > INT32_MAX || scaled < INT32_MIN) : scaled > int64_t(UINT32_MAX))
+            return false;
+        if (apply)
+            PutBe32(offset, uint32_t(scaled));
+    }
+    return true;
+}
+
 bool RetimeMovie(std::vector<unsigned char>& moovBytes, double fps)
 {
     const Box moov{moovBytes.data(), moovBytes.data() + 8, moovBytes.data() + moovBytes.size()};
@@ -220,7 +204,8 @@ bool RetimeMovie(std::vector<unsigned char>& moovBytes, double fps)
         const Box mdia = Child(trak.second, "mdia");
         const Box hdlr = Child(mdia, "hdlr");
         const bool vide = hdlr.body && hdlr.Has(12) && Is(hdlr.body + 8, "vide");
-        const Box stts = Child(Child(Child(mdia, "minf"), "stbl"), "stts");
+        const Box stbl = Child(Child(mdia, "minf"), "stbl");
+        const Box stts = Child(stbl, "stts");
         const Box mdhd = Child(mdia, "mdhd");
         const Field mediaScale = FullBoxField(mdhd, 8, 16, false);
         if (!vide || video || !trackDuration.at || !mediaScale.at || !stts.body || !stts.Has(8)) {
@@ -244,15 +229,56 @@ bool RetimeMovie(std::vector<unsigned char>& moovBytes, double fps)
                 delta = d.first;
             }
         const uint64_t oldScale = mediaScale.Get();
-        const long long newScale = std::llround(fps * delta);
-        if (delta == 0 || oldScale == 0 || newScale < 1 || newScale > UINT32_MAX)
+        const Box ctts = Child(stbl, "ctts");
+        const Field mediaDuration = FullBoxField(mdhd, 12, 20, true);
+        if (delta == 0 || oldScale == 0 || !mediaDuration.at)
             return false;
-        mediaScale.Set(uint64_t(newScale));
-        const uint64_t scaled = Rescale(trackDuration.Get(), oldScale, uint64_t(newScale));
+        // The new time scale: 1 / fps is the most common duration times a
+        // whole factor, by which every time of the track in its own scale
+        // is multiplied, so that the rate is the one asked for (at the
+        // duration as it is a slow rate came out a sixth off, and one below
+        // half a tick a second as 0). Rounded at the durations as they are
+        // where the factor does not fit the fields.
+        uint64_t factor = 1, newScale = 0;
+        const bytes::Fraction rate = bytes::NearestFraction(fps, 1000000);
+        if (rate.num > 0) {
+            const uint64_t common = std::gcd(rate.den, rate.num * delta);
+            factor = rate.den / common;
+            newScale = rate.num * delta / common;
+            const uint64_t longestDelta = byDelta.rbegin()->first;
+            if (newScale > UINT32_MAX || longestDelta * factor > UINT32_MAX ||
+                mediaDuration.Get() > UINT64_MAX / factor || !ScaleCompositionOffsets(ctts, factor, false) ||
+                !mediaDuration.Set(mediaDuration.Get() * factor)) {
+                factor = 1;
+                newScale = 0;
+            }
+        }
+        if (factor == 1) {
+            newScale = uint64_t(std::max(0LL, std::llround(fps * delta)));
+            if (newScale < 1 || newScale > UINT32_MAX || std::fabs(double(newScale) / delta - fps) > 1e-3 * fps)
+                return false;
+        } else {
+            for (uint32_t i = 0; i < entries; ++i)
+                PutBe32(stts.body + 8 + 8 * i + 4, uint32_t(Be32(stts.body + 8 + 8 * i + 4) * factor));
+            ScaleCompositionOffsets(ctts, factor, true);
+        }
+        mediaScale.Set(newScale);
+        // A length in the movie's scale: that of the whole media (the
+        // track's, as a rule) from the media's own length, so that the
+        // rounding of the old one is not carried over; any other rescaled.
+        const uint64_t oldMediaLength = Rescale(mediaDuration.Get() / factor, movieScale.Get(), oldScale);
+        const uint64_t newMediaLength = Rescale(mediaDuration.Get(), movieScale.Get(), newScale);
+        const auto retimed = [&](uint64_t length) {
+            return length + 1 >= oldMediaLength && length <= oldMediaLength + 1
+                       ? newMediaLength
+                       : Rescale(length, oldScale * factor, newScale);
+        };
+        const uint64_t scaled = retimed(trackDuration.Get());
         if (!trackDuration.Set(scaled))
             return false;
         longest = std::max(longest, scaled);
-        // The edit list's segments that show media (not the empty ones).
+        // The edit list's segments that show media (not the empty ones):
+        // their lengths in the movie's scale, their starts in the media's.
         const Box elst = Child(Child(trak.second, "edts"), "elst");
         if (elst.body && elst.Has(8)) {
             const bool v1 = elst.body[0] == 1;
@@ -263,9 +289,14 @@ bool RetimeMovie(std::vector<unsigned char>& moovBytes, double fps)
             for (uint64_t i = 0; i < count; ++i) {
                 unsigned char* e = elst.body + 8 + i * entryBytes;
                 const Field segment{e, v1};
+                const Field start{e + (v1 ? 8 : 4), v1};
                 const int64_t mediaTime = v1 ? int64_t(Be64(e + 8)) : int64_t(int32_t(Be32(e + 4)));
-                if (mediaTime >= 0 && !segment.Set(Rescale(segment.Get(), oldScale, uint64_t(newScale))))
+                if (mediaTime < 0)
+                    continue;
+                if (!segment.Set(retimed(segment.Get())) ||
+                    uint64_t(mediaTime) * factor > uint64_t(v1 ? INT64_MAX : INT32_MAX))
                     return false;
+                start.Set(uint64_t(mediaTime) * factor);
             }
         }
         video = true;

@@ -36,6 +36,7 @@ int Recorder::Start(int codec, const std::string& path, double fps)
     path_ = path;
     fps_ = fps;
     started_ = true;
+    failed_ = false;
     size_ = cv::Size();
     return HLCAM_OK;
 }
@@ -45,6 +46,8 @@ int Recorder::Append(const cv::Mat& frame, int depth)
     std::lock_guard<std::mutex> lock(mutex_);
     if (!started_)
         return HLCAM_ERR_NOT_STARTED;
+    if (failed_)
+        return HLCAM_ERR_FILE;
     if (frame.empty() || (frame.depth() != CV_8U && frame.depth() != CV_16U) ||
         (frame.channels() != 1 && frame.channels() != 3))
         return HLCAM_ERR_INVALID_PARAMETER;
@@ -58,12 +61,17 @@ int Recorder::Append(const cv::Mat& frame, int depth)
         size_ = image.size();
         if (!writer_.Open(path_, cv::CAP_FFMPEG, fourcc_, fps_, size_, colour_) &&
             !writer_.Open(path_, fourcc_ == 0 ? mediacodecs::FourCC('M', 'J', 'P', 'G') : fourcc_, fps_, size_,
-                          colour_))
+                          colour_)) {
+            failed_ = true;
             return HLCAM_ERR_FILE;
+        }
     }
     if (image.size() != size_ || (image.channels() == 3) != colour_)
         return HLCAM_ERR_INVALID_PARAMETER;
-    writer_.Write(image);
+    if (!writer_.Write(image)) {
+        failed_ = true;
+        return HLCAM_ERR_FILE;
+    }
     return HLCAM_OK;
 }
 
@@ -72,10 +80,10 @@ int Recorder::Stop()
     std::lock_guard<std::mutex> lock(mutex_);
     if (!started_)
         return HLCAM_ERR_NOT_STARTED;
-    writer_.Release();
+    const bool closed = writer_.Release();
     eight_.release();
     started_ = false;
-    return HLCAM_OK;
+    return closed && !failed_ ? HLCAM_OK : HLCAM_ERR_FILE;
 }
 
 int Recorder::SetAppendMode(int mode)

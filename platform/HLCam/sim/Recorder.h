@@ -15,7 +15,12 @@ public:
     int Start(int codec, const std::string& path, double fps);
     // `image` is grey or BGR, of 8 bits, or of 16-bit samples holding
     // `depth` bits (brought to 8); every frame must have the size of the first.
+    // HLCAM_ERR_FILE when the file cannot be made or the frame not written
+    // whole (a full disk, a file-size limit, a device gone); every later
+    // frame of the record is refused so too.
     int Append(const cv::Mat& image, int depth = 8);
+    // Ends the record; HLCAM_ERR_FILE when a frame could not be written or
+    // the file's end, its sync or its close failed (the file is incomplete).
     int Stop();
     int SetAppendMode(int mode);
     int AppendMode() const;
@@ -28,6 +33,7 @@ private:
     int fourcc_ = 0;
     double fps_ = 25.0;
     bool started_ = false;
+    bool failed_ = false; // a frame was not written
     int appendMode_ = 1;
     cv::Size size_;
     bool colour_ = false;

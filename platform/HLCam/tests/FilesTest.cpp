@@ -4,8 +4,10 @@
 #include "MappedLibrary.h"
 #include "MediaCodecs.h"
 #include "TiffWriter.h"
+#include "WithoutCodecModule.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -164,6 +166,72 @@ TEST_F(Files, ARecordLoadsTheCodecLibrariesWhenItStartsNotWithItsFirstFrame)
     ASSERT_EQ(HLCAM_OK, HLCAM_Rec_Start(&cam_, &rec));
     EXPECT_TRUE(IsLibraryMapped("libopencv_videoio"));
     ASSERT_EQ(HLCAM_OK, HLCAM_Rec_Stop(&cam_));
+}
+
+// A record whose file refuses its frames (a name that resolves to
+// /dev/full): its first frame fails with the file error, so does every later
+// one, and so does its end, for each container and codec. (The writes' and
+// the end's failures were dropped: the record reported success.)
+TEST_F(Files, ARecordWhoseFileRefusesItsFramesFailsAtEachFrameAndAtItsEnd)
+{
+    HLCAM_FRAME f;
+    GrabOne(kColour, f);
+    const struct
+    {
+        int codec;
+        const char* name;
+    } rows[] = {{HLCAM_CODEC_RAW, "raw.avi"},
+                {HLCAM_CODEC_MJPEG, "mjpeg.avi"},
+                {HLCAM_CODEC_MPEG4, "mpeg4.mp4"},
+                {HLCAM_CODEC_MPEG4, "mpeg4.wma"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path path = folder_ / row.name;
+        fs::create_symlink("/dev/full", path);
+        HLCAM_REC_ATTR rec{row.codec, path.c_str(), 10.0f};
+        ASSERT_EQ(HLCAM_OK, HLCAM_Rec_Start(&cam_, &rec));
+        EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_Rec_AppendFrame(&cam_, &f));
+        EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_Rec_AppendFrame(&cam_, &f));
+        EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_Rec_Stop(&cam_));
+        EXPECT_TRUE(fs::is_character_file(path)) << "the device left as it was";
+    }
+    // The next record starts afresh.
+    const std::string path = (folder_ / "after.avi").string();
+    HLCAM_REC_ATTR rec{HLCAM_CODEC_RAW, path.c_str(), 10.0f};
+    ASSERT_EQ(HLCAM_OK, HLCAM_Rec_Start(&cam_, &rec));
+    EXPECT_EQ(HLCAM_OK, HLCAM_Rec_AppendFrame(&cam_, &f));
+    EXPECT_EQ(HLCAM_OK, HLCAM_Rec_Stop(&cam_));
+}
+
+// A record cannot start where the codec module cannot be loaded (a child
+// run whose MediaCodecs library finds no module beside it): the start fails
+// with the file error and makes no file. (It started, and its frames went
+// nowhere.)
+TEST_F(Files, ARecordCannotStartWithoutItsCodecModule)
+{
+    if (!std::getenv("HLCAM_NO_CODEC_MODULE_CHILD")) {
+        const std::string libraries = FolderWithoutCodecModule(folder_ / "lib");
+        ASSERT_FALSE(libraries.empty());
+        const std::string command = "LD_LIBRARY_PATH='" + libraries + "' HLCAM_NO_CODEC_MODULE_CHILD=1 '" +
+                                    fs::read_symlink("/proc/self/exe").string() +
+                                    "' --gtest_filter=Files.ARecordCannotStartWithoutItsCodecModule 2>&1";
+        std::string out;
+        FILE* child = ::popen(command.c_str(), "r");
+        ASSERT_TRUE(child);
+        char line[512];
+        while (std::fgets(line, sizeof line, child))
+            out += line;
+        EXPECT_EQ(0, ::pclose(child)) << out;
+        EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+        return;
+    }
+    ASSERT_NE("", mediacodecs::LoadError()) << "the module was found";
+    cam_ = Open(kMono);
+    const fs::path path = folder_ / "nothing.avi";
+    HLCAM_REC_ATTR rec{HLCAM_CODEC_RAW, path.c_str(), 10.0f};
+    EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_Rec_Start(&cam_, &rec));
+    EXPECT_EQ(HLCAM_ERR_NOT_STARTED, HLCAM_Rec_Stop(&cam_));
+    EXPECT_FALSE(fs::exists(path));
 }
 
 TEST_F(Files, ProfileNamesAreReducedToPlainFileNamesInTheProfileFolder)

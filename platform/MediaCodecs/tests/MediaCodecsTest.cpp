@@ -8,7 +8,10 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <chrono>
 
 #include <fstream>
 #include <string>
@@ -97,6 +100,49 @@ TEST(CodecFiles, AVideoWrittenIsReadBackFrameByFrame)
         ++frames;
     }
     EXPECT_EQ(frames, 5);
+}
+
+// An uncompressed grey AVI holds its rows top row first, as OpenCV writes
+// it ("Y800"): read back by ffmpeg, a ramp whose row r holds 5 r.
+TEST(CodecFiles, AnUncompressedGreyAviHoldsItsTopRowFirst)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ramp.avi");
+    cv::Mat ramp(48, 64, CV_8UC1);
+    for (int r = 0; r < ramp.rows; ++r)
+        ramp.row(r).setTo(5 * r);
+    mediacodecs::VideoSink sink;
+    ASSERT_TRUE(sink.Open(path.toStdString(), cv::CAP_FFMPEG, 0, 10.0, ramp.size(), false));
+    ASSERT_TRUE(sink.Write(ramp));
+    ASSERT_TRUE(sink.Release());
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_tag_string,pix_fmt", "-of",
+                            "default=noprint_wrappers=1", path});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    const QString stream = QString::fromUtf8(probe.readAllStandardOutput());
+    EXPECT_TRUE(stream.contains("codec_tag_string=Y800\n") && stream.contains("pix_fmt=gray\n")) << stream.toStdString();
+    QProcess decode;
+    decode.start("ffmpeg", {"-v", "error", "-i", path, "-f", "rawvideo", "-pix_fmt", "gray", "-"});
+    ASSERT_TRUE(decode.waitForFinished(60000));
+    QByteArray pixels = decode.readAllStandardOutput();
+    ASSERT_EQ(pixels.size(), 64 * 48);
+    EXPECT_EQ(uchar(pixels[0]), 0);
+    EXPECT_EQ(uchar(pixels[47 * 64]), 235);
+    EXPECT_EQ(cv::norm(cv::Mat(48, 64, CV_8UC1, pixels.data()), ramp, cv::NORM_INF), 0.0);
+}
+
+// The codec module loads on a thread of its own when asked, before anything
+// needs it (the program asks at its start: its first record found it
+// unloaded and loaded it on the GUI thread).
+TEST(CodecModule, LoadsInTheBackgroundWithoutACodecCall)
+{
+    ASSERT_FALSE(IsLibraryMapped("libopencv_videoio"));
+    mediacodecs::LoadInBackground();
+    for (int i = 0; i < 1200 && !IsLibraryMapped("libopencv_videoio"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(IsLibraryMapped("libopencv_videoio"));
+    mediacodecs::LoadInBackground(); // once only
+    EXPECT_EQ(mediacodecs::LoadError(), "");
 }
 
 TEST(CodecFiles, FirstUseFromSeveralThreadsLoadsTheModuleOnce)

@@ -436,7 +436,16 @@ private:
     // `unreadable`, a file of the capture that could not be read back (a raw
     // sequence to convert): "The image <path> cannot be read.".
     void ReportCloseFailure(const QString& failed, bool unreadable = false);
+    // Save thread, at the end of a record whose frame, end or close failed:
+    // an AVI keeps its whole frames, any other video is removed (unless the
+    // recorder never reached it); which, is logged, and shown after
+    // `message` (the failure's, when it is still to be shown).
+    void EndFailedRecord(const QString& video, const QString& message);
     bool failureShown = false; // save thread
+    // A frame, the end or the close of the record's video failed, and the
+    // message of it waiting for what became of the video (save thread).
+    bool recordFailed = false;
+    QString recordFailure;
     int HandledCount() const { return savedCount.load() + failedCount.load(); }
     unsigned char* SaveCursorBlock() const;
     // Save thread: returns once no hand-over is copying a frame.

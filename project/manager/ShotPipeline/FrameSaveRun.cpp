@@ -14,6 +14,7 @@
 #include "ImageSaveManager.h"
 #include "ScaleGraphics.h"
 #include "MeasureConfigManager.h"
+#include "VideoMend.h"
 #include "VideoRate.h"
 #include "SettingsHub.h"
 #include "SheetWriter.h"
@@ -196,6 +197,8 @@ void FrameSaveManager::run()
     imageSaver->PrepareSave(Settings());
     spectrumSaver->PrepareSave();
     failureShown = false;
+    recordFailed = false;
+    recordFailure.clear();
     InitTimes();
     if (!Init()) {
         TearDown();
@@ -265,19 +268,30 @@ void FrameSaveManager::TearDown()
     }
     WaveDesk::GetInstance()->CloseROIFile();
     if (IsNormalRecord() || IsDelayRecord()) {
-        if (DeviceCore* camera = DeviceCore::GetInstance())
-            camera->StopRecord();
-        // A record plays in the time it recorded, also where the frames came
-        // slower than the camera's rate it was started with (the time-lapse
-        // video and a play rate chosen play at that rate).
-        if (videoFrameAppended && IsNormalRecord() && !playFpsChosen && !files->nameList.isEmpty())
-            KeepRecordedTime(files->nameList.first());
+        const QString video = files->nameList.value(0);
+        // The recorder's end reports a frame, the end or the close of the
+        // file that failed (a full disk, a file-size limit, a device gone).
+        DeviceCore* camera = DeviceCore::GetInstance();
+        if (camera && !camera->StopRecord() && !recordFailed && !video.isEmpty()) {
+            recordFailed = true;
+            if (!failureShown)
+                recordFailure = LogWriteFailure(video);
+            failureShown = true;
+        }
+        if (recordFailed) {
+            EndFailedRecord(video, recordFailure);
+        } else if (videoFrameAppended && IsNormalRecord() && !playFpsChosen && !video.isEmpty()) {
+            // A record plays in the time it recorded, also where the frames
+            // came slower than the camera's rate it was started with (the
+            // time-lapse video and a play rate chosen play at that rate).
+            KeepRecordedTime(video);
+        }
         // A record without a frame leaves no file; an earlier file at a
         // Save As name that the recorder never reached stays as it was.
         if (!videoFrameAppended && !files->nameList.isEmpty()) {
-            const QString video = files->nameList.takeFirst();
-            if (!videoBefore.exists || FileState::Of(video) != videoBefore)
-                QFile::remove(video);
+            const QString empty = files->nameList.takeFirst();
+            if (!videoBefore.exists || FileState::Of(empty) != videoBefore)
+                QFile::remove(empty);
         }
     }
     saveAsPrismDoc = false;
@@ -670,6 +684,7 @@ bool FrameSaveManager::SaveVideo()
         AdvanceSaveCursor();
         if (!ok) {
             ++failedCount;
+            recordFailed = true;
             EndOnWriteFailure(FileSaveManager::GetInstance()->nameList);
             return true;
         }
@@ -807,8 +822,42 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
     failureShown = true; // the message, or the notice of a full disk
     if (CheckDisk()) {
         StopSaving();
-        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), text);
+        // A record's message waits for its video to be kept or removed.
+        if (recordFailed)
+            recordFailure = text;
+        else
+            SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), text);
     }
+}
+
+void FrameSaveManager::EndFailedRecord(const QString& video, const QString& message)
+{
+    if (video.isEmpty())
+        return;
+    FileSaveManager* files = FileSaveManager::GetInstance();
+    const QString name = QFileInfo(video).fileName();
+    // An AVI is cut after its last whole frame, with its counts and index
+    // set to what it holds; an MP4, MOV or ASF file without its end plays
+    // nowhere. Never retimed: its frames' times end where its writing did.
+    const int kept = videoFrameAppended ? mediacodecs::KeepWholeVideoFrames(QFile::encodeName(video).toStdString()) : 0;
+    QString what;
+    if (kept > 0) {
+        what = tr("Frames kept in \"%1\": %2").arg(name).arg(kept);
+    } else {
+        files->nameList.removeAll(video);
+        // An earlier file at a Save As name that the recorder never reached
+        // stays as it was.
+        if ((!videoBefore.exists || FileState::Of(video) != videoBefore) &&
+            (QFile::remove(video) || !QFileInfo::exists(video)))
+            what = tr("The incomplete video \"%1\" was removed.").arg(name);
+    }
+    if (!what.isEmpty()) {
+        SHOT_WARN("%s", qPrintable(what));
+        CameraLogManager::GetInstance()->AddStringLog(what);
+    }
+    if (!message.isEmpty())
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"),
+                                                   what.isEmpty() ? message : message + QLatin1Char('\n') + what);
 }
 
 void FrameSaveManager::ReportCloseFailure(const QString& failed, bool unreadable)

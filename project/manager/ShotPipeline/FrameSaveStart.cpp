@@ -228,7 +228,10 @@ void FrameSaveManager::slotFrameSaveFinish()
     // tick before the end.
     slotUpdateNumber();
     CameraLogManager* log = CameraLogManager::GetInstance();
-    log->AddStringLog(tr("Acquisition finished."));
+    // A capture that ended on a file it could not write has said so
+    // ("Could not write ..."): it did not finish.
+    if (!failureShown)
+        log->AddStringLog(tr("Acquisition finished."));
     if (failedCount > 0)
         log->AddStringLog(tr("Frames not written: %1").arg(failedCount.load()));
     if (dropped > 0)

@@ -15,6 +15,7 @@
 #include "SmallDisk.h"
 #include "SpectrumUIManager.h"
 #include "UseAreaManager.h"
+#include "WithoutCodecModule.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -981,6 +982,183 @@ TEST_F(CaptureTest, AFailedWriteEndsTheCaptureAndKeepsWholeFrames)
     EXPECT_EQ(manager->GetFailedCount(), 1);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().at(1).toString().contains(".hvr")) << messages.first().at(1).toString().toStdString();
+}
+
+// A frame whose samples are noise, which no encoder squeezes much.
+SynthFrame NoisyFrame(int index, double stamp)
+{
+    SynthFrame f = MakeSynthFrame(quint32(index), 0, stamp);
+    cv::Mat samples(1, int(f.record.imageSize / 2), CV_16UC1, f.block.data() + hvimg::kRecordSize);
+    cv::RNG(uint64_t(index + 1)).fill(samples, cv::RNG::UNIFORM, 0, 65536);
+    return f;
+}
+
+// A record whose file stops growing part way (files may grow to 220 KB in a
+// child run: the AVI takes four frames, the MP4 and ASF files fail in a frame
+// or at their end), to memory and to disk: the record stops at the failure
+// with the message of the image captures, naming the video and what became
+// of it, and the camera log does not say it finished. The AVI keeps its
+// whole frames, its header counting them, at the rate it was started with
+// (its frames came a second apart, the camera's every 100 ms: a file whose
+// writing failed is not retimed); the MP4 and ASF files, which no player
+// reads without their end, are removed. (The failures went unsaid: the log
+// said "Acquisition finished.", the MP4 had no index, the cut AVI was
+// retimed.)
+TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAReadableVideo)
+{
+    const struct
+    {
+        const char* name;
+        int format;
+        bool ram;
+        const char* suffix;
+        bool kept;
+    } rows[] = {
+        {"avi-disk", 0, false, ".avi", true}, {"avi-ram", 0, true, ".avi", true},
+        {"mp4-disk", 1, false, ".mp4", false}, {"mp4-ram", 1, true, ".mp4", false},
+        {"asf-disk", 2, false, ".wma", false}, {"asf-ram", 2, true, ".wma", false},
+    };
+    const QByteArray childFolder = qgetenv("VISTRAND_RECORD_FSIZE_CHILD");
+    if (childFolder.isEmpty()) {
+        const QString out = RunChild("ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAReadableVideo",
+                                     "VISTRAND_RECORD_FSIZE_CHILD", folder.path());
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            const QStringList videos = FilesBelow(folder.filePath(row.name), QString("*") + row.suffix);
+            if (!row.kept) {
+                EXPECT_TRUE(videos.isEmpty()) << videos.join(' ').toStdString();
+                continue;
+            }
+            ASSERT_EQ(videos.size(), 1);
+            const int kept = out.section(QString("KEPT %1 ").arg(row.name), 1).section('\n', 0, 0).toInt();
+            ASSERT_GT(kept, 0) << out.right(3000).toStdString();
+            const ProbedVideo probe = ProbeVideo(videos.first());
+            EXPECT_EQ(probe.frames, kept) << probe.text.toStdString();
+            EXPECT_DOUBLE_EQ(probe.rate, 10.0) << probe.text.toStdString();
+            const QString counted = RunTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                        "stream=nb_frames", "-of", "csv=p=0", videos.first()});
+            EXPECT_EQ(counted.trimmed(), QString::number(kept));
+        }
+        return;
+    }
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = 220 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    // The camera runs at 10 frames a second; the frames come a second apart.
+    FedFrameRate fed;
+    fed.Stream(100, 1500);
+    fed.RealClock();
+    std::atomic<qint64> now{0};
+    manager->SetClock([&now] { return now.load(); });
+    const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
+    settings->SetPlayFpsChecked(false);
+    settings->SetEncoderIndex(0);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(12, 0);
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString rowFolder = QDir(QString::fromLocal8Bit(childFolder)).filePath(row.name);
+        ASSERT_TRUE(QDir().mkpath(rowFolder));
+        settings->SetSavePath(rowFolder);
+        settings->SetVideoFormat(row.format);
+        settings->SetRamSaveChecked(row.ram);
+        const int shown = messages.size();
+        manager->FrameSave(true, false);
+        ASSERT_TRUE(manager->IsSaving());
+        const QString video = QFileInfo(settings->nameList.value(0)).fileName();
+        ASSERT_TRUE(video.endsWith(row.suffix)) << video.toStdString();
+        // To memory: the frames are written once all are there. To disk:
+        // each once the one before is written, until one fails.
+        for (int i = 0; i < 12 && manager->GetFailedCount() == 0; ++i) {
+            now = 1000 * i;
+            SynthFrame f = NoisyFrame(i, 1000.0 * i);
+            ASSERT_TRUE(Offer(f)) << i;
+            if (!row.ram)
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return manager->GetSavedCount() + manager->GetFailedCount() == i + 1; }, 30000));
+        }
+        ASSERT_TRUE(WaitFinished());
+        ASSERT_EQ(messages.size(), shown + 1);
+        const QString message = messages.last().at(1).toString();
+        EXPECT_TRUE(message.startsWith("Could not write \"" + video + "\"; the capture has stopped.\n"))
+            << message.toStdString();
+        if (row.kept) {
+            const QString keptLine = "Frames kept in \"" + video + "\": ";
+            ASSERT_TRUE(message.contains(keptLine)) << message.toStdString();
+            const int kept = message.section(keptLine, 1).toInt();
+            EXPECT_GT(kept, 0);
+            EXPECT_LE(kept, manager->GetSavedCount());
+            EXPECT_EQ(settings->nameList, QStringList{QDir(rowFolder).filePath(video)});
+            std::printf("KEPT %s %d\n", row.name, kept);
+        } else {
+            EXPECT_TRUE(message.endsWith("The incomplete video \"" + video + "\" was removed."))
+                << message.toStdString();
+            EXPECT_TRUE(settings->nameList.isEmpty());
+        }
+    }
+    const QStringList log = CameraLog();
+    EXPECT_EQ(log.filter("Could not write").size(), int(std::size(rows))) << log.join('\n').toStdString();
+    EXPECT_FALSE(log.contains("Acquisition finished.")) << log.join('\n').toStdString();
+}
+
+// A record into a file name that resolves to /dev/full (chosen with Save
+// As): its first frame fails, and the record ends with the message naming
+// it; the device, which the recorder never changed, stays.
+TEST_F(CaptureTest, ARecordIntoAFullDeviceFailsAtItsFirstFrameAndLeavesTheDevice)
+{
+    const auto restore = qScopeGuard([&] { settings->SetUseDialogChecked(false); });
+    const QString video = folder.filePath("full.avi");
+    ASSERT_TRUE(QFile::link("/dev/full", video));
+    settings->SetVideoFormat(0);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(5, 0);
+    settings->SetUseDialogChecked(true);
+    const int finished = CameraLog().count("Acquisition finished.");
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    AnswerSaveAs("AVI(*.avi)", video);
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(manager->IsSaving());
+    SynthFrame f = MakeSynthFrame(0, 1000, 0);
+    ASSERT_TRUE(Offer(f));
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(manager->GetSavedCount(), 0);
+    EXPECT_EQ(manager->GetFailedCount(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().at(1).toString(), "Could not write \"full.avi\"; the capture has stopped.");
+    EXPECT_EQ(QFileInfo(video).symLinkTarget(), "/dev/full");
+    EXPECT_TRUE(settings->nameList.isEmpty());
+    EXPECT_EQ(CameraLog().count("Acquisition finished."), finished);
+}
+
+// A record cannot start where the codec module cannot be loaded (a child
+// run whose MediaCodecs library finds no module beside it): Record refuses
+// with its message and leaves no file. (It started, and wrote nothing.)
+TEST_F(CaptureTest, ARecordWithoutItsCodecModuleIsRefusedAndLeavesNoFile)
+{
+    if (qEnvironmentVariableIsEmpty("VISTRAND_NO_CODEC_MODULE_CHILD")) {
+        const QString libraries =
+            QString::fromStdString(FolderWithoutCodecModule(QFile::encodeName(folder.filePath("lib")).toStdString()));
+        ASSERT_FALSE(libraries.isEmpty());
+        const QString out = RunChild("ARecordWithoutItsCodecModuleIsRefusedAndLeavesNoFile",
+                                     "VISTRAND_NO_CODEC_MODULE_CHILD", "1",
+                                     {"env", "LD_LIBRARY_PATH=" + libraries});
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
+        return;
+    }
+    ASSERT_NE(mediacodecs::LoadError(), "") << "the module was found";
+    settings->SetVideoFormat(0);
+    settings->SetRamSaveChecked(false);
+    ModalCloser closer;
+    manager->FrameSave(true, false);
+    EXPECT_FALSE(manager->IsSaving());
+    EXPECT_TRUE(closer.shown.contains("Record failed. Create file error, the frame size is too large."))
+        << closer.shown.join(" | ").toStdString();
+    EXPECT_TRUE(Files("*").isEmpty()) << Files("*").join(' ').toStdString();
+    EXPECT_TRUE(settings->nameList.isEmpty());
 }
 
 TEST_F(CaptureTest, ACounterGapGivesTheLostFrameLine)
