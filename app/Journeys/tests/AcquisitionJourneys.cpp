@@ -32,6 +32,13 @@
 
 #include <algorithm>
 #include <QPushButton>
+#include <QScopeGuard>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "MappedLibrary.h"
 
 namespace {
 
@@ -451,8 +458,65 @@ TEST_F(AcquisitionJourneys, ACaptureLargerThanTheSaveDiskTakesWhatFitsAndSaysSo)
 TEST_F(AcquisitionJourneys, TwoSecondsOfVideo)
 {
     StartProgram("orvek880:320x240");
+    // The codec libraries load while the program starts, on a thread of
+    // their own: the first record does not wait for them on the GUI thread.
+    EXPECT_SOON(IsLibraryMapped("libopencv_videoio"), 60000) << "the codec module is loaded before any record";
     ChooseTwoSecondsOfVideo();
     RecordTwoSecondsOfVideo();
+}
+
+// Two seconds of video onto a disk that stops taking the file part way (a
+// file-size limit of 2 MB, as a FAT32 stick's at 4 GiB): the record stops
+// with the message of the image captures, which names the video and the
+// frames it keeps; the camera log says the same and not that the
+// acquisition finished; the video plays its whole frames, its header
+// counting them. (The failure went unsaid and the cut file was retimed.)
+TEST_F(AcquisitionJourneys, TwoSecondsOfVideoOntoADiskThatStopsTakingItEndWithTheMessage)
+{
+    StartProgram("orvek880:320x240");
+    ChooseTwoSecondsOfVideo();
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &limit));
+    const rlim_t before = limit.rlim_cur;
+    const auto lift = [&] {
+        limit.rlim_cur = before;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const auto restore = qScopeGuard(lift);
+    limit.rlim_cur = 2 << 20;
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limit));
+    auto said = std::make_shared<QStringList>();
+    auto shown = AnswerNextDialog(
+        [said](QDialog* box) {
+            for (auto* label : box->findChildren<QLabel*>())
+                *said << label->text();
+        },
+        0, 60000);
+    Click(Find<QPushButton>("pushButtonVideoRecord"));
+    ASSERT_SOON(!shown->isEmpty(), 60000) << "no message";
+    ASSERT_SOON(CaptureButton()->objectName() == "pushButtonCapture" && Window()->isEnabled(), 30000);
+    lift(); // for the readers
+    const QStringList videos = FilesBelow(DefaultSaveFolder(), "*.avi");
+    ASSERT_EQ(1, videos.size());
+    const QString name = QFileInfo(videos.first()).fileName();
+    const QString message = said->join('\n');
+    EXPECT_TRUE(message.contains("Could not write \"" + name + "\"; the capture has stopped.")) << message;
+    const QString keptLine = "Frames kept in \"" + name + "\": ";
+    ASSERT_TRUE(message.contains(keptLine)) << message;
+    const int kept = message.section(keptLine, 1).section('\n', 0, 0).toInt();
+    EXPECT_GT(kept, 5) << message;
+    const ReaderResult probe =
+        RunReader("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                              "stream=nb_frames,nb_read_frames", "-of", "default=noprint_wrappers=1", videos.first()});
+    EXPECT_EQ(0, probe.exitCode) << probe.err;
+    EXPECT_EQ(QString("nb_frames=%1\nnb_read_frames=%1").arg(kept), probe.out.trimmed()) << probe.err;
+    EXPECT_TRUE(probe.err.trimmed().isEmpty()) << probe.err;
+    ShowBottomTab("Camera Log");
+    const QString log = CameraLog().join('\n');
+    EXPECT_TRUE(log.contains("Could not write \"" + name + "\"")) << log;
+    EXPECT_TRUE(log.contains(keptLine + QString::number(kept))) << log;
+    EXPECT_FALSE(log.contains("Acquisition finished.")) << log;
 }
 
 // The same video recorded as soon as the live image is back after ten

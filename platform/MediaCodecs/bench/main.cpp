@@ -1,8 +1,10 @@
 // Uncompressed grey AVI frames of 2048 x 2048 through VideoSink (the
 // simulated camera's recorder writes through it) against cv::VideoWriter
 // writing the same frames, alternating runs into the same folder: ms a
-// frame, median of the runs, and the ratio. Both files are read back frame
-// by frame and must hold the same pixels (a fast wrong file fails).
+// frame (the pace a record keeps), median of the runs, and the ratio; and
+// apart the close of the file, where VideoSink syncs it to learn whether
+// the disk took it (cv::VideoWriter does not). Both files are read back
+// frame by frame and must hold the same pixels (a fast wrong file fails).
 // VISTRAND_BENCH_DIR chooses the folder (default the temporary folder).
 #include "MediaCodecs.h"
 
@@ -29,12 +31,9 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-template <typename Write>
-double MsPerFrame(const std::vector<cv::Mat>& frames, Write write)
+double MsSince(std::chrono::steady_clock::time_point start)
 {
-    const auto start = std::chrono::steady_clock::now();
-    write(frames);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool SamePixels(const std::string& a, const std::string& b)
@@ -64,25 +63,39 @@ int main(int argc, char** argv)
         f.create(2048, 2048, CV_8UC1);
         rng.fill(f, cv::RNG::UNIFORM, 0, 256);
     }
-    std::vector<double> ourMs, theirMs;
+    std::vector<double> ourMs, theirMs, ourCloseMs, theirCloseMs;
+    bool closed = true;
     for (int round = 0; round < rounds; ++round) {
-        ourMs.push_back(MsPerFrame(frames, [&](const std::vector<cv::Mat>& fs) {
+        {
+            const auto start = std::chrono::steady_clock::now();
             mediacodecs::VideoSink sink;
-            sink.Open(ours, cv::CAP_FFMPEG, 0, 45.0, fs[0].size(), false);
-            for (const cv::Mat& f : fs)
-                sink.Write(f);
-        }));
-        theirMs.push_back(MsPerFrame(frames, [&](const std::vector<cv::Mat>& fs) {
-            cv::VideoWriter writer(theirs, cv::CAP_FFMPEG, 0, 45.0, fs[0].size(), false);
-            for (const cv::Mat& f : fs)
+            sink.Open(ours, cv::CAP_FFMPEG, 0, 45.0, frames[0].size(), false);
+            for (const cv::Mat& f : frames)
+                closed = sink.Write(f) && closed;
+            ourMs.push_back(MsSince(start) / kFrames);
+            const auto close = std::chrono::steady_clock::now();
+            closed = sink.Release() && closed;
+            ourCloseMs.push_back(MsSince(close));
+        }
+        {
+            const auto start = std::chrono::steady_clock::now();
+            cv::VideoWriter writer(theirs, cv::CAP_FFMPEG, 0, 45.0, frames[0].size(), false);
+            for (const cv::Mat& f : frames)
                 writer.write(f);
-        }));
-        std::printf("round %d: VideoSink %.2f ms a frame, cv::VideoWriter %.2f ms a frame\n", round + 1,
-                    ourMs.back(), theirMs.back());
+            theirMs.push_back(MsSince(start) / kFrames);
+            const auto close = std::chrono::steady_clock::now();
+            writer.release();
+            theirCloseMs.push_back(MsSince(close));
+        }
+        std::printf("round %d: VideoSink %.2f ms a frame and %.0f ms to close, cv::VideoWriter %.2f ms a frame and "
+                    "%.0f ms to close\n",
+                    round + 1, ourMs.back(), ourCloseMs.back(), theirMs.back(), theirCloseMs.back());
     }
-    const bool same = SamePixels(ours, theirs);
+    const bool same = closed && SamePixels(ours, theirs);
     std::printf("Uncompressed grey AVI, %d frames of 2048 x 2048 at 45 fps, median of %d: VideoSink %.2f ms a "
-                "frame, cv::VideoWriter %.2f ms a frame, ratio %.3f; same pixels: %s\n",
-                kFrames, rounds, Median(ourMs), Median(theirMs), Median(ourMs) / Median(theirMs), same ? "yes" : "NO");
+                "frame, cv::VideoWriter %.2f ms a frame, ratio %.3f; to close (VideoSink syncs): %.0f against %.0f "
+                "ms; same pixels: %s\n",
+                kFrames, rounds, Median(ourMs), Median(theirMs), Median(ourMs) / Median(theirMs), Median(ourCloseMs),
+                Median(theirCloseMs), same ? "yes" : "NO");
     return same ? 0 : 1;
 }

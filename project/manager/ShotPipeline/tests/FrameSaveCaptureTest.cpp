@@ -1001,9 +1001,10 @@ SynthFrame NoisyFrame(int index, double stamp)
 // whole frames, its header counting them, at the rate it was started with
 // (its frames came a second apart, the camera's every 100 ms: a file whose
 // writing failed is not retimed); the MP4 and ASF files, which no player
-// reads without their end, are removed. (The failures went unsaid: the log
-// said "Acquisition finished.", the MP4 had no index, the cut AVI was
-// retimed.)
+// reads without their end, are removed. An AVI whose frames all went in but
+// whose end (its index) did not: the recorder's end fails, and the frames
+// the index has room for stay. (The failures went unsaid: the log said
+// "Acquisition finished.", the MP4 had no index, the cut AVI was retimed.)
 TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAReadableVideo)
 {
     const struct
@@ -1039,6 +1040,9 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
                                                         "stream=nb_frames", "-of", "csv=p=0", videos.first()});
             EXPECT_EQ(counted.trimmed(), QString::number(kept));
         }
+        const QStringList ended = FilesBelow(folder.filePath("end"), "*.avi");
+        ASSERT_EQ(ended.size(), 1);
+        EXPECT_EQ(ProbeVideo(ended.first()).frames, 3) << ProbeVideo(ended.first()).text.toStdString();
         return;
     }
     ::signal(SIGXFSZ, SIG_IGN);
@@ -1102,6 +1106,40 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
     const QStringList log = CameraLog();
     EXPECT_EQ(log.filter("Could not write").size(), int(std::size(rows))) << log.join('\n').toStdString();
     EXPECT_FALSE(log.contains("Acquisition finished.")) << log.join('\n').toStdString();
+
+    // Four frames to disk as AVI, once whole, then where the file may grow
+    // to a byte less than the whole one.
+    settings->SetVideoFormat(0);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrame(4, 0);
+    QString whole;
+    for (const char* name : {"whole", "end"}) {
+        const QString rowFolder = QDir(QString::fromLocal8Bit(childFolder)).filePath(name);
+        ASSERT_TRUE(QDir().mkpath(rowFolder));
+        settings->SetSavePath(rowFolder);
+        limit.rlim_cur = whole.isEmpty() ? limit.rlim_max : rlim_t(QFileInfo(whole).size() - 1);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const int shown = messages.size();
+        manager->FrameSave(true, false);
+        ASSERT_TRUE(manager->IsSaving());
+        for (int i = 0; i < 4; ++i) {
+            now = 1000 * i;
+            SynthFrame f = NoisyFrame(i, 1000.0 * i);
+            ASSERT_TRUE(Offer(f)) << i;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+        }
+        ASSERT_TRUE(WaitFinished());
+        if (whole.isEmpty()) {
+            ASSERT_EQ(messages.size(), shown);
+            whole = settings->nameList.value(0);
+            continue;
+        }
+        ASSERT_EQ(messages.size(), shown + 1);
+        const QString video = QFileInfo(settings->nameList.value(0)).fileName();
+        EXPECT_EQ(messages.last().at(1).toString(), "Could not write \"" + video +
+                                                        "\"; the capture has stopped.\nFrames kept in \"" + video +
+                                                        "\": 3");
+    }
 }
 
 // A record into a file name that resolves to /dev/full (chosen with Save
