@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QtEndian>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -266,6 +267,26 @@ TEST(VideoFailure, AnAviCutPastItsFirstGigabyteKeepsTheFramesOfItsLastPart)
         EXPECT_TRUE(probe.contains(QString("nb_read_frames=%1").arg(kept))) << probe.toStdString();
         EXPECT_TRUE(probe.contains(QString("duration=%1").arg(kept / kFps, 0, 'f', 6))) << probe.toStdString();
         EXPECT_FALSE(probe.contains("errors:")) << probe.toStdString();
+        // The stream's super index lists the index of each RIFF chunk, and
+        // those of both hold all frames kept (as the OpenDML layout has it:
+        // "indx" entries of 16 bytes after 24, each an offset, a size and a
+        // count of frames; each pointing at an "ix00" chunk).
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray head = file.read(1 << 16);
+        const int indx = head.indexOf("indx");
+        ASSERT_GT(indx, 0);
+        const auto le32 = [](const char* p) { return qFromLittleEndian<quint32>(p); };
+        const quint32 entries = le32(head.constData() + indx + 12);
+        EXPECT_EQ(entries, 2u);
+        quint64 listed = 0;
+        for (quint32 i = 0; i < entries && i < 8; ++i) {
+            const char* e = head.constData() + indx + 8 + 24 + 16 * i;
+            ASSERT_TRUE(file.seek(qint64(qFromLittleEndian<quint64>(e))));
+            EXPECT_EQ(file.read(4), "ix00") << i;
+            listed += le32(e + 12);
+        }
+        EXPECT_EQ(listed, quint64(kept));
         // The last frame kept, found through the index by a reader that seeks.
         QByteArray last;
         RunTool("ffmpeg", {"-v", "error", "-ss", QString::number((kept - 1) / kFps, 'f', 3), "-i", path, "-frames:v",

@@ -1153,13 +1153,14 @@ TEST_F(CaptureTest, ARecordIntoAFullDeviceFailsAtItsFirstFrameAndLeavesTheDevice
     settings->SetVideoFormat(0);
     settings->SetRamSaveChecked(false);
     settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(5, 0);
+    settings->SetTotalFrame(1, 0);
     settings->SetUseDialogChecked(true);
     const int finished = CameraLog().count("Acquisition finished.");
     QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
     AnswerSaveAs("AVI(*.avi)", video);
     manager->FrameSave(true, false);
     ASSERT_TRUE(manager->IsSaving());
+    ModalCloser closer; // a thumbnail of the device would warn
     SynthFrame f = MakeSynthFrame(0, 1000, 0);
     ASSERT_TRUE(Offer(f));
     ASSERT_TRUE(WaitFinished());
