@@ -2195,6 +2195,14 @@ Mode 32 bits activé. </translation>
         <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
         <translation>Seules %1 des %2 images demandées sont prises : le disque d'enregistrement n'en contient pas davantage.</translation>
     </message>
+    <message>
+        <source>Frames kept in "%1": %2</source>
+        <translation>Images conservées dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The incomplete video "%1" was removed.</source>
+        <translation>La vidéo incomplète « %1 » a été supprimée.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2195,6 +2195,14 @@ Summe der Pixel nicht überläuft.
         <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
         <translation>Nur %1 der %2 gewünschten Bilder werden aufgenommen: mehr passen nicht auf den Datenträger, auf den gespeichert wird.</translation>
     </message>
+    <message>
+        <source>Frames kept in "%1": %2</source>
+        <translation>In „%1“ behaltene Bilder: %2</translation>
+    </message>
+    <message>
+        <source>The incomplete video "%1" was removed.</source>
+        <translation>Das unvollständige Video „%1“ wurde entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

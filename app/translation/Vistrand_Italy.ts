@@ -2195,6 +2195,14 @@ Modalità a 32 bit attiva. </translation>
         <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
         <translation>Vengono acquisiti solo %1 dei %2 fotogrammi richiesti: il disco di salvataggio non ne contiene di più.</translation>
     </message>
+    <message>
+        <source>Frames kept in "%1": %2</source>
+        <translation>Fotogrammi conservati in "%1": %2</translation>
+    </message>
+    <message>
+        <source>The incomplete video "%1" was removed.</source>
+        <translation>Il video incompleto "%1" è stato rimosso.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2195,6 +2195,14 @@ headroom for the summation of the pixels.
         <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
         <translation>要求された %2 フレームのうち %1 フレームのみ取得します: 保存先ディスクにこれ以上入りません。</translation>
     </message>
+    <message>
+        <source>Frames kept in "%1": %2</source>
+        <translation>「%1」に残したフレーム: %2</translation>
+    </message>
+    <message>
+        <source>The incomplete video "%1" was removed.</source>
+        <translation>不完全な動画「%1」を削除しました。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

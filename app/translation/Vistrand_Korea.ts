@@ -2195,6 +2195,14 @@ headroom for the summation of the pixels.
         <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
         <translation>요청한 %2 프레임 중 %1 프레임만 촬영합니다: 저장 디스크에 더 들어가지 않습니다.</translation>
     </message>
+    <message>
+        <source>Frames kept in "%1": %2</source>
+        <translation>"%1"에 남긴 프레임: %2</translation>
+    </message>
+    <message>
+        <source>The incomplete video "%1" was removed.</source>
+        <translation>불완전한 동영상 "%1"을(를) 삭제했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2195,6 +2195,14 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
         <translation>Pobieranych jest tylko %1 z %2 żądanych klatek: więcej nie zmieści się na dysku zapisu.</translation>
     </message>
+    <message>
+        <source>Frames kept in "%1": %2</source>
+        <translation>Klatki zachowane w „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The incomplete video "%1" was removed.</source>
+        <translation>Niekompletne wideo „%1” zostało usunięte.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

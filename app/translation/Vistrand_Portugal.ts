@@ -2195,6 +2195,14 @@ Modo de 32 bits ativo. </translation>
         <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
         <translation>Apenas %1 das %2 imagens pedidas são captadas: o disco de gravação não comporta mais.</translation>
     </message>
+    <message>
+        <source>Frames kept in "%1": %2</source>
+        <translation>Imagens mantidas em «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The incomplete video "%1" was removed.</source>
+        <translation>O vídeo incompleto «%1» foi removido.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2195,6 +2195,14 @@ headroom for the summation of the pixels.
         <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
         <translation>Снимается только %1 из %2 запрошенных кадров: больше не помещается на диск сохранения.</translation>
     </message>
+    <message>
+        <source>Frames kept in "%1": %2</source>
+        <translation>Сохранено кадров в «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The incomplete video "%1" was removed.</source>
+        <translation>Незавершённое видео «%1» удалено.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

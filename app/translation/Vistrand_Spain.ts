@@ -2195,6 +2195,14 @@ Modo de 32 bits activado. </translation>
         <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
         <translation>Solo se toman %1 de las %2 imágenes pedidas: no caben más en el disco de guardado.</translation>
     </message>
+    <message>
+        <source>Frames kept in "%1": %2</source>
+        <translation>Imágenes conservadas en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The incomplete video "%1" was removed.</source>
+        <translation>Se ha eliminado el vídeo incompleto «%1».</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

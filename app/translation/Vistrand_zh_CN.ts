@@ -2194,6 +2194,14 @@ headroom for the summation of the pixels.
         <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
         <translation>只采集所请求的 %2 帧中的 %1 帧：保存磁盘放不下更多。</translation>
     </message>
+    <message>
+        <source>Frames kept in "%1": %2</source>
+        <translation>“%1”中保留的帧：%2</translation>
+    </message>
+    <message>
+        <source>The incomplete video "%1" was removed.</source>
+        <translation>已删除不完整的视频“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

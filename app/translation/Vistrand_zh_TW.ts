@@ -2194,6 +2194,14 @@ headroom for the summation of the pixels.
         <source>Only %1 of the %2 frames asked for are taken: no more fit onto the save disk.</source>
         <translation>只擷取所要求的 %2 影格中的 %1 影格：儲存磁碟放不下更多。</translation>
     </message>
+    <message>
+        <source>Frames kept in "%1": %2</source>
+        <translation>「%1」中保留的影格：%2</translation>
+    </message>
+    <message>
+        <source>The incomplete video "%1" was removed.</source>
+        <translation>已刪除不完整的影片「%1」。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>
