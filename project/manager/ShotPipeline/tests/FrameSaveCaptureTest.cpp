@@ -995,7 +995,7 @@ SynthFrame NoisyFrame(int index, double stamp)
 
 // A record whose file stops growing part way (files may grow to 220 KB in a
 // child run: the AVI takes four frames, the MP4 and ASF files fail in a frame
-// or at their end), to memory and to disk: the record stops at the failure
+// or at their end), to memory, to disk and as a time-lapse: the record stops at the failure
 // with the message of the image captures, naming the video and what became
 // of it, and the camera log does not say it finished. The AVI keeps its
 // whole frames, its header counting them, at the rate it was started with
@@ -1014,10 +1014,12 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
         bool ram;
         const char* suffix;
         bool kept;
+        bool timeLapse = false;
     } rows[] = {
         {"avi-disk", 0, false, ".avi", true}, {"avi-ram", 0, true, ".avi", true},
         {"mp4-disk", 1, false, ".mp4", false}, {"mp4-ram", 1, true, ".mp4", false},
         {"asf-disk", 2, false, ".wma", false}, {"asf-ram", 2, true, ".wma", false},
+        {"avi-time-lapse", 0, false, ".avi", true, true}, {"mp4-time-lapse", 1, false, ".mp4", false, true},
     };
     const QByteArray childFolder = qgetenv("VISTRAND_RECORD_FSIZE_CHILD");
     if (childFolder.isEmpty()) {
@@ -1069,9 +1071,12 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
         settings->SetSavePath(rowFolder);
         settings->SetVideoFormat(row.format);
         settings->SetRamSaveChecked(row.ram);
+        settings->SetIntervalTime(row.timeLapse ? FileSaveManager::TIME_MIN_S_MS{0, 0, 500}
+                                                : FileSaveManager::TIME_MIN_S_MS{});
         const int shown = messages.size();
-        manager->FrameSave(true, false);
+        manager->FrameSave(true, row.timeLapse);
         ASSERT_TRUE(manager->IsSaving());
+        EXPECT_EQ(manager->IsDelayRecord(), row.timeLapse);
         const QString video = QFileInfo(settings->nameList.value(0)).fileName();
         ASSERT_TRUE(video.endsWith(row.suffix)) << video.toStdString();
         // To memory: the frames are written once all are there. To disk:
@@ -1107,6 +1112,7 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
     EXPECT_EQ(log.filter("Could not write").size(), int(std::size(rows))) << log.join('\n').toStdString();
     EXPECT_FALSE(log.contains("Acquisition finished.")) << log.join('\n').toStdString();
 
+    settings->SetIntervalTime({});
     // Four frames to disk as AVI, once whole, then where the file may grow
     // to a byte less than the whole one.
     settings->SetVideoFormat(0);
