@@ -75,6 +75,7 @@ const GevLinkApi* LoadGevLinkFrom(const std::string& folder, std::string& why)
                     Resolve(library, "gige_destory_handle", api->destroy_handle, why) &&
                     Resolve(library, "gige_connect_device", api->connect_device, why) &&
                     Resolve(library, "gige_disconnect_device", api->disconnect_device, why) &&
+                    Resolve(library, "gige_is_device_conncted", api->is_device_connected, why) &&
                     Resolve(library, "gige_get_genicam_xml", api->get_genicam_xml, why) &&
                     Resolve(library, "gige_read_register", api->read_register, why) &&
                     Resolve(library, "gige_write_register", api->write_register, why) &&

@@ -23,6 +23,7 @@ struct GevLinkApi {
     decltype(&gige_destory_handle) destroy_handle = nullptr;
     decltype(&gige_connect_device) connect_device = nullptr;
     decltype(&gige_disconnect_device) disconnect_device = nullptr;
+    decltype(&gige_is_device_conncted) is_device_connected = nullptr;
     decltype(&gige_get_genicam_xml) get_genicam_xml = nullptr;
     decltype(&gige_read_register) read_register = nullptr;
     decltype(&gige_write_register) write_register = nullptr;

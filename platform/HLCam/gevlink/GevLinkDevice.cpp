@@ -161,6 +161,7 @@ int GevLinkDevice::Open(std::string& error)
         CloseLocked();
         return status == GEV_ERR_ACCESS_DENIED ? HLCAM_ERR_BUSY : HLCAM_ERR_FAILED;
     }
+    link_ = handle_;
     std::vector<char> xml(1 << 20);
     uint32_t length = 0;
     status = api_->get_genicam_xml(handle_, xml.data(), uint32_t(xml.size()), &length);
@@ -202,6 +203,7 @@ int GevLinkDevice::Open(std::string& error)
 
 void GevLinkDevice::CloseLocked()
 {
+    link_ = 0;
     if (handle_) {
         api_->stop_acquisition(handle_); // harmless when not streaming
         api_->disconnect_device(handle_); // gives the control privilege back
@@ -226,6 +228,23 @@ void GevLinkDevice::Shutdown()
     }
     std::lock_guard<std::mutex> lock(mutex_);
     CloseLocked();
+}
+
+bool GevLinkDevice::LinkLost()
+{
+    if (lost_)
+        return true;
+    const GEV_HANDLE handle = link_;
+    if (!handle)
+        return true; // closed
+    if (api_->is_device_connected(handle) == 1)
+        return false;
+    // A connection the transport has lost (no heartbeat answered, the
+    // control privilege taken by another host) is not taken up again on
+    // this handle: the camera comes back through a new enumeration.
+    if (!lost_.exchange(true))
+        GevReport(model_.name + " is lost: the transport reports its connection lost");
+    return true;
 }
 
 bool GevLinkDevice::ReadMemory(uint64_t address, void* data, uint32_t size)
@@ -285,6 +304,13 @@ std::vector<std::string> GevLinkDevice::DepthEntriesLocked()
 
 int GevLinkDevice::GetInfo(HLCAM_DEV_INFO& info)
 {
+    if (info.nID == HLCAM_INFO_CONNECTION_STATE) {
+        // Asked every 100 ms while the camera is open: answered from the
+        // transport's state, never behind a control exchange.
+        info.nValue = LinkLost() ? 1 : 0;
+        GevCopyText(std::to_string(info.nValue), info.szText, int(sizeof info.szText));
+        return HLCAM_OK;
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     if (!description_)
         return HLCAM_ERR_INVALID_HANDLE;
@@ -316,7 +342,6 @@ int GevLinkDevice::GetInfo(HLCAM_DEV_INFO& info)
         break;
     case HLCAM_INFO_CHANNELS: value = colour ? 3 : 1; break;
     case HLCAM_INFO_SERIAL_NUMBER: text = GevFixedText(record.serial_number, sizeof record.serial_number); break;
-    case HLCAM_INFO_CONNECTION_STATE: value = handle_ ? 0 : 1; break;
     case HLCAM_INFO_BIT_DEPTH: value = format == "Mono16" ? 16 : 8; break;
     case HLCAM_INFO_PAYLOAD_SIZE:
         value = GevInt(number("Width", 0) * number("Height", 0) * bytesPerPixel);
@@ -573,6 +598,10 @@ int GevLinkDevice::Wait(HLCAM_FRAME& frame, int timeoutMs)
                 result = HLCAM_ERR_ABORTED;
                 break;
             }
+        }
+        if (LinkLost()) {
+            result = HLCAM_ERR_FAILED; // no frame comes from a camera that no longer answers
+            break;
         }
         int slice = kGevReapSliceMs;
         if (timeoutMs >= 0) {

@@ -7,6 +7,13 @@
 // exposure (ExposureTime or ExposureTimeAbs, in ms), free-run capture into
 // frame blocks, GenICam elements by name on the camera's own description,
 // and register access. Every other operation reports HLCAM_ERR_NOT_SUPPORTED.
+//
+// A camera that stops answering (cable or power gone) is lost as soon as
+// the transport says so (its heartbeat failed, its control channel refuses
+// requests): from then on the device reports connection state 1, and its
+// waits, pending or new, end with HLCAM_ERR_FAILED, as an unplugged USB
+// camera's do. Lost stays lost: the camera is opened again after a new
+// enumeration finds it.
 #pragma once
 
 #include "CameraDevice.h"
@@ -15,6 +22,7 @@
 #include "GevDescription.h"
 #include "GevLinkApi.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -81,6 +89,11 @@ private:
     std::vector<std::string> DepthEntriesLocked();
     int Deliver(const Picture& picture, HLCAM_FRAME& frame);
     void CloseLocked();
+    // Whether the transport has lost the camera (or the device is closed);
+    // asks the transport, without a request to the camera and without the
+    // locks, so that it answers at once while a control exchange with a
+    // silent camera waits out its time-outs. Thread-safe.
+    bool LinkLost();
 
     const CameraModel model_;
     const std::string configFolder_;
@@ -89,6 +102,9 @@ private:
     // Guards the handle, the description and every control exchange.
     mutable std::mutex mutex_;
     GEV_HANDLE handle_ = 0;
+    // The handle as LinkLost reads it (0 when closed), and the loss once seen.
+    std::atomic<GEV_HANDLE> link_{0};
+    std::atomic<bool> lost_{false};
     bool libraryStarted_ = false;
     std::unique_ptr<gev::GevDescription> description_;
     double exposureMs_ = 0.0;

@@ -1,9 +1,11 @@
 // Real GigE Vision cameras through the SDK's flat interface: Aravis' fake
-// camera on the loopback of a private network namespace, reached through the
-// transport EtherCamLink (camera kind "gevlink").
+// camera, and a camera of our own that stops answering, on the loopback of
+// a private network namespace, reached through the transport EtherCamLink
+// (camera kind "gevlink").
 #include "FakeCameraDescription.h"
 #include "GevLinkApi.h"
 #include "HLCam.h"
+#include "StreamingCamera.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -339,4 +342,134 @@ TEST(GevLink, Mono16ComesAsWideSamplesAndRgb8AsBgr)
         HLCAM_Api_Uninit();
         return ::testing::Test::HasFailure() ? 1 : 0;
     });
+}
+
+namespace {
+
+int ConnectionState(HLCAM& cam)
+{
+    HLCAM_DEV_INFO info{};
+    info.nID = HLCAM_INFO_CONNECTION_STATE;
+    const int r = HLCAM_Dev_GetInfo(&cam, &info);
+    return r == HLCAM_OK ? info.nValue : r;
+}
+
+// Opens camera 0 of a list made until it holds one camera (a few discovery
+// rounds), starts its capture and takes `frames` frames, each checked
+// against the picture our camera sent under its index.
+bool OpenAndStream(HLCAM& cam, const ecltest::StreamingCamera& device, int frames)
+{
+    int listed = 0;
+    for (int round = 0; round < 10 && listed != 1; ++round) {
+        if (round > 0)
+            HLCAM_Api_Uninit();
+        listed = StartSdk("gevlink@127.0.0.1");
+    }
+    if (listed != 1) {
+        ADD_FAILURE() << "the SDK does not list our camera";
+        return false;
+    }
+    cam = HLCAM{0, nullptr};
+    HLCAM_FRAME frame{};
+    if (HLCAM_Dev_Open(&cam) != HLCAM_OK || HLCAM_Buf_Alloc(&cam, &frame) != HLCAM_OK ||
+        HLCAM_Cap_Start(&cam, 0) != HLCAM_OK) {
+        ADD_FAILURE() << "our camera does not open and start";
+        return false;
+    }
+    for (int i = 0; i < frames; ++i) {
+        if (HLCAM_Buf_WaitForFrame(&cam, &frame, 3000) != HLCAM_OK) {
+            ADD_FAILURE() << "frame " << i << " did not come";
+            return false;
+        }
+        const std::vector<uint8_t> expected = device.expected_image(frame.nFrameIndex);
+        EXPECT_EQ(expected.size(), size_t(frame.nWidth) * frame.nHeight);
+        EXPECT_TRUE(expected.size() == frame.nImageSize &&
+                    std::memcmp(expected.data(), frame.pBuffer + frame.nHeaderSize, expected.size()) == 0)
+            << "frame " << frame.nFrameIndex << " is not the picture sent";
+    }
+    return !::testing::Test::HasFailure();
+}
+
+} // namespace
+
+// Our camera stops answering while it streams, as one whose cable or power
+// goes: the SDK reports it lost (connection state 1) within the heartbeat's
+// three failed cycles, and the wait pending on it ends with a failure, as do
+// the waits after it; it stays connected while it answers. Once it answers
+// again, a new camera list holds it, and it opens and streams again; then
+// another host takes its control over, and it is lost again.
+TEST(GevLink, ACameraThatStopsAnsweringMidStreamIsLostAndFoundAgainWhenItAnswers)
+{
+    ecltest::run_scenario_in_private_netns(
+        []() -> int {
+            using Clock = std::chrono::steady_clock;
+            ecltest::ScopedWorkDir dir;
+            ecltest::StreamingCamera::Options options;
+            options.heartbeat_timeout_ms = 1500; // the host beats every 500 ms
+            ecltest::StreamingCamera device(options);
+            HLCAM cam;
+            if (!OpenAndStream(cam, device, 5))
+                return 1;
+            // Several heartbeats pass while it answers.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+            EXPECT_EQ(0, ConnectionState(cam)) << "connected while it answers";
+
+            std::atomic<int> waitResult{HLCAM_OK};
+            std::atomic<int> framesTaken{0};
+            Clock::time_point waitEnded;
+            std::thread waiter([&] {
+                HLCAM_FRAME frame{};
+                int r;
+                while ((r = HLCAM_Buf_WaitForFrame(&cam, &frame, -1)) == HLCAM_OK)
+                    ++framesTaken;
+                waitEnded = Clock::now();
+                waitResult = r;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const Clock::time_point silent = Clock::now();
+            device.camera.silent = true;
+            // Three unanswered heartbeats, each after up to three requests of
+            // 200 ms, and the periods between them: about 3 s; 6 s leaves a
+            // loaded machine its time.
+            int state = 0;
+            while ((state = ConnectionState(cam)) == 0 && Clock::now() - silent < std::chrono::seconds(6))
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const Clock::time_point lost = Clock::now();
+            std::printf("[ GEVLINK  ] connection state %d %lld ms after the camera fell silent\n", state,
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::milliseconds>(lost - silent).count()));
+            EXPECT_EQ(1, state) << "still connected "
+                                << std::chrono::duration_cast<std::chrono::milliseconds>(lost - silent).count()
+                                << " ms after the camera fell silent";
+            if (state != 1)
+                HLCAM_Buf_AbortWait(&cam); // the waiter ends in any case
+            waiter.join();
+            EXPECT_GT(framesTaken.load(), 0) << "frames came before the silence";
+            EXPECT_EQ(HLCAM_ERR_FAILED, waitResult.load());
+            EXPECT_LT(waitEnded - lost, std::chrono::milliseconds(500)) << "the pending wait ended late";
+            HLCAM_FRAME frame{};
+            const Clock::time_point before = Clock::now();
+            EXPECT_EQ(HLCAM_ERR_FAILED, HLCAM_Buf_WaitForFrame(&cam, &frame, 2000));
+            EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(500)) << "a new wait waits for nothing";
+            EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
+            HLCAM_Api_Uninit();
+
+            device.camera.silent = false;
+            if (!OpenAndStream(cam, device, 5))
+                return 1;
+            EXPECT_EQ(0, ConnectionState(cam));
+            // Another host takes the camera over: the heartbeat cannot win its
+            // control back, and the camera is lost to this one as well.
+            device.camera.refuse_ccp_writes = true;
+            device.camera.set_reg(0x0A00, 0);
+            const Clock::time_point taken = Clock::now();
+            while ((state = ConnectionState(cam)) == 0 && Clock::now() - taken < std::chrono::seconds(3))
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EXPECT_EQ(1, state) << "still connected to a camera another host controls";
+            EXPECT_EQ(HLCAM_ERR_FAILED, HLCAM_Buf_WaitForFrame(&cam, &frame, 2000));
+            EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
+            HLCAM_Api_Uninit();
+            return ::testing::Test::HasFailure() ? 1 : 0;
+        },
+        "GigE Vision camera tests");
 }

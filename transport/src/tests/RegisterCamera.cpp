@@ -2,10 +2,6 @@
 
 #include <cstring>
 
-#include <zip.h>
-
-#include "device/Device.h"
-
 namespace ecltest {
 
 namespace {
@@ -16,9 +12,10 @@ uint32_t get_be32(const std::vector<uint8_t>& bytes, std::size_t offset)
 }
 
 constexpr uint16_t kStatusAccessDenied = 0x8006;
+constexpr std::size_t kDiscoveryAckPayload = 0xF8;
 } // namespace
 
-RegisterCamera::RegisterCamera(uint16_t port) : m_memory(kMemorySize, 0)
+RegisterCamera::RegisterCamera(uint16_t port, bool any_address) : m_memory(kMemorySize, 0)
 {
     set_reg(0x0000, 0x00020000); // version 2.0
     set_reg(0x0934, 0x00000006); // WRITEMEM and PACKETRESEND
@@ -28,7 +25,7 @@ RegisterCamera::RegisterCamera(uint16_t port) : m_memory(kMemorySize, 0)
         [this](const ScriptedResponder::Request& request, ScriptedResponder& responder) {
             handle(request, responder);
         },
-        false, port);
+        any_address, port);
 }
 
 void RegisterCamera::set_write_hook(std::function<void(uint32_t, uint32_t)> hook)
@@ -82,6 +79,14 @@ void RegisterCamera::handle(const ScriptedResponder::Request& request, ScriptedR
     const uint16_t id = static_cast<uint16_t>((in[6] << 8) | in[7]);
     std::vector<uint8_t> payload;
     switch (command) {
+    case 0x0002: { // DISCOVERY: the bootstrap registers up to the user-defined name
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            payload.assign(m_memory.begin(), m_memory.begin() + kDiscoveryAckPayload);
+        }
+        responder.reply(request, make_ack(0, 0x0003, id, payload));
+        return;
+    }
     case 0x0080: { // READREG
         for (std::size_t offset = 8; offset + 4 <= in.size(); offset += 4) {
             const auto value = be32(reg(get_be32(in, offset)));
@@ -150,32 +155,6 @@ void RegisterCamera::handle(const ScriptedResponder::Request& request, ScriptedR
     default:
         return;
     }
-}
-
-std::shared_ptr<CDevice> make_device(const RegisterCamera& camera)
-{
-    GEV_DEVICE_INFO info;
-    std::memset(&info, 0, sizeof info);
-    std::strcpy(info.ip_addr_stz, "127.0.0.1");
-    auto device = std::make_shared<CDevice>(info, std::string(), 2);
-    device->gvcp().set_peer_port(camera.port());
-    device->initialize();
-    return device;
-}
-
-std::vector<uint8_t> make_zip(const std::string& entry_name, const std::string& content)
-{
-    const std::string path = "made.zip";
-    std::remove(path.c_str());
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        return {};
-    zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
-    zip_file_add(archive, entry_name.c_str(), source, ZIP_FL_OVERWRITE);
-    zip_close(archive);
-    const std::string bytes = read_file(path);
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 } // namespace ecltest

@@ -1,7 +1,7 @@
-// A small GigE Vision device for tests: answers READREG, WRITEREG, READMEM
-// and WRITEMEM on 127.0.0.1 from one byte-addressed, big-endian memory, as
-// a camera's bootstrap and feature registers are. Faults can be switched on
-// to test the device object's reactions.
+// A small GigE Vision device for tests: answers DISCOVERY, READREG,
+// WRITEREG, READMEM and WRITEMEM on 127.0.0.1 from one byte-addressed,
+// big-endian memory, as a camera's bootstrap and feature registers are.
+// Faults can be switched on to test the device object's reactions.
 #pragma once
 
 #include <atomic>
@@ -25,8 +25,9 @@ public:
     static constexpr uint32_t kMemorySize = 0x100000;
     static constexpr uint32_t kXmlAddress = 0x10000;
 
-    // port 0 takes a free one; 3956 only inside a private network namespace.
-    explicit RegisterCamera(uint16_t port = 0);
+    // port 0 takes a free one; 3956 only inside a private network namespace,
+    // where `any_address` also lets discovery broadcasts reach it.
+    explicit RegisterCamera(uint16_t port = 0, bool any_address = false);
 
     uint16_t port() const { return m_responder->port(); }
     void set_reg(uint32_t address, uint32_t value);
@@ -44,7 +45,7 @@ public:
     int requests() const { return m_requests.load(); }
     int ccp_writes() const { return m_ccp_writes.load(); }
     // Faults.
-    std::atomic<bool> silent{false};            // answers nothing
+    std::atomic<bool> silent{false};            // answers nothing, as a camera whose cable or power is gone
     std::atomic<bool> refuse_ccp_writes{false}; // CCP writes get an access-denied acknowledgement
     std::atomic<bool> ignore_ccp_writes{false}; // CCP writes are acknowledged but not stored
     // The stream side: fires a test packet to SCDA0:SCP0 for an SCPS0 write
@@ -62,11 +63,11 @@ private:
     std::unique_ptr<ScriptedResponder> m_responder; // last: stops before the memory goes
 };
 
-// A device object of the library's core for this camera (UDP socket
-// transport, no connection yet).
+// RegisterCameraCore.cpp (linked with the library's core and libzip):
+// a device object of the library's core for this camera (UDP socket
+// transport, no connection yet),
 std::shared_ptr<CDevice> make_device(const RegisterCamera& camera);
-
-// A ZIP archive holding one entry.
+// and a ZIP archive holding one entry.
 std::vector<uint8_t> make_zip(const std::string& entry_name, const std::string& content);
 
 } // namespace ecltest

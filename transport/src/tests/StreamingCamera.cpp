@@ -1,0 +1,129 @@
+#include "StreamingCamera.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+
+namespace ecltest {
+
+namespace {
+
+constexpr uint32_t kWidthReg = 0x1000;
+constexpr uint32_t kHeightReg = 0x1020;
+constexpr uint32_t kFrameRateReg = 0x1040;
+constexpr uint32_t kStartReg = 0x1060;
+constexpr uint32_t kStopReg = 0x1064;
+constexpr uint32_t kPixelFormatReg = 0x1070;
+constexpr uint32_t kMono8 = 0x01080001;
+constexpr uint32_t kScp0 = 0x0D00;
+constexpr uint32_t kScps0 = 0x0D04;
+
+const char kDescription[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<RegisterDescription ModelName="LinkTester" VendorName="Vistrand" xmlns="http://www.genicam.org/GenApi/Version_1_1">
+  <Category Name="Root">
+    <pFeature>Width</pFeature>
+    <pFeature>Height</pFeature>
+    <pFeature>PixelFormat</pFeature>
+  </Category>
+  <Integer Name="Width"><pValue>WidthReg</pValue><Min>8</Min><Max>4096</Max></Integer>
+  <IntReg Name="WidthReg"><Address>0x1000</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></IntReg>
+  <Integer Name="Height"><pValue>HeightReg</pValue><Min>8</Min><Max>4096</Max></Integer>
+  <IntReg Name="HeightReg"><Address>0x1020</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></IntReg>
+  <Float Name="AcquisitionFrameRate"><pValue>FrameRateReg</pValue></Float>
+  <FloatReg Name="FrameRateReg"><Address>0x1040</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></FloatReg>
+  <Command Name="AcquisitionStart"><pValue>StartReg</pValue><CommandValue>1</CommandValue></Command>
+  <IntReg Name="StartReg"><Address>0x1060</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></IntReg>
+  <Command Name="AcquisitionStop"><pValue>StopReg</pValue><CommandValue>1</CommandValue></Command>
+  <IntReg Name="StopReg"><Address>0x1064</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></IntReg>
+  <Enumeration Name="PixelFormat">
+    <EnumEntry Name="Mono8"><Value>0x01080001</Value></EnumEntry>
+    <pValue>PixelFormatReg</pValue>
+  </Enumeration>
+  <IntReg Name="PixelFormatReg"><Address>0x1070</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></IntReg>
+</RegisterDescription>
+)";
+
+void put_text(RegisterCamera& camera, uint32_t address, const char* text, std::size_t field)
+{
+    std::vector<uint8_t> bytes(field, 0);
+    std::memcpy(bytes.data(), text, std::min(field - 1, std::strlen(text)));
+    camera.set_memory(address, bytes);
+}
+
+} // namespace
+
+StreamingCamera::StreamingCamera(const Options& options)
+    : camera(3956, true), m_options(options)
+{
+    // The bootstrap registers that discovery reports.
+    camera.set_reg(0x0004, 0x80000000u); // big-endian device
+    camera.set_reg(0x0008, 0x00000011u); // MAC 00:11:22:33:44:55
+    camera.set_reg(0x000C, 0x22334455u);
+    camera.set_reg(0x0010, 0x00000007u); // persistent IP, DHCP, link-local
+    camera.set_reg(0x0014, 0x00000006u);
+    camera.set_reg(0x0024, 0x7F000001u); // 127.0.0.1
+    camera.set_reg(0x0034, 0xFF000000u);
+    put_text(camera, 0x0048, "Vistrand", 32);
+    put_text(camera, 0x0068, options.model, 32);
+    put_text(camera, 0x0088, "1.0", 32);
+    put_text(camera, 0x00D8, options.serial, 16);
+    camera.set_reg(0x0938, options.heartbeat_timeout_ms);
+    camera.set_local_description("LinkTester.xml",
+                                 std::vector<uint8_t>(kDescription, kDescription + sizeof kDescription - 1));
+    camera.set_reg(kWidthReg, options.width);
+    camera.set_reg(kHeightReg, options.height);
+    float rate = static_cast<float>(options.fps);
+    uint32_t rate_bits = 0;
+    std::memcpy(&rate_bits, &rate, 4);
+    camera.set_reg(kFrameRateReg, rate_bits);
+    camera.set_reg(kPixelFormatReg, kMono8);
+    camera.set_write_hook([this](uint32_t address, uint32_t) {
+        if (address == kStartReg)
+            m_acquiring = true;
+        else if (address == kStopReg)
+            m_acquiring = false;
+    });
+    m_thread = std::thread([this] { run(); });
+}
+
+StreamingCamera::~StreamingCamera()
+{
+    m_stop = true;
+    m_thread.join();
+    camera.set_write_hook(nullptr);
+}
+
+std::vector<uint8_t> StreamingCamera::expected_image(uint64_t block) const
+{
+    return GvspSender::expected_image(block, camera.reg(kWidthReg), camera.reg(kHeightReg));
+}
+
+void StreamingCamera::run()
+{
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / m_options.fps));
+    auto next = Clock::now();
+    uint64_t block = 0;
+    // Bounded: ends with the object.
+    while (!m_stop) {
+        next += period;
+        const auto now = Clock::now();
+        if (next < now)
+            next = now; // a late turn sends one frame, not a burst of the missed ones
+        std::this_thread::sleep_until(next);
+        const uint32_t port = camera.reg(kScp0) & 0xFFFF;
+        if (camera.silent || !m_acquiring || port == 0)
+            continue;
+        if ((++block & 0xFFFF) == 0)
+            ++block; // block id 0 is not a frame's
+        const uint32_t packet = camera.reg(kScps0) & 0xFFFF;
+        m_sender.set_destination(static_cast<uint16_t>(port));
+        m_sender.set_geometry(camera.reg(kWidthReg), camera.reg(kHeightReg));
+        m_sender.set_packet_size(packet > 576 ? packet : 1500);
+        m_sender.send_frame(block, static_cast<uint64_t>(now.time_since_epoch().count()));
+        ++m_sent;
+    }
+}
+
+} // namespace ecltest
