@@ -250,30 +250,40 @@ bool GevLinkDevice::LinkLost()
 bool GevLinkDevice::ReadMemory(uint64_t address, void* data, uint32_t size)
 {
     // Called with mutex_ held (description) or by the register functions.
-    if (!handle_)
+    // A lost camera is not asked: each request would wait out its time-outs.
+    if (!handle_ || lost_)
         return false;
+    bool ok;
     if (size == 4 && address % 4 == 0 && address <= 0xFFFFFFFFu) {
         uint32_t value = 0;
-        if (api_->read_register(handle_, uint32_t(address), &value) != GEV_SUCCESS)
-            return false;
+        ok = api_->read_register(handle_, uint32_t(address), &value) == GEV_SUCCESS;
         const uint8_t bytes[4] = {uint8_t(value >> 24), uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)};
-        std::memcpy(data, bytes, 4);
-        return true;
+        if (ok)
+            std::memcpy(data, bytes, 4);
+    } else {
+        ok = api_->read_memory(handle_, data, address, size) == GEV_SUCCESS;
     }
-    return api_->read_memory(handle_, data, address, size) == GEV_SUCCESS;
+    if (!ok)
+        LinkLost(); // notes a loss the transport has seen
+    return ok;
 }
 
 bool GevLinkDevice::WriteMemory(uint64_t address, const void* data, uint32_t size)
 {
-    if (!handle_)
+    if (!handle_ || lost_)
         return false;
+    bool ok;
     if (size == 4 && address % 4 == 0 && address <= 0xFFFFFFFFu) {
         uint8_t b[4];
         std::memcpy(b, data, 4);
         const uint32_t value = uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
-        return api_->write_register(handle_, uint32_t(address), value) == GEV_SUCCESS;
+        ok = api_->write_register(handle_, uint32_t(address), value) == GEV_SUCCESS;
+    } else {
+        ok = api_->write_memory(handle_, data, address, size) == GEV_SUCCESS;
     }
-    return api_->write_memory(handle_, data, address, size) == GEV_SUCCESS;
+    if (!ok)
+        LinkLost();
+    return ok;
 }
 
 const char* GevLinkDevice::ExposureFeatureLocked() const
@@ -519,6 +529,7 @@ int GevLinkDevice::Stop()
             return HLCAM_OK;
         capturing_ = false;
         delivered_.reset();
+        dataPicture_.reset();
     }
     frameCv_.notify_all();
     std::lock_guard<std::mutex> lock(mutex_);
@@ -530,6 +541,7 @@ int GevLinkDevice::Stop()
 int GevLinkDevice::Alloc(HLCAM_FRAME& frame)
 {
     size_t bytes;
+    HLCAM_FRAME geometry = frame;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!description_)
@@ -542,11 +554,31 @@ int GevLinkDevice::Alloc(HLCAM_FRAME& frame)
         if (w < 1 || h < 1 || w > 65535 || h > 65535)
             return HLCAM_ERR_NO_BUFFER;
         bytes = size_t(w) * size_t(h) * 3 * 2; // room for any delivered format
+        // The record of the frames as they come now, which the caller sizes
+        // its own buffers and views by.
+        double width = 0, height = 0;
+        std::string format;
+        description_->ReadNumber("Width", width);
+        description_->ReadNumber("Height", height);
+        description_->ReadEntry("PixelFormat", format);
+        const int channels = format == "RGB8" ? 3 : 1;
+        const int elem = format == "Mono16" ? 2 : 1;
+        std::memcpy(geometry.szSignature, "HLCAMFRM", 8);
+        geometry.nHeaderSize = HLCAM_HEADER_SIZE;
+        geometry.nWidth = uint16_t(std::min(w, std::max(0.0, width)));
+        geometry.nHeight = uint16_t(std::min(h, std::max(0.0, height)));
+        geometry.nWidthStep = uint32_t(geometry.nWidth * channels * elem);
+        geometry.nDepth = uint8_t(elem * 8);
+        geometry.nChannels = uint8_t(channels);
+        geometry.nElemBytes = uint8_t(elem);
+        geometry.nFormat = uint8_t(frame.nFormat == HLCAM_FORMAT_RAW ? HLCAM_FORMAT_RAW : HLCAM_FORMAT_PROCESSED);
+        geometry.nImageSize = geometry.nWidthStep * geometry.nHeight;
+        geometry.nReservedCount = 1;
+        geometry.nPixelFormat = channels == 3 ? kGevBgr8 : elem == 2 ? kGevMono16 : kGevMono8;
     }
-    return blocks_.Allocate(HLCAM_HEADER_SIZE + bytes, [&frame](unsigned char* block) {
-        std::memcpy(frame.szSignature, "HLCAMFRM", 8);
-        frame.nHeaderSize = HLCAM_HEADER_SIZE;
-        frame.pBuffer = block;
+    return blocks_.Allocate(HLCAM_HEADER_SIZE + bytes, [&frame, &geometry](unsigned char* block) {
+        geometry.pBuffer = block;
+        frame = geometry;
     });
 }
 
@@ -586,6 +618,8 @@ int GevLinkDevice::Wait(HLCAM_FRAME& frame, int timeoutMs)
     }
     int result = HLCAM_ERR_TIMEOUT;
     std::shared_ptr<Picture> picture;
+    HLCAM_DATA_CALLBACK callback = nullptr;
+    void* callbackContext = nullptr;
     for (bool first = true;; first = false) {
         {
             std::lock_guard<std::mutex> lock(frameMutex_);
@@ -660,6 +694,8 @@ int GevLinkDevice::Wait(HLCAM_FRAME& frame, int timeoutMs)
             picture->intervalMs = (ns - lastNs_) / 1e6;
             lastNs_ = ns;
             delivered_ = picture;
+            callback = callback_;
+            callbackContext = callbackContext_;
         }
         result = HLCAM_OK;
         break;
@@ -671,7 +707,10 @@ int GevLinkDevice::Wait(HLCAM_FRAME& frame, int timeoutMs)
     frameCv_.notify_all();
     if (result != HLCAM_OK)
         return result;
-    return Deliver(*picture, frame);
+    result = Deliver(*picture, frame);
+    if (callback)
+        callback(callbackContext); // reads the frame with GetData
+    return result;
 }
 
 int GevLinkDevice::Abort()
@@ -694,6 +733,40 @@ int GevLinkDevice::Copy(HLCAM_FRAME& frame)
     if (!picture)
         return HLCAM_ERR_NO_DATA;
     return Deliver(*picture, frame);
+}
+
+int GevLinkDevice::GetData(HLCAM_RAWIMG_HEADER& h)
+{
+    std::shared_ptr<const Picture> p;
+    {
+        std::lock_guard<std::mutex> lock(frameMutex_);
+        if (!delivered_)
+            return HLCAM_ERR_NO_DATA;
+        dataPicture_ = delivered_; // its pixels stay until the next call or the stop
+        p = dataPicture_;
+    }
+    h.nWidth = uint16_t(p->width);
+    h.nHeight = uint16_t(p->height);
+    h.nDepth = uint8_t(p->depth);
+    h.nChannels = uint8_t(p->channels);
+    h.nElemBytes = uint8_t(p->elemBytes);
+    h.nReserved = 0;
+    h.nFrameIndex = p->index;
+    h.nDataLength = uint32_t(p->pixels.size());
+    h.nPixelFormat = p->pixelFormat;
+    h.dExposure = p->exposureMs;
+    h.dTimeStamp = p->timestampMs;
+    h.dInterval = p->intervalMs;
+    h.pData = const_cast<uint8_t*>(p->pixels.data());
+    return HLCAM_OK;
+}
+
+int GevLinkDevice::SetCallback(HLCAM_DATA_CALLBACK callback, void* context)
+{
+    std::lock_guard<std::mutex> lock(frameMutex_);
+    callback_ = callback;
+    callbackContext_ = context;
+    return HLCAM_OK;
 }
 
 uint64_t GevLinkDevice::IncompleteFrames() const

@@ -2,18 +2,20 @@
 // EtherCamLink (camera kind "gevlink@ADDRESS"). Stand-in: it exists so that
 // the program's whole road to a camera (camera layer, SDK, transport, GVCP
 // and GVSP) runs against a real device such as Aravis' fake camera, and it
-// serves only what the camera layer's open, live and snapshot paths use:
-// device information, bit depth (PixelFormat Mono8, Mono16, RGB8) and
+// serves only what the camera layer's open, live, snapshot and capture paths
+// use: device information, bit depth (PixelFormat Mono8, Mono16, RGB8) and
 // exposure (ExposureTime or ExposureTimeAbs, in ms), free-run capture into
-// frame blocks, GenICam elements by name on the camera's own description,
-// and register access. Every other operation reports HLCAM_ERR_NOT_SUPPORTED.
+// frame blocks, the data callback with the raw frame (called for each frame
+// a wait takes, on the waiting thread: frames come when they are waited
+// for), GenICam elements by name on the camera's own description, and
+// register access. Every other operation reports HLCAM_ERR_NOT_SUPPORTED.
 //
 // A camera that stops answering (cable or power gone) is lost as soon as
 // the transport says so (its heartbeat failed, its control channel refuses
-// requests): from then on the device reports connection state 1, and its
-// waits, pending or new, end with HLCAM_ERR_FAILED, as an unplugged USB
-// camera's do. Lost stays lost: the camera is opened again after a new
-// enumeration finds it.
+// requests): from then on the device reports connection state 1, its
+// waits, pending or new, end with HLCAM_ERR_FAILED and its control requests
+// fail at once, as an unplugged USB camera's do. Lost stays lost: the
+// camera is opened again after a new enumeration finds it.
 #pragma once
 
 #include "CameraDevice.h"
@@ -67,6 +69,8 @@ public:
     int Wait(HLCAM_FRAME& frame, int timeoutMs) override;
     int Abort() override;
     int Copy(HLCAM_FRAME& frame) override;
+    int GetData(HLCAM_RAWIMG_HEADER& header) override;
+    int SetCallback(HLCAM_DATA_CALLBACK callback, void* context) override;
 
     int RegRead(HLCAM_REG_ATTR& reg) override;
     int RegWrite(const HLCAM_REG_ATTR& reg) override;
@@ -120,6 +124,9 @@ private:
     double startNs_ = 0.0;
     double lastNs_ = 0.0;
     std::shared_ptr<const Picture> delivered_;
+    std::shared_ptr<const Picture> dataPicture_; // the one GetData handed out
+    HLCAM_DATA_CALLBACK callback_ = nullptr;
+    void* callbackContext_ = nullptr;
 
     FrameBlocks blocks_; // the capture buffers
 };

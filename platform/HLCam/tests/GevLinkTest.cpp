@@ -20,6 +20,7 @@
 #include <memory>
 #include <thread>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -305,13 +306,24 @@ TEST(GevLink, Mono16ComesAsWideSamplesAndRgb8AsBgr)
         HLCAM cam;
         if (!StartCamera(camera, {}, true) || !OpenCamera(cam, 64, 16, 25))
             return 1;
+        // Each format's frame comes with the record its buffer was
+        // allocated with, which callers size their buffers and views by.
         auto grab = [&cam](int depthIndex, HLCAM_FRAME& f) {
             EXPECT_EQ(HLCAM_OK, HLCAM_Capa_SetValue(&cam, HLCAM_CAPA_BIT_DEPTH, depthIndex));
+            HLCAM_FRAME allocated{};
+            allocated.nFormat = HLCAM_FORMAT_PROCESSED;
+            EXPECT_EQ(HLCAM_OK, HLCAM_Buf_Alloc(&cam, &allocated));
             EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Start(&cam, 0));
             EXPECT_EQ(HLCAM_ERR_BUSY, HLCAM_Capa_SetValue(&cam, HLCAM_CAPA_BIT_DEPTH, 0)) << "locked while streaming";
             f.nFormat = HLCAM_FORMAT_PROCESSED;
             EXPECT_EQ(HLCAM_OK, HLCAM_Buf_WaitForFrame(&cam, &f, 3000));
             EXPECT_EQ(HLCAM_OK, HLCAM_Cap_Stop(&cam));
+            EXPECT_EQ(std::make_tuple(f.nWidth, f.nHeight, f.nWidthStep, f.nDepth, f.nChannels, f.nElemBytes,
+                                      f.nImageSize, f.nPixelFormat),
+                      std::make_tuple(allocated.nWidth, allocated.nHeight, allocated.nWidthStep, allocated.nDepth,
+                                      allocated.nChannels, allocated.nElemBytes, allocated.nImageSize,
+                                      allocated.nPixelFormat))
+                << "depth choice " << depthIndex;
         };
         // Mono16 of block b, as observed: ((b + x + y) mod 255) in the high byte, 255 in the low.
         HLCAM_FRAME f{};
@@ -354,9 +366,32 @@ int ConnectionState(HLCAM& cam)
     return r == HLCAM_OK ? info.nValue : r;
 }
 
+// The data callback's view of the frames: each raw frame it reads is
+// compared with the picture our camera sent under its index.
+struct RawFramesSeen {
+    HLCAM* cam = nullptr;
+    const ecltest::StreamingCamera* device = nullptr;
+    int calls = 0;
+    int exact = 0;
+};
+
+void OnRawFrame(void* context)
+{
+    auto* seen = static_cast<RawFramesSeen*>(context);
+    ++seen->calls;
+    HLCAM_RAWIMG_HEADER raw{};
+    if (HLCAM_Buf_GetData(seen->cam, &raw) != HLCAM_OK)
+        return;
+    const std::vector<uint8_t> expected = seen->device->expected_image(raw.nFrameIndex);
+    seen->exact += raw.nChannels == 1 && raw.nElemBytes == 1 && raw.nPixelFormat == 0x01080001u &&
+                   size_t(raw.nWidth) * raw.nHeight == expected.size() && raw.nDataLength == expected.size() &&
+                   std::memcmp(raw.pData, expected.data(), expected.size()) == 0;
+}
+
 // Opens camera 0 of a list made until it holds one camera (a few discovery
 // rounds), starts its capture and takes `frames` frames, each checked
-// against the picture our camera sent under its index.
+// against the picture our camera sent under its index, as is the raw frame
+// the data callback reads for each.
 bool OpenAndStream(HLCAM& cam, const ecltest::StreamingCamera& device, int frames)
 {
     int listed = 0;
@@ -371,15 +406,20 @@ bool OpenAndStream(HLCAM& cam, const ecltest::StreamingCamera& device, int frame
     }
     cam = HLCAM{0, nullptr};
     HLCAM_FRAME frame{};
+    RawFramesSeen seen{&cam, &device};
     if (HLCAM_Dev_Open(&cam) != HLCAM_OK || HLCAM_Buf_Alloc(&cam, &frame) != HLCAM_OK ||
-        HLCAM_Cap_Start(&cam, 0) != HLCAM_OK) {
+        HLCAM_Buf_DataCallBack(&cam, &OnRawFrame, &seen) != HLCAM_OK || HLCAM_Cap_Start(&cam, 0) != HLCAM_OK) {
         ADD_FAILURE() << "our camera does not open and start";
         return false;
     }
-    for (int i = 0; i < frames; ++i) {
+    EXPECT_EQ(160, frame.nWidth) << "the record of the frames to come";
+    EXPECT_EQ(120, frame.nHeight);
+    EXPECT_EQ(160u * 120u, frame.nImageSize);
+    int taken = 0;
+    for (; taken < frames; ++taken) {
         if (HLCAM_Buf_WaitForFrame(&cam, &frame, 3000) != HLCAM_OK) {
-            ADD_FAILURE() << "frame " << i << " did not come";
-            return false;
+            ADD_FAILURE() << "frame " << taken << " did not come";
+            break;
         }
         const std::vector<uint8_t> expected = device.expected_image(frame.nFrameIndex);
         EXPECT_EQ(expected.size(), size_t(frame.nWidth) * frame.nHeight);
@@ -387,6 +427,9 @@ bool OpenAndStream(HLCAM& cam, const ecltest::StreamingCamera& device, int frame
                     std::memcmp(expected.data(), frame.pBuffer + frame.nHeaderSize, expected.size()) == 0)
             << "frame " << frame.nFrameIndex << " is not the picture sent";
     }
+    EXPECT_EQ(HLCAM_OK, HLCAM_Buf_DataCallBack(&cam, nullptr, nullptr));
+    EXPECT_EQ(taken, seen.calls) << "the data callback is called for each frame";
+    EXPECT_EQ(seen.calls, seen.exact) << "raw frames that are not the pictures sent";
     return !::testing::Test::HasFailure();
 }
 
@@ -451,6 +494,14 @@ TEST(GevLink, ACameraThatStopsAnsweringMidStreamIsLostAndFoundAgainWhenItAnswers
             const Clock::time_point before = Clock::now();
             EXPECT_EQ(HLCAM_ERR_FAILED, HLCAM_Buf_WaitForFrame(&cam, &frame, 2000));
             EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(500)) << "a new wait waits for nothing";
+            // Nor is the lost camera asked any more: a request the transport
+            // would still send (the bootstrap's version) fails at once
+            // instead of after its three unanswered tries.
+            char version[4] = {};
+            HLCAM_REG_ATTR reg{0x0000, version, 4};
+            const Clock::time_point asked = Clock::now();
+            EXPECT_NE(HLCAM_OK, HLCAM_Reg_Read(&cam, &reg));
+            EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(200)) << "the lost camera was asked";
             EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam));
             HLCAM_Api_Uninit();
 

@@ -12,6 +12,7 @@ uint32_t get_be32(const std::vector<uint8_t>& bytes, std::size_t offset)
 }
 
 constexpr uint16_t kStatusAccessDenied = 0x8006;
+constexpr uint16_t kStatusInvalidAddress = 0x8003;
 constexpr std::size_t kDiscoveryAckPayload = 0xF8;
 } // namespace
 
@@ -89,7 +90,13 @@ void RegisterCamera::handle(const ScriptedResponder::Request& request, ScriptedR
     }
     case 0x0080: { // READREG
         for (std::size_t offset = 8; offset + 4 <= in.size(); offset += 4) {
-            const auto value = be32(reg(get_be32(in, offset)));
+            const uint32_t address = get_be32(in, offset);
+            if (address > kMemorySize - 4) {
+                // As a camera answers a register it does not have.
+                responder.reply(request, make_ack(kStatusInvalidAddress, 0x0081, id, payload));
+                return;
+            }
+            const auto value = be32(reg(address));
             payload.insert(payload.end(), value.begin(), value.end());
         }
         responder.reply(request, make_ack(0, 0x0081, id, payload));
@@ -100,6 +107,12 @@ void RegisterCamera::handle(const ScriptedResponder::Request& request, ScriptedR
         for (std::size_t offset = 8; offset + 8 <= in.size(); offset += 8) {
             const uint32_t address = get_be32(in, offset);
             const uint32_t value = get_be32(in, offset + 4);
+            if (address > kMemorySize - 4) {
+                responder.reply(request, make_ack(kStatusInvalidAddress, 0x0083, id,
+                                                  {0, 0, static_cast<uint8_t>(written >> 8),
+                                                   static_cast<uint8_t>(written)}));
+                return;
+            }
             if (address == 0x0A00) {
                 ++m_ccp_writes;
                 if (refuse_ccp_writes.load()) {
@@ -131,13 +144,17 @@ void RegisterCamera::handle(const ScriptedResponder::Request& request, ScriptedR
         return;
     }
     case 0x0084: { // READMEM
+        if (in.size() < 16)
+            return;
         const uint32_t address = get_be32(in, 8);
         const uint16_t count = static_cast<uint16_t>((in[14] << 8) | in[15]);
         payload = be32(address);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (address + count > m_memory.size())
+            if (uint64_t{address} + count > m_memory.size()) {
+                responder.reply(request, make_ack(kStatusInvalidAddress, 0x0085, id, payload));
                 return;
+            }
             payload.insert(payload.end(), m_memory.begin() + address, m_memory.begin() + address + count);
         }
         responder.reply(request, make_ack(0, 0x0085, id, payload));
@@ -145,8 +162,12 @@ void RegisterCamera::handle(const ScriptedResponder::Request& request, ScriptedR
     }
     case 0x0086: { // WRITEMEM
         const uint32_t address = get_be32(in, 8);
-        set_memory(address, std::vector<uint8_t>(in.begin() + 12, in.end()));
         const std::size_t count = in.size() - 12;
+        if (uint64_t{address} + count > kMemorySize) {
+            responder.reply(request, make_ack(kStatusInvalidAddress, 0x0087, id, {0, 0, 0, 0}));
+            return;
+        }
+        set_memory(address, std::vector<uint8_t>(in.begin() + 12, in.end()));
         responder.reply(
             request,
             make_ack(0, 0x0087, id, {0, 0, static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)}));

@@ -16,22 +16,54 @@ constexpr uint32_t kStartReg = 0x1060;
 constexpr uint32_t kStopReg = 0x1064;
 constexpr uint32_t kPixelFormatReg = 0x1070;
 constexpr uint32_t kMono8 = 0x01080001;
+constexpr uint32_t kSensorWidthReg = 0x1100;
+constexpr uint32_t kSensorHeightReg = 0x1104;
+constexpr uint32_t kExposureReg = 0x1118;
 constexpr uint32_t kScp0 = 0x0D00;
 constexpr uint32_t kScps0 = 0x0D04;
 
 const char kDescription[] = R"(<?xml version="1.0" encoding="utf-8"?>
 <RegisterDescription ModelName="LinkTester" VendorName="Vistrand" xmlns="http://www.genicam.org/GenApi/Version_1_1">
   <Category Name="Root">
+    <pFeature>DeviceVendorName</pFeature>
+    <pFeature>DeviceModelName</pFeature>
+    <pFeature>DeviceSerialNumber</pFeature>
     <pFeature>Width</pFeature>
     <pFeature>Height</pFeature>
     <pFeature>PixelFormat</pFeature>
+    <pFeature>ExposureTime</pFeature>
   </Category>
-  <Integer Name="Width"><pValue>WidthReg</pValue><Min>8</Min><Max>4096</Max></Integer>
+  <StringReg Name="DeviceVendorName"><Address>0x48</Address><Length>32</Length><AccessMode>RO</AccessMode></StringReg>
+  <StringReg Name="DeviceModelName"><Address>0x68</Address><Length>32</Length><AccessMode>RO</AccessMode></StringReg>
+  <StringReg Name="DeviceVersion"><Address>0x88</Address><Length>32</Length><AccessMode>RO</AccessMode></StringReg>
+  <StringReg Name="DeviceSerialNumber"><Address>0xD8</Address><Length>16</Length><AccessMode>RO</AccessMode></StringReg>
+  <IntReg Name="SensorWidth"><Address>0x1100</Address><Length>4</Length><AccessMode>RO</AccessMode><Endianess>BigEndian</Endianess></IntReg>
+  <IntReg Name="SensorHeight"><Address>0x1104</Address><Length>4</Length><AccessMode>RO</AccessMode><Endianess>BigEndian</Endianess></IntReg>
+  <IntReg Name="WidthMax"><Address>0x1100</Address><Length>4</Length><AccessMode>RO</AccessMode><Endianess>BigEndian</Endianess></IntReg>
+  <IntReg Name="HeightMax"><Address>0x1104</Address><Length>4</Length><AccessMode>RO</AccessMode><Endianess>BigEndian</Endianess></IntReg>
+  <Integer Name="Width"><pValue>WidthReg</pValue><Min>8</Min><pMax>SensorWidth</pMax><Inc>4</Inc></Integer>
   <IntReg Name="WidthReg"><Address>0x1000</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></IntReg>
-  <Integer Name="Height"><pValue>HeightReg</pValue><Min>8</Min><Max>4096</Max></Integer>
+  <Integer Name="Height"><pValue>HeightReg</pValue><Min>8</Min><pMax>SensorHeight</pMax><Inc>2</Inc></Integer>
   <IntReg Name="HeightReg"><Address>0x1020</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></IntReg>
+  <Integer Name="OffsetX"><pValue>OffsetXReg</pValue><Min>0</Min><Max>0</Max></Integer>
+  <IntReg Name="OffsetXReg"><Address>0x1110</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></IntReg>
+  <Integer Name="OffsetY"><pValue>OffsetYReg</pValue><Min>0</Min><Max>0</Max></Integer>
+  <IntReg Name="OffsetYReg"><Address>0x1114</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></IntReg>
+  <Float Name="ExposureTime"><pValue>ExposureTimeReg</pValue><Min>100</Min><Max>1000000</Max><Unit>us</Unit></Float>
+  <FloatReg Name="ExposureTimeReg"><Address>0x1118</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></FloatReg>
   <Float Name="AcquisitionFrameRate"><pValue>FrameRateReg</pValue></Float>
   <FloatReg Name="FrameRateReg"><Address>0x1040</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></FloatReg>
+  <Enumeration Name="TriggerMode">
+    <EnumEntry Name="Off"><Value>0</Value></EnumEntry>
+    <EnumEntry Name="On"><Value>1</Value></EnumEntry>
+    <pValue>TriggerModeReg</pValue>
+  </Enumeration>
+  <IntReg Name="TriggerModeReg"><Address>0x111C</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></IntReg>
+  <Enumeration Name="AcquisitionMode">
+    <EnumEntry Name="Continuous"><Value>0</Value></EnumEntry>
+    <pValue>AcquisitionModeReg</pValue>
+  </Enumeration>
+  <IntReg Name="AcquisitionModeReg"><Address>0x1120</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></IntReg>
   <Command Name="AcquisitionStart"><pValue>StartReg</pValue><CommandValue>1</CommandValue></Command>
   <IntReg Name="StartReg"><Address>0x1060</Address><Length>4</Length><AccessMode>RW</AccessMode><Endianess>BigEndian</Endianess></IntReg>
   <Command Name="AcquisitionStop"><pValue>StopReg</pValue><CommandValue>1</CommandValue></Command>
@@ -73,6 +105,12 @@ StreamingCamera::StreamingCamera(const Options& options)
                                  std::vector<uint8_t>(kDescription, kDescription + sizeof kDescription - 1));
     camera.set_reg(kWidthReg, options.width);
     camera.set_reg(kHeightReg, options.height);
+    camera.set_reg(kSensorWidthReg, options.width);
+    camera.set_reg(kSensorHeightReg, options.height);
+    const float exposure_us = 10000.0f;
+    uint32_t exposure_bits = 0;
+    std::memcpy(&exposure_bits, &exposure_us, 4);
+    camera.set_reg(kExposureReg, exposure_bits);
     float rate = static_cast<float>(options.fps);
     uint32_t rate_bits = 0;
     std::memcpy(&rate_bits, &rate, 4);

@@ -1,7 +1,8 @@
 // A GigE Vision camera of our own that the camera SDK finds and streams
 // from as it does a real one: a register camera on 127.0.0.1:3956 that
-// answers discovery, carries a small description (Width, Height, Mono8
-// PixelFormat, AcquisitionFrameRate, AcquisitionStart and AcquisitionStop)
+// answers discovery, carries a small description (the device's names,
+// sensor size, Width and Height, Mono8 PixelFormat, ExposureTime,
+// AcquisitionFrameRate, TriggerMode, AcquisitionStart and AcquisitionStop)
 // and, while acquisition runs, sends frames of the GVSP sender's pattern to
 // the stream channel the host set up. Falling silent (`camera.silent`) stops
 // its answers and its stream alike, as a camera whose cable or power goes.
