@@ -40,6 +40,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QWindow>
 #include <QTest>
 #include <QTimer>
@@ -648,6 +649,21 @@ QStringList Journey::StripFiles() const
     for (ThumbnailFrame* tile : FilmStrip::GetInstance()->GetTiles())
         files << QDir::cleanPath(tile->GetPath());
     return files;
+}
+
+QStringList Journey::CameraLog() const
+{
+    QStringList lines;
+    DockShell* log = Pane("Camera Log");
+    if (auto* table = log ? log->findChild<QTableWidget*>("tableWidget") : nullptr)
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (QTableWidgetItem* item = table->item(row, column))
+                    cells << item->text();
+            lines << cells.join(' ');
+        }
+    return lines;
 }
 
 void Journey::ClickStripTile(const QString& file, Qt::KeyboardModifiers modifiers, Qt::MouseButton button)

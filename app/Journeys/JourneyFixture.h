@@ -233,6 +233,8 @@ protected:
     QString DefaultSaveFolder() const;
     // The file paths of the file strip's tiles (cleaned), newest first.
     QStringList StripFiles() const;
+    // The lines of the "Camera Log" bottom tab.
+    QStringList CameraLog() const;
     // A click of `button` on the strip's tile of `file` (a cleaned path),
     // with `modifiers` held.
     void ClickStripTile(const QString& file, Qt::KeyboardModifiers modifiers = Qt::NoModifier,

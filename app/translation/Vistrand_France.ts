@@ -2203,6 +2203,10 @@ Mode 32 bits activé. </translation>
         <source>The incomplete video "%1" was removed.</source>
         <translation>La vidéo incomplète « %1 » a été supprimée.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has stopped.</source>
+        <translation>La caméra a été déconnectée ; la capture est arrêtée.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

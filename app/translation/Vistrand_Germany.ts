@@ -2203,6 +2203,10 @@ Summe der Pixel nicht überläuft.
         <source>The incomplete video "%1" was removed.</source>
         <translation>Das unvollständige Video „%1“ wurde entfernt.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has stopped.</source>
+        <translation>Die Kamera wurde getrennt; die Aufnahme wurde beendet.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

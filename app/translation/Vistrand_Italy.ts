@@ -2203,6 +2203,10 @@ Modalità a 32 bit attiva. </translation>
         <source>The incomplete video "%1" was removed.</source>
         <translation>Il video incompleto "%1" è stato rimosso.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has stopped.</source>
+        <translation>La telecamera è stata scollegata; l'acquisizione è stata interrotta.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2203,6 +2203,10 @@ headroom for the summation of the pixels.
         <source>The incomplete video "%1" was removed.</source>
         <translation>不完全な動画「%1」を削除しました。</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has stopped.</source>
+        <translation>カメラとの接続が切れたため、取り込みを停止しました。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2203,6 +2203,10 @@ headroom for the summation of the pixels.
         <source>The incomplete video "%1" was removed.</source>
         <translation>불완전한 동영상 "%1"을(를) 삭제했습니다.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has stopped.</source>
+        <translation>카메라 연결이 끊어져 캡처를 중지했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

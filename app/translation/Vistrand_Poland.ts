@@ -2203,6 +2203,10 @@ Tryb 32-bitowy jest włączony. </translation>
         <source>The incomplete video "%1" was removed.</source>
         <translation>Niekompletne wideo „%1” zostało usunięte.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has stopped.</source>
+        <translation>Kamera została odłączona; akwizycja została zatrzymana.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2203,6 +2203,10 @@ Modo de 32 bits ativo. </translation>
         <source>The incomplete video "%1" was removed.</source>
         <translation>O vídeo incompleto «%1» foi removido.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has stopped.</source>
+        <translation>A câmara foi desligada; a captura foi parada.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2203,6 +2203,10 @@ headroom for the summation of the pixels.
         <source>The incomplete video "%1" was removed.</source>
         <translation>Незавершённое видео «%1» удалено.</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has stopped.</source>
+        <translation>Камера отключена; съёмка остановлена.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -2203,6 +2203,10 @@ Modo de 32 bits activado. </translation>
         <source>The incomplete video "%1" was removed.</source>
         <translation>Se ha eliminado el vídeo incompleto «%1».</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has stopped.</source>
+        <translation>La cámara se ha desconectado; la captura se ha detenido.</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

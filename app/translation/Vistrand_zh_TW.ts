@@ -2202,6 +2202,10 @@ headroom for the summation of the pixels.
         <source>The incomplete video "%1" was removed.</source>
         <translation>已刪除不完整的影片「%1」。</translation>
     </message>
+    <message>
+        <source>The camera was disconnected; the capture has stopped.</source>
+        <translation>相機已中斷連線，擷取已停止。</translation>
+    </message>
 </context>
 <context>
     <name>GPUDrawFrame</name>

@@ -28,7 +28,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
-#include <QTableWidget>
 
 #include <algorithm>
 #include <QPushButton>
@@ -109,21 +108,6 @@ protected:
         if (cameraFps > 0)
             EXPECT_NEAR(cameraFps, fps, 0.1 * cameraFps) << "the play rate of " << video;
         EXPECT_SOON(StripFiles().contains(video), 10000);
-    }
-
-    // The lines of the "Camera Log" bottom tab.
-    QStringList CameraLog()
-    {
-        QStringList lines;
-        if (auto* table = Pane("Camera Log")->findChild<QTableWidget*>("tableWidget"))
-            for (int row = 0; row < table->rowCount(); ++row) {
-                QStringList cells;
-                for (int column = 0; column < table->columnCount(); ++column)
-                    if (QTableWidgetItem* item = table->item(row, column))
-                        cells << item->text();
-                lines << cells.join(' ');
-            }
-        return lines;
     }
 };
 

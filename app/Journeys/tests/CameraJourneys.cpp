@@ -3,10 +3,12 @@
 // plugged back while the program runs (the simulated SDK's plug calls stand
 // for the cable), each checked by the live view's frame size, frames
 // arriving and the camera panes being usable exactly while a camera is
-// there; the panes and the live colours following the camera switched to,
-// each camera keeping its own region of interest; the cooled camera's
-// temperature as the temperature pane shows it; the program closed while
-// the cameras are opened again.
+// there; a capture and a record whose camera goes, and a GigE Vision camera
+// of our own that stops answering during a capture and comes back; the
+// panes and the live colours following the camera switched to, each camera
+// keeping its own region of interest; the cooled camera's temperature as
+// the temperature pane shows it; the program closed while the cameras are
+// opened again.
 //
 // Adding a journey: see AcquisitionJourneys.cpp. These journeys run the
 // coordinator's camera thread and the hot-plug watching and are named in
@@ -17,17 +19,31 @@
 #include "HVControlInterface.h"
 #include "ShellFrame.h"
 #include "CameraUI.h"
+#include "Coordinator.h"
 #include "DeviceCore.h"
+#include "FrameSaveManager.h"
+#include "HotPlugManager.h"
+#include "StreamingCamera.h"
 #include "TreeView.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardItemModel>
 
+#include <ifaddrs.h>
+#include <sched.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -105,7 +121,99 @@ protected:
         TypeInto(Find<QLineEdit>("lineEditHeight", pane), QString::number(height));
         Click(Find<QAbstractButton>("pushButtonSetROI", pane));
     }
+
+    // The Acquisition page set for a capture of `frames` frames into memory,
+    // written as one multi-page TIFF file.
+    void ChooseCaptureToMemory(int frames)
+    {
+        ShowCameraPage("Acquisition");
+        SetTicked(Find<QCheckBox>("checkBoxTIF"), true);
+        SetTicked(Find<QCheckBox>("checkBoxHVR"), false);
+        Click(Find<QRadioButton>("radioButtonRAM"));
+        Click(Find<QRadioButton>("radioButtonTotalFrame"));
+        TypeInto(Find<QSpinBox>("spinBoxTotalFrame"), QString::number(frames));
+        TypeInto(Find<QSpinBox>("spinBoxFramesPerStack"), QString::number(frames));
+    }
+
+    // The frames the progress panel over the live view counts ("To RAM :
+    // 12 / 200"); -1 while it shows none.
+    int FramesCounted() const
+    {
+        const QRegularExpressionMatch count = QRegularExpression(": (\\d+)").match(FramesLine());
+        return count.hasMatch() ? count.captured(1).toInt() : -1;
+    }
+    QString FramesLine() const
+    {
+        auto* line = Window()->findChild<QLabel*>("labelFrames");
+        return line && line->isVisible() ? line->text() : QString();
+    }
+
+    // The texts of the next message the program shows, once it has shown it
+    // (the message is closed as a user closes it).
+    std::shared_ptr<QString> NextMessage(int limitMs)
+    {
+        auto text = std::make_shared<QString>();
+        AnswerNextDialog(
+            [text](QDialog* box) {
+                for (QLabel* label : box->findChildren<QLabel*>())
+                    *text += label->text() + ' ';
+            },
+            0, limitMs);
+        return text;
+    }
+
+    // The capture has ended with the message that its camera went, and the
+    // window can be used again.
+    void ExpectEndedForTheCamera(const std::shared_ptr<QString>& message)
+    {
+        const QString text = "The camera was disconnected; the capture has stopped.";
+        EXPECT_SOON(message->contains(text), 60000) << "the message: " << *message;
+        EXPECT_SOON(FrameSaveManager::GetInstance()->IsSaveFinished() && Window()->isEnabled(), 60000);
+        EXPECT_FALSE(CameraLog().filter(text).isEmpty()) << CameraLog();
+        EXPECT_TRUE(CameraLog().filter("Could not write").isEmpty()) << "no write failed: " << CameraLog();
+    }
 };
+
+// What tifffile finds in a multi-page TIFF: "PAGES PATTERNED WxH dtype...",
+// where PATTERNED counts the pages showing the picture our GigE Vision
+// camera sends (pixel (x, y) = pixel (0, 0) + x + 3y, modulo 256).
+QString TiffPages(const QString& path)
+{
+    const ReaderResult read = RunPython("import sys, numpy, tifffile\n"
+                                        "shapes, patterned = set(), 0\n"
+                                        "with tifffile.TiffFile(sys.argv[1]) as t:\n"
+                                        "    for p in t.pages:\n"
+                                        "        a = p.asarray().astype(numpy.int64)\n"
+                                        "        shapes.add('%dx%d %s' % (a.shape[1], a.shape[0], p.dtype))\n"
+                                        "        y, x = numpy.mgrid[0:a.shape[0], 0:a.shape[1]]\n"
+                                        "        patterned += int(((a - a[0, 0] - x - 3 * y) % 256 == 0).all())\n"
+                                        "    print(len(t.pages), patterned, ' '.join(sorted(shapes)))",
+                                        {path});
+    EXPECT_EQ(0, read.exitCode) << read.err;
+    return read.out.trimmed();
+}
+
+// Moves this thread, and the threads it starts from now on (all of the
+// program's), into a network namespace of its own holding only its
+// loopback, up, with a broadcast route: the program's camera discovery
+// broadcasts there and nowhere else. False where none can be made.
+bool EnterPrivateNetwork()
+{
+    if (::unshare(CLONE_NEWNET) != 0)
+        return false;
+    if (std::system("ip link set lo up") != 0 ||
+        std::system("ip route add broadcast 255.255.255.255 dev lo table local") != 0)
+        return false;
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return false;
+    bool isolated = true;
+    for (ifaddrs* it = list; it; it = it->ifa_next)
+        if (it->ifa_name && std::strcmp(it->ifa_name, "lo") != 0)
+            isolated = false;
+    ::freeifaddrs(list);
+    return isolated;
+}
 
 // The level of the brightest tenth of a colour channel of the shown image
 // (the white background of the simulated brightfield specimen).
@@ -185,6 +293,110 @@ TEST_F(CameraJourneys, ACameraUnpluggedAndPluggedBack)
     EXPECT_NE("No Camera", cameras->currentText());
 }
 
+// A capture to memory and a record to disk whose camera is unplugged while
+// they run: each ends at once with a message saying so (not one of a failed
+// write), the capture keeping the frames it took and the video the frames
+// it recorded, as independent readers read them; the camera plugged back in
+// gives its live image again.
+TEST_F(CameraJourneys, ACaptureAndARecordWhoseCameraIsUnpluggedEndWithAMessageAndKeepTheirFrames)
+{
+    StartProgram("orvek880:320x240");
+    ChooseCaptureToMemory(500);
+    int unit = -1;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(0, &unit));
+    auto message = NextMessage(120000);
+    Click(CaptureButton());
+    ASSERT_SOON(FramesCounted() >= 10, 30000) << "the capture takes no frames: " << FramesLine();
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
+    ExpectEndedForTheCamera(message);
+    QStringList stills = FilesBelow(DefaultSaveFolder(), "*.tif");
+    ASSERT_EQ(1, stills.size()) << stills;
+    const QStringList pages = TiffPages(stills.first()).split(' ');
+    EXPECT_GE(pages.value(0).toInt(), 10) << pages;
+    EXPECT_LT(pages.value(0).toInt(), 500) << pages;
+    EXPECT_EQ("320x240", pages.value(2)) << pages;
+    EXPECT_EQ(4, pages.size()) << "pages of one size and type only: " << pages;
+
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Plug("orvek880:320x240", &unit));
+    ExpectLive({320, 240});
+    // A record to disk: its frames go to the camera's recorder as they come.
+    ShowCameraPage("Acquisition");
+    Click(Find<QRadioButton>("radioButtonDisk"));
+    Click(Find<QRadioButton>("radioButtonTotalTime"));
+    TypeInto(Find<QSpinBox>("spinBoxTotalTimeSecond"), "30");
+    Click(Find<QRadioButton>("radioButtonAVI"));
+    message = NextMessage(120000);
+    Click(Find<QPushButton>("pushButtonVideoRecord"));
+    ASSERT_SOON(FramesCounted() >= 10, 30000) << "the record takes no frames: " << FramesLine();
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
+    ExpectEndedForTheCamera(message);
+    const QStringList videos = FilesBelow(DefaultSaveFolder(), "*.avi");
+    ASSERT_EQ(1, videos.size()) << FilesBelow(DefaultSaveFolder(), "*");
+    const ReaderResult probe = RunReader("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
+                                                     "-show_entries", "stream=width,height,nb_read_frames", "-of",
+                                                     "csv=p=0", videos.first()});
+    ASSERT_EQ(0, probe.exitCode) << probe.err;
+    const QStringList stream = probe.out.trimmed().split(',');
+    EXPECT_EQ("320", stream.value(0)) << probe.out;
+    EXPECT_EQ("240", stream.value(1)) << probe.out;
+    EXPECT_GE(stream.value(2).toInt(), 5) << "the frames recorded before the cable went: " << probe.out;
+}
+
+// A GigE Vision camera whose cable or power goes during a capture to memory:
+// our own camera, on the loopback of a network namespace of the journey's
+// own, falls silent. The program notices within the heartbeat's time
+// ("Remove device" with the camera's name), ends the capture with a message
+// keeping the frames it took (all of them that camera's pictures), and
+// lists the cameras anew, opening the one still there. Once the camera
+// answers again, the user updates the camera list and chooses it: its live
+// image is back.
+TEST_F(CameraJourneys, AGigECameraThatStopsAnsweringDuringACaptureIsLetGoAndComesBackWhenChosen)
+{
+    if (!EnterPrivateNetwork())
+        GTEST_SKIP() << "no network namespace of the journey's own can be made here";
+    ecltest::ScopedWorkDir dir; // where the transport writes its log
+    ecltest::StreamingCamera::Options options;
+    options.heartbeat_timeout_ms = 1500; // lost after about 3 s of silence
+    ecltest::StreamingCamera device(options);
+    StartProgram("gevlink@127.0.0.1,orvek880:320x240");
+    ExpectLive({160, 120});
+    auto* cameras = Find<QComboBox>("comboBoxCameraList");
+    ASSERT_TRUE(cameras);
+    ASSERT_EQ(2, cameras->count());
+    const QString gige = cameras->currentText();
+    QStringList tray;
+    auto* hotPlug = static_cast<HotPlugManager*>(Coordinator::GetInstance()->GetHotPlugManager());
+    hotPlug->SetTrayMessageObserver([&tray](const QString& title, const QString& text) { tray << title + ": " + text; });
+    const auto forget = qScopeGuard([hotPlug] { hotPlug->SetTrayMessageObserver(nullptr); });
+
+    ChooseCaptureToMemory(500);
+    auto message = NextMessage(120000);
+    Click(CaptureButton());
+    ASSERT_SOON(FramesCounted() >= 10, 30000) << "the capture takes no frames: " << FramesLine();
+    QElapsedTimer silence;
+    silence.start();
+    device.camera.silent = true;
+    EXPECT_SOON(tray.contains("Remove device: " + gige), 20000) << tray;
+    std::printf("[ JOURNEY  ] the program let the camera go %.1f s after it fell silent\n",
+                silence.elapsed() / 1000.0);
+    ExpectEndedForTheCamera(message);
+    const QStringList stills = FilesBelow(DefaultSaveFolder(), "*.tif");
+    ASSERT_EQ(1, stills.size()) << stills;
+    const QStringList pages = TiffPages(stills.first()).split(' ');
+    EXPECT_GE(pages.value(0).toInt(), 10) << pages;
+    EXPECT_EQ(pages.value(0), pages.value(1)) << "every page one of the camera's pictures: " << pages;
+    EXPECT_EQ("160x120", pages.value(2)) << pages;
+    EXPECT_EQ(4, pages.size()) << "pages of one size and type only: " << pages;
+    EXPECT_SOON(cameras->count() == 1, 30000) << "the camera list still holds " << cameras->count();
+    ExpectLive({320, 240});
+
+    device.camera.silent = false;
+    Click(Find<QAbstractButton>("pushButtonUpdateDevice"));
+    EXPECT_SOON(cameras->count() == 2 && Window()->isEnabled(), 60000) << cameras->count();
+    Choose(cameras, gige);
+    ExpectLive({160, 120});
+    EXPECT_EQ(gige, cameras->currentText());
+}
 
 // The panes follow the camera the user switches to, from the title bar's
 // list and from the Device dialog: the colour camera chosen after the

@@ -14,6 +14,7 @@
 #include "DeviceProfile.h"
 #include "FilmStrip.h"
 #include "FormatBridge.h"
+#include "FrameSaveManager.h"
 #include "HistogramCalculateManager.h"
 #include "LiveView.h"
 #include "LogLine.h"
@@ -131,6 +132,10 @@ void CameraUpdateThread::StopPoll()
 void CameraUpdateThread::slotUpdateCameraListAndOpen()
 {
     connectTimer.stop();
+    // The camera is closed now (lost, or to open the list again): a capture
+    // from it ends here with what it took, not with frames of the camera
+    // opened next.
+    FrameSaveManager::GetInstance()->StopForClosedCamera();
     StopPoll();
     if (isRunning()) {
         pending = true;

@@ -149,6 +149,11 @@ public:
     // Asks the running save to stop (any thread); posts "saving is stopping"
     // on the GUI thread.
     void StopSaving();
+    // The camera the capture takes its frames from is closed (lost, or
+    // closed to open the camera list again): the capture stops as the
+    // user's stop does, keeping every frame it has taken, and its end says
+    // why (GUI thread).
+    void StopForClosedCamera();
     bool IsSaving() const { return isRunning(); }
     // The last save has finished: its finishing step has brought every state
     // to rest (only the thumbnail and message it shows may still be open).
@@ -462,6 +467,8 @@ private:
     std::atomic<bool> obtainIdle{true};
     std::atomic<bool> intervalWaiting{false};
     std::atomic<bool> running{false};
+    // Stopped because its camera was closed (StopForClosedCamera).
+    std::atomic<bool> cameraClosed{false};
     // A stop asked for before the save thread began taking frames.
     bool stopRequested = false;
     std::atomic<bool> videoFrameAppended{false};

@@ -271,8 +271,10 @@ void FrameSaveManager::TearDown()
         const QString video = files->nameList.value(0);
         // The recorder's end reports a frame, the end or the close of the
         // file that failed (a full disk, a file-size limit, a device gone).
+        // A recorder that went with its camera closed the video as it went:
+        // no write failed.
         DeviceCore* camera = DeviceCore::GetInstance();
-        if (camera && !camera->StopRecord() && !recordFailed && !video.isEmpty()) {
+        if (camera && !camera->StopRecord() && !recordFailed && !cameraClosed && !video.isEmpty()) {
             recordFailed = true;
             if (!failureShown)
                 recordFailure = LogWriteFailure(video);
@@ -682,6 +684,15 @@ bool FrameSaveManager::SaveVideo()
         const bool ok = camera && camera->AppendRecordFrame(reinterpret_cast<_tagHLCAM_FRAME*>(&frame));
         const qint64 taken = TakenTick(block);
         AdvanceSaveCursor();
+        if (!ok && (cameraClosed || (camera && !camera->IsCameraConnected()))) {
+            // The recorder is the camera's and went with it (its cable out,
+            // often noticed here first): the video keeps the frames it took;
+            // those still held are not written. No write failed.
+            failedCount += obtainedCount - HandledCount();
+            cameraClosed = true;
+            StopSaving();
+            return true;
+        }
         if (!ok) {
             ++failedCount;
             recordFailed = true;

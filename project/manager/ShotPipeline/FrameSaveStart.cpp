@@ -10,6 +10,7 @@
 #include "FpsCalculateManager.h"
 #include "ImageSaveManager.h"
 #include "NoticeBox.h"
+#include "SettingsHub.h"
 #include "ShotPipelineLog.h"
 #include "ShotStore.h"
 #include "SignalHub.h"
@@ -149,6 +150,7 @@ bool FrameSaveManager::StartSaving()
     while (frameSemaphore.tryAcquire()) {
     }
     savePending = true;
+    cameraClosed = false;
     {
         QMutexLocker lock(&mutex);
         stopRequested = false;
@@ -197,6 +199,15 @@ void FrameSaveManager::StopSaving()
     frameSemaphore.release();
 }
 
+void FrameSaveManager::StopForClosedCamera()
+{
+    if (!isRunning())
+        return;
+    SHOT_WARN("the camera is closed: the capture stops");
+    cameraClosed = true;
+    StopSaving();
+}
+
 double FrameSaveManager::GetPlayFps()
 {
     FileSaveManager* files = FileSaveManager::GetInstance();
@@ -221,16 +232,21 @@ void FrameSaveManager::slotFrameSaveFinish()
     const int dropped = droppedCount;
     const int skipped = GetSkippedCount();
     const auto s = Settings();
+    const bool closedCamera = cameraClosed.exchange(false);
     DeviceCore* camera = DeviceCore::GetInstance();
-    const bool exposureTooLong = names.isEmpty() && !s->totalFrameChecked && camera &&
+    const bool exposureTooLong = !closedCamera && names.isEmpty() && !s->totalFrameChecked && camera &&
                                  camera->GetExposureTime() > FileSaveManager::GetTimeInMs(s->file.totalTime);
     // The panel's last count is the number written, not that of the last
     // tick before the end.
     slotUpdateNumber();
     CameraLogManager* log = CameraLogManager::GetInstance();
     // A capture that ended on a file it could not write has said so
-    // ("Could not write ..."): it did not finish.
-    if (!failureShown)
+    // ("Could not write ..."), and one whose camera went says that: neither
+    // finished.
+    const QString closedText = tr("The camera was disconnected; the capture has stopped.");
+    if (closedCamera)
+        log->AddStringLog(closedText);
+    else if (!failureShown)
         log->AddStringLog(tr("Acquisition finished."));
     if (failedCount > 0)
         log->AddStringLog(tr("Frames not written: %1").arg(failedCount.load()));
@@ -275,6 +291,9 @@ void FrameSaveManager::slotFrameSaveFinish()
         NoticeBox::about(ui, tr("Tips"),
                          tr("Save failed. Please set the total time to be greater than the exposure time."));
     }
+    // Last: what the capture kept is in the strip already.
+    if (closedCamera)
+        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"), closedText);
 }
 
 void FrameSaveManager::slotDiskNotEnough()

@@ -926,6 +926,54 @@ TEST_F(CaptureTest, DiskShortDuringARecordStopsItWithTheNotice)
     ASSERT_TRUE(video.Open(Files("*.avi").value(0).toStdString())) << "the frames written before stay";
 }
 
+// A record into memory whose camera goes while it holds frames (they were
+// to go to the camera's recorder at its end, and the recorder went with the
+// camera): it ends with the message that the camera was disconnected and
+// counts those frames as not written, not with a message of a failed write.
+// The program may close the camera first (its reconnect), or the user's
+// stop may come first and the record find the recorder gone.
+class CameraGoneTest : public CaptureTest
+{
+protected:
+    // Holds three frames of a record into memory, unplugs the camera, then
+    // `end` (the program's or the user's stop).
+    void RecordWhoseCameraGoes(const std::function<void()>& end)
+    {
+        const auto plugBack = qScopeGuard([] { HLCAM_Sim_SetCameras(nullptr); });
+        settings->SetVideoFormat(0);
+        settings->SetRamSaveChecked(true);
+        settings->SetTotalFrameChecked(true);
+        settings->SetTotalFrame(10, 0);
+        QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+        manager->FrameSave(true, false);
+        ASSERT_TRUE(manager->IsSaving());
+        for (int i = 0; i < 3; ++i) {
+            SynthFrame f = MakeSynthFrame(quint32(i), 500, i);
+            ASSERT_TRUE(Offer(f));
+        }
+        int unit = -1;
+        ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(0, &unit));
+        ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
+        end();
+        ASSERT_TRUE(WaitFinished());
+        EXPECT_EQ(manager->GetSavedCount(), 0);
+        EXPECT_EQ(manager->GetFailedCount(), 3) << "the frames held are not written";
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.first().at(1).toString(), "The camera was disconnected; the capture has stopped.");
+        EXPECT_TRUE(Files("*.avi").isEmpty()) << "no video without frames";
+    }
+};
+
+TEST_F(CameraGoneTest, ARecordWhoseCameraTheProgramClosesEndsWithTheMessageOfTheCameraNotOfAFailedWrite)
+{
+    RecordWhoseCameraGoes([this] { manager->StopForClosedCamera(); });
+}
+
+TEST_F(CameraGoneTest, ARecordStoppedAfterItsCameraWentEndsWithTheMessageOfTheCameraNotOfAFailedWrite)
+{
+    RecordWhoseCameraGoes([this] { manager->FrameSave(true, false); });
+}
+
 // A file that cannot grow (a per-process file-size limit, set in a child run
 // of this test) fails a raw-sequence write halfway: the capture ends with a
 // message naming the file, and the frames written before read back whole.
