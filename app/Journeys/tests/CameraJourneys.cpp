@@ -37,13 +37,8 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 
-#include <ifaddrs.h>
-#include <sched.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -193,28 +188,6 @@ QString TiffPages(const QString& path)
     return read.out.trimmed();
 }
 
-// Moves this thread, and the threads it starts from now on (all of the
-// program's), into a network namespace of its own holding only its
-// loopback, up, with a broadcast route: the program's camera discovery
-// broadcasts there and nowhere else. False where none can be made.
-bool EnterPrivateNetwork()
-{
-    if (::unshare(CLONE_NEWNET) != 0)
-        return false;
-    if (std::system("ip link set lo up") != 0 ||
-        std::system("ip route add broadcast 255.255.255.255 dev lo table local") != 0)
-        return false;
-    ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) != 0)
-        return false;
-    bool isolated = true;
-    for (ifaddrs* it = list; it; it = it->ifa_next)
-        if (it->ifa_name && std::strcmp(it->ifa_name, "lo") != 0)
-            isolated = false;
-    ::freeifaddrs(list);
-    return isolated;
-}
-
 // The level of the brightest tenth of a colour channel of the shown image
 // (the white background of the simulated brightfield specimen).
 int BackgroundLevel(const QImage& image, int channel)
@@ -352,7 +325,10 @@ TEST_F(CameraJourneys, ACaptureAndARecordWhoseCameraIsUnpluggedEndWithAMessageAn
 // image is back.
 TEST_F(CameraJourneys, AGigECameraThatStopsAnsweringDuringACaptureIsLetGoAndComesBackWhenChosen)
 {
-    if (!EnterPrivateNetwork())
+    // This thread, and with it every thread of the program started below,
+    // moves into a network namespace of the journey's own: the program's
+    // camera discovery broadcasts there and nowhere else.
+    if (ecltest::enter_private_netns() != 0)
         GTEST_SKIP() << "no network namespace of the journey's own can be made here";
     ecltest::ScopedWorkDir dir; // where the transport writes its log
     ecltest::StreamingCamera::Options options;

@@ -201,6 +201,30 @@ void ScriptedResponder::run()
     }
 }
 
+int enter_private_netns()
+{
+    if (::unshare(CLONE_NEWNET) != 0) {
+        std::fprintf(stderr, "cannot create a network namespace: %s\n", std::strerror(errno));
+        return kNetnsUnavailable;
+    }
+    if (std::system("ip link set lo up") != 0 ||
+        std::system("ip route add broadcast 255.255.255.255 dev lo table local") != 0) {
+        std::fprintf(stderr, "cannot set up the loopback of the private namespace\n");
+        return kNetnsUnavailable;
+    }
+    // Refuse to run unless the namespace holds nothing but its loopback.
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return kNetnsNotIsolated;
+    bool isolated = true;
+    for (ifaddrs* it = list; it; it = it->ifa_next) {
+        if (it->ifa_name && std::strcmp(it->ifa_name, "lo") != 0)
+            isolated = false;
+    }
+    ::freeifaddrs(list);
+    return isolated ? 0 : kNetnsNotIsolated;
+}
+
 int run_in_private_netns(const std::function<int()>& body, int timeout_seconds)
 {
     std::fflush(stdout);
@@ -209,27 +233,8 @@ int run_in_private_netns(const std::function<int()>& body, int timeout_seconds)
     if (pid < 0)
         return kNetnsUnavailable;
     if (pid == 0) {
-        if (::unshare(CLONE_NEWNET) != 0) {
-            std::fprintf(stderr, "cannot create a network namespace: %s\n", std::strerror(errno));
-            ::_exit(kNetnsUnavailable);
-        }
-        if (std::system("ip link set lo up") != 0 ||
-            std::system("ip route add broadcast 255.255.255.255 dev lo table local") != 0) {
-            std::fprintf(stderr, "cannot set up the loopback of the private namespace\n");
-            ::_exit(kNetnsUnavailable);
-        }
-        // Refuse to run unless the namespace holds nothing but its loopback.
-        ifaddrs* list = nullptr;
-        if (::getifaddrs(&list) != 0)
-            ::_exit(kNetnsNotIsolated);
-        bool isolated = true;
-        for (ifaddrs* it = list; it; it = it->ifa_next) {
-            if (it->ifa_name && std::strcmp(it->ifa_name, "lo") != 0)
-                isolated = false;
-        }
-        ::freeifaddrs(list);
-        if (!isolated)
-            ::_exit(kNetnsNotIsolated);
+        if (const int entered = enter_private_netns(); entered != 0)
+            ::_exit(entered);
         ::alarm(static_cast<unsigned>(timeout_seconds)); // bounded in time
         const int rc = body();
         std::fflush(stdout);

@@ -84,6 +84,12 @@ private:
 constexpr int kNetnsUnavailable = 77;
 constexpr int kNetnsNotIsolated = 78;
 
+// Moves the calling thread, and the threads and programs it starts from
+// then on, into a new network namespace holding only its own loopback (up,
+// with a broadcast route for 255.255.255.255): 0, or one of the codes
+// above. The namespace ends with the last of them.
+int enter_private_netns();
+
 // Runs body in a forked child that first moves into a new network namespace
 // holding only its own loopback (up, with a broadcast route for
 // 255.255.255.255). The namespace ends with the child. Returns the child's
