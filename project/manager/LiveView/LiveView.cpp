@@ -477,6 +477,7 @@ void LiveView::run()
             if (!timeoutLogged)
                 qCInfo(lcLiveView, "WaitForFrame timeout!");
             timeoutLogged = true;
+            msleep(kFailedWaitPauseMs);
         }
     }
     qCInfo(lcLiveView, "Finish waitting thread!");

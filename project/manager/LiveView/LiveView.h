@@ -38,6 +38,10 @@ class LIVEVIEW_EXPORT LiveView : public QThread
 public:
     static constexpr int kStopWaitMs = 10000;
     static constexpr int kWaitTimeoutMs = 1000;
+    // The pause after a wait that failed: a camera that fails its waits at
+    // once (unplugged, lost) is asked again at this pace until the program
+    // has noticed and stops the preview.
+    static constexpr int kFailedWaitPauseMs = 10;
     static constexpr qint64 kDisplayIntervalMs = 40;
     static constexpr qint64 kPixelInfoIntervalMs = 1000;
 

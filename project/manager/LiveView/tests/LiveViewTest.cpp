@@ -267,6 +267,26 @@ TEST_F(LiveViewTest, StartAndStopKeepTheirMarksAndSettersRestartOnlyARunningPrev
     EXPECT_TRUE(view->IsPreviewRunning());
 }
 
+// A camera whose waits fail at once (unplugged, or a GigE Vision camera the
+// transport has lost) until the program notices and stops the preview: the
+// preview thread asks it again at a measured pace instead of spinning a
+// processor for that time.
+TEST_F(LiveViewTest, APreviewOfACameraWhoseWaitsFailAtOnceDoesNotSpin)
+{
+    Open("orvek880:256x128");
+    const auto plugBack = qScopeGuard([] { HLCAM_Sim_SetCameras(nullptr); });
+    ASSERT_TRUE(view->StartPreview());
+    ASSERT_TRUE(WaitFor([&] { return pipeline.processes > 3; }));
+    int unit = -1;
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(0, &unit));
+    ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
+    QTest::qWait(50);
+    const int waits = view->GetWaitCount();
+    QTest::qWait(500);
+    EXPECT_LT(view->GetWaitCount() - waits, 100) << "waits in half a second";
+    EXPECT_TRUE(view->StopPreview());
+}
+
 TEST_F(LiveViewTest, IdleTurnsNeverWaitAndOnlyTheCallbackFeedsCapture)
 {
     Open("orvek880:256x128");
