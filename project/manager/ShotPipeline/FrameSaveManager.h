@@ -387,6 +387,11 @@ private:
     // The rings a capture makes: `acquireBlocks` acquisition blocks, then,
     // for a capture to disk by frame count, the write ring (at least two).
     static constexpr int kDiskAcquireBlocks = 2; // acquisition blocks of a capture to disk
+    // A record to disk holds the frames that come while one is written (a
+    // colour frame is converted and written in about 5 ms, but the first
+    // one of a file and a write the page cache holds up take 30 to 50 ms,
+    // where the camera's frames come every 20 ms).
+    static constexpr int kDiskRecordBlocks = 4;
     static RingLayout CaptureRings(qint64 blockSize, quint32 imageSize, int acquireBlocks, bool writeRing);
     // The layout of a capture to disk by frame count with the settings `s`
     // (a capture's, or those of the next one), the frame `frame` and blocks

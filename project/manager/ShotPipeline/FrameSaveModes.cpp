@@ -126,7 +126,7 @@ int FrameSaveManager::GetBufListSize() const
 {
     const auto s = Settings();
     if (IsImageProcess() || !s->file.ramSaveFlag)
-        return kDiskAcquireBlocks;
+        return IsNormalRecord() && !IsImageProcess() ? kDiskRecordBlocks : kDiskAcquireBlocks;
     if (s->totalFrameChecked)
         return int(std::min<qint64>(INT_MAX, qint64(GetTotalFrame()) + 1));
     const double frames =

@@ -95,10 +95,10 @@ bool FrameSaveManager::BeforeObtain()
     // A save that has taken its frame count takes no more (its end follows).
     if (IsAutoStop() && IsTotalFrameChecked() && obtainedCount >= GetTotalFrame())
         return false;
-    // Never overwrite a held frame that is not written yet; a save without
-    // a memory ring holds one frame at a time.
-    const bool room = IsRAMSave() ? obtainedCount - HandledCount() < acquireBufList.size() - 1
-                                  : obtainedCount == HandledCount();
+    // Never overwrite a held frame that is not written yet (the ring keeps
+    // one block spare): a save without a memory ring has two blocks and
+    // holds one frame at a time, a record to disk a few.
+    const bool room = obtainedCount - HandledCount() < acquireBufList.size() - 1;
     // A time-lapse takes the next frame it has room for in place of one that
     // came while it was writing: only a save without an interval skips it.
     if (!room && intervalTimer < 0)

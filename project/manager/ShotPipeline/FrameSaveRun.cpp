@@ -656,7 +656,7 @@ bool FrameSaveManager::SaveVideo()
     const int nodes = acquireBufList.size();
     const int obtained = obtainedCount;
     const int pending = obtained - HandledCount();
-    const int k = ram ? std::min(pending, nodes - 1) : std::min(pending, 1);
+    const int k = std::min(pending, nodes - 1);
     if (ram && obtained < nodes - 1)
         emit signalSetTotalSaveNumber(obtained);
     for (int i = 0; i < k; ++i) {

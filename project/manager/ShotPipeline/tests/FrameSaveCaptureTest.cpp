@@ -1362,25 +1362,29 @@ TEST_F(CaptureTest, RawFramesHandedToAFullWriteRingAreCountedAndReported)
         << log.join(" | ").toStdString();
 }
 
-// A save that holds one frame at a time (a record, a capture by time, each
-// to disk) behind a writer slower than the camera (held at each frame): the
-// frames that come while it writes were refused without a word. They are
-// counted, the progress panel's "Dropped" figure shows them all (not only
-// those a full write ring refused), and the end of the save names them in
-// the camera log and in a notice; the frames that come once the frame count
-// is reached are not skipped ones. The record's video plays in the time its frames were taken
-// over (it played at the camera's rate, 10 frames a second, where 10 frames
-// had come over 1.9 s: in 1 s).
+// A save to disk behind a writer slower than the camera (held at each
+// frame): a capture by time holds one frame at a time, a record a few (a
+// colour record skipped the frames that came while the first frame of its
+// file was written, about 40 ms, where the camera's frames come every 20
+// ms). The frames that come while its blocks are all held were refused
+// without a word. They are counted, the progress panel's "Dropped" figure
+// shows them all (not only those a full write ring refused), and the end of
+// the save names them in the camera log and in a notice; the frames that
+// come once the frame count is reached are not skipped ones. The record's
+// video plays in the time its frames were taken over (it played at the
+// camera's rate, 10 frames a second, where 10 frames had come over 1.9 s: in
+// 1 s).
 TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlaysInItsRecordedTime)
 {
     const struct
     {
         const char* name;
         bool video;
-        int skipped; // a frame while each of the 10 is written; a record by count refuses the last by design
+        int held;    // frames the save holds while it writes
+        int skipped; // a record by count refuses the frames after its count by design
     } rows[] = {
-        {"record to disk by frame count", true, 9},
-        {"capture to disk by time", false, 10},
+        {"record to disk by frame count", true, 3, 5},
+        {"capture to disk by time", false, 1, 10},
     };
     FedFrameRate fed;
     const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
@@ -1401,21 +1405,33 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
         manager->FrameSave(row.video, false);
         ASSERT_TRUE(manager->IsSaving());
         // Camera frames every 100 ms; the writer takes 200 ms a frame.
+        int taken = 0, pending = 0;
+        std::vector<qint64> takenAt;
         for (int i = 0; i < 10; ++i) {
-            now = 200 * i;
-            SynthFrame f = MakeSynthFrame(quint32(2 * i), quint16(1000 * (i + 1)), 200.0 * i);
-            ASSERT_TRUE(Offer(f)) << i;
-            now = 200 * i + 100;
-            SynthFrame late = MakeSynthFrame(quint32(2 * i + 1), 7, 200.0 * i + 100.0);
-            EXPECT_EQ(nullptr, manager->ObtainingToSave(late.record, late.block.data(), 0)) << i;
+            for (int half = 0; half < 2; ++half) {
+                now = 200 * i + 100 * half;
+                SynthFrame f = MakeSynthFrame(quint32(2 * i + half), quint16(1000 * (i + 1) + half), double(now.load()));
+                const bool room = pending < row.held && !(row.video && taken >= 10);
+                if (taken == 0)
+                    ASSERT_TRUE(Offer(f)) << "the save takes frames once it has started";
+                else
+                    EXPECT_EQ(room, manager->ObtainingToSave(f.record, f.block.data(), 0) != nullptr)
+                        << "frame " << 2 * i + half;
+                if (room) {
+                    ++taken;
+                    ++pending;
+                    takenAt.push_back(now);
+                }
+            }
             steps.Pass(CaptureSteps::Step::WriterWrites);
+            --pending;
             ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
         }
         if (!row.video)
             manager->StopSaving(); // a capture by time runs until its time or a stop
         steps.Release(CaptureSteps::Step::WriterWrites);
         ASSERT_TRUE(WaitFinished());
-        EXPECT_EQ(10, manager->GetSavedCount());
+        EXPECT_EQ(row.video ? 10 : taken, manager->GetSavedCount());
         EXPECT_EQ(row.skipped, manager->GetSkippedCount());
         EXPECT_EQ(0, manager->GetDroppedCount()) << "no write ring";
         ASSERT_FALSE(dropped.isEmpty()) << "the progress panel was never told of a skipped frame";
@@ -1434,8 +1450,10 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
         const ProbedVideo probe = ProbeVideo(videos.first());
         EXPECT_EQ(10, probe.frames) << probe.text.toStdString();
         ASSERT_GT(probe.rate, 0.0) << probe.text.toStdString();
-        // Camera frames 0 to 19, at 10 frames a second: 2 s.
-        EXPECT_NEAR(2.0, 10.0 / probe.rate, 0.2) << probe.text.toStdString();
+        // Ten frames taken from 0 to 1.4 s, one every 156 ms: 1.56 s.
+        ASSERT_EQ(takenAt.size(), 10u);
+        const double recorded = (takenAt.back() - takenAt.front()) / 1000.0 * 10.0 / 9.0;
+        EXPECT_NEAR(recorded, 10.0 / probe.rate, 0.05) << probe.text.toStdString();
     }
 }
 
