@@ -296,15 +296,7 @@ public:
                 shown.copyTo(rows); // kept for the next frame
                 whole = &rows;
             }
-            packet->data = whole->data;
-            packet->size = int(whole->total() * whole->elemSize());
-            packet->pts = packet->dts = next++;
-            packet->duration = 1;
-            packet->flags = AV_PKT_FLAG_KEY;
-            const bool sent = Send(); // a packet without a buffer of its own is not copied
-            packet->data = nullptr;
-            packet->size = 0;
-            return sent;
+            return SendUncompressed(whole->data, int(whole->total() * whole->elemSize()));
         }
         if (av_frame_make_writable(picture) < 0)
             return Fail();
@@ -318,15 +310,7 @@ public:
             if (av_image_copy_to_buffer(planes.data(), bytes, picture->data, picture->linesize,
                                         AVPixelFormat(picture->format), width, height, 1) < 0)
                 return Fail();
-            packet->data = planes.data();
-            packet->size = bytes;
-            packet->pts = packet->dts = next++;
-            packet->duration = 1;
-            packet->flags = AV_PKT_FLAG_KEY;
-            const bool sent = Send();
-            packet->data = nullptr;
-            packet->size = 0;
-            return sent;
+            return SendUncompressed(planes.data(), bytes);
         }
         picture->pts = next++;
         picture->quality = encoder->global_quality;
@@ -373,6 +357,21 @@ private:
         if (av_write_frame(context, packet) < 0 || context->pb->error < 0)
             return Fail();
         return true;
+    }
+
+    // Writes one uncompressed frame's `size` bytes at `data` as the next
+    // packet (a packet without a buffer of its own is not copied).
+    bool SendUncompressed(uint8_t* data, int size)
+    {
+        packet->data = data;
+        packet->size = size;
+        packet->pts = packet->dts = next++;
+        packet->duration = 1;
+        packet->flags = AV_PKT_FLAG_KEY;
+        const bool sent = Send();
+        packet->data = nullptr;
+        packet->size = 0;
+        return sent;
     }
 
     // Writes the packets the encoder has ready.
