@@ -26,6 +26,7 @@
 class CHVPagedRasterSave;
 class DecoderCallbackRaw;
 class GaugeDesk;
+class ScaleGraphics;
 class ImageSaveManager;
 class QTimer;
 class QWidget;
@@ -436,6 +437,12 @@ private:
     bool SaveVideo();
     bool CheckDisk();
     bool IsSaveMeasure() const;
+    // The scale bar a record burns into its frames (making them colour),
+    // when the measurement settings ask for it; null otherwise.
+    ScaleGraphics* VideoScaleBar() const;
+    // A record's frame with the scale bar burnt in (save thread).
+    std::unique_ptr<unsigned char[]> scaled;
+    qint64 scaledBytes = 0;
     // A write failed: the capture ends with a message naming the file (or the
     // disk shortage); a half-written image is removed.
     void EndOnWriteFailure(const QStringList& listedBefore);

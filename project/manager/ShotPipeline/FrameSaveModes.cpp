@@ -6,11 +6,8 @@
 #include "DeviceCore.h"
 #include "FileSaveManager.h"
 #include "FpsCalculateManager.h"
-#include "GaugeDesk.h"
 #include "ImageProcessManager.h"
 #include "ImageSaveManager.h"
-#include "MeasureConfigManager.h"
-#include "ScaleGraphics.h"
 #include "ShotStore.h"
 #include "SpectrumSaveManager.h"
 
@@ -148,11 +145,7 @@ FrameSaveManager::FrameFootprint FrameSaveManager::GetFrameFootprint(SaveKind ki
     case SaveKind::Video: {
         // The recorder takes 8-bit frames, grey or colour; a burnt-in scale
         // bar makes them colour. A compressing encoder writes less.
-        const MeasureConfigManager* measure = MeasureConfigManager::GetInstance();
-        const bool scaleBar = gaugeDesk && gaugeDesk->GetScaleGraphics() &&
-                              measure->measureToolParameter.combineGraphicsFlag &&
-                              measure->measureToolParameter.scaleVisible;
-        const int channels = scaleBar ? 3 : std::max<int>(1, frame.channels);
+        const int channels = VideoScaleBar() ? 3 : std::max<int>(1, frame.channels);
         constexpr qint64 kVideoFrameOverhead = 64; // the frame's chunk and index entry
         footprint.disk = qint64(frame.width) * frame.height * channels + kVideoFrameOverhead;
         break;

@@ -268,6 +268,8 @@ void FrameSaveManager::TearDown()
     }
     WaveDesk::GetInstance()->CloseROIFile();
     if (IsNormalRecord() || IsDelayRecord()) {
+        scaled.reset();
+        scaledBytes = 0;
         const QString video = files->nameList.value(0);
         // The recorder's end reports a frame, the end or the close of the
         // file that failed (a full disk, a file-size limit, a device gone).
@@ -528,6 +530,15 @@ void FrameSaveManager::AdvanceSaveCursor()
         saveCursor = saveCursor->next;
 }
 
+ScaleGraphics* FrameSaveManager::VideoScaleBar() const
+{
+    const MeasureConfigManager* measure = MeasureConfigManager::GetInstance();
+    ScaleGraphics* bar = gaugeDesk ? gaugeDesk->GetScaleGraphics() : nullptr;
+    return bar && measure->measureToolParameter.combineGraphicsFlag && measure->measureToolParameter.scaleVisible
+               ? bar
+               : nullptr;
+}
+
 bool FrameSaveManager::IsSaveMeasure() const
 {
     return viewManager && gaugeDesk && MeasureConfigManager::GetInstance()->measureToolParameter.combineGraphicsFlag &&
@@ -667,14 +678,16 @@ bool FrameSaveManager::SaveVideo()
         HVCAM_FRAME frame;
         std::memcpy(&frame, block, sizeof frame);
         frame.buffer = block;
-        // The scale bar burnt in, when the measurement settings ask for it.
-        std::unique_ptr<unsigned char[]> scaled;
-        const MeasureConfigManager* measure = MeasureConfigManager::GetInstance();
-        ScaleGraphics* bar = gaugeDesk ? gaugeDesk->GetScaleGraphics() : nullptr;
-        if (bar && measure->measureToolParameter.combineGraphicsFlag && measure->measureToolParameter.scaleVisible) {
+        // The scale bar burnt in, when the measurement settings ask for it,
+        // into a buffer kept from frame to frame (fresh memory for each
+        // frame held the writer up by a few frames' time).
+        if (ScaleGraphics* bar = VideoScaleBar()) {
             const qint64 size = std::max<qint64>(ShotStore::GetInstance()->GetMaxTotalSize(),
                                                  qint64(frame.headerSize) + qint64(frame.width) * frame.height * 3);
-            scaled.reset(new (std::nothrow) unsigned char[size_t(size)]);
+            if (size > scaledBytes) {
+                scaled.reset(new (std::nothrow) unsigned char[size_t(size)]);
+                scaledBytes = scaled ? size : 0;
+            }
             if (scaled)
                 FormatBridge::GetFrameWithScaleInfo(&frame, bar->GetScaleLineDrawRect(), bar->GetTextDrawRect(),
                                                     bar->GetScaleLineDrawRect(), bar->GetText(), scaled.get(),

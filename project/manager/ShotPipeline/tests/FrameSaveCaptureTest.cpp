@@ -10,8 +10,10 @@
 #include "FedFrameRate.h"
 #include "FileContents.h"
 #include "FpsCalculateManager.h"
+#include "MeasureConfigManager.h"
 #include "ProfileEnvironment.h"
 #include "PythonReader.h"
+#include "SheetWriter.h"
 #include "SmallDisk.h"
 #include "SpectrumUIManager.h"
 #include "UseAreaManager.h"
@@ -33,6 +35,7 @@
 #include "HLCamSim.h"
 #include "MediaCodecs.h"
 
+#include <QGraphicsScene>
 #include <QImage>
 
 #include <opencv2/core.hpp>
@@ -2588,4 +2591,51 @@ TEST_F(CaptureTest, RawSequenceRecordsHoldNoAddressesAndIdenticalFramesGiveIdent
         EXPECT_EQ(files[0].mid(i * block + hvimg::kPointers, none.size()), none);
         EXPECT_EQ(files[1].mid(i * block + hvimg::kPointers, none.size()), none);
     }
+}
+
+// A record with the scale bar burnt in writes every frame in colour with
+// the bar on it, the second and later frames into the buffer the first
+// one's bar was drawn in.
+TEST_F(CaptureTest, ARecordWithTheScaleBarBurntInHasItOnEveryFrame)
+{
+    FedFrameRate fed;
+    ASSERT_TRUE(RecordTenFramesASecondToDisk(fed, settings));
+    settings->SetAutoStopChecked(true);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(3, 0);
+    QGraphicsScene scene(0, 0, 64, 48);
+    SheetWriter view(&scene);
+    manager->SetViewManager(&view);
+    MeasureConfigManager* measure = MeasureConfigManager::GetInstance();
+    const auto before = measure->measureToolParameter;
+    measure->measureToolParameter.combineGraphicsFlag = true;
+    measure->measureToolParameter.scaleVisible = true;
+    const auto restore = qScopeGuard([&] {
+        measure->measureToolParameter = before;
+        manager->SetViewManager(nullptr);
+    });
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (int i = 0; i < 3; ++i) {
+        SynthFrame f = MakeSynthFrame(quint32(i), 20000, 100.0 * i);
+        ASSERT_TRUE(Offer(f)) << i;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+    }
+    ASSERT_TRUE(WaitFinished());
+    const QStringList videos = Files("*.avi");
+    ASSERT_EQ(videos.size(), 1);
+    // Each frame: its colour, and the spread of its values (a plain frame
+    // has none; the bar and its text give some).
+    EXPECT_EQ(RunPython(R"PY(
+import sys, cv2
+v = cv2.VideoCapture(sys.argv[1])
+out = []
+while True:
+    ok, f = v.read()
+    if not ok:
+        break
+    out.append("%d %s" % (f.shape[2], "bar" if int(f.max()) - int(f.min()) > 60 else "plain"))
+print(", ".join(out))
+)PY", {videos.first()}),
+              "3 bar, 3 bar, 3 bar");
 }
