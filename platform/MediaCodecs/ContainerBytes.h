@@ -1,7 +1,7 @@
 // Reading and writing a container's fields in place: little-endian RIFF
-// (AVI) and big-endian ISO base media (MP4, MOV) numbers, the chunks of a
-// RIFF list, and positioned reads and writes of a file. Internal to
-// MediaCodecs.
+// (AVI) and ASF and big-endian ISO base media (MP4, MOV) numbers, the
+// chunks of a RIFF list, and positioned reads and writes of a file.
+// Internal to MediaCodecs.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,7 @@ inline uint32_t Le32(const unsigned char* p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
+inline uint64_t Le64(const unsigned char* p) { return uint64_t(Le32(p)) | uint64_t(Le32(p + 4)) << 32; }
 inline void PutLe16(unsigned char* p, uint16_t v)
 {
     p[0] = uint8_t(v);

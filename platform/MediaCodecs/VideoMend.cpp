@@ -1,5 +1,6 @@
 #include "VideoMend.h"
 
+#include "AsfMend.h"
 #include "ContainerBytes.h"
 
 #include <algorithm>
@@ -206,10 +207,10 @@ int Mend(std::FILE* f, uint64_t fileSize)
             break;
         at = riffEnd + (riffEnd & 1);
     }
-    if (at < fileSize && riffs.back().complete)
-        whole = false; // bytes after the last whole RIFF chunk
     if (riffs.empty() || !header.avih)
         return 0;
+    if (at < fileSize && riffs.back().complete)
+        whole = false; // bytes after the last whole RIFF chunk
     auto total = [&riffs] {
         uint64_t frames = 0;
         for (const Riff& r : riffs)
@@ -219,14 +220,34 @@ int Mend(std::FILE* f, uint64_t fileSize)
     if (whole)
         return int(std::min<uint64_t>(INT32_MAX, total())); // as it was written
 
-    // The last RIFF chunk is cut: back to its last whole frame, and, where
-    // it holds none, back to the chunk before it.
+    // The last RIFF chunk is cut: back to its last whole frame that its
+    // index has room for, and, where it holds none, back to the chunk
+    // before it.
+    unsigned char* base = header.bytes.data();
+    const bool first = riffs.size() == 1;
+    const bool superIndex =
+        !first && header.indx && Le32(base + header.indx + 12) < (Le32(base + header.indx + 4) - 24) / 16;
+    // The index of its frames: "idx1" after the list of the first RIFF
+    // chunk, a standard index at the end of the list of a later one
+    // (listed in the stream's super index).
+    auto indexBytes = [&](size_t frames) -> uint64_t {
+        if (first)
+            return 8 + 16 * uint64_t(frames);
+        return superIndex ? 8 + 24 + 8 * uint64_t(frames) : 0;
+    };
+    size_t kept = 0;
+    if (!riffs.back().complete && riffs.back().moviAt) {
+        const std::vector<FrameChunk>& frames = riffs.back().frames;
+        kept = frames.size();
+        while (kept > 0 && frames[kept - 1].End() + indexBytes(kept) > fileSize)
+            --kept;
+    }
     if (riffs.back().complete) {
         std::fflush(f);
         if (::ftruncate(fileno(f), off_t(riffs.back().end)) != 0)
             return 0;
-    } else if (riffs.back().frames.empty() || !riffs.back().moviAt) {
-        if (riffs.size() == 1)
+    } else if (kept == 0) {
+        if (first)
             return 0;
         const uint64_t cut = riffs.back().at;
         riffs.pop_back();
@@ -235,23 +256,6 @@ int Mend(std::FILE* f, uint64_t fileSize)
             return 0;
     } else {
         Riff& last = riffs.back();
-        const bool first = riffs.size() == 1;
-        unsigned char* base = header.bytes.data();
-        const bool superIndex =
-            !first && header.indx && Le32(base + header.indx + 12) < (Le32(base + header.indx + 4) - 24) / 16;
-        // The index of its frames: "idx1" after the list of the first RIFF
-        // chunk, a standard index at the end of the list of a later one
-        // (listed in the stream's super index).
-        auto indexBytes = [&](size_t frames) -> uint64_t {
-            if (first)
-                return 8 + 16 * uint64_t(frames);
-            return superIndex ? 8 + 24 + 8 * uint64_t(frames) : 0;
-        };
-        size_t kept = last.frames.size();
-        while (kept > 0 && last.frames[kept - 1].End() + indexBytes(kept) > fileSize)
-            --kept;
-        if (kept == 0)
-            return 0;
         last.frames.resize(kept);
         const uint64_t framesEnd = last.frames.back().End();
         const uint64_t moviData = last.moviAt + 8; // where index offsets count from
@@ -308,13 +312,21 @@ int Mend(std::FILE* f, uint64_t fileSize)
         PutLe32(size, uint32_t(end - last.at - 8));
         if (!WriteAt(f, last.at + 4, size, 4))
             return 0;
-        if (first)
+        if (first) {
             PutLe32(base + header.avih + 12, Le32(base + header.avih + 12) | kHasIndex);
+            // The standard index the super index names (written when a
+            // second RIFF chunk began) lay after the frames, where "idx1"
+            // is now: the super index goes, "idx1" lists the frames.
+            if (header.indx) {
+                unsigned char* indx = base + header.indx;
+                std::copy_n("JUNK", 4, indx);
+                std::fill_n(indx + 8, Le32(indx + 4), 0);
+            }
+        }
     }
 
     // The counts: the main header's of the first RIFF chunk, the stream's
     // and the OpenDML header's of them all.
-    unsigned char* base = header.bytes.data();
     const uint64_t frames = total();
     PutLe32(base + header.avih + 16, uint32_t(riffs.front().frames.size()));
     PutLe32(base + header.strh + 32, uint32_t(std::min<uint64_t>(UINT32_MAX, frames)));
@@ -346,6 +358,9 @@ int KeepWholeVideoFrames(const std::string& path)
     struct stat st;
     if (!f || ::fstat(fileno(f.get()), &st) != 0 || !S_ISREG(st.st_mode))
         return 0;
+    unsigned char head[16];
+    if (st.st_size >= off_t(sizeof head) && ReadAt(f.get(), 0, head, sizeof head) && IsAsf(head, sizeof head))
+        return KeepWholeAsfFrames(f.get(), uint64_t(st.st_size));
     return Mend(f.get(), uint64_t(st.st_size));
 }
 
