@@ -131,6 +131,55 @@ TEST(CodecFiles, AnUncompressedGreyAviHoldsItsTopRowFirst)
     EXPECT_EQ(cv::norm(cv::Mat(48, 64, CV_8UC1, pixels.data()), ramp, cv::NORM_INF), 0.0);
 }
 
+// Colour and converted frames keep their rows and colours: a frame whose top
+// half is pure red and bottom half pure blue (white and black in grey),
+// through the uncompressed colour writer (YUV 4:2:0, "I420"), MPEG-4 and
+// Motion JPEG, decoded by ffmpeg: a pixel of the top half is red (white), one
+// of the bottom half blue (black), within what 4:2:0 and the codec change.
+TEST(CodecFiles, ColourAndConvertedVideosHoldTheirTopRowFirstInTheirColours)
+{
+    const struct
+    {
+        const char* name;
+        char fourcc[5]; // empty: uncompressed
+        bool colour;
+    } rows[] = {
+        {"i420.avi", "", true},   {"mpeg4.avi", "mp4v", true},  {"mjpeg.avi", "MJPG", true},
+        {"mpeg4.mp4", "mp4v", true}, {"grey-mpeg4.avi", "mp4v", false}, {"grey-mjpeg.avi", "MJPG", false},
+    };
+    QTemporaryDir dir;
+    const cv::Size size(64, 48);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        cv::Mat frame(size, row.colour ? CV_8UC3 : CV_8UC1);
+        frame.rowRange(0, 24).setTo(row.colour ? cv::Scalar(0, 0, 255) : cv::Scalar(255));
+        frame.rowRange(24, 48).setTo(row.colour ? cv::Scalar(255, 0, 0) : cv::Scalar(0));
+        const QString path = dir.filePath(row.name);
+        const std::string f = row.fourcc;
+        mediacodecs::VideoSink sink;
+        ASSERT_TRUE(sink.Open(QFile::encodeName(path).toStdString(), cv::CAP_FFMPEG,
+                              f.empty() ? 0 : mediacodecs::FourCC(f[0], f[1], f[2], f[3]), 10.0, size, row.colour));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(sink.Write(frame));
+        ASSERT_TRUE(sink.Release());
+        QProcess decode;
+        decode.start("ffmpeg", {"-v", "error", "-i", path, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "bgr24", "-"});
+        ASSERT_TRUE(decode.waitForFinished(60000));
+        QByteArray pixels = decode.readAllStandardOutput();
+        ASSERT_EQ(pixels.size(), size.area() * 3) << decode.readAllStandardError().toStdString();
+        const cv::Mat back(size, CV_8UC3, pixels.data());
+        const cv::Vec3b expected[] = {frame.channels() == 3 ? frame.at<cv::Vec3b>(4, 32)
+                                                           : cv::Vec3b::all(frame.at<uchar>(4, 32)),
+                                      frame.channels() == 3 ? frame.at<cv::Vec3b>(43, 32)
+                                                           : cv::Vec3b::all(frame.at<uchar>(43, 32))};
+        for (int i = 0; i < 2; ++i) {
+            const cv::Vec3b got = back.at<cv::Vec3b>(i == 0 ? 4 : 43, 32);
+            EXPECT_LE(cv::norm(cv::Vec3i(got) - cv::Vec3i(expected[i]), cv::NORM_INF), 40.0)
+                << (i == 0 ? "top " : "bottom ") << cv::Vec3i(got);
+        }
+    }
+}
+
 // The codec module loads on a thread of its own when asked, before anything
 // needs it (the program asks at its start: its first record found it
 // unloaded and loaded it on the GUI thread).
