@@ -528,6 +528,9 @@ HLCAM_EXPORT int HLCAM_Buf_DataCallBack(HLCAM* cam, HLCAM_DATA_CALLBACK callback
 
 HLCAM_EXPORT int HLCAM_Rec_Start(HLCAM* cam, const HLCAM_REC_ATTR* rec);
 HLCAM_EXPORT int HLCAM_Rec_AppendFrame(HLCAM* cam, const HLCAM_FRAME* frame);
+/* Ends the record: HLCAM_ERR_FILE when a frame, the file's end or its close
+ * could not be written. A camera unplugged under its record ended it: this
+ * still answers for that camera, once, with how its file was closed. */
 HLCAM_EXPORT int HLCAM_Rec_Stop(HLCAM* cam);
 HLCAM_EXPORT int HLCAM_Rec_SetAppendMode(HLCAM* cam, int mode);
 
@@ -590,7 +593,7 @@ typedef void (*HLCAM_SIM_DEVICE_EVENT)(int event, const char* device, void* cont
  * An unplugged open camera stays open but reports connection state
  * (HLCAM_INFO_CONNECTION_STATE) 1; its pending waits end with a failure code
  * and every other call on it fails with HLCAM_ERR_INVALID_HANDLE until it is
- * closed. */
+ * closed, but HLCAM_Rec_Stop, which tells how the unplug ended its record. */
 /* Replaces the plugged set by a list as in HLCAM_SIM_CAMERAS ("none" or
  * empty: no camera); every camera of the old set is unplugged, every one of
  * the new set plugged. Null ends run-time plugging: the next enumeration

@@ -306,7 +306,12 @@ int HLCAM_Rec_AppendFrame(HLCAM* cam, const HLCAM_FRAME* frame)
 
 int HLCAM_Rec_Stop(HLCAM* cam)
 {
-    return WithDevice(cam, [](CameraDevice& d) { return d.RecStop(); });
+    // Also of a camera unplugged under its record: the unplug ended the
+    // record, and its owner learns here how the file was closed.
+    return Guard([cam]() -> int {
+        std::shared_ptr<CameraDevice> device = Library::Instance().Find(cam, true);
+        return device ? device->RecStop() : HLCAM_ERR_INVALID_HANDLE;
+    });
 }
 
 int HLCAM_Rec_SetAppendMode(HLCAM* cam, int mode)

@@ -57,7 +57,7 @@ void Device::Shutdown()
     }
     frameCv_.notify_all();
     Stop();
-    recorder_.Stop();
+    recorder_.EndWithCamera();
 }
 
 bool Device::IsCaptureRunning() const

@@ -315,7 +315,7 @@ int Library::Close(HLCAM& cam)
     return HLCAM_OK;
 }
 
-std::shared_ptr<CameraDevice> Library::Find(const HLCAM* cam)
+std::shared_ptr<CameraDevice> Library::Find(const HLCAM* cam, bool unplugged)
 {
     if (!cam)
         return nullptr;
@@ -325,7 +325,7 @@ std::shared_ptr<CameraDevice> Library::Find(const HLCAM* cam)
     const uintptr_t token = reinterpret_cast<uintptr_t>(cam->hDevice);
     for (const OpenCamera& o : open_)
         if (o.token == token)
-            return o.unplugged ? nullptr : o.device;
+            return o.unplugged && !unplugged ? nullptr : o.device;
     return nullptr;
 }
 

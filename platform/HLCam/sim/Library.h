@@ -43,15 +43,17 @@ public:
 
     int Open(HLCAM& cam);
     int Close(HLCAM& cam);
-    // The open camera of a record, or null (unknown, closed or null record).
-    std::shared_ptr<CameraDevice> Find(const HLCAM* cam);
+    // The open camera of a record, or null (unknown, closed or null record;
+    // unplugged, unless `unplugged`).
+    std::shared_ptr<CameraDevice> Find(const HLCAM* cam, bool unplugged = false);
 
     void SetFirmwareProgress(int percent) { firmwareProgress_ = percent; }
     // Run-time plugging (LibraryPlug.cpp). The plugged set starts as the
     // cameras of the last enumeration at the first call; a changed set takes
     // effect at the next Init (enumeration). An unplugged open camera stays
     // open but disconnected: connection state 1, pending waits end, every
-    // other call fails with HLCAM_ERR_INVALID_HANDLE.
+    // other call fails with HLCAM_ERR_INVALID_HANDLE, but HLCAM_Rec_Stop,
+    // which tells how the unplug ended the camera's record (its file's end).
     int SimSetCameras(const std::string& list);
     int SimPlug(const std::string& key, int& unit);
     int SimUnplug(int unit);

@@ -3,6 +3,7 @@
 #include "HLCam.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace hlcam {
 
@@ -36,6 +37,7 @@ int Recorder::Start(int codec, const std::string& path, double fps)
     path_ = path;
     fps_ = fps;
     started_ = true;
+    endedWithCamera_ = 0;
     failed_ = false;
     size_ = cv::Size();
     return HLCAM_OK;
@@ -78,8 +80,22 @@ int Recorder::Append(const cv::Mat& frame, int depth)
 int Recorder::Stop()
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!started_)
-        return HLCAM_ERR_NOT_STARTED;
+    if (!started_) {
+        const int ended = std::exchange(endedWithCamera_, 0);
+        return ended != 0 ? ended : HLCAM_ERR_NOT_STARTED;
+    }
+    return StopLocked();
+}
+
+void Recorder::EndWithCamera()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (started_)
+        endedWithCamera_ = StopLocked();
+}
+
+int Recorder::StopLocked()
+{
     const bool closed = writer_.Release();
     eight_.release();
     started_ = false;

@@ -21,12 +21,19 @@ public:
     int Append(const cv::Mat& image, int depth = 8);
     // Ends the record; HLCAM_ERR_FILE when a frame could not be written or
     // the file's end, its sync or its close failed (the file is incomplete).
+    // After EndWithCamera: that end's result, once.
     int Stop();
+    // Ends the record as its camera goes (unplugged, closed), keeping the
+    // result for the Stop that follows: the owner of the record learns how
+    // its file was closed.
+    void EndWithCamera();
     int SetAppendMode(int mode);
     int AppendMode() const;
     bool Running() const;
 
 private:
+    int StopLocked();
+
     mutable std::mutex mutex_; // guards everything below
     mediacodecs::VideoSink writer_;
     std::string path_;
@@ -34,6 +41,7 @@ private:
     double fps_ = 25.0;
     bool started_ = false;
     bool failed_ = false; // a frame was not written
+    int endedWithCamera_ = 0; // the result of EndWithCamera's end, 0: none
     int appendMode_ = 1;
     cv::Size size_;
     bool colour_ = false;

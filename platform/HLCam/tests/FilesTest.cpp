@@ -6,10 +6,13 @@
 #include "TiffWriter.h"
 #include "WithoutCodecModule.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include <sys/resource.h>
 
 using namespace hlcamtest;
 namespace fs = std::filesystem;
@@ -232,6 +235,77 @@ TEST_F(Files, ARecordCannotStartWithoutItsCodecModule)
     EXPECT_EQ(HLCAM_ERR_FILE, HLCAM_Rec_Start(&cam_, &rec));
     EXPECT_EQ(HLCAM_ERR_NOT_STARTED, HLCAM_Rec_Stop(&cam_));
     EXPECT_FALSE(fs::exists(path));
+}
+
+// A record whose camera is unplugged ends with it, its file closed then;
+// HLCAM_Rec_Stop, called as ever at the record's end, tells how: a whole
+// video, or the file error where its end could not be written (in a child
+// run, files may not grow past what the frames took). (The unplug's end of
+// the record went unsaid: an MP4 without its index looked whole.)
+TEST_F(Files, ARecordEndedByItsCamerasUnplugTellsHowItsFileWasClosed)
+{
+    if (!std::getenv("HLCAM_UNPLUG_RECORD_CHILD")) {
+        const std::string command = "HLCAM_UNPLUG_RECORD_CHILD=1 '" + fs::read_symlink("/proc/self/exe").string() +
+                                    "' --gtest_filter=Files.ARecordEndedByItsCamerasUnplugTellsHowItsFileWasClosed 2>&1";
+        std::string out;
+        FILE* child = ::popen(command.c_str(), "r");
+        ASSERT_TRUE(child);
+        char line[512];
+        while (std::fgets(line, sizeof line, child))
+            out += line;
+        EXPECT_EQ(0, ::pclose(child)) << out;
+        EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+        return;
+    }
+    struct PlugBack
+    {
+        ~PlugBack() { HLCAM_Sim_SetCameras(nullptr); }
+    } plugBack;
+    ::signal(SIGXFSZ, SIG_IGN);
+    const struct
+    {
+        int codec;
+        const char* name;
+        bool whole; // else its end may not be written
+    } rows[] = {{HLCAM_CODEC_RAW, "whole.avi", true},
+                {HLCAM_CODEC_RAW, "end.avi", false},
+                {HLCAM_CODEC_MPEG4, "end.mp4", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HLCAM_FRAME f;
+        GrabOne(kMono, f);
+        const fs::path path = folder_ / row.name;
+        HLCAM_REC_ATTR rec{row.codec, path.c_str(), 10.0f};
+        ASSERT_EQ(HLCAM_OK, HLCAM_Rec_Start(&cam_, &rec));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(HLCAM_OK, HLCAM_Rec_AppendFrame(&cam_, &f));
+        rlimit limit{};
+        ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &limit));
+        const rlim_t unlimited = limit.rlim_cur;
+        if (!row.whole) {
+            limit.rlim_cur = rlim_t(fs::file_size(path));
+            ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limit));
+        }
+        int unit = -1;
+        ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(kMono, &unit));
+        ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
+        limit.rlim_cur = unlimited;
+        ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limit));
+        EXPECT_EQ(row.whole ? HLCAM_OK : HLCAM_ERR_FILE, HLCAM_Rec_Stop(&cam_));
+        EXPECT_EQ(HLCAM_ERR_NOT_STARTED, HLCAM_Rec_Stop(&cam_)) << "told once";
+        EXPECT_EQ(HLCAM_ERR_INVALID_HANDLE, HLCAM_Rec_AppendFrame(&cam_, &f));
+        EXPECT_EQ(HLCAM_OK, HLCAM_Dev_Close(&cam_));
+        if (row.whole) {
+            mediacodecs::VideoSource video;
+            ASSERT_TRUE(video.Open(path.string()));
+            EXPECT_EQ(3.0, video.Get(cv::CAP_PROP_FRAME_COUNT));
+        }
+        // The camera back, for the next row.
+        HLCAM_Sim_SetCameras(nullptr);
+        HLCAM_Api_Uninit();
+        HLCAM_INIT init{0, folderText_.c_str()};
+        ASSERT_EQ(HLCAM_OK, HLCAM_Api_Init(&init, 1000));
+    }
 }
 
 TEST_F(Files, ProfileNamesAreReducedToPlainFileNamesInTheProfileFolder)
