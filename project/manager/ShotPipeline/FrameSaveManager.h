@@ -454,15 +454,24 @@ private:
     // sequence to convert): "The image <path> cannot be read.".
     void ReportCloseFailure(const QString& failed, bool unreadable = false);
     // Save thread, at the end of a record whose frame, end or close failed:
-    // an AVI keeps its whole frames, any other video is removed (unless the
-    // recorder never reached it); which, is logged, and shown after
-    // `message` (the failure's, when it is still to be shown).
+    // an AVI or ASF file keeps its whole frames, an MP4 or MOV file is
+    // removed (unless the recorder never reached it); which, is logged, and
+    // shown after `message` (the failure's, when it is still to be shown).
     void EndFailedRecord(const QString& video, const QString& message);
     bool failureShown = false; // save thread
     // A frame, the end or the close of the record's video failed, and the
     // message of it waiting for what became of the video (save thread).
     bool recordFailed = false;
     QString recordFailure;
+    // Ends the record's recorder once, whichever asks first: the tear-down,
+    // or StopForClosedCamera before the program closes the camera under the
+    // record (whose close would end it unasked, the file's end unreported).
+    // False when a frame, the file's end or its close failed; true where no
+    // camera is left to ask. Any thread.
+    bool EndRecorder();
+    QMutex recorderMutex; // guards the two below
+    bool recorderEnded = true;
+    bool recorderEndOk = true;
     int HandledCount() const { return savedCount.load() + failedCount.load(); }
     unsigned char* SaveCursorBlock() const;
     // Save thread: returns once no hand-over is copying a frame.

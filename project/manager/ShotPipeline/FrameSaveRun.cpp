@@ -272,11 +272,10 @@ void FrameSaveManager::TearDown()
         scaledBytes = 0;
         const QString video = files->nameList.value(0);
         // The recorder's end reports a frame, the end or the close of the
-        // file that failed (a full disk, a file-size limit, a device gone).
-        // A recorder that went with its camera closed the video as it went:
-        // no write failed.
-        DeviceCore* camera = DeviceCore::GetInstance();
-        if (camera && !camera->StopRecord() && !recordFailed && !cameraClosed && !video.isEmpty()) {
+        // file that failed (a full disk, a file-size limit, a device gone),
+        // also where the camera went under the record and took the recorder
+        // with it: its file was closed then.
+        if (!EndRecorder() && !recordFailed && !video.isEmpty()) {
             recordFailed = true;
             if (!failureShown)
                 recordFailure = LogWriteFailure(video);
@@ -854,15 +853,27 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
     }
 }
 
+bool FrameSaveManager::EndRecorder()
+{
+    QMutexLocker lock(&recorderMutex);
+    if (!recorderEnded) {
+        recorderEnded = true;
+        DeviceCore* camera = DeviceCore::GetInstance();
+        recorderEndOk = !camera || camera->StopRecord();
+    }
+    return recorderEndOk;
+}
+
 void FrameSaveManager::EndFailedRecord(const QString& video, const QString& message)
 {
     if (video.isEmpty())
         return;
     FileSaveManager* files = FileSaveManager::GetInstance();
     const QString name = QFileInfo(video).fileName();
-    // An AVI is cut after its last whole frame, with its counts and index
-    // set to what it holds; an MP4, MOV or ASF file without its end plays
-    // nowhere. Never retimed: its frames' times end where its writing did.
+    // An AVI or ASF file is cut after its last whole frame, with its counts
+    // (and an AVI's index) set to what it holds; an MP4 or MOV file without
+    // its end plays nowhere. Never retimed: its frames' times end where its
+    // writing did.
     const int kept = videoFrameAppended ? mediacodecs::KeepWholeVideoFrames(QFile::encodeName(video).toStdString()) : 0;
     QString what;
     if (kept > 0) {

@@ -122,6 +122,11 @@ bool FrameSaveManager::StartSave(bool startThread)
         }
         videoFrameAppended = false;
         videoBefore = FileState::Of(path);
+        {
+            QMutexLocker lock(&recorderMutex);
+            recorderEnded = false;
+            recorderEndOk = true;
+        }
         playFpsChosen = files->IsPlayFpsChecked();
         playFps = GetPlayFps(); // not truncated: a camera below 1 fps plays at its rate, not 0
         QByteArray local = QFile::encodeName(path);
@@ -205,6 +210,10 @@ void FrameSaveManager::StopForClosedCamera()
         return;
     SHOT_WARN("the camera is closed: the capture stops");
     cameraClosed = true;
+    // A record ends here, before the camera goes and ends it unasked: its
+    // tear-down learns how the file was closed.
+    if (IsNormalRecord() || IsDelayRecord())
+        EndRecorder();
     StopSaving();
 }
 

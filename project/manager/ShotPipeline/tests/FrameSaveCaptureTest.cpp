@@ -150,6 +150,15 @@ ProbedVideo ProbeVideo(const QString& video)
     return probed;
 }
 
+// The frames ffprobe reads from a video, refusing any error it meets: their
+// count, or its complaint.
+QString ProbeStrictly(const QString& video)
+{
+    return RunTool("ffprobe", {"-v", "error", "-err_detect", "explode", "-count_frames", "-select_streams", "v:0",
+                               "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", video})
+        .trimmed();
+}
+
 // A camera of 10 frames a second, as the frame-rate manager measures it, and
 // records to disk as uncompressed AVI at the camera's rate.
 ::testing::AssertionResult RecordTenFramesASecondToDisk(FedFrameRate& fed, FileSaveManager* settings)
@@ -929,6 +938,15 @@ TEST_F(CaptureTest, DiskShortDuringARecordStopsItWithTheNotice)
     ASSERT_TRUE(video.Open(Files("*.avi").value(0).toStdString())) << "the frames written before stay";
 }
 
+// A frame whose samples are noise, which no encoder squeezes much.
+SynthFrame NoisyFrame(int index, double stamp)
+{
+    SynthFrame f = MakeSynthFrame(quint32(index), 0, stamp);
+    cv::Mat samples(1, int(f.record.imageSize / 2), CV_16UC1, f.block.data() + hvimg::kRecordSize);
+    cv::RNG(uint64_t(index + 1)).fill(samples, cv::RNG::UNIFORM, 0, 65536);
+    return f;
+}
+
 // A record into memory whose camera goes while it holds frames (they were
 // to go to the camera's recorder at its end, and the recorder went with the
 // camera): it ends with the message that the camera was disconnected and
@@ -975,6 +993,133 @@ TEST_F(CameraGoneTest, ARecordWhoseCameraTheProgramClosesEndsWithTheMessageOfThe
 TEST_F(CameraGoneTest, ARecordStoppedAfterItsCameraWentEndsWithTheMessageOfTheCameraNotOfAFailedWrite)
 {
     RecordWhoseCameraGoes([this] { manager->FrameSave(true, false); });
+}
+
+// A record to disk whose camera goes while the file's end cannot be written
+// (in a child run, files may not grow past what its three frames took):
+// the recorder's end, which the camera's going brings, fails, and the
+// record ends as one whose file failed, however it ends: the program
+// closing the unplugged camera, the program closing a camera that still
+// answers (as it lets a lost GigE Vision camera go), or the user's stop
+// after the unplug. The AVI and ASF files keep their whole frames, the MP4
+// file without its index is removed and not handed to the film strip; the
+// message says so, before the camera's (where the program stopped the
+// record). With room for its end, the video is whole and stays. (The end's
+// failure went unsaid: the MP4 was kept and shown, the AVI neither mended
+// nor removed.)
+TEST_F(CameraGoneTest, ARecordWhoseCameraGoesWhileItsEndCannotBeWrittenEndsAsAFailedRecord)
+{
+    const struct
+    {
+        const char* name;
+        int format;
+        const char* suffix;
+        bool unplug;   // else the program closes a camera that answers
+        bool userStop; // else the program's stop
+        const char* outcome;
+    } rows[] = {
+        {"avi-unplugged", 0, ".avi", true, false, "kept"},
+        {"asf-unplugged", 2, ".wma", true, false, "kept"},
+        {"mp4-unplugged", 1, ".mp4", true, false, "removed"},
+        {"mp4-unplugged-stopped", 1, ".mp4", true, true, "removed"},
+        {"avi-closed", 0, ".avi", false, false, "kept"},
+        {"mp4-room-for-its-end", 1, ".mp4", true, false, "whole"},
+    };
+    const QString closedText = "The camera was disconnected; the capture has stopped.";
+    const QByteArray childFolder = qgetenv("VISTRAND_CLOSED_RECORD_CHILD");
+    if (childFolder.isEmpty()) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            const QString rowFolder = folder.filePath(row.name);
+            ASSERT_TRUE(QDir().mkpath(rowFolder));
+            const QString out = RunChild("ARecordWhoseCameraGoesWhileItsEndCannotBeWrittenEndsAsAFailedRecord",
+                                         "VISTRAND_CLOSED_RECORD_CHILD", rowFolder);
+            ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
+            const QStringList videos = FilesBelow(rowFolder, QString("*") + row.suffix);
+            if (QByteArray(row.outcome) == "removed") {
+                EXPECT_TRUE(videos.isEmpty()) << videos.join(' ').toStdString();
+                continue;
+            }
+            ASSERT_EQ(videos.size(), 1);
+            const int kept = out.section("KEPT ", 1).section('\n', 0, 0).toInt();
+            EXPECT_EQ(ProbeStrictly(videos.first()), QString::number(kept)) << out.right(3000).toStdString();
+            if (QByteArray(row.outcome) == "whole")
+                EXPECT_EQ(kept, 3);
+        }
+        return;
+    }
+    const QString rowFolder = QString::fromLocal8Bit(childFolder);
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [&](const auto& r) { return QFileInfo(rowFolder).fileName() == r.name; });
+    ASSERT_NE(row, std::end(rows));
+    const auto plugBack = qScopeGuard([] { HLCAM_Sim_SetCameras(nullptr); });
+    settings->SetSavePath(rowFolder);
+    settings->SetVideoFormat(row->format);
+    settings->SetEncoderIndex(0);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(10, 0);
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    ModalCloser closer; // the film strip's warning of a video it cannot read
+    manager->FrameSave(true, false);
+    ASSERT_TRUE(manager->IsSaving());
+    for (int i = 0; i < 3; ++i) {
+        SynthFrame f = NoisyFrame(i, 100.0 * i);
+        ASSERT_TRUE(Offer(f)) << i;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+    }
+    const QString video = settings->nameList.value(0);
+    const QString name = QFileInfo(video).fileName();
+    ASSERT_TRUE(name.endsWith(row->suffix)) << name.toStdString();
+    if (QByteArray(row->outcome) != "whole") {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        limit.rlim_cur = rlim_t(QFileInfo(video).size());
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    if (row->unplug) {
+        int unit = -1;
+        ASSERT_EQ(HLCAM_OK, HLCAM_Sim_GetUnit(0, &unit));
+        ASSERT_EQ(HLCAM_OK, HLCAM_Sim_Unplug(unit));
+    }
+    if (row->userStop)
+        manager->FrameSave(true, false);
+    else
+        manager->StopForClosedCamera();
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_TRUE(closer.shown.isEmpty()) << closer.shown.join('|').toStdString();
+    // The program's stop says that the camera went; the user's came before
+    // the program noticed.
+    QStringList shown;
+    for (const QList<QVariant>& message : messages)
+        shown << message.at(1).toString();
+    if (!row->userStop) {
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.takeLast(), closedText);
+    }
+    if (QByteArray(row->outcome) == "whole") {
+        EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+        EXPECT_EQ(settings->nameList, QStringList{video});
+        std::printf("KEPT 3\n");
+        return;
+    }
+    ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
+    const QString failure = shown.first();
+    EXPECT_TRUE(failure.startsWith("Could not write \"" + name + "\"; the capture has stopped.\n"))
+        << failure.toStdString();
+    if (QByteArray(row->outcome) == "kept") {
+        const QString keptLine = "Frames kept in \"" + name + "\": ";
+        ASSERT_TRUE(failure.contains(keptLine)) << failure.toStdString();
+        const int kept = failure.section(keptLine, 1).toInt();
+        EXPECT_GT(kept, 0);
+        EXPECT_LE(kept, 3);
+        EXPECT_EQ(settings->nameList, QStringList{video});
+        std::printf("KEPT %d\n", kept);
+    } else {
+        EXPECT_TRUE(failure.endsWith("The incomplete video \"" + name + "\" was removed.")) << failure.toStdString();
+        EXPECT_TRUE(settings->nameList.isEmpty()) << "nothing for the film strip";
+    }
 }
 
 // A file that cannot grow (a per-process file-size limit, set in a child run
@@ -1035,27 +1180,20 @@ TEST_F(CaptureTest, AFailedWriteEndsTheCaptureAndKeepsWholeFrames)
     EXPECT_TRUE(messages.first().at(1).toString().contains(".hvr")) << messages.first().at(1).toString().toStdString();
 }
 
-// A frame whose samples are noise, which no encoder squeezes much.
-SynthFrame NoisyFrame(int index, double stamp)
-{
-    SynthFrame f = MakeSynthFrame(quint32(index), 0, stamp);
-    cv::Mat samples(1, int(f.record.imageSize / 2), CV_16UC1, f.block.data() + hvimg::kRecordSize);
-    cv::RNG(uint64_t(index + 1)).fill(samples, cv::RNG::UNIFORM, 0, 65536);
-    return f;
-}
-
 // A record whose file stops growing part way (files may grow to 220 KB in a
 // child run: the AVI takes four frames, the MP4 and ASF files fail in a frame
 // or at their end), to memory, to disk and as a time-lapse: the record stops at the failure
 // with the message of the image captures, naming the video and what became
-// of it, and the camera log does not say it finished. The AVI keeps its
-// whole frames, its header counting them, at the rate it was started with
-// (its frames came a second apart, the camera's every 100 ms: a file whose
-// writing failed is not retimed); the MP4 and ASF files, which no player
-// reads without their end, are removed. An AVI whose frames all went in but
-// whose end (its index) did not: the recorder's end fails, and the frames
-// the index has room for stay. (The failures went unsaid: the log said
-// "Acquisition finished.", the MP4 had no index, the cut AVI was retimed.)
+// of it, and the camera log does not say it finished. The AVI and ASF files
+// keep their whole frames, read back by ffprobe without an error, at the
+// rate they were started with (their frames came a second apart, the
+// camera's every 100 ms: a file whose writing failed is not retimed); the
+// MP4 file, which no player reads without its end, is removed. An AVI whose
+// frames all went in but whose end (its index) did not: the recorder's end
+// fails, and the frames the index has room for stay. (The failures went
+// unsaid: the log said "Acquisition finished.", the MP4 had no index, the
+// cut AVI was retimed; the ASF file, which keeps its whole packets, was
+// removed.)
 TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAReadableVideo)
 {
     const struct
@@ -1069,7 +1207,7 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
     } rows[] = {
         {"avi-disk", 0, false, ".avi", true}, {"avi-ram", 0, true, ".avi", true},
         {"mp4-disk", 1, false, ".mp4", false}, {"mp4-ram", 1, true, ".mp4", false},
-        {"asf-disk", 2, false, ".wma", false}, {"asf-ram", 2, true, ".wma", false},
+        {"asf-disk", 2, false, ".wma", true}, {"asf-ram", 2, true, ".wma", true},
         {"avi-time-lapse", 0, false, ".avi", true, true}, {"mp4-time-lapse", 1, false, ".mp4", false, true},
     };
     const QByteArray childFolder = qgetenv("VISTRAND_RECORD_FSIZE_CHILD");
@@ -1089,9 +1227,16 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
             const ProbedVideo probe = ProbeVideo(videos.first());
             EXPECT_EQ(probe.frames, kept) << probe.text.toStdString();
             EXPECT_DOUBLE_EQ(probe.rate, 10.0) << probe.text.toStdString();
-            const QString counted = RunTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                                        "stream=nb_frames", "-of", "csv=p=0", videos.first()});
-            EXPECT_EQ(counted.trimmed(), QString::number(kept));
+            EXPECT_EQ(ProbeStrictly(videos.first()), QString::number(kept));
+            // The AVI's header counts its frames; an ASF file's says their time.
+            const QString counted =
+                RunTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                    QString(row.suffix) == ".avi" ? "stream=nb_frames" : "format=duration", "-of",
+                                    "csv=p=0", videos.first()});
+            if (QString(row.suffix) == ".avi")
+                EXPECT_EQ(counted.trimmed(), QString::number(kept));
+            else
+                EXPECT_EQ(counted.trimmed(), QString::number(kept / 10.0, 'f', 6));
         }
         const QStringList ended = FilesBelow(folder.filePath("end"), "*.avi");
         ASSERT_EQ(ended.size(), 1);
