@@ -31,15 +31,19 @@ constexpr Guid kStreamProperties = {0x91, 0x07, 0xDC, 0xB7, 0xB7, 0xA9, 0xCF, 0x
                                     0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
 constexpr Guid kVideoMedia = {0xC0, 0xEF, 0x19, 0xBC, 0x4D, 0x5B, 0xCF, 0x11,
                               0xA8, 0xFD, 0x00, 0x80, 0x5F, 0x5C, 0x44, 0x2B};
-// The index objects that follow the data object.
+// The index objects that follow the data object: the simple index, the
+// index, the media object index and the timecode index.
 constexpr Guid kIndexObjects[] = {
-    {0x90, 0x08, 0x00, 0x33, 0xB1, 0xE5, 0xCF, 0x11, 0x89, 0xF4, 0x00, 0xA0, 0xC9, 0x03, 0x49, 0xCB}, // simple
-    {0xD3, 0x29, 0xE2, 0xD6, 0xDA, 0x35, 0xD1, 0x11, 0x90, 0x34, 0x00, 0xA0, 0xC9, 0x03, 0x49, 0xBE}, // index
-    {0xF8, 0x03, 0xB1, 0xFE, 0xAD, 0x12, 0x64, 0x4C, 0x84, 0x0F, 0x2A, 0x1D, 0x2F, 0x7A, 0xD4, 0x8C}, // media object
-    {0xD0, 0x3F, 0xB7, 0x3C, 0x4A, 0x0C, 0x03, 0x48, 0x95, 0x3D, 0xED, 0xF7, 0xB6, 0x22, 0x8F, 0x0C}, // timecode
+    {0x90, 0x08, 0x00, 0x33, 0xB1, 0xE5, 0xCF, 0x11, 0x89, 0xF4, 0x00, 0xA0, 0xC9, 0x03, 0x49, 0xCB},
+    {0xD3, 0x29, 0xE2, 0xD6, 0xDA, 0x35, 0xD1, 0x11, 0x90, 0x34, 0x00, 0xA0, 0xC9, 0x03, 0x49, 0xBE},
+    {0xF8, 0x03, 0xB1, 0xFE, 0xAD, 0x12, 0x64, 0x4C, 0x84, 0x0F, 0x2A, 0x1D, 0x2F, 0x7A, 0xD4, 0x8C},
+    {0xD0, 0x3F, 0xB7, 0x3C, 0x4A, 0x0C, 0x03, 0x48, 0x95, 0x3D, 0xED, 0xF7, 0xB6, 0x22, 0x8F, 0x0C},
 };
 
-bool Is(const unsigned char* p, const Guid& id) { return std::memcmp(p, id.data(), id.size()) == 0; }
+bool Is(const unsigned char* p, const Guid& id)
+{
+    return std::memcmp(p, id.data(), id.size()) == 0;
+}
 
 // The header object is read whole: one larger than this is not one of a
 // recorded video.
@@ -140,7 +144,8 @@ bool ParsePacket(const unsigned char* p, uint32_t size, Packet& packet)
         if (at >= end)
             return false;
         payload.stream = p[at++] & 0x7F;
-        if (!Value(p, at, end, properties >> 4, payload.object) || !Value(p, at, end, properties >> 2, payload.offset) ||
+        if (!Value(p, at, end, properties >> 4, payload.object) ||
+            !Value(p, at, end, properties >> 2, payload.offset) ||
             !Value(p, at, end, properties, payload.replicated) || end - at < payload.replicated)
             return false;
         payload.replicatedAt = at;
@@ -221,7 +226,8 @@ public:
         }
         whole.assign(serials.size(), false);
         for (size_t i = 0; i < serials.size(); ++i)
-            whole[i] = serials[i] == kWhole || std::find(ended.begin(), ended.end(), serials[i]) != ended.end();
+            whole[i] =
+                serials[i] == kWhole || std::find(ended.begin(), ended.end(), serials[i]) != ended.end();
         return true;
     }
 
@@ -340,8 +346,8 @@ int KeepWholeAsfFrames(std::FILE* f, uint64_t fileSize)
     // size and packet count agree, within the file), else the file's.
     const uint64_t declared = Le64(data + kDataSizeAt);
     const uint64_t declaredPackets = Le64(data + kDataPacketsAt);
-    const bool sized = declaredPackets > 0 && declared >= kDataFixedBytes && declared <= fileSize - headerBytes &&
-                       (declared - kDataFixedBytes) % packetSize == 0 &&
+    const bool sized = declaredPackets > 0 && declared >= kDataFixedBytes &&
+                       declared <= fileSize - headerBytes && (declared - kDataFixedBytes) % packetSize == 0 &&
                        (declared - kDataFixedBytes) / packetSize == declaredPackets;
     const uint64_t limit = sized ? headerBytes + declared : fileSize;
 
@@ -405,7 +411,8 @@ int KeepWholeAsfFrames(std::FILE* f, uint64_t fileSize)
         return 0;
     // The sizes, counts and durations (100 ns units; the play duration
     // includes the preroll, the presentation times do too) of what it holds.
-    const uint64_t frameTime = lastFrames > 1 ? (lastTime - firstTime) / (lastFrames - 1) : 0;
+    const uint64_t frameTime =
+        lastFrames > 1 && lastTime > firstTime ? (lastTime - firstTime) / (lastFrames - 1) : 0;
     const uint64_t play = (uint64_t(lastTime) + frameTime) * 10000;
     const uint64_t preroll = Le64(props + kPrerollAt) * 10000;
     PutLe64(props + kFileSizeAt, end);
@@ -415,8 +422,8 @@ int KeepWholeAsfFrames(std::FILE* f, uint64_t fileSize)
     PutLe32(props + kFlagsAt, Le32(props + kFlagsAt) & ~kBroadcast);
     PutLe64(data + kDataSizeAt, kDataFixedBytes + keptPackets * packetSize);
     PutLe64(data + kDataPacketsAt, keptPackets);
-    if (!WriteAt(f, properties, props, kFilePropertiesBytes) || !WriteAt(f, headerBytes, data, kDataFixedBytes) ||
-        ::fdatasync(fileno(f)) != 0)
+    if (!WriteAt(f, properties, props, kFilePropertiesBytes) ||
+        !WriteAt(f, headerBytes, data, kDataFixedBytes) || ::fdatasync(fileno(f)) != 0)
         return 0;
     return int(std::min<uint64_t>(INT32_MAX, lastFrames));
 }

@@ -14,7 +14,8 @@ namespace {
 
 const std::string& ScratchFile()
 {
-    static const std::string path = std::string(P_tmpdir) + "/vistrand-video-mend-" + std::to_string(::getpid());
+    static const std::string path =
+        std::string(P_tmpdir) + "/vistrand-video-mend-" + std::to_string(::getpid());
     static const bool removedAtExit = std::atexit([] { std::remove(ScratchFile().c_str()); }) == 0;
     (void)removedAtExit;
     return path;
