@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QTimer>
 
 #include <opencv2/imgproc.hpp>
 
@@ -37,8 +38,9 @@ namespace {
 // What a first count of a large picture works in, besides the picture the
 // image model holds: the colour and grey copies and the masks (about 30 MB
 // at 2048 x 2048), OpenCV's buffers, and the outline and number items of
-// the objects (about 50 MB for 3,000 objects), with room for the display
-// pictures made meanwhile.
+// the objects (about 50 MB for 3,000 objects; the number items are made in
+// it ahead of the count, StockNumbers), with room for the display pictures
+// made meanwhile.
 constexpr std::size_t kWorkingMemory = std::size_t(160) << 20;
 constexpr std::size_t kReservePiece = std::size_t(4) << 20;
 
@@ -145,12 +147,30 @@ void ObjectTally::Prepare()
         numbers.paint(&painter, &option, nullptr);
         painter.end();
         CalibrationManager::GetInstance();
+        StockNumbers();
     });
 }
 
 bool ObjectTally::IsPrepared() const
 {
-    return WorkingMemory::Ready();
+    return WorkingMemory::Ready() && numbersStocked;
+}
+
+void ObjectTally::StockNumbers()
+{
+    // The items are made in the memory touched for counting, once it is
+    // back in the heap; each batch takes a few milliseconds of the GUI thread.
+    if (!WorkingMemory::Ready()) {
+        QTimer::singleShot(5, this, &ObjectTally::StockNumbers);
+        return;
+    }
+    constexpr int batch = 64;
+    const TARGET_DRAW_PROPERTY property = GetTargetDrawProperty();
+    for (int made = 0; made < batch && numberItems.size() < kNumberStock; ++made)
+        NumberItem(numberItems.size(), property);
+    numbersStocked = numberItems.size() >= kNumberStock;
+    if (!numbersStocked)
+        QTimer::singleShot(0, this, &ObjectTally::StockNumbers);
 }
 
 bool ObjectTally::IsMaskLocked() const

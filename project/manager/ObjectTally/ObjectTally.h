@@ -73,10 +73,13 @@ public:
     // Sets up, ahead of the first count, what does not depend on the
     // picture: the working memory of a count is touched in the background
     // and kept in the heap, the font of the object numbers is found and laid
-    // out once and the calibration is loaded. Only the first call does
+    // out once, the calibration is loaded, and once the memory is ready the
+    // number items of the first kNumberStock objects are made in small
+    // batches while the event loop is idle. Only the first call does
     // anything; the counting pane calls it whenever it is shown.
     void Prepare();
-    // True once the working memory prepared in the background is ready.
+    // True once the working memory prepared in the background is ready and
+    // the number items are in stock.
     bool IsPrepared() const;
     void SetAutoCountStep(int step);
     int GetAutoCountStep() const { return autoCountStep; }
@@ -166,12 +169,23 @@ signals:
 private:
     ObjectTally();
 
+    // Number items kept for the next drawing, and made ahead by Prepare: a
+    // count of as many objects draws without making any (about 15 KB each).
+    static constexpr int kNumberStock = 4096;
+
     // Counting I.
     void DrawTarget();
     void SetTargetItemDrawProperty();
     void StyleOutline(QGraphicsPolygonItem* item, const QPen& pen, const QBrush& fill) const;
     // Centres number item `index` on its object.
     void PlaceNumber(int index);
+    // The number item of the object at `index` (showing index + 1) in the
+    // look of `property`, kept from an earlier drawing or made anew; not on
+    // any scene. `index` is at most the count of number items made so far.
+    QGraphicsTextItem* NumberItem(int index, const TARGET_DRAW_PROPERTY& property);
+    // Makes a batch of the number items that Prepare lays in stock and
+    // schedules the next batch until the stock is full.
+    void StockNumbers();
     void DeleteTargetGraphicsItem();
     void DeleteManualCutLineItem();
     void DeleteRegionItems();
@@ -241,6 +255,13 @@ private:
     QList<QGraphicsLineItem*> cutLineList;
     QList<QGraphicsPolygonItem*> targetItemList;
     QList<QGraphicsTextItem*> targetTextList;
+    // Every number item made so far and not yet deleted, item i showing
+    // i + 1 (owned). The first targetTextList.size() of them are the ones of
+    // the drawing (the same pointers); the others are on no scene and wait
+    // for the next drawing, since a number item is the costly part of an
+    // object's items (a text document and its control each).
+    QList<QGraphicsTextItem*> numberItems;
+    bool numbersStocked = false; // Prepare's stock of number items is full
     int highlightIndex = -1;
     QGraphicsPolygonItem* highlightItem = nullptr;
     bool mousePressed = false;

@@ -21,6 +21,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,6 +36,31 @@ void RemoveAndDelete(QGraphicsItem* item)
         item->scene()->removeItem(item);
     delete item;
 }
+
+// The outline of a detected object. Qt bounds a polygon item by the path of
+// its stroke, which it works out for every item from every point (for
+// thousands of outlines most of the first paint of the counting view goes
+// into it). The stroke of a pen of width w lies within w / 2 of the polygon
+// (a miter join reaches at most its miter limit times w from its corner), so
+// the polygon's own rectangle grown by that much bounds it, as Qt bounds its
+// rectangle and line items.
+class OutlineItem : public QGraphicsPolygonItem
+{
+public:
+    using QGraphicsPolygonItem::QGraphicsPolygonItem;
+
+    QRectF boundingRect() const override
+    {
+        const QPen outline = pen();
+        qreal reach = 0.0;
+        if (outline.style() != Qt::NoPen) {
+            reach = outline.widthF() / 2;
+            if (outline.joinStyle() == Qt::MiterJoin || outline.joinStyle() == Qt::SvgMiterJoin)
+                reach = std::max(reach, outline.widthF() * outline.miterLimit());
+        }
+        return polygon().boundingRect().adjusted(-reach, -reach, reach, reach);
+    }
+};
 
 QPolygonF ToPolygon(const std::vector<cv::Point>& contour)
 {
@@ -65,8 +91,15 @@ void ObjectTally::DeleteTargetGraphicsItem()
         RepaintWhole(graphicsScene);
     while (!targetItemList.isEmpty())
         RemoveAndDelete(targetItemList.takeLast());
-    while (!targetTextList.isEmpty())
-        RemoveAndDelete(targetTextList.takeLast());
+    // The number items leave the scene and are kept for the next drawing
+    // (those beyond the stock are deleted).
+    while (!targetTextList.isEmpty()) {
+        QGraphicsTextItem* text = targetTextList.takeLast();
+        if (text->scene())
+            text->scene()->removeItem(text);
+    }
+    while (numberItems.size() > kNumberStock)
+        delete numberItems.takeLast();
     highlightIndex = -1;
 }
 
@@ -92,10 +125,7 @@ void ObjectTally::DrawTarget()
 {
     DeleteTargetGraphicsItem();
     // The items get their look and their place before they join the scene,
-    // so that the scene takes them as they are, in one go. A number gets its
-    // font and colour before its text, so that it is laid out once (a font
-    // set afterwards lays it out again: thousands of numbers cost as much as
-    // finding and measuring the objects).
+    // so that the scene takes them as they are, in one go.
     const TARGET_DRAW_PROPERTY property = GetTargetDrawProperty();
     const QPen pen(property.targetColor, property.contourWidth);
     const QBrush fill(property.targetColor, Qt::SolidPattern);
@@ -103,16 +133,12 @@ void ObjectTally::DrawTarget()
     targetItemList.reserve(count);
     targetTextList.reserve(count);
     for (const auto& contour : showContourList) {
-        auto* item = new QGraphicsPolygonItem(ToPolygon(contour));
+        auto* item = new OutlineItem(ToPolygon(contour));
         StyleOutline(item, pen, fill);
         targetItemList.append(item);
     }
     for (int i = 0; i < count; ++i) {
-        auto* text = new QGraphicsTextItem;
-        text->setFont(property.font);
-        text->setDefaultTextColor(property.fontColor);
-        text->setPlainText(QString::number(i + 1));
-        targetTextList.append(text);
+        targetTextList.append(NumberItem(i, property));
         PlaceNumber(i);
     }
     if (!graphicsScene)
@@ -129,6 +155,32 @@ void ObjectTally::StyleOutline(QGraphicsPolygonItem* item, const QPen& pen, cons
     item->setPen(pen);
     if (displayMode == 1)
         item->setBrush(fill);
+}
+
+QGraphicsTextItem* ObjectTally::NumberItem(int index, const TARGET_DRAW_PROPERTY& property)
+{
+    if (index < numberItems.size()) {
+        // A kept item: the look it was left with (another font, the colour of
+        // a highlight, the cursor of a measuring tool) gives way to the
+        // current one, and it starts from the place of a new item, so that
+        // it is placed to the very bit as a new one.
+        QGraphicsTextItem* text = numberItems[index];
+        text->setPos(QPointF());
+        if (text->font() != property.font)
+            text->setFont(property.font);
+        text->setDefaultTextColor(property.fontColor);
+        if (text->hasCursor())
+            text->unsetCursor();
+        return text;
+    }
+    // A number gets its font and colour before its text, so that it is laid
+    // out once (a font set afterwards lays it out again).
+    auto* text = new QGraphicsTextItem;
+    text->setFont(property.font);
+    text->setDefaultTextColor(property.fontColor);
+    text->setPlainText(QString::number(index + 1));
+    numberItems.append(text);
+    return text;
 }
 
 void ObjectTally::PlaceNumber(int index)
@@ -277,7 +329,7 @@ void ObjectTally::PressPolygon(const QPointF& point)
         showContourList.push_back(contour);
         showParResultList.push_back(result);
         targetItemList.append(polygonItem);
-        auto* text = new QGraphicsTextItem(QString::number(targetTextList.size() + 1));
+        QGraphicsTextItem* text = NumberItem(targetTextList.size(), GetTargetDrawProperty());
         graphicsScene->addItem(text);
         targetTextList.append(text);
         SetTargetItemDrawProperty();

@@ -13,7 +13,10 @@
 // letting the view draw between the clicks. It reports two times from the
 // start of counting: "analysis" when the objects are detected and measured
 // (step 4), and "drawn" when the filtered objects are on the counting scene,
-// the tables are built and the view has painted them. ImageJ's time is taken
+// the tables are built and the view has painted them; "drawing" is the time
+// between the two (the user's "OK" to the painted result). A count whose
+// items, numbers or paint are not what a user would see counts as failed.
+// ImageJ's time is taken
 // inside its macro from after open() to the end of "Analyze Particles" with
 // the same measurements (the results table filled, not printed).
 //
@@ -38,7 +41,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QPixmap>
 #include <QProcess>
@@ -115,12 +120,21 @@ cv::Mat TouchingPairs(int& discs)
 class CountingView : public QGraphicsView
 {
 public:
+    int paints = 0; // paint events of the viewport
+
     CountingView()
     {
         setScene(new QGraphicsScene(this));
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         resize(1200, 1000);
+    }
+
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QGraphicsView::viewportEvent(event);
     }
 
     void ShowPicture(const QImage& image)
@@ -226,6 +240,7 @@ Timings Count(CountingView& view, QGraphicsScene& origin, PixelModel& model, boo
     mark("detect");
     timings.analysis = timer.nsecsElapsed() / 1e6;
 
+    const int paintsBefore = view.paints;
     QStringList features;
     tally->GetAllDataTypeName(features);
     tally->ModifyDataMinValue(features.value(ObjectTally::OBJECT_AREA), 20.0);
@@ -239,8 +254,17 @@ Timings Count(CountingView& view, QGraphicsScene& origin, PixelModel& model, boo
     mark("shown");
     timings.drawn = timer.nsecsElapsed() / 1e6;
     timings.count = int(tally->GetShowParResultList().size());
-    if (int(table.size()) - 1 != timings.count || tally->GetTargetTextList().size() != timings.count)
-        timings.count = -1; // not what a user would have seen
+    // What a user would have seen: an outline and a number on the counting
+    // scene for every row of the table, numbered in order, and painted.
+    bool seen = int(table.size()) - 1 == timings.count &&
+                tally->GetTargetItemList().size() == timings.count &&
+                tally->GetTargetTextList().size() == timings.count && view.paints > paintsBefore;
+    for (int i = 0; seen && i < timings.count; ++i)
+        seen = tally->GetTargetItemList()[i]->scene() == view.scene() &&
+               tally->GetTargetTextList()[i]->scene() == view.scene() &&
+               tally->GetTargetTextList()[i]->toPlainText() == QString::number(i + 1);
+    if (!seen)
+        timings.count = -1;
     tally->SetAutoCountStep(0);
     return timings;
 }
@@ -255,10 +279,13 @@ int CountOnce(const QString& path, bool cut, bool repeat)
     QCoreApplication::processEvents();
     // What the counting pane does when it is created. The program creates
     // it at its start, long before a picture can be counted: its working
-    // memory is ready (in the background) before the picture is opened.
+    // memory (in the background) and its number items (while the event loop
+    // is idle) are ready before the picture is opened.
     ObjectTally::GetInstance()->Prepare();
-    while (!ObjectTally::GetInstance()->IsPrepared())
+    while (!ObjectTally::GetInstance()->IsPrepared()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(1);
+    }
     const double paneMs = timer.nsecsElapsed() / 1e6;
 
     timer.restart();
@@ -281,8 +308,9 @@ int CountOnce(const QString& path, bool cut, bool repeat)
 
     for (int round = 0; round < (repeat ? 2 : 1); ++round) {
         const Timings t = Count(view, origin, model, cut);
-        std::printf("OURS%s pane %.1f open %.1f start %.1f analysis %.1f drawn %.1f count %d\n",
-                    round ? " REPEATED" : "", paneMs, openMs, t.start, t.analysis, t.drawn, t.count);
+        std::printf("OURS%s pane %.1f open %.1f start %.1f analysis %.1f drawn %.1f drawing %.1f count %d\n",
+                    round ? " REPEATED" : "", paneMs, openMs, t.start, t.analysis, t.drawn,
+                    t.drawn - t.analysis, t.count);
         std::printf("  steps (ms/pages):%s\n", qPrintable(t.steps));
     }
     std::fflush(stdout);
@@ -297,6 +325,7 @@ struct Run
     double start = -1.0;
     double analysis = -1.0;
     double drawn = -1.0;
+    double drawing = -1.0;
     int count = -1;
 };
 
@@ -324,7 +353,9 @@ Run RunOurs(const QString& cores, const QString& image, bool cut)
                           {QStringLiteral("--count"), image, cut ? QStringLiteral("cut") : QStringLiteral("nocut")}));
     const QRegularExpressionMatch m =
         QRegularExpression(
-            QStringLiteral("OURS pane (\\S+) open \\S+ start (\\S+) analysis (\\S+) drawn (\\S+) count (-?\\d+)"))
+            QStringLiteral(
+                "OURS pane (\\S+) open \\S+ start (\\S+) analysis (\\S+) drawn (\\S+) drawing (\\S+) "
+                "count (-?\\d+)"))
             .match(out);
     Run run;
     if (!m.hasMatch()) {
@@ -335,7 +366,8 @@ Run RunOurs(const QString& cores, const QString& image, bool cut)
     run.start = m.captured(2).toDouble();
     run.analysis = m.captured(3).toDouble();
     run.drawn = m.captured(4).toDouble();
-    run.count = m.captured(5).toInt();
+    run.drawing = m.captured(5).toDouble();
+    run.count = m.captured(6).toInt();
     return run;
 }
 
@@ -440,14 +472,14 @@ int main(int argc, char** argv)
     struct Row
     {
         const Case* c;
-        std::vector<double> pane, start, analysis, drawn, theirs;
+        std::vector<double> pane, start, analysis, drawn, drawing, theirs;
         int ourCount = -1, theirCount = -1;
     };
     std::vector<Row> rows;
     for (const Case& c : cases) {
         const QString image = dir.filePath(QString::fromLatin1(c.name).section(' ', 0, 0) + ".png");
         mediacodecs::WriteImage(image.toStdString(), c.picture);
-        Row row{&c, {}, {}, {}, {}, {}};
+        Row row{&c, {}, {}, {}, {}, {}, {}};
         for (int round = 0; round < rounds; ++round) {
             // The side that starts changes every round.
             for (int side = 0; side < 2; ++side) {
@@ -457,6 +489,7 @@ int main(int argc, char** argv)
                     row.start.push_back(run.start);
                     row.analysis.push_back(run.analysis);
                     row.drawn.push_back(run.drawn);
+                    row.drawing.push_back(run.drawing);
                     row.ourCount = run.count;
                 } else if (haveImageJ) {
                     const Run run = RunImageJ(cores, image, c.cut ? cutMacro : plainMacro);
@@ -478,18 +511,19 @@ int main(int argc, char** argv)
         return texts.join(QLatin1Char(' '));
     };
     int status = 0;
-    std::printf("\nmedians in ms; goals: analysis/ImageJ <= 0.50, drawn/ImageJ <= 1.00\n");
-    std::printf("%-28s %6s %8s %8s %8s %9s %8s %8s %12s %10s\n", "picture (discs)", "count", "IJ count", "pane",
-                "start",
-                "analysis", "drawn", "ImageJ", "analysis/IJ", "drawn/IJ");
+    std::printf("\nmedians in ms; goals: analysis/ImageJ <= 0.50, drawn/ImageJ <= 0.50\n");
+    std::printf("%-28s %6s %8s %8s %8s %9s %8s %8s %8s %12s %10s\n", "picture (discs)", "count", "IJ count",
+                "pane", "start", "analysis", "drawing", "drawn", "ImageJ", "analysis/IJ", "drawn/IJ");
     for (const Row& row : rows) {
         const QString name = QStringLiteral("%1 (%2)").arg(QLatin1String(row.c->name)).arg(row.c->discs);
         const double analysis = Median(row.analysis), drawn = Median(row.drawn), theirs = Median(row.theirs);
-        std::printf("%-28s %6d %8d %8.1f %8.1f %9.1f %8.1f %8.1f %12s %10s\n", qPrintable(name), row.ourCount,
-                    row.theirCount, Median(row.pane), Median(row.start), analysis, drawn, theirs, qPrintable(ratio(analysis, theirs)),
+        std::printf("%-28s %6d %8d %8.1f %8.1f %9.1f %8.1f %8.1f %8.1f %12s %10s\n", qPrintable(name),
+                    row.ourCount, row.theirCount, Median(row.pane), Median(row.start), analysis,
+                    Median(row.drawing), drawn, theirs, qPrintable(ratio(analysis, theirs)),
                     qPrintable(ratio(drawn, theirs)));
-        std::printf("    rounds: analysis %s | drawn %s | ImageJ %s\n", qPrintable(all(row.analysis)),
-                    qPrintable(all(row.drawn)), qPrintable(all(row.theirs)));
+        std::printf("    rounds: analysis %s | drawing %s | drawn %s | ImageJ %s\n",
+                    qPrintable(all(row.analysis)), qPrintable(all(row.drawing)), qPrintable(all(row.drawn)),
+                    qPrintable(all(row.theirs)));
         if (row.ourCount < 0 || (haveImageJ && row.theirCount < 0)) {
             std::printf("    a side failed to count\n");
             status = 1;
@@ -498,11 +532,12 @@ int main(int argc, char** argv)
             status = 1;
         }
     }
-    std::printf("pane: the counting pane created and its working memory ready (at the program's start);\n"
-                "start: \"Start Counting\" (the working image made), before the analysis and not in it;\n"
-                "analysis: from segmentation to the objects measured; drawn: the analysis, then the objects\n"
-                "filtered, drawn on the counting scene, tabled and painted in the view. ImageJ: from after\n"
-                "open() to the end of \"Analyze Particles\" (inside its macro).\n");
+    std::printf(
+        "pane: the counting pane created and its working memory and number items ready (at the\n"
+        "program's start); start: \"Start Counting\" (the working image made), before the analysis and\n"
+        "not in it; analysis: from segmentation to the objects measured; drawing: the objects filtered,\n"
+        "drawn on the counting scene, tabled and painted in the view; drawn: analysis and drawing.\n"
+        "ImageJ: from after open() to the end of \"Analyze Particles\" (inside its macro).\n");
     std::printf("load at the end %s\n", qPrintable(Load()));
     return status;
 }

@@ -14,6 +14,7 @@
 #include <QGraphicsTextItem>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
 
 namespace {
 
@@ -512,4 +513,162 @@ print(t['ContourWidth'], t['Precision'], t['Font'][:9], t['FontColor'][:9], t['T
     const QString snapshot = qEnvironmentVariable("VISTRAND_COUNTING_SNAPSHOT");
     if (!snapshot.isEmpty())
         shot.save(snapshot);
+}
+
+namespace {
+
+// What the counting scene shows, item by item in stacking order, and the
+// scene painted at twice its size.
+struct SceneLook
+{
+    std::string items; // a line per item
+    QImage painted;
+};
+
+SceneLook LookOf(QGraphicsScene& scene)
+{
+    SceneLook look;
+    for (const QGraphicsItem* item : scene.items(Qt::AscendingOrder)) {
+        const QPointF at = item->pos();
+        QString line = QStringLiteral("%1 %2 ").arg(at.x(), 0, 'g', 17).arg(at.y(), 0, 'g', 17);
+        QDebug(&line) << item->type() << item->zValue() << item->isVisible() << item->hasCursor();
+        if (const auto* outline = dynamic_cast<const QGraphicsPolygonItem*>(item))
+            QDebug(&line) << outline->polygon() << outline->pen() << outline->brush();
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+            QDebug(&line) << text->toPlainText() << text->font().toString() << text->defaultTextColor()
+                          << text->boundingRect();
+        look.items += line.toStdString() + "\n";
+    }
+    look.painted = QImage(scene.sceneRect().size().toSize() * 2, QImage::Format_RGB32);
+    look.painted.fill(Qt::white);
+    QPainter painter(&look.painted);
+    scene.render(&painter);
+    return look;
+}
+
+} // namespace
+
+// The number items of a drawing are kept when it goes and serve the next
+// one: whatever they were left with (the highlight's colour, another font,
+// the measuring tool's cursor) a drawing made with them shows the very items
+// and picture of the first drawing, and its objects are picked, deleted and
+// drawn by hand through the view as on the first.
+TEST_F(CountingFixture, ADrawingWithKeptNumberItemsLooksAndBehavesAsTheFirst)
+{
+    tally->SetDefaultDataRange();
+    const TARGET_DRAW_PROPERTY property = tally->GetTargetDrawProperty();
+    CountBrightObjects();
+    ASSERT_EQ(tally->GetTargetTextList().size(), 3);
+    const SceneLook first = LookOf(*scene);
+
+    tally->HighlightObject(1);
+    for (QGraphicsItem* item : tally->GetTargetTextList())
+        item->setCursor(Qt::CrossCursor); // as a measuring tool sets it on the scene's items
+    TARGET_DRAW_PROPERTY other = property;
+    other.font = QFont(QStringLiteral("Courier"), 31);
+    other.fontColor = QColor(200, 10, 10);
+    tally->SetTargetDrawProperty(other);
+    tally->SetAutoCountStep(3);
+    tally->SetTargetDrawProperty(property);
+    tally->SetAutoCountStep(4);
+    tally->TargetDataFilterAndDisplay();
+    const SceneLook again = LookOf(*scene);
+    EXPECT_EQ(again.items, first.items);
+    EXPECT_TRUE(again.painted == first.painted) << "the second drawing paints another picture";
+
+    // Picked through the view: the largest disc, centred near (110, 50).
+    int target = -1;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(tally->GetShowParResultList()[size_t(i)].centerX - 110) < 2)
+            target = i;
+    ASSERT_GE(target, 0);
+    Press(112, 52);
+    EXPECT_EQ(tally->GetHighlightIndex(), target);
+    EXPECT_EQ(tally->GetTargetTextList()[target]->defaultTextColor(), property.targetColor);
+    tally->DeleteObjectData(target);
+    tally->SetDrawChecked(true);
+    Press(10, 100);
+    Move(30, 100);
+    Move(30, 115);
+    Press(10, 115);
+    tally->SetDrawChecked(false);
+    ASSERT_EQ(tally->GetTargetTextList().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QGraphicsTextItem* number = tally->GetTargetTextList()[i];
+        const parResult& object = tally->GetShowParResultList()[size_t(i)];
+        EXPECT_EQ(number->toPlainText(), QString::number(i + 1));
+        EXPECT_EQ(number->scene(), scene);
+        EXPECT_EQ(number->defaultTextColor(), property.fontColor);
+        EXPECT_LT(
+            QLineF(number->sceneBoundingRect().center(), QPointF(object.centerX, object.centerY)).length(),
+            0.01);
+    }
+}
+
+// More objects than number items are kept: every count numbers all of them
+// in order on their centres, with kept items and new ones.
+TEST_F(CountingFixture, CountsOfMoreObjectsThanTheKeptNumbersAreNumberedWhole)
+{
+    cv::Mat dots(700, 700, CV_8UC3, cv::Scalar::all(20));
+    for (int y = 10; y < 690; y += 10)
+        for (int x = 10; x < 690; x += 10)
+            cv::rectangle(dots, {x, y}, {x + 2, y + 2}, cv::Scalar::all(220), cv::FILLED);
+    model.SetImage(QString(), QImage(), &dots);
+    tally->SetDefaultDataRange();
+    for (int round = 0; round < 2; ++round) {
+        CountBrightObjects();
+        ASSERT_EQ(tally->GetTargetTextList().size(), 68 * 68);
+        for (int i = 0; i < 68 * 68; ++i) {
+            const QGraphicsTextItem* number = tally->GetTargetTextList()[i];
+            const parResult& object = tally->GetShowParResultList()[size_t(i)];
+            ASSERT_EQ(number->toPlainText(), QString::number(i + 1));
+            ASSERT_EQ(number->scene(), scene);
+            ASSERT_LT(QLineF(number->sceneBoundingRect().center(), QPointF(object.centerX, object.centerY))
+                          .length(),
+                      0.01);
+        }
+        tally->SetAutoCountStep(3);
+        EXPECT_TRUE(scene->items().size() == 1) << "only the picture stays";
+    }
+}
+
+// An outline is bounded by its polygon grown by half its pen: whatever the
+// pen's width, what it paints (smoothed, at four times its size) stays
+// inside that rectangle, sharp corners included, so that the view repaints
+// it whole.
+TEST_F(CountingFixture, EveryOutlinePaintsWithinItsBoundingRectangle)
+{
+    cv::Mat wedge = DiscPicture();
+    cv::fillConvexPoly(wedge, std::vector<cv::Point>{{95, 96}, {155, 100}, {95, 104}}, cv::Scalar::all(230));
+    model.SetImage(QString(), QImage(), &wedge);
+    tally->SetDefaultDataRange();
+    CountBrightObjects();
+    ASSERT_EQ(tally->GetTargetItemList().size(), 4);
+    const TARGET_DRAW_PROPERTY property = tally->GetTargetDrawProperty();
+    for (int width : {1, 3, 8}) {
+        TARGET_DRAW_PROPERTY thick = property;
+        thick.contourWidth = width;
+        tally->SetTargetDrawProperty(thick);
+        for (const QGraphicsPolygonItem* item : tally->GetTargetItemList()) {
+            constexpr int scale = 4;
+            QImage painted(picture.cols * scale, picture.rows * scale, QImage::Format_ARGB32_Premultiplied);
+            painted.fill(Qt::transparent);
+            QPainter painter(&painted);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(scale, scale);
+            QStyleOptionGraphicsItem option;
+            const_cast<QGraphicsPolygonItem*>(item)->paint(&painter, &option, nullptr);
+            painter.end();
+            const QRectF r = item->boundingRect();
+            const QRect bounds =
+                QRectF(r.topLeft() * scale, r.bottomRight() * scale).toAlignedRect().adjusted(-1, -1, 1, 1);
+            int outside = 0;
+            for (int y = 0; y < painted.height(); ++y)
+                for (int x = 0; x < painted.width(); ++x)
+                    outside += qAlpha(painted.pixel(x, y)) != 0 && !bounds.contains(x, y);
+            EXPECT_EQ(outside, 0) << "width " << width << ", outline bounded by " << r.x() << "," << r.y()
+                                  << " " << r.width() << " x " << r.height();
+        }
+    }
+    tally->SetTargetDrawProperty(property);
 }
