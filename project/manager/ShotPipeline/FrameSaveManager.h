@@ -435,6 +435,10 @@ private:
     bool SaveImage();
     bool SaveProcessImage();
     bool SaveVideo();
+    // The frames a record holds now, in the order taken; false when the
+    // record has ended on a failure (a frame not written, the free-space
+    // floor, its camera gone).
+    bool SaveHeldVideoFrames();
     bool CheckDisk();
     bool IsSaveMeasure() const;
     // The scale bar a record burns into its frames (making them colour),

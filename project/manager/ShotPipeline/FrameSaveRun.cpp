@@ -662,6 +662,22 @@ bool FrameSaveManager::SaveProcessImage()
 
 bool FrameSaveManager::SaveVideo()
 {
+    // Writes the frames held now; once the record takes no more (its time or
+    // count is up, or it was stopped) it ends after every frame it took,
+    // also those taken while it wrote.
+    for (;;) {
+        if (!SaveHeldVideoFrames())
+            return true;
+        if (obtaining)
+            return false;
+        WaitForHandOver();
+        if (HandledCount() >= obtainedCount)
+            return true;
+    }
+}
+
+bool FrameSaveManager::SaveHeldVideoFrames()
+{
     DeviceCore* camera = DeviceCore::GetInstance();
     const bool ram = IsRAMSave();
     const int nodes = acquireBufList.size();
@@ -673,7 +689,7 @@ bool FrameSaveManager::SaveVideo()
     for (int i = 0; i < k; ++i) {
         Step(CaptureStep::WriterWrites);
         if (!CheckDisk())
-            break;
+            return false;
         unsigned char* block = SaveCursorBlock();
         HVCAM_FRAME frame;
         std::memcpy(&frame, block, sizeof frame);
@@ -704,13 +720,13 @@ bool FrameSaveManager::SaveVideo()
             failedCount += obtainedCount - HandledCount();
             cameraClosed = true;
             StopSaving();
-            return true;
+            return false;
         }
         if (!ok) {
             ++failedCount;
             recordFailed = true;
             EndOnWriteFailure(FileSaveManager::GetInstance()->nameList);
-            return true;
+            return false;
         }
         if (videoFrames++ == 0)
             firstVideoTick = taken;
@@ -718,7 +734,7 @@ bool FrameSaveManager::SaveVideo()
         videoFrameAppended = true;
         ++savedCount;
     }
-    return !obtaining;
+    return true;
 }
 
 bool FrameSaveManager::SaveFile(unsigned char* block, bool withMeasure, bool standalone)

@@ -1376,32 +1376,46 @@ TEST_F(CaptureTest, RawFramesHandedToAFullWriteRingAreCountedAndReported)
 // come once the frame count is reached are not skipped ones. The record's
 // video plays in the time its frames were taken over (it played at the
 // camera's rate, 10 frames a second, where 10 frames had come over 1.9 s: in
-// 1 s).
+// 1 s). A record that ends by its time, or by Stop, while the writer is
+// held with three frames waiting writes them all before it ends (it ended
+// once the frame being written was done: the two behind it were neither
+// written nor counted, and the log said "Acquisition finished.").
 TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlaysInItsRecordedTime)
 {
+    enum class End
+    {
+        Count, // its frame count
+        Time,  // its total time, 3 s
+        Stop,  // the user's Stop
+    };
     const struct
     {
         const char* name;
         bool video;
+        End end;
         int held;    // frames the save holds while it writes
         int skipped; // a record by count refuses the frames after its count by design
     } rows[] = {
-        {"record to disk by frame count", true, 3, 5},
-        {"capture to disk by time", false, 1, 10},
+        {"record to disk by frame count", true, End::Count, 3, 5},
+        {"record to disk by time", true, End::Time, 3, 8},
+        {"record to disk stopped", true, End::Stop, 3, 8},
+        {"capture to disk by time", false, End::Stop, 1, 10},
     };
     FedFrameRate fed;
     const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
     ASSERT_TRUE(RecordTenFramesASecondToDisk(fed, settings));
     settings->SetAutoStopChecked(true);
     settings->SetTotalFrame(10, 0);
-    settings->SetTotalTime({1, 0, 0});
+    settings->SetTotalTime({0, 3, 0});
     Choose(2);
     std::atomic<qint64> now{0};
     manager->SetClock([&now] { return now.load(); });
     steps.Install(manager);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        settings->SetTotalFrameChecked(row.video);
+        for (const QString& video : Files("*.avi"))
+            QFile::remove(video);
+        settings->SetTotalFrameChecked(row.end == End::Count);
         now = 0;
         steps.Hold(CaptureSteps::Step::WriterWrites);
         QSignalSpy dropped(manager, &FrameSaveManager::signalUpdateDroppedNumber);
@@ -1414,7 +1428,7 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
             for (int half = 0; half < 2; ++half) {
                 now = 200 * i + 100 * half;
                 SynthFrame f = MakeSynthFrame(quint32(2 * i + half), quint16(1000 * (i + 1) + half), double(now.load()));
-                const bool room = pending < row.held && !(row.video && taken >= 10);
+                const bool room = pending < row.held && !(row.end == End::Count && taken >= 10);
                 if (taken == 0)
                     ASSERT_TRUE(Offer(f)) << "the save takes frames once it has started";
                 else
@@ -1430,11 +1444,30 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
             --pending;
             ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
         }
+        if (row.video && row.end != End::Count) {
+            // The writer is held at its next frame, with three frames waiting.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::WriterWrites); }, 10000));
+            now = 2000;
+            SynthFrame third = MakeSynthFrame(20, 1, 2000.0);
+            ASSERT_TRUE(Offer(third));
+            takenAt.push_back(now);
+            ++taken;
+            ASSERT_EQ(3, manager->GetObtainedCount() - manager->GetSavedCount());
+            if (row.end == End::Time) {
+                now = 3000; // the next frame finds the time up
+                SynthFrame late = MakeSynthFrame(21, 1, 3000.0);
+                EXPECT_EQ(nullptr, manager->ObtainingToSave(late.record, late.block.data(), 0));
+            } else {
+                manager->FrameSave(true, false); // the Record button, pressed again
+            }
+        }
         if (!row.video)
             manager->StopSaving(); // a capture by time runs until its time or a stop
         steps.Release(CaptureSteps::Step::WriterWrites);
         ASSERT_TRUE(WaitFinished());
-        EXPECT_EQ(row.video ? 10 : taken, manager->GetSavedCount());
+        EXPECT_EQ(taken, manager->GetObtainedCount());
+        EXPECT_EQ(taken, manager->GetSavedCount()) << "every frame taken is written";
+        EXPECT_EQ(0, manager->GetFailedCount());
         EXPECT_EQ(row.skipped, manager->GetSkippedCount());
         EXPECT_EQ(0, manager->GetDroppedCount()) << "no write ring";
         ASSERT_FALSE(dropped.isEmpty()) << "the progress panel was never told of a skipped frame";
@@ -1451,12 +1484,13 @@ TEST_F(CaptureTest, FramesThatComeWhileTheWriterIsBusyAreCountedAndTheVideoPlays
         const QStringList videos = Files("*.avi");
         ASSERT_EQ(videos.size(), 1);
         const ProbedVideo probe = ProbeVideo(videos.first());
-        EXPECT_EQ(10, probe.frames) << probe.text.toStdString();
+        EXPECT_EQ(taken, probe.frames) << probe.text.toStdString();
         ASSERT_GT(probe.rate, 0.0) << probe.text.toStdString();
-        // Ten frames taken from 0 to 1.4 s, one every 156 ms: 1.56 s.
-        ASSERT_EQ(takenAt.size(), 10u);
-        const double recorded = (takenAt.back() - takenAt.front()) / 1000.0 * 10.0 / 9.0;
-        EXPECT_NEAR(recorded, 10.0 / probe.rate, 0.05) << probe.text.toStdString();
+        // By count, ten frames taken from 0 to 1.4 s, one every 156 ms:
+        // 1.56 s.
+        ASSERT_EQ(takenAt.size(), size_t(taken));
+        const double recorded = (takenAt.back() - takenAt.front()) / 1000.0 * taken / (taken - 1);
+        EXPECT_NEAR(recorded, taken / probe.rate, 0.05) << probe.text.toStdString();
     }
 }
 
