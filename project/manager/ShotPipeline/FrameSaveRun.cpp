@@ -857,7 +857,16 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
             QFileInfo::exists(incomplete))
             QFile::remove(incomplete);
     }
-    const QString text = LogWriteFailure(failed);
+    QString text = LogWriteFailure(failed);
+    // A raw sequence or a stack keeps the whole frames it took before (the
+    // other failed files of the frame likewise): said as a record's video
+    // says it.
+    for (const auto& kept : imageSaver->GetKeptFrames()) {
+        const QString what = tr("Frames kept in \"%1\": %2").arg(QFileInfo(kept.first).fileName()).arg(kept.second);
+        SHOT_WARN("%s", qPrintable(what));
+        CameraLogManager::GetInstance()->AddStringLog(what);
+        text += QLatin1Char('\n') + what;
+    }
     running = false;
     failureShown = true; // the message, or the notice of a full disk
     if (CheckDisk()) {

@@ -2121,6 +2121,57 @@ TEST_F(CaptureTest, AFailedAppendKeepsTheWholePagesOfALaterStackAndIsReportedOnc
     EXPECT_EQ(CameraLog().filter("Could not write").size(), logged + 1) << CameraLog().join('\n').toStdString();
 }
 
+// A capture into stacks of ten frames, as multi-page TIFF and raw sequence,
+// whose files may not grow past two and a half frames (a child run): the
+// third frame fails in both, and the message says what each file keeps, as
+// a record's says of its video; both read back with those frames. (It said
+// only "Could not write ...".)
+TEST_F(CaptureTest, AStackCaptureStoppedByAFailedWriteSaysWhatItsFilesKeep)
+{
+    const QByteArray childFolder = qgetenv("VISTRAND_STACK_KEPT_CHILD");
+    if (childFolder.isEmpty()) {
+        const QString out = RunChild("AStackCaptureStoppedByAFailedWriteSaysWhatItsFilesKeep",
+                                     "VISTRAND_STACK_KEPT_CHILD", folder.path());
+        ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
+        const QStringList stacks = Files("*.tif");
+        ASSERT_EQ(stacks.size(), 1);
+        EXPECT_EQ(StackPages(stacks), "[1, 2] clean");
+        const QStringList raw = Files("*.hvr");
+        ASSERT_EQ(raw.size(), 1);
+        const HvrRead r = ReadHvr(raw.first());
+        EXPECT_EQ(r.frames, 2);
+        EXPECT_EQ(r.indices, (QList<qint64>{0, 1}));
+        const QString message = out.section("MESSAGE ", 1).section("\nEND", 0, 0);
+        EXPECT_EQ(message, QString("Could not write \"%1\"; the capture has stopped.\nFrames kept in \"%1\": 2\n"
+                                   "Frames kept in \"%2\": 2")
+                               .arg(QFileInfo(stacks.first()).fileName(), QFileInfo(raw.first()).fileName()));
+        return;
+    }
+    const HVCAM_FRAME* t = ShotStore::GetInstance()->frame;
+    const qint64 block = hvimg::kRecordSize + qint64(t->width) * t->height * 2;
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = rlim_t(2 * block + block / 2);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    settings->SetSavePath(QString::fromLocal8Bit(childFolder));
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    const int logged = CameraLog().size();
+    Choose(3);
+    settings->SetFramesPerStack(10);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(10, 0);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(2));
+    const QString message = OfferTheFrameThatFails(2, messages);
+    std::printf("MESSAGE %s\nEND\n", qPrintable(message));
+    const QStringList log = CameraLog().mid(logged);
+    EXPECT_EQ(log.filter("Frames kept in").size(), 2) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter("Acquisition finished.").isEmpty()) << log.join('\n').toStdString();
+}
+
 // The disk fills in the middle of a frame written in two formats (a small
 // file system of its own in a child run): the message names the file that
 // failed first, written by that frame; every file that holds no whole frame
