@@ -201,6 +201,7 @@ void FrameSaveManager::run()
     recordFailure.clear();
     InitTimes();
     if (!Init()) {
+        noMemory = true;
         TearDown();
         return;
     }
@@ -239,6 +240,7 @@ void FrameSaveManager::run()
             break;
     } while (running);
     WaitWhileMemoryFull();
+    CountUnwritten();
     emit signalNotify(NotifyId::SavingStopping, nullptr);
     running = false;
     TearDown();
@@ -555,6 +557,7 @@ bool FrameSaveManager::SaveImage()
             emit signalSetTotalSaveNumber(obtained);
         const bool measure = IsSaveMeasure();
         for (int i = 0; i < k && running; ++i) {
+            NoteSkippedBeforeWrite();
             const QStringList before = FileSaveManager::GetInstance()->nameList;
             const bool ok = SaveFile(SaveCursorBlock(), measure, false);
             AdvanceSaveCursor();
@@ -581,6 +584,7 @@ bool FrameSaveManager::SaveImage()
             }
             if (!node)
                 break;
+            NoteSkippedBeforeWrite();
             Step(CaptureStep::WriterWrites);
             const QStringList before = FileSaveManager::GetInstance()->nameList;
             const bool ok = SaveFile(block, measure, false);
@@ -596,7 +600,9 @@ bool FrameSaveManager::SaveImage()
                 return true;
             }
             ++savedCount;
-            if (HandledCount() >= GetTotalFrame() || !running)
+            // A stop ends the capture once the frames the ring holds are
+            // written (no more are taken).
+            if (HandledCount() >= GetTotalFrame())
                 return true;
             // Writing comes first: a writer that is behind leaves the blocks
             // ahead to the populator and to the hand-over, since each block
@@ -606,6 +612,7 @@ bool FrameSaveManager::SaveImage()
                 PopulateAhead();
         }
     } else if (HandledCount() < obtainedCount) {
+        NoteSkippedBeforeWrite();
         Step(CaptureStep::WriterWrites);
         const QStringList before = FileSaveManager::GetInstance()->nameList;
         const bool ok = SaveFile(SaveCursorBlock(), IsSaveMeasure(), false);
@@ -642,6 +649,7 @@ bool FrameSaveManager::SaveProcessImage()
     AdvanceSaveCursor();
     if (++accumulatedCount < perResult)
         return false; // wait for the next frame of this result
+    NoteSkippedBeforeWrite();
     if (!CheckDisk())
         return true;
     const QStringList before = FileSaveManager::GetInstance()->nameList;
@@ -687,6 +695,7 @@ bool FrameSaveManager::SaveHeldVideoFrames()
     if (ram && obtained < nodes - 1)
         emit signalSetTotalSaveNumber(obtained);
     for (int i = 0; i < k; ++i) {
+        NoteSkippedBeforeWrite();
         Step(CaptureStep::WriterWrites);
         if (!CheckDisk())
             return false;
@@ -821,11 +830,49 @@ bool FrameSaveManager::CheckDisk()
     const int freeMB = diskFreeSpace ? diskFreeSpace(path) : CommonKit::GetDiskFreeSpaceMB(path);
     if (freeMB >= 1024)
         return true;
+    // The capture stops here, before anything else: no frame is taken from
+    // now on, and those refused since the write it stops before began are
+    // not the save's to count.
+    StopSaving();
+    ForgetSkippedSinceWrite();
+    diskShort = true;
     SHOT_LOG("GetDiskFreeSpaceMB: %d MB", freeMB);
     emit DeviceProfile::GetInstance()->signalUpdateAcquireUI();
-    StopSaving();
     emit signalDiskNotEnough();
     return false;
+}
+
+void FrameSaveManager::NoteSkippedBeforeWrite()
+{
+    skippedBeforeWrite = skippedCount.load();
+    droppedBeforeWrite = droppedCount.load();
+}
+
+void FrameSaveManager::ForgetSkippedSinceWrite()
+{
+    // After the stop nothing adds to them any more.
+    skippedCount -= std::max(0, skippedCount.load() - skippedBeforeWrite);
+    droppedCount -= std::max(0, droppedCount.load() - droppedBeforeWrite);
+}
+
+void FrameSaveManager::CountUnwritten()
+{
+    {
+        QMutexLocker lock(&mutex);
+        obtaining = false; // no frame is taken from here on
+    }
+    // The frames of a result not completed (a stop, a failure before its
+    // last frame, or the free-space floor before its file) are not written.
+    if (accumulatedCount > 0) {
+        savedCount -= accumulatedCount;
+        failedCount += accumulatedCount;
+        accumulatedCount = 0;
+    }
+    // Nor are those the capture still held when a failure, the floor or
+    // its camera's loss ended it.
+    const int held = obtainedCount - HandledCount();
+    if (held > 0)
+        failedCount += held;
 }
 
 QString FrameSaveManager::LogWriteFailure(const QString& failed)
@@ -838,6 +885,11 @@ QString FrameSaveManager::LogWriteFailure(const QString& failed)
 
 void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
 {
+    // The capture stops at once: no frame is taken from now on, and those
+    // refused since the failed write began are not the save's to count.
+    running = false;
+    StopSaving();
+    ForgetSkippedSinceWrite();
     FileSaveManager* files = FileSaveManager::GetInstance();
     // The frame was written as images or as a spectrum: the writer that
     // failed names the file (both are cleared when a capture starts).
@@ -867,10 +919,8 @@ void FrameSaveManager::EndOnWriteFailure(const QStringList& listedBefore)
         CameraLogManager::GetInstance()->AddStringLog(what);
         text += QLatin1Char('\n') + what;
     }
-    running = false;
     failureShown = true; // the message, or the notice of a full disk
     if (CheckDisk()) {
-        StopSaving();
         // A record's message waits for its video to be kept or removed.
         if (recordFailed)
             recordFailure = text;
@@ -889,6 +939,12 @@ void FrameSaveManager::EndFailedRecord(const QString& video, const QString& mess
     // set to what it holds; an MP4, MOV or ASF file without its end plays
     // nowhere. Never retimed: its frames' times end where its writing did.
     const int kept = videoFrameAppended ? mediacodecs::KeepWholeVideoFrames(QFile::encodeName(video).toStdString()) : 0;
+    // The frames the video keeps are the record's written ones; every other
+    // frame it took is not written (those appended after the last whole one
+    // too).
+    const int taken = obtainedCount;
+    savedCount = std::max(0, kept);
+    failedCount = taken - savedCount;
     QString what;
     if (kept > 0) {
         what = tr("Frames kept in \"%1\": %2").arg(name).arg(kept);
@@ -905,8 +961,10 @@ void FrameSaveManager::EndFailedRecord(const QString& video, const QString& mess
         CameraLogManager::GetInstance()->AddStringLog(what);
     }
     if (!message.isEmpty())
-        SettingsHub::GetInstance()->ShowMessageBox(tr("Image Saving"),
-                                                   what.isEmpty() ? message : message + QLatin1Char('\n') + what);
+        SettingsHub::GetInstance()->ShowMessageBox(
+            tr("Image Saving"),
+            what.isEmpty() ? message
+                           : message + QLatin1Char('\n') + tr("Frames taken: %1").arg(taken) + QLatin1Char('\n') + what);
 }
 
 void FrameSaveManager::ReportCloseFailure(const QString& failed, bool unreadable)

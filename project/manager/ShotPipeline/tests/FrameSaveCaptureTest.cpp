@@ -903,38 +903,252 @@ TEST_F(CaptureTest, RefusesRecordsThatDoNotFitTheBlock)
     EXPECT_EQ(manager->GetObtainedCount(), 1);
 }
 
-TEST_F(CaptureTest, DiskShortDuringARecordStopsItWithTheNotice)
+// A record or a capture that stops before its end, on the free-space floor
+// or on a frame its file refuses (another size), while it holds frames:
+// every frame it took is written or counted as not written,
+// the camera log says why it stopped (not that it finished, nor that no
+// frame was lost), and the frames refused for room once the write it
+// stopped at had begun are not said to be skipped for the save's speed.
+// (The floor left the frames held uncounted and counted those of an
+// average not written as written, a failed frame of a capture to memory
+// left those after it uncounted; the log said "Acquisition finished." and
+// "No lost frame.".)
+TEST_F(CaptureTest, ASaveThatStopsBeforeItsEndSaysWhyAndCountsEveryFrameItTook)
 {
-    settings->SetVideoFormat(0);
-    settings->SetRamSaveChecked(false);
-    settings->SetTotalFrameChecked(true);
-    settings->SetTotalFrame(10, 0);
-    manager->FrameSave(true, false);
-    ASSERT_TRUE(manager->IsSaving());
-    for (int i = 0; i < 2; ++i) {
-        SynthFrame f = MakeSynthFrame(quint32(i), 500, i);
-        ASSERT_TRUE(Offer(f));
+    enum class Kind
+    {
+        RecordToDisk, // two frames written, then three held behind the held writer
+        RecordToMemory,
+        Average,       // of three frames, its second result at the floor
+        StackToMemory, // six frames into a stack, the third of another size
+    };
+    const struct
+    {
+        const char* name;
+        Kind kind;
+        bool floor; // stopped by the free-space floor, else by a frame its file refuses
+        int saved, failed;
+        int videoFrames; // -1: no video
+        int tiffs;
+        const char* stopLine;
+        const char* message; // of the refused frame, %1 the file
+    } rows[] = {
+        {"record to disk, floor", Kind::RecordToDisk, true, 2, 3, 2, 0, "Disk space not enough; the capture has stopped.",
+         ""},
+        {"record to memory, floor", Kind::RecordToMemory, true, 0, 10, -1, 0,
+         "Disk space not enough; the capture has stopped.", ""},
+        {"averaged capture, floor", Kind::Average, true, 3, 3, -1, 1, "Disk space not enough; the capture has stopped.",
+         ""},
+        {"record to disk, a frame refused", Kind::RecordToDisk, false, 2, 3, 2, 0, "Could not write \"",
+         "Could not write \"%1\"; the capture has stopped.\nFrames taken: 5\nFrames kept in \"%1\": 2"},
+        {"capture to memory, a frame refused", Kind::StackToMemory, false, 2, 4, -1, 1, "Could not write \"",
+         "Could not write \"%1\"; the capture has stopped.\nFrames kept in \"%1\": 2"},
+    };
+    camera->timeStamps = true; // a capture that finishes says "No lost frame."
+    ImageProcessManager* processing = ImageProcessManager::GetInstance();
+    const auto plain = qScopeGuard([&] { processing->SetMode(0); });
+    steps.Install(manager);
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const QString& file : Files("*"))
+            QFile::remove(file);
+        freeMB = 50000;
+        const int logged = CameraLog().size();
+        const int shown = messages.size();
+        Choose(2);
+        settings->SetFramesPerStack(row.kind == Kind::StackToMemory ? 10 : 1);
+        settings->SetVideoFormat(0);
+        settings->SetRamSaveChecked(row.kind == Kind::RecordToMemory || row.kind == Kind::StackToMemory);
+        settings->SetTotalFrameChecked(true);
+        settings->SetTotalFrame(row.kind == Kind::Average ? 4 : row.kind == Kind::StackToMemory ? 6 : 10, 0);
+        processing->SetMode(row.kind == Kind::Average ? 1 : 0);
+        processing->SetImageAverageNumber(3);
+        QSignalSpy shortage(manager, &FrameSaveManager::signalDiskNotEnough);
+        QSignalSpy dropped(manager, &FrameSaveManager::signalUpdateDroppedNumber);
+        const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+        const bool record = row.kind == Kind::RecordToDisk || row.kind == Kind::RecordToMemory;
+        manager->FrameSave(record, false);
+        ASSERT_TRUE(manager->IsSaving());
+        const QString video = record ? QFileInfo(settings->nameList.value(0)).fileName() : QString();
+        // A frame of half the width: the video and the stack, made for the
+        // first frame's size, refuse it.
+        const auto narrower = [](SynthFrame& f) {
+            f.record.width /= 2;
+            f.record.widthStep /= 2;
+            f.record.imageSize /= 2;
+            std::memcpy(f.block.data(), &f.record, sizeof f.record);
+        };
+        switch (row.kind) {
+        case Kind::RecordToDisk: {
+            ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(2));
+            steps.Hold(CaptureSteps::Step::WriterWrites);
+            for (int i = 2; i < 5; ++i) {
+                SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+                if (i == 2 && !row.floor)
+                    narrower(f);
+                ASSERT_TRUE(Offer(f)) << i;
+                if (i == 2)
+                    ASSERT_TRUE(
+                        QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::WriterWrites); }, 10000));
+            }
+            // No room for a fourth while the write the record stops at waits.
+            SynthFrame noRoom = MakeSynthFrame(5, 6, 5);
+            EXPECT_EQ(nullptr, manager->ObtainingToSave(noRoom.record, noRoom.block.data(), 0));
+            EXPECT_EQ(1, manager->GetSkippedCount());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dropped.isEmpty(); }, 10000)) << "the panel shows it";
+            if (row.floor)
+                freeMB = 1000;
+            steps.Release(CaptureSteps::Step::WriterWrites);
+            break;
+        }
+        case Kind::RecordToMemory:
+            ASSERT_TRUE(OfferFrames(9));
+            freeMB = 1000;
+            ASSERT_TRUE(OfferFrames(1)); // the memory is full: the record writes what it holds
+            break;
+        case Kind::Average:
+            ASSERT_NO_FATAL_FAILURE(OfferEachWhenWritten(3));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Files("*.tif").size() == 1; }, 30000));
+            freeMB = 1000;
+            for (int i = 3; i < 6; ++i) {
+                SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+                ASSERT_TRUE(Offer(f)) << i;
+                if (i < 5)
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+            }
+            break;
+        case Kind::StackToMemory:
+            for (int i = 0; i < 6; ++i) {
+                SynthFrame f = MakeSynthFrame(quint32(i), quint16(i + 1), i);
+                if (i == 2)
+                    narrower(f);
+                ASSERT_TRUE(Offer(f)) << i;
+            }
+            break;
+        }
+        ASSERT_TRUE(WaitFinished());
+        SynthFrame after = MakeSynthFrame(9, 9, 9);
+        EXPECT_EQ(nullptr, manager->ObtainingToSave(after.record, after.block.data(), 0));
+        EXPECT_EQ(row.saved, manager->GetSavedCount());
+        EXPECT_EQ(row.failed, manager->GetFailedCount());
+        EXPECT_EQ(row.saved + row.failed, manager->GetObtainedCount()) << "every frame taken is counted";
+        EXPECT_EQ(0, manager->GetSkippedCount()) << "none skipped for the save's speed";
+        if (!dropped.isEmpty())
+            EXPECT_EQ(0, dropped.last().at(0).toInt()) << "the panel's last \"Dropped\" figure";
+        EXPECT_EQ(row.floor ? 1 : 0, shortage.size()) << "the faded notice is shown from the GUI thread";
+        const QStringList log = CameraLog().mid(logged);
+        EXPECT_EQ(1, log.filter(row.stopLine).size()) << log.join(" | ").toStdString();
+        EXPECT_TRUE(log.contains(QString("Frames not written: %1").arg(row.failed))) << log.join(" | ").toStdString();
+        for (const char* unsaid : {"Acquisition finished.", "No lost frame.", "Frames skipped"})
+            EXPECT_TRUE(log.filter(unsaid).isEmpty()) << log.join(" | ").toStdString();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!windowsBefore.contains(w))
+                for (QLabel* label : w->findChildren<QLabel*>())
+                    EXPECT_FALSE(label->text().contains("frames skipped")) << label->text().toStdString();
+        const QStringList tiffs = Files("*.tif");
+        EXPECT_EQ(row.tiffs, tiffs.size());
+        if (row.floor) {
+            EXPECT_EQ(shown, messages.size());
+        } else {
+            ASSERT_EQ(shown + 1, messages.size());
+            EXPECT_EQ(messages.last().at(1).toString(),
+                      QString(row.message).arg(record ? video : QFileInfo(tiffs.value(0)).fileName()));
+        }
+        if (row.kind == Kind::StackToMemory)
+            EXPECT_EQ(StackPages(tiffs), "[1, 2] clean");
+        const QStringList videos = Files("*.avi");
+        if (row.videoFrames < 0) {
+            EXPECT_TRUE(videos.isEmpty()) << "no video without frames";
+            continue;
+        }
+        ASSERT_EQ(1, videos.size());
+        EXPECT_EQ(row.videoFrames, ProbeVideo(videos.first()).frames) << "the frames written before stay";
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == 2; }, 5000));
-    freeMB = 1000;
-    QSignalSpy shortage(manager, &FrameSaveManager::signalDiskNotEnough);
-    SynthFrame f = MakeSynthFrame(2, 500, 2);
-    ASSERT_TRUE(Offer(f));
-    ASSERT_TRUE(WaitFinished());
-    EXPECT_EQ(shortage.size(), 1) << "the faded notice is shown from the GUI thread";
-    EXPECT_EQ(manager->GetSavedCount(), 2);
     EXPECT_GE(notes.Count(NotifyId::SavingStopping), 1);
     EXPECT_FALSE(notes.offGuiThread) << "notification 79 reaches observers on the GUI thread";
-    mediacodecs::VideoSource video;
-    ASSERT_TRUE(video.Open(Files("*.avi").value(0).toStdString())) << "the frames written before stay";
+}
+
+// A capture by time shorter than the camera's exposure takes no frame: the
+// log says why it saved nothing, not that it finished. (It said
+// "Acquisition finished." and "No lost frame.".)
+TEST_F(CaptureTest, ACaptureShorterThanTheExposureSaysWhyItSavedNothing)
+{
+    camera->timeStamps = true;
+    const double exposure = camera->GetExposureTime();
+    const auto restore = qScopeGuard([&] { camera->SetExposureTime(exposure); });
+    camera->SetExposureTime(500.0);
+    ASSERT_GT(camera->GetExposureTime(), 200.0);
+    Choose(2);
+    settings->SetRamSaveChecked(false);
+    settings->SetTotalFrameChecked(false);
+    settings->SetTotalTime({0, 0, 200});
+    std::atomic<qint64> now{0};
+    manager->SetClock([&now] { return now.load(); });
+    const auto ownClock = qScopeGuard([this] { manager->SetClock(nullptr); });
+    const int logged = CameraLog().size();
+    ModalCloser closer;
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    // The clock runs on while only frames the capture cannot take come (a
+    // record of the wrong size): once its time is up, the next one ends it.
+    SynthFrame unfit = MakeSynthFrame(0, 1, 0.0);
+    unfit.record.headerSize = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            now += 100;
+            EXPECT_EQ(nullptr, manager->ObtainingToSave(unfit.record, unfit.block.data(), 0));
+            return WaitFinished(10);
+        },
+        10000));
+    const QString why = "Save failed. Please set the total time to be greater than the exposure time.";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closer.shown.contains(why); }, 10000)) << closer.shown.join(" | ").toStdString();
+    EXPECT_EQ(CameraLog().mid(logged), QStringList{why});
+}
+
+// A capture to memory whose blocks cannot be had (the address space of a
+// child run held to what it uses and 256 MB, the capture needing 2 GB)
+// starts nothing: the log says why, not that it finished.
+TEST_F(CaptureTest, ACaptureWhoseMemoryCannotBeHadSaysWhyItSavedNothing)
+{
+    if (qEnvironmentVariableIsEmpty("VISTRAND_NO_MEMORY_CHILD")) {
+        const QString out = RunChild("ACaptureWhoseMemoryCannotBeHadSaysWhyItSavedNothing",
+                                     "VISTRAND_NO_MEMORY_CHILD", "1");
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.right(3000).toStdString();
+        return;
+    }
+    Choose(2);
+    settings->SetRamSaveChecked(true);
+    settings->SetTotalFrameChecked(true);
+    settings->SetTotalFrame(20000, 0);
+    QFile status("/proc/self/status");
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const qint64 usedKB = QString::fromLatin1(status.readAll()).section("VmSize:", 1).section("kB", 0, 0).trimmed().toLongLong();
+    ASSERT_GT(usedKB, 0);
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &limit), 0);
+    limit.rlim_cur = rlim_t(usedKB + 256 * 1024) * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+    QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
+    const int logged = CameraLog().size();
+    manager->FrameSave(false, false);
+    ASSERT_GT(qint64(settings->GetTotalFrame()) * ShotStore::GetInstance()->GetSaveFrameSize(), qint64(512) << 20);
+    ASSERT_TRUE(WaitFinished());
+    limit.rlim_cur = limit.rlim_max;
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().at(1).toString(), "There is not enough memory to save image!");
+    EXPECT_EQ(CameraLog().mid(logged), QStringList{"There is not enough memory to save image!"});
+    EXPECT_TRUE(Files("*").isEmpty());
 }
 
 // A record into memory whose camera goes while it holds frames (they were
 // to go to the camera's recorder at its end, and the recorder went with the
 // camera): it ends with the message that the camera was disconnected and
-// counts those frames as not written, not with a message of a failed write.
-// The program may close the camera first (its reconnect), or the user's
-// stop may come first and the record find the recorder gone.
+// counts those frames as not written, not with a message of a failed write;
+// the camera log says so, and not that no frame was lost. The program may
+// close the camera first (its reconnect), or the user's stop may come first
+// and the record find the recorder gone.
 class CameraGoneTest : public CaptureTest
 {
 protected:
@@ -947,6 +1161,8 @@ protected:
         settings->SetRamSaveChecked(true);
         settings->SetTotalFrameChecked(true);
         settings->SetTotalFrame(10, 0);
+        camera->timeStamps = true;
+        const int logged = CameraLog().size();
         QSignalSpy messages(SettingsHub::GetInstance(), &SettingsHub::signalMessageBox);
         manager->FrameSave(true, false);
         ASSERT_TRUE(manager->IsSaving());
@@ -964,6 +1180,8 @@ protected:
         ASSERT_EQ(messages.size(), 1);
         EXPECT_EQ(messages.first().at(1).toString(), "The camera was disconnected; the capture has stopped.");
         EXPECT_TRUE(Files("*.avi").isEmpty()) << "no video without frames";
+        EXPECT_EQ(CameraLog().mid(logged),
+                  (QStringList{"The camera was disconnected; the capture has stopped.", "Frames not written: 3"}));
     }
 };
 
@@ -1052,7 +1270,10 @@ SynthFrame NoisyFrame(int index, double stamp)
 // whole frames, its header counting them, at the rate it was started with
 // (its frames came a second apart, the camera's every 100 ms: a file whose
 // writing failed is not retimed); the MP4 and ASF files, which no player
-// reads without their end, are removed. An AVI whose frames all went in but
+// reads without their end, are removed. The message says how many frames
+// the record took; each one its video does not keep is counted as not
+// written (a record to memory that kept 4 of the 12 it held counted 1). An
+// AVI whose frames all went in but
 // whose end (its index) did not: the recorder's end fails, and the frames
 // the index has room for stay. (The failures went unsaid: the log said
 // "Acquisition finished.", the MP4 had no index, the cut AVI was retimed.)
@@ -1125,6 +1346,7 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
         settings->SetIntervalTime(row.timeLapse ? FileSaveManager::TIME_MIN_S_MS{0, 0, 500}
                                                 : FileSaveManager::TIME_MIN_S_MS{});
         const int shown = messages.size();
+        const int logged = CameraLog().size();
         manager->FrameSave(true, row.timeLapse);
         ASSERT_TRUE(manager->IsSaving());
         EXPECT_EQ(manager->IsDelayRecord(), row.timeLapse);
@@ -1143,14 +1365,18 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
         ASSERT_TRUE(WaitFinished());
         ASSERT_EQ(messages.size(), shown + 1);
         const QString message = messages.last().at(1).toString();
-        EXPECT_TRUE(message.startsWith("Could not write \"" + video + "\"; the capture has stopped.\n"))
+        const int taken = manager->GetObtainedCount();
+        EXPECT_TRUE(message.startsWith("Could not write \"" + video + "\"; the capture has stopped.\nFrames taken: " +
+                                       QString::number(taken) + "\n"))
             << message.toStdString();
+        int kept = 0;
+        if (row.ram)
+            EXPECT_EQ(12, taken);
         if (row.kept) {
             const QString keptLine = "Frames kept in \"" + video + "\": ";
             ASSERT_TRUE(message.contains(keptLine)) << message.toStdString();
-            const int kept = message.section(keptLine, 1).toInt();
+            kept = message.section(keptLine, 1).toInt();
             EXPECT_GT(kept, 0);
-            EXPECT_LE(kept, manager->GetSavedCount());
             EXPECT_EQ(settings->nameList, QStringList{QDir(rowFolder).filePath(video)});
             std::printf("KEPT %s %d\n", row.name, kept);
         } else {
@@ -1158,6 +1384,10 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
                 << message.toStdString();
             EXPECT_TRUE(settings->nameList.isEmpty());
         }
+        EXPECT_EQ(kept, manager->GetSavedCount());
+        EXPECT_EQ(taken - kept, manager->GetFailedCount());
+        const QStringList log = CameraLog().mid(logged);
+        EXPECT_TRUE(log.contains(QString("Frames not written: %1").arg(taken - kept))) << log.join('\n').toStdString();
     }
     const QStringList log = CameraLog();
     EXPECT_EQ(log.filter("Could not write").size(), int(std::size(rows))) << log.join('\n').toStdString();
@@ -1183,7 +1413,10 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
             now = 1000 * i;
             SynthFrame f = NoisyFrame(i, 1000.0 * i);
             ASSERT_TRUE(Offer(f)) << i;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+            // Each frame is written, or, at the end, counted as not written.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return manager->GetSavedCount() + manager->GetFailedCount() == i + 1; }, 30000))
+                << i;
         }
         ASSERT_TRUE(WaitFinished());
         if (whole.isEmpty()) {
@@ -1194,8 +1427,10 @@ TEST_F(CaptureTest, ARecordWhoseFileStopsGrowingEndsWithTheMessageAndKeepsOnlyAR
         ASSERT_EQ(messages.size(), shown + 1);
         const QString video = QFileInfo(settings->nameList.value(0)).fileName();
         EXPECT_EQ(messages.last().at(1).toString(), "Could not write \"" + video +
-                                                        "\"; the capture has stopped.\nFrames kept in \"" + video +
-                                                        "\": 3");
+                                                        "\"; the capture has stopped.\nFrames taken: 4\nFrames kept in \"" +
+                                                        video + "\": 3");
+        EXPECT_EQ(3, manager->GetSavedCount());
+        EXPECT_EQ(1, manager->GetFailedCount());
     }
 }
 
@@ -1279,6 +1514,29 @@ TEST_F(CaptureTest, ACounterGapGivesTheLostFrameLine)
     const HvrRead r = ReadHvr(Files("*.hvr").value(0));
     ASSERT_EQ(r.frames, 4);
     EXPECT_EQ(r.indices, (QList<qint64>{0, 1, 3, 4})) << "indices relative to the first";
+}
+
+// A capture to disk by frame count stopped while its writer is held with
+// five frames in its write ring: it ends once they are written, as a
+// capture to memory does with what it holds. (It ended after the frame
+// being written: the four behind it were neither written nor counted.)
+TEST_F(CaptureTest, ACaptureToDiskStoppedWritesTheFramesItsRingHolds)
+{
+    SetRawSequenceToDisk(16, 20);
+    Choose(2);
+    const int logged = CameraLog().size();
+    steps.Hold(CaptureSteps::Step::WriterWrites);
+    manager->FrameSave(false, false);
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_TRUE(OfferFrames(5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.Waiting(CaptureSteps::Step::WriterWrites); }, 10000));
+    manager->FrameSave(false, false); // the Capture button, pressed again
+    steps.Release(CaptureSteps::Step::WriterWrites);
+    ASSERT_TRUE(WaitFinished());
+    EXPECT_EQ(5, manager->GetSavedCount());
+    EXPECT_EQ(0, manager->GetFailedCount());
+    EXPECT_EQ(5, Files("*.tif").size());
+    EXPECT_EQ(CameraLog().mid(logged), QStringList{"Acquisition finished."});
 }
 
 TEST_F(CaptureTest, FramesHandedToAFullWriteRingAreCountedAndReported)
