@@ -2938,9 +2938,19 @@ TEST_F(CaptureTest, RawSequenceRecordsHoldNoAddressesAndIdenticalFramesGiveIdent
 
 // A record with the scale bar burnt in writes every frame in colour with
 // the bar on it, the second and later frames into the buffer the first
-// one's bar was drawn in.
+// one's bar was drawn in. With the bar hidden (the graphics still combined)
+// the frames are plain, and a frame needs the disk room of a plain one.
 TEST_F(CaptureTest, ARecordWithTheScaleBarBurntInHasItOnEveryFrame)
 {
+    const struct
+    {
+        const char* name;
+        bool barShown;
+        const char* frames; // each frame: its colour, and the bar or none
+    } rows[] = {
+        {"bar shown", true, "colour bar, colour bar, colour bar"},
+        {"bar hidden", false, "grey plain, grey plain, grey plain"},
+    };
     FedFrameRate fed;
     ASSERT_TRUE(RecordTenFramesASecondToDisk(fed, settings));
     settings->SetAutoStopChecked(true);
@@ -2951,25 +2961,36 @@ TEST_F(CaptureTest, ARecordWithTheScaleBarBurntInHasItOnEveryFrame)
     manager->SetViewManager(&view);
     MeasureConfigManager* measure = MeasureConfigManager::GetInstance();
     const auto before = measure->measureToolParameter;
-    measure->measureToolParameter.combineGraphicsFlag = true;
-    measure->measureToolParameter.scaleVisible = true;
     const auto restore = qScopeGuard([&] {
         measure->measureToolParameter = before;
         manager->SetViewManager(nullptr);
     });
-    manager->FrameSave(true, false);
-    ASSERT_TRUE(manager->IsSaving());
-    for (int i = 0; i < 3; ++i) {
-        SynthFrame f = MakeSynthFrame(quint32(i), 20000, 100.0 * i);
-        ASSERT_TRUE(Offer(f)) << i;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
-    }
-    ASSERT_TRUE(WaitFinished());
-    const QStringList videos = Files("*.avi");
-    ASSERT_EQ(videos.size(), 1);
-    // Each frame: its colour, and the spread of its values (a plain frame
-    // has none; the bar and its text give some).
-    EXPECT_EQ(RunPython(R"PY(
+    measure->measureToolParameter.combineGraphicsFlag = false;
+    const qint64 plainRoom = manager->GetFrameFootprint(FrameSaveManager::SaveKind::Video).disk;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const QString& video : Files("*.avi"))
+            QFile::remove(video);
+        measure->measureToolParameter.combineGraphicsFlag = true;
+        measure->measureToolParameter.scaleVisible = row.barShown;
+        const qint64 room = manager->GetFrameFootprint(FrameSaveManager::SaveKind::Video).disk;
+        if (row.barShown)
+            EXPECT_GT(room, 2 * plainRoom) << "a colour frame";
+        else
+            EXPECT_EQ(room, plainRoom);
+        manager->FrameSave(true, false);
+        ASSERT_TRUE(manager->IsSaving());
+        for (int i = 0; i < 3; ++i) {
+            SynthFrame f = MakeSynthFrame(quint32(i), 20000, 100.0 * i);
+            ASSERT_TRUE(Offer(f)) << i;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return manager->GetSavedCount() == i + 1; }, 30000)) << i;
+        }
+        ASSERT_TRUE(WaitFinished());
+        const QStringList videos = Files("*.avi");
+        ASSERT_EQ(videos.size(), 1);
+        // Each frame: whether its colour channels differ, and the spread of
+        // its values (a plain frame has none; the bar and its text give some).
+        EXPECT_EQ(RunPython(R"PY(
 import sys, cv2
 v = cv2.VideoCapture(sys.argv[1])
 out = []
@@ -2977,8 +2998,10 @@ while True:
     ok, f = v.read()
     if not ok:
         break
-    out.append("%d %s" % (f.shape[2], "bar" if int(f.max()) - int(f.min()) > 60 else "plain"))
+    colour = (f[:, :, 0] != f[:, :, 1]).any() or (f[:, :, 1] != f[:, :, 2]).any()
+    out.append("%s %s" % ("colour" if colour else "grey", "bar" if int(f.max()) - int(f.min()) > 60 else "plain"))
 print(", ".join(out))
 )PY", {videos.first()}),
-              "3 bar, 3 bar, 3 bar");
+                  row.frames);
+    }
 }
